@@ -1,0 +1,8 @@
+# Copies the data folders that may not exist yet (pictures, educational systems).
+if(EXISTS ${SRC}/img)
+  file(COPY ${SRC}/img/ DESTINATION ${DST}/img)
+endif()
+file(GLOB sed_files ${SRC}/sed/*.sed)
+foreach(f ${sed_files})
+  file(COPY ${f} DESTINATION ${DST})
+endforeach()

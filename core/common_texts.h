@@ -1,0 +1,39 @@
+#pragma once
+// Message texts that the main window reads once from its language file and
+// that the other windows, the collection files, the generator dispatchers
+// and the page composition use. Empty until the main window has loaded.
+
+#include <string>
+
+struct TextosComunes {
+  std::string TxtError_in_module;
+  std::string TxtError_no_routine;
+  std::string TxtBut_OK;
+  std::string TxtBut_Cancel;
+  std::string TxtTargetFolderAlreadyExits;
+  std::string TxtNoneSYSEDU;
+  std::string TxtAllFiles;
+  std::string TxtInvalidFile;
+  std::string TxtPag;
+  std::string TxtAnswer;
+  std::string TxtAnswers;
+  std::string TxtCantSaveImage;
+  std::string TxtErrorWriteProtectFile;
+  std::string TxtSelectOtherFileName;
+  std::string TxtCantSaveFile;
+  std::string TxtNo_connect;
+  std::string TxtNo_EMailClient;
+  std::string TxtHomePage;
+  std::string TxtSin;
+  std::string TxtAnd;
+  std::string TxtFile_Open;
+  std::string TxtFile_MultiWS;
+  std::string TxtFile_Print;
+  std::string TxtWorksheet_Setup;
+  std::string TxtSetup_EditButtons;
+  std::string TxtSetup_WinIni;
+  std::string TxtSetup_SysEdu;
+  std::string TxtSetup_SetupApp;
+};
+
+TextosComunes& Comunes();

@@ -1,0 +1,6 @@
+#include "core/generator_params.h"
+
+ParametrosGenerador& Generador() {
+  static ParametrosGenerador block;
+  return block;
+}

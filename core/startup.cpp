@@ -1,0 +1,26 @@
+#include "core/startup.h"
+
+#include "core/language_files.h"
+#include "core/program_state.h"
+#include "engine/notation.h"
+#include "platform/folders.h"
+#include "platform/services.h"
+
+void IniciarAsignaturas() {
+  Notacion() = AjustesNotacion{};
+  LoadIdiomaMGE("MAT");
+  LoadIdiomaMGE("FIS");
+  LoadIdiomaMGE("QUI");
+}
+
+void IniciarPrograma() {
+  SetBusyPointer(true);
+  EstadoPrograma& p = Programa();
+  p.ReferenciaInicio = kReferenciaProducto;
+  if (p.CarpetaPrograma.empty()) p.CarpetaPrograma = folders::ExecutableFolder();
+  // The picture cache and the other temporary files live in a folder of the
+  // user's own, not in the shared system temporary folder.
+  p.CarpetaTemp = folders::PrivateTempFolder();
+  IniciarAsignaturas();
+  p.TituloApp = kTituloApp;
+}

@@ -1,0 +1,6 @@
+#include "engine/notation.h"
+
+AjustesNotacion& Notacion() {
+  static AjustesNotacion settings;
+  return settings;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file reading and safe writing. Paths are native (UTF-8 on Linux) and
+// never pass through the Windows-1252 text type; file contents are bytes.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+using Path = std::filesystem::path;
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const Path& path);
+
+// Writes `bytes` to `path` atomically: into a temporary file in the same
+// folder, flushed to disk, then renamed over `path`. On any failure `path`
+// is as it was (absent or with its old contents) and no temporary file is
+// left behind. `error` receives a short reason.
+bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
+
+bool RenameFile(const Path& from, const Path& to);
+bool DeleteFile(const Path& path);
+bool FileExists(const Path& path);    // a regular file (or a link to one)
+bool FolderExists(const Path& path);  // a folder (or a link to one)
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool CreateFolder(const Path& path);
+
+}  // namespace files

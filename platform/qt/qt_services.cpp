@@ -1,0 +1,52 @@
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+
+#include "platform/qt/qt_text.h"
+
+MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                           const std::string& title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(ToQString(title.empty() ? default_title_ : title));
+  box.setText(ToQString(text));
+  switch (icon) {
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+  }
+  switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  // The pointer may be busy while a long operation reports a problem.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int chosen = box.exec();
+  if (busy) QApplication::restoreOverrideCursor();
+  switch (chosen) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return MsgAnswer::Ok;
+  }
+}
+
+void InstallQtServices(QtMessages* messages) {
+  PlatformServices& p = Platform();
+  p.messages = messages;
+  p.yield_to_events = [] { QCoreApplication::processEvents(); };
+  p.set_busy_pointer = [](bool busy) {
+    // One override level at most: the program sets and clears the busy
+    // pointer from many places, not in nested pairs.
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  };
+}

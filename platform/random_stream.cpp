@@ -1,0 +1,69 @@
+#include "platform/random_stream.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+uint64_t SplitMix(uint64_t& x) {
+  uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
+
+uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+std::atomic<uint64_t> g_clock_reseeds{0};
+
+}  // namespace
+
+void RandomStream::Seed(uint64_t seed) {
+  uint64_t x = seed;
+  for (auto& s : state_) s = SplitMix(x);
+}
+
+void RandomStream::SeedFromClock() {
+  if (fixed_) {
+    uint64_t x = fixed_seed_;
+    for (uint64_t i = 0; i <= reseeds_; ++i) SplitMix(x);
+    ++reseeds_;
+    Seed(x);
+    return;
+  }
+  // The clock in nanoseconds mixed with a count of reseeds: equal clock
+  // readings still give different seeds.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const auto ticks = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  uint64_t x = ticks ^ (g_clock_reseeds.fetch_add(1) * 0xD1B54A32D192ED03ULL);
+  Seed(SplitMix(x));
+}
+
+void RandomStream::UseFixedSeed(uint64_t seed) {
+  fixed_ = true;
+  fixed_seed_ = seed;
+  reseeds_ = 0;
+  Seed(seed);
+}
+
+double RandomStream::Next() {
+  // xoshiro256**
+  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+  const uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = Rotl(state_[3], 45);
+  return static_cast<double>(result >> 11) * 0x1.0p-53;
+}
+
+RandomStream& SharedRandom() {
+  static RandomStream stream = [] {
+    RandomStream s;
+    s.SeedFromClock();
+    return s;
+  }();
+  return stream;
+}

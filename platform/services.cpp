@@ -1,0 +1,51 @@
+#include "platform/services.h"
+
+#include <iostream>
+
+#include "platform/cp1252.h"
+#include "platform/folders.h"
+
+namespace {
+
+class StderrMessages : public MessageSink {
+ public:
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+    std::cerr << cp1252::ToUtf8(text) << '\n';
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                              : MsgAnswer::Ok;
+  }
+};
+
+}  // namespace
+
+MsgAnswer RecordingMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                  const std::string& title) {
+  shown.push_back({text, buttons, icon, title});
+  if (!answers.empty()) {
+    const MsgAnswer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+  return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                            : MsgAnswer::Ok;
+}
+
+PlatformServices& Platform() {
+  static StderrMessages stderr_messages;
+  static FileSettingsStore user_settings(folders::UserConfigFolder());
+  static PlatformServices services{&stderr_messages, &user_settings, {}, {}};
+  return services;
+}
+
+MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons,
+                      const std::string& title) {
+  return Platform().messages->Show(text, buttons, icon, title);
+}
+
+void YieldToEvents() {
+  if (Platform().yield_to_events) Platform().yield_to_events();
+}
+
+void SetBusyPointer(bool busy) {
+  if (Platform().set_busy_pointer) Platform().set_busy_pointer(busy);
+}

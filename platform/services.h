@@ -1,0 +1,58 @@
+#pragma once
+// What the program's routines ask of the user interface without knowing it:
+// message boxes, the busy pointer, yielding to the event loop, and the
+// settings store. The program installs the Qt versions at start-up; tests
+// install recorders; until then message boxes go to standard error.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  // Shows `text` (Windows-1252) with the icon and buttons; `title` empty
+  // means the application title. Returns the button chosen.
+  virtual MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                         const std::string& title) = 0;
+};
+
+// Records every message and answers from a queue (Ok, Yes or the first
+// button when the queue is empty); for tests.
+class RecordingMessages : public MessageSink {
+ public:
+  struct Shown {
+    std::string text;
+    MsgButtons buttons;
+    MsgIcon icon;
+    std::string title;
+  };
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                 const std::string& title) override;
+  std::vector<Shown> shown;
+  std::vector<MsgAnswer> answers;  // taken from the front
+};
+
+struct PlatformServices {
+  MessageSink* messages = nullptr;  // never null after InstallDefaults
+  SettingsStore* settings = nullptr;
+  std::function<void()> yield_to_events;           // nothing in tests
+  std::function<void(bool busy)> set_busy_pointer;  // nothing in tests
+};
+
+// The services in force. Defaults: messages to standard error, settings in
+// the user's configuration folder, no yielding, no pointer.
+PlatformServices& Platform();
+
+// Shorthands used all over the program.
+MsgAnswer ShowMessage(const std::string& text, MsgIcon icon = MsgIcon::Exclamation,
+                      MsgButtons buttons = MsgButtons::Ok, const std::string& title = {});
+void YieldToEvents();
+void SetBusyPointer(bool busy);

@@ -1,0 +1,41 @@
+#pragma once
+// The per-user settings store: texts by application, section and key, as
+// the program's windows read and write their settings. Sections and keys
+// compare without regard to case ("Pagpos" and "PagPos" are one key).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  // The stored text, or `fallback` when there is none.
+  virtual std::string Get(std::string_view app, std::string_view section, std::string_view key,
+                          std::string_view fallback = {}) = 0;
+  virtual void Save(std::string_view app, std::string_view section, std::string_view key,
+                    std::string_view value) = 0;
+  // Deletes one key, or the whole section when `key` is empty.
+  virtual void Delete(std::string_view app, std::string_view section, std::string_view key = {}) = 0;
+};
+
+// Keeps each application's settings in one file, "<app>.ini" in `folder`
+// (normally the user's configuration folder), as UTF-8 text with
+// "[section]" and "key=value" lines. Every change is written at once and
+// atomically, so two instances of the program never lose each other's
+// changes to a half-written file.
+class FileSettingsStore : public SettingsStore {
+ public:
+  explicit FileSettingsStore(std::filesystem::path folder);
+  std::string Get(std::string_view app, std::string_view section, std::string_view key,
+                  std::string_view fallback = {}) override;
+  void Save(std::string_view app, std::string_view section, std::string_view key,
+            std::string_view value) override;
+  void Delete(std::string_view app, std::string_view section, std::string_view key = {}) override;
+
+  // The file that holds an application's settings.
+  std::filesystem::path FileOf(std::string_view app) const;
+
+ private:
+  std::filesystem::path folder_;
+};

@@ -1,0 +1,62 @@
+#include "platform/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+constexpr const char* kApp = "Tembrolux - Quillomar - Chemistry";
+
+TEST(SettingsStore, KeysAndSectionsIgnoreCase) {
+  TempFolder dir;
+  FileSettingsStore store(dir.path());
+  EXPECT_EQ(store.Get(kApp, "INI_WIN", "PagPos", "none"), "none");
+  store.Save(kApp, "INI_WIN", "Pagpos", "3");
+  EXPECT_EQ(store.Get(kApp, "ini_win", "PagPos"), "3");
+  store.Save(kApp, "Ini_Win", "PAGPOS", "4");
+  EXPECT_EQ(store.Get(kApp, "INI_WIN", "pagpos"), "4");
+  // Another store on the same folder sees the change: nothing is cached.
+  EXPECT_EQ(FileSettingsStore(dir.path()).Get(kApp, "INI_WIN", "Pagpos"), "4");
+  EXPECT_TRUE(files::FileExists(store.FileOf(kApp)));
+  EXPECT_EQ(store.FileOf(kApp).filename(), std::string(kApp) + ".ini");
+}
+
+TEST(SettingsStore, AnyTextSurvivesStoring) {
+  TempFolder dir;
+  FileSettingsStore store(dir.path());
+  const std::string tricky = "a=b [c] \\ d\r\nLínea ×10 €";
+  store.Save(kApp, "Sec]=tion", "Key=[x]", tricky);
+  store.Save(kApp, "Sec]=tion", "Empty", "");
+  EXPECT_EQ(store.Get(kApp, "Sec]=tion", "Key=[x]"), tricky);
+  EXPECT_EQ(store.Get(kApp, "Sec]=tion", "Empty", "fallback"), "");
+}
+
+TEST(SettingsStore, DeleteRemovesOneKeyOrAWholeSection) {
+  TempFolder dir;
+  FileSettingsStore store(dir.path());
+  store.Save(kApp, "Reciente", "F1", "a.col");
+  store.Save(kApp, "Reciente", "F2", "b.col");
+  store.Save(kApp, "LastPath", "Path", "/home");
+  store.Delete(kApp, "reciente", "f1");
+  EXPECT_EQ(store.Get(kApp, "Reciente", "F1", "-"), "-");
+  EXPECT_EQ(store.Get(kApp, "Reciente", "F2"), "b.col");
+  store.Delete(kApp, "Reciente");
+  EXPECT_EQ(store.Get(kApp, "Reciente", "F2", "-"), "-");
+  EXPECT_EQ(store.Get(kApp, "LastPath", "Path"), "/home");
+  store.Delete("Another app", "X");  // nothing stored: nothing happens
+}
+
+TEST(SettingsStore, AGarbledFileReadsAsEmptyAndIsRepairedBySaving) {
+  TempFolder dir;
+  FileSettingsStore store(dir.path());
+  dir.Write(std::string(kApp) + ".ini", std::string("\xFF\xFE garbage\nno=section\n[\n", 24));
+  EXPECT_EQ(store.Get(kApp, "A", "no", "-"), "-");
+  store.Save(kApp, "A", "k", "v");
+  EXPECT_EQ(store.Get(kApp, "A", "k"), "v");
+}
+
+}  // namespace

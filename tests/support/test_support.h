@@ -1,0 +1,71 @@
+#pragma once
+// Helpers shared by the tests.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/services.h"
+
+namespace testing_support {
+
+// A fresh folder under the system's temporary folder, removed again when the
+// object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // Writes `bytes` to a file of the folder (sub-folders created) and returns its path.
+  std::filesystem::path Write(const std::string& relative, std::string_view bytes) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Installs a message recorder for the life of the object (and restores the
+// previous sink afterwards).
+class RecordMessages {
+ public:
+  RecordMessages();
+  ~RecordMessages();
+  RecordingMessages& operator*() { return recorder_; }
+  RecordingMessages* operator->() { return &recorder_; }
+
+ private:
+  RecordingMessages recorder_;
+  MessageSink* previous_;
+};
+
+// The built program folder (lang/, img/ and the educational systems).
+std::filesystem::path ProgramFolder();
+// The source tree.
+std::filesystem::path SourceFolder();
+
+// Lines joined with CR LF, as the program's text files hold them.
+std::string CrLf(std::initializer_list<std::string_view> lines);
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+// Switches the C and C++ locales for the life of the object (as Qt does with
+// setlocale); `ok()` tells whether the locale exists on this machine.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name);
+  ~ScopedLocale();
+  bool ok() const { return ok_; }
+
+ private:
+  std::string previous_;
+  bool ok_ = false;
+};
+
+// The locales under which the locale-free services are tested: the plain C
+// locale and a German one, whose decimal separator is ",".
+inline constexpr const char* kTestLocales[] = {"C", "de_DE.UTF-8"};
+
+}  // namespace testing_support
