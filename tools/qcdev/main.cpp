@@ -1,0 +1,37 @@
+// qcdev: the developer tool of the project. Its subcommands render markup,
+// generate problems, list the catalogue and lay out collections, for tests
+// and for looking at what the program draws.
+#include <algorithm>
+#include <iostream>
+
+#include "tools/qcdev/commands.h"
+
+bool TakeFlag(Args& args, const std::string& flag) {
+  const auto it = std::find(args.begin(), args.end(), flag);
+  if (it == args.end()) return false;
+  args.erase(it);
+  return true;
+}
+
+bool TakeOption(Args& args, const std::string& option, std::string& value) {
+  const auto it = std::find(args.begin(), args.end(), option);
+  if (it == args.end() || it + 1 == args.end()) return false;
+  value = *(it + 1);
+  args.erase(it, it + 2);
+  return true;
+}
+
+static int Usage() {
+  std::cerr << "usage:\n";
+  for (const Subcommand& s : Subcommands()) std::cerr << "  qcdev " << s.usage << '\n';
+  return 2;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string name = argv[1];
+  for (const Subcommand& s : Subcommands()) {
+    if (name == s.name) return s.run(Args(argv + 2, argv + argc));
+  }
+  return Usage();
+}
