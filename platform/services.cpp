@@ -11,6 +11,7 @@ class StderrMessages : public MessageSink {
  public:
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
     std::cerr << cp1252::ToUtf8(text) << '\n';
+    if (buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
                                                                               : MsgAnswer::Ok;
   }
@@ -26,8 +27,10 @@ MsgAnswer RecordingMessages::Show(const std::string& text, MsgButtons buttons, M
     answers.erase(answers.begin());
     return a;
   }
-  return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                            : MsgAnswer::Ok;
+  return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ||
+                 buttons == MsgButtons::YesNoDefaultNo
+             ? MsgAnswer::Yes
+             : MsgAnswer::Ok;
 }
 
 PlatformServices& Platform() {

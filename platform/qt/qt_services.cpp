@@ -25,6 +25,10 @@ MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon 
     case MsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
+    case MsgButtons::YesNoDefaultNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::No);
+      break;
   }
   // The pointer may be busy while a long operation reports a problem.
   const bool busy = QApplication::overrideCursor() != nullptr;

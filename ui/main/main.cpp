@@ -1,23 +1,27 @@
 // The program's entry: start-up, then the main window's event loop.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/qt_text.h"
+#include "ui/main/form_main.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quillomar - Chemistry"));
   QtMessages messages(kTituloApp);
   InstallQtServices(&messages);
+  QtFileDialogs dialogs;
+  InstallFileDialogs(&dialogs);
   IniciarPrograma();
   messages.SetDefaultTitle(Programa().TituloApp);
-  SetBusyPointer(false);
 
-  QMainWindow window;
-  window.setWindowTitle(ToQString(Programa().TituloApp));
-  window.resize(1024, 768);
-  window.show();
+  // Qt has taken its own options out of argv: what is left are file names.
+  QStringList archivos;
+  for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
+  FormMain ventana;
+  ventana.Form_Load(archivos);
+  ventana.show();
   return app.exec();
 }

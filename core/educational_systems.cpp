@@ -1,0 +1,19 @@
+#include "core/educational_systems.h"
+
+#include "platform/files.h"
+
+DatosSYSEDU& SistemaEducativo() {
+  static DatosSYSEDU datos;
+  return datos;
+}
+
+std::string LeerNombreSYSEDU(const std::filesystem::path& ruta) {
+  if (ruta.empty() || !files::FileExists(ruta)) return {};
+  const auto bytes = files::ReadWholeFile(ruta);
+  if (!bytes) return {};
+  const std::string abre = "<NOMSYS>", cierra = "</NOMSYS>";
+  const size_t a = bytes->find(abre);
+  const size_t b = bytes->find(cierra);
+  if (a == std::string::npos || b == std::string::npos || b < a + abre.size()) return {};
+  return bytes->substr(a + abre.size(), b - a - abre.size());
+}

@@ -1,0 +1,286 @@
+#include "ui/main/form_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include "core/common_texts.h"
+#include "core/educational_systems.h"
+#include "core/program_state.h"
+#include "platform/file_dialogs.h"
+#include "platform/files.h"
+#include "platform/qt/qt_text.h"
+#include "tests/support/test_support.h"
+#include "ui/main/main_state.h"
+#include "ui/main/page_area.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+std::string Text(const QAction* a) { return FromQString(a->text()); }
+
+// A program folder with the shipped language file, a settings store and a
+// temporary folder of its own, recorded messages and dialogs.
+class FormMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_settings_ = Platform().settings;
+    Platform().settings = &store_;
+    previous_dialogs_ = InstallFileDialogs(&dialogs_);
+    saved_program_ = Programa();
+    Programa().CarpetaPrograma = program_.path();
+    Programa().CarpetaTemp = temp_.path();
+    Programa().TituloApp = kTituloApp;
+    program_.Write("lang/ENG_WIN_MAI.lmo",
+                   *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo"));
+    IdiomaMAI().LoadIdioma("MAI");
+    Coleccion() = EstadoColeccion{};
+    VentanaMain() = EstadoVentanaMain{};
+    SistemaEducativo() = DatosSYSEDU{};
+  }
+  void TearDown() override {
+    window_.reset();
+    Platform().settings = previous_settings_;
+    InstallFileDialogs(previous_dialogs_);
+    Programa() = saved_program_;
+  }
+  void Put(const char* section, const char* key, const std::string& value) {
+    store_.Save(kTituloApp, section, key, value);
+  }
+  std::string Stored(const char* section, const char* key) {
+    return store_.Get(kTituloApp, section, key, "<none>");
+  }
+  FormMain& Load(const QStringList& arguments = {}) {
+    window_ = std::make_unique<FormMain>();
+    window_->iniciar_instancia = [this](const std::filesystem::path& p) { started_.push_back(p); };
+    window_->terminar_ya = [this] { ended_at_once_ = true; };
+    window_->Form_Load(arguments);
+    return *window_;
+  }
+
+  TempFolder program_, config_, temp_, work_;
+  FileSettingsStore store_{config_.path()};
+  testing_support::RecordMessages messages_;
+  RecordingDialogs dialogs_;
+  std::unique_ptr<FormMain> window_;
+  std::vector<std::filesystem::path> started_;
+  bool ended_at_once_ = false;
+
+ private:
+  SettingsStore* previous_settings_ = nullptr;
+  FileDialogs* previous_dialogs_ = nullptr;
+  EstadoPrograma saved_program_;
+};
+
+TEST_F(FormMainTest, LoadEndsWithoutACollection) {
+  FormMain& w = Load();
+  const MenusPrincipales& m = w.Menus();
+  EXPECT_EQ(FromQString(w.windowTitle()), kTituloApp);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(MenuVisible(m.mnu_Edicion));
+  EXPECT_FALSE(MenuVisible(m.mnu_COLEC));
+  EXPECT_TRUE(MenuVisible(m.mnu_File));
+  EXPECT_FALSE(m.mnu_File_Save->isEnabled());
+  EXPECT_FALSE(m.mnu_File_SaveAs->isEnabled());
+  EXPECT_FALSE(m.mnu_setup_Colecc->isEnabled());
+  EXPECT_FALSE(m.zep04->isVisible());
+  for (int i = 1; i <= 9; ++i) EXPECT_FALSE(m.mnu_File_Reciente[i]->isVisible());
+  EXPECT_FALSE(m.mnu_PROGRAMADOR_LISTAASIG->isVisible());
+  EXPECT_TRUE(m.mnu_setup_WIN_INI->isChecked());
+  EXPECT_TRUE(m.mnu_Help_Upd_Set_7->isChecked());
+  EXPECT_FALSE(m.mnu_setup_BotEdic->isChecked());
+  EXPECT_FALSE(VentanaMain().VerBotonesEdicion);
+  // Without a collection: Save, Regenerate and Print off, no editing group.
+  for (int i : {2, 3, 6, 7, 8, 9}) EXPECT_FALSE(w.BotonActivo(i)) << i;
+  for (int i : {0, 1, 10, 11}) EXPECT_TRUE(w.BotonActivo(i)) << i;
+  for (int i = 4; i <= 8; ++i) EXPECT_FALSE(w.BotonVisible(i)) << i;
+  EXPECT_EQ(Comunes().TxtPag, "Page");
+  EXPECT_TRUE(messages_->shown.empty());
+}
+
+TEST_F(FormMainTest, LoadReadsTheProgramSwitches) {
+  Put("INI_WIN", "SHOW", "0");
+  Put("CheckUPDATE", "PERIOD", " 30 ");
+  Put("Ver", "EdicBotones", "S");
+  Put("LastPath", "Path", work_.path().string());
+  FormMain& w = Load();
+  EXPECT_FALSE(w.Menus().mnu_setup_WIN_INI->isChecked());
+  EXPECT_TRUE(VentanaMain().SaltarVentanaInicio);
+  EXPECT_TRUE(w.Menus().mnu_Help_Upd_Set_30->isChecked());
+  EXPECT_FALSE(w.Menus().mnu_Help_Upd_Set_7->isChecked());
+  EXPECT_TRUE(w.Menus().mnu_setup_BotEdic->isChecked());
+  EXPECT_TRUE(VentanaMain().VerBotonesEdicion);
+  EXPECT_EQ(w.UltimaCarpeta(), work_.path());
+}
+
+TEST_F(FormMainTest, EducationalSystemsAreListedByNameAfterTheNoSystemItem) {
+  program_.Write("b.sed", "<NOMSYS>secondary school</NOMSYS>");
+  program_.Write("a.sed", "<NOMSYS>A-level</NOMSYS>");
+  program_.Write("c.SED", "<NOMSYS>Baccalaureate</NOMSYS>");
+  program_.Write("notes.txt", "<NOMSYS>Not a system</NOMSYS>");
+  Put("SYSEDU", "cmbtext", "b.sed");
+  FormMain& w = Load();
+  const auto& items = w.Menus().mnu_setup_SYSEDU_IDX;
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_TRUE(MenuVisible(w.Menus().mnu_setup_SYSEDU));
+  EXPECT_EQ(Text(items[0]), "<No educational system>");
+  EXPECT_EQ(Text(items[1]), "A-level");
+  EXPECT_EQ(Text(items[2]), "Baccalaureate");
+  EXPECT_EQ(Text(items[3]), "secondary school");
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[3]->isChecked());
+  EXPECT_EQ(SistemaEducativo().SYSEDU_Nombre, "secondary school");
+  EXPECT_EQ(SistemaEducativo().SYSEDU_Archivos[1], "a.sed");
+}
+
+TEST_F(FormMainTest, AStoredSystemThatIsGoneChecksNoSystemAndIsWrittenBackUnchanged) {
+  program_.Write("a.sed", "<NOMSYS>A-level</NOMSYS>");
+  Put("SYSEDU", "cmbtext", "gone.sed");
+  FormMain& w = Load();
+  EXPECT_TRUE(w.Menus().mnu_setup_SYSEDU_IDX[0]->isChecked());
+  EXPECT_FALSE(w.Menus().mnu_setup_SYSEDU_IDX[1]->isChecked());
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(Stored("SYSEDU", "cmbtext"), "gone.sed");
+}
+
+TEST_F(FormMainTest, WithoutSystemFilesTheSubmenuIsHidden) {
+  FormMain& w = Load();
+  EXPECT_FALSE(MenuVisible(w.Menus().mnu_setup_SYSEDU));
+  ASSERT_EQ(w.Menus().mnu_setup_SYSEDU_IDX.size(), 1u);
+  EXPECT_TRUE(w.Menus().mnu_setup_SYSEDU_IDX[0]->isChecked());
+}
+
+TEST_F(FormMainTest, CloseWithChangesCancelKeepsTheProgramRunning) {
+  FormMain& w = Load();
+  Coleccion().HayCambios = true;
+  messages_->answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoCancel);
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Question);
+  EXPECT_EQ(messages_->shown[0].text.rfind(w.Textos().Txtmsg_Ask2Save + "\r\n", 0), 0u);
+  EXPECT_EQ(Stored("LastPath", "Path"), "<none>");  // nothing written yet
+}
+
+TEST_F(FormMainTest, CloseWithChangesNoClosesAndWritesTheSettings) {
+  Put("LastPath", "Path", work_.path().string());
+  Put("Ver", "EdicBotones", "S");
+  FormMain& w = Load();
+  Coleccion().HayCambios = true;
+  messages_->answers = {MsgAnswer::No};
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(Stored("LastPath", "Path"), work_.path().string());
+  EXPECT_EQ(Stored("Ver", "EdicBotones"), "S");
+  EXPECT_EQ(Stored("SYSEDU", "cmbtext"), "");
+}
+
+TEST_F(FormMainTest, CloseWhileBusyAsksWithNoAsDefault) {
+  FormMain& w = Load();
+  Coleccion().AppOcupada = true;
+  messages_->answers = {MsgAnswer::No};
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoDefaultNo);
+  EXPECT_FALSE(ended_at_once_);
+
+  messages_->answers = {MsgAnswer::Yes};
+  w.close();
+  EXPECT_TRUE(ended_at_once_);
+  EXPECT_EQ(Stored("Ver", "EdicBotones"), "<none>");  // ends without the shutdown
+  Coleccion().AppOcupada = false;
+}
+
+TEST_F(FormMainTest, ShutdownEmptiesThePictureCacheButKeepsTheFolder) {
+  temp_.Write("tbtemp/ring.bmp", "x");
+  temp_.Write("tbtemp/arrow.gif", "y");
+  temp_.Write("keep.txt", "z");
+  FormMain& w = Load();
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(std::filesystem::is_directory(temp_.path() / "tbtemp"));
+  EXPECT_TRUE(std::filesystem::is_empty(temp_.path() / "tbtemp"));
+  EXPECT_TRUE(files::FileExists(temp_.path() / "keep.txt"));
+}
+
+TEST_F(FormMainTest, ACommandLineKeepsTheStartUpWindowAwayAndWaitsForActivation) {
+  FormMain& w = Load({"/nowhere/a.col", "/nowhere/b.txt", "/nowhere/c.col"});
+  EXPECT_TRUE(w.HayLineaDeOrdenes());
+  EXPECT_EQ(w.ArchivosPendientes().size(), 2u);
+}
+
+// A first file that cannot be read is reported once: the list is empty
+// before the reader runs, so the next activation does not try it again.
+TEST_F(FormMainTest, AMissingFirstFileIsReportedOnceAndTheOthersStartElsewhere) {
+  FormMain& w = Load({"/nowhere/a.col", "/nowhere/c.col"});
+  w.Form_Activate();
+  w.Form_Activate();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("/nowhere/a.col"), std::string::npos);
+  EXPECT_EQ(started_, (std::vector<std::filesystem::path>{"/nowhere/c.col"}));
+  EXPECT_TRUE(w.ArchivosPendientes().empty());
+}
+
+TEST_F(FormMainTest, SaveQuestionCancelledDropsEveryPendingFile) {
+  FormMain& w = Load({"/nowhere/a.col", "/nowhere/c.col"});
+  Coleccion().HayCambios = true;
+  messages_->answers = {MsgAnswer::Cancel};
+  w.Form_Activate();
+  EXPECT_TRUE(w.ArchivosPendientes().empty());
+  EXPECT_TRUE(started_.empty());
+  EXPECT_EQ(messages_->shown.size(), 1u);
+  Coleccion().HayCambios = false;
+}
+
+TEST_F(FormMainTest, DropsAreRefusedWhileBusyOrWhenTheFirstFileIsNoCollection) {
+  FormMain& w = Load();
+  EXPECT_TRUE(w.AceptaArrastreAhora({"/a/1.col", "/a/2.txt"}));
+  EXPECT_FALSE(w.AceptaArrastreAhora({"/a/2.txt", "/a/1.col"}));
+  Coleccion().AppOcupada = true;
+  EXPECT_FALSE(w.AceptaArrastreAhora({"/a/1.col"}));
+  w.SoltarArchivos({"/a/1.col", "/a/3.col"});
+  EXPECT_TRUE(started_.empty());
+  EXPECT_TRUE(messages_->shown.empty());
+  Coleccion().AppOcupada = false;
+}
+
+TEST_F(FormMainTest, EditingButtonsSwitchFollowsItsCheckMark) {
+  FormMain& w = Load();
+  w.mnu_setup_BotEdic_Click();
+  EXPECT_TRUE(w.Menus().mnu_setup_BotEdic->isChecked());
+  EXPECT_TRUE(VentanaMain().VerBotonesEdicion);
+  // No editing buttons without problems to edit.
+  for (int i = 4; i <= 8; ++i) EXPECT_FALSE(w.BotonVisible(i));
+  w.mnu_setup_BotEdic_Click();
+  EXPECT_FALSE(w.Menus().mnu_setup_BotEdic->isChecked());
+  EXPECT_EQ(Stored("Ver", "EdicBotones"), "<none>");  // written only at close
+}
+
+TEST_F(FormMainTest, AnswerPlacementAndSystemCheckMarks) {
+  program_.Write("a.sed", "<NOMSYS>A-level</NOMSYS>");
+  program_.Write("b.sed", "<NOMSYS>a-LEVEL</NOMSYS>");
+  FormMain& w = Load();
+  const MenusPrincipales& m = w.Menus();
+  struct Case {
+    int pos_sol;
+    QAction* checked;
+  } cases[] = {{0, m.mnu_COLEC_SinSol}, {1, m.mnu_COLEC_SolDespPro},
+               {2, m.mnu_COLEC_SolJuntasFinal}, {3, m.mnu_COLEC_SolPagAparte}, {7, nullptr}};
+  for (const Case& c : cases) {
+    Coleccion().Cabecera.PosSol = c.pos_sol;
+    w.ActualizaMenusCheckeados();
+    for (QAction* a : {m.mnu_COLEC_SinSol, m.mnu_COLEC_SolDespPro, m.mnu_COLEC_SolJuntasFinal,
+                       m.mnu_COLEC_SolPagAparte}) {
+      EXPECT_EQ(a->isChecked(), a == c.checked) << c.pos_sol;
+    }
+  }
+  // Names that differ only in case both carry the mark.
+  SistemaEducativo().SYSEDU_Nombre = "a-level";
+  w.ActualizaMenusCheckeados();
+  EXPECT_FALSE(m.mnu_setup_SYSEDU_IDX[0]->isChecked());
+  EXPECT_TRUE(m.mnu_setup_SYSEDU_IDX[1]->isChecked());
+  EXPECT_TRUE(m.mnu_setup_SYSEDU_IDX[2]->isChecked());
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "ui/main/main_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "core/common_texts.h"
+#include "core/program_state.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/qt/qt_text.h"
+#include "tests/support/test_support.h"
+#include "ui/main/main_menus.h"
+
+namespace {
+
+using testing_support::CrLf;
+using testing_support::TempFolder;
+
+std::string Text(const QAction* a) { return FromQString(a->text()); }
+
+class MainTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_folder_ = Programa().CarpetaPrograma;
+    Programa().CarpetaPrograma = program_.path();
+    Comunes() = TextosComunes{};
+    CrearMenus(window_, menus_);
+  }
+  void TearDown() override {
+    Programa().CarpetaPrograma = previous_folder_;
+    IdiomaMAI().LoadIdioma("MAI");
+  }
+  void UseLanguageFile(const std::string& bytes) {
+    program_.Write("lang/ENG_WIN_MAI.lmo", bytes);
+    IdiomaMAI().LoadIdioma("MAI");
+  }
+  void UseShippedLanguageFile() {
+    UseLanguageFile(*files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo"));
+  }
+
+  TempFolder program_;
+  std::filesystem::path previous_folder_;
+  QMainWindow window_;
+  MenusPrincipales menus_;
+  TextosVentana textos_;
+};
+
+TEST_F(MainTexts, WithoutTheFileTheBuiltInCaptionsStayAndCommonTextsAreEmpty) {
+  IdiomaMAI().LoadIdioma("MAI");
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(Text(menus_.mnu_File->menuAction()), "&Archivo");
+  EXPECT_EQ(Text(menus_.mnu_File_New), "&Nueva colección...");
+  EXPECT_EQ(Text(menus_.mnu_Edicion_Undo), "No se puede deshacer");
+  EXPECT_EQ(textos_.EsperaPanel, "Espere por favor");
+  EXPECT_EQ(textos_.TooltipBoton[9], "Imprimir");
+  EXPECT_EQ(textos_.TextoBoton[0], "");
+  EXPECT_EQ(Comunes().TxtError_in_module, "");
+  EXPECT_EQ(GetL_win("File0"), "");
+}
+
+TEST_F(MainTexts, ShippedFileCaptionsEveryMenuAndFillsTheCommonTexts) {
+  UseShippedLanguageFile();
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(Text(menus_.mnu_File->menuAction()), "&File");
+  EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open...");
+  EXPECT_EQ(Text(menus_.mnu_File_Save), "&Save");
+  EXPECT_EQ(Text(menus_.mnu_COLEC_Prop), "Collection &properties...");
+  EXPECT_EQ(Text(menus_.mnu_Help_About), "&About Quillomar - Chemistry...");
+  // Menus without a key keep their own captions.
+  EXPECT_EQ(Text(menus_.mnu_setup_zoom100), "&100 %");
+  EXPECT_EQ(Text(menus_.mnu_File_Reciente[1]), "Reciente");
+  // The open-dialog title is the Open caption without its access key.
+  EXPECT_EQ(Comunes().TxtFile_Open, "Open");
+  EXPECT_EQ(Comunes().TxtBut_Cancel, "&Cancel");
+  EXPECT_EQ(Comunes().TxtPag, "Page");
+  EXPECT_EQ(Comunes().TxtSin, "sin");
+  EXPECT_EQ(Comunes().TxtAnd, "and");
+  EXPECT_EQ(Comunes().TxtError_no_routine, "There is no routine for problem type ");
+  EXPECT_FALSE(textos_.Txtmsg_Ask2Save.empty());
+  EXPECT_EQ(textos_.TextoBoton[3], "Regenerate");
+  EXPECT_EQ(textos_.EsperaPanel, "Please wait...");
+}
+
+// Every text the program reads from the main window's file is there.
+TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
+  UseShippedLanguageFile();
+  SetLanguage(menus_, textos_);
+  for (const auto& list : {menus_.textos_principales, menus_.textos_ayuda}) {
+    for (const TextoMenu& t : list) EXPECT_NE(GetL_win(t.clave), "") << t.clave;
+  }
+  const char* others[] = {
+      "msg_Ask2Save", "Edit_Undo1", "Edit_Redo1", "ChangeWorkSheetProp", "DefaultDecimalSeparator",
+      "DefaultListSeparator", "DefaultCurrencySYMBOL", "DefaultCurrencyNameS",
+      "DefaultCurrencyNameP", "GeomeOptiMirrol_POS_OBJ", "GeomeOptiMirrol_POS_IMG",
+      "GeomeOptiMirrol_POS_FOC", "GeomeOptiMirrol_POS_RAD", "GeomeOptiLen_POS_OBJ",
+      "GeomeOptiLen_POS_IMG", "GeomeOptiLen_POS_FOC", "GeomeOptiLen_POS_RAD",
+      "WarnExitWhenAppBusy", "FileTypeWork", "FileNotFound", "ContactWEB", "HomePage",
+      "FileNotFoundOpen", "No_updates", "Opening", "Printing", "WarnSolucApart",
+      "CannotCreateTargetFolder", "Student", "Lbl_Wait", "FileExistsReplace", "Error_in_module",
+      "Error_no_routine", "But_OK", "TargetFolderAlreadyExits", "NoneSYSEDU", "AllFiles",
+      "InvalidFile", "Answer", "Answers", "CantSaveImage", "ErrorWriteProtectFile",
+      "SelectOtherFileName", "CantSaveFile", "No_connect", "No_EMailClient"};
+  for (const char* key : others) EXPECT_NE(GetL_win(key), "") << key;
+  for (size_t i = 0; i < 12; ++i) {
+    EXPECT_NE(textos_.TextoBoton[i], "") << i;
+    EXPECT_NE(textos_.TooltipBoton[i], "") << i;
+  }
+}
+
+TEST_F(MainTexts, AMissingKeyEmptiesItsCaptionButKeepsTheDots) {
+  UseLanguageFile(CrLf({"[File0]=&File", "[File_Open]=&Open a collection"}));
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(Text(menus_.mnu_File_SaveAs), "...");
+  EXPECT_EQ(Text(menus_.mnu_File_Save), "");
+  EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open a collection...");
+  EXPECT_EQ(Comunes().TxtFile_Open, "Open a collection");
+}
+
+TEST_F(MainTexts, ContextMenuCopiesTheEditCaptions) {
+  UseShippedLanguageFile();
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(Text(menus_.cmnu_Edicion_Cut), Text(menus_.mnu_Edicion_Cut));
+  EXPECT_EQ(Text(menus_.cmnu_Edicion_Mover[2]), Text(menus_.mnu_Edicion_Mover[2]));
+  EXPECT_EQ(Text(menus_.cmnu_Edicion_COLEC_Prop), "Collection &properties...");
+}
+
+TEST_F(MainTexts, LineBreakMarkerInATextBecomesCrLf) {
+  UseLanguageFile(CrLf({"[FileNotFound]=Not found.%CRLF%Check the name:"}));
+  EXPECT_EQ(GetL_win("FileNotFound"), "Not found.\r\nCheck the name:");
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// What the core's collection routines (reading, saving, composing and
+// drawing pages) do to the main window.
+#include <QAction>
+#include <QMenu>
+
+#include "platform/qt/qt_text.h"
+#include "ui/main/form_main.h"
+#include "ui/main/page_area.h"
+
+void FormMain::PonerTitulo(const std::string& titulo) { setWindowTitle(ToQString(titulo)); }
+
+void FormMain::MostrarVistaPagina(bool visible) { area_->MostrarPagina(visible); }
+
+void FormMain::EnfocarVistaPagina() { area_->setFocus(); }
+
+void FormMain::HabilitarMandos(bool habilitados) {
+  menus_.mnu_File->menuAction()->setEnabled(habilitados);
+  menus_.mnu_Help->menuAction()->setEnabled(habilitados);
+}
+
+void FormMain::MostrarMenusColeccion(bool visibles) {
+  MostrarMenu(menus_.mnu_Edicion, visibles);
+  MostrarMenu(menus_.mnu_COLEC, visibles);
+}
+
+void FormMain::EtiquetaPagina(const std::string& texto) { area_->EtiquetaPagina(ToQString(texto)); }
+
+void FormMain::MostrarRecientes(const ListaRecientes& recientes) {
+  bool alguno = false;
+  for (int i = 1; i <= kMaxRecientes; ++i) {
+    const std::filesystem::path& archivo = recientes[static_cast<size_t>(i - 1)];
+    QAction* item = menus_.mnu_File_Reciente[static_cast<size_t>(i)];
+    // The caption is the file name; its "&" shows as itself, not as an
+    // access key.
+    const QString nombre = archivo.empty() ? ToQString(TituloReciente(archivo))
+                                           : QString::fromStdString(archivo.filename().string());
+    item->setText(QString(nombre).replace('&', QStringLiteral("&&")));
+    item->setVisible(!archivo.empty());
+    alguno = alguno || !archivo.empty();
+  }
+  menus_.zep04->setVisible(alguno);
+}

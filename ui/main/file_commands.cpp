@@ -1,0 +1,131 @@
+// The File menu's commands on collection files: Open, Save, Save As, the
+// recent files and Exit, with the save question they share.
+#include <QAction>
+#include <QMenu>
+
+#include "core/common_texts.h"
+#include "core/program_state.h"
+#include "platform/cp1252.h"
+#include "platform/file_dialogs.h"
+#include "platform/files.h"
+#include "platform/path_text.h"
+#include "platform/services.h"
+#include "ui/main/form_main.h"
+#include "ui/main/main_texts.h"
+#include "ui/main/proposed_name.h"
+
+namespace {
+
+bool Vacia(const EstadoColeccion& c) { return c.NumBloques == 0 || c.Cabecera.NProb == 0; }
+
+// Asked before Save As writes over a file that exists.
+bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
+  std::string pregunta = GetL_win("FileExistsReplace");
+  if (pregunta.empty()) pregunta = "Ya existe un archivo con este nombre. ¿Desea reemplazarlo?";
+  return ShowMessage(pregunta + "\r\n" + PathText(archivo), MsgIcon::Question,
+                     MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
+}  // namespace
+
+bool FormMain::PreguntarGuardar() {
+  EstadoColeccion& c = Coleccion();
+  if (!c.HayCambios) return true;
+  const MsgAnswer r = ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + PathText(c.ArchivoColeccion),
+                                  MsgIcon::Question, MsgButtons::YesNoCancel);
+  if (r == MsgAnswer::Cancel) return false;
+  if (r == MsgAnswer::Yes) {
+    mnu_File_Save_Click();
+    return !c.HayCambios;
+  }
+  return true;
+}
+
+std::string FormMain::FiltroColecciones() const {
+  return GetL_win("FileTypeWork", true) + "  (*.col)|*.col|" + Comunes().TxtAllFiles +
+         "  (*.*)|*.*";
+}
+
+void FormMain::mnu_File_Click() {
+  menus_.mnu_File_MuliColPer->setEnabled(Coleccion().Cabecera.NProb != 0);
+}
+
+void FormMain::mnu_File_Open_Click() {
+  if (Coleccion().AppOcupada || !PreguntarGuardar()) return;
+  const std::filesystem::path elegido =
+      Dialogs().Open(FiltroColecciones(), Comunes().TxtFile_Open, UltimaCarpeta_);
+  if (elegido.empty()) return;
+  SetBusyPointer(true);
+  UltimaCarpeta_ = elegido.parent_path();
+  AbrirArchivo(elegido);
+  SetUNDO("");
+  ActualizarBotones();
+}
+
+void FormMain::mnu_File_Save_Click() {
+  EstadoColeccion& c = Coleccion();
+  if (Vacia(c) || c.AppOcupada) return;
+  if (c.ArchivoColeccion.empty()) {
+    mnu_File_SaveAs_Click();
+    return;
+  }
+  SetBusyPointer(true);
+  GuardarColeccion();
+  SetBusyPointer(false);
+}
+
+std::filesystem::path FormMain::NombrePropuesto() const {
+  const EstadoColeccion& c = Coleccion();
+  if (!c.ArchivoColeccion.empty()) return c.ArchivosRecientes[0];
+  return PropuestaPorTitulo(c.Cabecera.Titulo, UltimaCarpeta_);
+}
+
+// The name, caption and recent list change only once the file is written:
+// a failed write leaves the collection with the file it had.
+void FormMain::mnu_File_SaveAs_Click() {
+  EstadoColeccion& c = Coleccion();
+  if (Vacia(c) || c.AppOcupada) return;
+  std::filesystem::path elegido = Dialogs().Save(
+      FiltroColecciones(), GetL_win("File_Save", true), UltimaCarpeta_, NombrePropuesto());
+  if (elegido.empty()) return;
+  if (!EsArchivoColeccion(elegido)) elegido += ".col";
+  UltimaCarpeta_ = elegido.parent_path();
+  // The dialog asked about the name as typed; the name now has its
+  // extension, so the question is asked here, for the final name.
+  if (files::FileExists(elegido) && !ConfirmarReemplazo(elegido)) return;
+  const std::filesystem::path anterior = c.ArchivoColeccion;
+  c.ArchivoColeccion = elegido;
+  SetBusyPointer(true);
+  const bool escrito = GuardarColeccion();
+  // A write-protected file made the writer run Save As once more, which
+  // has then done the rest on the name chosen there.
+  if (c.ArchivoColeccion != elegido) return;
+  if (!escrito) {
+    c.ArchivoColeccion = anterior;
+    SetBusyPointer(false);
+    return;
+  }
+  PonerTitulo(Programa().TituloApp + "  -  " + PathText(elegido.filename()));
+  PonerArchivoReciente(elegido);
+  SetBusyPointer(false);
+}
+
+void FormMain::mnu_File_Reciente_Click(int i) {
+  EstadoColeccion& c = Coleccion();
+  if (c.AppOcupada || !PreguntarGuardar()) return;
+  const std::filesystem::path archivo = c.ArchivosRecientes[static_cast<size_t>(i - 1)];
+  if (!files::FileExists(archivo)) {
+    ShowMessage(GetL_win("FileNotFound") + "\r\n" + PathText(archivo), MsgIcon::Exclamation);
+    return;
+  }
+  SetBusyPointer(true);
+  AbrirArchivo(archivo);
+}
+
+// Reads a collection file into the window; the reader shows the pages, the
+// caption and the recent list, and reports a file that is not valid.
+void FormMain::AbrirArchivo(const std::filesystem::path& archivo) {
+  Coleccion().ArchivoColeccion = archivo;
+  AbrirColeccion();
+  SetBusyPointer(false);
+}

@@ -1,0 +1,165 @@
+#include "ui/main/form_main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QProcess>
+#include <cstdlib>
+
+#include "core/program_state.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/path_text.h"
+#include "platform/services.h"
+#include "core/educational_systems.h"
+#include "ui/main/main_settings.h"
+#include "ui/main/main_state.h"
+#include "ui/main/page_area.h"
+
+EstadoVentanaMain& VentanaMain() {
+  static EstadoVentanaMain estado;
+  return estado;
+}
+
+namespace {
+
+// Further collection files open in instances of their own: the program's
+// own executable with the file as its one argument, started directly.
+void IniciarOtraInstancia(const std::filesystem::path& archivo) {
+  QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                          {QString::fromStdString(archivo.string())});
+}
+
+}  // namespace
+
+FormMain::FormMain() {
+  CrearMenus(*this, menus_);
+  area_ = new AreaPagina(this);
+  setCentralWidget(area_);
+  area_->acepta_arrastre = [this](const ListaArchivos& a) { return AceptaArrastreAhora(a); };
+  area_->al_soltar = [this](const ListaArchivos& a) { SoltarArchivos(a); };
+  iniciar_instancia = IniciarOtraInstancia;
+  terminar_ya = [] { std::_Exit(0); };
+  Timer6_.setSingleShot(true);
+  Timer6_.setInterval(300);
+  connect(&Timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+  ConectarMenus();
+  InstalarVentana(this);
+}
+
+FormMain::~FormMain() { InstalarVentana(nullptr); }
+
+void FormMain::ConectarMenus() {
+  MenusPrincipales& m = menus_;
+  connect(m.mnu_File, &QMenu::aboutToShow, this, [this] { mnu_File_Click(); });
+  connect(m.mnu_File_Open, &QAction::triggered, this, [this] { mnu_File_Open_Click(); });
+  connect(m.mnu_File_Save, &QAction::triggered, this, [this] { mnu_File_Save_Click(); });
+  connect(m.mnu_File_SaveAs, &QAction::triggered, this, [this] { mnu_File_SaveAs_Click(); });
+  for (int i = 1; i <= 9; ++i) {
+    connect(m.mnu_File_Reciente[i], &QAction::triggered, this,
+            [this, i] { mnu_File_Reciente_Click(i); });
+  }
+  connect(m.mnu_File_Exit, &QAction::triggered, this, [this] { mnu_File_Exit_Click(); });
+  connect(m.mnu_setup_BotEdic, &QAction::triggered, this, [this] { mnu_setup_BotEdic_Click(); });
+}
+
+bool FormMain::event(QEvent* e) {
+  const bool handled = QMainWindow::event(e);
+  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  return handled;
+}
+
+void FormMain::closeEvent(QCloseEvent* e) {
+  if (!cerrando_) {
+    if (Form_QueryUnload()) {
+      e->ignore();
+      return;
+    }
+    cerrando_ = true;
+    Form_Unload();
+  }
+  e->accept();
+}
+
+void FormMain::Form_Activate() {
+  // The page-width zoom of the first activation, the splash, the update
+  // check and its notice come with the page view and the start-up windows.
+  OpenDRAGDROPFiles_Command();
+  if (!linea_de_ordenes_ && !VentanaMain().SaltarVentanaInicio) Timer6_.start();
+}
+
+void FormMain::Timer6_Timer() {
+  Timer6_.stop();
+  if (VentanaMain().SaltarVentanaInicio || linea_de_ordenes_) return;
+  if (!ventana_inicio) return;
+  EjecutarComandoInicio(ventana_inicio());
+}
+
+void FormMain::EjecutarComandoInicio(const std::string& comando) {
+  if (comando.rfind("OPEN:", 0) == 0) {
+    const std::filesystem::path archivo(cp1252::ToUtf8(comando.substr(5)));
+    // An example file that is gone is dropped without a word.
+    if (!files::FileExists(archivo)) return;
+    AbrirArchivo(archivo);
+    SetUNDO("");
+    ActualizarBotones();
+  } else if (comando == "OPEN?:") {
+    mnu_File_Open_Click();
+  }
+  // "WIZARD:" starts a new collection once the wizard is part of the program.
+}
+
+bool FormMain::Form_QueryUnload() {
+  EstadoColeccion& c = Coleccion();
+  if (c.HayCambios) {
+    const MsgAnswer r = ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + PathText(c.ArchivoColeccion),
+                                    MsgIcon::Question, MsgButtons::YesNoCancel);
+    if (r == MsgAnswer::Cancel) return true;
+    if (r == MsgAnswer::Yes) {
+      mnu_File_Save_Click();
+      if (c.HayCambios) return true;
+    }
+  }
+  if (c.AppOcupada) {
+    const MsgAnswer r = ShowMessage(GetL_win("WarnExitWhenAppBusy"), MsgIcon::Exclamation,
+                                    MsgButtons::YesNoDefaultNo);
+    // Yes ends the program there and then: nothing is written.
+    if (r == MsgAnswer::Yes) terminar_ya();
+    return true;
+  }
+  return false;
+}
+
+void FormMain::mnu_File_Exit_Click() { close(); }
+
+void FormMain::mnu_setup_BotEdic_Click() {
+  if (Coleccion().AppOcupada) {
+    menus_.mnu_setup_BotEdic->setChecked(VentanaMain().VerBotonesEdicion);
+    return;
+  }
+  VentanaMain().VerBotonesEdicion = !VentanaMain().VerBotonesEdicion;
+  menus_.mnu_setup_BotEdic->setChecked(VentanaMain().VerBotonesEdicion);
+  ActualizarBotones();
+}
+
+void FormMain::Form_Unload() {
+  ajustes_main::GuardarBotonesEdicion(menus_.mnu_setup_BotEdic->isChecked());
+  if (SettingsStore* store = Platform().settings) {
+    GuardarRecientes(*store, Coleccion().ArchivosRecientes);
+  }
+  ajustes_main::GuardarUltimaCarpeta(UltimaCarpeta_);
+  ajustes_main::GuardarSysEdu(SistemaEducativo().SYSEDU_Archivo);
+  VaciarCacheImagenes();
+}
+
+// The pictures of the collections opened in this run; the folder itself
+// stays for the next run.
+void FormMain::VaciarCacheImagenes() {
+  const std::filesystem::path cache = Programa().CarpetaTemp / "tbtemp";
+  if (Programa().CarpetaTemp.empty() || !files::FolderExists(cache)) return;
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(cache, ec)) {
+    if (entrada.is_regular_file(ec)) files::DeleteFile(entrada.path());
+  }
+}

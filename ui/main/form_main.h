@@ -1,0 +1,136 @@
+#pragma once
+// The main window: the open collection page by page, the menus, the file
+// commands, the files that come from the command line or are dropped, and
+// the start and end of the program. It is the one modeless window; the
+// collection routines of the core reach it through VentanaColeccion.
+//
+// The window is split by area, each in its own source file:
+//   form_main.cpp         life cycle: activation, timers, close, shutdown
+//   main_load.cpp         the load sequence and the educational systems
+//   collection_states.cpp the two collection states, check marks, undo point
+//   file_commands.cpp     Open, Save, Save As, recent files, Exit
+//   main_pending.cpp      command line and drag and drop
+//   core_window.cpp       what the core's collection routines ask of the window
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "ui/main/core_link.h"
+#include "ui/main/main_menus.h"
+#include "ui/main/main_texts.h"
+#include "ui/main/pending_files.h"
+
+class AreaPagina;
+
+class FormMain : public QMainWindow, public VentanaColeccion {
+ public:
+  FormMain();
+  ~FormMain() override;
+
+  // ---- Life cycle (form_main.cpp, main_load.cpp) ----
+  // Loads the window: texts, settings, educational systems, recent files,
+  // and the command line's files (the program's arguments without its own
+  // name), ending in the state without a collection.
+  void Form_Load(const QStringList& argumentos);
+  // Runs every time the window becomes the active window.
+  void Form_Activate();
+  // The close question; true keeps the window open.
+  bool Form_QueryUnload();
+  // Writes the window's settings and empties the picture cache.
+  void Form_Unload();
+
+  // ---- Collection states (collection_states.cpp) ----
+  void HayColeccion() override;
+  void NoColeccion() override;
+  void ActualizaMenusCheckeados() override;
+  void ActualizarBotones() override;
+  void SetUNDO(const std::string& descripcion) override;
+
+  // ---- What the core's collection routines do to the window (core_window.cpp) ----
+  void PonerTitulo(const std::string& titulo) override;
+  void MostrarVistaPagina(bool visible) override;
+  void EnfocarVistaPagina() override;
+  void HabilitarMandos(bool habilitados) override;
+  void MostrarMenusColeccion(bool visibles) override;
+  void EtiquetaPagina(const std::string& texto) override;
+  void MostrarRecientes(const ListaRecientes& recientes) override;
+  void GuardarComo() override { mnu_File_SaveAs_Click(); }
+
+  // ---- File commands (file_commands.cpp) ----
+  void mnu_File_Click();
+  void mnu_File_Open_Click();
+  void mnu_File_Save_Click();
+  void mnu_File_SaveAs_Click();
+  void mnu_File_Reciente_Click(int i);
+  void mnu_File_Exit_Click();
+  // The save question before the open collection is replaced or left;
+  // true goes on (saved, or not to be saved), false ends the command.
+  bool PreguntarGuardar();
+
+  // ---- Pending files (main_pending.cpp) ----
+  void ProcesaCommand(const QStringList& argumentos);
+  void OpenDRAGDROPFiles_Command();
+  // A drop of files on the page view.
+  void SoltarArchivos(const ListaArchivos& soltados);
+  bool AceptaArrastreAhora(const ListaArchivos& arrastrados) const;
+
+  // ---- Start-up window command and settings switches ----
+  // Carries out the start-up window's answer: "OPEN:" and a path,
+  // "OPEN?:" or "WIZARD:".
+  void EjecutarComandoInicio(const std::string& comando);
+  void mnu_setup_BotEdic_Click();
+
+  // ---- What tests and the other windows look at ----
+  const MenusPrincipales& Menus() const { return menus_; }
+  const TextosVentana& Textos() const { return textos_; }
+  AreaPagina& Area() { return *area_; }
+  const std::filesystem::path& UltimaCarpeta() const { return UltimaCarpeta_; }
+  const ListaArchivos& ArchivosPendientes() const { return ArchivosPendientes_; }
+  bool BotonVisible(int i) const { return BotonVisible_[i]; }
+  bool BotonActivo(int i) const { return BotonActivo_[i]; }
+  bool HayLineaDeOrdenes() const { return linea_de_ordenes_; }
+
+  // Replaceable for tests: start another instance of the program on a file
+  // (by default the program's own executable, never through a shell), and
+  // end the program at once.
+  std::function<void(const std::filesystem::path&)> iniciar_instancia;
+  std::function<void()> terminar_ya;
+  // The start-up window (shown by Timer6); gives its command. Not set until
+  // the start-up window exists.
+  std::function<std::string()> ventana_inicio;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void ConectarMenus();
+  void CargarSistemasEducativos();
+  void MarcarSistemaEducativo();
+  void LeerAjustesVentana();
+  void ComprobarImpresoras();
+  void ComprobarPortapapeles();
+  void VaciarCacheImagenes();
+  void Timer6_Timer();
+  void AbrirArchivo(const std::filesystem::path& archivo);
+  std::string FiltroColecciones() const;
+  std::filesystem::path NombrePropuesto() const;
+
+  MenusPrincipales menus_;
+  TextosVentana textos_;
+  AreaPagina* area_ = nullptr;
+
+  std::array<bool, 12> BotonVisible_{};
+  std::array<bool, 12> BotonActivo_{};
+  std::filesystem::path UltimaCarpeta_;
+  ListaArchivos ArchivosPendientes_;
+  bool linea_de_ordenes_ = false;
+  bool cerrando_ = false;
+
+  QTimer Timer6_;
+};

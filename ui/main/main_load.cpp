@@ -1,0 +1,168 @@
+// The main window's load: texts, program settings, educational systems,
+// printers, recent files and the command line, ending in the state without
+// a collection.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinterInfo>
+#include <algorithm>
+
+#include "core/common_texts.h"
+#include "core/educational_systems.h"
+#include "core/program_state.h"
+#include "engine/notation.h"
+#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
+#include "platform/services.h"
+#include "ui/main/form_main.h"
+#include "ui/main/main_settings.h"
+#include "ui/main/main_state.h"
+
+namespace {
+
+// Window size at load, in pixels.
+constexpr int kAnchoVentana = 1244;
+constexpr int kAltoVentana = 747;
+constexpr int kMaxSistemas = 99;
+
+ajustes_main::DefectosNotacion DefectosDelIdioma() {
+  return {GetL_win("DefaultDecimalSeparator"), GetL_win("DefaultListSeparator"),
+          GetL_win("DefaultCurrencySYMBOL"),    GetL_win("DefaultCurrencyNameS"),
+          GetL_win("DefaultCurrencyNameP"),     GetL_win("GeomeOptiMirrol_POS_OBJ"),
+          GetL_win("GeomeOptiMirrol_POS_IMG"),  GetL_win("GeomeOptiMirrol_POS_FOC"),
+          GetL_win("GeomeOptiMirrol_POS_RAD"),  GetL_win("GeomeOptiLen_POS_OBJ"),
+          GetL_win("GeomeOptiLen_POS_IMG"),     GetL_win("GeomeOptiLen_POS_FOC"),
+          GetL_win("GeomeOptiLen_POS_RAD")};
+}
+
+// The ".sed" files of the program folder, by name (the folder listing
+// itself has no order worth keeping).
+std::vector<std::string> ArchivosSed(const std::filesystem::path& carpeta) {
+  std::vector<std::string> nombres;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta, ec)) {
+    const std::string nombre = e.path().filename().string();
+    if (e.is_regular_file(ec) && nombre.size() > 4 &&
+        cp1252::ToUpper(nombre.substr(nombre.size() - 4)) == ".SED") {
+      nombres.push_back(nombre);
+    }
+  }
+  std::sort(nombres.begin(), nombres.end());
+  return nombres;
+}
+
+bool MenorSinMayusculas(const std::string& a, const std::string& b) {
+  return cp1252::ToUpper(a) < cp1252::ToUpper(b);
+}
+
+// A caption shows a "&" as itself, not as an access key.
+QString CaptionLiteral(const std::string& texto) {
+  return ToQString(texto).replace('&', QStringLiteral("&&"));
+}
+
+}  // namespace
+
+void FormMain::Form_Load(const QStringList& argumentos) {
+  resize(kAnchoVentana, kAltoVentana);
+  setEnabled(false);
+  VentanaMain().SplashMostrado = false;
+  IdiomaMAI().LoadIdioma("MAI");
+  SetLanguage(menus_, textos_);
+  LeerAjustesVentana();
+  ajustes_main::LeerNotacion(Notacion(), DefectosDelIdioma());
+  CargarSistemasEducativos();
+
+  EstadoColeccion& c = Coleccion();
+  c.NumBloques = 0;
+  c.Cabecera.NProb = 0;
+  c.Zoom = 1.0;
+  BotonVisible_.fill(true);
+  BotonActivo_.fill(true);
+  for (int i = 2; i <= 7; ++i) BotonActivo_[i] = false;
+  // The switch's own command puts flag, check mark and tool bar in step.
+  VentanaMain().VerBotonesEdicion = !ajustes_main::LeerBotonesEdicion();
+  mnu_setup_BotEdic_Click();
+  setWindowTitle(ToQString(Programa().TituloApp));
+  MostrarMenu(menus_.mnu_Edicion, false);
+  MostrarMenu(menus_.mnu_COLEC, false);
+  menus_.mnu_setup_Colecc->setEnabled(false);
+  YieldToEvents();
+
+  ComprobarImpresoras();
+  c.ArchivoColeccion.clear();
+  if (SettingsStore* store = Platform().settings) CargarRecientes(*store, c.ArchivosRecientes);
+  MostrarRecientes(c.ArchivosRecientes);
+  UltimaCarpeta_ = ajustes_main::LeerUltimaCarpeta();
+  ArchivosPendientes_.clear();
+  ProcesaCommand(argumentos);
+  YieldToEvents();
+  setEnabled(true);
+  ComprobarPortapapeles();
+  NoColeccion();
+}
+
+void FormMain::LeerAjustesVentana() {
+  EstadoVentanaMain& v = VentanaMain();
+  v.MostrarVentanaInicio = ajustes_main::LeerVentanaInicio();
+  if (!v.MostrarVentanaInicio) v.SaltarVentanaInicio = true;
+  menus_.mnu_setup_WIN_INI->setChecked(v.MostrarVentanaInicio);
+  for (QAction* a : {menus_.mnu_PROGRAMADOR_LISTAASIG, menus_.mnu_PROGRAMADOR_LISTAT_S_SIM,
+                     menus_.mnu_PROGRAMADOR_LISTATEMASUB, menus_.mnu_PROGRAMADOR_LIST_LMO,
+                     menus_.mnu_PROGRAMADOR_VERIDPROD}) {
+    a->setVisible(false);
+  }
+  const std::string periodo = ajustes_main::LeerPeriodoActualizacion();
+  menus_.mnu_Help_Upd_Set_1->setChecked(periodo == "1");
+  menus_.mnu_Help_Upd_Set_30->setChecked(periodo == "30");
+  menus_.mnu_Help_Upd_Set_7->setChecked(periodo != "1" && periodo != "30");
+}
+
+void FormMain::CargarSistemasEducativos() {
+  DatosSYSEDU& s = SistemaEducativo();
+  const std::filesystem::path carpeta = Programa().CarpetaPrograma;
+  s.SYSEDU_Archivo = ajustes_main::LeerSysEdu();
+  s.SYSEDU_Nombre = s.SYSEDU_Archivo.empty() ? std::string()
+                                             : LeerNombreSYSEDU(carpeta / s.SYSEDU_Archivo);
+  const std::vector<std::string> archivos = ArchivosSed(carpeta);
+  MostrarMenu(menus_.mnu_setup_SYSEDU, !archivos.empty());
+  s.SYSEDU_Archivos.fill({});
+  s.SYSEDU_Nombres.fill({});
+  std::vector<std::string> lista;
+  for (size_t k = 1; k <= archivos.size() && k <= kMaxSistemas; ++k) {
+    s.SYSEDU_Archivos[k] = archivos[k - 1];
+    s.SYSEDU_Nombres[k] = LeerNombreSYSEDU(carpeta / archivos[k - 1]);
+    lista.push_back(s.SYSEDU_Nombres[k]);
+  }
+  std::stable_sort(lista.begin(), lista.end(), MenorSinMayusculas);
+  // Item 0 is the no-system entry, whatever the names sort like.
+  lista.insert(lista.begin(), "<" + Comunes().TxtNoneSYSEDU + ">");
+  for (size_t i = 0; i < lista.size(); ++i) {
+    QAction* item = i < menus_.mnu_setup_SYSEDU_IDX.size() ? menus_.mnu_setup_SYSEDU_IDX[i]
+                                                           : AgregarItemSysEdu(menus_);
+    item->setText(CaptionLiteral(lista[i]));
+    item->setData(ToQString(lista[i]));
+    item->setVisible(true);
+  }
+  MarcarSistemaEducativo();
+}
+
+void FormMain::ComprobarImpresoras() {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    textos_.TooltipBoton[9] = GetL_win("File_Print", true) + " (" +
+                              FromQString(QPrinterInfo::defaultPrinterName()) + ")";
+    return;
+  }
+  BotonActivo_[9] = false;
+  menus_.mnu_File_Print->setEnabled(false);
+  menus_.mnu_File_Print_folder->setEnabled(false);
+}
+
+void FormMain::ComprobarPortapapeles() {
+  menus_.mnu_Edicion_Paste->setEnabled(false);
+  const QClipboard* portapapeles = QGuiApplication::clipboard();
+  if (portapapeles && portapapeles->text().startsWith(QStringLiteral("GENPROB:NPROB=001:"))) {
+    menus_.mnu_Edicion_Paste->setEnabled(true);
+    BotonActivo_[8] = true;
+  }
+}

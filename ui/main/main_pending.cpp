@@ -1,0 +1,48 @@
+// Collection files from outside: the command line, read once at load, and
+// files dropped on the page view. The first opens here, the others each in
+// a new instance of the program.
+#include <QDir>
+
+#include "platform/files.h"
+#include "platform/path_text.h"
+#include "platform/qt/qt_text.h"
+#include "platform/services.h"
+#include "ui/main/form_main.h"
+
+void FormMain::ProcesaCommand(const QStringList& argumentos) {
+  std::vector<std::string> nombres;
+  for (const QString& a : argumentos) nombres.push_back(a.toStdString());
+  ArchivosPendientes_ =
+      ArchivosDeLineaDeOrdenes(nombres, std::filesystem::path(QDir::currentPath().toStdString()));
+  linea_de_ordenes_ = !ArchivosPendientes_.empty();
+}
+
+// The list is emptied before the first file is read, so that a file the
+// reader cannot take is reported once and not tried again at every
+// activation.
+void FormMain::OpenDRAGDROPFiles_Command() {
+  if (ArchivosPendientes_.empty()) return;
+  if (!PreguntarGuardar()) {
+    ArchivosPendientes_.clear();
+    return;
+  }
+  const ListaArchivos pendientes = std::move(ArchivosPendientes_);
+  ArchivosPendientes_.clear();
+  const std::filesystem::path& primero = pendientes.front();
+  if (files::FileExists(primero)) {
+    AbrirArchivo(primero);
+  } else {
+    ShowMessage(GetL_win("FileNotFound") + "\r\n" + PathText(primero), MsgIcon::Exclamation);
+  }
+  for (size_t i = 1; i < pendientes.size(); ++i) iniciar_instancia(pendientes[i]);
+}
+
+bool FormMain::AceptaArrastreAhora(const ListaArchivos& arrastrados) const {
+  return !Coleccion().AppOcupada && AceptaArrastre(arrastrados);
+}
+
+void FormMain::SoltarArchivos(const ListaArchivos& soltados) {
+  if (soltados.empty() || Coleccion().AppOcupada) return;
+  ArchivosPendientes_ = ArchivosSoltados(soltados);
+  OpenDRAGDROPFiles_Command();
+}
