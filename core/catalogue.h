@@ -21,4 +21,3 @@ EstadoCatalogo& Catalogo();
 // Rebuilds the list from the ten topic modules in catalogue order. A module
 // that fails while it describes its types adds nothing; the others still do.
 void RecopilarCatalogo();
-

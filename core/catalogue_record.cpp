@@ -4,11 +4,17 @@
 
 #include "platform/runtime.h"
 
-std::string CampoNumero3(std::string_view numero) { return rt::PadLeftCut(rt::Trim(numero), 3); }
+std::string CampoNumero3(std::string_view numero) {
+  return rt::PadLeftCut(rt::Trim(numero), 3);
+}
 
-std::string CampoTexto(std::string_view texto, size_t ancho) { return rt::PadRight(texto, ancho); }
+std::string CampoTexto(std::string_view texto, size_t ancho) {
+  return rt::PadRight(texto, ancho);
+}
 
-std::string CampoClase(std::string_view clase) { return rt::Left(rt::Trim(clase) + "3", 1); }
+std::string CampoClase(std::string_view clase) {
+  return rt::Left(rt::Trim(clase) + "3", 1);
+}
 
 std::string RegistroCatalogo(const CamposRegistro& c) {
   std::string registro;
@@ -26,7 +32,8 @@ std::string RegistroCatalogo(const CamposRegistro& c) {
   return registro;
 }
 
-std::string CabeceraTema(std::string_view numTema, std::string_view asignatura, std::string_view tema) {
+std::string CabeceraTema(std::string_view numTema, std::string_view asignatura,
+                         std::string_view tema) {
   return RegistroCatalogo({.NumTema = std::string(numTema),
                            .NumSubtema = "000",
                            .Asignatura = std::string(asignatura),

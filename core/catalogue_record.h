@@ -37,7 +37,8 @@ std::string RegistroCatalogo(const CamposRegistro& campos);
 
 // The header record of a topic (fields in their forms): topic number,
 // "000", subject, topic, 80 blanks, "5", "000000", 160 blanks, CR LF.
-std::string CabeceraTema(std::string_view numTema, std::string_view asignatura, std::string_view tema);
+std::string CabeceraTema(std::string_view numTema, std::string_view asignatura,
+                         std::string_view tema);
 
 // The topic headers a dispatcher has written in one catalogue answer; two
 // headers that differ only in letter case are the same header.

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Subrayados(const std::string& s) { return rt::Replace(s, "_", "__"); }
+std::string Subrayados(const std::string& s) {
+  return rt::Replace(s, "_", "__");
+}
 
 // A failure during a generation, as the error statement shows it.
 struct Fallo {
@@ -21,25 +23,27 @@ struct Fallo {
 
 void ModuloDesconocido(const std::string& modulo, const std::string& m, std::string& enunciado,
                        std::string& solucion) {
-  enunciado = "<ERROR: Cannot re-create the problem.>&LFRequested module=" + Subrayados(modulo) + " alias " +
-              Subrayados(m) + "&LF";
+  enunciado = "<ERROR: Cannot re-create the problem.>&LFRequested module=" + Subrayados(modulo) +
+              " alias " + Subrayados(m) + "&LF";
   solucion = "<ERROR>&LF";
 }
 
 void ErrorEnGeneracion(const Fallo& fallo, const std::string& modulo, const std::string& m,
                        const std::string& codigo, std::string& enunciado, std::string& solucion) {
-  enunciado = "<ERROR>  Number= " + rt::NumText(fallo.numero) + "&LFError description= " + fallo.descripcion +
-              " &LFCommand= " + codigo + "&LFModule=" + Subrayados(modulo) + " alias " + Subrayados(m) + "&LF";
+  enunciado = "<ERROR>  Number= " + rt::NumText(fallo.numero) +
+              "&LFError description= " + fallo.descripcion + " &LFCommand= " + codigo +
+              "&LFModule=" + Subrayados(modulo) + " alias " + Subrayados(m) + "&LF";
   solucion = "<ERROR>&LF";
 }
 
 // Runs the module and, when its answer is unusable, its English fallback.
 // Returns the failure that stopped it, if any.
-std::optional<Fallo> Generar(const ModuloRegistrado& registrado, const std::string& codigo, std::string& enunciado,
-                             std::string& solucion) {
+std::optional<Fallo> Generar(const ModuloRegistrado& registrado, const std::string& codigo,
+                             std::string& enunciado, std::string& solucion) {
   try {
     registrado.Despachador(codigo, enunciado, solucion, false);
-    if (enunciado.empty() || !Generador().TextosOK) registrado.Respaldo(codigo, enunciado, solucion);
+    if (enunciado.empty() || !Generador().TextosOK)
+      registrado.Respaldo(codigo, enunciado, solucion);
     return std::nullopt;
   } catch (const rt::RuntimeError& e) {
     return Fallo{e.number(), e.what()};

@@ -36,7 +36,8 @@ std::string NombreModuloRespaldo(std::string_view nombreModulo) {
   return "ATEM" + std::string(nombreModulo.substr(std::min<size_t>(4, nombreModulo.size())));
 }
 
-void RegistrarDespachador(std::string_view nombre, DespachadorModulo despachador, DespachadorRespaldo respaldo) {
+void RegistrarDespachador(std::string_view nombre, DespachadorModulo despachador,
+                          DespachadorRespaldo respaldo) {
   ModuloRegistrado& m = Entrada(nombre);
   if (!respaldo) respaldo = Respaldo(ModuloGenerador{NombreModuloRespaldo(nombre), {}});
   m.Despachador = std::move(despachador);
@@ -50,13 +51,16 @@ void RegistrarModulo(const ModuloGenerador& modulo) {
 void RegistrarModulo(const ModuloGenerador& modulo, const ModuloGenerador& respaldo) {
   RegistrarDespachador(
       modulo.Nombre,
-      [modulo](const std::string& codigo, std::string& enunciado, std::string& solucion, bool catalogo) {
+      [modulo](const std::string& codigo, std::string& enunciado, std::string& solucion,
+               bool catalogo) {
         return GenerarProblema(modulo, codigo, enunciado, solucion, catalogo);
       },
       Respaldo(respaldo));
 }
 
-const std::vector<ModuloRegistrado>& ModulosTema() { return Registro(); }
+const std::vector<ModuloRegistrado>& ModulosTema() {
+  return Registro();
+}
 
 const ModuloRegistrado* BuscarModuloRegistrado(std::string_view nombre) {
   for (const ModuloRegistrado& m : Registro()) {
@@ -65,4 +69,6 @@ const ModuloRegistrado* BuscarModuloRegistrado(std::string_view nombre) {
   return nullptr;
 }
 
-void OlvidarModulosRegistrados() { Registro() = ModulosVacios(); }
+void OlvidarModulosRegistrados() {
+  Registro() = ModulosVacios();
+}

@@ -22,9 +22,9 @@ inline constexpr std::array<std::string_view, 10> kModulosTema = {
 std::string NombreModuloRespaldo(std::string_view nombreModulo);
 
 struct ModuloRegistrado {
-  std::string Nombre;                // "ANEU_QUIM_CEP"
-  DespachadorModulo Despachador;     // empty until the module registers
-  DespachadorRespaldo Respaldo;      // the English module's dispatcher
+  std::string Nombre;             // "ANEU_QUIM_CEP"
+  DespachadorModulo Despachador;  // empty until the module registers
+  DespachadorRespaldo Respaldo;   // the English module's dispatcher
 };
 
 // Registers a topic module whose dispatcher is the shared one over its type

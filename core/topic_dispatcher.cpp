@@ -16,11 +16,15 @@
 
 namespace {
 
-std::string Etiqueta(const ModuloGenerador& modulo) { return modulo.Nombre + ":"; }
+std::string Etiqueta(const ModuloGenerador& modulo) {
+  return modulo.Nombre + ":";
+}
 
 // "_CEP_" for "ANEU_QUIM_CEP:": the infix of the type's title and
 // description keys (S_CEP_3, D_CEP_3).
-std::string Infijo(const std::string& etiqueta) { return "_" + rt::Left(rt::Right(etiqueta, 4), 3) + "_"; }
+std::string Infijo(const std::string& etiqueta) {
+  return "_" + rt::Left(rt::Right(etiqueta, 4), 3) + "_";
+}
 
 RutinaGenerador Rutina(const ModuloGenerador& modulo, int32_t tipo) {
   if (tipo < 1 || static_cast<size_t>(tipo) > modulo.Tipos.size()) return nullptr;
@@ -56,8 +60,8 @@ int32_t PrepararProblema(const std::string& codigo) {
   return rt::CLng(rt::Val(g.NumTipoProblema));
 }
 
-std::string UnProblema(const ModuloGenerador& modulo, const std::string& codigo, std::string& enunciado,
-                       std::string& solucion) {
+std::string UnProblema(const ModuloGenerador& modulo, const std::string& codigo,
+                       std::string& enunciado, std::string& solucion) {
   ParametrosGenerador& g = Generador();
   const int32_t tipo = PrepararProblema(codigo);
   // A missing title clears TextosOK, and the English module takes over.
@@ -92,15 +96,16 @@ std::vector<int> AsignaturasQuimica() {
   std::vector<int> asignaturas;
   if (s.SYSEDU_Archivo.empty()) return asignaturas;
   for (int j = 1; j <= s.N_ASIG && static_cast<size_t>(j) < s.ASIG_MODB.size(); ++j) {
-    if (s.ASIG_MODB[static_cast<size_t>(j)].find("<QUI>") != std::string::npos) asignaturas.push_back(j);
+    if (s.ASIG_MODB[static_cast<size_t>(j)].find("<QUI>") != std::string::npos)
+      asignaturas.push_back(j);
   }
   return asignaturas;
 }
 
 // The type just described, once under every chemistry subject that offers
 // it, with that subject's labels.
-void RegistrosDeAsignaturas(int tipo, const std::string& etiqueta, const std::vector<int>& asignaturas,
-                            RespuestaCatalogo& respuesta) {
+void RegistrosDeAsignaturas(int tipo, const std::string& etiqueta,
+                            const std::vector<int>& asignaturas, RespuestaCatalogo& respuesta) {
   ParametrosGenerador& g = Generador();
   if (g.NombreAsignatura.empty() || g.TituloSubtema.empty() || g.NombreTema.empty()) return;
   const EstadoSistemaEducativo& s = SistemaEducativo();
@@ -173,8 +178,8 @@ std::string Catalogo(const ModuloGenerador& modulo) {
 
 }  // namespace
 
-std::string GenerarProblema(const ModuloGenerador& modulo, const std::string& codigo, std::string& enunciado,
-                            std::string& solucion, bool catalogo) {
+std::string GenerarProblema(const ModuloGenerador& modulo, const std::string& codigo,
+                            std::string& enunciado, std::string& solucion, bool catalogo) {
   Generador().ModoCatalogo = catalogo;
   if (catalogo) return Catalogo(modulo);
   return UnProblema(modulo, codigo, enunciado, solucion);

@@ -14,13 +14,16 @@ using protocol_testing::UsarTextosQUI;
 
 // A dispatcher whose catalogue answer is fixed; it notes how it was asked.
 DespachadorModulo Responde(std::string respuesta, std::vector<std::string>* llamadas = nullptr) {
-  return [respuesta, llamadas](const std::string& codigo, std::string&, std::string&, bool catalogo) {
-    if (llamadas) llamadas->push_back(codigo + (catalogo ? "catalogue" : "problem"));
-    return respuesta;
-  };
+  return
+      [respuesta, llamadas](const std::string& codigo, std::string&, std::string&, bool catalogo) {
+        if (llamadas) llamadas->push_back(codigo + (catalogo ? "catalogue" : "problem"));
+        return respuesta;
+      };
 }
 
-std::string Registros(char relleno, size_t longitud) { return std::string(longitud, relleno); }
+std::string Registros(char relleno, size_t longitud) {
+  return std::string(longitud, relleno);
+}
 
 std::vector<std::string> Entradas() {
   const EstadoCatalogo& c = Catalogo();
@@ -31,8 +34,10 @@ using CatalogueBuild = protocol_testing::Protocol;
 
 TEST_F(CatalogueBuild, TakesTheModulesInCatalogueOrderWithTheirTags) {
   std::vector<std::string> llamadas;
-  RegistrarDespachador("ANEU_QUIM_TER", Responde("ANEU_QUIM_TER:" + Registros('t', 400), &llamadas));
-  RegistrarDespachador("ANEU_QUIM_CEP", Responde("ANEU_QUIM_CEP:" + Registros('c', 800), &llamadas));
+  RegistrarDespachador("ANEU_QUIM_TER",
+                       Responde("ANEU_QUIM_TER:" + Registros('t', 400), &llamadas));
+  RegistrarDespachador("ANEU_QUIM_CEP",
+                       Responde("ANEU_QUIM_CEP:" + Registros('c', 800), &llamadas));
   RegistrarDespachador("ANEU_QUIM_FIN", Responde("ANEU_QUIM_FIN:", &llamadas));
   RecopilarCatalogo();
   const std::vector<std::string> esperadas = {"ANEU_QUIM_CEP:" + Registros('c', 400),
@@ -44,8 +49,12 @@ TEST_F(CatalogueBuild, TakesTheModulesInCatalogueOrderWithTheirTags) {
 }
 
 TEST_F(CatalogueBuild, CountsRecordsByTheAnswersLengthRoundedHalfToEven) {
-  const std::pair<size_t, std::vector<size_t>> casos[] = {
-      {0, {}}, {199, {}}, {201, {201}}, {1000, {400, 400}}, {1001, {400, 400, 201}}, {1199, {400, 400, 399}}};
+  const std::pair<size_t, std::vector<size_t>> casos[] = {{0, {}},
+                                                          {199, {}},
+                                                          {201, {201}},
+                                                          {1000, {400, 400}},
+                                                          {1001, {400, 400, 201}},
+                                                          {1199, {400, 400, 399}}};
   for (const auto& [longitud, tamanos] : casos) {
     RegistrarDespachador("ANEU_QUIM_EAB", Responde("ANEU_QUIM_EAB:" + Registros('x', longitud)));
     RecopilarCatalogo();
@@ -57,9 +66,10 @@ TEST_F(CatalogueBuild, CountsRecordsByTheAnswersLengthRoundedHalfToEven) {
 
 TEST_F(CatalogueBuild, AFailingModuleAddsNothingAndTheOthersStill) {
   RegistrarDespachador("ANEU_QUIM_CEP", Responde("ANEU_QUIM_CEP:" + Registros('c', 400)));
-  RegistrarDespachador("ANEU_QUIM_DIS", [](const std::string&, std::string&, std::string&, bool) -> std::string {
-    throw std::runtime_error("broken table");
-  });
+  RegistrarDespachador("ANEU_QUIM_DIS",
+                       [](const std::string&, std::string&, std::string&, bool) -> std::string {
+                         throw std::runtime_error("broken table");
+                       });
   RegistrarDespachador("ANEU_QUIM_EAB", Responde("ANEU_QUIM_EAB:" + Registros('b', 400)));
   RecopilarCatalogo();
   const std::vector<std::string> esperadas = {"ANEU_QUIM_CEP:" + Registros('c', 400),
@@ -104,8 +114,9 @@ TEST_F(CatalogueBuild, TheSameTopicInTwoModulesGetsAHeaderFromEach) {
     ASSERT_EQ(e.size(), 414u);
     resumen.push_back(e.substr(0, 14) + e.substr(14 + 231, 4));
   }
-  const std::vector<std::string> esperado = {"ANEU_QUIM_DIS:5000", "ANEU_QUIM_DIS:3001", "ANEU_QUIM_DIS:3002",
-                                             "ANEU_QUIM_EGA:5000", "ANEU_QUIM_EGA:3001"};
+  const std::vector<std::string> esperado = {"ANEU_QUIM_DIS:5000", "ANEU_QUIM_DIS:3001",
+                                             "ANEU_QUIM_DIS:3002", "ANEU_QUIM_EGA:5000",
+                                             "ANEU_QUIM_EGA:3001"};
   EXPECT_EQ(resumen, esperado);
 }
 

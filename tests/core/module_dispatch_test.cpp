@@ -14,7 +14,9 @@ namespace {
 
 using protocol_testing::UsarTextosQUI;
 
-void Escribe() { Generador().Enunciado = "Thermochemistry problem " + Generador().NumTipoProblema; }
+void Escribe() {
+  Generador().Enunciado = "Thermochemistry problem " + Generador().NumTipoProblema;
+}
 void NoEscribe() {}
 void BuscaTextoAusente() {
   Generador().Enunciado = "A statement with a missing word: " + GetL_QUI("No_such_key", -1);
@@ -23,11 +25,13 @@ void DivideEntreCero() {
   Generador().Enunciado = "half written";
   rt::Div(1, 0);
 }
-void FueraDeRango() { (void)std::string().at(3); }
+void FueraDeRango() {
+  (void)std::string().at(3);
+}
 
 const ModuloGenerador& Termoquimica() {
-  static const ModuloGenerador modulo{"ANEU_QUIM_TER",
-                                      {Escribe, NoEscribe, BuscaTextoAusente, DivideEntreCero, FueraDeRango}};
+  static const ModuloGenerador modulo{
+      "ANEU_QUIM_TER", {Escribe, NoEscribe, BuscaTextoAusente, DivideEntreCero, FueraDeRango}};
   return modulo;
 }
 
@@ -50,11 +54,17 @@ class ModuleDispatch : public protocol_testing::Protocol {
 };
 
 TEST(ModuleNames, OlderNamesMapToTheCurrentOnes) {
-  const std::pair<std::string, std::string> casos[] = {
-      {"amgp_chem_ter", "ANEU_QUIM_TER"}, {"AMGP_QUIM_CEP", "ANEU_QUIM_CEP"}, {"Aneu_Quim_Dis", "ANEU_QUIM_DIS"},
-      {"AMGP_MATH_ALG", "ANEU_MATE_ALG"}, {"amgp_mate_x", "ANEU_MATE_X"},     {"AMGP_PHYS_OPT", "ANEU_FISI_OPT"},
-      {"AMGP_FISI_OPT", "ANEU_FISI_OPT"}, {"ATEM_QUIM_FIN", "ATEM_QUIM_FIN"}, {"", ""}};
-  for (const auto& [antiguo, actual] : casos) EXPECT_EQ(NombreModuloActual(antiguo), actual) << antiguo;
+  const std::pair<std::string, std::string> casos[] = {{"amgp_chem_ter", "ANEU_QUIM_TER"},
+                                                       {"AMGP_QUIM_CEP", "ANEU_QUIM_CEP"},
+                                                       {"Aneu_Quim_Dis", "ANEU_QUIM_DIS"},
+                                                       {"AMGP_MATH_ALG", "ANEU_MATE_ALG"},
+                                                       {"amgp_mate_x", "ANEU_MATE_X"},
+                                                       {"AMGP_PHYS_OPT", "ANEU_FISI_OPT"},
+                                                       {"AMGP_FISI_OPT", "ANEU_FISI_OPT"},
+                                                       {"ATEM_QUIM_FIN", "ATEM_QUIM_FIN"},
+                                                       {"", ""}};
+  for (const auto& [antiguo, actual] : casos)
+    EXPECT_EQ(NombreModuloActual(antiguo), actual) << antiguo;
 }
 
 TEST_F(ModuleDispatch, AnOlderModuleNameRunsTheCurrentModule) {
@@ -68,19 +78,22 @@ TEST_F(ModuleDispatch, AnOlderModuleNameRunsTheCurrentModule) {
 TEST_F(ModuleDispatch, AnUnknownModuleGetsTheCannotRecreateStatement) {
   Ejecutar("aneu_quim_xyz", "0010000000000000");
   EXPECT_EQ(enunciado_,
-            "<ERROR: Cannot re-create the problem.>&LFRequested module=aneu__quim__xyz alias ANEU__QUIM__XYZ&LF");
+            "<ERROR: Cannot re-create the problem.>&LFRequested module=aneu__quim__xyz alias "
+            "ANEU__QUIM__XYZ&LF");
   EXPECT_EQ(solucion_, "<ERROR>&LF");
   // One of the ten names, but its module has not registered.
   Ejecutar("AMGP_CHEM_EGA", "0010000000000000");
   EXPECT_EQ(enunciado_,
-            "<ERROR: Cannot re-create the problem.>&LFRequested module=AMGP__CHEM__EGA alias ANEU__QUIM__EGA&LF");
+            "<ERROR: Cannot re-create the problem.>&LFRequested module=AMGP__CHEM__EGA alias "
+            "ANEU__QUIM__EGA&LF");
   // The English modules are reached only through their topic modules.
   Ejecutar("ATEM_QUIM_TER", "0010000000000000");
   EXPECT_EQ(solucion_, "<ERROR>&LF");
 }
 
 TEST_F(ModuleDispatch, AnEmptyStatementOrAMissingTextFallsBackToTheEnglishModule) {
-  const std::string sinRutina = "<Error in module ATEM__QUIM__TER:. There is no routine for problem type ";
+  const std::string sinRutina =
+      "<Error in module ATEM__QUIM__TER:. There is no routine for problem type ";
   for (const char* tipo : {"002", "003", "009"}) {
     Ejecutar("ANEU_QUIM_TER", std::string(tipo) + "0000000000000");
     EXPECT_EQ(enunciado_, sinRutina + tipo + ">&LF");
@@ -91,9 +104,9 @@ TEST_F(ModuleDispatch, AnEmptyStatementOrAMissingTextFallsBackToTheEnglishModule
 TEST_F(ModuleDispatch, TheEnglishModuleWithGeneratorsWritesTheProblem) {
   static const ModuloGenerador nombres{"ANEU_QUIM_FIN", {NoEscribe}};
   static const ModuloGenerador ingles{"ATEM_QUIM_FIN", {[] {
-                                        Generador().Enunciado = "Write the formula of " +
-                                                                std::to_string(Generador().NumApartados) +
-                                                                " compounds";
+                                        Generador().Enunciado =
+                                            "Write the formula of " +
+                                            std::to_string(Generador().NumApartados) + " compounds";
                                         Generador().Solucion = "NaCl";
                                       }}};
   UsarTextosQUI({{"S_FIN_1", "Binary compounds"}});
@@ -108,7 +121,8 @@ TEST_F(ModuleDispatch, ATypeBeyondTheModuleEndsWithTheEnglishModulesStatement) {
   const std::vector<RutinaGenerador> tipos(21, Escribe);
   RegistrarModulo(ModuloGenerador{"ANEU_QUIM_DIS", tipos});
   Ejecutar("ANEU_QUIM_DIS", "0250000000000000");
-  EXPECT_EQ(enunciado_, "<Error in module ATEM__QUIM__DIS:. There is no routine for problem type 025>&LF");
+  EXPECT_EQ(enunciado_,
+            "<Error in module ATEM__QUIM__DIS:. There is no routine for problem type 025>&LF");
   EXPECT_EQ(solucion_, "&LF");
 }
 
@@ -136,11 +150,14 @@ TEST_F(ModuleDispatch, ARunTimeFailureGivesTheErrorStatementWithItsNumber) {
 
 TEST_F(ModuleDispatch, AFailureInTheEnglishModuleIsCaughtToo) {
   RegistrarDespachador(
-      "ANEU_QUIM_RDX", [](const std::string&, std::string& e, std::string&, bool) {
+      "ANEU_QUIM_RDX",
+      [](const std::string&, std::string& e, std::string&, bool) {
         e.clear();
         return std::string();
       },
-      [](const std::string&, std::string&, std::string&) -> std::string { throw std::runtime_error("no cell"); });
+      [](const std::string&, std::string&, std::string&) -> std::string {
+        throw std::runtime_error("no cell");
+      });
   Ejecutar("ANEU_QUIM_RDX", "0010000000000000");
   EXPECT_EQ(enunciado_,
             "<ERROR>  Number=  5&LFError description= no cell &LFCommand= 0010000000000000"

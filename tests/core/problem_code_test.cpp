@@ -41,16 +41,16 @@ TEST_P(ProblemCodeDecoding, FillsTheSixFields) {
   EXPECT_EQ(p.OpcionB, d.b);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, ProblemCodeDecoding,
-    ::testing::Values(Decoded{"0050001234010203", "005", 0, 1234, 1, 2, 3},
-                      Decoded{"0071230045100301", "007", 123, 45, 10, 3, 1},
-                      // A short code gives 0 for the fields it lacks.
-                      Decoded{"0210071", "021", 7, 1, 0, 0, 0}, Decoded{"", "", 0, 0, 0, 0, 0},
-                      // Each field is the number its characters begin with.
-                      Decoded{"abc12x 7 1.5 x.5", "abc", 12, 71, 0, 0, 0.5},
-                      // Whole numbers are rounded halves to even.
-                      Decoded{"0000002.5.5 2.51", "000", 0, 2, 5, 2, 51}));
+INSTANTIATE_TEST_SUITE_P(Codes, ProblemCodeDecoding,
+                         ::testing::Values(Decoded{"0050001234010203", "005", 0, 1234, 1, 2, 3},
+                                           Decoded{"0071230045100301", "007", 123, 45, 10, 3, 1},
+                                           // A short code gives 0 for the fields it lacks.
+                                           Decoded{"0210071", "021", 7, 1, 0, 0, 0},
+                                           Decoded{"", "", 0, 0, 0, 0, 0},
+                                           // Each field is the number its characters begin with.
+                                           Decoded{"abc12x 7 1.5 x.5", "abc", 12, 71, 0, 0, 0.5},
+                                           // Whole numbers are rounded halves to even.
+                                           Decoded{"0000002.5.5 2.51", "000", 0, 2, 5, 2, 51}));
 
 TEST(ProblemCode, AFieldTooLargeForAWholeNumberIsAnOverflow) {
   ParametrosGenerador p;

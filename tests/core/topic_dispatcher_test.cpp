@@ -23,7 +23,8 @@ void Describir(const char* clase, const char* tema, const char* clave, const cha
 void Solubilidad() {
   ParametrosGenerador& g = Generador();
   if (g.ModoCatalogo) return Describir("3", "830", "T_Equilibrio_precip", "020");
-  g.Enunciado += "Solubility, form " + std::to_string(g.NumVariante % 3 + 1) + ", " + g.TituloSubtema;
+  g.Enunciado +=
+      "Solubility, form " + std::to_string(g.NumVariante % 3 + 1) + ", " + g.TituloSubtema;
   g.Solucion = "s = " + std::to_string(g.NumApartados);
 }
 
@@ -43,7 +44,8 @@ void Arrhenius() {
 
 // Type 4 has no routine.
 const ModuloGenerador& ModuloPrueba() {
-  static const ModuloGenerador modulo{"ANEU_QUIM_CEP", {Solubilidad, ListaSales, Arrhenius, nullptr}};
+  static const ModuloGenerador modulo{"ANEU_QUIM_CEP",
+                                      {Solubilidad, ListaSales, Arrhenius, nullptr}};
   return modulo;
 }
 
@@ -64,14 +66,16 @@ protocol_testing::Textos TextosModulo() {
           {"D_CEP_4", "Unused"}};
 }
 
-std::string Registro(const std::string& tema, const std::string& subtema, const std::string& asignatura,
-                     const std::string& nombreTema, const std::string& titulo, const std::string& clase,
-                     const std::string& tipo, const std::string& maximo, const std::string& descripcion) {
-  return tema + subtema + Pad(asignatura, 65) + Pad(nombreTema, 80) + Pad(titulo, 80) + clase + tipo + maximo +
-         Pad(descripcion, 160) + "\r\n";
+std::string Registro(const std::string& tema, const std::string& subtema,
+                     const std::string& asignatura, const std::string& nombreTema,
+                     const std::string& titulo, const std::string& clase, const std::string& tipo,
+                     const std::string& maximo, const std::string& descripcion) {
+  return tema + subtema + Pad(asignatura, 65) + Pad(nombreTema, 80) + Pad(titulo, 80) + clase +
+         tipo + maximo + Pad(descripcion, 160) + "\r\n";
 }
 
-std::string Cabecera(const std::string& tema, const std::string& asignatura, const std::string& nombreTema) {
+std::string Cabecera(const std::string& tema, const std::string& asignatura,
+                     const std::string& nombreTema) {
   return Registro(tema, "000", asignatura, nombreTema, "", "5", "000", "000", "");
 }
 
@@ -119,7 +123,9 @@ TEST_F(TopicDispatcher, ATypeWithoutRoutineGetsTheNoRoutineStatement) {
   for (const std::string tipo : {"000", "004", "009", "x9z"}) {
     enunciado_ = solucion_ = "old";
     EXPECT_EQ(Problema(tipo + "0000000000000"), "");
-    EXPECT_EQ(enunciado_, "<Error in module ANEU__QUIM__CEP:. There is no routine for problem type " + tipo + ">&LF");
+    EXPECT_EQ(
+        enunciado_,
+        "<Error in module ANEU__QUIM__CEP:. There is no routine for problem type " + tipo + ">&LF");
     EXPECT_EQ(solucion_, "&LF");
   }
 }
@@ -135,13 +141,15 @@ TEST_F(TopicDispatcher, AMissingTitleClearsTextosOK) {
 }
 
 TEST_F(TopicDispatcher, TheFallbackRunsItsOwnRoutinesAndNamesItselfOtherwise) {
-  static const ModuloGenerador ingles{"ATEM_QUIM_FIN", {[] { Generador().Enunciado = "Name these compounds"; }}};
+  static const ModuloGenerador ingles{"ATEM_QUIM_FIN",
+                                      {[] { Generador().Enunciado = "Name these compounds"; }}};
   Generador().ModoCatalogo = true;
   EXPECT_EQ(GenerarProblemaRespaldo(ingles, "0010000000000000", enunciado_, solucion_), "");
   EXPECT_EQ(enunciado_, "Name these compounds");
   EXPECT_EQ(solucion_, "");
   EXPECT_EQ(GenerarProblemaRespaldo(ingles, "0250000000000000", enunciado_, solucion_), "");
-  EXPECT_EQ(enunciado_, "<Error in module ATEM__QUIM__FIN:. There is no routine for problem type 025>&LF");
+  EXPECT_EQ(enunciado_,
+            "<Error in module ATEM__QUIM__FIN:. There is no routine for problem type 025>&LF");
   EXPECT_EQ(solucion_, "&LF");
   EXPECT_TRUE(Generador().ModoCatalogo);
 }
@@ -150,7 +158,8 @@ TEST_F(TopicDispatcher, TheFallbackRunsItsOwnRoutinesAndNamesItselfOtherwise) {
 
 std::string PedirCatalogo() {
   std::string enunciado = "keep", solucion = "keep";
-  const std::string respuesta = GenerarProblema(ModuloPrueba(), "bad code", enunciado, solucion, true);
+  const std::string respuesta =
+      GenerarProblema(ModuloPrueba(), "bad code", enunciado, solucion, true);
   EXPECT_EQ(enunciado, "keep");
   EXPECT_EQ(solucion, "keep");
   return respuesta;
@@ -160,14 +169,14 @@ TEST_F(TopicDispatcher, CatalogueListsEveryDescribedTypeUnderItsTopicHeader) {
   const std::string respuesta = PedirCatalogo();
   const std::string esperada =
       "ANEU_QUIM_CEP:" + Cabecera("830", kAsignatura, "Solubility equilibria") +
-      Registro("830", "020", kAsignatura, "Solubility equilibria", "Molar solubility", "3", "001", "000",
-               "Solubility of a salt from its solubility product") +
-      Registro("830", "040", kAsignatura, "Solubility equilibria", "Precipitates", "2", "002", "020",
-               "Which salts precipitate") +
+      Registro("830", "020", kAsignatura, "Solubility equilibria", "Molar solubility", "3", "001",
+               "000", "Solubility of a salt from its solubility product") +
+      Registro("830", "040", kAsignatura, "Solubility equilibria", "Precipitates", "2", "002",
+               "020", "Which salts precipitate") +
       Cabecera("800", kAsignatura, "Chemical kinetics") +
       // A numeric type after a list type carries the list's largest item count.
-      Registro("800", "060", kAsignatura, "Chemical kinetics", "Arrhenius equation", "3", "003", "020",
-               "Activation energy from two rate constants");
+      Registro("800", "060", kAsignatura, "Chemical kinetics", "Arrhenius equation", "3", "003",
+               "020", "Activation energy from two rate constants");
   EXPECT_EQ(respuesta, esperada);
   ASSERT_EQ(respuesta.size(), 14u + 5 * 400);
   const std::string cabecera = respuesta.substr(14, 400);
@@ -187,12 +196,17 @@ TEST_F(TopicDispatcher, ATypeWithAMissingTextIsLeftOut) {
   ASSERT_EQ(respuesta.size(), 14u + 2 * 400);
   EXPECT_EQ(respuesta.substr(14 + 400, 3 + 3), "830040");
 
-  UsarTextosQUI({{"T_Cinetica", "Chemical kinetics"}, {"S_CEP_3", "Arrhenius"}, {"D_CEP_3", "Activation"}});
+  UsarTextosQUI(
+      {{"T_Cinetica", "Chemical kinetics"}, {"S_CEP_3", "Arrhenius"}, {"D_CEP_3", "Activation"}});
   EXPECT_EQ(PedirCatalogo(), "ANEU_QUIM_CEP:");
 }
 
-void Cinetica1() { Describir("3", "800", "T_Cinetica", "010"); }
-void Cinetica2() { Describir("3", "800", "T_Cinetica_B", "020"); }
+void Cinetica1() {
+  Describir("3", "800", "T_Cinetica", "010");
+}
+void Cinetica2() {
+  Describir("3", "800", "T_Cinetica_B", "020");
+}
 
 TEST_F(TopicDispatcher, HeadersThatDifferOnlyInCaseAreOneHeader) {
   UsarTextosQUI({{"Asig", "Chemistry"},
@@ -223,8 +237,12 @@ class TopicDispatcherWithSystem : public TopicDispatcher {
     s.ASIG_MODB[3] = "<QUI>";
     s.EtiquetasTema = [this](int asignatura, int tipo, const std::string& etiqueta) {
       preguntas_.push_back(std::to_string(asignatura) + "/" + std::to_string(tipo) + etiqueta);
-      EtiquetasTipo e{"Subject " + std::to_string(asignatura), "Topic", "Title " + std::to_string(tipo),
-                      "Description", "5", "7"};
+      EtiquetasTipo e{"Subject " + std::to_string(asignatura),
+                      "Topic",
+                      "Title " + std::to_string(tipo),
+                      "Description",
+                      "5",
+                      "7"};
       if (asignatura == 3 && tipo == 2) e.Titulo.clear();  // not offered there
       return e;
     };
@@ -251,8 +269,9 @@ TEST_F(TopicDispatcherWithSystem, ListsEachTypeUnderEveryChemistrySubjectThatOff
       Registro("005", "007", "Subject 1", "Topic", "Title 3", "3", "003", "020", "Description") +
       Registro("005", "007", "Subject 3", "Topic", "Title 3", "3", "003", "020", "Description");
   EXPECT_EQ(respuesta, esperada);
-  const std::vector<std::string> preguntas = {"1/1ANEU_QUIM_CEP:", "3/1ANEU_QUIM_CEP:", "1/2ANEU_QUIM_CEP:",
-                                               "3/2ANEU_QUIM_CEP:", "1/3ANEU_QUIM_CEP:", "3/3ANEU_QUIM_CEP:"};
+  const std::vector<std::string> preguntas = {
+      "1/1ANEU_QUIM_CEP:", "3/1ANEU_QUIM_CEP:", "1/2ANEU_QUIM_CEP:",
+      "3/2ANEU_QUIM_CEP:", "1/3ANEU_QUIM_CEP:", "3/3ANEU_QUIM_CEP:"};
   EXPECT_EQ(preguntas_, preguntas);
 }
 
@@ -264,7 +283,9 @@ TEST_F(TopicDispatcherWithSystem, NoChemistrySubjectMeansAnEmptyCatalogue) {
 }
 
 TEST_F(TopicDispatcherWithSystem, ATypeWithoutItsModuleLabelsIsNotOffered) {
-  UsarTextosQUI({{"Asig", "Chemistry"}, {"T_Cinetica", "Chemical kinetics"}, {"S_CEP_1", "Molar solubility"}});
+  UsarTextosQUI({{"Asig", "Chemistry"},
+                 {"T_Cinetica", "Chemical kinetics"},
+                 {"S_CEP_1", "Molar solubility"}});
   EXPECT_EQ(PedirCatalogo(), "ANEU_QUIM_CEP:");
   EXPECT_TRUE(preguntas_.empty());
 }
