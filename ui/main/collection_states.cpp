@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/path_text.h"
 #include "platform/services.h"
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "core/common_texts.h"
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 #include "core/program_state.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"
@@ -119,7 +119,7 @@ void FormMain::LeerAjustesVentana() {
 }
 
 void FormMain::CargarSistemasEducativos() {
-  DatosSYSEDU& s = SistemaEducativo();
+  EstadoSistemaEducativo& s = SistemaEducativo();
   const std::filesystem::path carpeta = Programa().CarpetaPrograma;
   s.SYSEDU_Archivo = ajustes_main::LeerSysEdu();
   s.SYSEDU_Nombre = s.SYSEDU_Archivo.empty() ? std::string()

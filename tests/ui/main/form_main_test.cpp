@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "core/common_texts.h"
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 #include "core/program_state.h"
 #include "platform/file_dialogs.h"
 #include "platform/files.h"
@@ -39,7 +39,8 @@ class FormMainTest : public ::testing::Test {
     IdiomaMAI().LoadIdioma("MAI");
     Coleccion() = EstadoColeccion{};
     VentanaMain() = EstadoVentanaMain{};
-    SistemaEducativo() = DatosSYSEDU{};
+    SistemaEducativo().SYSEDU_Archivo.clear();
+    SistemaEducativo().SYSEDU_Nombre.clear();
   }
   void TearDown() override {
     window_.reset();

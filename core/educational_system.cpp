@@ -1,10 +1,10 @@
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 
 #include "platform/files.h"
 
-DatosSYSEDU& SistemaEducativo() {
-  static DatosSYSEDU datos;
-  return datos;
+EstadoSistemaEducativo& SistemaEducativo() {
+  static EstadoSistemaEducativo state;
+  return state;
 }
 
 std::string LeerNombreSYSEDU(const std::filesystem::path& ruta) {

@@ -1,4 +1,4 @@
-#include "core/educational_systems.h"
+#include "core/educational_system.h"
 
 #include <gtest/gtest.h>
 
