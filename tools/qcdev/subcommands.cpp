@@ -4,12 +4,14 @@
 int RunVersion(const Args& args);
 int RunGenerate(const Args& args);
 int RunCatalogue(const Args& args);
+int RunWindowShot(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--utf8]", RunCatalogue},
+      {"window-shot", "window-shot OUT.png [FILE.col]", RunWindowShot},
   };
   return table;
 }
