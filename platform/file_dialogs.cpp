@@ -26,7 +26,9 @@ std::filesystem::path TakeFront(std::deque<std::filesystem::path>& queue) {
 
 }  // namespace
 
-FileDialogs& Dialogs() { return *installed; }
+FileDialogs& Dialogs() {
+  return *installed;
+}
 
 FileDialogs* InstallFileDialogs(FileDialogs* dialogs) {
   FileDialogs* previous = installed;

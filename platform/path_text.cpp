@@ -2,4 +2,6 @@
 
 #include "platform/cp1252.h"
 
-std::string PathText(const std::filesystem::path& path) { return cp1252::FromUtf8(path.string()); }
+std::string PathText(const std::filesystem::path& path) {
+  return cp1252::FromUtf8(path.string());
+}

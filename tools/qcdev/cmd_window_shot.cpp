@@ -48,8 +48,8 @@ int RunWindowShot(const Args& args) {
   window.Form_Activate();
   Wait(700);
   const QRect frame = window.frameGeometry();
-  const QPixmap shot = window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                   frame.height());
+  const QPixmap shot =
+      window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   const bool saved = shot.save(QString::fromStdString(args[0]));
   window.hide();
   std::error_code ec;

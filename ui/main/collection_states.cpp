@@ -18,8 +18,16 @@
 namespace {
 
 // Tool-bar buttons by index.
-enum Boton { kGuardar = 2, kRegenerar = 3, kDeshacer = 4, kRehacer = 5, kCortar = 6,
-             kCopiar = 7, kPegar = 8, kImprimir = 9 };
+enum Boton {
+  kGuardar = 2,
+  kRegenerar = 3,
+  kDeshacer = 4,
+  kRehacer = 5,
+  kCortar = 6,
+  kCopiar = 7,
+  kPegar = 8,
+  kImprimir = 9
+};
 
 bool PortapapelesConProblema() {
   const QClipboard* portapapeles = QGuiApplication::clipboard();
@@ -45,7 +53,8 @@ void FormMain::HayColeccion() {
     menus_.mnu_Edicion_Paste->setEnabled(true);
     BotonActivo_[kPegar] = true;
   }
-  for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = menus_.mnu_setup_BotEdic->isChecked();
+  for (int i = kDeshacer; i <= kPegar; ++i)
+    BotonVisible_[i] = menus_.mnu_setup_BotEdic->isChecked();
   ActualizarBotones();
 }
 

@@ -10,6 +10,8 @@ std::string TituloReciente(const std::filesystem::path& archivo) {
 }
 void PonerArchivoReciente(const std::filesystem::path&) {}
 void AbrirColeccion() {}
-bool GuardarColeccion() { return false; }
+bool GuardarColeccion() {
+  return false;
+}
 void CargarRecientes(SettingsStore&, ListaRecientes&) {}
 void GuardarRecientes(SettingsStore&, const ListaRecientes&) {}

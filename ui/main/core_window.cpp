@@ -7,11 +7,17 @@
 #include "ui/main/form_main.h"
 #include "ui/main/page_area.h"
 
-void FormMain::PonerTitulo(const std::string& titulo) { setWindowTitle(ToQString(titulo)); }
+void FormMain::PonerTitulo(const std::string& titulo) {
+  setWindowTitle(ToQString(titulo));
+}
 
-void FormMain::MostrarVistaPagina(bool visible) { area_->MostrarPagina(visible); }
+void FormMain::MostrarVistaPagina(bool visible) {
+  area_->MostrarPagina(visible);
+}
 
-void FormMain::EnfocarVistaPagina() { area_->setFocus(); }
+void FormMain::EnfocarVistaPagina() {
+  area_->setFocus();
+}
 
 void FormMain::HabilitarMandos(bool habilitados) {
   menus_.mnu_File->menuAction()->setEnabled(habilitados);
@@ -23,7 +29,9 @@ void FormMain::MostrarMenusColeccion(bool visibles) {
   MostrarMenu(menus_.mnu_COLEC, visibles);
 }
 
-void FormMain::EtiquetaPagina(const std::string& texto) { area_->EtiquetaPagina(ToQString(texto)); }
+void FormMain::EtiquetaPagina(const std::string& texto) {
+  area_->EtiquetaPagina(ToQString(texto));
+}
 
 void FormMain::MostrarRecientes(const ListaRecientes& recientes) {
   bool alguno = false;

@@ -16,14 +16,16 @@
 
 namespace {
 
-bool Vacia(const EstadoColeccion& c) { return c.NumBloques == 0 || c.Cabecera.NProb == 0; }
+bool Vacia(const EstadoColeccion& c) {
+  return c.NumBloques == 0 || c.Cabecera.NProb == 0;
+}
 
 // Asked before Save As writes over a file that exists.
 bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
   std::string pregunta = GetL_win("FileExistsReplace");
   if (pregunta.empty()) pregunta = "Ya existe un archivo con este nombre. ¿Desea reemplazarlo?";
-  return ShowMessage(pregunta + "\r\n" + PathText(archivo), MsgIcon::Question,
-                     MsgButtons::YesNo) == MsgAnswer::Yes;
+  return ShowMessage(pregunta + "\r\n" + PathText(archivo), MsgIcon::Question, MsgButtons::YesNo) ==
+         MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -85,8 +87,8 @@ std::filesystem::path FormMain::NombrePropuesto() const {
 void FormMain::mnu_File_SaveAs_Click() {
   EstadoColeccion& c = Coleccion();
   if (Vacia(c) || c.AppOcupada) return;
-  std::filesystem::path elegido = Dialogs().Save(
-      FiltroColecciones(), GetL_win("File_Save", true), UltimaCarpeta_, NombrePropuesto());
+  std::filesystem::path elegido = Dialogs().Save(FiltroColecciones(), GetL_win("File_Save", true),
+                                                 UltimaCarpeta_, NombrePropuesto());
   if (elegido.empty()) return;
   if (!EsArchivoColeccion(elegido)) elegido += ".col";
   UltimaCarpeta_ = elegido.parent_path();

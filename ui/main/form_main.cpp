@@ -7,12 +7,12 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "core/educational_system.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/path_text.h"
 #include "platform/services.h"
-#include "core/educational_system.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -48,7 +48,9 @@ FormMain::FormMain() {
   InstalarVentana(this);
 }
 
-FormMain::~FormMain() { InstalarVentana(nullptr); }
+FormMain::~FormMain() {
+  InstalarVentana(nullptr);
+}
 
 void FormMain::ConectarMenus() {
   MenusPrincipales& m = menus_;
@@ -131,7 +133,9 @@ bool FormMain::Form_QueryUnload() {
   return false;
 }
 
-void FormMain::mnu_File_Exit_Click() { close(); }
+void FormMain::mnu_File_Exit_Click() {
+  close();
+}
 
 void FormMain::mnu_setup_BotEdic_Click() {
   if (Coleccion().AppOcupada) {

@@ -28,11 +28,11 @@ constexpr int kMaxSistemas = 99;
 
 ajustes_main::DefectosNotacion DefectosDelIdioma() {
   return {GetL_win("DefaultDecimalSeparator"), GetL_win("DefaultListSeparator"),
-          GetL_win("DefaultCurrencySYMBOL"),    GetL_win("DefaultCurrencyNameS"),
-          GetL_win("DefaultCurrencyNameP"),     GetL_win("GeomeOptiMirrol_POS_OBJ"),
-          GetL_win("GeomeOptiMirrol_POS_IMG"),  GetL_win("GeomeOptiMirrol_POS_FOC"),
-          GetL_win("GeomeOptiMirrol_POS_RAD"),  GetL_win("GeomeOptiLen_POS_OBJ"),
-          GetL_win("GeomeOptiLen_POS_IMG"),     GetL_win("GeomeOptiLen_POS_FOC"),
+          GetL_win("DefaultCurrencySYMBOL"),   GetL_win("DefaultCurrencyNameS"),
+          GetL_win("DefaultCurrencyNameP"),    GetL_win("GeomeOptiMirrol_POS_OBJ"),
+          GetL_win("GeomeOptiMirrol_POS_IMG"), GetL_win("GeomeOptiMirrol_POS_FOC"),
+          GetL_win("GeomeOptiMirrol_POS_RAD"), GetL_win("GeomeOptiLen_POS_OBJ"),
+          GetL_win("GeomeOptiLen_POS_IMG"),    GetL_win("GeomeOptiLen_POS_FOC"),
           GetL_win("GeomeOptiLen_POS_RAD")};
 }
 
@@ -122,8 +122,8 @@ void FormMain::CargarSistemasEducativos() {
   EstadoSistemaEducativo& s = SistemaEducativo();
   const std::filesystem::path carpeta = Programa().CarpetaPrograma;
   s.SYSEDU_Archivo = ajustes_main::LeerSysEdu();
-  s.SYSEDU_Nombre = s.SYSEDU_Archivo.empty() ? std::string()
-                                             : LeerNombreSYSEDU(carpeta / s.SYSEDU_Archivo);
+  s.SYSEDU_Nombre =
+      s.SYSEDU_Archivo.empty() ? std::string() : LeerNombreSYSEDU(carpeta / s.SYSEDU_Archivo);
   const std::vector<std::string> archivos = ArchivosSed(carpeta);
   MostrarMenu(menus_.mnu_setup_SYSEDU, !archivos.empty());
   s.SYSEDU_Archivos.fill({});
@@ -149,8 +149,8 @@ void FormMain::CargarSistemasEducativos() {
 
 void FormMain::ComprobarImpresoras() {
   if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-    textos_.TooltipBoton[9] = GetL_win("File_Print", true) + " (" +
-                              FromQString(QPrinterInfo::defaultPrinterName()) + ")";
+    textos_.TooltipBoton[9] =
+        GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
     return;
   }
   BotonActivo_[9] = false;

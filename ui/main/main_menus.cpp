@@ -22,7 +22,9 @@ QAction* Marca(QMenu* menu, const char* caption, bool marcado = false) {
   return a;
 }
 
-QKeySequence Ctrl(Qt::Key tecla) { return QKeySequence(Qt::CTRL | tecla); }
+QKeySequence Ctrl(Qt::Key tecla) {
+  return QKeySequence(Qt::CTRL | tecla);
+}
 
 void CrearArchivo(QMenuBar* barra, MenusPrincipales& m) {
   auto& t = m.textos_principales;
@@ -231,5 +233,9 @@ void CopiarMenuContextual(MenusPrincipales& m) {
   m.cmnu_Edicion_COLEC_Prop->setText(m.mnu_COLEC_Prop->text());
 }
 
-void MostrarMenu(QMenu* menu, bool visible) { menu->menuAction()->setVisible(visible); }
-bool MenuVisible(const QMenu* menu) { return menu->menuAction()->isVisible(); }
+void MostrarMenu(QMenu* menu, bool visible) {
+  menu->menuAction()->setVisible(visible);
+}
+bool MenuVisible(const QMenu* menu) {
+  return menu->menuAction()->isVisible();
+}

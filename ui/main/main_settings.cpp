@@ -35,18 +35,34 @@ double Numero(const ClaveAjuste& ajuste, const std::string& por_defecto) {
 
 }  // namespace
 
-bool LeerVentanaInicio() { return LeerAjuste(kVentanaInicio, "1") != "0"; }
-void GuardarVentanaInicio(bool mostrar) { GuardarAjuste(kVentanaInicio, mostrar ? "1" : "0"); }
+bool LeerVentanaInicio() {
+  return LeerAjuste(kVentanaInicio, "1") != "0";
+}
+void GuardarVentanaInicio(bool mostrar) {
+  GuardarAjuste(kVentanaInicio, mostrar ? "1" : "0");
+}
 
-std::string LeerPeriodoActualizacion() { return rt::Trim(LeerAjuste(kPeriodo, "7")); }
+std::string LeerPeriodoActualizacion() {
+  return rt::Trim(LeerAjuste(kPeriodo, "7"));
+}
 
-bool LeerBotonesEdicion() { return LeerAjuste(kBotonesEdicion, "N") != "N"; }
-void GuardarBotonesEdicion(bool ver) { GuardarAjuste(kBotonesEdicion, ver ? "S" : "N"); }
+bool LeerBotonesEdicion() {
+  return LeerAjuste(kBotonesEdicion, "N") != "N";
+}
+void GuardarBotonesEdicion(bool ver) {
+  GuardarAjuste(kBotonesEdicion, ver ? "S" : "N");
+}
 
-std::string LeerSysEdu() { return LeerAjuste(kSysEdu); }
-void GuardarSysEdu(std::string_view archivo) { GuardarAjuste(kSysEdu, archivo); }
+std::string LeerSysEdu() {
+  return LeerAjuste(kSysEdu);
+}
+void GuardarSysEdu(std::string_view archivo) {
+  GuardarAjuste(kSysEdu, archivo);
+}
 
-std::filesystem::path LeerUltimaCarpeta() { return LeerAjuste(kUltimaCarpeta); }
+std::filesystem::path LeerUltimaCarpeta() {
+  return LeerAjuste(kUltimaCarpeta);
+}
 void GuardarUltimaCarpeta(const std::filesystem::path& carpeta) {
   GuardarAjuste(kUltimaCarpeta, carpeta.string());
 }

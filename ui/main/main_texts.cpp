@@ -10,8 +10,8 @@ namespace {
 
 // Language keys of the tool-bar buttons, by index: Open, New, Save,
 // Regenerate, Undo, Redo, Cut, Copy, Paste, Print, Zoom, Help.
-constexpr std::array<const char*, 12> kBotones = {"Open", "New",  "Save",  "ReCreate",
-                                                  "Undo", "Redo", "Cut",   "Copy",
+constexpr std::array<const char*, 12> kBotones = {"Open",  "New",   "Save", "ReCreate",
+                                                  "Undo",  "Redo",  "Cut",  "Copy",
                                                   "Paste", "Print", "Zoom", "Help"};
 
 void PonerCaptions(const std::vector<TextoMenu>& textos) {

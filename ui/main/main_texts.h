@@ -22,9 +22,9 @@ std::string GetL_win(std::string_view clave, bool quitarAmpersand = false);
 
 // Texts of the main window that are not menu captions.
 struct TextosVentana {
-  std::string Txtmsg_Ask2Save;          // first line of the save question
-  std::array<std::string, 12> TextoBoton;  // tool-bar captions, "&" kept
-  std::array<std::string, 12> TooltipBoton;  // tool-bar tooltips
+  std::string Txtmsg_Ask2Save;                   // first line of the save question
+  std::array<std::string, 12> TextoBoton;        // tool-bar captions, "&" kept
+  std::array<std::string, 12> TooltipBoton;      // tool-bar tooltips
   std::string EsperaPanel = "Espere por favor";  // wait label of the progress panel
 
   TextosVentana();

@@ -63,7 +63,9 @@ void AreaPagina::MostrarImagen(const QImage& pagina) {
   Picture1_->adjustSize();
 }
 
-void AreaPagina::Limpiar() { MostrarImagen(PaginaEnBlanco()); }
+void AreaPagina::Limpiar() {
+  MostrarImagen(PaginaEnBlanco());
+}
 
 void AreaPagina::MostrarPagina(bool visible) {
   if (visible) {
@@ -77,8 +79,12 @@ void AreaPagina::MostrarPagina(bool visible) {
   pagina_visible_ = visible;
 }
 
-void AreaPagina::EtiquetaPagina(const QString& texto) { LbPage_->setText(texto); }
-QString AreaPagina::Etiqueta() const { return LbPage_->text(); }
+void AreaPagina::EtiquetaPagina(const QString& texto) {
+  LbPage_->setText(texto);
+}
+QString AreaPagina::Etiqueta() const {
+  return LbPage_->text();
+}
 
 ListaArchivos ArchivosArrastrados(const QMimeData* datos) {
   ListaArchivos archivos;

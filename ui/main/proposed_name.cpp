@@ -25,8 +25,7 @@ std::filesystem::path PropuestaPorTitulo(const std::string& titulo,
                                          const std::filesystem::path& carpeta) {
   if (titulo.empty()) return {};
   // ":" cannot stand in a file name on every system, "/" on none.
-  const std::string base =
-      cp1252::ToUtf8(rt::Replace(rt::Replace(titulo, ":", ""), "/", ""));
+  const std::string base = cp1252::ToUtf8(rt::Replace(rt::Replace(titulo, ":", ""), "/", ""));
   if (!HayColeccionesQueEmpiezan(carpeta, base)) return base;
   for (int n = 1; n <= 99; ++n) {
     const std::string numerado = base + (n < 10 ? "0" : "") + std::to_string(n);

@@ -20,7 +20,9 @@ namespace {
 
 using testing_support::TempFolder;
 
-std::string Text(const QAction* a) { return FromQString(a->text()); }
+std::string Text(const QAction* a) {
+  return FromQString(a->text());
+}
 
 // A program folder with the shipped language file, a settings store and a
 // temporary folder of its own, recorded messages and dialogs.
@@ -266,8 +268,11 @@ TEST_F(FormMainTest, AnswerPlacementAndSystemCheckMarks) {
   struct Case {
     int pos_sol;
     QAction* checked;
-  } cases[] = {{0, m.mnu_COLEC_SinSol}, {1, m.mnu_COLEC_SolDespPro},
-               {2, m.mnu_COLEC_SolJuntasFinal}, {3, m.mnu_COLEC_SolPagAparte}, {7, nullptr}};
+  } cases[] = {{0, m.mnu_COLEC_SinSol},
+               {1, m.mnu_COLEC_SolDespPro},
+               {2, m.mnu_COLEC_SolJuntasFinal},
+               {3, m.mnu_COLEC_SolPagAparte},
+               {7, nullptr}};
   for (const Case& c : cases) {
     Coleccion().Cabecera.PosSol = c.pos_sol;
     w.ActualizaMenusCheckeados();

@@ -19,7 +19,9 @@ namespace {
 using testing_support::CrLf;
 using testing_support::TempFolder;
 
-std::string Text(const QAction* a) { return FromQString(a->text()); }
+std::string Text(const QAction* a) {
+  return FromQString(a->text());
+}
 
 class MainTexts : public ::testing::Test {
  protected:
@@ -38,7 +40,8 @@ class MainTexts : public ::testing::Test {
     IdiomaMAI().LoadIdioma("MAI");
   }
   void UseShippedLanguageFile() {
-    UseLanguageFile(*files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo"));
+    UseLanguageFile(
+        *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo"));
   }
 
   TempFolder program_;
@@ -91,18 +94,52 @@ TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
   for (const auto& list : {menus_.textos_principales, menus_.textos_ayuda}) {
     for (const TextoMenu& t : list) EXPECT_NE(GetL_win(t.clave), "") << t.clave;
   }
-  const char* others[] = {
-      "msg_Ask2Save", "Edit_Undo1", "Edit_Redo1", "ChangeWorkSheetProp", "DefaultDecimalSeparator",
-      "DefaultListSeparator", "DefaultCurrencySYMBOL", "DefaultCurrencyNameS",
-      "DefaultCurrencyNameP", "GeomeOptiMirrol_POS_OBJ", "GeomeOptiMirrol_POS_IMG",
-      "GeomeOptiMirrol_POS_FOC", "GeomeOptiMirrol_POS_RAD", "GeomeOptiLen_POS_OBJ",
-      "GeomeOptiLen_POS_IMG", "GeomeOptiLen_POS_FOC", "GeomeOptiLen_POS_RAD",
-      "WarnExitWhenAppBusy", "FileTypeWork", "FileNotFound", "ContactWEB", "HomePage",
-      "FileNotFoundOpen", "No_updates", "Opening", "Printing", "WarnSolucApart",
-      "CannotCreateTargetFolder", "Student", "Lbl_Wait", "FileExistsReplace", "Error_in_module",
-      "Error_no_routine", "But_OK", "TargetFolderAlreadyExits", "NoneSYSEDU", "AllFiles",
-      "InvalidFile", "Answer", "Answers", "CantSaveImage", "ErrorWriteProtectFile",
-      "SelectOtherFileName", "CantSaveFile", "No_connect", "No_EMailClient"};
+  const char* others[] = {"msg_Ask2Save",
+                          "Edit_Undo1",
+                          "Edit_Redo1",
+                          "ChangeWorkSheetProp",
+                          "DefaultDecimalSeparator",
+                          "DefaultListSeparator",
+                          "DefaultCurrencySYMBOL",
+                          "DefaultCurrencyNameS",
+                          "DefaultCurrencyNameP",
+                          "GeomeOptiMirrol_POS_OBJ",
+                          "GeomeOptiMirrol_POS_IMG",
+                          "GeomeOptiMirrol_POS_FOC",
+                          "GeomeOptiMirrol_POS_RAD",
+                          "GeomeOptiLen_POS_OBJ",
+                          "GeomeOptiLen_POS_IMG",
+                          "GeomeOptiLen_POS_FOC",
+                          "GeomeOptiLen_POS_RAD",
+                          "WarnExitWhenAppBusy",
+                          "FileTypeWork",
+                          "FileNotFound",
+                          "ContactWEB",
+                          "HomePage",
+                          "FileNotFoundOpen",
+                          "No_updates",
+                          "Opening",
+                          "Printing",
+                          "WarnSolucApart",
+                          "CannotCreateTargetFolder",
+                          "Student",
+                          "Lbl_Wait",
+                          "FileExistsReplace",
+                          "Error_in_module",
+                          "Error_no_routine",
+                          "But_OK",
+                          "TargetFolderAlreadyExits",
+                          "NoneSYSEDU",
+                          "AllFiles",
+                          "InvalidFile",
+                          "Answer",
+                          "Answers",
+                          "CantSaveImage",
+                          "ErrorWriteProtectFile",
+                          "SelectOtherFileName",
+                          "CantSaveFile",
+                          "No_connect",
+                          "No_EMailClient"};
   for (const char* key : others) EXPECT_NE(GetL_win(key), "") << key;
   for (size_t i = 0; i < 12; ++i) {
     EXPECT_NE(textos_.TextoBoton[i], "") << i;

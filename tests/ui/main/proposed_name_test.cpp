@@ -39,7 +39,8 @@ TEST(ProposedName, NumberedWhenCollectionsOfThatNameExist) {
 TEST(ProposedName, TitleItselfWhenAllNinetyNineNumbersAreTaken) {
   TempFolder folder;
   folder.Write("T.col", "");
-  for (int n = 1; n <= 99; ++n) folder.Write("T" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".col", "");
+  for (int n = 1; n <= 99; ++n)
+    folder.Write("T" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".col", "");
   EXPECT_EQ(PropuestaPorTitulo("T", folder.path()), "T");
 }
 
