@@ -13,7 +13,7 @@
 
 namespace {
 
-// A printer's unprintable offsets, in twips (20 to the point), which the
+// A printer's unprintable offsets, in twips, which the
 // print margins leave out: left, top, right, bottom.
 constexpr double kOffsets[4] = {348, 287, 148, 286};
 constexpr int kPrinterDpi = 600;
@@ -47,9 +47,10 @@ PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_p
   QPdfWriter writer(pdf_path);
   writer.setResolution(kPrinterDpi);
   writer.setCreator("Quillomar - Chemistry");
-  const QMarginsF offsets(kOffsets[0] / 20, kOffsets[1] / 20, kOffsets[2] / 20, kOffsets[3] / 20);
+  constexpr double mm = 25.4 / 1440;  // per twip
+  const QMarginsF offsets(kOffsets[0] * mm, kOffsets[1] * mm, kOffsets[2] * mm, kOffsets[3] * mm);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, offsets,
-                                   QPageLayout::Point));
+                                   QPageLayout::Millimeter));
   PagedSurface surface(&writer);
   HTFC_Pagina& pg = PaginaHTFC();
   pg.Zoom = 1;
