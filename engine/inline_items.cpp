@@ -22,7 +22,11 @@ constexpr double kBajadaSubindice = 1.4;
 constexpr double kAltoConSubindice = 1.1;
 // Operators get 0.04 TH of room on each side, any character at least 1 twip.
 constexpr double kHolguraOperador = 0.04;
-// Strokes of "&#", "&=", "&Q": pen 0.05 TH; lengths in twips at zoom 1.
+// Strokes of "&#", "&=", "&Q": pen 0.05 TH. Their lengths are twips at zoom 1,
+// not scaled with the text: bars 130 long, 20 in from the item's left, at
+// 0.3, 0.48, 0.66 TH (triple bar) or 0.351, 0.588 TH (equals, the heights
+// of the font's "="); harpoons 240 long at TH / 2.5 and TH / 1.7 with barbs
+// 60 back and 50 up or down.
 constexpr double kPlumaTrazos = 0.05;
 
 // How a plain character is set: upright or not, lowered by dy, gap g each side.

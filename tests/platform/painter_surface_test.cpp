@@ -132,4 +132,20 @@ TEST(PrintSurface, PdfPagesAreA4InTwipsWithinThePrinterOffsets) {
   EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
+TEST(PageViewSurface, HostileMarkupDrawsWithoutHarm) {
+  std::string every_byte;
+  for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
+  const std::string cases[] = {
+      "&FS=1E300:huge&FS=-3:tiny&FS=0.0001:x",
+      "&SP=1E300:far&SP=-1E300:x&SP=1E6:y",
+      "&BC=Rojo:&FF=REC,1E300,1E300:&FF=REC,-1E12,5:&FF=REC,0,0:",
+      "&FN=Symbol:" + every_byte, "&FN=MT Extra:" + every_byte, every_byte,
+      "&FN=No Such Font At All:text&LF&#&=&Q",
+  };
+  for (const std::string& markup : cases) {
+    const PaginaDibujada page = DibujarVistaPagina(markup, 1);
+    EXPECT_EQ(page.imagen.width(), 796);
+  }
+}
+
 }  // namespace
