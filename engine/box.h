@@ -8,12 +8,12 @@
 #include <string>
 
 struct HTFC_Caja {
-  double X0 = 0;       // leading offset
-  double Ancho = 0;    // width after the leading offset
-  double Ascenso = 0;  // reach above the nominal top
-  double Base = 0;     // nominal top down to the axis
-  double Alto = 0;     // reach below the nominal top
-  std::string Texto;   // the text the box was made from
+  double X0 = 0;              // leading offset
+  double Ancho = 0;           // width after the leading offset
+  double Ascenso = 0;         // reach above the nominal top
+  double Base = 0;            // nominal top down to the axis
+  double Alto = 0;            // reach below the nominal top
+  std::string Texto;          // the text the box was made from
   double PosX = 0, PosY = 0;  // CurrentX, CurrentY when its drawing began
 };
 

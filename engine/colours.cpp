@@ -13,13 +13,13 @@ struct NombreColor {
 };
 
 constexpr NombreColor kColores[] = {
-    {"BLACK", 0},           {"NEGRO", 0},         {"BLUE", 16711680},    {"AZUL", 16711680},
-    {"CYAN", 16776960},     {"CIAN", 16776960},   {"GREEN", 65280},      {"VERDE", 65280},
-    {"MAGENTA", 16711935},  {"PINK", 16744703},   {"ROSA", 16744703},    {"FUCSIA", 16744703},
-    {"VIOLETA", 16711808},  {"RED", 255},         {"ROJO", 255},         {"WHITE", 16777215},
-    {"BLANCO", 16777215},   {"YELLOW", 65535},    {"AMARILLO", 65535},   {"BROWN", 16512},
-    {"MARRON", 16512},      {"CANELO", 16512},    {"GREY", 12632256},    {"GRIS", 12632256},
-    {"ORANGE", 33023},      {"NARANJA", 33023},   {"NARANJADO", 33023}};
+    {"BLACK", 0},          {"NEGRO", 0},       {"BLUE", 16711680},  {"AZUL", 16711680},
+    {"CYAN", 16776960},    {"CIAN", 16776960}, {"GREEN", 65280},    {"VERDE", 65280},
+    {"MAGENTA", 16711935}, {"PINK", 16744703}, {"ROSA", 16744703},  {"FUCSIA", 16744703},
+    {"VIOLETA", 16711808}, {"RED", 255},       {"ROJO", 255},       {"WHITE", 16777215},
+    {"BLANCO", 16777215},  {"YELLOW", 65535},  {"AMARILLO", 65535}, {"BROWN", 16512},
+    {"MARRON", 16512},     {"CANELO", 16512},  {"GREY", 12632256},  {"GRIS", 12632256},
+    {"ORANGE", 33023},     {"NARANJA", 33023}, {"NARANJADO", 33023}};
 
 // One component: nearest whole number (halves to even), within 0 to 255.
 uint32_t Componente(const std::string& text) {

@@ -83,8 +83,8 @@ class Construccion {
 };
 
 using MedirConstruccion = std::unique_ptr<Construccion> (*)(const std::string& bloque,
-                                                             std::string_view etiqueta,
-                                                             Contexto& ctx);
+                                                            std::string_view etiqueta,
+                                                            Contexto& ctx);
 
 // One construct family: a name for messages, its opening tags ("#SQR(", ...).
 struct FamiliaConstruccion {

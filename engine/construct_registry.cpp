@@ -4,8 +4,7 @@
 
 const std::vector<FamiliaConstruccion>& FamiliasConstruccion() {
   // One line per family.
-  static const std::vector<FamiliaConstruccion> table = {
-  };
+  static const std::vector<FamiliaConstruccion> table = {};
   return table;
 }
 

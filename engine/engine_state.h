@@ -45,7 +45,7 @@ HTFC_Estado& EstadoHTFC();
 struct HTFC_Pagina {
   double HTFC_AnchoPagina = 0, HTFC_AltoPagina = 0;  // twips
   double HTFC_MargenIzq = 0, HTFC_MargenDer = 0, HTFC_MargenSup = 0, HTFC_MargenInf = 0;
-  double HTFC_Sangria = 0;  // extra left indent set by "&LSAN="
+  double HTFC_Sangria = 0;            // extra left indent set by "&LSAN="
   Surface* HTFC_Pantalla = nullptr;   // the page view
   Surface* HTFC_Impresora = nullptr;  // the printer
   // Result of the last layout: 0 no mark met, n every line fitted and n is

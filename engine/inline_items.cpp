@@ -113,15 +113,25 @@ void Valor(const Elemento& e, PasoLinea& p, Acumulado* a) {
 
 void Estilo(const Elemento& e, Surface& s) {
   switch (e.codigo[0]) {
-    case 'I': s.SetFontItalic(e.activo); break;
-    case 'B': s.SetFontBold(e.activo); break;
-    case 'U': s.SetFontUnderline(e.activo); break;
-    case 'S': s.SetFontStrikethru(e.activo); break;
+    case 'I':
+      s.SetFontItalic(e.activo);
+      break;
+    case 'B':
+      s.SetFontBold(e.activo);
+      break;
+    case 'U':
+      s.SetFontUnderline(e.activo);
+      break;
+    case 'S':
+      s.SetFontStrikethru(e.activo);
+      break;
   }
 }
 
 // The width of the blanks a stroke sign takes: three, or four for "&Q".
-const char* BlancosTrazos(const Elemento& e) { return e.codigo == "Q" ? "    " : "   "; }
+const char* BlancosTrazos(const Elemento& e) {
+  return e.codigo == "Q" ? "    " : "   ";
+}
 
 void DibujarTrazos(const Elemento& e, PasoLinea& p) {
   Surface& s = p.s;
@@ -228,10 +238,16 @@ double Aplicar(const Elemento& e, PasoLinea& p, Acumulado* a, bool ultimo) {
       if (p.dibujo) s.Print(e.texto);
       return w;
     }
-    case TipoElemento::Caracter: return Caracter(e, p);
-    case TipoElemento::Estilo: Estilo(e, s); return 0;
-    case TipoElemento::Valor: Valor(e, p, a); return 0;
-    case TipoElemento::Entidad: return Simbolo(e, p);
+    case TipoElemento::Caracter:
+      return Caracter(e, p);
+    case TipoElemento::Estilo:
+      Estilo(e, s);
+      return 0;
+    case TipoElemento::Valor:
+      Valor(e, p, a);
+      return 0;
+    case TipoElemento::Entidad:
+      return Simbolo(e, p);
     case TipoElemento::GuionSuave: {
       const double w = s.TextWidth("-");
       if (p.dibujo && ultimo) s.Print("-");
@@ -240,12 +256,15 @@ double Aplicar(const Elemento& e, PasoLinea& p, Acumulado* a, bool ultimo) {
     case TipoElemento::Trazos:
       if (p.dibujo) DibujarTrazos(e, p);
       return s.TextWidth(BlancosTrazos(e));
-    case TipoElemento::Potencia10: return PotenciaDiez(e, p);
-    case TipoElemento::Indice: return Indice(e, p, a);
+    case TipoElemento::Potencia10:
+      return PotenciaDiez(e, p);
+    case TipoElemento::Indice:
+      return Indice(e, p, a);
     case TipoElemento::Marca:
     case TipoElemento::SinCierre:
     case TipoElemento::Nada:
-    case TipoElemento::Construccion: return 0;
+    case TipoElemento::Construccion:
+      return 0;
   }
   return 0;
 }

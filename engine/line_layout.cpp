@@ -200,7 +200,9 @@ int Contexto::PixelesPluma(double twips) const {
   return static_cast<int>(std::min(rt::RoundHalfEven(px), 2000.0));
 }
 
-double Contexto::Zoom() const { return PaginaHTFC().Zoom; }
+double Contexto::Zoom() const {
+  return PaginaHTFC().Zoom;
+}
 
 Parte Contexto::MedirParte(const std::string& texto) {
   Parte parte;

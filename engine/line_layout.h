@@ -27,18 +27,17 @@ class LineaMedida {
     std::unique_ptr<Construccion> construccion;
   };
 
-  std::string texto;               // the line
-  std::vector<Medido> elementos;   // in order, up to where the measure pass stopped
-  HTFC_Caja caja;                  // the line's box: X0 0, Ancho, Ascenso, Base, Alto
-  size_t corte = 0;                // 0: the whole line fits; else the length of the part that does
+  std::string texto;              // the line
+  std::vector<Medido> elementos;  // in order, up to where the measure pass stopped
+  HTFC_Caja caja;                 // the line's box: X0 0, Ancho, Ascenso, Base, Alto
+  size_t corte = 0;               // 0: the whole line fits; else the length of the part that does
 
   // The leading part to draw on this line, "" when the whole line fits.
   std::string ParteQueCabe() const { return texto.substr(0, corte); }
 };
 
 // Measure pass. With `ajustar`, the line is wrapped at the page width.
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto& ctx,
-                                             bool ajustar);
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto& ctx, bool ajustar);
 
 // Draw pass of the items within the first `caracteres` characters of the
 // line (all of them by default).

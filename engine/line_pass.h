@@ -15,14 +15,14 @@ struct PasoLinea {
   Contexto& ctx;
   Surface& s;
   bool dibujo;
-  double origen_x, origen_y;     // CurrentX, CurrentY at entry (0, 0 when measuring)
-  std::string fuente_texto;      // the text font's name
-  double tamano;                 // the text size, as "&FS=" last left it
-  double th;                     // TextHeight("Hp") of the text font
-  double eje;                    // axis offset: kEjeTexto × th
-  double ascenso_linea;          // the first font's ascent
-  double ascenso_actual;         // the text font's ascent
-  int clase;                     // size class of the first font, fixed for the line
+  double origen_x, origen_y;  // CurrentX, CurrentY at entry (0, 0 when measuring)
+  std::string fuente_texto;   // the text font's name
+  double tamano;              // the text size, as "&FS=" last left it
+  double th;                  // TextHeight("Hp") of the text font
+  double eje;                 // axis offset: kEjeTexto × th
+  double ascenso_linea;       // the first font's ascent
+  double ascenso_actual;      // the text font's ascent
+  int clase;                  // size class of the first font, fixed for the line
 
   // After "&FS=" or "&FN=": ascent, TH and axis again, and the text moved so
   // that it stands on the line's first baseline.
@@ -33,9 +33,9 @@ struct PasoLinea {
 
 // What the measure pass adds up.
 struct Acumulado {
-  double W = 0;                         // width of the text items
-  std::vector<HTFC_Caja> segmentos;     // slot 0 (the line's font), then the constructs
-  size_t primer_segmento = 0;           // first one counted in the width (after a tab)
+  double W = 0;                      // width of the text items
+  std::vector<HTFC_Caja> segmentos;  // slot 0 (the line's font), then the constructs
+  size_t primer_segmento = 0;        // first one counted in the width (after a tab)
 };
 
 struct Elemento;

@@ -11,36 +11,29 @@ using enum Colocacion;
 
 // The order in which the interpreter compares the construct tags.
 constexpr EtiquetaConstruccion kEtiquetas[] = {
-    {"#RAD(", AlturaTexto}, {"#SQR(", AlturaTexto}, {"#CUR(", AlturaTexto},
-    {"#TDX(", AlturaTexto}, {"#TDU(", AlturaTexto}, {"#TDD(", AlturaTexto},
-    {"#REC(", AlturaTexto}, {"#VEC(", AlturaTexto}, {"#VED(", AlturaTexto},
-    {"#SEG(", AlturaTexto}, {"#UDL(", AlturaTexto}, {"#SED(", AlturaTexto},
-    {"#AND(", AlturaTexto}, {"#ARC(", AlturaTexto}, {"#DOL(", AlturaTexto},
-    {"#CDE(", AlturaTexto}, {"#CDI(", AlturaTexto}, {"#INT(", AlturaTexto},
-    {"#IMG(", AlturaTexto}, {"#UDB(", AlturaTexto}, {"#BCV(", AlturaTexto},
-    {"#BCH(", AlturaTexto},
-    {"#A3V(", AlturaTexto}, {"#A4V(", AlturaTexto}, {"#A5V(", AlturaTexto},
-    {"#A6V(", AlturaTexto}, {"#A7V(", AlturaTexto}, {"#A8V(", AlturaTexto},
-    {"#A9V(", AlturaTexto},
-    {"#A3L(", AlturaTexto}, {"#A4L(", AlturaTexto}, {"#A5L(", AlturaTexto},
-    {"#A6L(", AlturaTexto}, {"#A7L(", AlturaTexto}, {"#A8L(", AlturaTexto},
-    {"#A9L(", AlturaTexto},
-    {"#A3I(", AlturaTexto}, {"#A4I(", AlturaTexto}, {"#A5I(", AlturaTexto},
-    {"#A6I(", AlturaTexto}, {"#A7I(", AlturaTexto}, {"#A8I(", AlturaTexto},
-    {"#A9I(", AlturaTexto},
-    {"#A3D(", AlturaTexto}, {"#A4D(", AlturaTexto}, {"#A5D(", AlturaTexto},
-    {"#A6D(", AlturaTexto}, {"#A7D(", AlturaTexto}, {"#A8D(", AlturaTexto},
-    {"#A9D(", AlturaTexto},
-    {"#NES(", AlturaTexto}, {"#POT(", AlturaTexto}, {"#EXP(", AlturaTexto},
-    {"#COC(", SobreEje},    {"#DDL(", SobreEje},    {"#SPB(", SobreEje},
-    {"#ATX(", SobreEje},    {"#TST(", AlturaTexto}, {"#RWS(", SobreEje},
-    {"#CEQ(", SobreEje}};
+    {"#RAD(", AlturaTexto}, {"#SQR(", AlturaTexto}, {"#CUR(", AlturaTexto}, {"#TDX(", AlturaTexto},
+    {"#TDU(", AlturaTexto}, {"#TDD(", AlturaTexto}, {"#REC(", AlturaTexto}, {"#VEC(", AlturaTexto},
+    {"#VED(", AlturaTexto}, {"#SEG(", AlturaTexto}, {"#UDL(", AlturaTexto}, {"#SED(", AlturaTexto},
+    {"#AND(", AlturaTexto}, {"#ARC(", AlturaTexto}, {"#DOL(", AlturaTexto}, {"#CDE(", AlturaTexto},
+    {"#CDI(", AlturaTexto}, {"#INT(", AlturaTexto}, {"#IMG(", AlturaTexto}, {"#UDB(", AlturaTexto},
+    {"#BCV(", AlturaTexto}, {"#BCH(", AlturaTexto}, {"#A3V(", AlturaTexto}, {"#A4V(", AlturaTexto},
+    {"#A5V(", AlturaTexto}, {"#A6V(", AlturaTexto}, {"#A7V(", AlturaTexto}, {"#A8V(", AlturaTexto},
+    {"#A9V(", AlturaTexto}, {"#A3L(", AlturaTexto}, {"#A4L(", AlturaTexto}, {"#A5L(", AlturaTexto},
+    {"#A6L(", AlturaTexto}, {"#A7L(", AlturaTexto}, {"#A8L(", AlturaTexto}, {"#A9L(", AlturaTexto},
+    {"#A3I(", AlturaTexto}, {"#A4I(", AlturaTexto}, {"#A5I(", AlturaTexto}, {"#A6I(", AlturaTexto},
+    {"#A7I(", AlturaTexto}, {"#A8I(", AlturaTexto}, {"#A9I(", AlturaTexto}, {"#A3D(", AlturaTexto},
+    {"#A4D(", AlturaTexto}, {"#A5D(", AlturaTexto}, {"#A6D(", AlturaTexto}, {"#A7D(", AlturaTexto},
+    {"#A8D(", AlturaTexto}, {"#A9D(", AlturaTexto}, {"#NES(", AlturaTexto}, {"#POT(", AlturaTexto},
+    {"#EXP(", AlturaTexto}, {"#COC(", SobreEje},    {"#DDL(", SobreEje},    {"#SPB(", SobreEje},
+    {"#ATX(", SobreEje},    {"#TST(", AlturaTexto}, {"#RWS(", SobreEje},    {"#CEQ(", SobreEje}};
 
 // The three-character "&" codes, in the order they are tried.
 constexpr const char* kCodigos3[] = {"&+I", "&-I", "&+B", "&-B", "&+U", "&-U", "&+S", "&-S",
                                      "&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+bool EsDigito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 Elemento Hecho(TipoElemento tipo, size_t inicio, size_t fin, std::string texto = {},
                std::string codigo = {}) {
@@ -55,7 +48,8 @@ Elemento Hecho(TipoElemento tipo, size_t inicio, size_t fin, std::string texto =
 
 Elemento Almohadilla(std::string_view linea, size_t i) {
   const std::string_view rest = linea.substr(i);
-  if (rest.substr(0, 5) == "#MARK") return Hecho(TipoElemento::Marca, i, std::min(i + 9, linea.size()));
+  if (rest.substr(0, 5) == "#MARK")
+    return Hecho(TipoElemento::Marca, i, std::min(i + 9, linea.size()));
   if (const EtiquetaConstruccion* tag = BuscarEtiqueta(rest)) {
     const std::string abre = tag->abre;
     const std::string cierra = abre.substr(0, 4) + ")";
@@ -140,11 +134,16 @@ const EtiquetaConstruccion* BuscarEtiqueta(std::string_view text) {
 
 Elemento SiguienteElemento(std::string_view linea, size_t i) {
   switch (linea[i]) {
-    case '#': return Almohadilla(linea, i);
-    case '&': return Ampersand(linea, i);
+    case '#':
+      return Almohadilla(linea, i);
+    case '&':
+      return Ampersand(linea, i);
     case '_':
-    case '^': return Guion(linea, i);
-    case '-': return Hecho(TipoElemento::Caracter, i, i + 1, "\x96");  // drawn as an en dash
-    default: return Hecho(TipoElemento::Caracter, i, i + 1, std::string(1, linea[i]));
+    case '^':
+      return Guion(linea, i);
+    case '-':
+      return Hecho(TipoElemento::Caracter, i, i + 1, "\x96");  // drawn as an en dash
+    default:
+      return Hecho(TipoElemento::Caracter, i, i + 1, std::string(1, linea[i]));
   }
 }

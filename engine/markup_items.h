@@ -39,9 +39,9 @@ enum class TipoElemento {
 struct Elemento {
   TipoElemento tipo = TipoElemento::Nada;
   size_t inicio = 0, fin = 0;  // the characters [inicio, fin) of the line
-  std::string texto;  // the character(s), value, exponent or block
-  std::string codigo;  // code letters; the entity's font; the construct's tag
-  bool activo = false;  // style switched on; subscript (not superscript)
+  std::string texto;           // the character(s), value, exponent or block
+  std::string codigo;          // code letters; the entity's font; the construct's tag
+  bool activo = false;         // style switched on; subscript (not superscript)
   Colocacion colocacion = Colocacion::AlturaTexto;
 };
 

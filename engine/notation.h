@@ -8,18 +8,18 @@
 #include <string>
 
 struct AjustesNotacion {
-  std::string NotacionCientifica = "×10";  // before a power of ten ("&E")
-  std::string SeparadorDecimal = ".";      // "&."
-  std::string SeparadorLista = ",";        // "&,"
-  std::string IntervaloAbiertoIzq = "(";   // "&("
-  std::string IntervaloAbiertoDer = ")";   // "&)"
-  std::string SimboloFrecAbsoluta = "n";   // "&FA"
+  std::string NotacionCientifica = "×10";    // before a power of ten ("&E")
+  std::string SeparadorDecimal = ".";        // "&."
+  std::string SeparadorLista = ",";          // "&,"
+  std::string IntervaloAbiertoIzq = "(";     // "&("
+  std::string IntervaloAbiertoDer = ")";     // "&)"
+  std::string SimboloFrecAbsoluta = "n";     // "&FA"
   std::string SimboloDesvTipica = "&sigma";  // "&DT", itself markup
-  std::string MonedaSimbolo = "$";         // "&SM"
-  std::string MonedaSingular = "dollar";   // "&NSM"
-  std::string MonedaPlural = "dollars";    // "&NPM"
-  std::string SignoDivision = ":";         // "&:"
-  std::string SignoProducto = "×";         // "&·"
+  std::string MonedaSimbolo = "$";           // "&SM"
+  std::string MonedaSingular = "dollar";     // "&NSM"
+  std::string MonedaPlural = "dollars";      // "&NPM"
+  std::string SignoDivision = ":";           // "&:"
+  std::string SignoProducto = "×";           // "&·"
   // Words of the interface language, copied here by the main window from its
   // language file (TextosComunes TxtSin and TxtAnd): the engine links no core.
   std::string TxtSin = "sin";  // "&sen", the sine function

@@ -69,14 +69,15 @@ void Sangria(std::string& linea, Surface& destino, double ancho_referencia) {
   const long colon = rt::InStr(linea, ":", p);
   // Without its ":" the code runs to the end of the line.
   linea = rt::Left(linea, p - 1) + (colon ? rt::Mid(linea, colon + 1) : "");
-  const double ratio = ancho_referencia > 0 ? destino.TextWidth(kFraseMuestra) / ancho_referencia : 1;
+  const double ratio =
+      ancho_referencia > 0 ? destino.TextWidth(kFraseMuestra) / ancho_referencia : 1;
   PaginaHTFC().HTFC_Sangria = mm / 25.4 * 1440 * ratio * kFactorSangria;
 }
 
 // How far down the page the lines have come.
 struct Avance {
-  double y = 0;      // below the top margin
-  HTFC_Caja caja;    // the box of the last line part measured
+  double y = 0;       // below the top margin
+  HTFC_Caja caja;     // the box of the last line part measured
   double alto_h = 0;  // TextHeight("H") of the font that part started with
 };
 

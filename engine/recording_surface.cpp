@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string Twips(double v) { return std::to_string(std::lround(v)); }
+std::string Twips(double v) {
+  return std::to_string(std::lround(v));
+}
 
 std::string Colour(uint32_t c) {
   char buf[8];
@@ -21,7 +23,9 @@ double RecordingSurface::TextWidth(std::string_view text) const {
   return 0.5 * Em() * static_cast<double>(text.size());
 }
 
-double RecordingSurface::TextHeight(std::string_view) const { return 1.125 * Em(); }
+double RecordingSurface::TextHeight(std::string_view) const {
+  return 1.125 * Em();
+}
 
 double RecordingSurface::FontAscent() const {
   const bool symbol = symbol_fonts::EncodingOf(FontName()) != symbol_fonts::Encoding::Text;
@@ -48,7 +52,9 @@ void RecordingSurface::DoPrint(double x, double y, std::string_view text) {
 
 void RecordingSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                               uint32_t colour) {
-  const char* name = shape == LineShape::Segment ? "line" : shape == LineShape::Box ? "box" : "fill";
+  const char* name = shape == LineShape::Segment ? "line"
+                     : shape == LineShape::Box   ? "box"
+                                                 : "fill";
   log_ += std::string(name) + ' ' + Twips(x1) + ' ' + Twips(y1) + ' ' + Twips(x2) + ' ' +
           Twips(y2) + " w" + std::to_string(DrawWidth()) + ' ' + Colour(colour) + '\n';
 }
@@ -63,4 +69,6 @@ void RecordingSurface::DoPaintPicture(const Picture&, double x, double y, double
   log_ += "picture " + Twips(x) + ' ' + Twips(y) + ' ' + Twips(w) + ' ' + Twips(h) + '\n';
 }
 
-void RecordingSurface::DoClear() { log_ += "clear\n"; }
+void RecordingSurface::DoClear() {
+  log_ += "clear\n";
+}

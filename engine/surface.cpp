@@ -24,12 +24,17 @@ bool Surface::Drawable(std::initializer_list<double> values) {
   return true;
 }
 
-void Surface::SetCurrentX(double x) { x_ = SanePosition(x, x_); }
-void Surface::SetCurrentY(double y) { y_ = SanePosition(y, y_); }
+void Surface::SetCurrentX(double x) {
+  x_ = SanePosition(x, x_);
+}
+void Surface::SetCurrentY(double y) {
+  y_ = SanePosition(y, y_);
+}
 
 void Surface::SetFont(const FontSpec& font) {
   font_ = font;
-  font_.size = std::isnan(font.size) ? kMinFontSize : std::clamp(font.size, kMinFontSize, kMaxFontSize);
+  font_.size =
+      std::isnan(font.size) ? kMinFontSize : std::clamp(font.size, kMinFontSize, kMaxFontSize);
   FontChanged();
 }
 
@@ -63,7 +68,9 @@ void Surface::SetFontStrikethru(bool on) {
   FontChanged();
 }
 
-void Surface::SetDrawWidth(int pixels) { draw_width_ = std::clamp(pixels, 1, kMaxPenPixels); }
+void Surface::SetDrawWidth(int pixels) {
+  draw_width_ = std::clamp(pixels, 1, kMaxPenPixels);
+}
 
 void Surface::Print(std::string_view text) {
   if (!text.empty() && Drawable({x_, y_})) DoPrint(x_, y_, text);

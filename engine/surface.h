@@ -129,8 +129,7 @@ class Surface {
   virtual void DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                       uint32_t colour) = 0;
   virtual void DoCircle(double cx, double cy, double radius, uint32_t colour) = 0;
-  virtual void DoPaintPicture(const Picture& picture, double x, double y, double w,
-                              double h) = 0;
+  virtual void DoPaintPicture(const Picture& picture, double x, double y, double w, double h) = 0;
   virtual void DoClear() = 0;
 
   // True when every value is finite and within kFarAway.

@@ -9,28 +9,39 @@ namespace {
 
 // The Symbol font's codes 32 to 126 that differ from ASCII.
 char32_t SymbolLow(unsigned char c) {
-  static constexpr char32_t kUpper[26] = {
-      0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399,
-      0x03D1, 0x039A, 0x039B, 0x039C, 0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1,
-      0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-  static constexpr char32_t kLower[26] = {
-      0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9,
-      0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1,
-      0x03C3, 0x03C4, 0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+  static constexpr char32_t kUpper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+                                          0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
+                                          0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
+                                          0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+  static constexpr char32_t kLower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+                                          0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
+                                          0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
+                                          0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
   if (c >= 'A' && c <= 'Z') return kUpper[c - 'A'];
   if (c >= 'a' && c <= 'z') return kLower[c - 'a'];
   switch (c) {
-    case 34: return 0x2200;  // for all
-    case 36: return 0x2203;  // there exists
-    case 39: return 0x220B;  // contains as member
-    case 42: return 0x2217;  // asterisk operator
-    case 45: return 0x2212;  // minus
-    case 64: return 0x2245;  // approximately equal
-    case 92: return 0x2234;  // therefore
-    case 94: return 0x22A5;  // perpendicular
-    case 96: return 0x203E;  // overline
-    case 126: return 0x223C;  // tilde operator
-    default: return c;
+    case 34:
+      return 0x2200;  // for all
+    case 36:
+      return 0x2203;  // there exists
+    case 39:
+      return 0x220B;  // contains as member
+    case 42:
+      return 0x2217;  // asterisk operator
+    case 45:
+      return 0x2212;  // minus
+    case 64:
+      return 0x2245;  // approximately equal
+    case 92:
+      return 0x2234;  // therefore
+    case 94:
+      return 0x22A5;  // perpendicular
+    case 96:
+      return 0x203E;  // overline
+    case 126:
+      return 0x223C;  // tilde operator
+    default:
+      return c;
   }
 }
 
@@ -58,12 +69,18 @@ char32_t FromSymbol(unsigned char c) {
 // The MT Extra codes the markup uses; others fall back to their letters.
 char32_t FromMTExtra(unsigned char c) {
   switch (c) {
-    case 'U': return 0x222A;  // union
-    case 'I': return 0x2229;  // intersection
-    case 'm': return 0x2213;  // minus-or-plus
-    case 'h': return 0x210F;  // h-bar
-    case 'o': return 0x2218;  // composition ring
-    default: return cp1252::ToUnicode(c);
+    case 'U':
+      return 0x222A;  // union
+    case 'I':
+      return 0x2229;  // intersection
+    case 'm':
+      return 0x2213;  // minus-or-plus
+    case 'h':
+      return 0x210F;  // h-bar
+    case 'o':
+      return 0x2218;  // composition ring
+    default:
+      return cp1252::ToUnicode(c);
   }
 }
 
@@ -95,9 +112,12 @@ Encoding EncodingOf(std::string_view font_name) {
 
 char32_t ToUnicode(Encoding encoding, unsigned char code) {
   switch (encoding) {
-    case Encoding::Symbol: return FromSymbol(code);
-    case Encoding::MTExtra: return FromMTExtra(code);
-    case Encoding::Text: break;
+    case Encoding::Symbol:
+      return FromSymbol(code);
+    case Encoding::MTExtra:
+      return FromMTExtra(code);
+    case Encoding::Text:
+      break;
   }
   return cp1252::ToUnicode(code);
 }

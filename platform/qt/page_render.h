@@ -14,9 +14,9 @@ inline constexpr int kAnchoVistaPagina = 796;
 inline constexpr int kAltoVistaPagina = 1125;
 
 struct PaginaDibujada {
-  QImage imagen;    // the page view (empty for a PDF)
-  long marca = 0;   // HTFC_Marca after the layout
-  bool ok = true;   // false when the PDF could not be written
+  QImage imagen;   // the page view (empty for a PDF)
+  long marca = 0;  // HTFC_Marca after the layout
+  bool ok = true;  // false when the PDF could not be written
 };
 
 // `markup` is Windows-1252 text.

@@ -8,7 +8,9 @@
 
 namespace {
 
-QColor ToQColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+QColor ToQColor(uint32_t c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // The page view is a picture at 96 dots per inch: 15 twips per pixel.
 constexpr double kTwipsPerViewPixel = 15;
@@ -128,7 +130,9 @@ ImageSurface::ImageSurface(int width_px, int height_px)
   Begin(&image_, image_.width(), image_.height());
 }
 
-ImageSurface::~ImageSurface() { Painter().end(); }
+ImageSurface::~ImageSurface() {
+  Painter().end();
+}
 
 const QImage& ImageSurface::Image() {
   Painter().end();
@@ -149,9 +153,13 @@ PagedSurface::~PagedSurface() {
   if (Painter().isActive()) Painter().end();
 }
 
-bool PagedSurface::NewPage() { return device_->newPage(); }
+bool PagedSurface::NewPage() {
+  return device_->newPage();
+}
 
-void PagedSurface::EndDoc() { Painter().end(); }
+void PagedSurface::EndDoc() {
+  Painter().end();
+}
 
 std::unique_ptr<Picture> QtPictureLoader::Load(const std::filesystem::path& file) {
   QImage image(QString::fromStdString(file.string()));

@@ -26,7 +26,8 @@ class PainterSurface : public Surface {
   double TwipsPerPixelY() const override { return twips_per_pixel_; }
 
  protected:
-  PainterSurface(double twips_per_pixel, bool printer) : twips_per_pixel_(twips_per_pixel), printer_(printer) {}
+  PainterSurface(double twips_per_pixel, bool printer)
+      : twips_per_pixel_(twips_per_pixel), printer_(printer) {}
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
   QPainter& Painter() { return painter_; }

@@ -50,7 +50,9 @@ class EnginePage : public ::testing::Test {
 };
 
 // A log line as written in the test's source (UTF-8, like the logs).
-inline std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+inline std::string U8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
 
 // The left margin of the page view at zoom 1, 16 mm in twips, rounded.
 inline constexpr int kMargin = 907;

@@ -52,8 +52,7 @@ const Case kCases[] = {
     {"&alfab",
      u8"text 907 883 \"α\" Symbol 12 #000000\n"
      u8"text 1028 907 \"b\" Times New Roman 12 #000000\n"},
-    {"&hbar",
-     u8"text 907 883 \"ℏ\" MT Extra 12 #000000\n"},
+    {"&hbar", u8"text 907 883 \"ℏ\" MT Extra 12 #000000\n"},
     {"&Alfa",  // no such entity: the "&" goes
      u8"text 908 907 \"A\" Times New Roman 12 #000000\n"
      u8"text 1030 907 \"l\" Times New Roman 12 #000000\n"
@@ -117,8 +116,7 @@ const Case kCases[] = {
     {"&BC=Rojo:&FF=REC,20,5.5:x",
      u8"fill 907 907 2041 1219 w1 #FF0000\n"
      u8"text 908 907 \"x\" Times New Roman 12 #000000\n"},
-    {"&FF=REC,0,5:&FF=CIRC,5,5:&FF=REC,5:",
-     u8"fill 0 907 11940 1191 w1 #000000\n"},
+    {"&FF=REC,0,5:&FF=CIRC,5,5:&FF=REC,5:", u8"fill 0 907 11940 1191 w1 #000000\n"},
     // An unbalanced construct shows a red "*ERROR*" and the text goes on in black.
     {"#SQR(x",
      u8"text 908 907 \"*\" Times New Roman 12 #FF0000\n"

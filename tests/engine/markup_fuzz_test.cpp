@@ -13,12 +13,13 @@
 namespace {
 
 const char* const kPieces[] = {
-    "#SQR(", "#SQR)", "#COC(", "#N)(", "#COC)", "#RAD(", "#RI(", "#RI)", "#CEQ(", "#A6V(",
-    "#MARK=", "#MARK", "##", "#", "&LF", "&LSAN=", "&FS=", "&FN=", "&FC=", "&BC=", "&LC=",
-    "&FF=REC,", "&SP=", "&+I", "&-B", "&+U", "&+S", "&alfa", "&pi", "&<=", "&_", "& ", "&&",
-    "&Q", "&=", "&#", "&E", "&E-", "&", "_", "^", "__", ":", ";", ",", "-", "+", "=", " ",
-    "1E300", "-1E300", "1E-300", "99999", "0", "12", "Rojo", "x", "H", "'", "\r\n", "\xFF",
-    "&DT", "&sen", "&.",
+    "#SQR(",  "#SQR)",    "#COC(", "#N)(", "#COC)", "#RAD(",  "#RI(", "#RI)",  "#CEQ(", "#A6V(",
+    "#MARK=", "#MARK",    "##",    "#",    "&LF",   "&LSAN=", "&FS=", "&FN=",  "&FC=",  "&BC=",
+    "&LC=",   "&FF=REC,", "&SP=",  "&+I",  "&-B",   "&+U",    "&+S",  "&alfa", "&pi",   "&<=",
+    "&_",     "& ",       "&&",    "&Q",   "&=",    "&#",     "&E",   "&E-",   "&",     "_",
+    "^",      "__",       ":",     ";",    ",",     "-",      "+",    "=",     " ",     "1E300",
+    "-1E300", "1E-300",   "99999", "0",    "12",    "Rojo",   "x",    "H",     "'",     "\r\n",
+    "\xFF",   "&DT",      "&sen",  "&.",
 };
 
 std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
@@ -59,7 +60,10 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
   for (int i = 0; i < 20000; ++i) many_lines += "x&LF";
   for (int i = 0; i < 20000; ++i) long_line += "abcde ";
   const std::string cases[] = {
-      deep_open, deep_pair, many_lines, long_line,
+      deep_open,
+      deep_pair,
+      many_lines,
+      long_line,
       "&FS=1E300:big&FS=-5:small&FS=0:zero",
       "&SP=1E300:far&SP=-1E300:back&SP=1E30:x",
       "&FF=REC,1E300,1E300:&FF=REC,-1E9,5:&FF=REC,0,0:",

@@ -70,7 +70,8 @@ TEST_F(EnginePage, TheOverflowingBlockIsReportedNegative) {
 
 TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
   std::string text;
-  for (int i = 0; i < 600; ++i) text += (i ? "&LF#MARK=" : "#MARK=") + std::to_string(100 + i % 900);
+  for (int i = 0; i < 600; ++i)
+    text += (i ? "&LF#MARK=" : "#MARK=") + std::to_string(100 + i % 900);
   double size = 1;
   HTFC_ImprimirTexto(text, size, surface);
   EXPECT_EQ(MarcasPagina().NumZonas, 500);

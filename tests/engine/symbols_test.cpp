@@ -40,9 +40,9 @@ TEST(Entities, NoNameBeginsAnotherAndEveryOneHasAGlyph) {
       }
     }
     const auto encoding = i < s.HTFC_NumSimbolosSymbol ? symbol_fonts::Encoding::Symbol
-                                                        : symbol_fonts::Encoding::MTExtra;
-    const char32_t glyph = symbol_fonts::ToUnicode(
-        encoding, static_cast<unsigned char>(s.HTFC_SimbCaracter[i][0]));
+                                                       : symbol_fonts::Encoding::MTExtra;
+    const char32_t glyph =
+        symbol_fonts::ToUnicode(encoding, static_cast<unsigned char>(s.HTFC_SimbCaracter[i][0]));
     EXPECT_GT(glyph, 0x7Fu) << s.HTFC_SimbNombre[i];  // a real symbol, not a letter
   }
 }
@@ -52,7 +52,8 @@ TEST(Entities, SymbolCodesStandForTheirGlyphs) {
   const std::pair<unsigned char, char32_t> cases[] = {
       {'a', U'\u03B1'}, {'W', U'\u03A9'}, {'j', U'\u03D5'}, {161, U'\u03D2'}, {174, U'\u2192'},
       {222, U'\u21D2'}, {242, U'\u222B'}, {165, U'\u221E'}, {177, U'\u00B1'}, {'"', U'\u2200'}};
-  for (const auto& [code, glyph] : cases) EXPECT_EQ(symbol_fonts::ToUnicode(Encoding::Symbol, code), glyph);
+  for (const auto& [code, glyph] : cases)
+    EXPECT_EQ(symbol_fonts::ToUnicode(Encoding::Symbol, code), glyph);
   EXPECT_EQ(symbol_fonts::ToUnicode(Encoding::MTExtra, 'h'), U'\u210F');
   EXPECT_EQ(symbol_fonts::ToUtf8(Encoding::Text, "\x96"), "\xE2\x80\x93");
 }

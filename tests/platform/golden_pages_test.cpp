@@ -16,7 +16,7 @@
 namespace {
 
 struct GoldenPage {
-  const char* markup;  // UTF-8 file under tests/data/engine
+  const char* markup;   // UTF-8 file under tests/data/engine
   const char* picture;  // PNG under tests/data/engine/golden
   double zoom;
   long marca;

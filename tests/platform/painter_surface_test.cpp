@@ -27,10 +27,9 @@ int Ink(const QImage& image, const QRect& rect) {
 }
 
 TEST(QtFonts, TheMarkupsFontsAreTheMetricCompatibleLiberationFonts) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Times New Roman", "Liberation Serif"},
-      {"Arial", "Liberation Sans"},
-      {"Courier New", "Liberation Mono"}};
+  const std::pair<const char*, const char*> cases[] = {{"Times New Roman", "Liberation Serif"},
+                                                       {"Arial", "Liberation Sans"},
+                                                       {"Courier New", "Liberation Mono"}};
   for (const auto& [name, family] : cases) {
     FontSpec spec;
     spec.name = name;
@@ -87,7 +86,7 @@ TEST(PageViewSurface, PicturesPaintUpwardsMirroredWithANegativeHeight) {
   EXPECT_DOUBLE_EQ(loaded->WidthPixels(), 10);
   EXPECT_FALSE(loader.Load(folder.Write("not.gif", "GIF89a broken")));
   ImageSurface s(100, 100);
-  s.PaintPicture(*loaded, 150, 750, 600, 600);   // rows 50..90: red above, blue below
+  s.PaintPicture(*loaded, 150, 750, 600, 600);    // rows 50..90: red above, blue below
   s.PaintPicture(*loaded, 900, 1350, 600, -600);  // rows 50..90, upwards: mirrored
   const QImage& image = s.Image();
   EXPECT_EQ(image.pixelColor(20, 55), QColor(Qt::red));
@@ -139,7 +138,9 @@ TEST(PageViewSurface, HostileMarkupDrawsWithoutHarm) {
       "&FS=1E300:huge&FS=-3:tiny&FS=0.0001:x",
       "&SP=1E300:far&SP=-1E300:x&SP=1E6:y",
       "&BC=Rojo:&FF=REC,1E300,1E300:&FF=REC,-1E12,5:&FF=REC,0,0:",
-      "&FN=Symbol:" + every_byte, "&FN=MT Extra:" + every_byte, every_byte,
+      "&FN=Symbol:" + every_byte,
+      "&FN=MT Extra:" + every_byte,
+      every_byte,
       "&FN=No Such Font At All:text&LF&#&=&Q",
   };
   for (const std::string& markup : cases) {
