@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "core/common_texts.h"
+#include "engine/notation.h"
 #include "platform/qt/qt_text.h"
 #include "ui/main/main_menus.h"
 
@@ -85,6 +86,9 @@ void SetLanguage(MenusPrincipales& m, TextosVentana& t) {
   if (!tabla.IdiomaCargado()) tabla.LoadIdioma("MAI");
   if (!tabla.IdiomaCargado()) return;
   LeerTextosComunes(Comunes());
+  // The engine writes these words for the markup's "&sen" and "&and".
+  Notacion().TxtSin = Comunes().TxtSin;
+  Notacion().TxtAnd = Comunes().TxtAnd;
   t.Txtmsg_Ask2Save = GetL_win("msg_Ask2Save");
   PonerCaptions(m.textos_principales);
   CopiarMenuContextual(m);

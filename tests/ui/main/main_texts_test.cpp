@@ -8,6 +8,7 @@
 
 #include "core/common_texts.h"
 #include "core/program_state.h"
+#include "engine/notation.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
@@ -81,6 +82,8 @@ TEST_F(MainTexts, ShippedFileCaptionsEveryMenuAndFillsTheCommonTexts) {
   EXPECT_EQ(Comunes().TxtPag, "Page");
   EXPECT_EQ(Comunes().TxtSin, "sin");
   EXPECT_EQ(Comunes().TxtAnd, "and");
+  EXPECT_EQ(Notacion().TxtSin, "sin");
+  EXPECT_EQ(Notacion().TxtAnd, "and");
   EXPECT_EQ(Comunes().TxtError_no_routine, "There is no routine for problem type ");
   EXPECT_FALSE(textos_.Txtmsg_Ask2Save.empty());
   EXPECT_EQ(textos_.TextoBoton[3], "Regenerate");
@@ -154,6 +157,14 @@ TEST_F(MainTexts, AMissingKeyEmptiesItsCaptionButKeepsTheDots) {
   EXPECT_EQ(Text(menus_.mnu_File_Save), "");
   EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open a collection...");
   EXPECT_EQ(Comunes().TxtFile_Open, "Open a collection");
+}
+
+TEST_F(MainTexts, TheEnginesWordsComeFromTheFile) {
+  UseLanguageFile(CrLf({"[sin]=s&in", "[and]=plus"}));
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(Notacion().TxtSin, "sin");
+  EXPECT_EQ(Notacion().TxtAnd, "plus");
+  Notacion() = AjustesNotacion{};
 }
 
 TEST_F(MainTexts, ContextMenuCopiesTheEditCaptions) {
