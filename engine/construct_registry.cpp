@@ -1,10 +1,23 @@
 #include "engine/construct_registry.h"
 
+#include "engine/constructs/aligned_rows.h"
+#include "engine/constructs/chain_atoms.h"
+#include "engine/constructs/chemical_equation.h"
+#include "engine/constructs/decorations.h"
+#include "engine/constructs/pictures.h"
 #include "engine/constructs/plain_body.h"
+#include "engine/constructs/rings.h"
 
 const std::vector<FamiliaConstruccion>& FamiliasConstruccion() {
   // One line per family.
-  static const std::vector<FamiliaConstruccion> table = {};
+  static const std::vector<FamiliaConstruccion> table = {
+      {"decorations", EtiquetasAdorno(), HTFC_Adorno},
+      {"pictures", {"#IMG("}, HTFC_Imagen},
+      {"chain atoms", {"#UDB("}, HTFC_Udb},
+      {"rings", EtiquetasAnillo(), HTFC_Anillo},
+      {"aligned rows", {"#RWS("}, HTFC_Filas},
+      {"chemical equations", {"#CEQ("}, HTFC_EcuacionQuimica},
+  };
   return table;
 }
 

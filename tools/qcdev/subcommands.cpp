@@ -9,7 +9,7 @@ int RunCatalogue(const Args& args);
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
-      {"render", "render [--zoom Z] [--utf8] [--boxes] IN OUT.png|OUT.pdf", RunRender},
+      {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--utf8]", RunCatalogue},
   };
