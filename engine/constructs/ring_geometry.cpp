@@ -38,12 +38,13 @@ GeometriaAnillo::GeometriaAnillo(int n_esquinas, char variante, double th)
     default:
       inicio = 0;  // corner 1 straight up
   }
-  L = T = derecha = 0;
+  L = T = derecha = abajo = 0;
   for (int k = 1; k <= n; ++k) {
     const double a = Radianes(Angulo(k));
     L = std::max(L, -R * std::sin(a));
     derecha = std::max(derecha, R * std::sin(a));
     T = std::max(T, R * std::cos(a));
+    abajo = std::max(abajo, -R * std::cos(a));
   }
 }
 

@@ -19,6 +19,7 @@ struct GeometriaAnillo {
   double L;      // how far the ring reaches left of its centre
   double T;      // how far it reaches above its centre
   double derecha;  // how far it reaches right of its centre
+  double abajo;    // how far it reaches below its centre
 
   // Angle of corner k (1-based); corner n + 1 is corner 1 again.
   double Angulo(int k) const { return (k - 1) * paso + inicio; }

@@ -208,9 +208,11 @@ std::unique_ptr<Construccion> HTFC_Anillo(const std::string& bloque, std::string
     }
   }
   // The ring's reach below its centre is taken as its reach above, and its
-  // reach to the right as that to the left unless it reaches further.
+  // reach to the right as that to the left, unless it reaches further (a
+  // ring of an odd number of corners with one straight right or down).
   const double eje = kEjeTexto * th;
-  a->caja = {el, g.L + std::max(g.L, g.derecha) + a->c + er, g.T - eje + a->c + et, eje,
-             g.T + eje + a->c + eb, bloque};
+  const double derecha = std::max(g.L, g.derecha), abajo = std::max(g.T, g.abajo);
+  a->caja = {el, g.L + derecha + a->c + er, g.T - eje + a->c + et, eje, abajo + eje + a->c + eb,
+             bloque};
   return a;
 }
