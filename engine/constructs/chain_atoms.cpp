@@ -83,8 +83,7 @@ std::optional<std::string> Cortar(std::string& rest, const std::string& abre,
 
 }  // namespace
 
-std::unique_ptr<Construccion> HTFC_Udb(const std::string& bloque, std::string_view,
-                                       Contexto& ctx) {
+std::unique_ptr<Construccion> HTFC_Udb(const std::string& bloque, std::string_view, Contexto& ctx) {
   GuardaFuente fuente(ctx.destino);
   auto u = std::make_unique<Udb>();
   const double th = u->th = ctx.TH();

@@ -53,8 +53,7 @@ void Imagen::Dibujar(Contexto& ctx) {
   if (imagen) {
     // Painted upright over its band whatever the signs of w and h: a
     // picture upside down or mirrored would show a wrong structure.
-    s.PaintPicture(*imagen, std::min(x, x + w), std::min(yt, yt + h), std::fabs(w),
-                   std::fabs(h));
+    s.PaintPicture(*imagen, std::min(x, x + w), std::min(yt, yt + h), std::fabs(w), std::fabs(h));
   } else {
     Marcador(ctx, x, yt);
   }

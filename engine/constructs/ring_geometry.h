@@ -13,11 +13,11 @@ struct GeometriaAnillo {
   GeometriaAnillo(int n, char variante, double th);
 
   int n;
-  double R;      // radius: centre to every corner
-  double paso;   // 360 / n
-  double inicio;  // angle of corner 1
-  double L;      // how far the ring reaches left of its centre
-  double T;      // how far it reaches above its centre
+  double R;        // radius: centre to every corner
+  double paso;     // 360 / n
+  double inicio;   // angle of corner 1
+  double L;        // how far the ring reaches left of its centre
+  double T;        // how far it reaches above its centre
   double derecha;  // how far it reaches right of its centre
   double abajo;    // how far it reaches below its centre
 

@@ -73,8 +73,10 @@ void Anillo::Textos(Contexto& ctx, double cx, double cy) const {
 
 // Double and triple edges: shorter parallels inside the polygon.
 void Anillo::Aristas(Surface& s, double cx, double cy) const {
-  const double d =
-      kDentro * th * (geo.n == 3 ? kDentroTriangulo : geo.n == 4 ? kDentroCuadrado : 1.0);
+  const double d = kDentro * th *
+                   (geo.n == 3   ? kDentroTriangulo
+                    : geo.n == 4 ? kDentroCuadrado
+                                 : 1.0);
   for (int k = 1; k <= geo.n && k <= static_cast<int>(cuerpo.aristas.size()); ++k) {
     const char letra = cuerpo.aristas[k - 1];
     if (letra != 'D' && letra != 'T') continue;
@@ -109,8 +111,8 @@ void Anillo::Dibujar(Contexto& ctx) {
     if (!sustituyentes[k - 1] || k > static_cast<int>(cuerpo.esquinas.size())) continue;
     const auto [px, py] = Punto(cx, cy, geo.Angulo(k), geo.R);
     const double grados = GeometriaAnillo::Grados(geo.Angulo(k));
-    for (const Trazo& t : EnlaceEsquina(cuerpo.esquinas[k - 1], grados, px, py,
-                                        sustituyentes[k - 1]->caja, th, c)) {
+    for (const Trazo& t :
+         EnlaceEsquina(cuerpo.esquinas[k - 1], grados, px, py, sustituyentes[k - 1]->caja, th, c)) {
       s.Line(t.x, t.y, t.x + t.dx, t.y + t.dy);
     }
   }
@@ -212,7 +214,7 @@ std::unique_ptr<Construccion> HTFC_Anillo(const std::string& bloque, std::string
   // ring of an odd number of corners with one straight right or down).
   const double eje = kEjeTexto * th;
   const double derecha = std::max(g.L, g.derecha), abajo = std::max(g.T, g.abajo);
-  a->caja = {el, g.L + derecha + a->c + er, g.T - eje + a->c + et, eje, abajo + eje + a->c + eb,
-             bloque};
+  a->caja = {el,  g.L + derecha + a->c + er, g.T - eje + a->c + et,
+             eje, abajo + eje + a->c + eb,   bloque};
   return a;
 }

@@ -22,8 +22,8 @@ std::unique_ptr<Construccion> HTFC_Anillo(const std::string& bloque, std::string
 
 // What the body of a ring says (pure text work).
 struct CuerpoAnillo {
-  std::string esquinas;                  // letter k-1: bond of corner k to its substituent
-  std::string aristas;                   // letter k-1: edge from corner k to k+1
+  std::string esquinas;                    // letter k-1: bond of corner k to its substituent
+  std::string aristas;                     // letter k-1: edge from corner k to k+1
   std::vector<std::string> sustituyentes;  // index k-1: text of corner k, "" when none
 };
 CuerpoAnillo LeerCuerpoAnillo(const std::string& bloque, int n);

@@ -55,20 +55,18 @@ TEST_F(ChemicalEquation, OneRowIsAPlainLineWithPlusAndArrowInTheGaps) {
 
 TEST_F(ChemicalEquation, EquilibriumIsDrawnAsTwoHarpoons) {
   for (const char* arrow : {"&Q", "=="}) {
-    auto c = Measure(HTFC_EcuacionQuimica,
-                     std::string("#CEQ(1'2 H_2 + O_2 ") + arrow + " 2 H_2O'#CEQ)");
+    auto c =
+        Measure(HTFC_EcuacionQuimica, std::string("#CEQ(1'2 H_2 + O_2 ") + arrow + " 2 H_2O'#CEQ)");
     EXPECT_EQ(Lines(Draw(*c), "line"),
-              (std::vector<std::string>{"line 2621 2108 2861 2108 w1 #000000",
-                                        "line 2861 2108 2801 2058 w1 #000000",
-                                        "line 2621 2159 2861 2159 w1 #000000",
-                                        "line 2621 2159 2681 2209 w1 #000000"}))
+              (std::vector<std::string>{
+                  "line 2621 2108 2861 2108 w1 #000000", "line 2861 2108 2801 2058 w1 #000000",
+                  "line 2621 2159 2861 2159 w1 #000000", "line 2621 2159 2681 2209 w1 #000000"}))
         << arrow;
   }
 }
 
 TEST_F(ChemicalEquation, FurtherRowsStandUnderTheTermsWithRulesBetween) {
-  auto c = Measure(HTFC_EcuacionQuimica,
-                   "#CEQ(2'A &ars B'#A21(n#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
+  auto c = Measure(HTFC_EcuacionQuimica, "#CEQ(2'A &ars B'#A21(n#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
   // Three columns of 366; the depth of both rows counted.
   EXPECT_BOX(c->caja, 0, 3 * 366 + 2 * 180.9, 0, 135 + 189, 159.3 + 540);
   const std::string log = Draw(*c);
@@ -105,8 +103,8 @@ TEST_F(ChemicalEquation, NoRowsDrawNothingButStillAdvance) {
 TEST_F(ChemicalEquation, MissingCellsShowRedMarksAndExtraCellsAreIgnored) {
   auto missing = Measure(HTFC_EcuacionQuimica, "#CEQ(2'A &ars B'#A21(n#A21)#CEQ)");
   EXPECT_NE(Draw(*missing).find("#FF0000"), std::string::npos);
-  auto extra = Measure(HTFC_EcuacionQuimica,
-                       "#CEQ(1'A &ars B'#A21(n#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
+  auto extra =
+      Measure(HTFC_EcuacionQuimica, "#CEQ(1'A &ars B'#A21(n#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
   const std::string log = Draw(*extra);
   EXPECT_EQ(log.find("\"n\""), std::string::npos);
   EXPECT_EQ(log.find("#FF0000"), std::string::npos);

@@ -100,7 +100,7 @@ TEST_F(LineLayout, FiftyConstructsInOneLineAreLaidOutWhole) {
   const auto measured = Measure(line);
   EXPECT_EQ(measured->corte, 0u);
   // Each vector arrow is its letter and a pen of 0.04 TH (10.8) on each side.
-  EXPECT_DOUBLE_EQ(measured->caja.Ancho, 50 * (122 + 2 * 10.8));
+  EXPECT_NEAR(measured->caja.Ancho, 50 * (122 + 2 * 10.8), 1e-6);
 }
 
 TEST_F(LineLayout, BothPassesSeeTheSameItems) {

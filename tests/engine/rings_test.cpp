@@ -1,7 +1,7 @@
 // Ring formulas at TH 270: radius R = 1.5 TH = 405, margin and printer pen
 // c = 15 (0.05 TH is below 15 twips), axis 154.98. Drawn at (1000, 2000).
-#include "engine/constructs/ring_geometry.h"
 #include "engine/constructs/rings.h"
+#include "engine/constructs/ring_geometry.h"
 
 #include <cmath>
 #include <sstream>
@@ -104,7 +104,8 @@ TEST_F(Rings, SubstituentsAreFoundOnlyInTheRingsOwnBody) {
   EXPECT_EQ(body.sustituyentes,
             (std::vector<std::string>{"", "#UDB(CSX#R1(CH_3#R1)#UDB)", "", "OH", "", ""}));
   // Edge letters and substituents in any order; numbers above n are not read.
-  const CuerpoAnillo square = LeerCuerpoAnillo("#A4V(SSXX#R2(b#R2)&EC=DSSS:#R1(a#R1)#R5(e#R5)#A4V)", 4);
+  const CuerpoAnillo square =
+      LeerCuerpoAnillo("#A4V(SSXX#R2(b#R2)&EC=DSSS:#R1(a#R1)#R5(e#R5)#A4V)", 4);
   EXPECT_EQ(square.aristas, "DSSS");
   EXPECT_EQ(square.sustituyentes, (std::vector<std::string>{"a", "b", "", ""}));
 }

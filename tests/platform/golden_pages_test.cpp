@@ -6,7 +6,9 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "engine/engine_state.h"
 #include "engine/notation.h"
+#include "engine/picture_files.h"
 #include "engine/symbols.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -26,6 +28,10 @@ struct GoldenPage {
 const GoldenPage kGoldenPages[] = {
     {"sample_page.txt", "sample_page.png", 1, 2},
     {"sample_page.txt", "sample_page_zoom2.png", 2, 2},
+    // Rings, chain formulas, equations with rows, decorations, aligned rows
+    // and pictures (from tests/data/engine/pictures).
+    {"chemistry_page.txt", "chemistry_page.png", 1, 4},
+    {"chemistry_page.txt", "chemistry_page_zoom2.png", 2, 4},
 };
 
 // Share of pixels whose grey level differs by more than 96.
@@ -43,6 +49,8 @@ TEST(GoldenPages, PageViewLooksAsChecked) {
   HTFC_IniciarSimbolos();
   Notacion() = AjustesNotacion{};
   const auto data = testing_support::SourceFolder() / "tests" / "data" / "engine";
+  EstadoHTFC().CarpetaImagenes = data / "pictures";
+  imagenes::VaciarCache();
   const bool update = std::getenv("QC_UPDATE_GOLDEN") != nullptr;
   for (const GoldenPage& g : kGoldenPages) {
     const auto utf8 = files::ReadWholeFile(data / g.markup);
@@ -59,6 +67,7 @@ TEST(GoldenPages, PageViewLooksAsChecked) {
     ASSERT_EQ(page.imagen.size(), expected.size()) << g.picture;
     EXPECT_LT(Difference(page.imagen, expected), 0.002) << g.picture;
   }
+  EstadoHTFC().CarpetaImagenes.clear();
 }
 
 // What the sample must show, whatever the rasteriser: red error word,

@@ -8,9 +8,9 @@
 
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
-#include "platform/folders.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/qt/page_render.h"
 #include "platform/runtime.h"
 #include "tools/qcdev/commands.h"
@@ -34,7 +34,8 @@ int RunRender(const Args& given) {
   EstadoHTFC().DepurarCajas = TakeFlag(args, "--boxes");
   std::string img;
   TakeOption(args, "--img", img);
-  EstadoHTFC().CarpetaImagenes = img.empty() ? folders::ExecutableFolder() / "img" : folders::Path(img);
+  EstadoHTFC().CarpetaImagenes =
+      img.empty() ? folders::ExecutableFolder() / "img" : folders::Path(img);
   const double zoom = rt::Val(zoom_text);
   if (args.size() != 2 || zoom < kMinZoom || zoom > kMaxZoom) {
     std::cerr << "usage: qcdev render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN"
