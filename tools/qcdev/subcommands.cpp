@@ -9,7 +9,7 @@ const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
-      {"catalogue", "catalogue [--utf8]", RunCatalogue},
+      {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
   };
   return table;
 }
