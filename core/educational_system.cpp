@@ -122,8 +122,8 @@ std::string CargarAsignaturasSYSEDU() {
   s.N_ASIG = j;
   if (lectura.Sobrantes > 0) {
     ShowMessage("The educational system " + s.SYSEDU_Archivo + " lists " +
-                std::to_string(kMaxAsignaturas + lectura.Sobrantes) +
-                " subjects; only the first " + std::to_string(kMaxAsignaturas) + " are offered.");
+                std::to_string(kMaxAsignaturas + lectura.Sobrantes) + " subjects; only the first " +
+                std::to_string(kMaxAsignaturas) + " are offered.");
   }
   return {};
 }

@@ -5,5 +5,9 @@
 #include <string>
 #include <utility>
 
-inline void IntercambiarDoble(double& a, double& b) { std::swap(a, b); }
-inline void IntercambiarCadena(std::string& a, std::string& b) { a.swap(b); }
+inline void IntercambiarDoble(double& a, double& b) {
+  std::swap(a, b);
+}
+inline void IntercambiarCadena(std::string& a, std::string& b) {
+  a.swap(b);
+}

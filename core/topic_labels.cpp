@@ -57,7 +57,9 @@ std::optional<Marca> LeerMarca(const std::string& texto, std::string_view cierre
   return Marca{rt::Trim(texto.substr(2, fin - 2)), rt::Trim(texto.substr(fin + cierre.size()))};
 }
 
-void Avisar(const std::string& texto) { ShowMessage(texto, MsgIcon::Exclamation); }
+void Avisar(const std::string& texto) {
+  ShowMessage(texto, MsgIcon::Exclamation);
+}
 
 // The working-out of one type within one subject (the steps of
 // EtiquetasTema), writing into `e` as it goes.

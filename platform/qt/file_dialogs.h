@@ -13,12 +13,12 @@
 
 // What a dialog is asked to show.
 struct FileDialogRequest {
-  bool save = false;          // a Save As dialog, else an Open dialog
+  bool save = false;  // a Save As dialog, else an Open dialog
   QWidget* owner = nullptr;
   QString title;
-  QString filter;             // Qt's form: "Description (patterns);;..."
+  QString filter;  // Qt's form: "Description (patterns);;..."
   QString start_folder;
-  QString proposed_name;      // Save As: the file name it starts with
+  QString proposed_name;  // Save As: the file name it starts with
 };
 
 // Shows a dialog and returns the path chosen as the dialog gives it, or ""

@@ -54,7 +54,8 @@ bool DocumentoProgramaPermitido(const std::filesystem::path& archivo) {
   if (ec) return false;
   const fs::path real = fs::canonical(archivo, ec);  // links followed
   if (ec || !fs::is_regular_file(real, ec) || !Dentro(carpeta, real)) return false;
-  const fs::perms ejecucion = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  const fs::perms ejecucion =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   return (fs::status(real, ec).permissions() & ejecucion) == fs::perms::none && !ec;
 }
 
@@ -63,7 +64,8 @@ void AbrirDocumento(const std::string& direccion) {
 }
 
 void AbrirDocumentoPrograma(const std::filesystem::path& archivo) {
-  const QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(archivo.string())));
+  const QUrl url =
+      QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(archivo.string())));
   if (!DocumentoProgramaPermitido(archivo) || !Abrir(url))
     AvisarNoConexion(cp1252::FromUtf8(archivo.string()));
 }

@@ -85,5 +85,9 @@ void WheelUnhook() {
   r.HookActivo = false;
 }
 
-bool HookActivo() { return Rueda().HookActivo && Rueda().FormHook; }
-QWidget* FormHook() { return Rueda().FormHook; }
+bool HookActivo() {
+  return Rueda().HookActivo && Rueda().FormHook;
+}
+QWidget* FormHook() {
+  return Rueda().FormHook;
+}

@@ -33,7 +33,7 @@ void WheelHook(QWidget& ventana, ReceptorRueda& receptor);
 
 // The usual form: a window that is its own receiver.
 template <typename Ventana>
-  requires std::derived_from<Ventana, QWidget> && std::derived_from<Ventana, ReceptorRueda>
+requires std::derived_from<Ventana, QWidget> && std::derived_from<Ventana, ReceptorRueda>
 void WheelHook(Ventana& frm) {
   WheelHook(static_cast<QWidget&>(frm), static_cast<ReceptorRueda&>(frm));
 }

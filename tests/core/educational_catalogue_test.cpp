@@ -31,8 +31,7 @@ const ModuloGenerador& ModuloCinetica() {
       "ANEU_QUIM_CEP",
       {[] { Describir("830", "T_Equilibrio_precip", "020"); },
        [] { Describir("830", "T_Equilibrio_precip", "040"); },
-       [] { Describir("800", "T_Cinetica", "020"); },
-       [] { Describir("800", "T_Cinetica", "040"); },
+       [] { Describir("800", "T_Cinetica", "020"); }, [] { Describir("800", "T_Cinetica", "040"); },
        [] { Describir("800", "T_Cinetica", "060"); }}};
   return modulo;
 }
@@ -76,15 +75,15 @@ std::string Registro(const std::string& tema, const std::string& subtema,
 
 std::string Cabecera(const std::string& tema, const std::string& asignatura,
                      const std::string& nombreTema) {
-  return "ANEU_QUIM_CEP:" + tema + "000" + Pad(asignatura, 65) + Pad(nombreTema, 80) +
-         Pad("", 80) + "5000000" + Pad("", 160) + "\r\n";
+  return "ANEU_QUIM_CEP:" + tema + "000" + Pad(asignatura, 65) + Pad(nombreTema, 80) + Pad("", 80) +
+         "5000000" + Pad("", 160) + "\r\n";
 }
 
 TEST_F(OwnEducationalSystem, IsListedWithItsName) {
   ListarSistemasEducativos();
   const DatosSYSEDU& s = SistemaEducativo();
-  const auto it = std::find(s.SYSEDU_Archivos.begin(), s.SYSEDU_Archivos.end(),
-                            "Chemistry_secondary.sed");
+  const auto it =
+      std::find(s.SYSEDU_Archivos.begin(), s.SYSEDU_Archivos.end(), "Chemistry_secondary.sed");
   ASSERT_NE(it, s.SYSEDU_Archivos.end());
   EXPECT_EQ(s.SYSEDU_Nombres[static_cast<size_t>(it - s.SYSEDU_Archivos.begin())],
             "Secondary and upper-secondary chemistry");
@@ -97,8 +96,8 @@ TEST_F(OwnEducationalSystem, CatalogueGivesEachSubjectItsOwnTopicsAndTitles) {
   const std::string y10 = "Chemistry, Year 10/11", upper = "Chemistry, upper secondary";
   const std::vector<std::string> esperadas = {
       Cabecera("080", upper, "Solubility equilibria"),
-      Registro("080", "010", upper, "Solubility equilibria", "Solubility and the solubility product",
-               "001", "Module description 1"),
+      Registro("080", "010", upper, "Solubility equilibria",
+               "Solubility and the solubility product", "001", "Module description 1"),
       Registro("080", "020", upper, "Solubility equilibria", "The common-ion effect", "002",
                "Module description 2"),
       Cabecera("060", y10, "Rates of reaction"),

@@ -21,8 +21,8 @@ using testing_support::RecordMessages;
 using testing_support::TempFolder;
 
 std::string Bloque(const std::string& nom, const std::string& modg, const std::string& modb) {
-  return "<ASIG><NOM>" + nom + "</NOM><MODG>" + modg + "</MODG><IMG>" + nom +
-         ".jpg</IMG><MODB>" + modb + "</MODB></ASIG>\r\n";
+  return "<ASIG><NOM>" + nom + "</NOM><MODG>" + modg + "</MODG><IMG>" + nom + ".jpg</IMG><MODB>" +
+         modb + "</MODB></ASIG>\r\n";
 }
 
 // A program folder of its own, with no system chosen and no subject texts.
@@ -71,10 +71,11 @@ TEST_F(EducationalSystems, SystemNameIsTheTextBetweenTheFirstTags) {
 }
 
 TEST_F(EducationalSystems, SubjectBlocksKeepTheirValuesAsWritten) {
-  const std::string contenido = "<NOMSYS>S</NOMSYS> text outside is ignored <ASIG>\r\n"
-                                "<MODB><fis><Qui></MODB> <NOM> Química </NOM>\r\n"
-                                "<IMG>q.jpg</IMG><MODG>ENG_Q.lmo</MODG></ASIG>" +
-                                Bloque("Physics", "ENG_F.lmo", "<FIS>");
+  const std::string contenido =
+      "<NOMSYS>S</NOMSYS> text outside is ignored <ASIG>\r\n"
+      "<MODB><fis><Qui></MODB> <NOM> Química </NOM>\r\n"
+      "<IMG>q.jpg</IMG><MODG>ENG_Q.lmo</MODG></ASIG>" +
+      Bloque("Physics", "ENG_F.lmo", "<FIS>");
   EXPECT_EQ(Cargar(contenido), "");
   const DatosSYSEDU& s = SistemaEducativo();
   ASSERT_EQ(s.N_ASIG, 2);
@@ -162,7 +163,8 @@ TEST_F(EducationalSystems, ListsNamedSystemsFirstByFileName) {
 }
 
 TEST_F(EducationalSystems, ListsAtMost99Systems) {
-  for (int i = 0; i < 120; ++i) dir_.Write("s" + std::to_string(1000 + i) + ".sed", "<NOMSYS>N</NOMSYS>");
+  for (int i = 0; i < 120; ++i)
+    dir_.Write("s" + std::to_string(1000 + i) + ".sed", "<NOMSYS>N</NOMSYS>");
   EXPECT_EQ(ListarSistemasEducativos(), 99);
   EXPECT_EQ(SistemaEducativo().SYSEDU_Archivos[99], "s1098.sed");
 }
@@ -248,10 +250,18 @@ class Mutador {
     for (int i = 0; i < veces; ++i) {
       const size_t pos = s.empty() ? 0 : azar_() % (s.size() + 1);
       switch (azar_() % 4) {
-        case 0: s.erase(pos, azar_() % 12); break;
-        case 1: s.insert(pos, piezas_[azar_() % piezas_.size()]); break;
-        case 2: s.insert(pos, 1, static_cast<char>(azar_() % 256)); break;
-        default: s.insert(pos, s.substr(pos, azar_() % 80)); break;
+        case 0:
+          s.erase(pos, azar_() % 12);
+          break;
+        case 1:
+          s.insert(pos, piezas_[azar_() % piezas_.size()]);
+          break;
+        case 2:
+          s.insert(pos, 1, static_cast<char>(azar_() % 256));
+          break;
+        default:
+          s.insert(pos, s.substr(pos, azar_() % 80));
+          break;
       }
     }
     return s;
@@ -274,8 +284,9 @@ TEST_F(EducationalSystems, DamagedFilesNeverCrashTheReaders) {
   Mutador sed({"<ASIG>", "</ASIG>", "<NOM>", "</NOM>", "<MODG>", "</MODG>", "<IMG>", "</IMG>",
                "<MODB>", "</MODB>", "<QUI>", "ENG_R.lmo", "<NOMSYS>", "</NOMSYS>", "\r\n",
                std::string(1, '\0')});
-  Mutador texto({"[", "]=", "]", "Asig", "S_CEP_1", "D_CEP_1", "T_Cinetica", "L", "<#", "#>",
-                 "<%", "%>", "<@", "@>", "<$", "$>", "12", "1234", "-3", "1.5", " ", "\r\n", "\r"});
+  Mutador texto({"[",  "]=",   "]",  "Asig", "S_CEP_1", "D_CEP_1", "T_Cinetica", "L",
+                 "<#", "#>",   "<%", "%>",   "<@",      "@>",      "<$",         "$>",
+                 "12", "1234", "-3", "1.5",  " ",       "\r\n",    "\r"});
   const std::string textosSanos =
       CrLf({"[Asig]=Chemistry", "[L]=Label topic", "[T_Cinetica]=<#8#>Kinetics",
             "[S_CEP_1]=<#12#><@L@><$7$>Title", "[D_CEP_1]=Description"});

@@ -244,7 +244,8 @@ class TopicDispatcherWithSystem : public TopicDispatcher {
                                          {"D_CEP_1", "Description"},
                                          {"S_CEP_3", "<$7$>Title 3"},
                                          {"D_CEP_3", "Description"}};
-      if (j != 3) textos.insert(textos.end(), {{"S_CEP_2", "<$7$>Title 2"}, {"D_CEP_2", "Description"}});
+      if (j != 3)
+        textos.insert(textos.end(), {{"S_CEP_2", "<$7$>Title 2"}, {"D_CEP_2", "Description"}});
       protocol_testing::UsarTextosAsig(j, textos);
     }
   }

@@ -17,8 +17,8 @@ bool operator==(const EtiquetasTipo& a, const EtiquetasTipo& b) {
          a.Descripcion == b.Descripcion && a.NumTema == b.NumTema && a.NumSubtema == b.NumSubtema;
 }
 std::ostream& operator<<(std::ostream& os, const EtiquetasTipo& e) {
-  return os << "{" << e.Asignatura << " | " << e.Tema << " | " << e.Titulo << " | "
-            << e.Descripcion << " | " << e.NumTema << " | " << e.NumSubtema << "}";
+  return os << "{" << e.Asignatura << " | " << e.Tema << " | " << e.Titulo << " | " << e.Descripcion
+            << " | " << e.NumTema << " | " << e.NumSubtema << "}";
 }
 
 namespace {
@@ -83,7 +83,9 @@ TEST_F(TopicLabels, TextsAndLabelsGiveTheTypesPlaceInTheSubject) {
        {{"T_Cinetica", ""}, {"S_CEP_3", "<#12#><%Kinetics II%>Half-lives"}, {"D_CEP_3", ""}},
        {kAsig, "Kinetics II", "Half-lives", kDescModulo, "012", "020"}},
       {"topic of a label, module's title",
-       {{"T_Cinetica", ""}, {"T_Extra", "Extra topic"}, {"S_CEP_3", "<#12#><@T_Extra@>"},
+       {{"T_Cinetica", ""},
+        {"T_Extra", "Extra topic"},
+        {"S_CEP_3", "<#12#><@T_Extra@>"},
         {"D_CEP_3", ""}},
        {kAsig, "Extra topic", kTituloModulo, kDescModulo, "012", "020"}},
       {"a title moves a type whose topic is not in the subject",
@@ -183,9 +185,9 @@ TEST_F(TopicLabels, FaultyLabelsSayWhatIsWrongAndStopThere) {
 
 TEST_F(TopicLabels, LabelNumbersAreWholeNumbersOfOneToThreeCharacters) {
   const std::pair<const char*, const char*> casos[] = {
-      {"5", "005"},  {" 12 ", "012"}, {"999", "999"}, {"0", "000"},  {"+7", "007"},
-      {"1e2", "100"}, {"7.", "007"},  {"1234", ""},   {"-3", ""},    {"1.5", ""},
-      {"", ""},      {"x", ""},       {"1x", ""},     {"e2", ""},    {"9e9", ""}};
+      {"5", "005"},   {" 12 ", "012"}, {"999", "999"}, {"0", "000"}, {"+7", "007"},
+      {"1e2", "100"}, {"7.", "007"},   {"1234", ""},   {"-3", ""},   {"1.5", ""},
+      {"", ""},       {"x", ""},       {"1x", ""},     {"e2", ""},   {"9e9", ""}};
   for (const auto& [texto, forma] : casos) EXPECT_EQ(NumeroEtiqueta(texto), forma) << texto;
 }
 

@@ -25,8 +25,8 @@ std::string SistemaDelArgumento(const std::string& argumento) {
   std::error_code ec;
   const fs::path carpeta = fs::weakly_canonical(Programa().CarpetaPrograma, ec);
   if (ruta.has_parent_path() && fs::weakly_canonical(ruta.parent_path(), ec) != carpeta) {
-    std::cerr << "qcdev catalogue: " << argumento
-              << " is not in the program folder " << carpeta.string() << '\n';
+    std::cerr << "qcdev catalogue: " << argumento << " is not in the program folder "
+              << carpeta.string() << '\n';
     return {};
   }
   if (!fs::is_regular_file(carpeta / ruta.filename(), ec)) {
