@@ -9,6 +9,7 @@
 #include "core/educational_system.h"
 #include "core/generator_module.h"
 #include "core/program_state.h"
+#include "core/subject_texts.h"
 #include "tests/core/protocol_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -87,6 +88,18 @@ TEST_F(OwnEducationalSystem, IsListedWithItsName) {
   ASSERT_NE(it, s.SYSEDU_Archivos.end());
   EXPECT_EQ(s.SYSEDU_Nombres[static_cast<size_t>(it - s.SYSEDU_Archivos.begin())],
             "Secondary and upper-secondary chemistry");
+}
+
+TEST_F(OwnEducationalSystem, EverySubjectHasItsTextsAndPicture) {
+  ASSERT_EQ(ElegirSistemaEducativo("Chemistry_secondary.sed"), "");
+  const DatosSYSEDU& s = SistemaEducativo();
+  ASSERT_EQ(s.N_ASIG, 2);
+  for (int j = 1; j <= s.N_ASIG; ++j) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Programa().CarpetaPrograma / s.ASIG_IMG[j]))
+        << s.ASIG_IMG[j];
+    EXPECT_EQ(s.ASIG_MODB[j], "<QUI>");
+    EXPECT_EQ(GetL_Asig("Asig", j), s.ASIG_NOM[j]) << "the wizard matches the two";
+  }
 }
 
 TEST_F(OwnEducationalSystem, CatalogueGivesEachSubjectItsOwnTopicsAndTitles) {
