@@ -28,7 +28,7 @@ void LoadIdiomaAsig() {
   const int n = SistemaEducativo().N_ASIG;
   TablasTextosAsig& t = TextosAsignaturas();
   t.PorAsignatura.assign(static_cast<size_t>(n) + 1, TablaTextos{});
-  t.AvisadaSinNombre.assign(static_cast<size_t>(n) + 1, false);
+  t.AvisadasSinNombre.clear();
   for (int s = 1; s <= n; ++s) {
     auto lineas = LineasDeAsignatura(s);
     if (!lineas) return;  // this subject and the ones after it have no texts

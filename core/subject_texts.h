@@ -5,6 +5,7 @@
 // ("Asig"), the module topics it contains, the titles and descriptions of
 // its types, and topic labels the titles point to (core/topic_labels.h).
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ struct TablasTextosAsig {
   // A complete load has been made (kept by a load that stops early).
   bool TextosAsigCargados = false;
   // The subjects already reported as nameless since the last load.
-  std::vector<bool> AvisadaSinNombre;
+  std::set<int> AvisadasSinNombre;
 };
 
 TablasTextosAsig& TextosAsignaturas();

@@ -62,7 +62,7 @@ void Avisar(const std::string& texto) {
 }
 
 // The working-out of one type within one subject (the steps of
-// EtiquetasTema), writing into `e` as it goes.
+// EtiquetasTema), writing the labels as it goes.
 class Calculo {
  public:
   Calculo(int asignatura, int numTipo, const std::string& etiquetaModulo)
@@ -93,13 +93,8 @@ class Calculo {
     e_.Asignatura = Buscar("Asig").value_or("");
     if (!e_.Asignatura.empty()) return true;
     // Reported once per load: every type of every module would repeat it.
-    std::vector<bool>& avisadas = TextosAsignaturas().AvisadaSinNombre;
-    if (static_cast<size_t>(asig_) >= avisadas.size())
-      avisadas.resize(static_cast<size_t>(asig_) + 1, false);
-    if (asig_ >= 0 && !avisadas[static_cast<size_t>(asig_)]) {
-      avisadas[static_cast<size_t>(asig_)] = true;
+    if (TextosAsignaturas().AvisadasSinNombre.insert(asig_).second)
       Avisar("Error: Asignatura no encontrada");
-    }
     return false;
   }
 

@@ -193,7 +193,6 @@ TEST_F(TopicLabels, LabelNumbersAreWholeNumbersOfOneToThreeCharacters) {
 
 TEST_F(TopicLabels, ASubjectWithoutNameIsReportedOnceAndOffersNothing) {
   UsarTextosAsig(1, {{"T_Cinetica", "K"}, {"S_CEP_3", "R"}});
-  TextosAsignaturas().AvisadaSinNombre.assign(2, false);
   for (int vez = 0; vez < 3; ++vez) {
     const EtiquetasTipo e = EtiquetasTema(1, 3, "ANEU_QUIM_CEP:");
     EXPECT_EQ(e.Asignatura, "");
