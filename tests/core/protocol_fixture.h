@@ -1,7 +1,8 @@
 #pragma once
 // A clean generator protocol for each test: no module registered, no
-// educational system and no subject texts, an empty catalogue, a known chemistry text table and
-// the common error texts, and a repeatable random stream.
+// educational system and no subject texts, an empty catalogue, a known
+// chemistry text table and the common error texts, and a repeatable random
+// stream.
 
 #include <gtest/gtest.h>
 
