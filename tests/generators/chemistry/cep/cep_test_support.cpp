@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <regex>
 #include <sstream>
 
+#include "core/common_texts.h"
+#include "core/educational_system.h"
 #include "core/generator_params.h"
 #include "core/language_files.h"
+#include "core/module_registry.h"
 #include "core/program_state.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "platform/random_stream.h"
@@ -22,29 +26,41 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 std::filesystem::path carpeta_guardada;
 }  // namespace
 
+void Restablecer() {
+  TextosMGE() = TextosGenerador{};
+  Generador() = ParametrosGenerador{};
+  SistemaEducativo() = EstadoSistemaEducativo{};
+  Comunes() = TextosComunes{};
+  OlvidarModulosRegistrados();
+}
+
 void CepTest::SetUp() {
   carpeta_guardada = Programa().CarpetaPrograma;
   Programa().CarpetaPrograma = testing_support::ProgramFolder();
-  TextosMGE() = TextosGenerador{};
-  Generador() = ParametrosGenerador{};
+  Restablecer();
 }
 
 void CepTest::TearDown() {
   Programa().CarpetaPrograma = carpeta_guardada;
-  TextosMGE() = TextosGenerador{};
-  Generador() = ParametrosGenerador{};
+  Restablecer();
+  SharedRandom().UseClock();
+}
+
+std::string Codigo(int tipo, int variante) {
+  char codigo[17];
+  std::snprintf(codigo, sizeof codigo, "%03d000%04d000000", tipo, variante);
+  return codigo;
 }
 
 Problema Generar(int tipo, int variante, uint64_t semilla) {
-  ParametrosGenerador& g = Generador();
-  g.ModoCatalogo = false;
-  g.NumVariante = variante;
-  g.Enunciado.clear();
-  g.Solucion.clear();
-  g.TextosOK = true;
-  SharedRandom().Seed(semilla);
-  ModuloCEP().Tipos.at(static_cast<size_t>(tipo - 1))();
-  return {g.Enunciado, g.Solucion, g.TextosOK};
+  // As the collection builder runs it: all texts found so far, and the
+  // dispatcher's reseed taking the test's seed.
+  Generador().TextosOK = true;
+  SharedRandom().UseFixedSeed(semilla);
+  Problema p;
+  GenerarProblema(ModuloCEP(), Codigo(tipo, variante), p.enunciado, p.solucion, false);
+  p.textosOK = Generador().TextosOK;
+  return p;
 }
 
 double NumeroEn(const std::string& t, size_t pos, size_t* largo) {

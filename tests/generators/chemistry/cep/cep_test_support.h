@@ -25,8 +25,12 @@ class CepTest : public ::testing::Test {
   void TearDown() override;
 };
 
-// Runs the routine of `tipo` (1-5) in normal mode with NumVariante =
-// `variante`, the random stream seeded with `semilla`.
+// The 16-character problem code of a type and a main seed.
+std::string Codigo(int tipo, int variante);
+
+// One problem of ANEU_QUIM_CEP through the shared dispatcher, the code
+// holding `tipo` and NumVariante = `variante`, the dispatcher's reseed
+// taking `semilla`.
 Problema Generar(int tipo, int variante, uint64_t semilla);
 
 // A markup number ("1&.7&E-10", "-0&.5", "250") as a double.

@@ -1,0 +1,15 @@
+// The one place where the topic modules join the program. A module hands
+// over its type table, and the English module's when that one has
+// generators of its own; the catalogue keeps its own order of the modules,
+// whatever the order of the lines here.
+#include "generators/registry.h"
+
+#include "core/module_registry.h"
+#include "generators/chemistry/cep/cep_module.h"
+
+void RegistrarModulosGeneradores() {
+  // One line per topic module, for example:
+  //   RegistrarModulo(ModuloCEP());
+  //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloCEP());
+}
