@@ -6,6 +6,7 @@
 #include "core/catalogue.h"
 #include "core/common_texts.h"
 #include "core/generator_params.h"
+#include "core/language_files.h"
 #include "core/module_dispatch.h"
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
@@ -137,6 +138,22 @@ TEST_F(ModuloCep, TypeSixHasNoRoutine) {
   EXPECT_EQ(e, "<Error in module ANEU__QUIM__CEP:. No routine for type 006>&LF");
   EXPECT_EQ(s, "&LF");
   EXPECT_FALSE(Generador().TextosOK);
+}
+
+// The chemistry texts load without the loader's warnings, and the module's
+// titles and descriptions fit their catalogue fields uncut.
+TEST_F(ModuloCep, TextsLoadCleanAndFitTheCatalogue) {
+  testing_support::RecordMessages mensajes;
+  LoadIdiomaMGE("QUI");
+  EXPECT_TRUE(mensajes->shown.empty()) << mensajes->shown.front().text;
+  for (int tipo = 1; tipo <= 5; ++tipo) {
+    const std::string titulo = GetL_QUI("S_CEP_" + std::to_string(tipo), 0);
+    const std::string descripcion = GetL_QUI("D_CEP_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_LE(titulo.size(), 80u) << titulo;
+    EXPECT_LE(descripcion.size(), 160u) << descripcion;
+  }
+  EXPECT_TRUE(Generador().TextosOK);
 }
 
 // ---- qcdev ---------------------------------------------------------------
