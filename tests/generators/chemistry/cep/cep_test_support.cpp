@@ -15,6 +15,7 @@
 #include "core/language_files.h"
 #include "core/module_registry.h"
 #include "core/program_state.h"
+#include "engine/blocks.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "platform/random_stream.h"
 #include "tests/support/test_support.h"
@@ -226,6 +227,16 @@ std::string FallosMarkup(const std::string& texto) {
     }
   }
   for (const std::string& n : abiertos) fallos << "#" << n << "( never closed; ";
+  // The engine cuts every construct out as it draws it: none may come out
+  // as its error block.
+  for (size_t i = texto.find('#'); i != std::string::npos; i = texto.find('#', i + 1)) {
+    if (i + 4 >= texto.size() || texto[i + 4] != '(') continue;
+    const std::string nombre = texto.substr(i + 1, 3);
+    const std::string bloque = HTFC_ExtraerBloque(std::string_view(texto).substr(i),
+                                                  "#" + nombre + "(", "#" + nombre + ")");
+    if (bloque.find("*ERROR*") != std::string::npos)
+      fallos << "engine cannot cut #" << nombre << "(; ";
+  }
   static const std::regex marcador("%[A-Za-z_0-9]+%");
   static const std::regex no_numero("\\b(nan|NaN|NAN|inf|Inf|INF)\\b");
   static const std::regex falta_numero(

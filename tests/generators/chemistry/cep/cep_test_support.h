@@ -80,8 +80,8 @@ inline Dato Exacto(double valor) {
 double MasaMolar(const std::string& formula);
 
 // The structural faults of a markup text: unbalanced "#XYZ(" ... "#XYZ)"
-// constructs, placeholders left, "NaN"/"inf" and numbers missing before a
-// unit. Empty when there are none.
+// constructs (by our own count and by the engine's HTFC_ExtraerBloque), placeholders left,
+// "NaN"/"inf" and numbers missing before a unit. Empty when there are none.
 std::string FallosMarkup(const std::string& texto);
 
 }  // namespace cep_test

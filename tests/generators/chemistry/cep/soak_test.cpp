@@ -527,7 +527,23 @@ void Arrhenius(int forma, const Problema& p) {
       << e;
 }
 
-// ---- The soak -------------------------------------------------------------
+// ---- The soak ----
+
+// The soak is only as strong as its fault finder: each fault it must see.
+TEST(FallosMarkupSoak, SeesEveryKindOfFault) {
+  EXPECT_EQ(FallosMarkup("&SP=10: #COC(1#N)(2#COC) 1&.5&E-3& mol/L, pH& =& 7"), "");
+  EXPECT_NE(FallosMarkup("#COC(1#N)(2"), "");    // never closed
+  EXPECT_NE(FallosMarkup("#SEG(x#DOL)"), "");    // closed by another
+  EXPECT_NE(FallosMarkup("x#SPB)"), "");         // closed, never opened
+  EXPECT_NE(FallosMarkup("K = %KPS%"), "");      // placeholder left
+  EXPECT_NE(FallosMarkup("s = nan mol/L"), "");  // not a number
+  EXPECT_NE(FallosMarkup("s = -inf"), "");
+  EXPECT_NE(FallosMarkup("pH& =& .&LF"), "");  // number missing
+  EXPECT_NE(FallosMarkup("V = & mL"), "");
+  EXPECT_NE(FallosMarkup("1&E mol"), "");  // power without digits
+}
+
+// ---------------------------------------------------------------------------
 
 // The variants that reach every form (and, for type 3 form 1, every pair
 // of orders).

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/generator_params.h"
+#include "core/generator_services.h"
 #include "core/language_files.h"
 #include "core/program_state.h"
 #include "generators/chemistry/cep/cep_module.h"
@@ -194,6 +195,27 @@ TEST_F(TextosCambiados, ExhaustedRedrawsRaiseARuntimeError) {
     }
     EXPECT_TRUE(Generador().TextosOK);
   }
+}
+
+// "%AAN_MSC%": the concentration of the common salt with the article of
+// the number it shows before its power of ten.
+TEST_F(TextosCambiados, ArticleGoesWithTheShownConcentration) {
+  Usar("[Solub_con_SAL_ion_Comun]=in %AAN_MSC% solution (%MSC%)\r\n");
+  int an = 0;
+  for (int semilla = 1; semilla <= 200; ++semilla) {
+    const std::string e = Generar(2, 0, semilla).enunciado;
+    const size_t p = e.find("&+Bb)&-B in ");
+    ASSERT_NE(p, std::string::npos) << e;
+    const std::string resto = e.substr(p + 12);
+    const bool conAn = resto.rfind("an ", 0) == 0;
+    const std::string cc = resto.substr(conAn ? 3 : 2, resto.find(" solution") - (conAn ? 3 : 2));
+    EXPECT_EQ(resto.substr(0, 2), conAn ? "an" : "a ");
+    EXPECT_NE(resto.find("solution (" + cc + ")"), std::string::npos) << resto;
+    const double mantisa = cep_test::LeerNumero(cc.substr(0, cc.find("&E")));
+    EXPECT_EQ(conAn, ArticuloIngles(mantisa, false) == "an ") << cc;
+    an += conAn;
+  }
+  EXPECT_GT(an, 0);
 }
 
 }  // namespace
