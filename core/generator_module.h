@@ -1,8 +1,8 @@
 #pragma once
 // The generator-module protocol: what a topic module is, the dispatcher that
 // every topic module shares (one problem, or the catalogue of its types),
-// the English fallback dispatcher, and the registry through which the
-// problem dispatch finds the modules.
+// the English fallback dispatcher, and the dispatcher types under which
+// the modules register (core/module_registry.h).
 
 #include <functional>
 #include <string>
@@ -25,11 +25,17 @@ struct ModuloGenerador {
 // `codigo`, reseeds the random stream, runs the type's routine, copies the
 // statement and solution out and returns "". Catalogue mode: returns the tag
 // followed by one 400-character record per described type, with topic
-// headers.
+// headers. A type number without routine (normal mode) gets the statement
+// "<", TxtError_in_module, " ", the tag with "_" doubled, ". ",
+// TxtError_no_routine, the type's three code characters and ">&LF", and the
+// solution "&LF".
 std::string GenerarProblema(const ModuloGenerador& modulo, const std::string& codigo,
                             std::string& enunciado, std::string& solucion, bool catalogo);
 
 // The dispatcher of an English fallback module: normal mode only; result "".
+// Decodes and reseeds as GenerarProblema does and runs the type's routine;
+// a type without routine gets the no-routine statement with the module's
+// own tag. It does not touch ModoCatalogo.
 std::string GenerarProblemaRespaldo(const ModuloGenerador& modulo, const std::string& codigo,
                                     std::string& enunciado, std::string& solucion);
 

@@ -27,6 +27,7 @@ class RuntimeError : public std::runtime_error {
 // Failure numbers, as a teacher would see them in an error statement.
 inline constexpr int kInvalidCall = 5;
 inline constexpr int kOverflow = 6;
+inline constexpr int kOutOfMemory = 7;
 inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kDivisionByZero = 11;
 

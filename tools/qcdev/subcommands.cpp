@@ -2,10 +2,14 @@
 #include "tools/qcdev/commands.h"
 
 int RunVersion(const Args& args);
+int RunGenerate(const Args& args);
+int RunCatalogue(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
+      {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
+      {"catalogue", "catalogue [--utf8]", RunCatalogue},
   };
   return table;
 }

@@ -1,0 +1,6 @@
+#include "core/educational_system.h"
+
+EstadoSistemaEducativo& SistemaEducativo() {
+  static EstadoSistemaEducativo state;
+  return state;
+}

@@ -1,0 +1,13 @@
+// The one place where the topic modules join the program. A module hands
+// over its type table, and the English module's when that one has
+// generators of its own; the catalogue keeps its own order of the modules,
+// whatever the order of the lines here.
+#include "generators/registry.h"
+
+#include "core/module_registry.h"
+
+void RegistrarModulosGeneradores() {
+  // One line per topic module, for example:
+  //   RegistrarModulo(ModuloCEP());
+  //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A clean generator protocol for each test: no module registered, no
+// educational system, an empty catalogue, a known chemistry text table and
+// the common error texts, and a repeatable random stream.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/catalogue.h"
+#include "core/common_texts.h"
+#include "core/educational_system.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "core/module_registry.h"
+#include "platform/random_stream.h"
+
+namespace protocol_testing {
+
+using Textos = std::vector<std::pair<std::string, std::string>>;
+
+// The chemistry generator texts the tests' modules look up.
+inline void UsarTextosQUI(const Textos& textos) {
+  std::vector<LineaIdioma> lineas;
+  for (const auto& [clave, texto] : textos) lineas.push_back({clave, texto});
+  TextosMGE().QUI.Tomar(std::move(lineas));
+}
+
+// The record fields as the tests spell them out, independent of the code.
+inline std::string Pad(const std::string& s, size_t width) {
+  std::string out = s.substr(0, width);
+  out.resize(width, ' ');
+  return out;
+}
+
+class Protocol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Restablecer();
+    Comunes().TxtError_in_module = "Error in module";
+    Comunes().TxtError_no_routine = "There is no routine for problem type ";
+    SharedRandom().UseFixedSeed(20240611);
+  }
+  void TearDown() override {
+    Restablecer();
+    SharedRandom().UseClock();
+  }
+
+ private:
+  static void Restablecer() {
+    OlvidarModulosRegistrados();
+    SistemaEducativo() = EstadoSistemaEducativo{};
+    Catalogo() = EstadoCatalogo{};
+    Generador() = ParametrosGenerador{};
+    TextosMGE() = TextosGenerador{};
+    Comunes() = TextosComunes{};
+  }
+};
+
+}  // namespace protocol_testing
