@@ -11,12 +11,17 @@
 
 #include "core/collection_state.h"
 
+class Surface;
+
 class VentanaColeccion {
  public:
   virtual ~VentanaColeccion() = default;
 
   // The window title (Windows-1252).
   virtual void PonerTitulo(const std::string& /*titulo*/) {}
+  // The page view the pages are laid out and drawn on (796 × 1125 pixels
+  // times the zoom); nullptr when the window has none.
+  virtual Surface* VistaPagina() { return nullptr; }
   // The page view: shown or hidden while pages are made, given the focus,
   // scrolled to the top of the page.
   virtual void MostrarVistaPagina(bool /*visible*/) {}
@@ -53,3 +58,8 @@ class VentanaColeccion {
 VentanaColeccion& Ventana();
 // Installs `ventana` (null restores the quiet default).
 void InstalarVentana(VentanaColeccion* ventana);
+
+// The page view in use, made the layout's page target (HTFC_Pantalla): the
+// window's, or without one an unseen page of the same size with fixed
+// metrics, so that the collection routines also run without a window.
+Surface& VistaPaginaEnUso();
