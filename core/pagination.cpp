@@ -70,13 +70,11 @@ struct Fase {
 }  // namespace
 
 std::string TextoPagina(const TCabecera& cabecera, const std::string& bloques) {
-  std::string texto = CabeceraPagina(cabecera) + bloques;
-  if (cabecera.PosNumPag & 8) {
-    texto += " &LF";
-  } else if (cabecera.PosNumPag != 0) {
-    texto = " &LF" + texto;
-  }
-  return texto;
+  // The free line goes in front for a number at the bottom too: at the end
+  // of the text it would count only on a page that holds all its blocks,
+  // and a full page would put its last line under the number.
+  const std::string libre = cabecera.PosNumPag != 0 ? " &LF" : "";
+  return libre + CabeceraPagina(cabecera) + bloques;
 }
 
 int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,

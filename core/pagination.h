@@ -23,8 +23,9 @@ using MaquetarPagina = std::function<int32_t(const std::string& texto)>;
 // Called when page `pagina` is full and more blocks follow.
 using AvisoPagina = std::function<void(int32_t pagina)>;
 
-// The text of a page: the page header, the given blocks' texts and the
-// free line for the page number (at the top or the bottom, by PosNumPag).
+// The text of a trial page: the free line for the page number (whether the
+// number stands at the top or the bottom: either way the page's blocks get
+// one line less), the page header and the given blocks' texts.
 std::string TextoPagina(const TCabecera& cabecera, const std::string& bloques);
 
 // Gives every block of `bloques` its page and returns the number of pages

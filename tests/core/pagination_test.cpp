@@ -75,7 +75,9 @@ TEST(Pagination, FreeLineForThePageNumber) {
   TCabecera c;
   c.Titulo = "T";
   const std::string cabecera = CabeceraPagina(c);
-  for (auto [pos, antes, despues] : {std::tuple{0, "", ""}, {1, " &LF", ""}, {9, "", " &LF"}}) {
+  // A number at the bottom takes its line in front too, so that a full page
+  // leaves it free.
+  for (auto [pos, antes, despues] : {std::tuple{0, "", ""}, {1, " &LF", ""}, {9, " &LF", ""}}) {
     c.PosNumPag = pos;
     auto b = Bloques(1);
     LineasPorPagina l{40, {}};

@@ -3,6 +3,8 @@
 // and writes every page as OUTDIR/page-NNN.png; with --pdf it also prints
 // every page through the printer path into OUTDIR/pages.pdf.
 #include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cmath>
@@ -67,8 +69,12 @@ QString NombrePagina(const std::filesystem::path& carpeta, int pagina) {
 
 bool ImprimirPdf(const std::filesystem::path& archivo) {
   QPdfWriter pdf(QString::fromStdString(archivo.string()));
-  pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setResolution(600);
+  pdf.setCreator("Quillomar - Chemistry");
+  // A printer's unprintable offsets (points), which the print margins leave out.
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
+                                QPageLayout::Point));
   PagedSurface impresora(&pdf);
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HayImpresora = true;
