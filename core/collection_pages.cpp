@@ -1,5 +1,7 @@
 // Composing and paginating the open collection on the main window's page
 // view, and showing the chosen page.
+#include <memory>
+
 #include "core/collection_window.h"
 #include "core/common_texts.h"
 #include "core/page_composition.h"
@@ -7,11 +9,27 @@
 #include "core/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
+#include "engine/recording_surface.h"
 #include "engine/surface.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 
 namespace {
+
+// A page view that measures as the recording surface does and keeps nothing:
+// the collection routines' page view when no window is installed.
+class VistaSinVentana : public RecordingSurface {
+ public:
+  explicit VistaSinVentana(double zoom)
+      : RecordingSurface(Device{796 * 15 * zoom, 1125 * 15 * zoom}) {}
+
+ protected:
+  void DoPrint(double, double, std::string_view) override {}
+  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
+  void DoCircle(double, double, double, uint32_t) override {}
+  void DoPaintPicture(const Picture&, double, double, double, double) override {}
+  void DoClear() override {}
+};
 
 constexpr int32_t kSombraBlanca = 0xFFFFFF;
 constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
@@ -28,6 +46,21 @@ int32_t MaquetarEnVista(const std::string& texto) {
 }
 
 }  // namespace
+
+Surface& VistaPaginaEnUso() {
+  Surface* vista = Ventana().VistaPagina();
+  if (!vista) {
+    static std::unique_ptr<VistaSinVentana> sin_ventana;
+    static double zoom = 0;
+    if (!sin_ventana || zoom != PaginaHTFC().Zoom) {
+      zoom = PaginaHTFC().Zoom;
+      sin_ventana = std::make_unique<VistaSinVentana>(zoom);
+    }
+    vista = sin_ventana.get();
+  }
+  PaginaHTFC().HTFC_Pantalla = vista;
+  return *vista;
+}
 
 void ComponerBloques(int numProblema) {
   EstadoColeccion& col = Coleccion();
