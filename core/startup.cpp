@@ -3,6 +3,7 @@
 #include "core/language_files.h"
 #include "core/program_state.h"
 #include "engine/notation.h"
+#include "engine/symbols.h"
 #include "platform/folders.h"
 #include "platform/services.h"
 
@@ -23,4 +24,5 @@ void IniciarPrograma() {
   p.CarpetaTemp = folders::PrivateTempFolder();
   IniciarAsignaturas();
   p.TituloApp = kTituloApp;
+  HTFC_IniciarSimbolos();
 }

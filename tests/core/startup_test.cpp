@@ -4,6 +4,7 @@
 
 #include "core/language_files.h"
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "engine/notation.h"
 #include "tests/support/test_support.h"
 
@@ -18,6 +19,7 @@ TEST(Startup, TrailingSeparatorsOfTheTemporaryFolderGo) {
 
 TEST(Startup, NotationDefaultsAndProgramState) {
   Notacion().SeparadorDecimal = ",";
+  EstadoHTFC().HTFC_ColorLinea = 255;
   Programa().CarpetaPrograma = testing_support::ProgramFolder();
   IniciarPrograma();
   const AjustesNotacion& n = Notacion();
@@ -35,6 +37,9 @@ TEST(Startup, NotationDefaultsAndProgramState) {
   EXPECT_EQ(n.LentePosFoc, 1);
   EXPECT_EQ(Programa().ReferenciaInicio, "QCH1");
   EXPECT_EQ(Programa().TituloApp, "Tembrolux - Quillomar - Chemistry");
+  // The engine's tables are set up: entities, and the line colour at black.
+  EXPECT_EQ(EstadoHTFC().HTFC_SimbNombre.size(), 77u);
+  EXPECT_EQ(EstadoHTFC().HTFC_ColorLinea, 0u);
   ASSERT_FALSE(Programa().CarpetaTemp.empty());
   EXPECT_TRUE(std::filesystem::is_directory(Programa().CarpetaTemp));
   const auto perms = std::filesystem::status(Programa().CarpetaTemp).permissions();

@@ -1,0 +1,73 @@
+#pragma once
+// The engine's state, in three structures with an accessor each:
+//   EstadoHTFC()   the interpreter: entity and operator tables, colours of
+//                  figures and lines, nesting levels, the debug switch;
+//   PaginaHTFC()   the page being laid out: geometry, targets, zoom, result;
+//   MarcasPagina() where each marked problem block lies on the page.
+// Everything runs on the one user-interface thread, one layout at a time.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Surface;
+class PictureLoader;
+
+struct HTFC_Estado {
+  // The entity table: names (with their "&") and the one-character texts to
+  // draw, in table order; the first HTFC_NumSimbolosSymbol rows are drawn
+  // in the font "Symbol", the rest in "MT Extra".
+  std::vector<std::string> HTFC_SimbNombre;
+  std::vector<std::string> HTFC_SimbCaracter;
+  size_t HTFC_NumSimbolosSymbol = 0;
+  // Vertical offsets of "+", the en dash and "=" as fractions of TH:
+  // index (size class - 1) + 3 × row.
+  std::array<float, 9> HTFC_Espaciado{};
+  double PI = 0;
+
+  uint32_t HTFC_ColorBC = 0;     // filled rectangles of "&FF"
+  uint32_t HTFC_ColorLinea = 0;  // lines of decorations, frames, equations
+
+  // Nesting of fraction-like constructs and of script levels while a line is
+  // measured; each family raises and lowers them around its parts.
+  long HTFC_NivelFraccion = 0;
+  long HTFC_NivelExponente = 0;
+
+  // Loads the pictures of the picture construct; installed by the platform.
+  PictureLoader* HTFC_CargadorImagenes = nullptr;
+
+  // Debug switch: outline every box in grey and draw its axis in cyan.
+  bool DepurarCajas = false;
+};
+HTFC_Estado& EstadoHTFC();
+
+struct HTFC_Pagina {
+  double HTFC_AnchoPagina = 0, HTFC_AltoPagina = 0;  // twips
+  double HTFC_MargenIzq = 0, HTFC_MargenDer = 0, HTFC_MargenSup = 0, HTFC_MargenInf = 0;
+  double HTFC_Sangria = 0;            // extra left indent set by "&LSAN="
+  Surface* HTFC_Pantalla = nullptr;   // the page view
+  Surface* HTFC_Impresora = nullptr;  // the printer
+  // Result of the last layout: 0 no mark met, n every line fitted and n is
+  // the last mark, -n the page overflowed in block n.
+  long HTFC_Marca = 0;
+  // The page view's scale (1.0 while printing). The collection's zoom is
+  // this one: the engine reads it on every layout.
+  double Zoom = 1;
+  // The screen's twips per pixel; the page view is a 96-dpi picture.
+  double TwipsPorPixelPantallaX = 15, TwipsPorPixelPantallaY = 15;
+  // At least one printer is installed; set by the platform.
+  bool HayImpresora = false;
+};
+HTFC_Pagina& PaginaHTFC();
+
+// Where the problem blocks ("#MARK=" lines) of the page last laid out lie.
+struct MarcaPagina {
+  static constexpr long kMaxZonas = 500;
+  std::array<double, kMaxZonas> ZonaArriba{};
+  std::array<double, kMaxZonas> ZonaAbajo{};
+  std::array<bool, kMaxZonas> ZonaSeleccionada{};
+  std::array<long, kMaxZonas> ZonaBloque{};
+  long NumZonas = 0;
+};
+MarcaPagina& MarcasPagina();

@@ -1,0 +1,222 @@
+#include "engine/line_layout.h"
+
+#include <algorithm>
+
+#include "engine/construct_registry.h"
+#include "engine/constructs/plain_body.h"
+#include "engine/engine_state.h"
+#include "engine/line_pass.h"
+#include "engine/symbols.h"
+#include "platform/runtime.h"
+
+// ---- The pass state ---------------------------------------------------------
+
+PasoLinea::PasoLinea(Contexto& c, bool d)
+    : ctx(c),
+      s(c.destino),
+      dibujo(d),
+      origen_x(d ? s.CurrentX() : 0),
+      origen_y(d ? s.CurrentY() : 0),
+      fuente_texto(s.FontName()),
+      tamano(s.FontSize()),
+      th(s.TextHeight("Hp")),
+      eje(kEjeTexto * th),
+      ascenso_linea(s.FontAscent()),
+      ascenso_actual(ascenso_linea),
+      clase(ClaseTamano(th)) {}
+
+void PasoLinea::ReleerFuente() {
+  ascenso_actual = s.FontAscent();
+  th = s.TextHeight("Hp");
+  eje = kEjeTexto * th;
+  s.SetCurrentY(origen_y + ascenso_linea - ascenso_actual);
+}
+
+void PasoLinea::RestaurarFuenteTexto() {
+  s.SetFontName("Courier New");  // so that the font is selected anew
+  s.SetFontName(fuente_texto);
+}
+
+// ---- Constructs -------------------------------------------------------------
+
+namespace {
+
+// Keeps the nesting levels of one construct's measuring, so that a family
+// that fails half-way leaves them as they were.
+class GuardaNiveles {
+ public:
+  GuardaNiveles()
+      : fraccion_(EstadoHTFC().HTFC_NivelFraccion), exponente_(EstadoHTFC().HTFC_NivelExponente) {}
+  void Restaurar() {
+    EstadoHTFC().HTFC_NivelFraccion = fraccion_;
+    EstadoHTFC().HTFC_NivelExponente = exponente_;
+  }
+
+ private:
+  long fraccion_, exponente_;
+};
+
+std::unique_ptr<Construccion> MedirConstruccionEn(const Elemento& e, PasoLinea& p) {
+  std::unique_ptr<Construccion> c;
+  if (p.ctx.Profundidad() < Contexto::kMaxProfundidad) {
+    GuardaNiveles niveles;
+    try {
+      c = BuscarMedidor(e.codigo)(e.texto, e.codigo, p.ctx);
+    } catch (const std::exception&) {
+      niveles.Restaurar();
+      c = nullptr;
+    }
+  }
+  if (!c) c = MedirConstruccionErronea(e.codigo, p.ctx);
+  c->caja.Texto = e.texto;
+  p.s.SetFontName(p.fuente_texto);
+  p.s.SetFontSize(p.tamano);
+  return c;
+}
+
+// Debug switch: the box in light grey, its axis in cyan.
+void Contorno(Surface& s, double x, double y, const HTFC_Caja& caja) {
+  if (!EstadoHTFC().DepurarCajas) return;
+  const double cx = s.CurrentX(), cy = s.CurrentY();
+  const int pen = s.DrawWidth();
+  s.SetDrawWidth(1);
+  s.Line(x - caja.X0, y - caja.Ascenso, x + caja.Ancho, y + caja.Alto, LineShape::Box, 0xC0C0C0);
+  s.Line(x - caja.X0, y + caja.Base, x + caja.Ancho, y + caja.Base, LineShape::Segment, 0xFFFF00);
+  s.SetDrawWidth(pen);
+  s.MoveTo(cx, cy);
+}
+
+void DibujarConstruccionEn(Construccion& c, Colocacion colocacion, PasoLinea& p) {
+  Surface& s = p.s;
+  const double x = s.CurrentX(), y = s.CurrentY();
+  s.SetCurrentX(x + c.caja.X0);
+  if (colocacion == Colocacion::SobreEje) s.SetCurrentY(p.origen_y + p.eje - c.caja.Base);
+  c.caja.PosX = s.CurrentX();
+  c.caja.PosY = s.CurrentY();
+  c.Dibujar(p.ctx);
+  Contorno(s, c.caja.PosX, c.caja.PosY, c.caja);
+  s.MoveTo(x + c.caja.X0 + c.caja.Ancho, y);
+  s.SetFontName(p.fuente_texto);
+  s.SetFontSize(p.tamano);
+}
+
+// ---- The measure pass -------------------------------------------------------
+
+double Contado(const Acumulado& a) {
+  double total = a.W;
+  for (size_t k = std::max<size_t>(a.primer_segmento, 1); k < a.segmentos.size(); ++k) {
+    total += a.segmentos[k].X0 + a.segmentos[k].Ancho;
+  }
+  return total;
+}
+
+bool Desborda(const Acumulado& a) {
+  const HTFC_Pagina& pg = PaginaHTFC();
+  return Contado(a) + pg.HTFC_Sangria + pg.HTFC_MargenIzq + pg.HTFC_MargenDer > pg.HTFC_AnchoPagina;
+}
+
+// The line's box from its segments: the tallest reach above and below the
+// axis, measured against the axis of the text font in force at the end.
+HTFC_Caja CajaLinea(const Acumulado& a, const PasoLinea& p, const std::string& linea) {
+  double above = 0, below = 0;
+  for (size_t k = 0; k < a.segmentos.size(); ++k) {
+    const HTFC_Caja& b = a.segmentos[k];
+    above = k == 0 ? b.Ascenso + b.Base : std::max(above, b.Ascenso + b.Base);
+    below = k == 0 ? b.Alto - b.Base : std::max(below, b.Alto - b.Base);
+  }
+  HTFC_Caja caja;
+  caja.Ancho = Contado(a);
+  caja.Ascenso = above - p.eje;
+  caja.Base = p.eje;
+  caja.Alto = below + p.eje;
+  caja.Texto = linea;
+  return caja;
+}
+
+}  // namespace
+
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto& ctx,
+                                             bool ajustar) {
+  auto out = std::make_unique<LineaMedida>();
+  out->texto = linea;
+  PasoLinea p(ctx, false);
+  Acumulado a;
+  HTFC_Caja slot0;
+  slot0.Base = p.eje;
+  slot0.Alto = p.th;
+  a.segmentos.push_back(slot0);
+  size_t ultimo_corte = 0;
+  for (size_t i = 0; i < linea.size();) {
+    LineaMedida::Medido m;
+    m.elemento = SiguienteElemento(linea, i);
+    const Elemento& e = m.elemento;
+    bool sigue = true;
+    if (e.tipo == TipoElemento::Construccion) {
+      m.construccion = MedirConstruccionEn(e, p);
+      a.segmentos.push_back(m.construccion->caja);
+    } else {
+      m.avance = MedirElemento(e, p, a, sigue);
+      a.W += m.avance;
+    }
+    out->elementos.push_back(std::move(m));
+    if (!sigue) break;
+    if (ajustar && Desborda(a)) {
+      out->corte = ultimo_corte ? ultimo_corte : e.fin;
+      break;
+    }
+    const bool blank = e.tipo == TipoElemento::Caracter && linea[e.inicio] == ' ';
+    if (blank || e.tipo == TipoElemento::GuionSuave) ultimo_corte = e.fin;
+    i = e.fin;
+  }
+  out->caja = CajaLinea(a, p, linea);
+  return out;
+}
+
+// ---- The draw pass ----------------------------------------------------------
+
+void HTFC_DibujarLinea(const LineaMedida& linea, Contexto& ctx, size_t caracteres) {
+  PasoLinea p(ctx, true);
+  const size_t n = std::count_if(linea.elementos.begin(), linea.elementos.end(),
+                                 [&](const auto& m) { return m.elemento.fin <= caracteres; });
+  for (size_t k = 0; k < n; ++k) {
+    const LineaMedida::Medido& m = linea.elementos[k];
+    if (m.construccion) {
+      DibujarConstruccionEn(*m.construccion, m.elemento.colocacion, p);
+    } else if (!DibujarElemento(m.elemento, k + 1 == n, linea.caja, p)) {
+      break;
+    }
+  }
+  Contorno(p.s, p.origen_x, p.origen_y, linea.caja);
+}
+
+// ---- The context the families get -------------------------------------------
+
+double Contexto::TwipsPorPixel() const {
+  return destino.IsPrinter() ? destino.TwipsPerPixelX() : PaginaHTFC().TwipsPorPixelPantallaX;
+}
+
+int Contexto::PixelesPluma(double twips) const {
+  const double px = std::max(1.0, twips / TwipsPorPixel());
+  return static_cast<int>(std::min(rt::RoundHalfEven(px), 2000.0));
+}
+
+double Contexto::Zoom() const {
+  return PaginaHTFC().Zoom;
+}
+
+Parte Contexto::MedirParte(const std::string& texto) {
+  Parte parte;
+  parte.fuente = destino.Font();
+  ++profundidad_;
+  parte.linea = HTFC_MedirLinea(texto, *this, false);
+  --profundidad_;
+  parte.caja = parte.linea->caja;
+  return parte;
+}
+
+void Contexto::DibujarParte(const Parte& parte, double x, double y) {
+  if (!parte.linea) return;
+  destino.SetFont(parte.fuente);
+  destino.MoveTo(x, y);
+  HTFC_DibujarLinea(*parte.linea, *this);
+}

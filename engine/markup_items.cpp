@@ -1,0 +1,149 @@
+#include "engine/markup_items.h"
+
+#include <algorithm>
+
+#include "engine/blocks.h"
+#include "engine/symbols.h"
+
+namespace {
+
+using enum Colocacion;
+
+// The order in which the interpreter compares the construct tags.
+constexpr EtiquetaConstruccion kEtiquetas[] = {
+    {"#RAD(", AlturaTexto}, {"#SQR(", AlturaTexto}, {"#CUR(", AlturaTexto}, {"#TDX(", AlturaTexto},
+    {"#TDU(", AlturaTexto}, {"#TDD(", AlturaTexto}, {"#REC(", AlturaTexto}, {"#VEC(", AlturaTexto},
+    {"#VED(", AlturaTexto}, {"#SEG(", AlturaTexto}, {"#UDL(", AlturaTexto}, {"#SED(", AlturaTexto},
+    {"#AND(", AlturaTexto}, {"#ARC(", AlturaTexto}, {"#DOL(", AlturaTexto}, {"#CDE(", AlturaTexto},
+    {"#CDI(", AlturaTexto}, {"#INT(", AlturaTexto}, {"#IMG(", AlturaTexto}, {"#UDB(", AlturaTexto},
+    {"#BCV(", AlturaTexto}, {"#BCH(", AlturaTexto}, {"#A3V(", AlturaTexto}, {"#A4V(", AlturaTexto},
+    {"#A5V(", AlturaTexto}, {"#A6V(", AlturaTexto}, {"#A7V(", AlturaTexto}, {"#A8V(", AlturaTexto},
+    {"#A9V(", AlturaTexto}, {"#A3L(", AlturaTexto}, {"#A4L(", AlturaTexto}, {"#A5L(", AlturaTexto},
+    {"#A6L(", AlturaTexto}, {"#A7L(", AlturaTexto}, {"#A8L(", AlturaTexto}, {"#A9L(", AlturaTexto},
+    {"#A3I(", AlturaTexto}, {"#A4I(", AlturaTexto}, {"#A5I(", AlturaTexto}, {"#A6I(", AlturaTexto},
+    {"#A7I(", AlturaTexto}, {"#A8I(", AlturaTexto}, {"#A9I(", AlturaTexto}, {"#A3D(", AlturaTexto},
+    {"#A4D(", AlturaTexto}, {"#A5D(", AlturaTexto}, {"#A6D(", AlturaTexto}, {"#A7D(", AlturaTexto},
+    {"#A8D(", AlturaTexto}, {"#A9D(", AlturaTexto}, {"#NES(", AlturaTexto}, {"#POT(", AlturaTexto},
+    {"#EXP(", AlturaTexto}, {"#COC(", SobreEje},    {"#DDL(", SobreEje},    {"#SPB(", SobreEje},
+    {"#ATX(", SobreEje},    {"#TST(", AlturaTexto}, {"#RWS(", SobreEje},    {"#CEQ(", SobreEje}};
+
+// The three-character "&" codes, in the order they are tried.
+constexpr const char* kCodigos3[] = {"&+I", "&-I", "&+B", "&-B", "&+U", "&-U", "&+S", "&-S",
+                                     "&FS", "&FN", "&FC", "&BC", "&LC", "&FF", "&SP"};
+
+bool EsDigito(char c) {
+  return c >= '0' && c <= '9';
+}
+
+Elemento Hecho(TipoElemento tipo, size_t inicio, size_t fin, std::string texto = {},
+               std::string codigo = {}) {
+  Elemento e;
+  e.tipo = tipo;
+  e.inicio = inicio;
+  e.fin = fin;
+  e.texto = std::move(texto);
+  e.codigo = std::move(codigo);
+  return e;
+}
+
+Elemento Almohadilla(std::string_view linea, size_t i) {
+  const std::string_view rest = linea.substr(i);
+  if (rest.substr(0, 5) == "#MARK")
+    return Hecho(TipoElemento::Marca, i, std::min(i + 9, linea.size()));
+  if (const EtiquetaConstruccion* tag = BuscarEtiqueta(rest)) {
+    const std::string abre = tag->abre;
+    const std::string cierra = abre.substr(0, 4) + ")";
+    std::string block = HTFC_ExtraerBloque(rest, abre, cierra);
+    const size_t fin = std::min(i + block.size(), linea.size());
+    Elemento e = Hecho(TipoElemento::Construccion, i, fin, std::move(block), abre);
+    e.colocacion = tag->colocacion;
+    return e;
+  }
+  if (rest.substr(0, 2) == "##") return Hecho(TipoElemento::Literal, i, i + 2, "#");
+  return Hecho(TipoElemento::Nada, i, i + 1);
+}
+
+Elemento CodigoValor(std::string_view linea, size_t i, std::string codigo) {
+  const size_t colon = linea.find(':', i);
+  if (colon == std::string_view::npos) {
+    return Hecho(TipoElemento::SinCierre, i, linea.size(), {}, std::move(codigo));
+  }
+  std::string valor = colon >= i + 4 ? std::string(linea.substr(i + 4, colon - i - 4)) : "";
+  return Hecho(TipoElemento::Valor, i, colon + 1, std::move(valor), std::move(codigo));
+}
+
+Elemento PotenciaDeDiez(std::string_view linea, size_t i) {
+  size_t j = i + 2;
+  if (j < linea.size() && (linea[j] == '+' || linea[j] == '-')) ++j;
+  while (j < linea.size() && EsDigito(linea[j])) ++j;
+  std::string exponente(linea.substr(i + 2, j - i - 2));
+  if (!exponente.empty() && exponente[0] == '+') exponente.erase(0, 1);
+  if (!exponente.empty() && exponente[0] == '-') exponente[0] = '\x96';  // en dash
+  return Hecho(TipoElemento::Potencia10, i, j, std::move(exponente));
+}
+
+Elemento Ampersand(std::string_view linea, size_t i) {
+  const std::string_view rest = linea.substr(i);
+  for (const char* code : kCodigos3) {
+    if (rest.substr(0, 3) != code) continue;
+    if (code[1] == '+' || code[1] == '-') {
+      Elemento e = Hecho(TipoElemento::Estilo, i, i + 3, {}, std::string(1, code[2]));
+      e.activo = code[1] == '+';
+      return e;
+    }
+    return CodigoValor(linea, i, std::string(code + 1, 2));
+  }
+  Entidad entidad;
+  if (BuscarEntidad(rest, entidad)) {
+    return Hecho(TipoElemento::Entidad, i, i + entidad.nombre.size(), std::string(entidad.caracter),
+                 entidad.fuente);
+  }
+  const std::string_view two = rest.substr(0, 2);
+  if (two == "& ") return Hecho(TipoElemento::Literal, i, i + 2, " ");
+  if (two == "&Q" || two == "&=" || two == "&#") {
+    return Hecho(TipoElemento::Trazos, i, i + 2, {}, std::string(1, two[1]));
+  }
+  if (two == "&_") return Hecho(TipoElemento::GuionSuave, i, i + 2);
+  if (two == "&&") return Hecho(TipoElemento::Literal, i, i + 2, "&");
+  if (two == "&E") return PotenciaDeDiez(linea, i);
+  return Hecho(TipoElemento::Nada, i, i + 1);
+}
+
+Elemento Guion(std::string_view linea, size_t i) {
+  const char c = linea[i];
+  if (i + 1 >= linea.size()) {  // at the very end it scripts itself
+    Elemento e = Hecho(TipoElemento::Indice, i, i + 1, std::string(1, c));
+    e.activo = c == '_';
+    return e;
+  }
+  if (linea[i + 1] == c) return Hecho(TipoElemento::Caracter, i, i + 2, std::string(1, c));
+  Elemento e = Hecho(TipoElemento::Indice, i, i + 2, std::string(1, linea[i + 1]));
+  e.activo = c == '_';
+  return e;
+}
+
+}  // namespace
+
+const EtiquetaConstruccion* BuscarEtiqueta(std::string_view text) {
+  if (text.size() < 5) return nullptr;
+  for (const EtiquetaConstruccion& tag : kEtiquetas) {
+    if (text.substr(0, 5) == tag.abre) return &tag;
+  }
+  return nullptr;
+}
+
+Elemento SiguienteElemento(std::string_view linea, size_t i) {
+  switch (linea[i]) {
+    case '#':
+      return Almohadilla(linea, i);
+    case '&':
+      return Ampersand(linea, i);
+    case '_':
+    case '^':
+      return Guion(linea, i);
+    case '-':
+      return Hecho(TipoElemento::Caracter, i, i + 1, "\x96");  // drawn as an en dash
+    default:
+      return Hecho(TipoElemento::Caracter, i, i + 1, std::string(1, linea[i]));
+  }
+}

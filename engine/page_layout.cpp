@@ -1,0 +1,148 @@
+#include "engine/page_layout.h"
+
+#include <algorithm>
+
+#include "engine/engine_state.h"
+#include "engine/line_layout.h"
+#include "engine/locale_tokens.h"
+#include "engine/surface.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace {
+
+// Any fixed sentence of 18 characters: only ratios of its widths are used.
+constexpr const char* kFraseMuestra = "Sample text lines.";
+// 16 mm page margins, in twips at zoom 1.
+constexpr double kMargen = 16 / 25.4 * 1440;
+// The printer's own unprintable offsets (twips), which its margins leave out.
+constexpr double kDesplazamientoIzq = 348, kDesplazamientoDer = 148;
+constexpr double kDesplazamientoSup = 287, kDesplazamientoInf = 286;
+// An indent is 0.73 of its millimetres at the width of the sample sentence.
+constexpr double kFactorSangria = 0.73;
+// Lines follow one another with a fifth of the height of "H" between them.
+constexpr double kInterlineado = 5;
+
+std::vector<std::string> CortarLineas(const std::string& texto) {
+  std::vector<std::string> lineas = rt::Split(rt::Replace(texto, "\r\n", ""), "&LF");
+  if (lineas.empty()) lineas.emplace_back();
+  if (lineas.size() > kMaxLineasPagina) lineas.resize(kMaxLineasPagina);
+  return lineas;
+}
+
+void Geometria(Surface& destino) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  if (&destino == pg.HTFC_Pantalla) {
+    const double tx = pg.TwipsPorPixelPantallaX, ty = pg.TwipsPorPixelPantallaY;
+    pg.HTFC_AnchoPagina = (destino.Width() / destino.TwipsPerPixelX() - 2) * tx;
+    pg.HTFC_AltoPagina = (destino.Height() / destino.TwipsPerPixelY() - 2) * ty;
+    pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf =
+        kMargen * pg.Zoom;
+  } else if (pg.HayImpresora) {
+    if (&destino == pg.HTFC_Impresora) {
+      pg.HTFC_AnchoPagina = destino.Width();
+      pg.HTFC_AltoPagina = destino.Height();
+    }
+    pg.HTFC_MargenIzq = kMargen - kDesplazamientoIzq;
+    pg.HTFC_MargenDer = kMargen - kDesplazamientoDer;
+    pg.HTFC_MargenSup = kMargen - kDesplazamientoSup;
+    pg.HTFC_MargenInf = kMargen - kDesplazamientoInf;
+  }
+}
+
+// "#MARK=" and three digits at the start of a line: a new zone.
+void AbrirZona(const std::string& linea) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  MarcaPagina& m = MarcasPagina();
+  pg.HTFC_Marca = static_cast<long>(rt::RoundHalfEven(rt::Val(rt::Mid(linea, 7, 3))));
+  if (m.NumZonas >= MarcaPagina::kMaxZonas) return;
+  ++m.NumZonas;
+  m.ZonaSeleccionada[m.NumZonas - 1] = false;
+  m.ZonaBloque[m.NumZonas - 1] = pg.HTFC_Marca;
+}
+
+// "&LSAN=" mm ":" anywhere in a line: the indent of this and later lines.
+void Sangria(std::string& linea, Surface& destino, double ancho_referencia) {
+  const long p = rt::InStr(linea, "&LSAN=");
+  if (p == 0) return;
+  const double mm = rt::Val(rt::Mid(linea, p + 6));
+  const long colon = rt::InStr(linea, ":", p);
+  // Without its ":" the code runs to the end of the line.
+  linea = rt::Left(linea, p - 1) + (colon ? rt::Mid(linea, colon + 1) : "");
+  const double ratio =
+      ancho_referencia > 0 ? destino.TextWidth(kFraseMuestra) / ancho_referencia : 1;
+  PaginaHTFC().HTFC_Sangria = mm / 25.4 * 1440 * ratio * kFactorSangria;
+}
+
+// How far down the page the lines have come.
+struct Avance {
+  double y = 0;       // below the top margin
+  HTFC_Caja caja;     // the box of the last line part measured
+  double alto_h = 0;  // TextHeight("H") of the font that part started with
+};
+
+// One line, in as many parts as the page width asks for. False when a part
+// does not fit above the bottom margin (nothing of it is drawn).
+bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
+  const HTFC_Pagina& pg = PaginaHTFC();
+  HTFC_Estado& estado = EstadoHTFC();
+  Surface& destino = ctx.destino;
+  for (;;) {
+    estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
+    const FontSpec fuente = destino.Font();
+    const uint32_t color = destino.ForeColor();
+    avance.alto_h = destino.TextHeight("H");
+    const std::unique_ptr<LineaMedida> medida = HTFC_MedirLinea(linea, ctx, true);
+    const HTFC_Caja& caja = avance.caja = medida->caja;
+    estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
+    destino.SetFont(fuente);
+    destino.SetForeColor(color);
+    destino.MoveTo(caja.X0 + pg.HTFC_Sangria + pg.HTFC_MargenIzq,
+                   avance.y + caja.Ascenso + pg.HTFC_MargenSup);
+    // The ascent counts twice here: below the nominal top and above the bottom.
+    if (destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
+      return false;
+    }
+    HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
+    YieldToEvents();
+    avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
+    if (medida->corte == 0) return true;
+    linea.erase(0, std::min(medida->corte, linea.size()));
+  }
+}
+
+}  // namespace
+
+void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& destino) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  MarcaPagina& marcas = MarcasPagina();
+  if (tamano <= 0) tamano = 5 * pg.Zoom;
+  EstadoHTFC().HTFC_ColorLinea = 0;
+  marcas.NumZonas = 0;
+  pg.HTFC_Sangria = 0;
+  const std::vector<std::string> lineas = CortarLineas(texto);
+
+  destino.SetFont(FontSpec{});  // Times New Roman, no styles
+  destino.SetForeColor(0);
+  const bool pantalla = &destino == pg.HTFC_Pantalla;
+  destino.SetFontSize((pantalla ? pg.TwipsPorPixelPantallaX * 12 / 15 : 12) * pg.Zoom);
+  const double ancho_referencia = destino.TextWidth(kFraseMuestra);
+  destino.SetFontSize(tamano);
+  Geometria(destino);
+  pg.HTFC_Marca = 0;
+
+  Contexto ctx(destino);
+  Avance avance;
+  for (const std::string& original : lineas) {
+    std::string linea = HTFC_SustituirMarcasIdioma(original);
+    if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
+    Sangria(linea, destino, ancho_referencia);
+    if (!ColocarLinea(linea, ctx, avance)) {
+      pg.HTFC_Marca = -pg.HTFC_Marca;
+      break;
+    }
+  }
+  if (marcas.NumZonas >= 1) {
+    marcas.ZonaAbajo[marcas.NumZonas - 1] = avance.y + avance.caja.Alto + avance.alto_h;
+  }
+}

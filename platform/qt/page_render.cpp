@@ -1,0 +1,67 @@
+#include "platform/qt/page_render.h"
+
+#include <QFile>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cmath>
+
+#include "engine/engine_state.h"
+#include "engine/page_layout.h"
+#include "platform/qt/painter_surface.h"
+
+namespace {
+
+// A printer's unprintable offsets, in twips, which the
+// print margins leave out: left, top, right, bottom.
+constexpr double kOffsets[4] = {348, 287, 148, 286};
+constexpr int kPrinterDpi = 600;
+
+QtPictureLoader& Loader() {
+  static QtPictureLoader loader;
+  return loader;
+}
+
+}  // namespace
+
+PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom) {
+  ImageSurface surface(static_cast<int>(std::round(kAnchoVistaPagina * zoom)),
+                       static_cast<int>(std::round(kAltoVistaPagina * zoom)));
+  HTFC_Pagina& pg = PaginaHTFC();
+  pg.Zoom = zoom;
+  pg.HTFC_Pantalla = &surface;
+  EstadoHTFC().HTFC_CargadorImagenes = &Loader();
+  surface.Clear();
+  double size = 12 * zoom;
+  HTFC_ImprimirTexto(markup, size, surface);
+  pg.HTFC_Pantalla = nullptr;
+  PaginaDibujada out;
+  out.imagen = surface.Image().copy();
+  out.marca = pg.HTFC_Marca;
+  return out;
+}
+
+PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path) {
+  PaginaDibujada out;
+  QPdfWriter writer(pdf_path);
+  writer.setResolution(kPrinterDpi);
+  writer.setCreator("Quillomar - Chemistry");
+  constexpr double mm = 25.4 / 1440;  // per twip
+  const QMarginsF offsets(kOffsets[0] * mm, kOffsets[1] * mm, kOffsets[2] * mm, kOffsets[3] * mm);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, offsets,
+                                   QPageLayout::Millimeter));
+  PagedSurface surface(&writer);
+  HTFC_Pagina& pg = PaginaHTFC();
+  pg.Zoom = 1;
+  pg.HayImpresora = true;
+  pg.HTFC_Impresora = &surface;
+  EstadoHTFC().HTFC_CargadorImagenes = &Loader();
+  double size = 12;
+  HTFC_ImprimirTexto(markup, size, surface);
+  surface.EndDoc();
+  pg.HTFC_Impresora = nullptr;
+  out.marca = pg.HTFC_Marca;
+  out.ok = QFile::exists(pdf_path) && QFile(pdf_path).size() > 0;
+  return out;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// One page of markup laid out by the engine on a Qt surface: on the page
+// view (796 × 1125 pixels times the zoom, margins of 16 mm times the zoom,
+// base size 12 × zoom) or through the print path into a PDF file (A4 at 600
+// dpi, margins of 16 mm from the paper's edges, base size 12). Used by the
+// developer tool and the tests.
+
+#include <QImage>
+#include <QString>
+#include <string>
+
+// The page view's size at zoom 1, pixels.
+inline constexpr int kAnchoVistaPagina = 796;
+inline constexpr int kAltoVistaPagina = 1125;
+
+struct PaginaDibujada {
+  QImage imagen;   // the page view (empty for a PDF)
+  long marca = 0;  // HTFC_Marca after the layout
+  bool ok = true;  // false when the PDF could not be written
+};
+
+// `markup` is Windows-1252 text.
+PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom);
+PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path);

@@ -1,0 +1,168 @@
+#include "platform/qt/painter_surface.h"
+
+#include <QPagedPaintDevice>
+#include <QPen>
+#include <cmath>
+
+#include "platform/qt/qt_fonts.h"
+
+namespace {
+
+QColor ToQColor(uint32_t c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The page view is a picture at 96 dots per inch: 15 twips per pixel.
+constexpr double kTwipsPerViewPixel = 15;
+constexpr int kViewDotsPerMeter = 3780;  // 96 dpi
+
+class QtPicture : public Picture {
+ public:
+  explicit QtPicture(QImage image) : image(std::move(image)) {}
+  double WidthPixels() const override { return image.width(); }
+  double HeightPixels() const override { return image.height(); }
+  QImage image;
+};
+
+}  // namespace
+
+// ---- Measuring --------------------------------------------------------------
+
+const QFontMetricsF& PainterSurface::Metrics() const {
+  if (!metrics_) metrics_.emplace(font_, device_);
+  return *metrics_;
+}
+
+void PainterSurface::FontChanged() {
+  font_ = QtFontFor(Font());
+  metrics_.reset();
+}
+
+double PainterSurface::TextWidth(std::string_view text) const {
+  return Metrics().horizontalAdvance(QtTextFor(FontName(), text)) * twips_per_pixel_;
+}
+
+// Whole device pixels, as a font system reports its cell height.
+double PainterSurface::TextHeight(std::string_view) const {
+  return std::round(Metrics().ascent() + Metrics().descent()) * twips_per_pixel_;
+}
+
+double PainterSurface::FontAscent() const {
+  return std::round(Metrics().ascent()) * twips_per_pixel_;
+}
+
+// ---- Drawing ----------------------------------------------------------------
+
+void PainterSurface::Begin(QPaintDevice* device, double width_px, double height_px) {
+  device_ = device;
+  width_ = width_px * twips_per_pixel_;
+  height_ = height_px * twips_per_pixel_;
+  painter_.begin(device);
+  painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  FontChanged();
+}
+
+QPen PainterSurface::Pen(uint32_t colour) const {
+  QPen pen(ToQColor(colour));
+  pen.setWidthF(DrawWidth());
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+void PainterSurface::DoPrint(double x, double y, std::string_view text) {
+  painter_.setFont(font_);
+  painter_.setPen(ToQColor(ForeColor()));
+  painter_.drawText(QPointF(Px(x), Px(y) + std::round(Metrics().ascent())),
+                    QtTextFor(FontName(), text));
+}
+
+void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,
+                            uint32_t colour) {
+  const QPointF a(Px(x1), Px(y1)), b(Px(x2), Px(y2));
+  painter_.setPen(Pen(colour));
+  if (shape == LineShape::Segment) {
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawLine(a, b);
+    return;
+  }
+  // A box is filled black when the fill style is solid (the default fill
+  // colour); a filled box takes its own colour.
+  if (shape == LineShape::FilledBox) {
+    painter_.setBrush(ToQColor(colour));
+  } else {
+    painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+  }
+  painter_.drawRect(QRectF(a, b).normalized());
+}
+
+void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colour) {
+  painter_.setPen(Pen(colour));
+  painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+  painter_.drawEllipse(QPointF(Px(cx), Px(cy)), Px(radius), Px(radius));
+}
+
+void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, double w,
+                                    double h) {
+  const auto* q = dynamic_cast<const QtPicture*>(&picture);
+  if (!q || q->image.isNull() || w == 0 || h == 0) return;
+  // A negative size paints leftwards or upwards from (x, y), mirrored.
+  const QImage image = q->image.mirrored(w < 0, h < 0);
+  painter_.drawImage(QRectF(QPointF(Px(x), Px(y)), QPointF(Px(x + w), Px(y + h))).normalized(),
+                     image);
+}
+
+void PainterSurface::DoClear() {
+  painter_.save();
+  painter_.resetTransform();
+  painter_.fillRect(QRectF(0, 0, Px(width_), Px(height_)), Qt::white);
+  painter_.restore();
+}
+
+// ---- The page view ----------------------------------------------------------
+
+ImageSurface::ImageSurface(int width_px, int height_px)
+    : PainterSurface(kTwipsPerViewPixel, false),
+      image_(std::max(width_px, 1), std::max(height_px, 1), QImage::Format_RGB32) {
+  image_.setDotsPerMeterX(kViewDotsPerMeter);
+  image_.setDotsPerMeterY(kViewDotsPerMeter);
+  image_.fill(Qt::white);
+  Begin(&image_, image_.width(), image_.height());
+}
+
+ImageSurface::~ImageSurface() {
+  Painter().end();
+}
+
+const QImage& ImageSurface::Image() {
+  Painter().end();
+  Painter().begin(&image_);
+  Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  return image_;
+}
+
+// ---- Printer and PDF ----------------------------------------------------------
+
+PagedSurface::PagedSurface(QPagedPaintDevice* device)
+    : PainterSurface(1440.0 / device->logicalDpiX(), true), device_(device) {
+  const QRect area = device->pageLayout().paintRectPixels(device->logicalDpiX());
+  Begin(device, area.width(), area.height());
+}
+
+PagedSurface::~PagedSurface() {
+  if (Painter().isActive()) Painter().end();
+}
+
+bool PagedSurface::NewPage() {
+  return device_->newPage();
+}
+
+void PagedSurface::EndDoc() {
+  Painter().end();
+}
+
+std::unique_ptr<Picture> QtPictureLoader::Load(const std::filesystem::path& file) {
+  QImage image(QString::fromStdString(file.string()));
+  if (image.isNull()) return nullptr;
+  return std::make_unique<QtPicture>(std::move(image));
+}

@@ -1,0 +1,22 @@
+# Fails when an engine source includes a Qt header or when the engine's
+# test executable (which links the engine and nothing of Qt's) needs a Qt
+# library.
+file(GLOB_RECURSE sources ${SOURCES}/*.h ${SOURCES}/*.cpp)
+foreach(f ${sources})
+  file(STRINGS ${f} qt_includes REGEX "#include <Q")
+  if(qt_includes)
+    message(FATAL_ERROR "${f} includes Qt: ${qt_includes}")
+  endif()
+endforeach()
+execute_process(COMMAND objdump -p ${BINARY} OUTPUT_VARIABLE deps RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${BINARY}")
+endif()
+string(REGEX MATCHALL "NEEDED[ ]+[^\n]*" needed "${deps}")
+foreach(lib ${needed})
+  if(lib MATCHES "Qt")
+    message(FATAL_ERROR "the engine pulls in ${lib}")
+  endif()
+endforeach()
+list(LENGTH sources count)
+message(STATUS "${count} engine sources, no Qt; libraries: ${needed}")

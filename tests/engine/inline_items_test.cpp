@@ -1,0 +1,182 @@
+// Inline codes, scripts, entities and plain characters, drawn on the
+// fixed-metric surface: 120 twips per character at 12 points (80 at 8),
+// TH 270, first line at (907.09, 907.09). Every plain character gets at
+// least 1 twip on each side; "+", "–" and "=" get 0.04 TH (10.8).
+#include <gtest/gtest.h>
+
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+struct Case {
+  const char* markup;
+  const char8_t* log;
+};
+
+const Case kCases[] = {
+    {"ab",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 #000000\n"},
+    // "+" lowered by 0.07 TH (size class 2), with 10.8 twips on each side.
+    {"a+b",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1040 926 \"+\" Times New Roman 12 #000000\n"
+     u8"text 1172 907 \"b\" Times New Roman 12 #000000\n"},
+    // A hyphen is drawn as an en dash, not lowered at this size.
+    {"x-y",
+     u8"text 908 907 \"x\" Times New Roman 12 #000000\n"
+     u8"text 1040 907 \"–\" Times New Roman 12 #000000\n"
+     u8"text 1172 907 \"y\" Times New Roman 12 #000000\n"},
+    // A subscript at 8/12 of the size, lowered by TextHeight("9") / 1.4.
+    {"H_2O",
+     u8"text 908 907 \"H\" Times New Roman 12 #000000\n"
+     u8"text 1029 1036 \"2\" Times New Roman 8 #000000\n"
+     u8"text 1110 907 \"O\" Times New Roman 12 #000000\n"},
+    // A superscript keeps the text top; digits are upright in italic text.
+    {"&+Ix^2",
+     u8"text 908 907 \"x\" Times New Roman 12 i #000000\n"
+     u8"text 1029 907 \"2\" Times New Roman 8 #000000\n"},
+    {"__^^",
+     u8"text 908 907 \"_\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"^\" Times New Roman 12 #000000\n"},
+    // A power of ten: the multiplier, then the exponent smaller, tops aligned.
+    {"3&E-5",
+     u8"text 908 907 \"3\" Times New Roman 12 #000000\n"
+     u8"text 1029 907 \"×10\" Times New Roman 12 #000000\n"
+     u8"text 1389 907 \"–5\" Times New Roman 8 #000000\n"},
+    {"&E+05",
+     u8"text 907 907 \"×10\" Times New Roman 12 #000000\n"
+     u8"text 1267 907 \"05\" Times New Roman 8 #000000\n"},
+    // An entity in its symbol font, on the text's baseline (ascents 216 and
+    // 240), then the text font again.
+    {"&alfab",
+     u8"text 907 883 \"α\" Symbol 12 #000000\n"
+     u8"text 1028 907 \"b\" Times New Roman 12 #000000\n"},
+    {"&hbar", u8"text 907 883 \"ℏ\" MT Extra 12 #000000\n"},
+    {"&Alfa",  // no such entity: the "&" goes
+     u8"text 908 907 \"A\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"l\" Times New Roman 12 #000000\n"
+     u8"text 1152 907 \"f\" Times New Roman 12 #000000\n"
+     u8"text 1274 907 \"a\" Times New Roman 12 #000000\n"},
+    {"##x#y",
+     u8"text 907 907 \"#\" Times New Roman 12 #000000\n"
+     u8"text 1028 907 \"x\" Times New Roman 12 #000000\n"
+     u8"text 1150 907 \"y\" Times New Roman 12 #000000\n"},
+    {"&&& ",
+     u8"text 907 907 \"&\" Times New Roman 12 #000000\n"
+     u8"text 1027 907 \" \" Times New Roman 12 #000000\n"},
+    {"a&FC=Rojo:b&FC=0;0;255:c",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 #FF0000\n"
+     u8"text 1152 907 \"c\" Times New Roman 12 #0000FF\n"},
+    {"&+B&+Ua&-U&+Sb&-S&-Bc",
+     u8"text 908 907 \"a\" Times New Roman 12 bu #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 bs #000000\n"
+     u8"text 1152 907 \"c\" Times New Roman 12 #000000\n"},
+    // A larger size stands on the line's first baseline (216 - 432 above the
+    // top). The line box keeps the first font's height but measures its
+    // ascent against the axis of the last size (0.574 × 540): the line rises
+    // by 154.98.
+    {"ab&FS=24:c",
+     u8"text 908 752 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 752 \"b\" Times New Roman 12 #000000\n"
+     u8"text 1152 536 \"c\" Times New Roman 24 #000000\n"},
+    {"&FN=Arial:a&alfab",
+     u8"text 908 907 \"a\" Arial 12 #000000\n"
+     u8"text 1029 883 \"α\" Symbol 12 #000000\n"
+     u8"text 1150 907 \"b\" Arial 12 #000000\n"},
+    // A tab to half the text width (10095.83 twips) from the line's start.
+    {"ab&SP=50:x",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 #000000\n"
+     u8"text 5956 907 \"x\" Times New Roman 12 #000000\n"},
+    // A value code without its ":" ends the line.
+    {"ab&FC=Rojo cd",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 #000000\n"},
+    // The value runs to the first ":"; the fourth character is not read.
+    {"a&FCxRojo:b",
+     u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"b\" Times New Roman 12 #FF0000\n"},
+    // Equals sign of fixed width: two strokes 130 twips long, 20 in.
+    {"&=x",
+     u8"line 927 1002 1057 1002 w1 #000000\n"
+     u8"line 927 1066 1057 1066 w1 #000000\n"
+     u8"text 1268 907 \"x\" Times New Roman 12 #000000\n"},
+    {"&#",
+     u8"line 927 988 1057 988 w1 #000000\n"
+     u8"line 927 1037 1057 1037 w1 #000000\n"
+     u8"line 927 1085 1057 1085 w1 #000000\n"},
+    {"&Q",
+     u8"line 907 1015 1147 1015 w1 #000000\n"
+     u8"line 1147 1015 1087 965 w1 #000000\n"
+     u8"line 907 1066 1147 1066 w1 #000000\n"
+     u8"line 907 1066 967 1116 w1 #000000\n"},
+    // Figures: 20 × 5.5 mm in the figure colour; a zero width spans the page.
+    {"&BC=Rojo:&FF=REC,20,5.5:x",
+     u8"fill 907 907 2041 1219 w1 #FF0000\n"
+     u8"text 908 907 \"x\" Times New Roman 12 #000000\n"},
+    {"&FF=REC,0,5:&FF=CIRC,5,5:&FF=REC,5:", u8"fill 0 907 11940 1191 w1 #000000\n"},
+    // An unbalanced construct shows a red "*ERROR*" and the text goes on in black.
+    {"#SQR(x",
+     u8"text 908 907 \"*\" Times New Roman 12 #FF0000\n"
+     u8"text 1030 907 \"E\" Times New Roman 12 #FF0000\n"
+     u8"text 1152 907 \"R\" Times New Roman 12 #FF0000\n"
+     u8"text 1274 907 \"R\" Times New Roman 12 #FF0000\n"
+     u8"text 1396 907 \"O\" Times New Roman 12 #FF0000\n"
+     u8"text 1518 907 \"R\" Times New Roman 12 #FF0000\n"
+     u8"text 1640 907 \"*\" Times New Roman 12 #FF0000\n"},
+};
+
+TEST_F(EnginePage, InlineItemsDrawWhereTheyShould) {
+  for (const Case& c : kCases) {
+    EstadoHTFC().HTFC_ColorBC = 0;  // kept from page to page
+    EXPECT_EQ(Layout(c.markup), U8(c.log)) << c.markup;
+  }
+}
+
+TEST_F(EnginePage, TheScanSkipsTheLengthOfTheErrorBlock) {
+  // The replacement block is 36 characters long: after the red word the
+  // scan goes on at character 37 of the faulty text, in black.
+  const auto texts = Lines(Layout("#SQR(abcdefghijklmnopqrstuvwxyz0123456789XYZ"), "text");
+  ASSERT_EQ(texts.size(), 7u + 8u);
+  EXPECT_NE(texts[6].find("\"*\" Times New Roman 12 #FF0000"), std::string::npos);
+  EXPECT_NE(texts[7].find("\"5\" Times New Roman 12 #000000"), std::string::npos);
+}
+
+TEST_F(EnginePage, AConstructWithoutAFamilyDrawsItsContent) {
+  EXPECT_EQ(Layout("#SQR(x#SQR)y"),
+            "text 908 907 \"x\" Times New Roman 12 #000000\n"
+            "text 1030 907 \"y\" Times New Roman 12 #000000\n");
+}
+
+TEST_F(EnginePage, StylesAndColoursCarryIntoTheNextLines) {
+  const std::string log = Layout("&+B&FC=Verde:a&LFb&LF&-Bc");
+  const auto texts = Lines(log, "text");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_NE(texts[1].find("\"b\" Times New Roman 12 b #00FF00"), std::string::npos);
+  EXPECT_NE(texts[2].find("\"c\" Times New Roman 12 #00FF00"), std::string::npos);
+}
+
+TEST_F(EnginePage, FontSizeCodeFollowsTheZoomAndThePageView) {
+  PaginaHTFC().Zoom = 2;
+  const auto view = Lines(Layout("&FS=12:a"), "text");
+  ASSERT_EQ(view.size(), 1u);
+  EXPECT_NE(view[0].find("Times New Roman 24"), std::string::npos);
+  // A page view of a screen with 12 twips per pixel (120 dpi) sets 4/5 of it.
+  PaginaHTFC().Zoom = 1;
+  PaginaHTFC().TwipsPorPixelPantallaX = 12;
+  const auto screen = Lines(Layout("&FS=15:a"), "text");
+  ASSERT_EQ(screen.size(), 1u);
+  EXPECT_NE(screen[0].find("Times New Roman 12"), std::string::npos);
+}
+
+TEST_F(EnginePage, SubscriptsDeepenTheLine) {
+  Layout("H_2O&LFx");
+  const auto texts = Lines(surface.Log(), "text");
+  ASSERT_EQ(texts.size(), 4u);
+  // Line 2 starts 1.1 TH + TH("H") / 5 = 297 + 54 lower.
+  EXPECT_EQ(texts[3], "text 908 1258 \"x\" Times New Roman 12 #000000");
+}
+
+}  // namespace

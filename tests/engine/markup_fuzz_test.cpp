@@ -1,0 +1,112 @@
+// Any byte string laid out as markup neither crashes nor hangs: random texts
+// built from the markup's own pieces and plain bytes, and a table of hostile
+// ones, each laid out on the page view within a time budget.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+
+#include "engine/blocks.h"
+#include "engine/line_layout.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+const char* const kPieces[] = {
+    "#SQR(",  "#SQR)",    "#COC(", "#N)(", "#COC)", "#RAD(",  "#RI(", "#RI)",  "#CEQ(", "#A6V(",
+    "#MARK=", "#MARK",    "##",    "#",    "&LF",   "&LSAN=", "&FS=", "&FN=",  "&FC=",  "&BC=",
+    "&LC=",   "&FF=REC,", "&SP=",  "&+I",  "&-B",   "&+U",    "&+S",  "&alfa", "&pi",   "&<=",
+    "&_",     "& ",       "&&",    "&Q",   "&=",    "&#",     "&E",   "&E-",   "&",     "_",
+    "^",      "__",       ":",     ";",    ",",     "-",      "+",    "=",     " ",     "1E300",
+    "-1E300", "1E-300",   "99999", "0",    "12",    "Rojo",   "x",    "H",     "'",     "\r\n",
+    "\xFF",   "&DT",      "&sen",  "&.",
+};
+
+std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
+  std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::uniform_int_distribution<int> coin(0, 4);
+  std::string out;
+  for (size_t i = 0; i < pieces; ++i) {
+    if (coin(rng) == 0) {
+      out += static_cast<char>(byte(rng));
+    } else {
+      out += kPieces[pick(rng)];
+    }
+  }
+  return out;
+}
+
+TEST_F(EnginePage, RandomMarkupNeitherCrashesNorHangs) {
+  std::mt19937 rng(20240611);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int laid_out = 0;
+  for (int i = 0; i < 20000 && std::chrono::steady_clock::now() < deadline; ++i) {
+    const std::string text = RandomMarkup(rng, 1 + i % 200);
+    double size = (i % 7 == 0) ? 0 : 12;
+    PaginaHTFC().Zoom = 0.5 + (i % 4) * 0.5;
+    surface.ClearLog();
+    HTFC_ImprimirTexto(text, size, surface);
+    EXPECT_LE(MarcasPagina().NumZonas, MarcaPagina::kMaxZonas);
+    ++laid_out;
+  }
+  EXPECT_GT(laid_out, 100);
+}
+
+TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
+  std::string deep_open, deep_pair, many_lines, long_line;
+  for (int i = 0; i < 20000; ++i) deep_open += "#SQR(";
+  for (int i = 0; i < 2000; ++i) deep_pair = "#COC(" + deep_pair + "#N)(x#COC)";
+  for (int i = 0; i < 20000; ++i) many_lines += "x&LF";
+  for (int i = 0; i < 20000; ++i) long_line += "abcde ";
+  const std::string cases[] = {
+      deep_open,
+      deep_pair,
+      many_lines,
+      long_line,
+      "&FS=1E300:big&FS=-5:small&FS=0:zero",
+      "&SP=1E300:far&SP=-1E300:back&SP=1E30:x",
+      "&FF=REC,1E300,1E300:&FF=REC,-1E9,5:&FF=REC,0,0:",
+      "&LSAN=1E300:wide&LFx",
+      "&LSAN=-1E300:narrow&LFx",
+      "&FN=:x&FN=Symbol:abc&FN=MT Extra:U",
+      "#MARK&LF#MARK=&LF#MARK=99999999",
+      std::string("\0\0\0", 3),
+      std::string(70000, '&'),
+      std::string(70000, '_'),
+      std::string(70000, '#'),
+  };
+  for (const std::string& text : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    double size = 12;
+    surface.ClearLog();
+    HTFC_ImprimirTexto(text, size, surface);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start);
+    EXPECT_LT(seconds.count(), 10) << text.substr(0, 40);
+  }
+}
+
+TEST_F(EnginePage, NestingDeeperThanTheLimitShowsTheErrorWord) {
+  std::string text = "x";
+  for (int i = 0; i < Contexto::kMaxProfundidad + 5; ++i) text = "#SQR(" + text + "#SQR)";
+  const std::string log = Layout(text);
+  EXPECT_NE(log.find("#FF0000"), std::string::npos);
+  std::string shallow = "x";
+  for (int i = 0; i < Contexto::kMaxProfundidad - 1; ++i) shallow = "#SQR(" + shallow + "#SQR)";
+  EXPECT_EQ(Layout(shallow), "text 908 907 \"x\" Times New Roman 12 #000000\n");
+}
+
+TEST(ExtraerBloqueFuzz, RandomTextsGiveABlockOrTheReplacement) {
+  std::mt19937 rng(7);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = RandomMarkup(rng, 1 + i % 60);
+    const std::string block = HTFC_ExtraerBloque(text, "#COC(", "#COC)");
+    if (block != BloqueError("#COC(", "#COC)")) {
+      EXPECT_NE(text.find(block), std::string::npos);
+      EXPECT_EQ(block.rfind("#COC(", 0), 0u);
+      EXPECT_EQ(block.substr(block.size() - 5), "#COC)");
+    }
+  }
+}
+
+}  // namespace

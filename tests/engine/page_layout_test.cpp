@@ -1,0 +1,171 @@
+// One page on the fixed-metric page view: plain lines are 270 twips tall and
+// follow one another every 324 (TH + TextHeight("H") / 5); the text area runs
+// from 907.09 to 16845 − 907.09, so 46 plain lines fit on a page.
+#include <gtest/gtest.h>
+
+#include "tests/engine/engine_fixture.h"
+
+namespace {
+
+std::string Repeat(const std::string& line, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? "&LF" : "") + line;
+  return out;
+}
+
+TEST_F(EnginePage, AnEmptyTextIsOneEmptyLineWithoutMarks) {
+  PaginaHTFC().HTFC_Marca = 99;
+  EXPECT_EQ(Layout(""), "");
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 0);
+  EXPECT_EQ(MarcasPagina().NumZonas, 0);
+}
+
+TEST_F(EnginePage, PageGeometryOfThePageView) {
+  Layout("x");
+  const HTFC_Pagina& pg = PaginaHTFC();
+  EXPECT_DOUBLE_EQ(pg.HTFC_AnchoPagina, 794 * 15);
+  EXPECT_DOUBLE_EQ(pg.HTFC_AltoPagina, 1123 * 15);
+  EXPECT_NEAR(pg.HTFC_MargenIzq, 907.0866, 1e-3);
+  EXPECT_NEAR(pg.HTFC_MargenInf, 907.0866, 1e-3);
+  PaginaHTFC().Zoom = 2;
+  Layout("x");
+  EXPECT_NEAR(pg.HTFC_MargenSup, 2 * 907.0866, 1e-3);
+}
+
+TEST_F(EnginePage, MarksOpenZonesAndGiveTheLastMark) {
+  MarcasPagina().ZonaSeleccionada[0] = true;
+  Layout("#MARK=007Problem&LFmore&LF#MARK=012Two");
+  const MarcaPagina& m = MarcasPagina();
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 12);
+  ASSERT_EQ(m.NumZonas, 2);
+  EXPECT_EQ(m.ZonaBloque[0], 7);
+  EXPECT_EQ(m.ZonaBloque[1], 12);
+  EXPECT_FALSE(m.ZonaSeleccionada[0]);
+  EXPECT_NEAR(m.ZonaArriba[0], 907.0866, 1e-3);
+  EXPECT_NEAR(m.ZonaArriba[1], 907.0866 + 2 * 324, 1e-3);
+  EXPECT_NEAR(m.ZonaAbajo[0], m.ZonaArriba[1] - 270.0 / 8, 1e-3);
+  // The last zone ends below the last line, counted from the top margin.
+  EXPECT_NEAR(m.ZonaAbajo[1], 3 * 324 + 270 + 270, 1e-3);
+  // The mark itself is not drawn; only the three characters after "=" are read.
+  EXPECT_EQ(Lines(surface.Log(), "text").front(), "text 908 907 \"P\" Times New Roman 12 #000000");
+}
+
+TEST_F(EnginePage, FortySixPlainLinesFitAndTheFortySeventhEndsThePage) {
+  const std::string log = Layout("#MARK=001" + Repeat("x", 46));
+  EXPECT_EQ(Lines(log, "text").size(), 46u);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_EQ(Lines(Layout("#MARK=001" + Repeat("x", 47)), "text").size(), 46u);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, -1);
+}
+
+TEST_F(EnginePage, TheOverflowingBlockIsReportedNegative) {
+  Layout("#MARK=004a&LF#MARK=005" + Repeat("x", 60));
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, -5);
+  // Overflowing before any mark reports 0, like a page that fitted.
+  Layout(Repeat("x", 60) + "&LF#MARK=003y");
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 0);
+  Layout("#MARK=004a&LFb");
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 4);
+}
+
+TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
+  std::string text;
+  for (int i = 0; i < 600; ++i)
+    text += (i ? "&LF#MARK=" : "#MARK=") + std::to_string(100 + i % 900);
+  double size = 1;
+  HTFC_ImprimirTexto(text, size, surface);
+  EXPECT_EQ(MarcasPagina().NumZonas, 500);
+  EXPECT_LT(PaginaHTFC().HTFC_Marca, 0);
+}
+
+TEST_F(EnginePage, ASizeOfZeroBecomesFiveTimesTheZoom) {
+  PaginaHTFC().Zoom = 2;
+  double size = 0;
+  HTFC_ImprimirTexto("a", size, surface);
+  EXPECT_DOUBLE_EQ(size, 10);
+  EXPECT_NE(surface.Log().find("Times New Roman 10"), std::string::npos);
+}
+
+TEST_F(EnginePage, ALongLineIsDrawnInPartsAtTheSameLeftPosition) {
+  // 82 characters of 122 twips fit into the 10095.8 twips of text width.
+  const std::string word = "abcdefghij ";
+  std::string paragraph;
+  for (int i = 0; i < 20; ++i) paragraph += word;
+  const auto texts = Lines(Layout(paragraph), "text");
+  ASSERT_EQ(texts.size(), paragraph.size());
+  // Each part breaks after the last blank that fits: 77 characters (7 words).
+  EXPECT_EQ(texts[0], "text 908 907 \"a\" Times New Roman 12 #000000");
+  EXPECT_EQ(texts[77], "text 908 1231 \"a\" Times New Roman 12 #000000");
+  EXPECT_EQ(texts[154], "text 908 1555 \"a\" Times New Roman 12 #000000");
+}
+
+TEST_F(EnginePage, ASoftHyphenShowsOnlyWhereTheLineBreaks) {
+  EXPECT_EQ(Layout("ab&_cd").find("\"-\""), std::string::npos);
+  std::string long_word(76, 'x');
+  const std::string log = Layout("aaaa " + long_word + "&_yyyyyyyy");
+  const auto texts = Lines(log, "text");
+  ASSERT_GT(texts.size(), 82u);
+  EXPECT_NE(texts[81].find("\"-\""), std::string::npos);
+  EXPECT_NE(texts[82].find("text 908 1231 \"y\""), std::string::npos);
+}
+
+TEST_F(EnginePage, AnIndentHoldsForTheLaterLinesOfThePageOnly) {
+  // 10 mm × 0.73 = 413.86 twips at the reference width.
+  const auto texts = Lines(Layout("&LSAN=10:a&LFb&LFc&LSAN=0:d"), "text");
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0], "text 1322 907 \"a\" Times New Roman 12 #000000");
+  EXPECT_EQ(texts[1], "text 1322 1231 \"b\" Times New Roman 12 #000000");
+  EXPECT_EQ(texts[2], "text 908 1555 \"c\" Times New Roman 12 #000000");
+  EXPECT_EQ(Lines(Layout("e"), "text")[0], "text 908 907 \"e\" Times New Roman 12 #000000");
+  // Without its ":" the code takes the rest of the line.
+  EXPECT_EQ(Layout("f&LSAN=10"), "text 1322 907 \"f\" Times New Roman 12 #000000\n");
+}
+
+TEST_F(EnginePage, CarriageReturnsAreDropped) {
+  EXPECT_EQ(Layout("a\r\nb"), Layout("ab"));
+}
+
+TEST_F(EnginePage, LocaleTokensAreReplacedWhenTheLineIsLaidOut) {
+  Notacion().SeparadorDecimal = ",";
+  const auto texts = Lines(Layout("1&.5 &DT"), "text");
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_NE(texts[1].find("\",\""), std::string::npos);
+  const std::string sigma = U8(u8"\"σ\" Symbol");
+  EXPECT_NE(texts[4].find(sigma), std::string::npos);
+}
+
+TEST_F(EnginePage, PrinterMarginsLeaveOutTheOffsetsAndIgnoreTheZoom) {
+  RecordingSurface printer(RecordingSurface::Device{11410, 16265, 2.4, true});
+  PaginaHTFC().HTFC_Impresora = &printer;
+  PaginaHTFC().HayImpresora = true;
+  PaginaHTFC().Zoom = 2;  // not used on the printer
+  double size = 12;
+  HTFC_ImprimirTexto("a", size, printer);
+  const HTFC_Pagina& pg = PaginaHTFC();
+  EXPECT_DOUBLE_EQ(pg.HTFC_AnchoPagina, 11410);
+  EXPECT_NEAR(pg.HTFC_MargenIzq, 559.0866, 1e-3);
+  EXPECT_NEAR(pg.HTFC_MargenDer, 759.0866, 1e-3);
+  EXPECT_NEAR(pg.HTFC_MargenSup, 620.0866, 1e-3);
+  EXPECT_NEAR(pg.HTFC_MargenInf, 621.0866, 1e-3);
+  EXPECT_EQ(printer.Log(), "text 560 620 \"a\" Times New Roman 12 #000000\n");
+}
+
+TEST_F(EnginePage, WithoutAPrinterThePrinterKeepsThePreviousGeometry) {
+  Layout("x");
+  RecordingSurface printer(RecordingSurface::Device{11410, 16265, 2.4, true});
+  PaginaHTFC().HTFC_Impresora = &printer;
+  double size = 12;
+  HTFC_ImprimirTexto("a", size, printer);
+  EXPECT_DOUBLE_EQ(PaginaHTFC().HTFC_AnchoPagina, 794 * 15);
+  EXPECT_NEAR(PaginaHTFC().HTFC_MargenIzq, 907.0866, 1e-3);
+}
+
+TEST_F(EnginePage, DebugSwitchOutlinesBoxesAndAxes) {
+  EstadoHTFC().DepurarCajas = true;
+  const std::string log = Layout("ab");
+  EstadoHTFC().DepurarCajas = false;
+  EXPECT_NE(log.find("box 907 907 1151 1177 w1 #C0C0C0"), std::string::npos);
+  EXPECT_NE(log.find("line 907 1062 1151 1062 w1 #00FFFF"), std::string::npos);
+}
+
+}  // namespace

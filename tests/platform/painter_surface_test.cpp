@@ -1,0 +1,152 @@
+// The Qt surfaces: fonts, metrics, symbol glyphs and pictures.
+#include "platform/qt/painter_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFontInfo>
+#include <QPdfWriter>
+
+#include "engine/engine_state.h"
+#include "engine/symbols.h"
+#include "platform/qt/page_render.h"
+#include "platform/qt/qt_fonts.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// Pixels of `image` within `rect` that are not (nearly) white.
+int Ink(const QImage& image, const QRect& rect) {
+  int ink = 0;
+  for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) ++ink;
+    }
+  }
+  return ink;
+}
+
+TEST(QtFonts, TheMarkupsFontsAreTheMetricCompatibleLiberationFonts) {
+  const std::pair<const char*, const char*> cases[] = {{"Times New Roman", "Liberation Serif"},
+                                                       {"Arial", "Liberation Sans"},
+                                                       {"Courier New", "Liberation Mono"}};
+  for (const auto& [name, family] : cases) {
+    FontSpec spec;
+    spec.name = name;
+    EXPECT_EQ(QFontInfo(QtFontFor(spec)).family(), family) << name;
+  }
+}
+
+TEST(QtFonts, SymbolFontCodesBecomeTheirCharacters) {
+  EXPECT_EQ(QtTextFor("Symbol", "a"), QString(QChar(0x03B1)));
+  EXPECT_EQ(QtTextFor("Symbol", "\xAE"), QString(QChar(0x2192)));
+  EXPECT_EQ(QtTextFor("MT Extra", "U"), QString(QChar(0x222A)));
+  EXPECT_EQ(QtTextFor("Times New Roman", "a\x96"), QString("a") + QChar(0x2013));
+}
+
+TEST(PageViewSurface, TwelvePointsAreEighteenPixelsTall) {
+  ImageSurface s(200, 100);
+  s.SetFontSize(12);
+  EXPECT_DOUBLE_EQ(s.TwipsPerPixelX(), 15);
+  EXPECT_DOUBLE_EQ(s.TextHeight("Hp"), 270);  // as the page view's fonts measure
+  EXPECT_GT(s.FontAscent(), 150);
+  EXPECT_LT(s.FontAscent(), 270);
+  EXPECT_DOUBLE_EQ(s.Width(), 3000);
+  // Liberation Serif has the widths of the font it stands for.
+  EXPECT_NEAR(s.TextWidth("Sample text lines."), 15 * 118, 15 * 6);
+  s.SetFontBold(true);
+  EXPECT_GT(s.TextWidth("Sample text lines."), 15 * 118);
+}
+
+TEST(PageViewSurface, EveryEntityDrawsAGlyph) {
+  HTFC_IniciarSimbolos();
+  const HTFC_Estado& st = EstadoHTFC();
+  for (size_t i = 0; i < st.HTFC_SimbNombre.size(); ++i) {
+    ImageSurface s(40, 40);
+    s.SetFontName(i < st.HTFC_NumSimbolosSymbol ? "Symbol" : "MT Extra");
+    s.SetFontSize(18);
+    s.MoveTo(60, 60);
+    s.Print(st.HTFC_SimbCaracter[i]);
+    EXPECT_GT(Ink(s.Image(), QRect(0, 0, 40, 40)), 5) << st.HTFC_SimbNombre[i];
+  }
+}
+
+TEST(PageViewSurface, PicturesPaintUpwardsMirroredWithANegativeHeight) {
+  testing_support::TempFolder folder;
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  for (int y = 5; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) picture.setPixel(x, y, qRgb(0, 0, 255));
+  }
+  const auto path = folder.path() / "half.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
+  QtPictureLoader loader;
+  const auto loaded = loader.Load(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_DOUBLE_EQ(loaded->WidthPixels(), 10);
+  EXPECT_FALSE(loader.Load(folder.Write("not.gif", "GIF89a broken")));
+  ImageSurface s(100, 100);
+  s.PaintPicture(*loaded, 150, 750, 600, 600);    // rows 50..90: red above, blue below
+  s.PaintPicture(*loaded, 900, 1350, 600, -600);  // rows 50..90, upwards: mirrored
+  const QImage& image = s.Image();
+  EXPECT_EQ(image.pixelColor(20, 55), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(20, 85), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(70, 55), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(70, 85), QColor(Qt::red));
+}
+
+TEST(PageViewSurface, LinesBoxesAndCirclesUseThePenAndFill) {
+  ImageSurface s(100, 100);
+  s.SetDrawWidth(3);
+  s.Line(150, 150, 1350, 150, LineShape::Segment, 255);
+  s.Line(150, 600, 600, 1200, LineShape::FilledBox, 0xFF0000);
+  s.SetFillStyle(FillStyle::Transparent);
+  s.Circle(1050, 1050, 300, 0);
+  EXPECT_DOUBLE_EQ(s.CurrentX(), 1050);  // the position follows the figures
+  const QImage& image = s.Image();
+  auto reddish = [&](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 200 && c.green() < 150 && c.blue() < 150;
+  };
+  EXPECT_TRUE(reddish(50, 9) && reddish(50, 10));  // three pixels wide
+  EXPECT_FALSE(reddish(50, 13));
+  EXPECT_EQ(image.pixelColor(25, 60), QColor(Qt::blue));
+  EXPECT_EQ(image.pixelColor(70, 70), QColor(Qt::white));  // open circle
+  EXPECT_LT(qGray(image.pixel(70, 50)), 100);
+}
+
+TEST(PrintSurface, PdfPagesAreA4InTwipsWithinThePrinterOffsets) {
+  testing_support::TempFolder folder;
+  const QString path = QString::fromStdString((folder.path() / "page.pdf").string());
+  const PaginaDibujada page = ImprimirPaginaPdf("#MARK=003H_2O &alfa", path);
+  EXPECT_TRUE(page.ok);
+  EXPECT_EQ(page.marca, 3);
+  EXPECT_TRUE(PaginaHTFC().HayImpresora);
+  // The paintable area of A4 less the offsets (348 + 148, 287 + 286 twips),
+  // within the whole points in which Qt holds page layouts.
+  EXPECT_NEAR(PaginaHTFC().HTFC_AnchoPagina, 11906 - 496, 20);
+  EXPECT_NEAR(PaginaHTFC().HTFC_AltoPagina, 16838 - 573, 20);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+TEST(PageViewSurface, HostileMarkupDrawsWithoutHarm) {
+  std::string every_byte;
+  for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
+  const std::string cases[] = {
+      "&FS=1E300:huge&FS=-3:tiny&FS=0.0001:x",
+      "&SP=1E300:far&SP=-1E300:x&SP=1E6:y",
+      "&BC=Rojo:&FF=REC,1E300,1E300:&FF=REC,-1E12,5:&FF=REC,0,0:",
+      "&FN=Symbol:" + every_byte,
+      "&FN=MT Extra:" + every_byte,
+      every_byte,
+      "&FN=No Such Font At All:text&LF&#&=&Q",
+  };
+  for (const std::string& markup : cases) {
+    const PaginaDibujada page = DibujarVistaPagina(markup, 1);
+    EXPECT_EQ(page.imagen.width(), 796);
+  }
+}
+
+}  // namespace
