@@ -18,7 +18,9 @@
 
 namespace {
 
-std::string Numero(double x) { return rt::Replace(rt::NumTextTrim(x), ".", "&."); }
+std::string Numero(double x) {
+  return rt::Replace(rt::NumTextTrim(x), ".", "&.");
+}
 
 // Problem i of a collection, in one of five kinds the topic modules write.
 TProblema ProblemaRealista(int i) {
@@ -36,27 +38,29 @@ TProblema ProblemaRealista(int i) {
     case 1:
       p.Enunciado = "Calculate the pH of a " + Numero(a / 100) +
                     " M solution of &+Ihydrochloric acid&-I, HCl, at 25 °C.&LF";
-      p.Solucion = "[H_3O^+] = " + Numero(a / 100) + " mol/L&LFpH = &-log[H_3O^+] = " +
-                   Numero(2 - a / 10) + "&LF";
+      p.Solucion = "[H_3O^+] = " + Numero(a / 100) +
+                   " mol/L&LFpH = &-log[H_3O^+] = " + Numero(2 - a / 10) + "&LF";
       break;
     case 2:
-      p.Enunciado = "Find the root-mean-square speed of CO_2 molecules at " + Numero(200 + 10 * a) +
-                    " K.&LF";
+      p.Enunciado =
+          "Find the root-mean-square speed of CO_2 molecules at " + Numero(200 + 10 * a) + " K.&LF";
       p.Solucion = "v = #SQR(#COC(3RT#N)(M#COC)#SQR) = #SQR(#COC(3&·8&.314&·" +
                    Numero(200 + 10 * a) + "#N)(0&.044#COC)#SQR) = " + Numero(300 + 9 * a) +
                    " m/s&LF";
       break;
     case 3:
-      p.Enunciado = "For N_2(g) + 3 H_2(g) &Q 2 NH_3(g), K_c = " + Numero(a) +
-                    "&E-2 at 500 K. Find K_p.&LF";
-      p.Solucion = "K_p = K_c(RT)^&Delta^n = " + Numero(a) + "&E-2&·(0&.082&·500)^-^2 = " +
-                   Numero(a / 17) + "&E-5&LF";
+      p.Enunciado =
+          "For N_2(g) + 3 H_2(g) &Q 2 NH_3(g), K_c = " + Numero(a) + "&E-2 at 500 K. Find K_p.&LF";
+      p.Solucion = "K_p = K_c(RT)^&Delta^n = " + Numero(a) +
+                   "&E-2&·(0&.082&·500)^-^2 = " + Numero(a / 17) + "&E-5&LF";
       break;
     default:
-      p.Enunciado = "Name the following compounds:&LFa) Fe_2O_3&LFb) H_2SO_4&LFc) KMnO_4&LF"
-                    "d) Ca(OH)_2&LFe) NaHCO_3&LF";
-      p.Solucion = "a) iron(III) oxide&LFb) sulfuric acid&LFc) potassium permanganate&LF"
-                   "d) calcium hydroxide&LFe) sodium hydrogen carbonate&LF";
+      p.Enunciado =
+          "Name the following compounds:&LFa) Fe_2O_3&LFb) H_2SO_4&LFc) KMnO_4&LF"
+          "d) Ca(OH)_2&LFe) NaHCO_3&LF";
+      p.Solucion =
+          "a) iron(III) oxide&LFb) sulfuric acid&LFc) potassium permanganate&LF"
+          "d) calcium hydroxide&LFe) sodium hydrogen carbonate&LF";
       break;
   }
   return p;

@@ -42,8 +42,8 @@ std::string TextoColeccion(const TCabecera& cabecera, std::span<const TProblema>
 
 // Why a collection could not be turned into bytes.
 struct ErrorEscritura {
-  int Numero = 0;             // the error number the user sees
-  std::string Descripcion;    // English, for the message
+  int Numero = 0;                             // the error number the user sees
+  std::string Descripcion;                    // English, for the message
   std::optional<std::string> ImagenFaltante;  // a picture in neither folder
 };
 

@@ -30,7 +30,9 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
   const auto archivo = BuscarArchivoImagen(nombre);
   if (!archivo) return out;
   out.Bytes = files::ReadWholeFile(*archivo);
-  if (!out.Bytes) out.Error = ErrorEscritura{kErrorDispositivo, "The picture \"" + nombre + "\" cannot be read.", {}};
+  if (!out.Bytes)
+    out.Error =
+        ErrorEscritura{kErrorDispositivo, "The picture \"" + nombre + "\" cannot be read.", {}};
   return out;
 }
 
@@ -69,13 +71,13 @@ void AvisarErrorGuardado(const ErrorEscritura& error) {
   if (error.ImagenFaltante) {
     ShowMessage(t.TxtCantSaveImage + kCrLf + *error.ImagenFaltante, MsgIcon::Critical);
   } else if (error.Numero == kAccesoRuta) {
-    ShowMessage(t.TxtErrorWriteProtectFile + kCrLf + archivo + kCrLf + kCrLf +
-                    t.TxtSelectOtherFileName,
-                MsgIcon::Critical);
+    ShowMessage(
+        t.TxtErrorWriteProtectFile + kCrLf + archivo + kCrLf + kCrLf + t.TxtSelectOtherFileName,
+        MsgIcon::Critical);
     Ventana().GuardarComo();
   } else {
-    ShowMessage(t.TxtCantSaveFile + kCrLf + archivo + kCrLf + "Error = " +
-                    std::to_string(error.Numero) + kCrLf + error.Descripcion,
+    ShowMessage(t.TxtCantSaveFile + kCrLf + archivo + kCrLf +
+                    "Error = " + std::to_string(error.Numero) + kCrLf + error.Descripcion,
                 MsgIcon::Critical);
   }
 }
@@ -117,7 +119,9 @@ std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std
 
 }  // namespace
 
-std::string TextoRuta(const std::filesystem::path& ruta) { return cp1252::FromUtf8(ruta.string()); }
+std::string TextoRuta(const std::filesystem::path& ruta) {
+  return cp1252::FromUtf8(ruta.string());
+}
 
 bool GuardarColeccion() {
   EstadoColeccion& col = Coleccion();

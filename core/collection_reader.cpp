@@ -30,7 +30,9 @@ std::string Citado(string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
-std::string Numero(size_t n) { return rt::NumTextTrim(static_cast<double>(n)); }
+std::string Numero(size_t n) {
+  return rt::NumTextTrim(static_cast<double>(n));
+}
 
 Tramo SinBlancosExtremos(Tramo t) {
   while (!t.texto.empty() && t.texto.front() == ' ') t.Avanzar(1);
@@ -50,7 +52,8 @@ std::optional<int32_t> NumeroEncabezado(string_view texto) {
   if (!cuerpo.empty() && (cuerpo.front() == '-' || cuerpo.front() == '+')) cuerpo.remove_prefix(1);
   const size_t punto = cuerpo.find('.');
   const string_view entera = cuerpo.substr(0, punto);
-  const string_view decimales = punto == string_view::npos ? string_view() : cuerpo.substr(punto + 1);
+  const string_view decimales =
+      punto == string_view::npos ? string_view() : cuerpo.substr(punto + 1);
   const bool digitos_ok = (entera.empty() || SoloDigitos(entera)) &&
                           (decimales.empty() || SoloDigitos(decimales)) &&
                           !(entera.empty() && decimales.empty());
@@ -69,7 +72,9 @@ std::optional<int16_t> CampoRegistro(string_view texto) {
   return static_cast<int16_t>(std::stoi(t));  // at most 4 digits
 }
 
-std::string NumeroElemento(int indice) { return rt::Right(rt::NumTextTrim(1000 + indice), 3); }
+std::string NumeroElemento(int indice) {
+  return rt::Right(rt::NumTextTrim(1000 + indice), 3);
+}
 
 class LectorColeccion {
  public:
@@ -152,17 +157,15 @@ class LectorColeccion {
     std::optional<Tramo> tabla;
     if (!LeerElemento(resto, "PROPARAM", false, tabla)) return false;
     int32_t ordena = 0;
-    const bool ok = LeerTexto(resto, "PRETIT", true, c.PreTit) &&
-                    LeerTexto(resto, "TITULO", false, c.Titulo) &&
-                    LeerTexto(resto, "POSTI1", true, c.PosTi1) &&
-                    LeerTexto(resto, "POSTI2", true, c.PosTi2) &&
-                    LeerNumero(resto, "POSNUMPAG", c.PosNumPag) &&
-                    LeerNumero(resto, "COLRESPRO", c.ColResPro) &&
-                    LeerNumero(resto, "ORDENA", ordena) && LeerNumero(resto, "PAGINI", c.PagIni) &&
-                    LeerNumero(resto, "POSSOL", c.PosSol) &&
-                    LeerTexto(resto, "PROPRE", false, c.ProPre) &&
-                    LeerTexto(resto, "PROSUF", false, c.ProSuf) &&
-                    LeerNumero(resto, "PROINI", c.ProIni) && LeerPosicionDirectorio(resto);
+    const bool ok =
+        LeerTexto(resto, "PRETIT", true, c.PreTit) && LeerTexto(resto, "TITULO", false, c.Titulo) &&
+        LeerTexto(resto, "POSTI1", true, c.PosTi1) && LeerTexto(resto, "POSTI2", true, c.PosTi2) &&
+        LeerNumero(resto, "POSNUMPAG", c.PosNumPag) &&
+        LeerNumero(resto, "COLRESPRO", c.ColResPro) && LeerNumero(resto, "ORDENA", ordena) &&
+        LeerNumero(resto, "PAGINI", c.PagIni) && LeerNumero(resto, "POSSOL", c.PosSol) &&
+        LeerTexto(resto, "PROPRE", false, c.ProPre) &&
+        LeerTexto(resto, "PROSUF", false, c.ProSuf) && LeerNumero(resto, "PROINI", c.ProIni) &&
+        LeerPosicionDirectorio(resto);
     if (!ok) return false;
     c.Ordena = ordena == 1;
     if (auto error = LeerParametrosProblemas(tabla->texto, tabla->posicion, leida_)) {
@@ -203,8 +206,10 @@ class LectorColeccion {
     const size_t primera = SoloDigitos(t) ? std::stoul(t) : 0;
     if (primera <= directorio_ || primera > bytes_.size() + 1 ||
         (primera - directorio_) % kLargoEntradaImagen != 0) {
-      return Fallar(campo.posicion, "The picture directory is damaged: its first picture does not "
-                                    "start at " + Citado(campo.texto) + ".");
+      return Fallar(campo.posicion,
+                    "The picture directory is damaged: its first picture does not "
+                    "start at " +
+                        Citado(campo.texto) + ".");
     }
     fin_problemas_ = directorio_ - 1;
     const size_t entradas = (primera - directorio_) / kLargoEntradaImagen;
@@ -233,8 +238,8 @@ class LectorColeccion {
   }
 
   bool LeerProblemas() {
-    Tramo parte = SinBlancosExtremos(
-        Tramo{bytes_.substr(fin_encabezado_, fin_problemas_ - fin_encabezado_), fin_encabezado_ + 1});
+    Tramo parte = SinBlancosExtremos(Tramo{
+        bytes_.substr(fin_encabezado_, fin_problemas_ - fin_encabezado_), fin_encabezado_ + 1});
     for (int i = 1; i <= leida_.Cabecera.NProb; ++i) {
       const std::string nnn = NumeroElemento(i);
       const std::string abre = "#PRO" + nnn + "(", cierra = "#PRO" + nnn + ")";
@@ -244,13 +249,15 @@ class LectorColeccion {
                       "Problem " + Numero(i) + " is missing (" + Citado(cierra) + " not found).");
       }
       if (!parte.texto.starts_with(abre)) {
-        return Fallar(parte.posicion, "Expected " + Citado(abre) + " for problem " + Numero(i) + ".");
+        return Fallar(parte.posicion,
+                      "Expected " + Citado(abre) + " for problem " + Numero(i) + ".");
       }
       const string_view cuerpo = parte.texto.substr(abre.size(), fin - abre.size());
       if (!PartirProblema(cuerpo, leida_.Problemas[static_cast<size_t>(i - 1)])) {
         return Fallar(parte.posicion + abre.size(),
-                      "Problem " + Numero(i) + " has no statement and solution in \"#ENU(\" and "
-                      "\"#SOL(\" elements.");
+                      "Problem " + Numero(i) +
+                          " has no statement and solution in \"#ENU(\" and "
+                          "\"#SOL(\" elements.");
       }
       parte.Avanzar(fin + cierra.size());
     }
@@ -262,8 +269,8 @@ class LectorColeccion {
   // statement may then hold "#SOL(" on its own.
   static bool PartirProblema(string_view cuerpo, TProblema& problema) {
     const size_t medio = cuerpo.find("#ENU)#SOL(");
-    if (!cuerpo.starts_with("#ENU(") || !cuerpo.ends_with("#SOL)") ||
-        medio == string_view::npos || medio < 5 || cuerpo.size() < medio + 15) {
+    if (!cuerpo.starts_with("#ENU(") || !cuerpo.ends_with("#SOL)") || medio == string_view::npos ||
+        medio < 5 || cuerpo.size() < medio + 15) {
       return false;
     }
     problema.Enunciado = std::string(cuerpo.substr(5, medio - 5));
@@ -274,10 +281,10 @@ class LectorColeccion {
   string_view bytes_;
   ColeccionLeida leida_;
   ErrorLectura error_;
-  size_t fin_encabezado_ = 0;      // bytes up to the end of "#CABECERA)"
-  size_t directorio_ = 0;          // 1-based position of the directory; 0: no pictures
-  size_t posicion_directorio_ = 0; // where the "#BINDIR(" value stands
-  size_t fin_problemas_ = 0;       // bytes up to the last problem element
+  size_t fin_encabezado_ = 0;       // bytes up to the end of "#CABECERA)"
+  size_t directorio_ = 0;           // 1-based position of the directory; 0: no pictures
+  size_t posicion_directorio_ = 0;  // where the "#BINDIR(" value stands
+  size_t fin_problemas_ = 0;        // bytes up to the last problem element
 };
 
 }  // namespace
@@ -296,8 +303,8 @@ std::optional<ErrorLectura> LeerParametrosProblemas(string_view tabla, size_t po
   }
   if (n == 0) return ErrorLectura{posicion, "The collection has no problems."};
   if (n > kMaxProblemas) {
-    return ErrorLectura{posicion, "The file holds " + Numero(n) +
-                                      " problems; a collection holds at most 500."};
+    return ErrorLectura{
+        posicion, "The file holds " + Numero(n) + " problems; a collection holds at most 500."};
   }
   struct Campo {
     size_t columna, ancho;
@@ -334,4 +341,6 @@ std::optional<ErrorLectura> LeerParametrosProblemas(string_view tabla, size_t po
   return std::nullopt;
 }
 
-LecturaColeccion LeerBytesColeccion(string_view bytes) { return LectorColeccion(bytes).Leer(); }
+LecturaColeccion LeerBytesColeccion(string_view bytes) {
+  return LectorColeccion(bytes).Leer();
+}

@@ -5,6 +5,10 @@ EstadoColeccion& Coleccion() {
   return state;
 }
 
-Ocupada::Ocupada() : previous_(Coleccion().AppOcupada) { Coleccion().AppOcupada = true; }
+Ocupada::Ocupada() : previous_(Coleccion().AppOcupada) {
+  Coleccion().AppOcupada = true;
+}
 
-Ocupada::~Ocupada() { Coleccion().AppOcupada = previous_; }
+Ocupada::~Ocupada() {
+  Coleccion().AppOcupada = previous_;
+}

@@ -11,25 +11,25 @@
 #include <string>
 #include <vector>
 
-inline constexpr int kMaxProblemas = 500;   // problems in a collection
-inline constexpr int kMaxBloques = 1024;    // page blocks (at most 2 per problem)
-inline constexpr int kMaxRecientes = 9;     // entries of the recent-file list
+inline constexpr int kMaxProblemas = 500;  // problems in a collection
+inline constexpr int kMaxBloques = 1024;   // page blocks (at most 2 per problem)
+inline constexpr int kMaxRecientes = 9;    // entries of the recent-file list
 
 // The header record of a collection.
 struct TCabecera {
-  int32_t PagIni = 1;      // number printed on the first page
-  int32_t PosNumPag = 0;   // page-number position: 0 none, 1-5 top, 9-13 bottom
-  int32_t NProb = 0;       // problems in use, 0 to 500
-  int32_t ColResPro = 0;   // colour behind each problem number (red in the low byte)
-  std::string ProPre;      // text before each problem number
-  std::string ProSuf;      // text after each problem number
-  int32_t ProIni = 1;      // number of the first problem
-  int32_t PosSol = 0;      // answers: 0 none, 1 after each problem, 2 at the end, 3 separate pages
-  std::string PreTit;      // line above the title (the school)
+  int32_t PagIni = 1;     // number printed on the first page
+  int32_t PosNumPag = 0;  // page-number position: 0 none, 1-5 top, 9-13 bottom
+  int32_t NProb = 0;      // problems in use, 0 to 500
+  int32_t ColResPro = 0;  // colour behind each problem number (red in the low byte)
+  std::string ProPre;     // text before each problem number
+  std::string ProSuf;     // text after each problem number
+  int32_t ProIni = 1;     // number of the first problem
+  int32_t PosSol = 0;     // answers: 0 none, 1 after each problem, 2 at the end, 3 separate pages
+  std::string PreTit;     // line above the title (the school)
   std::string Titulo;
-  std::string PosTi1;      // two lines under the title
+  std::string PosTi1;  // two lines under the title
   std::string PosTi2;
-  bool Ordena = false;     // keep topic order instead of shuffling on creation
+  bool Ordena = false;  // keep topic order instead of shuffling on creation
 
   bool operator==(const TCabecera&) const = default;
 };
@@ -64,11 +64,11 @@ struct EstadoColeccion {
   std::array<TProblema, kMaxProblemas> Problemas;
   // Block k (1-based) is Bloques[k - 1]; NumBloques of them are in use.
   std::array<TBloque, kMaxBloques> Bloques;
-  int32_t NumBloques = 0;   // 0: no document composed
+  int32_t NumBloques = 0;  // 0: no document composed
   int32_t NumPaginas = 1;
   int16_t PaginaActual = 1;
   bool HayCambios = false;
-  bool AppOcupada = false;  // a layout, pagination or file operation runs
+  bool AppOcupada = false;                    // a layout, pagination or file operation runs
   std::vector<std::string> CodigosColeccion;  // distinct module names
   // Recent collection files, most recent first; an empty path is a free entry.
   std::array<std::filesystem::path, kMaxRecientes> ArchivosRecientes;

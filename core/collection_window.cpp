@@ -5,6 +5,10 @@ VentanaColeccion quiet_window;
 VentanaColeccion* installed = &quiet_window;
 }  // namespace
 
-VentanaColeccion& Ventana() { return *installed; }
+VentanaColeccion& Ventana() {
+  return *installed;
+}
 
-void InstalarVentana(VentanaColeccion* ventana) { installed = ventana ? ventana : &quiet_window; }
+void InstalarVentana(VentanaColeccion* ventana) {
+  installed = ventana ? ventana : &quiet_window;
+}

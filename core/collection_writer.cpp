@@ -27,7 +27,9 @@ std::string Elemento(std::string_view tag, std::string_view value) {
 }
 
 // "001" to "500": the last three digits of 1000 + the problem's index.
-std::string NumeroElemento(int indice) { return rt::Right(rt::NumTextTrim(1000 + indice), 3); }
+std::string NumeroElemento(int indice) {
+  return rt::Right(rt::NumTextTrim(1000 + indice), 3);
+}
 
 std::string Encabezado(const TCabecera& c, std::span<const TProblema> problemas,
                        std::string_view bindir) {

@@ -16,7 +16,9 @@ std::string RotuloRespuesta(const TextosComposicion& textos) {
 
 }  // namespace
 
-std::string MarcaBloque(int k) { return "#MARK=" + rt::Right(rt::NumTextTrim(1000 + k), 3); }
+std::string MarcaBloque(int k) {
+  return "#MARK=" + rt::Right(rt::NumTextTrim(1000 + k), 3);
+}
 
 std::string EtiquetaProblema(const TCabecera& c, int i) {
   const double color = c.ColResPro;
@@ -43,7 +45,9 @@ std::string CabeceraPagina(const TCabecera& c) {
   return out;
 }
 
-std::string CabeceraPagina() { return CabeceraPagina(Coleccion().Cabecera); }
+std::string CabeceraPagina() {
+  return CabeceraPagina(Coleccion().Cabecera);
+}
 
 int32_t ComponerTextosBloques(const TCabecera& c, std::span<const TProblema> problemas,
                               const TextosComposicion& textos, std::span<TBloque> bloques) {

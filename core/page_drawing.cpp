@@ -14,7 +14,9 @@ namespace {
 constexpr double kMargenVista = 16 / 25.4 * 1440;  // 16 mm, twips at zoom 1
 constexpr uint32_t kGrisNumero = 0x808080;         // the page number on the view
 
-bool NumeroArriba(int32_t pos) { return pos != 0 && (pos & 8) == 0; }
+bool NumeroArriba(int32_t pos) {
+  return pos != 0 && (pos & 8) == 0;
+}
 
 MargenesPagina MargenesDeLaMaqueta() {
   const HTFC_Pagina& pg = PaginaHTFC();
@@ -77,9 +79,15 @@ PosicionNumero PosicionNumeroPagina(int32_t pos, int32_t impreso, double ancho, 
   if (lugar == 5) lugar = par ? 1 : 2;
   PosicionNumero p;
   switch (lugar) {
-    case 2: p.x = m.izq; break;
-    case 3: p.x = (ancho - m.der - m.izq) / 2 + m.izq - w / 2; break;
-    default: p.x = ancho - m.der - w; break;
+    case 2:
+      p.x = m.izq;
+      break;
+    case 3:
+      p.x = (ancho - m.der - m.izq) / 2 + m.izq - w / 2;
+      break;
+    default:
+      p.x = ancho - m.der - w;
+      break;
   }
   p.y = (pos & 8) ? alto - m.inf - h : m.sup;
   return p;
@@ -117,7 +125,9 @@ void EmpezarImpresion(Surface& impresora, std::function<void()> nueva_hoja) {
   PaginaHTFC().HTFC_Impresora = &impresora;
 }
 
-void TerminarImpresion() { ImpresionEnCurso() = Impresion{}; }
+void TerminarImpresion() {
+  ImpresionEnCurso() = Impresion{};
+}
 
 void ImprimirPagina(int32_t pagina) {
   Impresion& impresion = ImpresionEnCurso();

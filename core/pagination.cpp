@@ -84,8 +84,8 @@ int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
   // With answers on separate pages the statements form the first phase.
   int32_t fin_enunciados = n;
   if (cabecera.PosSol == 3) {
-    const auto respuesta =
-        std::find_if(bloques.begin(), bloques.end(), [](const TBloque& b) { return b.Problema < 0; });
+    const auto respuesta = std::find_if(bloques.begin(), bloques.end(),
+                                        [](const TBloque& b) { return b.Problema < 0; });
     fin_enunciados = static_cast<int32_t>(respuesta - bloques.begin());
   }
   const Fase fase{bloques, cabecera, maquetar, aviso};

@@ -6,9 +6,13 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
-std::filesystem::path CarpetaImagenesPrograma() { return Programa().CarpetaPrograma / "img"; }
+std::filesystem::path CarpetaImagenesPrograma() {
+  return Programa().CarpetaPrograma / "img";
+}
 
-std::filesystem::path CarpetaCacheImagenes() { return Programa().CarpetaTemp / "tbtemp"; }
+std::filesystem::path CarpetaCacheImagenes() {
+  return Programa().CarpetaTemp / "tbtemp";
+}
 
 bool EsNombreImagenSimple(std::string_view nombre) {
   if (nombre.empty() || nombre == "." || nombre == "..") return false;

@@ -8,10 +8,10 @@
 namespace {
 
 // Where the skin's lines run, in skin pixels.
-constexpr double kLineaIzq = 5.5;     // left edge, in the 13-wide tiles
-constexpr double kLineaDer = 5.5;     // right edge, in the 12-wide tiles (12 - 6.5)
-constexpr double kLineaSup = 19.5;    // the frame's top edge
-constexpr double kTopePestana = 2.5;  // the tab's top
+constexpr double kLineaIzq = 5.5;       // left edge, in the 13-wide tiles
+constexpr double kLineaDer = 5.5;       // right edge, in the 12-wide tiles (12 - 6.5)
+constexpr double kLineaSup = 19.5;      // the frame's top edge
+constexpr double kTopePestana = 2.5;    // the tab's top
 constexpr double kLineaInf = 43 + 6.5;  // bottom edge
 constexpr double kRadio = 5;
 
@@ -38,7 +38,8 @@ QImage PintarPiel(QColor borde, QColor arriba, QColor abajo) {
   p.fillPath(pestana, fondo);
   // Below the frame's top edge the tab opens into the frame.
   p.setCompositionMode(QPainter::CompositionMode_Clear);
-  p.fillRect(QRectF(kLineaIzq + 0.5, kLineaSup + 1, 37 - kLineaIzq, 26 - kLineaSup), Qt::transparent);
+  p.fillRect(QRectF(kLineaIzq + 0.5, kLineaSup + 1, 37 - kLineaIzq, 26 - kLineaSup),
+             Qt::transparent);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   p.setPen(QPen(borde, 1));
   QPainterPath contorno;
@@ -77,7 +78,9 @@ QImage PintarPiel(QColor borde, QColor arriba, QColor abajo) {
   return piel;
 }
 
-double Par(double v) { return 2 * std::floor(v / 2); }
+double Par(double v) {
+  return 2 * std::floor(v / 2);
+}
 
 void Pegar(QPainter& destino, const QImage& piel, double x, double y, double ancho, double alto,
            int sx, int sy, int sw, int sh) {

@@ -29,7 +29,8 @@ std::string Escribir(const TCabecera& c, const std::vector<TProblema>& problemas
   return escrito.Bytes;
 }
 
-const std::string kRegistro = "ANEU_QUIM_DIS" + std::string(67, ' ') + "0071230045100301" + "0001\r\n";
+const std::string kRegistro =
+    "ANEU_QUIM_DIS" + std::string(67, ' ') + "0071230045100301" + "0001\r\n";
 
 const std::string kSinImagenes =
     "#CABECERA(#PROPARAM(" + kRegistro +
@@ -52,8 +53,8 @@ TEST(CollectionFile, PicturesFollowInADirectoryOfFixedEntries) {
   const std::string posicion = std::to_string(t + 1);
   texto.replace(texto.find("00000000"), 8, posicion + std::string(8 - posicion.size(), ' '));
   const std::string primera = std::to_string(t + 48 + 1);
-  const std::string entrada =
-      "cell.gif" + std::string(24, ' ') + primera + std::string(8 - primera.size(), ' ') + "6       ";
+  const std::string entrada = "cell.gif" + std::string(24, ' ') + primera +
+                              std::string(8 - primera.size(), ' ') + "6       ";
   EXPECT_EQ(bytes, texto + entrada + std::string("GIF\0\x01\xff", 6));
 }
 
@@ -65,7 +66,7 @@ TEST(CollectionFile, NumberFormsOfTheHeaderAndRecords) {
   c.PosNumPag = -3;
   c.Ordena = false;
   TProblema p = ProblemaEjemplo();
-  p.Aux = 1234;          // cut to its last digits
+  p.Aux = 1234;  // cut to its last digits
   p.NumVariante = 12345;
   p.Modulo = std::string(90, 'M');
   const std::string bytes = Escribir(c, {p});
@@ -104,8 +105,8 @@ TEST(CollectionFile, RoundTripIsByteIdentical) {
   c.ColResPro = 16777215;
   std::vector<TProblema> problemas;
   for (int i = 0; i < 12; ++i) {
-    TProblema p = ProblemaEjemplo("Problem " + std::to_string(i) + " #IMG('p" + std::to_string(i % 3) +
-                                      ".png'DXmm=10:#IMG)&LF",
+    TProblema p = ProblemaEjemplo("Problem " + std::to_string(i) + " #IMG('p" +
+                                      std::to_string(i % 3) + ".png'DXmm=10:#IMG)&LF",
                                   i % 4 ? "x = 1&LF" : "");
     p.OpcionB = static_cast<int16_t>(i);
     problemas.push_back(p);
@@ -122,8 +123,8 @@ TEST(CollectionFile, RoundTripIsByteIdentical) {
     EXPECT_EQ(leida.Coleccion->Imagenes.size(), con_imagenes ? 3u : 0u);
     std::map<std::string, std::string> devueltas;
     for (const auto& im : leida.Coleccion->Imagenes) devueltas[im.Nombre] = im.Bytes;
-    const std::string segunda = Escribir(leida.Coleccion->Cabecera, leida.Coleccion->Problemas,
-                                         Tabla(devueltas));
+    const std::string segunda =
+        Escribir(leida.Coleccion->Cabecera, leida.Coleccion->Problemas, Tabla(devueltas));
     EXPECT_EQ(segunda, primera);
   }
 }

@@ -122,7 +122,8 @@ TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
     std::string message;
   };
   const std::vector<Case> cases = {
-      {truncated, "Invalid file\r\ncut.COL\r\nByte 11: The header has no end (\"#CABECERA)\" is missing)."},
+      {truncated,
+       "Invalid file\r\ncut.COL\r\nByte 11: The header has no end (\"#CABECERA)\" is missing)."},
       {wrong_name, "Invalid file\r\ngood.COLx\r\nThe file name does not end in \".COL\"."},
       {dir_.path() / "none.COL", "Invalid file\r\nnone.COL\r\nThe file cannot be read."},
   };
@@ -177,9 +178,9 @@ TEST_F(CollectionFiles, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   Coleccion().ArchivoColeccion = dir_.path() / "no such folder" / "x.COL";
   EXPECT_FALSE(GuardarColeccion());
   ASSERT_EQ(messages_->shown.size(), 1u);
-  EXPECT_EQ(messages_->shown[0].text,
-            "Cannot save\r\n" + (dir_.path() / "no such folder/x.COL").string() +
-                "\r\nError = 76\r\nPath not found");
+  EXPECT_EQ(messages_->shown[0].text, "Cannot save\r\n" +
+                                          (dir_.path() / "no such folder/x.COL").string() +
+                                          "\r\nError = 76\r\nPath not found");
   EXPECT_TRUE(Coleccion().HayCambios);
 
   // A target that cannot be replaced (here a folder of that name).

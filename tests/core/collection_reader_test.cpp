@@ -48,13 +48,17 @@ TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
   const std::string con_imagen = Valido(1, true);
   const size_t dir = con_imagen.find("#PRO001)") + 8 + 1;  // directory position
   const std::vector<Caso> casos = {
-      {"empty", "", "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
-      {"other file", "GIF89a\x01\x02", "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
-      {"header cut", ok.substr(0, 200), "Byte 11: The header has no end (\"#CABECERA)\" is missing)."},
+      {"empty", "",
+       "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
+      {"other file", "GIF89a\x01\x02",
+       "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
+      {"header cut", ok.substr(0, 200),
+       "Byte 11: The header has no end (\"#CABECERA)\" is missing)."},
       {"problem cut", ok.substr(0, ok.size() - 3),
        "Byte 366: Problem 1 is missing (\"#PRO001)\" not found)."},
       {"record short", Cambiar(ok, "ANEU_QUIM_DIS ", "ANEU_QUIM_DIS"),
-       "Byte 21: The problem table is 101 bytes long, which is no whole number of 102-byte records."},
+       "Byte 21: The problem table is 101 bytes long, which is no whole number of 102-byte "
+       "records."},
       {"no records", Cambiar(ok, Registros(1), ""), "Byte 21: The collection has no problems."},
       {"501 records", Cambiar(ok, Registros(1), Registros(501)),
        "Byte 21: The file holds 501 problems; a collection holds at most 500."},
@@ -78,16 +82,20 @@ TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
        "Byte 340: The picture directory position 50 lies outside the file."},
       {"first picture before the directory",
        Cambiar(con_imagen, std::to_string(dir + 48) + "  ", "1       "),
-       "Byte " + std::to_string(dir + 32) + ": The picture directory is damaged: its first picture "
-       "does not start at \"1       \"."},
+       "Byte " + std::to_string(dir + 32) +
+           ": The picture directory is damaged: its first picture "
+           "does not start at \"1       \"."},
       {"picture longer than the file", Cambiar(con_imagen, "12      GIF", "13      GIF"),
-       "Byte " + std::to_string(dir + 40) + ": Picture 1 (13 bytes) runs past the end of the file."},
+       "Byte " + std::to_string(dir + 40) +
+           ": Picture 1 (13 bytes) runs past the end of the file."},
       {"picture name with a folder", Cambiar(con_imagen, "a.gif    ", "../x.gif "),
-       "Byte " + std::to_string(dir) + ": Picture 1 has the name \"../x.gif\", which is not a "
-       "plain file name."},
+       "Byte " + std::to_string(dir) +
+           ": Picture 1 has the name \"../x.gif\", which is not a "
+           "plain file name."},
       {"picture name with a backslash", Cambiar(con_imagen, "a.gif    ", "..\\x.gif "),
-       "Byte " + std::to_string(dir) + ": Picture 1 has the name \"..\\x.gif\", which is not a "
-       "plain file name."},
+       "Byte " + std::to_string(dir) +
+           ": Picture 1 has the name \"..\\x.gif\", which is not a "
+           "plain file name."},
   };
   for (const Caso& caso : casos) {
     const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
@@ -115,11 +123,21 @@ TEST(CollectionReader, RandomDamageNeverCrashesAndAcceptsOnlyWholeCollections) {
     for (int c = 0; c < cambios && !bytes.empty(); ++c) {
       const size_t p = rnd() % bytes.size();
       switch (rnd() % 5) {
-        case 0: bytes[p] = static_cast<char>(rnd()); break;
-        case 1: bytes.resize(p); break;
-        case 2: bytes.erase(p, 1 + rnd() % 60); break;
-        case 3: bytes.insert(p, std::string(1 + rnd() % 8, "0123456789 #(-"[rnd() % 14])); break;
-        default: bytes = "#CABECERA(" + std::string(rnd() % 400, static_cast<char>(rnd())); break;
+        case 0:
+          bytes[p] = static_cast<char>(rnd());
+          break;
+        case 1:
+          bytes.resize(p);
+          break;
+        case 2:
+          bytes.erase(p, 1 + rnd() % 60);
+          break;
+        case 3:
+          bytes.insert(p, std::string(1 + rnd() % 8, "0123456789 #(-"[rnd() % 14]));
+          break;
+        default:
+          bytes = "#CABECERA(" + std::string(rnd() % 400, static_cast<char>(rnd()));
+          break;
       }
     }
     const LecturaColeccion leida = LeerBytesColeccion(bytes);

@@ -40,6 +40,8 @@ inline TProblema ProblemaEjemplo(std::string enunciado = "Find p.&LF",
 }
 
 // The collection read back as a plain list, for comparisons.
-inline std::vector<TProblema> Problemas(const ColeccionLeida& c) { return c.Problemas; }
+inline std::vector<TProblema> Problemas(const ColeccionLeida& c) {
+  return c.Problemas;
+}
 
 }  // namespace collection_test

@@ -39,7 +39,8 @@ TEST(PageComposition, MarksAndNumberLabels) {
   EXPECT_EQ(MarcaBloque(999), "#MARK=999");
   EXPECT_EQ(MarcaBloque(1000), "#MARK=000");
   TCabecera c = Cabecera(0);
-  EXPECT_EQ(EtiquetaProblema(c, 2), "&BC= 255; 255; 255:&FF=REC,20,5.5:[6] &BC=Blanco:&FF=REC,20,5.5:");
+  EXPECT_EQ(EtiquetaProblema(c, 2),
+            "&BC= 255; 255; 255:&FF=REC,20,5.5:[6] &BC=Blanco:&FF=REC,20,5.5:");
   c.ColResPro = 0x123456;  // blue 0x12, green 0x34, red 0x56
   c.ProPre = c.ProSuf = "";
   EXPECT_EQ(EtiquetaProblema(c, 1), "&BC= 86; 52; 18:&FF=REC,20,5.5:5 &BC=Blanco:&FF=REC,20,5.5:");
@@ -60,7 +61,8 @@ TEST(PageComposition, AnswerAfterEachProblemSplitsLongTexts) {
   const std::string justo(512 - 9 - etiqueta.size(), 'e');
   auto b = Componer(c, {Problema(justo, std::string(512, 's'))});
   ASSERT_EQ(b.size(), 1u);
-  EXPECT_EQ(b[0].Texto, "#MARK=001" + etiqueta + justo + "&+IAnswer&-I:& " + std::string(512, 's') + "&LF");
+  EXPECT_EQ(b[0].Texto,
+            "#MARK=001" + etiqueta + justo + "&+IAnswer&-I:& " + std::string(512, 's') + "&LF");
   b = Componer(c, {Problema(justo + "e", "x"), Problema("short", std::string(513, 's'))});
   ASSERT_EQ(b.size(), 4u);
   EXPECT_EQ(b[0].Texto, "#MARK=001" + etiqueta + justo + "e&LF");

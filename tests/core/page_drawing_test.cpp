@@ -115,8 +115,8 @@ TEST_F(PageDrawing, ABlockTallerThanAPageStandsAlone) {
 
 TEST_F(PageDrawing, PaginationShowsTheWindowAgain) {
   Collection(5, 0);
-  const std::vector<std::string> expected = {"shadow 16777215", "view hidden", "commands on",
-                                             "view shown", "shadow 4210752", "menus shown"};
+  const std::vector<std::string> expected = {"shadow 16777215", "view hidden",    "commands on",
+                                             "view shown",      "shadow 4210752", "menus shown"};
   EXPECT_EQ(window_.log, expected);
   EXPECT_TRUE(Coleccion().HayCambios);
   EXPECT_FALSE(Coleccion().AppOcupada);
@@ -190,7 +190,8 @@ TEST_F(PageDrawing, PrintingEndsEachPageWithoutATrailingSheet) {
   // The last sheet: its page number, centred, in black at the printer's margins.
   const std::string& log = printer.Log();
   const std::string number = "\"" + std::to_string(pages) + "\" Times New Roman 11 #000000";
-  EXPECT_NE(log.find(number), std::string::npos) << log.substr(log.size() > 300 ? log.size() - 300 : 0);
+  EXPECT_NE(log.find(number), std::string::npos)
+      << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 
 TEST_F(PageDrawing, RegeneratingAProblemRecomposesAndForgetsTheFile) {
@@ -211,7 +212,8 @@ TEST_F(PageDrawing, RegeneratingAProblemRecomposesAndForgetsTheFile) {
 
   window_.log.clear();
   RegenerarProblema(col.Problemas[0], 1, false);  // the caller recomposes later
-  EXPECT_EQ(window_.log, (std::vector<std::string>{"shadow 16777215", "view hidden", "commands off"}));
+  EXPECT_EQ(window_.log,
+            (std::vector<std::string>{"shadow 16777215", "view hidden", "commands off"}));
 }
 
 }  // namespace

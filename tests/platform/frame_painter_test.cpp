@@ -49,7 +49,9 @@ QImage Paint(double x, double y, double ancho, double alto, bool resaltado) {
   return image;
 }
 
-QColor At(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+QColor At(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y);
+}
 
 TEST(FramePainter, TilesLandWhereTheMapSays) {
   // y 25 and alto 57 become 24 and 56; x and ancho stay. The caption is

@@ -27,7 +27,8 @@ std::string ThreePageCollection() {
       problems[i].Enunciado += "&LF" + std::to_string(line) + ") Fe_2O_3 + CO &rarr Fe + CO_2";
     }
   }
-  return EscribirBytesColeccion(c, problems, [](const std::string&) { return ImagenBuscada{}; }).Bytes;
+  return EscribirBytesColeccion(c, problems, [](const std::string&) { return ImagenBuscada{}; })
+      .Bytes;
 }
 
 int PdfPages(const std::filesystem::path& pdf) {

@@ -28,7 +28,8 @@ namespace {
 class VentanaDePaginas : public VentanaColeccion {
  public:
   explicit VentanaDePaginas(double zoom)
-      : vista_(static_cast<int>(std::lround(796 * zoom)), static_cast<int>(std::lround(1125 * zoom))) {}
+      : vista_(static_cast<int>(std::lround(796 * zoom)),
+               static_cast<int>(std::lround(1125 * zoom))) {}
   Surface* VistaPagina() override { return &vista_; }
   const QImage& Imagen() { return vista_.Image(); }
 
