@@ -30,7 +30,7 @@ std::filesystem::path carpeta_guardada;
 void Restablecer() {
   TextosMGE() = TextosGenerador{};
   Generador() = ParametrosGenerador{};
-  SistemaEducativo() = EstadoSistemaEducativo{};
+  SistemaEducativo() = DatosSYSEDU{};
   Comunes() = TextosComunes{};
   OlvidarModulosRegistrados();
 }
