@@ -241,7 +241,7 @@ TEST_F(EducationalSystems, ChoosingASystemLoadsItAndInvalidatesTheCatalogue) {
 
 // ---- Noise --------------------------------------------------------------------
 
-// Mutates a text: pieces cut out, pieces of the readers' own vocabulary and
+// Mutates a text: stretches cut out, bits of the readers' own vocabulary and
 // random bytes put in, stretches repeated.
 class Mutador {
  public:
