@@ -68,7 +68,9 @@ std::shared_ptr<const Picture> Cargar(const fs::path& archivo, PictureLoader& ca
 
 bool NombreSeguro(std::string_view nombre) {
   if (nombre.empty() || nombre == "." || nombre == "..") return false;
-  return nombre.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+  return std::none_of(nombre.begin(), nombre.end(), [](char c) {
+    return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127;
+  });
 }
 
 std::optional<fs::path> BuscarEnCarpeta(const fs::path& carpeta, std::string_view nombre) {

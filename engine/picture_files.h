@@ -21,7 +21,8 @@ class PictureLoader;
 
 namespace imagenes {
 
-// A bare file name: not empty, not "." or "..", without "/", "\" or NUL.
+// A bare file name: not empty, not "." or "..", without "/", "\" or
+// control characters (as the collection files' pictures are named).
 bool NombreSeguro(std::string_view nombre);
 
 // The regular file of `carpeta` whose Windows-1252 name is `nombre` in

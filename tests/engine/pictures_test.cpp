@@ -195,7 +195,7 @@ TEST_F(Pictures, NamesThatLeaveTheFoldersAreRefusedAndNothingOutsideIsRead) {
   fs::create_symlink(root.path() / "outside.gif", img / "link.gif");
   const std::set<fs::path> before(fs::recursive_directory_iterator(root.path()), {});
   for (const char* name : {"../outside.gif", "..\\outside.gif", "..", ".", "sub/deep.gif",
-                           "sub\\deep.gif", "/etc/passwd", "link.gif", ""}) {
+                           "sub\\deep.gif", "/etc/passwd", "link.gif", "", "inside.gif\n"}) {
     const std::string log = Layout("#IMG('" + std::string(name) + "'DXMM=10:DYMM=10:#IMG)");
     EXPECT_TRUE(IsPlaceholder(log)) << name;
   }
