@@ -72,7 +72,13 @@ std::vector<Trazo> EnlaceEsquina(char letra, double grados, double px, double py
   if (letra != 'S' && letra != 'D') return {};
   const bool doble = letra == 'D';
   const double m = kMedioDoble * th, d = kDesfase * th, lateral = kLateral * th;
-  // Up to the bottom of a text above, a little into its depth below its axis.
+  // Bonds reach the text they join: up through the text's depth below its
+  // axis and 0.15 TH more (c more on an oblique corner, whose text stands
+  // higher); down to the text's top, 0.45 TH to 0.6 TH below the corner
+  // (its text starts 0.5 TH down) plus the text's ascent. The outer line of
+  // a double bond on an oblique corner is 0.13 TH shorter or longer so that
+  // both end on the same level. The two lower oblique rows differ, as they
+  // always have: a ring's look is not to move.
   const double up = b.Alto - b.Base;
   if (grados <= 1 || grados >= 359) {  // straight up
     const double len = -(up + 0.15 * th);

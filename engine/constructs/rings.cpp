@@ -48,6 +48,12 @@ class Anillo : public Construccion {
   void Aristas(Surface& s, double cx, double cy) const;
 };
 
+// A substituent's text beside its corner: above or below, its first letter
+// starts 0.3 TH left of the corner (a capital's middle over the bond) with
+// 0.45 TH (above) or 0.5 TH (below) left for the bond; to the right it
+// starts 0.7 TH out (the 0.6 TH bond and a gap), to the left it ends
+// 0.65 TH out; beside the ring its top is 0.55 TH above the corner, which
+// puts the text's axis level with the corner.
 void Anillo::Textos(Contexto& ctx, double cx, double cy) const {
   for (int k = 1; k <= geo.n; ++k) {
     if (!sustituyentes[k - 1]) continue;
