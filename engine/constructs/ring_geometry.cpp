@@ -77,8 +77,8 @@ std::vector<Trazo> EnlaceEsquina(char letra, double grados, double px, double py
   // higher); down to the text's top, 0.45 TH to 0.6 TH below the corner
   // (its text starts 0.5 TH down) plus the text's ascent. The outer line of
   // a double bond on an oblique corner is 0.13 TH shorter or longer so that
-  // both end on the same level. The two lower oblique rows differ, as they
-  // always have: a ring's look is not to move.
+  // both end on the same level. The two lower oblique corners are not mirror
+  // images: a single bond down-right ends 0.15 TH lower than down-left.
   const double up = b.Alto - b.Base;
   if (grados <= 1 || grados >= 359) {  // straight up
     const double len = -(up + 0.15 * th);
