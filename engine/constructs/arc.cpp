@@ -33,7 +33,8 @@ void HTFC_DibujarArco(double cx, double cy, double radio, double inicio, double 
     const double t2 = a1 + (a2 - a1) * (i + 1) / segmentos;
     // The last segment's pen is one step short of the end pen.
     const double pluma = std::max(p1 + (p2 - p1) * i / segmentos, minimo);
-    s.SetDrawWidth(static_cast<int>(std::min(rt::RoundHalfEven(pluma), 2000.0)));
+    const double exacta = std::round(pluma * 1e9) / 1e9;  // 4.5000000001 is a half
+    s.SetDrawWidth(static_cast<int>(std::min(rt::RoundHalfEven(exacta), 2000.0)));
     s.Line(punto_x(t1), punto_y(t1), punto_x(t2), punto_y(t2));
   }
   s.SetDrawWidth(pluma_guardada);

@@ -23,13 +23,13 @@ class ConstructTest : public EnginePage {
     return HTFC_MedirLinea(line, ctx, false);
   }
 
-  // The box of the first construct of the line.
-  HTFC_Caja Box(const std::string& line, double size = 12) {
+  // The box of the line's construct number `which` (0 the first).
+  HTFC_Caja Box(const std::string& line, double size = 12, int which = 0) {
     const auto measured = Measure(line, size);
     for (const auto& item : measured->elementos) {
-      if (item.construccion) return item.construccion->caja;
+      if (item.construccion && which-- == 0) return item.construccion->caja;
     }
-    ADD_FAILURE() << "no construct in " << line;
+    ADD_FAILURE() << "no such construct in " << line;
     return {};
   }
 

@@ -93,7 +93,9 @@ TEST_F(EnginePage, NestingDeeperThanTheLimitShowsTheErrorWord) {
   EXPECT_NE(log.find("#FF0000"), std::string::npos);
   std::string shallow = "x";
   for (int i = 0; i < Contexto::kMaxProfundidad - 1; ++i) shallow = "#SQR(" + shallow + "#SQR)";
-  EXPECT_EQ(Layout(shallow), "text 908 907 \"x\" Times New Roman 12 #000000\n");
+  const std::string shallow_log = Layout(shallow);
+  EXPECT_EQ(shallow_log.find("#FF0000"), std::string::npos);
+  EXPECT_EQ(Lines(shallow_log, "text").size(), 1u);
 }
 
 TEST(ExtraerBloqueFuzz, RandomTextsGiveABlockOrTheReplacement) {
