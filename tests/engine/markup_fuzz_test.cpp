@@ -20,6 +20,11 @@ const char* const kPieces[] = {
     "^",      "__",       ":",     ";",    ",",     "-",      "+",    "=",     " ",     "1E300",
     "-1E300", "1E-300",   "99999", "0",    "12",    "Rojo",   "x",    "H",     "'",     "\r\n",
     "\xFF",   "&DT",      "&sen",  "&.",
+    // roots, powers, delimiters, stacks, fractions, arrows, scripts
+    "#CUR(",  "#CUR)",    "#RAD)", "#INT(", "#INT)", "#POT(",  "#PB)(", "#PB)",  "#POT)",  "#EXP(",
+    "#EXP)",  "#NES(",    "#NES)", "()",    "[]",    "{}",     "|",    "][",    "#TST(",  "#TS)(",
+    "#ST1(",  "#ST1)",    "#ST2(", "#ST2)", "#ST3(", "#ST3)",  "#TST)", "#DDL(", "#L)(",   "#L)",
+    "#DDL)",  "#ATX(",    "#T)(",  "#T)",   "#ATX)", "#SPB(R", "#SPB(", "#SPB)", "#SPB(C",
 };
 
 std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
@@ -59,9 +64,18 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
   for (int i = 0; i < 2000; ++i) deep_pair = "#COC(" + deep_pair + "#N)(x#COC)";
   for (int i = 0; i < 20000; ++i) many_lines += "x&LF";
   for (int i = 0; i < 20000; ++i) long_line += "abcde ";
+  std::string deep_mixed = "x";
+  const char* const wrappers[][2] = {
+      {"#NES(()", "#NES)"}, {"#POT(", "#PB)(2#POT)"}, {"#TST(", "#TS)(#ST1(a#ST1)#TST)"},
+      {"#SPB(R", "#T)(b#SPB)"}, {"#ATX(", "#T)(c#ATX)"}, {"#RAD(#RI(n#RI)", "#RAD)"},
+      {"#DDL(", "#L)(d#DDL)"}, {"#INT(", "#INT)"}, {"#EXP(", "#EXP)"}};
+  for (int i = 0; i < 400; ++i) {
+    deep_mixed = wrappers[i % 9][0] + deep_mixed + wrappers[i % 9][1];
+  }
   const std::string cases[] = {
       deep_open,
       deep_pair,
+      deep_mixed,
       many_lines,
       long_line,
       "&FS=1E300:big&FS=-5:small&FS=0:zero",

@@ -26,6 +26,9 @@ struct GoldenPage {
 const GoldenPage kGoldenPages[] = {
     {"sample_page.txt", "sample_page.png", 1, 2},
     {"sample_page.txt", "sample_page_zoom2.png", 2, 2},
+    // roots, fractions, delimiters, powers, integrals, stacks, arrows, scripts
+    {"constructs_page.txt", "constructs_page.png", 1, 2},
+    {"constructs_page.txt", "constructs_page_zoom2.png", 2, 2},
 };
 
 // Share of pixels whose grey level differs by more than 96.
