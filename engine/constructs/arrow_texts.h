@@ -4,5 +4,5 @@
 
 #include "engine/construct.h"
 
-std::unique_ptr<Construccion> HTFC_FlechaTexto(const std::string& bloque,
-                                               std::string_view etiqueta, Contexto& ctx);
+std::unique_ptr<Construccion> HTFC_FlechaTexto(const std::string& bloque, std::string_view etiqueta,
+                                               Contexto& ctx);

@@ -42,17 +42,17 @@ void Izquierdo(char c, const Marco& k, Contexto& ctx) {
       Linea(s, k.L - 3 * u - g / 2, k.B + u, 2 * u, 0);
       break;
     case '(':
-      HTFC_DibujarArco(k.L + 2 * u - g / 2, k.T + 2 * u, 4 * u, 120, 180, g / 3, g,
-                       kSegmentosArco, ctx);
+      HTFC_DibujarArco(k.L + 2 * u - g / 2, k.T + 2 * u, 4 * u, 120, 180, g / 3, g, kSegmentosArco,
+                       ctx);
       Linea(s, x, k.T + 2 * u, 0, k.h - 4 * u);
-      HTFC_DibujarArco(k.L + 2 * u - g / 2, k.B - 2 * u, 4 * u, 180, 240, g, g / 3,
-                       kSegmentosArco, ctx);
+      HTFC_DibujarArco(k.L + 2 * u - g / 2, k.B - 2 * u, 4 * u, 180, 240, g, g / 3, kSegmentosArco,
+                       ctx);
       break;
     case '{':
       HTFC_DibujarArco(k.L + u - g / 2, k.T + u, 3 * u, 105, 180, g / 3, g, kSegmentosArco, ctx);
       Linea(s, x, k.T + u, 0, k.h / 2 - 4 * u);
-      HTFC_DibujarArco(k.L - 5 * u - g / 2, k.M - 3 * u, 3 * u, 285, 360, g / 3, g,
-                       kSegmentosArco, ctx);
+      HTFC_DibujarArco(k.L - 5 * u - g / 2, k.M - 3 * u, 3 * u, 285, 360, g / 3, g, kSegmentosArco,
+                       ctx);
       HTFC_DibujarArco(k.L - 5 * u - g / 2, k.M + 3 * u, 3 * u, 0, 75, g, g / 3, kSegmentosArco,
                        ctx);
       Linea(s, x, k.M + 3 * u, 0, k.h / 2 - 4 * u);
@@ -82,16 +82,16 @@ void Derecho(char c, const Marco& k, Contexto& ctx) {
       HTFC_DibujarArco(k.R - 2 * u + g / 2, k.T + 2 * u, 4 * u, 0, 60, g, g / 3, kSegmentosArco,
                        ctx);
       Linea(s, x, k.T + 2 * u, 0, k.h - 4 * u);
-      HTFC_DibujarArco(k.R - 2 * u + g / 2, k.B - 2 * u, 4 * u, 300, 360, g / 3, g,
-                       kSegmentosArco, ctx);
+      HTFC_DibujarArco(k.R - 2 * u + g / 2, k.B - 2 * u, 4 * u, 300, 360, g / 3, g, kSegmentosArco,
+                       ctx);
       break;
     case '}':
       HTFC_DibujarArco(k.R - u + g / 2, k.T + u, 3 * u, 0, 75, g, g / 3, kSegmentosArco, ctx);
       Linea(s, x, k.T + u, 0, k.h / 2 - 4 * u);
-      HTFC_DibujarArco(k.R + 5 * u + g / 2, k.M - 3 * u, 3 * u, 180, 255, g, g / 3,
-                       kSegmentosArco, ctx);
-      HTFC_DibujarArco(k.R + 5 * u + g / 2, k.M + 3 * u, 3 * u, 105, 180, g / 3, g,
-                       kSegmentosArco, ctx);
+      HTFC_DibujarArco(k.R + 5 * u + g / 2, k.M - 3 * u, 3 * u, 180, 255, g, g / 3, kSegmentosArco,
+                       ctx);
+      HTFC_DibujarArco(k.R + 5 * u + g / 2, k.M + 3 * u, 3 * u, 105, 180, g / 3, g, kSegmentosArco,
+                       ctx);
       Linea(s, x, k.M + 3 * u, 0, k.h / 2 - 4 * u);
       HTFC_DibujarArco(k.R - u + g / 2, k.B - u, 3 * u, 285, 360, g / 3, g, kSegmentosArco, ctx);
       break;
@@ -111,8 +111,8 @@ class Delimitadores : public Construccion {
     const HTFC_Caja& C = contenido.caja;
     ctx.DibujarParte(contenido, x, y);
     s.SetDrawWidth(ctx.PixelesPluma(g));
-    Marco k{x - C.X0, x + C.Ancho, y - C.Ascenso, y + C.Alto, y + (C.Alto - C.Ascenso) / 2, 0,
-            u, g};
+    Marco k{x - C.X0, x + C.Ancho, y - C.Ascenso, y + C.Alto, y + (C.Alto - C.Ascenso) / 2, 0, u,
+            g};
     k.h = k.B - k.T;
     Izquierdo(izquierdo, k, ctx);
     Derecho(derecho, k, ctx);
@@ -122,8 +122,7 @@ class Delimitadores : public Construccion {
 
 }  // namespace
 
-std::unique_ptr<Construccion> HTFC_Nes(const std::string& bloque, std::string_view,
-                                       Contexto& ctx) {
+std::unique_ptr<Construccion> HTFC_Nes(const std::string& bloque, std::string_view, Contexto& ctx) {
   GuardaFuente guarda(ctx.destino);
   auto d = std::make_unique<Delimitadores>();
   const double th = ctx.TH();

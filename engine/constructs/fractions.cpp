@@ -21,9 +21,7 @@ class Fraccion : public Construccion {
   // How far the narrower piece is moved in, and the whole width.
   double DesplazArriba() const { return Diferencia() > 0 ? Diferencia() : 0; }
   double DesplazAbajo() const { return Diferencia() > 0 ? 0 : -Diferencia(); }
-  double Ancho() const {
-    return 2 * m + (Diferencia() > 0 ? Ancho(abajo) : Ancho(arriba));
-  }
+  double Ancho() const { return 2 * m + (Diferencia() > 0 ? Ancho(abajo) : Ancho(arriba)); }
 
   void Dibujar(Contexto& ctx) override {
     Surface& s = ctx.destino;
@@ -31,8 +29,7 @@ class Fraccion : public Construccion {
     const double x0 = s.CurrentX(), y0 = s.CurrentY();
     const HTFC_Caja &N = arriba.caja, &D = abajo.caja;
     ctx.DibujarParte(arriba, x0 + DesplazArriba() + m + N.X0, y0);
-    ctx.DibujarParte(abajo, x0 + DesplazAbajo() + m + D.X0,
-                     y0 + N.Alto + g1 + t + g2 + D.Ascenso);
+    ctx.DibujarParte(abajo, x0 + DesplazAbajo() + m + D.X0, y0 + N.Alto + g1 + t + g2 + D.Ascenso);
     s.SetDrawWidth(ctx.PixelesPluma(t));
     if (con_barra) {
       // Inset by half the pen at each end, so that the rounded ends stay within W.

@@ -34,8 +34,7 @@ class Potencia : public Construccion {
     const double x = s.CurrentX(), y = s.CurrentY();
     const HTFC_Caja &B = base.caja, &E = exponente.caja;
     ctx.DibujarParte(base, x + B.X0, y);
-    ctx.DibujarParte(exponente, x + B.Ancho + E.X0,
-                     y - B.Ascenso - E.Alto + kBajadaExponente * h);
+    ctx.DibujarParte(exponente, x + B.Ancho + E.X0, y - B.Ascenso - E.Alto + kBajadaExponente * h);
   }
 };
 

@@ -85,8 +85,8 @@ void Raiz::Dibujar(Contexto& ctx) {
   Trazo(ctx, d.p, L - d.a + d.p / 2, barra, x + R.Ancho + d.o - d.p / 2, barra);
   Trazo(ctx, d.f, L - d.a - d.i - d.p / 2, D - d.f / 2, L - d.a - d.i - d.j, D - v);
   Trazo(ctx, d.p, L - d.a - d.i, D - d.p / 2, L - d.a, barra);
-  Trazo(ctx, d.p, L - d.a - d.i - d.j - d.k + d.p / 2, D - v + d.e - d.p / 1.5,
-        L - d.a - d.i - d.j, D - v - d.p / 1.5);
+  Trazo(ctx, d.p, L - d.a - d.i - d.j - d.k + d.p / 2, D - v + d.e - d.p / 1.5, L - d.a - d.i - d.j,
+        D - v - d.p / 1.5);
   s.SetDrawWidth(1);
   // Text after a root is black, whatever colour the root was drawn in.
   s.SetForeColor(0);

@@ -50,7 +50,7 @@ class ConstructTest : public EnginePage {
 // The box fields in one text, for messages and table tests.
 inline std::string Campos(const HTFC_Caja& c) {
   char buf[160];
-  std::snprintf(buf, sizeof buf, "{%.3f, %.3f, %.3f, %.3f, %.3f}", c.X0, c.Ancho, c.Ascenso,
-                c.Base, c.Alto);
+  std::snprintf(buf, sizeof buf, "{%.3f, %.3f, %.3f, %.3f, %.3f}", c.X0, c.Ancho, c.Ascenso, c.Base,
+                c.Alto);
   return buf;
 }

@@ -54,8 +54,7 @@ Dibujo Leer(const std::string& log) {
     Trazo t;
     if (line.rfind("text ", 0) == 0 && LeerTexto(line, c)) {
       d.celdas.push_back(c);
-    } else if (std::sscanf(line.c_str(), "line %lf %lf %lf %lf", &t.x1, &t.y1, &t.x2, &t.y2) ==
-               4) {
+    } else if (std::sscanf(line.c_str(), "line %lf %lf %lf %lf", &t.x1, &t.y1, &t.x2, &t.y2) == 4) {
       t.texto = line;
       d.trazos.push_back(t);
     }

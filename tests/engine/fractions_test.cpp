@@ -58,9 +58,9 @@ struct BarCase {
 };
 
 const BarCase kBars[] = {
-    {12, false, 15, 15, 1},   {12, true, 15, 15, 1},     {6, false, 15, 15, 1},
-    {24, false, 15, 21.6, 1}, {24, true, 15, 15, 1},     {48, false, 15, 43.2, 3},
-    {48, true, 15, 21.6, 1},  {24, false, 2.4, 21.6, 9}, {24, true, 2.4, 15, 6},
+    {12, false, 15, 15, 1},     {12, true, 15, 15, 1},     {6, false, 15, 15, 1},
+    {24, false, 15, 21.6, 1},   {24, true, 15, 15, 1},     {48, false, 15, 43.2, 3},
+    {48, true, 15, 21.6, 1},    {24, false, 2.4, 21.6, 9}, {24, true, 2.4, 15, 6},
     {48, false, 2.4, 43.2, 18},
 };
 
@@ -91,12 +91,13 @@ TEST_F(Fractions, NestedFractionsGetTheThinBarOnlyInside) {
   // after a stacked script or an arrow with texts is outermost again.
   const double th = 540, t_outer = 0.04 * th, t_inner = 15;
   const double g = 0.0354 * th;
-  EXPECT_NEAR(Box("#COC(#COC(a#N)(b#COC)#N)(c#COC)", 24).Alto,
-              // numerator: the inner fraction's box on the numerator's line
-              g + (g + th + t_inner + g + th) - (g + th + t_inner / 2) + 0.574 * th + t_outer +
-                  g + th,
-              1e-9);
-  for (const char* before : {"#SPB(L#COC(a#N)(b#COC)#T)(x#SPB)", "#ATX(#COC(a#N)(b#COC)#T)(#ATX)"}) {
+  EXPECT_NEAR(
+      Box("#COC(#COC(a#N)(b#COC)#N)(c#COC)", 24).Alto,
+      // numerator: the inner fraction's box on the numerator's line
+      g + (g + th + t_inner + g + th) - (g + th + t_inner / 2) + 0.574 * th + t_outer + g + th,
+      1e-9);
+  for (const char* before :
+       {"#SPB(L#COC(a#N)(b#COC)#T)(x#SPB)", "#ATX(#COC(a#N)(b#COC)#T)(#ATX)"}) {
     const HTFC_Caja later = Box(std::string(before) + "#COC(a#N)(b#COC)", 24, 1);
     EXPECT_NEAR(later.Base, g + th + t_outer / 2, 1e-9) << before;
   }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "engine/blocks.h"
 #include "engine/line_layout.h"
@@ -20,15 +21,24 @@ const char* const kPieces[] = {
     "^",      "__",       ":",     ";",    ",",     "-",      "+",    "=",     " ",     "1E300",
     "-1E300", "1E-300",   "99999", "0",    "12",    "Rojo",   "x",    "H",     "'",     "\r\n",
     "\xFF",   "&DT",      "&sen",  "&.",
-    // roots, powers, delimiters, stacks, fractions, arrows, scripts
-    "#CUR(",  "#CUR)",    "#RAD)", "#INT(", "#INT)", "#POT(",  "#PB)(", "#PB)",  "#POT)",  "#EXP(",
-    "#EXP)",  "#NES(",    "#NES)", "()",    "[]",    "{}",     "|",    "][",    "#TST(",  "#TS)(",
-    "#ST1(",  "#ST1)",    "#ST2(", "#ST2)", "#ST3(", "#ST3)",  "#TST)", "#DDL(", "#L)(",   "#L)",
-    "#DDL)",  "#ATX(",    "#T)(",  "#T)",   "#ATX)", "#SPB(R", "#SPB(", "#SPB)", "#SPB(C",
+};
+
+// The tags of roots, powers, integrals, delimiters, stacks, fractions,
+// arrows and scripts, with their inner tags.
+const char* const kConstructPieces[] = {
+    "#CUR(", "#CUR)", "#RAD)", "#INT(", "#INT)", "#POT(", "#PB)(",  "#PB)",   "#POT)", "#EXP(",
+    "#EXP)", "#NES(", "#NES)", "()",    "[]",    "{}",    "|",      "][",     "#TST(", "#TS)(",
+    "#ST1(", "#ST1)", "#ST2(", "#ST2)", "#ST3(", "#ST3)", "#TST)",  "#DDL(",  "#L)(",  "#L)",
+    "#DDL)", "#ATX(", "#T)(",  "#T)",   "#ATX)", "#SPB(", "#SPB(R", "#SPB(C", "#SPB)",
 };
 
 std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
-  std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+  static const std::vector<const char*> vocabulary = [] {
+    std::vector<const char*> v(std::begin(kPieces), std::end(kPieces));
+    v.insert(v.end(), std::begin(kConstructPieces), std::end(kConstructPieces));
+    return v;
+  }();
+  std::uniform_int_distribution<size_t> pick(0, vocabulary.size() - 1);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<int> coin(0, 4);
   std::string out;
@@ -36,7 +46,7 @@ std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
     if (coin(rng) == 0) {
       out += static_cast<char>(byte(rng));
     } else {
-      out += kPieces[pick(rng)];
+      out += vocabulary[pick(rng)];
     }
   }
   return out;
@@ -66,9 +76,9 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
   for (int i = 0; i < 20000; ++i) long_line += "abcde ";
   std::string deep_mixed = "x";
   const char* const wrappers[][2] = {
-      {"#NES(()", "#NES)"}, {"#POT(", "#PB)(2#POT)"}, {"#TST(", "#TS)(#ST1(a#ST1)#TST)"},
-      {"#SPB(R", "#T)(b#SPB)"}, {"#ATX(", "#T)(c#ATX)"}, {"#RAD(#RI(n#RI)", "#RAD)"},
-      {"#DDL(", "#L)(d#DDL)"}, {"#INT(", "#INT)"}, {"#EXP(", "#EXP)"}};
+      {"#NES(()", "#NES)"},     {"#POT(", "#PB)(2#POT)"}, {"#TST(", "#TS)(#ST1(a#ST1)#TST)"},
+      {"#SPB(R", "#T)(b#SPB)"}, {"#ATX(", "#T)(c#ATX)"},  {"#RAD(#RI(n#RI)", "#RAD)"},
+      {"#DDL(", "#L)(d#DDL)"},  {"#INT(", "#INT)"},       {"#EXP(", "#EXP)"}};
   for (int i = 0; i < 400; ++i) {
     deep_mixed = wrappers[i % 9][0] + deep_mixed + wrappers[i % 9][1];
   }

@@ -27,7 +27,8 @@ const char* const kNested[] = {
     "#POT(x#PB)(#SQR(#COC(1#N)(2#COC)#SQR)#POT)",
     "#COC(#TST(A#TS)(#ST1(b#ST1)#ST2(#COC(c#N)(d#COC)#ST2)#TST)#N)(#DDL(e#L)(f#DDL)#COC)",
     "#SPB(C#COC(1#N)(2#COC)#T)(#SQR(3#SQR)#SPB)#EXP(#NES(()x#NES)#EXP)",
-    "#NES(()#NES([]#NES({}#NES(||#COC(#COC(1#N)(2#COC)#N)(#COC(3#N)(4#COC)#COC)#NES)#NES)#NES)#NES)",
+    "#NES(()#NES([]#NES({}#NES(||#COC(#COC(1#N)(2#COC)#N)(#COC(3#N)(4#COC)#COC)#NES)#NES)#NES)#"
+    "NES)",
     "#SQR(#SQR(#SQR(#COC(#POT(a#PB)(2#POT) + #POT(b#PB)(2#POT)#N)(c#COC)#SQR)#SQR)#SQR)",
 };
 

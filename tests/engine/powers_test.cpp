@@ -12,11 +12,11 @@ TEST_F(Powers, TheExponentialIsAnItalicEWithASmallerExponent) {
   // The exponent's bottom lies 8/12 of TH below the base's top: a plain
   // exponent at 8/12 of the size stands top-aligned with the base. The en
   // dash has 0.04 of the exponent's TH (7.2) on each side.
-  const std::string expected = U8(
-      u8"text 1 0 \"e\" Times New Roman 12 i #000000\n"
-      u8"text 129 0 \"–\" Times New Roman 8 #000000\n"
-      u8"text 217 0 \"x\" Times New Roman 8 #000000\n"
-      u8"text 299 0 \"y\" Times New Roman 12 #000000\n");
+  const std::string expected =
+      U8(u8"text 1 0 \"e\" Times New Roman 12 i #000000\n"
+         u8"text 129 0 \"–\" Times New Roman 8 #000000\n"
+         u8"text 217 0 \"x\" Times New Roman 8 #000000\n"
+         u8"text 299 0 \"y\" Times New Roman 12 #000000\n");
   EXPECT_EQ(Draw("#EXP(-x#EXP)y"), expected);
   // In italic text the italic state after the construct is the one before it.
   const auto texts = Lines(Draw("&+I#EXP(x#EXP)y"), "text");
@@ -76,10 +76,10 @@ TEST_F(Powers, TheIntegralSignStandsBeforeTheContentInBlack) {
   // Sign 0.6 TH left of the content, top 0.4 TH above it, twice the size;
   // the box reaches 0.48 TH further up and down.
   EXPECT_EQ(Campos(Box("#INT(x#INT)")), "{162.000, 122.000, 129.600, 154.980, 399.600}");
-  const std::string expected = U8(
-      u8"text 0 22 \"∫\" Symbol 24 #000000\n"
-      u8"text 163 130 \"x\" Times New Roman 12 #FF0000\n"
-      u8"text 285 130 \"y\" Times New Roman 12 #FF0000\n");
+  const std::string expected =
+      U8(u8"text 0 22 \"∫\" Symbol 24 #000000\n"
+         u8"text 163 130 \"x\" Times New Roman 12 #FF0000\n"
+         u8"text 285 130 \"y\" Times New Roman 12 #FF0000\n");
   EXPECT_EQ(Draw("&FC=Rojo:#INT(x#INT)y"), expected);
   // Empty: the sign alone.
   const std::string log = Draw("#INT(#INT)");

@@ -24,9 +24,9 @@ TEST_F(Roots, TheSignIsFourStrokesAroundTheRadicand) {
   // D = 320.358; the sign is 320.358 high, so the knee is 128.14 above D.
   EXPECT_EQ(Draw("#SQR(x#SQR)"),
             "text 160 30 \"x\" Times New Roman 12 #000000\n"
-            "line 145 8 298 8 w1 #000000\n"      // bar, q + p/2 above T, o past the radicand
-            "line 72 313 32 192 w1 #000000\n"    // thick stroke down from the knee
-            "line 80 313 138 8 w1 #000000\n"     // long thin stroke up to the bar
+            "line 145 8 298 8 w1 #000000\n"     // bar, q + p/2 above T, o past the radicand
+            "line 72 313 32 192 w1 #000000\n"   // thick stroke down from the knee
+            "line 80 313 138 8 w1 #000000\n"    // long thin stroke up to the bar
             "line 8 200 32 182 w1 #000000\n");  // tick up to the knee
 }
 

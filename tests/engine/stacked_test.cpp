@@ -85,11 +85,9 @@ TEST_F(Stacked, AlignmentMovesOnlyTheNarrowerScript) {
   };
   const Case cases[] = {
       {"#SPB(R4#T)(12#SPB)", "83", "1"},  // the 4 ends where 12 ends
-      {"#SPB(r4#T)(12#SPB)", "83", "1"},
-      {"#SPB(R12#T)(4#SPB)", "1", "83"},
+      {"#SPB(r4#T)(12#SPB)", "83", "1"},  {"#SPB(R12#T)(4#SPB)", "1", "83"},
       {"#SPB(Cx#T)(abc#SPB)", "83", "1"},  // centred over abc
-      {"#SPB(cabc#T)(x#SPB)", "1", "83"},
-      {"#SPB(L4#T)(12#SPB)", "1", "1"},
+      {"#SPB(cabc#T)(x#SPB)", "1", "83"}, {"#SPB(L4#T)(12#SPB)", "1", "1"},
       {"#SPB(x4#T)(12#SPB)", "1", "1"},
   };
   for (const Case& c : cases) {
@@ -105,10 +103,8 @@ TEST_F(Stacked, AlignmentMovesOnlyTheNarrowerScript) {
 }
 
 TEST_F(Stacked, ScriptSizesShrinkAtEveryLevel) {
-  EXPECT_EQ(Sizes(Lines(Draw("#POT(x#PB)(#SPB(L2#T)(3#SPB)#POT)"), "text")),
-            (V{"12", "6", "6"}));
-  EXPECT_EQ(Sizes(Lines(Draw("#SPB(L#SPB(La#T)(b#SPB)#T)(c#SPB)"), "text")),
-            (V{"6", "6", "8"}));
+  EXPECT_EQ(Sizes(Lines(Draw("#POT(x#PB)(#SPB(L2#T)(3#SPB)#POT)"), "text")), (V{"12", "6", "6"}));
+  EXPECT_EQ(Sizes(Lines(Draw("#SPB(L#SPB(La#T)(b#SPB)#T)(c#SPB)"), "text")), (V{"6", "6", "8"}));
   EXPECT_EQ(Sizes(Lines(Draw("#POT(x#PB)(#SPB(L#SPB(La#T)(b#SPB)#T)(c#SPB)#POT)"), "text")),
             (V{"12", "4.50", "4.50", "6"}));
 }

@@ -19,7 +19,8 @@ std::vector<int> LongRows(const QImage& image, int length) {
   std::vector<int> rows;
   for (int y = 0; y < image.height(); ++y) {
     int run = 0, best = 0;
-    for (int x = 0; x < image.width(); ++x) best = std::max(best, run = Dark(image, x, y) ? run + 1 : 0);
+    for (int x = 0; x < image.width(); ++x)
+      best = std::max(best, run = Dark(image, x, y) ? run + 1 : 0);
     if (best >= length) rows.push_back(y);
   }
   return rows;
@@ -30,7 +31,8 @@ std::vector<int> LongColumns(const QImage& image, int length) {
   std::vector<int> columns;
   for (int x = 0; x < image.width(); ++x) {
     int run = 0, best = 0;
-    for (int y = 0; y < image.height(); ++y) best = std::max(best, run = Dark(image, x, y) ? run + 1 : 0);
+    for (int y = 0; y < image.height(); ++y)
+      best = std::max(best, run = Dark(image, x, y) ? run + 1 : 0);
     if (best >= length) columns.push_back(x);
   }
   return columns;
