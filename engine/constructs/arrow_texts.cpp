@@ -22,8 +22,8 @@ class FlechaTexto : public Construccion {
   Parte arriba, abajo;
   double t = 0, g1 = 0, g2 = 0, m = 0;
 
-  double Diferencia() const { return (Ancho(abajo) - Ancho(arriba)) / 2; }
-  double Columna() const { return 2 * m + (Diferencia() > 0 ? Ancho(abajo) : Ancho(arriba)); }
+  double Diferencia() const { return (AnchoDe(abajo) - AnchoDe(arriba)) / 2; }
+  double Columna() const { return 2 * m + (Diferencia() > 0 ? AnchoDe(abajo) : AnchoDe(arriba)); }
 
   void Dibujar(Contexto& ctx) override {
     Surface& s = ctx.destino;
@@ -45,7 +45,7 @@ class FlechaTexto : public Construccion {
   }
 
  private:
-  static double Ancho(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
+  static double AnchoDe(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ class Fraccion : public Construccion {
   // How far the narrower piece is moved in, and the whole width.
   double DesplazArriba() const { return Diferencia() > 0 ? Diferencia() : 0; }
   double DesplazAbajo() const { return Diferencia() > 0 ? 0 : -Diferencia(); }
-  double Ancho() const { return 2 * m + (Diferencia() > 0 ? Ancho(abajo) : Ancho(arriba)); }
+  double Ancho() const { return 2 * m + (Diferencia() > 0 ? AnchoDe(abajo) : AnchoDe(arriba)); }
 
   void Dibujar(Contexto& ctx) override {
     Surface& s = ctx.destino;
@@ -40,8 +40,8 @@ class Fraccion : public Construccion {
   }
 
  private:
-  static double Ancho(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
-  double Diferencia() const { return (Ancho(abajo) - Ancho(arriba)) / 2; }
+  static double AnchoDe(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
+  double Diferencia() const { return (AnchoDe(abajo) - AnchoDe(arriba)) / 2; }
 };
 
 }  // namespace
