@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/blocks.h"
-#include "engine/constructs/structure_tools.h"
+#include "engine/constructs/construct_kit.h"
 #include "platform/cp1252.h"
 
 namespace {
@@ -49,7 +49,7 @@ std::vector<std::string> CortarFilas(const std::string& bloque) {
     const std::string n = std::to_string(k);
     const std::string fila = HTFC_ExtraerBloque(rest, "#RW" + n + "(", "#RW" + n + ")");
     rest.erase(0, std::min(fila.size(), rest.size()));
-    filas.push_back(estructura::SinEtiquetas(fila, 5));
+    filas.push_back(SinExtremos(fila, 5, 5));
   }
   return filas;
 }
@@ -61,8 +61,12 @@ std::unique_ptr<Construccion> HTFC_Filas(const std::string& bloque, std::string_
   GuardaFuente fuente(ctx.destino);
   auto f = std::make_unique<Filas>();
   f->alineacion = bloque.size() > 5 ? cp1252::ToUpper(bloque[5]) : 'L';
-  f->g = estructura::AlMenos(kHueco, ctx.TH(), 1);
-  for (const std::string& texto : CortarFilas(bloque)) f->filas.push_back(ctx.MedirParte(texto));
+  f->g = AlMenos(kHueco * ctx.TH(), 1);
+  FuenteEntrada entrada(ctx.destino);
+  for (const std::string& texto : CortarFilas(bloque)) {
+    entrada.Reponer();  // every row from the font the construct met
+    f->filas.push_back(ctx.MedirParte(texto));
+  }
 
   HTFC_Caja& caja = f->caja;
   caja.Texto = bloque;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/blocks.h"
+#include "engine/constructs/construct_kit.h"
 #include "engine/constructs/structure_tools.h"
 #include "platform/runtime.h"
 
@@ -78,7 +79,7 @@ std::optional<std::string> Cortar(std::string& rest, const std::string& abre,
   if (rest.find(abre) == std::string::npos) return std::nullopt;
   const std::string bloque = HTFC_ExtraerBloque(rest, abre, cierra);
   rest.erase(0, std::min(bloque.size(), rest.size()));
-  return estructura::SinEtiquetas(bloque, 4);
+  return SinExtremos(bloque, 4, 4);
 }
 
 }  // namespace
@@ -87,10 +88,10 @@ std::unique_ptr<Construccion> HTFC_Udb(const std::string& bloque, std::string_vi
   GuardaFuente fuente(ctx.destino);
   auto u = std::make_unique<Udb>();
   const double th = u->th = ctx.TH();
-  u->pluma_pantalla = estructura::AlMenos(kPlumaPantalla, th, kPlumaMinima);
-  u->pluma_impresora = estructura::AlMenos(kPlumaImpresora, th, kPlumaMinima);
+  u->pluma_pantalla = AlMenos(kPlumaPantalla * th, kPlumaMinima);
+  u->pluma_impresora = AlMenos(kPlumaImpresora * th, kPlumaMinima);
 
-  const std::string content = estructura::SinEtiquetas(bloque, 5);
+  const std::string content = SinExtremos(bloque, 5, 5);
   if (content.size() > 1) u->arriba = content[1];
   if (content.size() > 2) u->abajo = content[2];
   std::string rest = rt::Trim(rt::Mid(content, 4));
@@ -103,11 +104,14 @@ std::unique_ptr<Construccion> HTFC_Udb(const std::string& bloque, std::string_vi
     textos[k] = *parte;
   }
 
+  // Every piece is measured from the font the construct met.
+  FuenteEntrada entrada(ctx.destino);
   u->atomo = ctx.MedirParte(content.substr(0, std::min<size_t>(1, content.size())));
   const HTFC_Caja& a = u->atomo.caja;
   double arriba = 0, abajo = 0;  // how far the construct reaches above and below its top
   for (int j = 0; j < kPartes; ++j) {
     if (textos[j].empty()) continue;
+    entrada.Reponer();
     u->partes[j] = ctx.MedirParte(textos[j]);
     const HTFC_Caja& b = u->partes[j]->caja;
     if (j % 2 == 0) {

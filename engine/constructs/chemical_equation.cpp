@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/blocks.h"
-#include "engine/constructs/structure_tools.h"
+#include "engine/constructs/construct_kit.h"
 #include "engine/engine_state.h"
 #include "platform/runtime.h"
 
@@ -132,7 +132,7 @@ std::vector<std::vector<std::string>> CortarCeldas(std::string rest, int n, size
       const std::string nombre = "#A" + std::to_string(r) + std::to_string(c);
       const std::string celda = HTFC_ExtraerBloque(rest, nombre + "(", nombre + ")");
       rest.erase(0, std::min(celda.size(), rest.size()));
-      fila.push_back(" " + estructura::SinEtiquetas(celda, 5) + " ");
+      fila.push_back(" " + SinExtremos(celda, 5, 5) + " ");
     }
     filas.push_back(std::move(fila));
   }
@@ -142,10 +142,12 @@ std::vector<std::vector<std::string>> CortarCeldas(std::string rest, int n, size
 void Medir(Tabla& tabla, const std::vector<std::vector<std::string>>& textos, Contexto& ctx) {
   const size_t k = textos.empty() ? 0 : textos[0].size();
   tabla.ancho.assign(k, 0);
+  FuenteEntrada entrada(ctx.destino);
   for (const std::vector<std::string>& fila : textos) {
     double subida = 0, bajada = 0;
     std::vector<Parte> partes;
     for (size_t c = 0; c < k; ++c) {
+      entrada.Reponer();  // every cell from the font the equation met
       Parte p = ctx.MedirParte(fila[c]);
       const HTFC_Caja& b = p.caja;
       subida = std::max(subida, b.Base + b.Ascenso);
@@ -202,7 +204,7 @@ std::unique_ptr<Construccion> HTFC_EcuacionQuimica(const std::string& bloque, st
   auto e = std::make_unique<EcuacionQuimica>();
   e->fuente = ctx.destino.Font();
   e->th = ctx.TH();
-  e->t = estructura::AlMenos(kPluma, e->th, 1);
+  e->t = AlMenos(kPluma * e->th, 1);
   e->zoom = ctx.Zoom();
   const char digito = bloque.size() > 5 ? bloque[5] : ' ';
   const int n = digito >= '0' && digito <= '9' ? digito - '0' : 0;

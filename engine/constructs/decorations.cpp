@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/constructs/construct_kit.h"
 #include "engine/constructs/structure_tools.h"
 #include "engine/engine_state.h"
 
@@ -108,9 +109,9 @@ std::unique_ptr<Construccion> HTFC_Adorno(const std::string& bloque, std::string
   auto a = std::make_unique<Adorno>();
   a->etiqueta = std::string(etiqueta.substr(0, 4));
   const double th = ctx.TH();
-  a->t = estructura::AlMenos(kPluma, th, 1);
+  a->t = AlMenos(kPluma * th, 1);
   a->h = kMarca * th;
-  a->texto = ctx.MedirParte(estructura::SinEtiquetas(bloque, 5));
+  a->texto = ctx.MedirParte(SinExtremos(bloque, 5, 5));
   const HTFC_Caja& c = a->texto.caja;
   // Room for half a pen and more on every side of the text.
   a->caja.X0 = c.X0 + a->t;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/constructs/structure_tools.h"
+#include "engine/constructs/construct_kit.h"
 #include "engine/engine_state.h"
 #include "engine/picture_files.h"
 #include "platform/cp1252.h"
@@ -81,7 +81,7 @@ double Milimetros(const std::string& opciones, const char* opcion) {
 
 OpcionesImagen LeerOpcionesImagen(const std::string& bloque) {
   OpcionesImagen o;
-  const std::string body = rt::Trim(cp1252::ToUpper(estructura::SinEtiquetas(bloque, 5)));
+  const std::string body = rt::Trim(cp1252::ToUpper(SinExtremos(bloque, 5, 5)));
   std::string opciones = body;
   const size_t p1 = body.find('\'');
   const size_t p2 = p1 == std::string::npos ? p1 : body.find('\'', p1 + 1);
@@ -101,7 +101,7 @@ std::unique_ptr<Construccion> HTFC_Imagen(const std::string& bloque, std::string
   auto im = std::make_unique<Imagen>();
   const OpcionesImagen o = LeerOpcionesImagen(bloque);
   const double th = im->th = ctx.TH();
-  im->g = estructura::AlMenos(kMargen, th, 1);
+  im->g = AlMenos(kMargen * th, 1);
   im->marco = o.marco;
   double w = o.dxmm * kTwipsPorMm * ctx.Zoom(), h = o.dymm * kTwipsPorMm * ctx.Zoom();
   if (imagenes::NombreSeguro(o.nombre)) im->imagen = imagenes::CargarImagen(o.nombre);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/blocks.h"
+#include "engine/constructs/construct_kit.h"
 #include "engine/constructs/ring_geometry.h"
 #include "engine/constructs/structure_tools.h"
 #include "platform/runtime.h"
@@ -138,7 +139,7 @@ int EtiquetaSustituyente(const std::string& texto, size_t i) {
 
 CuerpoAnillo LeerCuerpoAnillo(const std::string& bloque, int n) {
   CuerpoAnillo cuerpo;
-  const std::string content = rt::Trim(estructura::SinEtiquetas(bloque, 5));
+  const std::string content = rt::Trim(SinExtremos(bloque, 5, 5));
   cuerpo.esquinas = content.substr(0, std::min<size_t>(n, content.size()));
   cuerpo.sustituyentes.assign(n, "");
   std::vector<bool> visto(n, false);
@@ -153,7 +154,7 @@ CuerpoAnillo LeerCuerpoAnillo(const std::string& bloque, int n) {
       const bool balanced = block != BloqueError(tag + "(", tag + ")");
       if (k <= n && !visto[k - 1]) {
         visto[k - 1] = true;
-        cuerpo.sustituyentes[k - 1] = estructura::SinEtiquetas(block, 4);
+        cuerpo.sustituyentes[k - 1] = SinExtremos(block, 4, 4);
       }
       i += balanced ? block.size() : 4;
     } else if (!aristas && content.compare(i, 4, "&EC=") == 0) {
@@ -189,15 +190,17 @@ std::unique_ptr<Construccion> HTFC_Anillo(const std::string& bloque, std::string
   auto a = std::make_unique<Anillo>(GeometriaAnillo(n, variante, th));
   a->benceno = etiqueta.substr(0, 2) == "#B";
   a->th = th;
-  a->ws = estructura::AlMenos(kPlumaPantalla, th, kMinimo);
-  a->c = estructura::AlMenos(kMargen, th, kMinimo);
+  a->ws = AlMenos(kPlumaPantalla * th, kMinimo);
+  a->c = AlMenos(kMargen * th, kMinimo);
   a->cuerpo = LeerCuerpoAnillo(bloque, n);
   a->sustituyentes.resize(n);
 
   const GeometriaAnillo& g = a->geo;
   double et = 0, er = 0, eb = 0, el = 0;  // room for substituents on each side
+  FuenteEntrada entrada(ctx.destino);
   for (int k = 1; k <= std::min(n, kMaxEsquinas); ++k) {
     if (a->cuerpo.sustituyentes[k - 1].empty()) continue;
+    entrada.Reponer();  // every substituent from the font the ring met
     a->sustituyentes[k - 1] = ctx.MedirParte(a->cuerpo.sustituyentes[k - 1]);
     const HTFC_Caja& b = a->sustituyentes[k - 1]->caja;
     switch (LadoMedido(GeometriaAnillo::Grados(g.Angulo(k)))) {

@@ -74,6 +74,13 @@ TEST_F(AlignedRows, ATallFirstRowIsDrawnWhereItWasMeasured) {
   EXPECT_NEAR(row2_top + 270, bottom + kGap, 1);
 }
 
+TEST_F(AlignedRows, AStyleCodeInOneRowDoesNotCarryIntoTheNext) {
+  const std::vector<std::string> texts = Texts("#RWS(L#RW1(&+B&FS=24:a#RW1)#RW2(b#RW2)#RWS)");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_NE(texts[0].find(" 24 b "), std::string::npos);
+  EXPECT_NE(texts[1].find("\"b\" Times New Roman 12 #000000"), std::string::npos);
+}
+
 TEST_F(AlignedRows, NineRowsAtMost) {
   std::string block = "#RWS(L";
   for (int k = 1; k <= 9; ++k) {

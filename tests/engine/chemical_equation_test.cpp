@@ -92,6 +92,14 @@ TEST_F(ChemicalEquation, TheBlockStandsOnTheLineAxisAndTheRulesTakeTheLineColour
   EXPECT_EQ(Lines(log, "line"), std::vector<std::string>{"line 1029 1221 2489 1221 w1 #FF0000"});
 }
 
+TEST_F(ChemicalEquation, EveryCellStartsFromTheEquationsFont) {
+  auto c = Measure(HTFC_EcuacionQuimica,
+                   "#CEQ(2'A &ars B'#A21(&+Bn#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
+  const std::string log = Draw(*c);
+  EXPECT_NE(log.find("\"n\" Times New Roman 12 b #000000"), std::string::npos);
+  EXPECT_NE(log.find("\"1\" Times New Roman 12 #000000"), std::string::npos);
+}
+
 TEST_F(ChemicalEquation, NoRowsDrawNothingButStillAdvance) {
   for (const char* block : {"#CEQ(0'A + B &ars C'#CEQ)", "#CEQ(x'A + B &ars C'#CEQ)"}) {
     auto c = Measure(HTFC_EcuacionQuimica, block);
