@@ -40,8 +40,8 @@ class EcuacionQuimica : public Construccion {
   void Dibujar(Contexto& ctx) override;
 
  private:
-  void Signo(Contexto& ctx, double left, const HTFC_Caja& celda, size_t c) const;
-  void Arpones(Contexto& ctx, double x1, double y1) const;
+  void Signo(Contexto& ctx, double medio, size_t c) const;
+  void Arpones(Contexto& ctx, double xm, double y1) const;
 };
 
 double AnchoTotal(const Tabla& tabla, double th) {
@@ -51,33 +51,36 @@ double AnchoTotal(const Tabla& tabla, double th) {
 }
 
 // The "+" before a term of the same side, or the arrow before the first
-// right-hand term, in the column gap to the left of column c.
-void EcuacionQuimica::Signo(Contexto& ctx, double left, const HTFC_Caja& celda, size_t c) const {
+// right-hand term (column c), centred at `medio`, half-way between the end
+// of the term before and the start of this one: so a sign never touches a
+// term, and "+ 2 O_2" cannot be read as a charge "+2".
+void EcuacionQuimica::Signo(Contexto& ctx, double medio, size_t c) const {
   Surface& s = ctx.destino;
   if (c < 3) return;
   s.SetFont(fuente);
-  const double plus = s.TextWidth("+");
   if (c - 1 != fila1.ultima_izquierda) {
-    s.SetCurrentX(left + celda.X0 - plus / 2);
+    s.SetCurrentX(medio - s.TextWidth("+") / 2);
     s.Print("+");
     return;
   }
   if (fila1.flecha == Flecha::Derecha || fila1.flecha == Flecha::Izquierda) {
-    s.SetCurrentX(left + celda.X0 - 2 * plus);
+    const std::string arrow(1, fila1.flecha == Flecha::Derecha ? kFlechaDerecha : kFlechaIzquierda);
     s.SetFontName("Symbol");
-    s.Print(std::string(1, fila1.flecha == Flecha::Derecha ? kFlechaDerecha : kFlechaIzquierda));
+    s.SetCurrentX(medio - s.TextWidth(arrow) / 2);
+    s.Print(arrow);
     s.SetFontName("Courier New");  // so that the text font is selected anew
     s.SetFontName(fuente.name);
   } else if (fila1.flecha == Flecha::Equilibrio) {
-    Arpones(ctx, left + celda.X0 - plus / 2, s.CurrentY());
+    Arpones(ctx, medio, s.CurrentY());
   }
 }
 
-// Two harpoons as the "&Q" sign draws them: fixed lengths in twips, scaled
-// only by the zoom, starting a "k" to the left of x1.
-void EcuacionQuimica::Arpones(Contexto& ctx, double x1, double y1) const {
+// Two harpoons as the "&Q" sign draws them, centred at xm: fixed lengths in
+// twips (240 long, barbs 60 back and 50 up or down), scaled only by the
+// zoom, at TH / 2.5 and TH / 1.7 below the text's top.
+void EcuacionQuimica::Arpones(Contexto& ctx, double xm, double y1) const {
   Surface& s = ctx.destino;
-  const double z = zoom, xs = x1 - s.TextWidth("k");
+  const double z = zoom, xs = xm - 120 * z;
   s.SetDrawWidth(ctx.PixelesPluma(t));
   auto by = [&](double x, double y, double dx, double dy) { s.Line(x, y, x + dx, y + dy); };
   by(xs, y1 + th / 2.5, 240 * z, 0);
@@ -96,24 +99,28 @@ void EcuacionQuimica::Dibujar(Contexto& ctx) {
   const size_t n = tabla.celdas.size();
   double axis = y0 + (n ? tabla.subida[0] : 0);
   for (size_t r = 0; r < n; ++r) {
-    double left = x0;
+    double left = x0, fin_anterior = x0;
     for (size_t c = 0; c < tabla.ancho.size(); ++c) {
       const Parte& celda = tabla.celdas[r][c];
       const double y = axis - celda.caja.Base;  // the cell's axis on the row's axis
-      s.SetCurrentY(y);
-      if (r == 0) Signo(ctx, left, celda.caja, c + 1);
       // The label column is left-aligned, the terms and their values centred.
       const double x =
           c == 0 ? left + celda.caja.X0 : left + tabla.ancho[c] / 2 - celda.caja.Ancho / 2;
+      s.SetCurrentY(y);
+      if (r == 0) Signo(ctx, (fin_anterior + x) / 2, c + 1);
       ctx.DibujarParte(celda, x, y);
+      fin_anterior = x + celda.caja.Ancho;
       left += tabla.ancho[c] + kEntreColumnas * th;
     }
     if (r + 1 < n) {
+      // The rule 0.59 TH below the axis, or under the row's deepest cell (a
+      // fraction) when that reaches further; the next row's top on it.
+      const double bajo = std::max(kEntreFilas * th, tabla.bajada[r]);
       s.SetDrawWidth(ctx.PixelesPluma(t));
-      const double y = axis + kEntreFilas * th;
-      s.Line(x0, y, x0 + total, y, LineShape::Segment, EstadoHTFC().HTFC_ColorLinea);
+      s.Line(x0, axis + bajo, x0 + total, axis + bajo, LineShape::Segment,
+             EstadoHTFC().HTFC_ColorLinea);
       s.SetDrawWidth(1);
-      axis += kEntreFilas * th + tabla.subida[r + 1];
+      axis += bajo + tabla.subida[r + 1];
     }
   }
 }

@@ -2,6 +2,8 @@
 // rules 0.59 TH = 159.3 below a row's axis, "+" 120 wide.
 #include "engine/constructs/chemical_equation.h"
 
+#include <cmath>
+
 #include "tests/engine/structure_fixture.h"
 
 namespace {
@@ -44,10 +46,10 @@ TEST_F(ChemicalEquation, OneRowIsAPlainLineWithPlusAndArrowInTheGaps) {
   // Columns 122, 690, 446 and 690 wide, three gaps.
   EXPECT_BOX(c->caja, 0, 1948 + 3 * 180.9, 0, kAxis, 270);
   const std::string log = Draw(*c);
-  // "+" centred on the left edge of column 3 (2173.8); the arrow two plus
-  // widths before column 4 (2800.7).
-  EXPECT_NE(log.find("text 2114 2000 \"+\" Times New Roman 12 #000000\n"), std::string::npos);
-  const std::string arrow = U8(u8"text 2561 2000 \"→\" Symbol 12 #000000\n");
+  // "+" and arrow centred between the terms: between the end of column 2
+  // (1992.9) and column 3 (2173.8), and between 2619.8 and 2800.7.
+  EXPECT_NE(log.find("text 2023 2000 \"+\" Times New Roman 12 #000000\n"), std::string::npos);
+  const std::string arrow = U8(u8"text 2650 2000 \"→\" Symbol 12 #000000\n");
   EXPECT_NE(log.find(arrow), std::string::npos);
   EXPECT_NE(log.find("text 1304 2000 \" \""), std::string::npos);  // column 2 starts
   EXPECT_TRUE(Lines(log, "line").empty());
@@ -59,8 +61,8 @@ TEST_F(ChemicalEquation, EquilibriumIsDrawnAsTwoHarpoons) {
         Measure(HTFC_EcuacionQuimica, std::string("#CEQ(1'2 H_2 + O_2 ") + arrow + " 2 H_2O'#CEQ)");
     EXPECT_EQ(Lines(Draw(*c), "line"),
               (std::vector<std::string>{
-                  "line 2621 2108 2861 2108 w1 #000000", "line 2861 2108 2801 2058 w1 #000000",
-                  "line 2621 2159 2861 2159 w1 #000000", "line 2621 2159 2681 2209 w1 #000000"}))
+                  "line 2590 2108 2830 2108 w1 #000000", "line 2830 2108 2770 2058 w1 #000000",
+                  "line 2590 2159 2830 2159 w1 #000000", "line 2590 2159 2650 2209 w1 #000000"}))
         << arrow;
   }
 }
@@ -72,7 +74,7 @@ TEST_F(ChemicalEquation, FurtherRowsStandUnderTheTermsWithRulesBetween) {
   const std::string log = Draw(*c);
   // Row 1: the terms centred in their columns.
   EXPECT_NE(log.find("text 1609 2000 \"A\""), std::string::npos);
-  const std::string arrow = U8(u8"text 1854 2000 \"→\" Symbol");
+  const std::string arrow = U8(u8"text 1943 2000 \"→\" Symbol");
   EXPECT_NE(log.find(arrow), std::string::npos);
   EXPECT_NE(log.find("text 2278 2000 \"B\""), std::string::npos);
   // One rule 0.59 TH below row 1's axis across the whole width.
@@ -81,6 +83,24 @@ TEST_F(ChemicalEquation, FurtherRowsStandUnderTheTermsWithRulesBetween) {
   EXPECT_NE(log.find("text 1123 2314 \"n\""), std::string::npos);
   EXPECT_NE(log.find("text 1670 2314 \"1\""), std::string::npos);
   EXPECT_NE(log.find("text 2217 2314 \"2\""), std::string::npos);
+}
+
+TEST_F(ChemicalEquation, ADeepCellPushesTheRuleAndTheNextRowDown) {
+  // Three rows stacked in a cell of row 2 reach 414.56 below its axis.
+  auto c =
+      Measure(HTFC_EcuacionQuimica,
+              "#CEQ(3'A &ars B'#A21(n#A21)#A22(#RWS(L#RW1(a#RW1)#RW2(b#RW2)#RW3(c#RW3)#RWS)#A22)"
+              "#A23(2#A23)#A31(m#A31)#A32(1#A32)#A33(2#A33)#CEQ)");
+  const std::string log = Draw(*c);
+  const std::vector<std::string> rules = Lines(log, "line");
+  ASSERT_EQ(rules.size(), 2u);
+  const double rule2 = std::stod(rules[1].substr(10, 4));
+  // Row 2's axis: 2154.98 + 159.3 + its rise 414.56; the rule that far below it.
+  EXPECT_NEAR(rule2, 2154.98 + 159.3 + 414.56 + 414.56, 1);
+  // Row 3's top on the rule, all within the height measured for the block.
+  EXPECT_NE(log.find("text 1123 " + std::to_string(std::lround(rule2)) + " \"m\""),
+            std::string::npos);
+  EXPECT_LE(rule2 + 270, 2000 + c->caja.Alto);
 }
 
 TEST_F(ChemicalEquation, TheBlockStandsOnTheLineAxisAndTheRulesTakeTheLineColour) {
@@ -93,8 +113,8 @@ TEST_F(ChemicalEquation, TheBlockStandsOnTheLineAxisAndTheRulesTakeTheLineColour
 }
 
 TEST_F(ChemicalEquation, EveryCellStartsFromTheEquationsFont) {
-  auto c = Measure(HTFC_EcuacionQuimica,
-                   "#CEQ(2'A &ars B'#A21(&+Bn#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
+  auto c =
+      Measure(HTFC_EcuacionQuimica, "#CEQ(2'A &ars B'#A21(&+Bn#A21)#A22(1#A22)#A23(2#A23)#CEQ)");
   const std::string log = Draw(*c);
   EXPECT_NE(log.find("\"n\" Times New Roman 12 b #000000"), std::string::npos);
   EXPECT_NE(log.find("\"1\" Times New Roman 12 #000000"), std::string::npos);
