@@ -7,6 +7,7 @@
 
 #include "core/collection_format.h"
 #include "core/picture_folders.h"
+#include "engine/picture_files.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -219,7 +220,7 @@ class LectorColeccion {
       const string_view entrada = bytes_.substr(inicio - 1, kLargoEntradaImagen);
       std::string nombre = rt::Trim(entrada.substr(0, kLargoNombreImagen));
       const std::string largo_texto = rt::Trim(entrada.substr(40, 8));
-      if (!EsNombreImagenSimple(nombre)) {
+      if (!imagenes::NombreSeguro(nombre)) {
         return Fallar(inicio, "Picture " + Numero(e + 1) + " has the name " + Citado(nombre) +
                                   ", which is not a plain file name.");
       }

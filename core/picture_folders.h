@@ -11,13 +11,10 @@
 std::filesystem::path CarpetaImagenesPrograma();
 std::filesystem::path CarpetaCacheImagenes();
 
-// A bare file name: not empty, not "." or "..", without "/", "\" or control
-// characters. Only such names are looked up or written into the cache.
-bool EsNombreImagenSimple(std::string_view nombre);
-
 // The file of a picture (its Windows-1252 name) inside `carpeta`.
 std::filesystem::path ArchivoImagen(const std::filesystem::path& carpeta, std::string_view nombre);
 
-// The picture's file: in "img" first, then in the cache; nothing when it is
-// in neither or the name is not a bare file name.
+// The picture's file, found as the page drawing finds it (any letter case):
+// in "img" first, then in the cache; nothing when it is in neither or the
+// name is not a bare file name (imagenes::NombreSeguro).
 std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre);
