@@ -1,19 +1,183 @@
 #include "core/educational_system.h"
 
-#include "platform/files.h"
+#include <algorithm>
+#include <system_error>
 
-EstadoSistemaEducativo& SistemaEducativo() {
-  static EstadoSistemaEducativo state;
-  return state;
+#include "core/catalogue.h"
+#include "core/program_state.h"
+#include "core/subject_texts.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+DatosSYSEDU& SistemaEducativo() {
+  static DatosSYSEDU datos;
+  return datos;
 }
+
+namespace {
+
+// The text between the first `abre` and the first `cierra` of `texto`, when
+// both are there in that order.
+std::optional<std::string_view> Entre(std::string_view texto, std::string_view abre,
+                                      std::string_view cierra) {
+  const size_t a = texto.find(abre);
+  const size_t b = texto.find(cierra);
+  if (a == std::string_view::npos || b == std::string_view::npos || a > b) return std::nullopt;
+  return texto.substr(a + abre.size(), b - a - abre.size());
+}
+
+// The four values of one block, or the tag that is missing or misplaced.
+bool LeerBloque(std::string_view bloque, BloqueAsignatura& valores, std::string& etiquetaMala) {
+  struct Campo {
+    const char* nombre;
+    std::string* valor;
+  };
+  const Campo campos[] = {{"NOM", &valores.NOM},
+                          {"MODG", &valores.MODG},
+                          {"IMG", &valores.IMG},
+                          {"MODB", &valores.MODB}};
+  for (const Campo& c : campos) {
+    const std::string abre = std::string("<") + c.nombre + ">";
+    const std::string cierra = std::string("</") + c.nombre + ">";
+    const auto valor = Entre(bloque, abre, cierra);
+    if (!valor) {
+      etiquetaMala = abre;
+      return false;
+    }
+    *c.valor = std::string(*valor);
+  }
+  return true;
+}
+
+}  // namespace
 
 std::string LeerNombreSYSEDU(const std::filesystem::path& ruta) {
   if (ruta.empty() || !files::FileExists(ruta)) return {};
-  const auto bytes = files::ReadWholeFile(ruta);
-  if (!bytes) return {};
-  const std::string abre = "<NOMSYS>", cierra = "</NOMSYS>";
-  const size_t a = bytes->find(abre);
-  const size_t b = bytes->find(cierra);
-  if (a == std::string::npos || b == std::string::npos || b < a + abre.size()) return {};
-  return bytes->substr(a + abre.size(), b - a - abre.size());
+  const auto contenido = files::ReadWholeFile(ruta);
+  if (!contenido) return {};
+  return std::string(Entre(*contenido, "<NOMSYS>", "</NOMSYS>").value_or(""));
+}
+
+LecturaSED LeerBloquesSED(std::string_view contenido) {
+  LecturaSED lectura;
+  std::string_view resto = contenido;
+  int numero = 0;
+  while (const auto bloque = Entre(resto, "<ASIG>", "</ASIG>")) {
+    resto.remove_prefix(static_cast<size_t>(bloque->data() + bloque->size() - resto.data()) +
+                        std::string_view("</ASIG>").size());
+    ++numero;
+    BloqueAsignatura valores;
+    std::string etiquetaMala;
+    if (!LeerBloque(*bloque, valores, etiquetaMala)) {
+      lectura.Error = "subject " + std::to_string(numero) + ": " + etiquetaMala +
+                      " missing, or its closing tag comes first";
+      return lectura;
+    }
+    if (numero > kMaxAsignaturas) {
+      ++lectura.Sobrantes;
+    } else {
+      lectura.Bloques.push_back(std::move(valores));
+    }
+  }
+  return lectura;
+}
+
+std::optional<std::filesystem::path> ArchivoDeCarpeta(const std::filesystem::path& carpeta,
+                                                      const std::string& nombre) {
+  if (nombre.empty() || nombre == "." || nombre == ".." ||
+      nombre.find_first_of("/\\") != std::string::npos || nombre.find('\0') != std::string::npos)
+    return std::nullopt;
+  const std::filesystem::path exacto = carpeta / cp1252::ToUtf8(nombre);
+  if (files::FileExists(exacto)) return exacto;
+  std::error_code ec;
+  const std::string buscado = cp1252::ToUpper(nombre);
+  for (const auto& entrada : std::filesystem::directory_iterator(carpeta, ec)) {
+    const std::string candidato = cp1252::FromUtf8(entrada.path().filename().string());
+    if (cp1252::ToUpper(candidato) == buscado && files::FileExists(entrada.path()))
+      return entrada.path();
+  }
+  return exacto;  // missing: the caller finds no file there
+}
+
+std::string CargarAsignaturasSYSEDU() {
+  DatosSYSEDU& s = SistemaEducativo();
+  s.N_ASIG = 0;
+  if (s.SYSEDU_Archivo.empty()) return {};
+  const auto ruta = ArchivoDeCarpeta(Programa().CarpetaPrograma, s.SYSEDU_Archivo);
+  if (!ruta) return "not a file name of the program folder: " + s.SYSEDU_Archivo;
+  const auto contenido = files::ReadWholeFile(*ruta);
+  if (!contenido) return "cannot read " + s.SYSEDU_Archivo;
+  const LecturaSED lectura = LeerBloquesSED(*contenido);
+  int j = 0;
+  for (const BloqueAsignatura& b : lectura.Bloques) {
+    ++j;
+    s.ASIG_NOM[j] = b.NOM;
+    s.ASIG_MODG[j] = b.MODG;
+    s.ASIG_IMG[j] = b.IMG;
+    s.ASIG_MODB[j] = rt::UCase(b.MODB);
+  }
+  if (!lectura.Error.empty()) return s.SYSEDU_Archivo + ", " + lectura.Error;
+  s.N_ASIG = j;
+  if (lectura.Sobrantes > 0) {
+    ShowMessage("The educational system " + s.SYSEDU_Archivo + " lists " +
+                std::to_string(kMaxAsignaturas + lectura.Sobrantes) + " subjects; only the first " +
+                std::to_string(kMaxAsignaturas) + " are offered.");
+  }
+  return {};
+}
+
+namespace {
+
+struct SistemaHallado {
+  std::string archivo;
+  std::string nombre;
+};
+
+std::vector<SistemaHallado> SistemasDeCarpeta(const std::filesystem::path& carpeta) {
+  std::vector<SistemaHallado> hallados;
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(carpeta, ec)) {
+    const std::string utf8 = entrada.path().filename().string();
+    const std::string archivo = cp1252::FromUtf8(utf8);
+    // A name the code page cannot hold could not be found again from the
+    // setting that remembers it.
+    if (cp1252::ToUtf8(archivo) != utf8) continue;
+    if (cp1252::ToUpper(rt::Right(archivo, 4)) != ".SED" || !files::FileExists(entrada.path()))
+      continue;
+    hallados.push_back({archivo, LeerNombreSYSEDU(entrada.path())});
+  }
+  std::sort(hallados.begin(), hallados.end(), [](const auto& a, const auto& b) {
+    if (a.nombre.empty() != b.nombre.empty()) return b.nombre.empty();
+    return a.archivo < b.archivo;
+  });
+  return hallados;
+}
+
+}  // namespace
+
+int ListarSistemasEducativos() {
+  DatosSYSEDU& s = SistemaEducativo();
+  s.SYSEDU_Archivos.fill({});
+  s.SYSEDU_Nombres.fill({});
+  const std::vector<SistemaHallado> hallados = SistemasDeCarpeta(Programa().CarpetaPrograma);
+  const int n = std::min(static_cast<int>(hallados.size()), kMaxSistemas);
+  for (int k = 1; k <= n; ++k) {
+    s.SYSEDU_Archivos[k] = hallados[k - 1].archivo;
+    s.SYSEDU_Nombres[k] = hallados[k - 1].nombre;
+  }
+  return n;
+}
+
+std::string ElegirSistemaEducativo(const std::string& archivo) {
+  DatosSYSEDU& s = SistemaEducativo();
+  s.SYSEDU_Archivo = archivo;
+  s.SYSEDU_Nombre.clear();
+  if (const auto ruta = ArchivoDeCarpeta(Programa().CarpetaPrograma, archivo))
+    s.SYSEDU_Nombre = LeerNombreSYSEDU(*ruta);
+  const std::string fallo = CargarAsignaturasSYSEDU();
+  LoadIdiomaAsig();  // with no subjects: drops the texts of the system before
+  Catalogo().N_BUILT_CODE = 0;
+  return fallo;
 }

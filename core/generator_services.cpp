@@ -187,11 +187,15 @@ std::string ArticuloIngles(double n, bool mayuscula) {
   const std::string an = mayuscula ? "An " : "an ";
   if (n < 1) return a;
   const double i = rt::Int(n);
-  if (i == 1 || i == 8 || i == 11 || i == 18) return an;
+  // Numbers read aloud with a vowel sound: eight, eleven, eighteen, eighty,
+  // eight hundred, eight/eleven/eighteen/eighty thousand, eight hundred
+  // thousand, eight/eleven/eighteen million. A number read "one ..." (1,
+  // one hundred, one thousand, one million) takes "a".
+  if (i == 8 || i == 11 || i == 18) return an;
   static const double kRanges[][2] = {
-      {80, 90},         {100, 200},       {800, 900},         {1000, 2000},     {8000, 9000},
-      {11000, 12000},   {18000, 19000},   {80000, 90000},     {100000, 200000}, {800000, 900000},
-      {1E6, 2E6},       {8E6, 9E6},       {1.1E7, 1.2E7},     {1.8E7, 1.9E7}};
+      {80, 90},       {800, 900},       {8000, 9000},     {11000, 12000},
+      {18000, 19000}, {80000, 90000},   {800000, 900000}, {8E6, 9E6},
+      {1.1E7, 1.2E7}, {1.8E7, 1.9E7}};
   for (const auto& r : kRanges) {
     if (i >= r[0] && i < r[1]) return an;
   }

@@ -2,6 +2,7 @@
 
 #include "core/language_files.h"
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "engine/notation.h"
 #include "engine/symbols.h"
 #include "platform/folders.h"
@@ -22,6 +23,11 @@ void IniciarPrograma() {
   // The picture cache and the other temporary files live in a folder of the
   // user's own, not in the shared system temporary folder.
   p.CarpetaTemp = folders::PrivateTempFolder();
+  // The picture construct's folders: the program's pictures, then those
+  // taken out of opened collections.
+  HTFC_Estado& engine = EstadoHTFC();
+  engine.CarpetaImagenes = p.CarpetaPrograma / "img";
+  engine.CarpetaCacheImagenes = p.CarpetaTemp.empty() ? folders::Path() : p.CarpetaTemp / "tbtemp";
   IniciarAsignaturas();
   p.TituloApp = kTituloApp;
   HTFC_IniciarSimbolos();

@@ -11,6 +11,7 @@
 #include "core/generator_params.h"
 #include "core/language_files.h"
 #include "core/problem_code.h"
+#include "core/topic_labels.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -92,7 +93,7 @@ class RespuestaCatalogo {
 
 // The chemistry subjects of the chosen educational system, in order.
 std::vector<int> AsignaturasQuimica() {
-  const EstadoSistemaEducativo& s = SistemaEducativo();
+  const DatosSYSEDU& s = SistemaEducativo();
   std::vector<int> asignaturas;
   if (s.SYSEDU_Archivo.empty()) return asignaturas;
   for (int j = 1; j <= s.N_ASIG && static_cast<size_t>(j) < s.ASIG_MODB.size(); ++j) {
@@ -108,9 +109,8 @@ void RegistrosDeAsignaturas(int tipo, const std::string& etiqueta,
                             const std::vector<int>& asignaturas, RespuestaCatalogo& respuesta) {
   ParametrosGenerador& g = Generador();
   if (g.NombreAsignatura.empty() || g.TituloSubtema.empty() || g.NombreTema.empty()) return;
-  const EstadoSistemaEducativo& s = SistemaEducativo();
   for (int j : asignaturas) {
-    const EtiquetasTipo e = s.EtiquetasTema ? s.EtiquetasTema(j, tipo, etiqueta) : EtiquetasTipo{};
+    const EtiquetasTipo e = EtiquetasTema(j, tipo, etiqueta);
     if (e.Asignatura.empty() || e.Tema.empty() || e.Titulo.empty()) continue;
     g.NumTipoProblema = CampoNumero3(std::to_string(tipo));
     g.ClaseProblema = CampoClase(g.ClaseProblema);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct HTFC_Estado {
 
   // Loads the pictures of the picture construct; installed by the platform.
   PictureLoader* HTFC_CargadorImagenes = nullptr;
+  // Where "#IMG(" looks for its pictures, in this order: the program's "img"
+  // folder, then the pictures taken out of opened collections (the
+  // temporary folder's "tbtemp"). Set by start-up; an empty path is skipped.
+  std::filesystem::path CarpetaImagenes;
+  std::filesystem::path CarpetaCacheImagenes;
 
   // Debug switch: outline every box in grey and draw its axis in cyan.
   bool DepurarCajas = false;

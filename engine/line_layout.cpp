@@ -1,6 +1,7 @@
 #include "engine/line_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/construct_registry.h"
 #include "engine/constructs/plain_body.h"
@@ -196,7 +197,9 @@ double Contexto::TwipsPorPixel() const {
 }
 
 int Contexto::PixelesPluma(double twips) const {
-  const double px = std::max(1.0, twips / TwipsPorPixel());
+  // Held to nine decimals first, so that a ratio such as 10.8 / 2.4 counts
+  // as the half it is and goes to the even neighbour.
+  const double px = std::max(1.0, std::round(twips / TwipsPorPixel() * 1e9) / 1e9);
   return static_cast<int>(std::min(rt::RoundHalfEven(px), 2000.0));
 }
 

@@ -5,9 +5,11 @@
 #include "generators/registry.h"
 
 #include "core/module_registry.h"
+#include "generators/chemistry/cep/cep_module.h"
 
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloCEP());
 }

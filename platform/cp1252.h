@@ -23,6 +23,9 @@ std::string ToUtf8(std::string_view text);
 // UTF-8 sequences) become `replacement`.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
 
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t code_point);
+
 // Upper and lower case of Windows-1252 text (a-z, the accented letters, and
 // the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ; ß, µ and ÷ have no case partner).
 char ToUpper(char c);

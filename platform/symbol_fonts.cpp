@@ -84,24 +84,6 @@ char32_t FromMTExtra(unsigned char c) {
   }
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 Encoding EncodingOf(std::string_view font_name) {
@@ -124,7 +106,7 @@ char32_t ToUnicode(Encoding encoding, unsigned char code) {
 
 std::string ToUtf8(Encoding encoding, std::string_view text) {
   std::string out;
-  for (char c : text) AppendUtf8(out, ToUnicode(encoding, static_cast<unsigned char>(c)));
+  for (char c : text) cp1252::AppendUtf8(out, ToUnicode(encoding, static_cast<unsigned char>(c)));
   return out;
 }
 

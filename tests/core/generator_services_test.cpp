@@ -116,9 +116,13 @@ TEST(GeneratorServices, EnglishArticleFollowsTheSpokenNumber) {
     double n;
     bool upper;
     const char* article;
-  } cases[] = {{18, false, "an "}, {180, false, "an "}, {80000, true, "An "}, {0.5, false, "a "},
-               {2, false, "a "},   {8, false, "an "},   {11.7, false, "an "}, {1100, true, "An "},
-               {12, false, "a "},  {-8, false, "a "},   {1.15E7, false, "an "}, {90, false, "a "}};
+  } cases[] = {{18, false, "an "},    {80000, true, "An "},   {0.5, false, "a "},
+               {2, false, "a "},      {8, false, "an "},      {11.7, false, "an "},
+               {12, false, "a "},     {-8, false, "a "},      {1.15E7, false, "an "},
+               {90, false, "a "},     {850, false, "an "},    {8.5E6, false, "an "},
+               // "one", "one hundred and eighty", "one thousand", "one million"
+               {1, false, "a "},      {180, false, "a "},     {1100, true, "A "},
+               {150000, false, "a "}, {1.5E6, false, "a "}};
   for (const Case& c : cases) EXPECT_EQ(ArticuloIngles(c.n, c.upper), c.article) << c.n;
 }
 

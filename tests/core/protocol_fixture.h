@@ -1,7 +1,8 @@
 #pragma once
 // A clean generator protocol for each test: no module registered, no
-// educational system, an empty catalogue, a known chemistry text table and
-// the common error texts, and a repeatable random stream.
+// educational system and no subject texts, an empty catalogue, a known
+// chemistry text table and the common error texts, and a repeatable random
+// stream.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "core/generator_params.h"
 #include "core/language_files.h"
 #include "core/module_registry.h"
+#include "core/subject_texts.h"
 #include "platform/random_stream.h"
 
 namespace protocol_testing {
@@ -27,6 +29,18 @@ inline void UsarTextosQUI(const Textos& textos) {
   std::vector<LineaIdioma> lineas;
   for (const auto& [clave, texto] : textos) lineas.push_back({clave, texto});
   TextosMGE().QUI.Tomar(std::move(lineas));
+}
+
+// The texts of subject `asignatura` of the chosen educational system, as if
+// loaded from its file; the subjects before it keep theirs.
+inline void UsarTextosAsig(int asignatura, const Textos& textos) {
+  std::vector<LineaIdioma> lineas;
+  for (const auto& [clave, texto] : textos) lineas.push_back({clave, texto});
+  TablasTextosAsig& t = TextosAsignaturas();
+  if (t.PorAsignatura.size() <= static_cast<size_t>(asignatura))
+    t.PorAsignatura.resize(static_cast<size_t>(asignatura) + 1);
+  t.PorAsignatura[static_cast<size_t>(asignatura)].Tomar(std::move(lineas));
+  t.TextosAsigCargados = true;
 }
 
 // The record fields as the tests spell them out, independent of the code.
@@ -52,7 +66,8 @@ class Protocol : public ::testing::Test {
  private:
   static void Restablecer() {
     OlvidarModulosRegistrados();
-    SistemaEducativo() = EstadoSistemaEducativo{};
+    SistemaEducativo() = DatosSYSEDU{};
+    TextosAsignaturas() = TablasTextosAsig{};
     Catalogo() = EstadoCatalogo{};
     Generador() = ParametrosGenerador{};
     TextosMGE() = TextosGenerador{};

@@ -45,6 +45,10 @@ TEST(Startup, NotationDefaultsAndProgramState) {
   const auto perms = std::filesystem::status(Programa().CarpetaTemp).permissions();
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
             std::filesystem::perms::none);
+  // The picture construct looks in the program's "img" folder, then in the
+  // temporary folder's "tbtemp".
+  EXPECT_EQ(EstadoHTFC().CarpetaImagenes, testing_support::ProgramFolder() / "img");
+  EXPECT_EQ(EstadoHTFC().CarpetaCacheImagenes, Programa().CarpetaTemp / "tbtemp");
 }
 
 }  // namespace

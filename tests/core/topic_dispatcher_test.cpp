@@ -229,25 +229,26 @@ class TopicDispatcherWithSystem : public TopicDispatcher {
  protected:
   void SetUp() override {
     TopicDispatcher::SetUp();
-    EstadoSistemaEducativo& s = SistemaEducativo();
+    DatosSYSEDU& s = SistemaEducativo();
     s.SYSEDU_Archivo = "schools.sed";
     s.N_ASIG = 3;
     s.ASIG_MODB[1] = "<QUI><FIS>";
     s.ASIG_MODB[2] = "<MAT>";
     s.ASIG_MODB[3] = "<QUI>";
-    s.EtiquetasTema = [this](int asignatura, int tipo, const std::string& etiqueta) {
-      preguntas_.push_back(std::to_string(asignatura) + "/" + std::to_string(tipo) + etiqueta);
-      EtiquetasTipo e{"Subject " + std::to_string(asignatura),
-                      "Topic",
-                      "Title " + std::to_string(tipo),
-                      "Description",
-                      "5",
-                      "7"};
-      if (asignatura == 3 && tipo == 2) e.Titulo.clear();  // not offered there
-      return e;
-    };
+    // Subject 3 does not offer type 2; subject 2 is no chemistry subject.
+    for (int j : {1, 2, 3}) {
+      protocol_testing::Textos textos = {{"Asig", "Subject " + std::to_string(j)},
+                                         {"T_Equilibrio_precip", "<#5#>Topic"},
+                                         {"T_Cinetica", "<#5#>Topic"},
+                                         {"S_CEP_1", "<$7$>Title 1"},
+                                         {"D_CEP_1", "Description"},
+                                         {"S_CEP_3", "<$7$>Title 3"},
+                                         {"D_CEP_3", "Description"}};
+      if (j != 3)
+        textos.insert(textos.end(), {{"S_CEP_2", "<$7$>Title 2"}, {"D_CEP_2", "Description"}});
+      protocol_testing::UsarTextosAsig(j, textos);
+    }
   }
-  std::vector<std::string> preguntas_;
 };
 
 TEST_F(TopicDispatcherWithSystem, ListsEachTypeUnderEveryChemistrySubjectThatOffersIt) {
@@ -269,17 +270,12 @@ TEST_F(TopicDispatcherWithSystem, ListsEachTypeUnderEveryChemistrySubjectThatOff
       Registro("005", "007", "Subject 1", "Topic", "Title 3", "3", "003", "020", "Description") +
       Registro("005", "007", "Subject 3", "Topic", "Title 3", "3", "003", "020", "Description");
   EXPECT_EQ(respuesta, esperada);
-  const std::vector<std::string> preguntas = {
-      "1/1ANEU_QUIM_CEP:", "3/1ANEU_QUIM_CEP:", "1/2ANEU_QUIM_CEP:",
-      "3/2ANEU_QUIM_CEP:", "1/3ANEU_QUIM_CEP:", "3/3ANEU_QUIM_CEP:"};
-  EXPECT_EQ(preguntas_, preguntas);
 }
 
 TEST_F(TopicDispatcherWithSystem, NoChemistrySubjectMeansAnEmptyCatalogue) {
   SistemaEducativo().ASIG_MODB[1] = "<FIS>";
   SistemaEducativo().ASIG_MODB[3] = "<qui>";
   EXPECT_EQ(PedirCatalogo(), "ANEU_QUIM_CEP:");
-  EXPECT_TRUE(preguntas_.empty());
 }
 
 TEST_F(TopicDispatcherWithSystem, ATypeWithoutItsModuleLabelsIsNotOffered) {
@@ -287,7 +283,6 @@ TEST_F(TopicDispatcherWithSystem, ATypeWithoutItsModuleLabelsIsNotOffered) {
                  {"T_Cinetica", "Chemical kinetics"},
                  {"S_CEP_1", "Molar solubility"}});
   EXPECT_EQ(PedirCatalogo(), "ANEU_QUIM_CEP:");
-  EXPECT_TRUE(preguntas_.empty());
 }
 
 }  // namespace

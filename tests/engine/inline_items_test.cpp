@@ -4,6 +4,8 @@
 // least 1 twip on each side; "+", "–" and "=" get 0.04 TH (10.8).
 #include <gtest/gtest.h>
 
+#include "engine/construct_registry.h"
+#include "engine/constructs/plain_body.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -117,15 +119,6 @@ const Case kCases[] = {
      u8"fill 907 907 2041 1219 w1 #FF0000\n"
      u8"text 908 907 \"x\" Times New Roman 12 #000000\n"},
     {"&FF=REC,0,5:&FF=CIRC,5,5:&FF=REC,5:", u8"fill 0 907 11940 1191 w1 #000000\n"},
-    // An unbalanced construct shows a red "*ERROR*" and the text goes on in black.
-    {"#SQR(x",
-     u8"text 908 907 \"*\" Times New Roman 12 #FF0000\n"
-     u8"text 1030 907 \"E\" Times New Roman 12 #FF0000\n"
-     u8"text 1152 907 \"R\" Times New Roman 12 #FF0000\n"
-     u8"text 1274 907 \"R\" Times New Roman 12 #FF0000\n"
-     u8"text 1396 907 \"O\" Times New Roman 12 #FF0000\n"
-     u8"text 1518 907 \"R\" Times New Roman 12 #FF0000\n"
-     u8"text 1640 907 \"*\" Times New Roman 12 #FF0000\n"},
 };
 
 TEST_F(EnginePage, InlineItemsDrawWhereTheyShould) {
@@ -144,10 +137,29 @@ TEST_F(EnginePage, TheScanSkipsTheLengthOfTheErrorBlock) {
   EXPECT_NE(texts[7].find("\"5\" Times New Roman 12 #000000"), std::string::npos);
 }
 
-TEST_F(EnginePage, AConstructWithoutAFamilyDrawsItsContent) {
-  EXPECT_EQ(Layout("#SQR(x#SQR)y"),
-            "text 908 907 \"x\" Times New Roman 12 #000000\n"
-            "text 1030 907 \"y\" Times New Roman 12 #000000\n");
+TEST_F(EnginePage, AnUnbalancedConstructShowsTheRedWord) {
+  // The root is drawn around it; the text after it goes on in black.
+  const auto texts = Lines(Layout("#SQR(x"), "text");
+  ASSERT_EQ(texts.size(), 7u);
+  const char* const letters[] = {"*", "E", "R", "R", "O", "R", "*"};
+  for (size_t k = 0; k < texts.size(); ++k) {
+    EXPECT_NE(texts[k].find(std::string("\"") + letters[k] + "\" Times New Roman 12 #FF0000"),
+              std::string::npos)
+        << texts[k];
+  }
+}
+
+TEST_F(EnginePage, APlainBodyDrawsItsContent) {
+  // What stands in for a tag without a family: the content as one line.
+  EXPECT_EQ(BuscarMedidor("#XYZ("), &MedirCuerpoSimple);
+  Contexto ctx(surface);
+  const auto body = MedirCuerpoSimple("#XYZ(xy#XYZ)", "#XYZ(", ctx);
+  EXPECT_DOUBLE_EQ(body->caja.Ancho, 244);
+  surface.MoveTo(100, 200);
+  body->Dibujar(ctx);
+  EXPECT_EQ(surface.Log(),
+            "text 101 200 \"x\" Times New Roman 12 #000000\n"
+            "text 223 200 \"y\" Times New Roman 12 #000000\n");
 }
 
 TEST_F(EnginePage, StylesAndColoursCarryIntoTheNextLines) {

@@ -99,7 +99,8 @@ TEST_F(LineLayout, FiftyConstructsInOneLineAreLaidOutWhole) {
   for (int i = 0; i < 50; ++i) line += "#VEC(a#VEC)";
   const auto measured = Measure(line);
   EXPECT_EQ(measured->corte, 0u);
-  EXPECT_DOUBLE_EQ(measured->caja.Ancho, 50 * 122);
+  // Each vector arrow is its letter and a pen of 0.04 TH (10.8) on each side.
+  EXPECT_NEAR(measured->caja.Ancho, 50 * (122 + 2 * 10.8), 1e-6);
 }
 
 TEST_F(LineLayout, BothPassesSeeTheSameItems) {

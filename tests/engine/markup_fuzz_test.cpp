@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 #include "engine/blocks.h"
 #include "engine/line_layout.h"
@@ -22,8 +23,35 @@ const char* const kPieces[] = {
     "\xFF",   "&DT",      "&sen",  "&.",
 };
 
+// The tags of roots, powers, integrals, delimiters, stacks, fractions,
+// arrows and scripts, with their inner tags.
+const char* const kConstructPieces[] = {
+    "#CUR(", "#CUR)", "#RAD)", "#INT(", "#INT)", "#POT(", "#PB)(",  "#PB)",   "#POT)", "#EXP(",
+    "#EXP)", "#NES(", "#NES)", "()",    "[]",    "{}",    "|",      "][",     "#TST(", "#TS)(",
+    "#ST1(", "#ST1)", "#ST2(", "#ST2)", "#ST3(", "#ST3)", "#TST)",  "#DDL(",  "#L)(",  "#L)",
+    "#DDL)", "#ATX(", "#T)(",  "#T)",   "#ATX)", "#SPB(", "#SPB(R", "#SPB(C", "#SPB)",
+};
+
+// Structures, equations, rows, decorations and pictures, with their inner
+// tags and the letters and options they read.
+const char* const kStructurePieces[] = {
+    "#UDB(", "#UDB)", "#R1(",  "#R1)",  "#R2(",    "#R2)",       "#R9(",  "#LP(",   "#LP)",
+    "CSS",   "XDT",   "#BCV(", "#BCV)", "#BCH(",   "#A3V(",      "#A3V)", "#A5L(",  "#A7I(",
+    "#A9D(", "#A9D)", "#A6V)", "&EC=",  "DTSDTS",  "#RWS(",      "#RWS)", "#RW1(",  "#RW1)",
+    "#RW2(", "#RW9)", "#CEQ)", "#A21(", "#A21)",   "#A99(",      "9'",    " + ",    "&ars",
+    "&als",  "==",    "#IMG(", "#IMG)", "'a.gif'", "'../x.gif'", "DXMM=", "DYMM=-", "DIST",
+    "MARCO", "#VEC(", "#VEC)", "#REC(", "#REC)",   "#CDI(",      "#CDI)", "#TDX(",  "#TDX)",
+    "#DOL(", "#ARC)", "#SEG(", "#UDL)",
+};
+
 std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
-  std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+  static const std::vector<const char*> vocabulary = [] {
+    std::vector<const char*> v(std::begin(kPieces), std::end(kPieces));
+    v.insert(v.end(), std::begin(kConstructPieces), std::end(kConstructPieces));
+    v.insert(v.end(), std::begin(kStructurePieces), std::end(kStructurePieces));
+    return v;
+  }();
+  std::uniform_int_distribution<size_t> pick(0, vocabulary.size() - 1);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<int> coin(0, 4);
   std::string out;
@@ -31,7 +59,7 @@ std::string RandomMarkup(std::mt19937& rng, size_t pieces) {
     if (coin(rng) == 0) {
       out += static_cast<char>(byte(rng));
     } else {
-      out += kPieces[pick(rng)];
+      out += vocabulary[pick(rng)];
     }
   }
   return out;
@@ -59,9 +87,23 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
   for (int i = 0; i < 2000; ++i) deep_pair = "#COC(" + deep_pair + "#N)(x#COC)";
   for (int i = 0; i < 20000; ++i) many_lines += "x&LF";
   for (int i = 0; i < 20000; ++i) long_line += "abcde ";
+  std::string deep_mixed = "x";
+  const char* const wrappers[][2] = {
+      {"#NES(()", "#NES)"},     {"#POT(", "#PB)(2#POT)"}, {"#TST(", "#TS)(#ST1(a#ST1)#TST)"},
+      {"#SPB(R", "#T)(b#SPB)"}, {"#ATX(", "#T)(c#ATX)"},  {"#RAD(#RI(n#RI)", "#RAD)"},
+      {"#DDL(", "#L)(d#DDL)"},  {"#INT(", "#INT)"},       {"#EXP(", "#EXP)"}};
+  for (int i = 0; i < 400; ++i) {
+    deep_mixed = wrappers[i % 9][0] + deep_mixed + wrappers[i % 9][1];
+  }
+  std::string deep_ring = "x", deep_atom = "x", many_terms = "#CEQ(9'";
+  for (int i = 0; i < 2000; ++i) deep_ring = "#BCV(S#R1(" + deep_ring + "#R1)#BCV)";
+  for (int i = 0; i < 2000; ++i) deep_atom = "#UDB(CSS#R1(" + deep_atom + "#R1)#UDB)";
+  for (int i = 0; i < 2000; ++i) many_terms += "a + ";
+  many_terms += "&ars b'#A21(x#A21)#CEQ)";
   const std::string cases[] = {
       deep_open,
       deep_pair,
+      deep_mixed,
       many_lines,
       long_line,
       "&FS=1E300:big&FS=-5:small&FS=0:zero",
@@ -75,6 +117,11 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
       std::string(70000, '&'),
       std::string(70000, '_'),
       std::string(70000, '#'),
+      deep_ring,
+      deep_atom,
+      many_terms,
+      "#IMG('a.gif'DXMM=1E300:DYMM=1E300:#IMG)#IMG('a.gif'DXMM=-1E300:DYMM=-1E300:MARCO#IMG)",
+      "#RWS(C#RW1(#RWS(C#RW1(#RWS(C#RW1(x#RW1)#RWS)#RW1)#RWS)#RW1)#RWS)",
   };
   for (const std::string& text : cases) {
     const auto start = std::chrono::steady_clock::now();
@@ -93,7 +140,9 @@ TEST_F(EnginePage, NestingDeeperThanTheLimitShowsTheErrorWord) {
   EXPECT_NE(log.find("#FF0000"), std::string::npos);
   std::string shallow = "x";
   for (int i = 0; i < Contexto::kMaxProfundidad - 1; ++i) shallow = "#SQR(" + shallow + "#SQR)";
-  EXPECT_EQ(Layout(shallow), "text 908 907 \"x\" Times New Roman 12 #000000\n");
+  const std::string shallow_log = Layout(shallow);
+  EXPECT_EQ(shallow_log.find("#FF0000"), std::string::npos);
+  EXPECT_EQ(Lines(shallow_log, "text").size(), 1u);
 }
 
 TEST(ExtraerBloqueFuzz, RandomTextsGiveABlockOrTheReplacement) {

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "engine/engine_state.h"
 #include "engine/notation.h"
+#include "engine/picture_files.h"
 #include "engine/symbols.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -26,6 +28,13 @@ struct GoldenPage {
 const GoldenPage kGoldenPages[] = {
     {"sample_page.txt", "sample_page.png", 1, 2},
     {"sample_page.txt", "sample_page_zoom2.png", 2, 2},
+    // roots, fractions, delimiters, powers, integrals, stacks, arrows, scripts
+    {"constructs_page.txt", "constructs_page.png", 1, 2},
+    {"constructs_page.txt", "constructs_page_zoom2.png", 2, 2},
+    // Rings, chain formulas, equations with rows, decorations, aligned rows
+    // and pictures (from tests/data/engine/pictures).
+    {"chemistry_page.txt", "chemistry_page.png", 1, 4},
+    {"chemistry_page.txt", "chemistry_page_zoom2.png", 2, 4},
 };
 
 // Share of pixels whose grey level differs by more than 96.
@@ -43,6 +52,8 @@ TEST(GoldenPages, PageViewLooksAsChecked) {
   HTFC_IniciarSimbolos();
   Notacion() = AjustesNotacion{};
   const auto data = testing_support::SourceFolder() / "tests" / "data" / "engine";
+  EstadoHTFC().CarpetaImagenes = data / "pictures";
+  imagenes::VaciarCache();
   const bool update = std::getenv("QC_UPDATE_GOLDEN") != nullptr;
   for (const GoldenPage& g : kGoldenPages) {
     const auto utf8 = files::ReadWholeFile(data / g.markup);
@@ -59,6 +70,7 @@ TEST(GoldenPages, PageViewLooksAsChecked) {
     ASSERT_EQ(page.imagen.size(), expected.size()) << g.picture;
     EXPECT_LT(Difference(page.imagen, expected), 0.002) << g.picture;
   }
+  EstadoHTFC().CarpetaImagenes.clear();
 }
 
 // What the sample must show, whatever the rasteriser: red error word,
@@ -70,14 +82,15 @@ TEST(GoldenPages, SamplePageShowsItsColours) {
   const QImage image = DibujarVistaPagina(cp1252::FromUtf8(*utf8), 1).imagen;
   int red = 0, blue = 0, yellow_rows = 0;
   for (int y = 0; y < image.height(); ++y) {
-    bool all_yellow = true;
+    int yellow = 0;
     for (int x = 0; x < image.width(); ++x) {
       const QColor c = image.pixelColor(x, y);
       if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++red;
       if (c.blue() > 200 && c.red() < 80 && c.green() < 80) ++blue;
-      if (!(c.red() > 240 && c.green() > 240 && c.blue() < 20)) all_yellow = false;
+      if (c.red() > 240 && c.green() > 240 && c.blue() < 20) ++yellow;
     }
-    if (all_yellow) ++yellow_rows;
+    // The band reaches into the next line, where the root's bar crosses it.
+    if (yellow > 0.9 * image.width()) ++yellow_rows;
   }
   EXPECT_GT(red, 100);
   EXPECT_GT(blue, 100);

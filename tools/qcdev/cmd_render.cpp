@@ -1,6 +1,7 @@
-// qcdev render [--zoom Z] [--utf8] [--boxes] IN OUT.png|OUT.pdf: lays out the
-// markup of file IN on one page, of the page view (PNG) or through the print
-// path (PDF), and prints HTFC_Marca.
+// qcdev render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf:
+// lays out the markup of file IN on one page, of the page view (PNG) or
+// through the print path (PDF), and prints HTFC_Marca. Pictures come from
+// DIR, else from the program folder's "img".
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "engine/symbols.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/qt/page_render.h"
 #include "platform/runtime.h"
 #include "tools/qcdev/commands.h"
@@ -30,10 +32,14 @@ int RunRender(const Args& given) {
   TakeOption(args, "--zoom", zoom_text);
   const bool utf8 = TakeFlag(args, "--utf8");
   EstadoHTFC().DepurarCajas = TakeFlag(args, "--boxes");
+  std::string img;
+  TakeOption(args, "--img", img);
+  EstadoHTFC().CarpetaImagenes =
+      img.empty() ? folders::ExecutableFolder() / "img" : folders::Path(img);
   const double zoom = rt::Val(zoom_text);
   if (args.size() != 2 || zoom < kMinZoom || zoom > kMaxZoom) {
-    std::cerr << "usage: qcdev render [--zoom Z] [--utf8] [--boxes] IN OUT.png|OUT.pdf"
-                 " (zoom 0.25 to 8)\n";
+    std::cerr << "usage: qcdev render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN"
+                 " OUT.png|OUT.pdf (zoom 0.25 to 8)\n";
     return 2;
   }
   const std::optional<std::string> bytes = files::ReadWholeFile(args[0]);

@@ -6,13 +6,15 @@ int RunRender(const Args& args);
 int RunGenerate(const Args& args);
 int RunCatalogue(const Args& args);
 int RunWindowShot(const Args& args);
+int RunPages(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
-      {"render", "render [--zoom Z] [--utf8] [--boxes] IN OUT.png|OUT.pdf", RunRender},
+      {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
-      {"catalogue", "catalogue [--utf8]", RunCatalogue},
+      {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
+      {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
       {"window-shot", "window-shot OUT.png [FILE.col]", RunWindowShot},
   };
   return table;

@@ -1,0 +1,108 @@
+// Type 5 of ANEU_QUIM_CEP: the Arrhenius equation. Rate constants at
+// several temperatures, the activation energy and the pre-exponential
+// factor.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/cep/cep_text.h"
+
+namespace cep {
+namespace {
+
+constexpr double kR = 8.314472;          // J/(mol·K); the statement shows 8.3145
+constexpr double kCeroCelsius = 273.15;  // K
+
+// Unit of the rate constant by overall order 0 .. 3.
+const char* const kUnidades[4] = {"mol·L^-^1·s^-^1", "s^-^1", "mol^-^1·L·s^-^1",
+                                  "mol^-^2·L^2·s^-^1"};
+
+struct Arrhenius {
+  double t[5] = {0, 0, 0, 0, 0};  // °C, t[1] .. t[4]
+  double fk = 0;
+  double a = 0;   // pre-exponential factor
+  double ea = 0;  // J/mol
+  double k[5] = {0, 0, 0, 0, 0};
+  double Constante(double celsius) const {
+    return a * std::exp(-ea / (kR * (celsius + kCeroCelsius)));
+  }
+};
+
+// Form 1: the constant grows fk times from T1 to T2.
+void DatosFactor(Arrhenius& d) {
+  d.fk = Aleatorio(2, 7, 1, 1);
+  d.t[1] = Aleatorio(15, 90, 1, 1);
+  d.t[2] = d.t[1] + Aleatorio(6, 10, 1, 1) * (d.fk - 1);
+  d.t[3] = d.t[1] - Aleatorio(5, 10, 1, 1);
+  d.t[4] = d.t[2] + Aleatorio(10, 20, 1, 1);
+  const double k1 = d.t[1] + kCeroCelsius;
+  const double k2 = d.t[2] + kCeroCelsius;
+  d.ea = std::log(d.fk) * kR * k1 * k2 / (d.t[2] - d.t[1]);
+  d.a = Aleatorio(12, 95, 1, 1) * 1e9;
+  for (int i = 0; i < 2; ++i) {
+    if (RndMayorQue(0.6)) d.a *= 10;
+  }
+  d.k[3] = d.Constante(d.t[3]);
+  d.k[4] = d.Constante(d.t[4]);
+}
+
+// Forms 2 and 3: a drawn factor and activation energy.
+void DatosEnergia(int forma, Arrhenius& d) {
+  d.t[1] = Aleatorio(15, 90, 1, 1);
+  d.t[2] = d.t[1] + Aleatorio(15, 40, 1, 1);
+  if (forma == 3) d.t[3] = d.t[2] + Aleatorio(15, 40, 1, 1);
+  d.a = Aleatorio(12, 395, 1, 1) * 1e9;
+  d.ea = Aleatorio(30, 130, 1, 1) * 1000;
+  d.k[1] = d.Constante(d.t[1]);
+  d.k[2] = d.Constante(d.t[2]);
+  if (forma == 3) d.k[3] = d.Constante(d.t[3]);
+}
+
+}  // namespace
+
+void ProblemaArrhenius() {
+  if (RamaCatalogo("800", "T_Cinetica", "060")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(3);
+  const int p = static_cast<int>(Aleatorio(1, 4, 1, 1)) - 1;
+  const std::string u = kUnidades[p < 0 || p > 3 ? 1 : p];
+  const std::string dato = "&+I" + T("Dato") + ": R = &-I8&.3145& J·mol^-^1·K^-^1";
+
+  Arrhenius d;
+  switch (forma) {
+    case 1:
+      DatosFactor(d);
+      g.Enunciado = T("EA_de_K12_K3") + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B " + FC(d.ea / 1000, 4) + " kJ/mol;    &+Bb)&-B " +
+                   FC(d.k[3], 4) + " " + u + ".&LF";
+      break;
+    case 2:
+      DatosEnergia(forma, d);
+      g.Enunciado = T("K_de_K1_EA") + ".&LF";
+      g.Solucion = "&SP=10: " + FC(d.k[2], 4) + " " + u + ".&LF";
+      break;
+    default:
+      DatosEnergia(forma, d);
+      g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B " + FC(d.ea / 1000, 4) + " kJ/mol;    &+Bb)&-B " + FC(d.a, 4) +
+                   " " + u + ";    &+Bc)&-B " + FC(d.k[3], 4) + " " + u + ".&LF";
+      break;
+  }
+  auto temperatura = [&](int i) { return FC(d.t[i], 3) + "& °C"; };
+  auto constante = [&](int i) { return FC(d.k[i], 4) + "& " + u; };
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {
+                                                    {"%T1%", temperatura(1)},
+                                                    {"%T2%", temperatura(2)},
+                                                    {"%T3%", temperatura(3)},
+                                                    {"%T4%", temperatura(4)},
+                                                    {"%FK%", FormatoNumero(d.fk)},
+                                                    {"%K1%", constante(1)},
+                                                    {"%K2%", constante(2)},
+                                                    {"%K4%", constante(4)},
+                                                    {"%EA%", FC(d.ea / 1000, 4) + "& kJ/mol"},
+                                                    {"%R%", dato},
+                                                });
+}
+
+}  // namespace cep

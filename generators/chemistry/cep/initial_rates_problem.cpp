@@ -1,0 +1,99 @@
+// Type 4 of ANEU_QUIM_CEP: the method of initial rates. A table of three
+// experiments gives the orders, the rate law and the rate constant.
+#include <cmath>
+#include <utility>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/cep/cep_text.h"
+#include "generators/chemistry/cep/kinetics_pieces.h"
+#include "platform/runtime.h"
+
+namespace cep {
+namespace {
+
+// Orders of A and B by form.
+constexpr int kOrdenes[6][2] = {{0, 1}, {2, 1}, {1, 1}, {1, 0}, {1, 2}, {2, 2}};
+
+// The rules across the table: text written in white under a single or a
+// double rule, 64 characters long.
+const std::string kRelleno(64, '*');
+const std::string kRayaDoble = "&SP=5:&FC=BLANCO:#DOL(" + kRelleno + "#DOL)&FC=NEGRO:&LF";
+const std::string kRaya = "&SP=5:&FC=BLANCO:#SEG(" + kRelleno + "#SEG)&FC=NEGRO:&LF";
+
+std::string Fila(double a, double b, double r) {
+  return "&SP=20:" + FC(a, 4) + "&SP=35:" + FC(b, 4) + "&SP=50:" + FC(r, 4) + "&LF";
+}
+
+const char* Reaccion(double r) {
+  if (r <= 3) return "A  +  B  &ars  C";
+  if (r <= 6) return "A  +  2B  &ars  C + D";
+  if (r <= 9) return "2A  +  B  &ars  3C + D";
+  return "A  +  3B  &ars  C + 2D";
+}
+
+}  // namespace
+
+void ProblemaVelocidadesIniciales() {
+  if (RamaCatalogo("800", "T_Cinetica", "040")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(6);
+  const int m = kOrdenes[forma - 1][0];
+  const int n = kOrdenes[forma - 1][1];
+  const int p = m + n;
+
+  const double fA = RndMayorQue(0.6) ? 3 : 2;
+  const double fB = RndMayorQue(0.6) ? 3 : 2;
+  const double k = SortearConstanteVelocidad();
+  const double a1 = SortearConcentracion();
+  const double a2 = fA * a1;
+  const double b1 = SortearConcentracion();
+  const double b3 = fB * b1;
+
+  // Measured rates, each off the law by up to 2 %.
+  auto medida = [&](double a, double b) {
+    const double w = Aleatorio(98, 102, 1, 1);
+    return k * std::pow(a, m) * std::pow(b, n) * w / 100;
+  };
+  const double r11 = medida(a1, b1);
+  const double r13 = medida(a1, b3);
+  const double r23 = medida(a2, b3);
+  const double r21 = medida(a2, b1);
+
+  std::string filas[3] = {Fila(a1, b1, r11), Fila(a1, b3, r13), Fila(a2, b3, r23)};
+  if (RndMayorQue(0.5)) filas[2] = Fila(a2, b1, r21);
+  if (RndMayorQue(0.5)) std::swap(filas[0], filas[1]);
+  if (RndMayorQue(0.5)) std::swap(filas[0], filas[2]);
+  if (RndMayorQue(0.5)) std::swap(filas[1], filas[2]);
+
+  const std::string unidad = UnidadConstante(p);
+  const double cA = Aleatorio(35, 50, 5, 1) * a1 / 10;
+  const double cB = Aleatorio(35, 50, 5, 1) * b1 / 10;
+  const double vd = k * std::pow(cA, m) * std::pow(cB, n);
+  const char* reaccion = Reaccion(Aleatorio(1, 12, 1, 1));
+
+  std::string e = rt::Replace(T("Sea_la_reaccion_cinetica"), "%R%", reaccion) + ". " +
+                  T("Veloc_reac_tabla") + ".&LF";
+  e += kRayaDoble;
+  e += "&SP=5:" + T("Cinet_experiencia") +
+       "&SP=20:[A]_0 mol/L  &SP=35:[B]_0 mol/L &SP=50:" + T("Cinet_veloc_inic") +
+       " &+Iv_0&-I mol/(L·s)&LF";
+  e += kRaya;
+  e += "&SP=10: 1" + filas[0] + "&SP=10: 2" + filas[1] + "&SP=10: 3" + filas[2];
+  e += kRaya;
+  e += T("DCH") + ":&LF";
+  e += "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF";
+  e += "    &+Bb)&-B " + T("Cinet_Veloc_conc") + ".&LF";
+  e += "    &+Bc)&-B " + T("Cinet_K") + ".&LF";
+  e += "    &+Bd)&-B " + T("Cinet_Veloc_AB_dados") + ".&LF";
+  e = rt::Replace(e, "%A%", "[A] = " + FC(cA, 4) + "& mol/L");
+  g.Enunciado = rt::Replace(e, "%B%", "[B] = " + FC(cB, 4) + "& mol/L");
+
+  g.Solucion = "&SP=10: &+Ba)&-B " + FormatoNumero(m) + ",  " + FormatoNumero(n) + ",  " +
+               FormatoNumero(p) + ";    " + "&+Bb)&-B &+Iv = k&-I·" + LeyVelocidad(m, n) +
+               ";    &+Bc)&-B " + FC(k, 4) + unidad + ";    &+Bd)&-B " + FC(vd, 4) +
+               " mol/(L·s)&LF";
+}
+
+}  // namespace cep

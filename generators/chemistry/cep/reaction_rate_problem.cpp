@@ -1,0 +1,126 @@
+// Type 3 of ANEU_QUIM_CEP: a given rate law (orders, rate constant, rate),
+// or the relations between the rates of the species of a reaction.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/cep/cep_text.h"
+#include "generators/chemistry/cep/kinetics_pieces.h"
+
+namespace cep {
+namespace {
+
+// What the statement's placeholders show; a form leaves alone what it does
+// not draw (0).
+struct Valores {
+  std::string reaccion;
+  std::string velocidad;  // the rate law, or the relation between the rates
+  double x = 0;           // [A]_0 in form 1, the rate of A in form 3
+  double y = 0;           // [B]_0 in form 1, the rate of B in form 3
+  double vD = 0;
+};
+
+// Orders of A and B of form 1, by NumVariante mod 5.
+constexpr int kOrdenes[5][2] = {{2, 2}, {2, 1}, {1, 1}, {1, 0}, {1, 2}};
+
+std::string LeyDada(Valores& val) {
+  int resto = Generador().NumVariante % 5;
+  if (resto < 0) resto += 5;
+  const int m = kOrdenes[resto][0];
+  const int n = kOrdenes[resto][1];
+  const int p = m + n;
+  const double k = SortearConstanteVelocidad();
+  val.x = SortearConcentracion();
+  val.y = SortearConcentracion();
+  const double v = k * std::pow(val.x, m) * std::pow(val.y, n);
+
+  val.reaccion = "A  +  B  &ars  C";
+  if (RndMayorQue(0.6)) val.reaccion = "A  +  2B  &ars  C + D";
+  if (RndMayorQue(0.6)) val.reaccion = "2A  +  B  &ars  3C + D";
+  if (RndMayorQue(0.6)) val.reaccion = "A  +  3B  &ars  C + 2D";
+  val.velocidad =
+      T("Cinet_Veloc_SIMB") + "& =& " + FC(k, 4) + "·" + LeyVelocidad(m, n) + "& mol/(L·s)";
+
+  Generador().Enunciado = T("Sea_la_reaccion_cinetica") + ".&LF" + T("Cinet_EcVeloc_es") + ". " +
+                          T("DCH") + ":&LF" + "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF" +
+                          "    &+Bb)&-B " + T("Cinet_K") + ".&LF" + "    &+Bc)&-B " +
+                          T("Cinet_Veloc_AB_dados") + ".&LF";
+  return "&SP=10: &+Ba)&-B " + FormatoNumero(m) + ",  " + FormatoNumero(n) + ",  " +
+         FormatoNumero(p) + ";    " + "&+Bb)&-B " + FC(k, 4) + UnidadConstante(p) + ";    " +
+         "&+Bc)&-B " + FC(v, 4) + " mol/(L·s)&LF";
+}
+
+// The coefficient as written before a formula: nothing for 1.
+std::string Coeficiente(double c) {
+  return c == 1 ? "" : FormatoNumero(c);
+}
+
+// "1/c " before a derivative, nothing for 1.
+std::string Factor(double c) {
+  return c == 1 ? "" : FormatoFraccion(1, c) + " ";
+}
+
+std::string Derivada(const char* especie) {
+  return std::string("#COC(&+Id&-I[") + especie + "]#N)(&+Idt&-I#COC)";
+}
+
+std::string VelocidadesEspecies(int forma, Valores& val) {
+  double a = Aleatorio(1, 6, 1, 1);
+  double b = Aleatorio(1, 6, 1, 1);
+  double c = Aleatorio(1, 6, 1, 1);
+  double d = Aleatorio(1, 6, 1, 1);
+  if (b == a) b += 1;
+  if (d == c) d += 1;
+  const double g = MCD(MCD(MCD(a, b), c), d);
+  a /= g;
+  b /= g;
+  c /= g;
+  d /= g;
+  val.reaccion = Coeficiente(a) + "A  +  " + Coeficiente(b) + "B  &ars  " + Coeficiente(c) +
+                 "C  +  " + Coeficiente(d) + "D";
+  val.velocidad = T("Cinet_Veloc_SIMB") + " = - " + Factor(a) + Derivada("A") + " = - " +
+                  Factor(b) + Derivada("B") + " = " + Factor(c) + Derivada("C") + " = " +
+                  Factor(d) + Derivada("D");
+  std::string& enunciado = Generador().Enunciado;
+  enunciado = T("Sea_la_reaccion_cinetica") + ".&LF";
+  if (forma == 2) {
+    enunciado += T("VRec_dGas/dt") + ".&LF";
+    return "&SP=10: " + val.velocidad + "&LF";
+  }
+  const double vA = Aleatorio(2, 140, 1, 1) / 100;
+  const double vB = vA / a * b;
+  const double vC = vA / a * c;
+  val.vD = vA / a * d;
+  val.x = vA;
+  val.y = vB;
+  const std::string w = T("Cinet_Velocidad");
+  if (RndMayorQue(0.5)) {
+    enunciado += T("VC_VD_de_VA") + ".&LF";
+    return "&SP=10: " + w + "(C) = " + FC(vC, 4) + " mol/(L·s),  " + w + "(D) = " + FC(val.vD, 4) +
+           " mol/(L·s)&LF";
+  }
+  enunciado += T("VA_VB_de_VD") + ".&LF";
+  return "&SP=10: " + w + "(A) = " + FC(vA, 4) + " mol/(L·s),  " + w + "(B) = " + FC(vB, 4) +
+         " mol/(L·s)&LF";
+}
+
+}  // namespace
+
+void ProblemaVelocidadReaccion() {
+  if (RamaCatalogo("800", "T_Cinetica", "020")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(3);
+  Valores val;
+  g.Solucion = forma == 1 ? LeyDada(val) : VelocidadesEspecies(forma, val);
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {
+                                                    {"%R%", val.reaccion},
+                                                    {"%VEL%", val.velocidad},
+                                                    {"%VA%", FC(val.x, 4) + "& mol/(L·s)"},
+                                                    {"%VD%", FC(val.vD, 4) + "& mol/(L·s)"},
+                                                    {"%A%", "[A]_0 = " + FC(val.x, 4) + "& mol/L"},
+                                                    {"%B%", "[B]_0 = " + FC(val.y, 4) + "& mol/L"},
+                                                });
+}
+
+}  // namespace cep

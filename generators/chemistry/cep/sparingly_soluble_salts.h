@@ -1,0 +1,30 @@
+#pragma once
+// The sparingly soluble salts of the solubility problems: 21 salts reached
+// through 29 residues of an index, with their constants, ions, and the
+// sodium salt and nitrate that share their anion and cation.
+
+#include <cstdint>
+#include <string>
+
+namespace cep {
+
+struct SalPocoSoluble {
+  std::string formula;   // markup: "Ca_3(PO_4)_2"
+  std::string nombre;    // from the chemistry texts
+  double kps = 0;        // solubility-product constant at 25 °C
+  double masaMolar = 0;  // g/mol
+  std::string cation;    // markup: "Ca^2^+"
+  std::string anion;     // markup: "PO#SPB(L3-#T)(4#SPB)"
+  double coefCation = 0;
+  double coefAnion = 0;
+  std::string salSodio;  // the sodium salt with the same anion
+  std::string nitrato;   // the nitrate with the same cation
+  std::string nombreSalSodio;
+  std::string nombreNitrato;
+};
+
+// The salt of row `indice` mod 29. The names are looked up in this order:
+// the salt, the nitrate, the sodium salt.
+SalPocoSoluble DatosSalPocoSoluble(int32_t indice);
+
+}  // namespace cep

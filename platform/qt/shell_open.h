@@ -1,0 +1,30 @@
+#pragma once
+// Opening a web page, a mail to an address, or one of the program's own
+// documents (the manual) with the desktop's default program. Addresses come
+// from language files and from the update notice, so only web and mail
+// addresses are handed on: anything else could make the desktop run a
+// program. A refused or failed opening shows the no-connection message
+// (TxtNo_connect) and the address.
+
+#include <QUrl>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// An "http:", "https:" or "mailto:" address (scheme in any case, blanks
+// around it ignored).
+void AbrirDocumento(const std::string& direccion);
+
+// A file the program itself names: an existing, non-executable file inside
+// the program folder.
+void AbrirDocumentoPrograma(const std::filesystem::path& archivo);
+
+// The checks of the two above.
+bool DireccionPermitida(const std::string& direccion);
+bool DocumentoProgramaPermitido(const std::filesystem::path& archivo);
+
+// What hands a URL to the desktop (QDesktopServices::openUrl unless
+// replaced, as the tests do); returns whether it could. Installing an empty
+// function puts the desktop's back; the previous one is returned.
+using AbridorUrl = std::function<bool(const QUrl&)>;
+AbridorUrl InstallUrlOpener(AbridorUrl abridor);

@@ -1,0 +1,599 @@
+// Every form of every type with 1,000 seeds each: the texts are complete,
+// the markup is sound, and the answers agree, to the precision they are
+// printed with, with the chemistry recomputed from the statement's data.
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <regex>
+
+#include "tests/generators/chemistry/cep/cep_test_support.h"
+
+namespace {
+
+using namespace cep_test;
+using V = std::vector<double>;
+
+constexpr int kSemillas = 1000;
+
+// ---- Salts as a teacher knows them ----------------------------------------
+
+struct Sal {
+  const char* formula;
+  double a, b;  // ions per formula unit
+  double kps;   // the tabulated constant the problems scatter around
+  const char* salSodio;
+  const char* nitrato;
+};
+
+const Sal kSales[] = {
+    {"AgCl", 1, 1, 1.7e-10, "NaCl", "AgNO_3"},
+    {"CaF_2", 1, 2, 3.4e-11, "NaF", "Ca(NO_3)_2"},
+    {"BaSO_4", 1, 1, 1.1e-10, "Na_2SO_4", "Ba(NO_3)_2"},
+    {"Ag_3PO_4", 3, 1, 1.6e-19, "Na_3PO_4", "AgNO_3"},
+    {"Ba(IO_3)_2", 1, 2, 6.5e-10, "NaIO_3", "Ba(NO_3)_2"},
+    {"Ca_3(PO_4)_2", 3, 2, 1.3e-32, "Na_3PO_4", "Ca(NO_3)_2"},
+    {"Ag_2CrO_4", 2, 1, 1.9e-12, "Na_2CrO_4", "AgNO_3"},
+    {"AgBr", 1, 1, 5e-13, "NaBr", "AgNO_3"},
+    {"AgI", 1, 1, 8.5e-17, "NaI", "AgNO_3"},
+    {"Al(OH)_3", 1, 3, 5e-33, "NaOH", "Al(NO_3)_3"},
+    {"Mn(OH)_2", 1, 2, 2e-13, "NaOH", "Mn(NO_3)_2"},
+    {"Mg(OH)_2", 1, 2, 1.2e-11, "NaOH", "Mg(NO_3)_2"},
+    {"Zn(OH)_2", 1, 2, 4.5e-17, "NaOH", "Zn(NO_3)_2"},
+    {"Ag_2S", 2, 1, 5.5e-51, "Na_2S", "AgNO_3"},
+    {"Cu_2S", 2, 1, 2e-47, "Na_2S", "CuNO_3"},
+    {"PbBr_2", 1, 2, 6.6e-6, "NaBr", "Pb(NO_3)_2"},
+    {"ZnS", 1, 1, 4e-24, "Na_2S", "Zn(NO_3)_2"},
+    {"BaCrO_4", 1, 1, 2.1e-10, "Na_2CrO_4", "Ba(NO_3)_2"},
+    {"Cu(IO_3)_2", 1, 2, 7.4e-8, "NaIO_3", "Cu(NO_3)_2"},
+    {"PbCl_2", 1, 2, 1.7e-5, "NaCl", "Pb(NO_3)_2"},
+    {"BaF_2", 1, 2, 1.7e-6, "NaF", "Ba(NO_3)_2"},
+};
+
+// A formula named in a statement: in brackets, or after a comma and
+// followed by a comma or a full stop.
+bool Nombrada(const std::string& e, const std::string& formula) {
+  for (const std::string& forma :
+       {"(" + formula + ")", ", " + formula + ",", ", " + formula + "."}) {
+    if (e.find(forma) != std::string::npos) return true;
+  }
+  return false;
+}
+
+const Sal* SalDe(const std::string& e) {
+  const Sal* hallada = nullptr;
+  for (const Sal& s : kSales) {
+    if (Nombrada(e, s.formula)) {
+      if (hallada) return nullptr;
+      hallada = &s;
+    }
+  }
+  return hallada;
+}
+
+double Kps(const Sal& s, double sol) {
+  return std::pow(s.a, s.a) * std::pow(s.b, s.b) * std::pow(sol, s.a + s.b);
+}
+double SolubilidadPura(const Sal& s, double kps) {
+  return std::pow(kps / (std::pow(s.a, s.a) * std::pow(s.b, s.b)), 1 / (s.a + s.b));
+}
+
+// Solubility with a common ion at c: Ksp = (a·x + c)^a (b·x)^b when the
+// cation is common, (a·x)^a (b·x + c)^b when the anion is; solved by bisection.
+double SolubilidadComun(const Sal& s, double kps, double c, bool cationComun) {
+  auto producto = [&](double x) {
+    return cationComun ? std::pow(s.a * x + c, s.a) * std::pow(s.b * x, s.b)
+                       : std::pow(s.a * x, s.a) * std::pow(s.b * x + c, s.b);
+  };
+  double lo = 0;
+  double hi = SolubilidadPura(s, kps);
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    (producto(mid) < kps ? lo : hi) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+// ---- Statement and answer reading ------------------------------------------
+
+double Unico(const V& v) {
+  return v.size() == 1 ? v[0] : NAN;
+}
+
+double Masa(const std::string& e) {  // in g
+  const V g = NumerosAntesDe(e, "& g ");
+  const V mg = NumerosAntesDe(e, "& mg ");
+  if (g.size() + mg.size() != 1) return NAN;
+  return g.empty() ? mg[0] / 1000 : g[0];
+}
+
+double Ksp(const std::string& e) {
+  return NumeroTras(e, "_s_p& =& ");
+}
+
+struct Caso {
+  int tipo;
+  int variante;
+  std::string nombre;
+};
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << c.nombre;
+}
+
+void ComprobarTexto(const Problema& p) {
+  EXPECT_TRUE(p.textosOK);
+  ASSERT_FALSE(p.enunciado.empty());
+  ASSERT_FALSE(p.solucion.empty());
+  EXPECT_EQ(FallosMarkup(p.enunciado), "") << p.enunciado;
+  EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
+  static const std::regex sin_numero("[^0-9] (mol/|kJ/|L\\.)");
+  EXPECT_FALSE(std::regex_search(p.solucion, sin_numero)) << p.solucion;
+  EXPECT_EQ(p.solucion.rfind("&SP=10: ", 0), 0u);
+  EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
+  EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
+}
+
+// ---- Type 1 ---------------------------------------------------------------
+
+void Solubilidad(int forma, const Problema& p) {
+  const std::string& e = p.enunciado;
+  const Sal* sal = SalDe(e);
+  ASSERT_NE(sal, nullptr) << e;
+  const Sal s = *sal;
+  const double M = MasaMolar(s.formula);
+  const V r = NumerosSueltos(p.solucion);
+  const double ksp = Ksp(e);
+  if (!std::isnan(ksp)) {  // the constant scatters 60 % to 160 % around the table's
+    EXPECT_GE(ksp, 0.6 * s.kps * (1 - 1e-3));
+    EXPECT_LE(ksp, 1.6 * s.kps * (1 + 1e-3));
+  }
+  auto deKsp = [&](const V& x) { return SolubilidadPura(s, x[0]); };
+  switch (forma) {
+    case 1: {  // s and Ksp from a volume and the mass it holds
+      ASSERT_EQ(r.size(), 2u) << p.solucion;
+      const std::vector<Dato> d = {
+          Impreso(Masa(e)), {M, 0.05}, Impreso(Unico(NumerosAntesDe(e, "& mL")))};
+      auto sol = [&](const V& x) { return x[0] / x[1] / (x[2] / 1000); };
+      EXPECT_TRUE(Concuerda(r[0], sol, d)) << e;
+      EXPECT_TRUE(Concuerda(
+          r[1], [&](const V& x) { return Kps(s, sol(x)); }, d))
+          << e;
+      break;
+    }
+    case 2:
+    case 7: {  // s and ion concentrations (and the pH) from Ksp
+      ASSERT_EQ(r.size(), 3u) << p.solucion;
+      const std::vector<Dato> d = {Impreso(ksp)};
+      EXPECT_TRUE(Concuerda(r[0], deKsp, d)) << e;
+      EXPECT_TRUE(Concuerda(
+          r[1], [&](const V& x) { return s.a * deKsp(x); }, d));
+      if (forma == 2) {
+        EXPECT_TRUE(Concuerda(
+            r[2], [&](const V& x) { return s.b * deKsp(x); }, d));
+      } else {
+        EXPECT_EQ(std::string(s.formula).find("(OH)_"), 2u);
+        EXPECT_TRUE(Concuerda(
+            r[2], [&](const V& x) { return 14 + std::log10(s.b * deKsp(x)); }, d));
+        EXPECT_GE(r[2], 8);
+      }
+      break;
+    }
+    case 3: {  // the volume in litres that holds a mass
+      ASSERT_EQ(r.size(), 1u) << p.solucion;
+      EXPECT_TRUE(Concuerda(r[0],
+                            [&](const V& x) { return x[1] / x[2] / SolubilidadPura(s, x[0]); },
+                            {Impreso(ksp), Impreso(Masa(e)), {M, 0.05}}))
+          << e;
+      EXPECT_LE(r[0], 400);
+      break;
+    }
+    case 4: {  // the mass held in a volume
+      ASSERT_EQ(r.size(), 1u) << p.solucion;
+      const double escala = p.solucion.find("& mg.") != std::string::npos ? 1000 : 1;
+      const double v = Unico(NumerosAntesDe(e, "& mL"));
+      EXPECT_TRUE(Concuerda(
+          r[0], [&](const V& x) { return escala * SolubilidadPura(s, x[0]) * x[1] / 1000 * x[2]; },
+          {Impreso(ksp), Impreso(v), {M, 0.05}}))
+          << e << p.solucion;
+      break;
+    }
+    case 5: {  // Ksp and ion concentrations from s
+      ASSERT_EQ(r.size(), 3u) << p.solucion;
+      const std::vector<Dato> d = {Impreso(NumerosAntesDe(e, "& mol/L").at(0))};
+      EXPECT_TRUE(Concuerda(
+          r[0], [&](const V& x) { return Kps(s, x[0]); }, d))
+          << e;
+      EXPECT_TRUE(Concuerda(
+          r[1], [&](const V& x) { return s.a * x[0]; }, d));
+      EXPECT_TRUE(Concuerda(
+          r[2], [&](const V& x) { return s.b * x[0]; }, d));
+      break;
+    }
+    case 6: {  // s, Ksp and the cation from the anion's concentration
+      ASSERT_EQ(r.size(), 3u) << p.solucion;
+      const std::vector<Dato> d = {Impreso(Unico(NumerosAntesDe(e, "& mol/L")))};
+      EXPECT_TRUE(Concuerda(
+          r[0], [&](const V& x) { return x[0] / s.b; }, d))
+          << e;
+      EXPECT_TRUE(Concuerda(
+          r[1], [&](const V& x) { return Kps(s, x[0] / s.b); }, d));
+      EXPECT_TRUE(Concuerda(
+          r[2], [&](const V& x) { return s.a * x[0] / s.b; }, d));
+      break;
+    }
+  }
+  if (forma == 2 || forma == 5 || forma == 6) {
+    EXPECT_EQ(std::string(s.formula).find("(OH)"), std::string::npos);
+  }
+}
+
+// ---- Type 2 ---------------------------------------------------------------
+
+void IonComun(int forma, const Problema& p) {
+  const std::string& e = p.enunciado;
+  const Sal* sal = SalDe(e);
+  ASSERT_NE(sal, nullptr) << e;
+  const Sal s = *sal;
+  const bool hidroxido = std::string(s.formula).find("(OH)") != std::string::npos;
+  EXPECT_EQ(hidroxido, forma == 4) << e;
+  const V r = NumerosSueltos(p.solucion);
+  ASSERT_EQ(r.size(), forma == 3 ? 3u : 2u) << p.solucion;
+  const double sc = r.back();
+  if (forma == 4) {  // in a hydroxide solution of a given pH
+    const std::vector<Dato> d = {Impreso(Ksp(e)), Impreso(NumeroTras(e, "pH& =& "))};
+    EXPECT_TRUE(Concuerda(
+        r[0], [&](const V& x) { return SolubilidadPura(s, x[0]); }, d))
+        << e;
+    EXPECT_TRUE(Concuerda(
+        sc, [&](const V& x) { return SolubilidadComun(s, x[0], std::pow(10, x[1] - 14), false); },
+        d))
+        << e;
+    return;
+  }
+  const bool cationComun = Nombrada(e, s.nitrato);
+  ASSERT_NE(cationComun, Nombrada(e, s.salSodio)) << e;
+  const V c = NumerosAntesDe(e, "& mol/L");
+  const Dato cc = Impreso(c.back(), 3);
+  std::function<double(const V&)> kps;  // Ksp from the first datum
+  Dato dato{0, 0};
+  switch (forma) {
+    case 1:
+      dato = Impreso(Ksp(e));
+      kps = [](const V& x) { return x[0]; };
+      EXPECT_TRUE(Concuerda(r[0], [&](const V& x) { return SolubilidadPura(s, x[0]); }, {dato}))
+          << e;
+      break;
+    case 2:
+      dato = Impreso(c.at(0));
+      kps = [&](const V& x) { return Kps(s, x[0]); };
+      EXPECT_TRUE(Concuerda(r[0], kps, {dato})) << e;
+      break;
+    default:
+      dato = Impreso(c.at(0));
+      kps = [&](const V& x) { return Kps(s, x[0] / s.a); };
+      EXPECT_TRUE(Concuerda(r[0], [&](const V& x) { return x[0] / s.a; }, {dato})) << e;
+      EXPECT_TRUE(Concuerda(r[1], kps, {dato})) << e;
+      break;
+  }
+  EXPECT_TRUE(Concuerda(
+      sc, [&](const V& x) { return SolubilidadComun(s, kps(x), x[1], cationComun); }, {dato, cc}))
+      << e << "&&" << p.solucion;
+  EXPECT_LT(sc, SolubilidadPura(s, kps({dato.valor})));
+}
+
+// ---- Type 3 ---------------------------------------------------------------
+
+const std::string kDerivada = "#COC(&+Id&-I[X]#N)(&+Idt&-I#COC)";
+
+std::string Unidad(int p) {
+  static const std::map<int, std::string> u = {{1, "& s^-^1"},
+                                               {2, "& mol^-^1·L·s^-^1"},
+                                               {3, "& mol^-^2·L^2·s^-^1"},
+                                               {4, "& mol^-^3·L^3·s^-^1"}};
+  return u.at(p);
+}
+
+int Orden(const std::string& ley, char especie) {
+  const size_t i = ley.find(std::string("[") + especie + "]");
+  if (i == std::string::npos) return 0;
+  return ley.compare(i + 3, 1, "^") == 0 ? ley[i + 4] - '0' : 1;
+}
+
+// k is 1.5 to 9.0 in steps of 0.5, times 1, 10, ..., 10000.
+bool ConstanteDeLaRejilla(double k) {
+  for (double f = 1; f <= 10000; f *= 10) {
+    const double doble = 2 * k / f;
+    if (doble >= 3 && doble <= 18 && std::fabs(doble - std::round(doble)) < 1e-9) return true;
+  }
+  return false;
+}
+
+struct Reaccion {
+  double a, b, c, d;
+};
+
+// "aA  +  bB  &ars  cC  +  dD", with a coefficient 1 left out.
+bool LeerReaccion(const std::string& e, Reaccion& r) {
+  static const std::regex patron("(\\d*)A  \\+  (\\d*)B  &ars  (\\d*)C  \\+  (\\d*)D");
+  std::smatch m;
+  if (!std::regex_search(e, m, patron)) return false;
+  double* coef[] = {&r.a, &r.b, &r.c, &r.d};
+  for (int i = 0; i < 4; ++i) {
+    const std::string t = m[i + 1];
+    EXPECT_NE(t, "1") << "a coefficient 1 written in " << e;
+    *coef[i] = t.empty() ? 1 : std::stod(t);
+  }
+  return true;
+}
+
+std::string Termino(double coef, char especie) {
+  std::string d = kDerivada;
+  d[d.find('X')] = especie;
+  if (coef == 1) return d;
+  return "#COC(1#N)(" + std::to_string(static_cast<int>(coef)) + "#COC) " + d;
+}
+
+void VelocidadReaccion(int forma, const Problema& p) {
+  const std::string& e = p.enunciado;
+  const V r = NumerosSueltos(p.solucion);
+  if (forma == 1) {
+    ASSERT_EQ(r.size(), 5u) << p.solucion;
+    const size_t igual = e.find("& =& ");
+    ASSERT_NE(igual, std::string::npos) << e;
+    size_t largo = 0;
+    const double k = NumeroEn(e, igual + 5, &largo);
+    const size_t fin = e.find("& mol/(L·s)", igual);
+    const std::string ley = e.substr(igual + 5 + largo + 1, fin - igual - 6 - largo);
+    const int m = Orden(ley, 'A');
+    const int n = Orden(ley, 'B');
+    EXPECT_EQ(r[0], m) << ley;
+    EXPECT_EQ(r[1], n);
+    EXPECT_EQ(r[2], m + n);
+    EXPECT_EQ(r[3], k);
+    EXPECT_TRUE(ConstanteDeLaRejilla(k)) << k;
+    EXPECT_NE(p.solucion.find(Unidad(m + n) + ";"), std::string::npos) << p.solucion;
+    const std::vector<Dato> d = {Impreso(k), Impreso(NumeroTras(e, "[A]_0 = ")),
+                                 Impreso(NumeroTras(e, "[B]_0 = "))};
+    EXPECT_TRUE(Concuerda(
+        r[4], [&](const V& x) { return x[0] * std::pow(x[1], m) * std::pow(x[2], n); }, d))
+        << e;
+    return;
+  }
+  Reaccion q{};
+  ASSERT_TRUE(LeerReaccion(e, q)) << e;
+  EXPECT_NE(q.a, q.b);
+  EXPECT_NE(q.c, q.d);
+  const double g = std::gcd(std::gcd(static_cast<int>(q.a), static_cast<int>(q.b)),
+                            std::gcd(static_cast<int>(q.c), static_cast<int>(q.d)));
+  EXPECT_EQ(g, 1) << e;
+  if (forma == 2) {
+    const std::string relacion = "&+Iv&-I = - " + Termino(q.a, 'A') + " = - " + Termino(q.b, 'B') +
+                                 " = " + Termino(q.c, 'C') + " = " + Termino(q.d, 'D');
+    EXPECT_EQ(p.solucion, "&SP=10: " + relacion + "&LF");
+    return;
+  }
+  ASSERT_EQ(r.size(), 2u) << p.solucion;
+  const std::vector<Dato> dada = {Impreso(Unico(NumerosAntesDe(e, "& mol/(L·s)")))};
+  if (p.solucion.find("(C) = ") != std::string::npos) {  // A's rate given
+    EXPECT_TRUE(Concuerda(
+        r[0], [&](const V& x) { return x[0] / q.a * q.c; }, dada))
+        << e;
+    EXPECT_TRUE(Concuerda(
+        r[1], [&](const V& x) { return x[0] / q.a * q.d; }, dada))
+        << e;
+  } else {  // D's rate given
+    ASSERT_NE(p.solucion.find("(A) = "), std::string::npos);
+    EXPECT_TRUE(Concuerda(
+        r[0], [&](const V& x) { return x[0] / q.d * q.a; }, dada))
+        << e;
+    EXPECT_TRUE(Concuerda(
+        r[1], [&](const V& x) { return x[0] / q.d * q.b; }, dada))
+        << e;
+  }
+}
+
+// ---- Type 4 ---------------------------------------------------------------
+
+struct Experiencia {
+  double a, b, v;
+};
+
+void VelocidadesIniciales(const Problema& p) {
+  const std::string& e = p.enunciado;
+  std::vector<Experiencia> filas;
+  for (char n = '1'; n <= '3'; ++n) {
+    const size_t i = e.find(std::string("&SP=10: ") + n + "&SP=20:");
+    ASSERT_NE(i, std::string::npos) << e;
+    filas.push_back(
+        {NumeroTras(e, "&SP=20:", i), NumeroTras(e, "&SP=35:", i), NumeroTras(e, "&SP=50:", i)});
+  }
+  // One pair of rows shares [A], another shares [B]: each gives one order.
+  double m = NAN;
+  double n = NAN;
+  int mismaA = 0;
+  int mismaB = 0;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = i + 1; j < 3; ++j) {
+      const Experiencia& x = filas[static_cast<size_t>(i)];
+      const Experiencia& y = filas[static_cast<size_t>(j)];
+      const double cociente = std::log(y.v / x.v);
+      if (x.a == y.a && x.b != y.b) {
+        ++mismaA;
+        n = cociente / std::log(y.b / x.b);
+      }
+      if (x.b == y.b && x.a != y.a) {
+        ++mismaB;
+        m = cociente / std::log(y.a / x.a);
+      }
+    }
+  }
+  ASSERT_EQ(mismaA, 1) << e;
+  ASSERT_EQ(mismaB, 1) << e;
+  EXPECT_NEAR(m, std::round(m), 0.1);
+  EXPECT_NEAR(n, std::round(n), 0.1);
+  m = std::round(m);
+  n = std::round(n);
+
+  const V r = NumerosSueltos(p.solucion);
+  ASSERT_EQ(r.size(), 5u) << p.solucion;
+  EXPECT_EQ(r[0], m);
+  EXPECT_EQ(r[1], n);
+  EXPECT_EQ(r[2], m + n);
+  std::string ley;
+  if (m > 0) ley += m > 1 ? "[A]^" + std::to_string(static_cast<int>(m)) : "[A]";
+  if (m > 0 && n > 0) ley += "·";
+  if (n > 0) ley += n > 1 ? "[B]^" + std::to_string(static_cast<int>(n)) : "[B]";
+  EXPECT_NE(p.solucion.find("&+Bb)&-B &+Iv = k&-I·" + ley + ";"), std::string::npos) << p.solucion;
+  EXPECT_NE(p.solucion.find(Unidad(static_cast<int>(m + n)) + ";"), std::string::npos)
+      << p.solucion;
+  const double k = r[3];
+  EXPECT_TRUE(ConstanteDeLaRejilla(k)) << k;
+  for (const Experiencia& f : filas) {  // the measurements stray up to 2 % from the law
+    EXPECT_NEAR(f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / k, 1, 0.021) << e;
+  }
+  const std::vector<Dato> d = {Impreso(k), Impreso(NumeroTras(e, "[A] = ")),
+                               Impreso(NumeroTras(e, "[B] = "))};
+  EXPECT_TRUE(Concuerda(
+      r[4], [&](const V& x) { return x[0] * std::pow(x[1], m) * std::pow(x[2], n); }, d))
+      << e;
+}
+
+// ---- Type 5 ---------------------------------------------------------------
+
+constexpr double kCero = 273.15;
+const Dato kR = {8.3145, 0.00005};  // as the statement gives it
+
+void Arrhenius(int forma, const Problema& p) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  std::string u;
+  for (const char* c : {"mol·L^-^1·s^-^1", "s^-^1", "mol^-^1·L·s^-^1", "mol^-^2·L^2·s^-^1"}) {
+    if (s.find(std::string(" ") + c + ".&LF") != std::string::npos) u = c;
+  }
+  ASSERT_FALSE(u.empty()) << s;
+  const V t = NumerosAntesDe(e, "& °C");
+  const V k = NumerosAntesDe(e, "& " + u);
+  const V r = NumerosSueltos(s);
+  if (forma == 1) {  // the factor between T1 and T2, k at T4; Ea and k at T3
+    ASSERT_EQ(t.size(), 4u) << e;
+    ASSERT_EQ(k.size(), 1u) << e;
+    ASSERT_EQ(r.size(), 2u) << s;
+    const double fk = NumeroTras(e, "multiplied by ");
+    const double t1 = t[0] + kCero, t2 = t[1] + kCero, t4 = t[2] + kCero, t3 = t[3] + kCero;
+    EXPECT_GE(fk, 2);
+    EXPECT_LE(fk, 7);
+    EXPECT_GE(t1 - t3, 5);
+    EXPECT_LE(t1 - t3, 10);
+    EXPECT_GE(t4 - t2, 10);
+    EXPECT_LE(t4 - t2, 20);
+    EXPECT_TRUE(Concuerda(
+        r[0], [&](const V& x) { return x[0] * std::log(fk) / (1 / t1 - 1 / t2) / 1000; }, {kR}))
+        << e;
+    EXPECT_TRUE(Concuerda(
+        r[1],
+        [&](const V& x) { return x[0] * std::pow(fk, -(1 / t3 - 1 / t4) / (1 / t1 - 1 / t2)); },
+        {Impreso(k[0])}))
+        << e;
+    return;
+  }
+  const double ea = Unico(NumerosAntesDe(e, "& kJ/mol"));
+  if (forma == 2) {  // k at T1 and Ea; k at T2
+    ASSERT_EQ(t.size(), 2u) << e;
+    ASSERT_EQ(k.size(), 1u) << e;
+    ASSERT_EQ(r.size(), 1u) << s;
+    const double t1 = t[0] + kCero, t2 = t[1] + kCero;
+    EXPECT_TRUE(Concuerda(
+        r[0], [&](const V& x) { return x[0] * std::exp(-x[1] * 1000 / x[2] * (1 / t2 - 1 / t1)); },
+        {Impreso(k[0]), Impreso(ea), kR}))
+        << e;
+    return;
+  }
+  // k at T1 and T2; Ea, A and k at T3
+  ASSERT_EQ(t.size(), 3u) << e;
+  ASSERT_EQ(k.size(), 2u) << e;
+  ASSERT_EQ(r.size(), 3u) << s;
+  const double t1 = t[0] + kCero, t2 = t[1] + kCero, t3 = t[2] + kCero;
+  const std::vector<Dato> d = {Impreso(k[0]), Impreso(k[1]), kR};
+  auto energia = [&](const V& x) {
+    return x[2] * std::log(x[1] / x[0]) / (1 / t1 - 1 / t2);
+  };  // J/mol
+  EXPECT_TRUE(Concuerda(
+      r[0], [&](const V& x) { return energia(x) / 1000; }, d))
+      << e;
+  EXPECT_TRUE(Concuerda(
+      r[1], [&](const V& x) { return x[0] * std::exp(energia(x) / (x[2] * t1)); }, d))
+      << e;
+  EXPECT_TRUE(Concuerda(
+      r[2], [&](const V& x) { return x[0] * std::exp(-energia(x) / x[2] * (1 / t3 - 1 / t1)); }, d))
+      << e;
+}
+
+// ---- The soak ----
+
+// The soak is only as strong as its fault finder: each fault it must see.
+TEST(FallosMarkupSoak, SeesEveryKindOfFault) {
+  EXPECT_EQ(FallosMarkup("&SP=10: #COC(1#N)(2#COC) 1&.5&E-3& mol/L, pH& =& 7"), "");
+  EXPECT_NE(FallosMarkup("#COC(1#N)(2"), "");    // never closed
+  EXPECT_NE(FallosMarkup("#SEG(x#DOL)"), "");    // closed by another
+  EXPECT_NE(FallosMarkup("x#SPB)"), "");         // closed, never opened
+  EXPECT_NE(FallosMarkup("K = %KPS%"), "");      // placeholder left
+  EXPECT_NE(FallosMarkup("s = nan mol/L"), "");  // not a number
+  EXPECT_NE(FallosMarkup("s = -inf"), "");
+  EXPECT_NE(FallosMarkup("pH& =& .&LF"), "");  // number missing
+  EXPECT_NE(FallosMarkup("V = & mL"), "");
+  EXPECT_NE(FallosMarkup("1&E mol"), "");  // power without digits
+}
+
+// ---------------------------------------------------------------------------
+
+// The variants that reach every form (and, for type 3 form 1, every pair
+// of orders).
+std::vector<Caso> Casos() {
+  std::vector<Caso> casos;
+  for (int v = 0; v < 7; ++v) casos.push_back({1, v, "type 1 form " + std::to_string(v + 1)});
+  for (int v = 0; v < 4; ++v) casos.push_back({2, v, "type 2 form " + std::to_string(v + 1)});
+  for (int v : {0, 3, 6, 9, 12})
+    casos.push_back({3, v, "type 3 form 1, orders " + std::to_string(v % 5)});
+  for (int v : {1, 2}) casos.push_back({3, v, "type 3 form " + std::to_string(v + 1)});
+  for (int v = 0; v < 6; ++v) casos.push_back({4, v, "type 4 form " + std::to_string(v + 1)});
+  for (int v = 0; v < 3; ++v) casos.push_back({5, v, "type 5 form " + std::to_string(v + 1)});
+  return casos;
+}
+
+class Soak : public CepTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
+  const Caso c = GetParam();
+  for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+    SCOPED_TRACE("seed " + std::to_string(semilla));
+    const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(semilla) * 7919);
+    ComprobarTexto(p);
+    switch (c.tipo) {
+      case 1:
+        Solubilidad(c.variante % 7 + 1, p);
+        break;
+      case 2:
+        IonComun(c.variante % 4 + 1, p);
+        break;
+      case 3:
+        VelocidadReaccion(c.variante % 3 + 1, p);
+        break;
+      case 4:
+        VelocidadesIniciales(p);
+        break;
+      default:
+        Arrhenius(c.variante % 3 + 1, p);
+        break;
+    }
+    if (::testing::Test::HasFailure()) break;  // one failing seed tells enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllForms, Soak, ::testing::ValuesIn(Casos()), [](const auto& info) {
+  std::string n = info.param.nombre;
+  for (char& ch : n) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return n;
+});
+
+}  // namespace

@@ -1,0 +1,67 @@
+// qcdev catalogue --sed with the program's own educational system and the
+// real kinetics and solubility module: every subject lists the types its
+// texts offer, under its own topics, numbers and titles.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// The catalogue lines as qcdev prints them: tag, topic and subtopic
+// numbers, subject, topic and title, trimmed and joined with " | ". What
+// qcdev reports besides goes to `avisos`.
+std::vector<std::string> Catalogo(const std::string& opciones, std::string& avisos) {
+  testing_support::TempFolder dir;
+  const auto salida = dir.path() / "out.txt";
+  const auto errores = dir.path() / "err.txt";
+  const std::string orden = "\"" + (testing_support::ProgramFolder() / "qcdev").string() +
+                            "\" catalogue " + opciones + " > \"" + salida.string() + "\" 2> \"" +
+                            errores.string() + "\"";
+  EXPECT_EQ(std::system(orden.c_str()), 0);
+  avisos = files::ReadWholeFile(errores).value_or("");
+  std::vector<std::string> lineas;
+  for (const std::string& l : rt::Split(files::ReadWholeFile(salida).value_or(""), "\n")) {
+    if (l.size() < 14 + 231) continue;
+    const std::string registro = l.substr(14);
+    lineas.push_back(l.substr(0, 14) + registro.substr(0, 6) + " | " +
+                     rt::Trim(registro.substr(6, 65)) + " | " + rt::Trim(registro.substr(71, 80)) +
+                     " | " + rt::Trim(registro.substr(151, 80)));
+  }
+  return lineas;
+}
+
+TEST(QcdevCatalogue, OurEducationalSystemRelabelsTheKineticsAndSolubilityTypes) {
+  const std::string y10 = "Chemistry, Year 10/11", up = "Chemistry, upper secondary";
+  const std::vector<std::string> esperadas = {
+      "ANEU_QUIM_CEP:080000 | " + up + " | Solubility equilibria | ",
+      "ANEU_QUIM_CEP:080010 | " + up +
+          " | Solubility equilibria | Solubility and the solubility product",
+      "ANEU_QUIM_CEP:080020 | " + up + " | Solubility equilibria | The common-ion effect",
+      "ANEU_QUIM_CEP:060000 | " + y10 + " | Rates of reaction | ",
+      "ANEU_QUIM_CEP:060010 | " + y10 +
+          " | Rates of reaction | Rate of reaction and the balanced equation",
+      "ANEU_QUIM_CEP:070000 | " + up + " | Reaction kinetics | ",
+      "ANEU_QUIM_CEP:070010 | " + up +
+          " | Reaction kinetics | Rate equations and relative rates of reaction",
+      "ANEU_QUIM_CEP:070020 | " + up +
+          " | Reaction kinetics | Orders of reaction from initial rates",
+      "ANEU_QUIM_CEP:070030 | " + up +
+          " | Reaction kinetics | Activation energy: the Arrhenius equation"};
+  std::string avisos;
+  const std::vector<std::string> lineas = Catalogo("--sed Chemistry_secondary.sed", avisos);
+  EXPECT_EQ(avisos, "") << "no faults in our subject texts";
+  std::vector<std::string> cep;
+  for (const std::string& l : lineas)
+    if (l.rfind("ANEU_QUIM_CEP:", 0) == 0) cep.push_back(l);
+  EXPECT_EQ(cep, esperadas);
+  // Without a system the module's own organisation stands.
+  const std::vector<std::string> propias = Catalogo("", avisos);
+  ASSERT_FALSE(propias.empty());
+  EXPECT_EQ(propias.front().substr(0, 20), "ANEU_QUIM_CEP:830000");
+}
+
+}  // namespace
