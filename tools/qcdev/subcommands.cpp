@@ -6,6 +6,7 @@ int RunRender(const Args& args);
 int RunGenerate(const Args& args);
 int RunCatalogue(const Args& args);
 int RunWindowShot(const Args& args);
+int RunPages(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
@@ -14,6 +15,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--utf8]", RunCatalogue},
       {"window-shot", "window-shot OUT.png [FILE.col]", RunWindowShot},
+      {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
   };
   return table;
 }

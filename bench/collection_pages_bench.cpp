@@ -1,0 +1,133 @@
+// Composing, paginating and drawing a full collection of 500 problems with
+// the markup the generators write (fractions, roots, scripts, equilibrium
+// signs, lists, answers gathered at the end), on the page view at zoom 1.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <string>
+
+#include "core/collection_state.h"
+#include "core/collection_window.h"
+#include "core/common_texts.h"
+#include "core/page_composition.h"
+#include "core/page_drawing.h"
+#include "engine/engine_state.h"
+#include "engine/symbols.h"
+#include "platform/qt/painter_surface.h"
+#include "platform/runtime.h"
+
+namespace {
+
+std::string Numero(double x) {
+  return rt::Replace(rt::NumTextTrim(x), ".", "&.");
+}
+
+// Problem i of a collection, in one of five kinds the topic modules write.
+TProblema ProblemaRealista(int i) {
+  TProblema p;
+  p.Modulo = "ANEU_QUIM_DIS";
+  p.NumTipo = static_cast<int16_t>(1 + i % 5);
+  const double a = 1 + (i * 37 % 90) / 10.0, b = 2 + (i * 53 % 70) / 10.0;
+  switch (i % 5) {
+    case 0:
+      p.Enunciado = "A gas mixture holds " + Numero(a) + " mol of N_2 and " + Numero(b) +
+                    " mol of O_2 at 298 K and 1&.5 atm. Find the partial pressure of each gas.&LF";
+      p.Solucion = "p(N_2) = #COC(" + Numero(a) + "#N)(" + Numero(a + b) + "#COC)&·1&.5 atm&LF" +
+                   "p(O_2) = #COC(" + Numero(b) + "#N)(" + Numero(a + b) + "#COC)&·1&.5 atm&LF";
+      break;
+    case 1:
+      p.Enunciado = "Calculate the pH of a " + Numero(a / 100) +
+                    " M solution of &+Ihydrochloric acid&-I, HCl, at 25 °C.&LF";
+      p.Solucion = "[H_3O^+] = " + Numero(a / 100) +
+                   " mol/L&LFpH = &-log[H_3O^+] = " + Numero(2 - a / 10) + "&LF";
+      break;
+    case 2:
+      p.Enunciado =
+          "Find the root-mean-square speed of CO_2 molecules at " + Numero(200 + 10 * a) + " K.&LF";
+      p.Solucion = "v = #SQR(#COC(3RT#N)(M#COC)#SQR) = #SQR(#COC(3&·8&.314&·" +
+                   Numero(200 + 10 * a) + "#N)(0&.044#COC)#SQR) = " + Numero(300 + 9 * a) +
+                   " m/s&LF";
+      break;
+    case 3:
+      p.Enunciado =
+          "For N_2(g) + 3 H_2(g) &Q 2 NH_3(g), K_c = " + Numero(a) + "&E-2 at 500 K. Find K_p.&LF";
+      p.Solucion = "K_p = K_c(RT)^&Delta^n = " + Numero(a) +
+                   "&E-2&·(0&.082&·500)^-^2 = " + Numero(a / 17) + "&E-5&LF";
+      break;
+    default:
+      p.Enunciado =
+          "Name the following compounds:&LFa) Fe_2O_3&LFb) H_2SO_4&LFc) KMnO_4&LF"
+          "d) Ca(OH)_2&LFe) NaHCO_3&LF";
+      p.Solucion =
+          "a) iron(III) oxide&LFb) sulfuric acid&LFc) potassium permanganate&LF"
+          "d) calcium hydroxide&LFe) sodium hydrogen carbonate&LF";
+      break;
+  }
+  return p;
+}
+
+class VentanaBanco : public VentanaColeccion {
+ public:
+  Surface* VistaPagina() override { return &vista; }
+  ImageSurface vista{796, 1125};
+};
+
+void PrepararColeccion(int32_t pos_sol) {
+  HTFC_IniciarSimbolos();
+  Comunes().TxtAnswer = "Answer";
+  Comunes().TxtAnswers = "Answers";
+  Comunes().TxtPag = "Page";
+  EstadoColeccion& col = Coleccion();
+  col = EstadoColeccion{};
+  col.Cabecera.Titulo = "Gases, solutions and equilibrium";
+  col.Cabecera.PreTit = "Riverside High School";
+  col.Cabecera.PosNumPag = 11;
+  col.Cabecera.ColResPro = 0xC0E0FF;
+  col.Cabecera.PosSol = pos_sol;
+  col.Cabecera.NProb = kMaxProblemas;
+  for (int i = 0; i < kMaxProblemas; ++i) col.Problemas[i] = ProblemaRealista(i);
+}
+
+void BM_ComposeBlocks(benchmark::State& state) {
+  PrepararColeccion(2);
+  EstadoColeccion& col = Coleccion();
+  const TextosComposicion textos{"Answer", "Answers"};
+  for (auto _ : state) {
+    const int32_t n = ComponerTextosBloques(
+        col.Cabecera, std::span<const TProblema>(col.Problemas.data(), kMaxProblemas), textos,
+        col.Bloques);
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_ComposeBlocks)->Unit(benchmark::kMillisecond);
+
+// Composition, pagination on the page view and drawing of every page.
+void BM_ComposePaginateDrawAll(benchmark::State& state) {
+  PrepararColeccion(static_cast<int32_t>(state.range(0)));
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  for (auto _ : state) {
+    ComponerBloques(1);
+    for (int p = 1; p <= col.NumPaginas; ++p) {
+      col.PaginaActual = static_cast<int16_t>(p);
+      MostrarPagina();
+    }
+  }
+  state.counters["pages"] = col.NumPaginas;
+  state.counters["blocks"] = col.NumBloques;
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_ComposePaginateDrawAll)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

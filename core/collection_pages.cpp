@@ -1,0 +1,94 @@
+// Composing and paginating the open collection on the main window's page
+// view, and showing the chosen page.
+#include <memory>
+
+#include "core/collection_window.h"
+#include "core/common_texts.h"
+#include "core/page_composition.h"
+#include "core/page_drawing.h"
+#include "core/pagination.h"
+#include "engine/engine_state.h"
+#include "engine/page_layout.h"
+#include "engine/recording_surface.h"
+#include "engine/surface.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace {
+
+// A page view that measures as the recording surface does and keeps nothing:
+// the collection routines' page view when no window is installed.
+class VistaSinVentana : public RecordingSurface {
+ public:
+  explicit VistaSinVentana(double zoom)
+      : RecordingSurface(Device{796 * 15 * zoom, 1125 * 15 * zoom}) {}
+
+ protected:
+  void DoPrint(double, double, std::string_view) override {}
+  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
+  void DoCircle(double, double, double, uint32_t) override {}
+  void DoPaintPicture(const Picture&, double, double, double, double) override {}
+  void DoClear() override {}
+};
+
+constexpr int32_t kSombraBlanca = 0xFFFFFF;
+constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
+
+// One trial page on the page view: the layout's mark result.
+int32_t MaquetarEnVista(const std::string& texto) {
+  Surface& vista = VistaPaginaEnUso();
+  vista.Clear();
+  HTFC_Pagina& pg = PaginaHTFC();
+  pg.HTFC_Marca = 0;
+  double tamano = 12 * pg.Zoom;
+  HTFC_ImprimirTexto(texto, tamano, vista);
+  return static_cast<int32_t>(pg.HTFC_Marca);
+}
+
+}  // namespace
+
+Surface& VistaPaginaEnUso() {
+  Surface* vista = Ventana().VistaPagina();
+  if (!vista) {
+    static std::unique_ptr<VistaSinVentana> sin_ventana;
+    static double zoom = 0;
+    if (!sin_ventana || zoom != PaginaHTFC().Zoom) {
+      zoom = PaginaHTFC().Zoom;
+      sin_ventana = std::make_unique<VistaSinVentana>(zoom);
+    }
+    vista = sin_ventana.get();
+  }
+  PaginaHTFC().HTFC_Pantalla = vista;
+  return *vista;
+}
+
+void ComponerBloques(int numProblema) {
+  EstadoColeccion& col = Coleccion();
+  const TextosComposicion textos{Comunes().TxtAnswer, Comunes().TxtAnswers};
+  const std::span<const TProblema> problemas(col.Problemas.data(),
+                                             static_cast<size_t>(col.Cabecera.NProb));
+  col.NumBloques = ComponerTextosBloques(col.Cabecera, problemas, textos, col.Bloques);
+  PaginarColeccion(numProblema);
+  col.HayCambios = true;
+}
+
+void PaginarColeccion(int numProblema) {
+  EstadoColeccion& col = Coleccion();
+  VentanaColeccion& ventana = Ventana();
+  const Ocupada ocupada;
+  VistaPaginaEnUso();
+  ventana.ColorSombra(kSombraBlanca);
+  ventana.MostrarVistaPagina(false);
+  const std::span<TBloque> bloques(col.Bloques.data(), static_cast<size_t>(col.NumBloques));
+  col.NumPaginas = AsignarPaginas(bloques, col.Cabecera, MaquetarEnVista, [&](int32_t pagina) {
+    ventana.EtiquetaPagina(Comunes().TxtPag + " 1/" + rt::NumTextTrim(pagina));
+  });
+  col.PaginaActual = PaginaDeProblema(numProblema);
+  ventana.DesplazarVistaArriba();
+  ventana.HabilitarMandos(true);
+  MostrarPagina();
+  ventana.MostrarVistaPagina(true);
+  ventana.ColorSombra(kSombraGris);
+  ventana.EnfocarVistaPagina();
+  ventana.MostrarMenusColeccion(true);
+}

@@ -1,0 +1,31 @@
+#include "core/problem_regen.h"
+
+#include "core/collection_window.h"
+#include "core/module_dispatch.h"
+#include "core/page_composition.h"
+#include "core/problem_code.h"
+#include "core/program_state.h"
+#include "platform/services.h"
+
+namespace {
+constexpr int32_t kBlanco = 0xFFFFFF;
+}
+
+void RegenerarProblema(TProblema& problema, int numProblema, bool recomponer) {
+  SetBusyPointer(true);
+  VentanaColeccion& ventana = Ventana();
+  ventana.ColorSombra(kBlanco);
+  ventana.MostrarVistaPagina(false);
+  ventana.HabilitarMandos(false);
+  const std::string codigo =
+      CodigoProblema(problema.NumTipo, problema.Aux, problema.NumVariante, problema.NumApartados,
+                     problema.OpcionA, problema.OpcionB);
+  EjecutarModulo(problema.Modulo, codigo, problema.Enunciado, problema.Solucion);
+  if (!recomponer) return;
+  ComponerBloques(numProblema);
+  EstadoColeccion& col = Coleccion();
+  col.ArchivoColeccion.clear();
+  ventana.PonerTitulo(Programa().TituloApp);
+  col.HayCambios = true;
+  SetBusyPointer(false);
+}

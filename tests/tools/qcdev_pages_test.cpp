@@ -1,0 +1,57 @@
+// qcdev pages on a collection of three problems, each too tall to share a
+// page: three page pictures and a three-page PDF.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+
+#include "core/collection_format.h"
+#include "platform/files.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+std::string ThreePageCollection() {
+  TCabecera c;
+  c.Titulo = "Stoichiometry";
+  c.PosNumPag = 11;
+  c.PosSol = 0;
+  c.NProb = 3;
+  std::vector<TProblema> problems(3);
+  for (int i = 0; i < 3; ++i) {
+    problems[i].Modulo = "ANEU_QUIM_ETQ";
+    problems[i].NumTipo = 1;
+    problems[i].Enunciado = "Balance the equations and name every compound:";
+    for (int line = 1; line <= 30; ++line) {
+      problems[i].Enunciado += "&LF" + std::to_string(line) + ") Fe_2O_3 + CO &rarr Fe + CO_2";
+    }
+  }
+  return EscribirBytesColeccion(c, problems, [](const std::string&) { return ImagenBuscada{}; })
+      .Bytes;
+}
+
+int PdfPages(const std::filesystem::path& pdf) {
+  const std::string bytes = files::ReadWholeFile(pdf).value_or("");
+  std::smatch m;
+  const std::regex count("/Type\\s*/Pages[^>]*?/Count\\s+(\\d+)");
+  if (!std::regex_search(bytes, m, count)) return -1;
+  return std::stoi(m[1]);
+}
+
+TEST(QcdevPages, ThreePagesAsPicturesAndAsPdf) {
+  testing_support::TempFolder dir;
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto out = dir.path() / "out";
+  const std::string command = "\"" + (testing_support::ProgramFolder() / "qcdev").string() +
+                              "\" pages \"" + collection.string() + "\" \"" + out.string() +
+                              "\" --pdf > \"" + (dir.path() / "log.txt").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << *files::ReadWholeFile(dir.path() / "log.txt");
+  for (const char* png : {"page-001.png", "page-002.png", "page-003.png"}) {
+    EXPECT_TRUE(files::FileExists(out / png)) << png;
+  }
+  EXPECT_FALSE(files::FileExists(out / "page-004.png"));
+  EXPECT_EQ(PdfPages(out / "pages.pdf"), 3);
+}
+
+}  // namespace
