@@ -10,6 +10,8 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "engine/engine_state.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/services.h"
 #include "tools/qcdev/commands.h"
@@ -37,6 +39,8 @@ int RunWindowShot(const Args& args) {
   Platform().settings = &settings;
   IniciarPrograma();
   SetBusyPointer(false);
+  QtPictureLoader pictures;
+  EstadoHTFC().HTFC_CargadorImagenes = &pictures;
 
   QStringList files;
   if (args.size() == 2) files << QString::fromStdString(args[1]);

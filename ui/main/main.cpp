@@ -3,6 +3,8 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "engine/engine_state.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_file_dialogs.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   InstallFileDialogs(&dialogs);
   IniciarPrograma();
   messages.SetDefaultTitle(Programa().TituloApp);
+  QtPictureLoader pictures;
+  EstadoHTFC().HTFC_CargadorImagenes = &pictures;
 
   // Qt has taken its own options out of argv: what is left are file names.
   QStringList archivos;

@@ -11,6 +11,7 @@
 #include "core/common_texts.h"
 #include "core/educational_system.h"
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
@@ -76,7 +77,7 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   EstadoColeccion& c = Coleccion();
   c.NumBloques = 0;
   c.Cabecera.NProb = 0;
-  c.Zoom = 1.0;
+  PaginaHTFC().Zoom = 1.0;
   BotonVisible_.fill(true);
   BotonActivo_.fill(true);
   for (int i = 2; i <= 7; ++i) BotonActivo_[i] = false;
@@ -148,7 +149,8 @@ void FormMain::CargarSistemasEducativos() {
 }
 
 void FormMain::ComprobarImpresoras() {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+  PaginaHTFC().HayImpresora = !QPrinterInfo::availablePrinterNames().isEmpty();
+  if (PaginaHTFC().HayImpresora) {
     textos_.TooltipBoton[9] =
         GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
     return;
