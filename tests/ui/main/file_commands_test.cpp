@@ -3,7 +3,8 @@
 // questions, and the settings a restart keeps.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include "core/page_composition.h"
@@ -276,6 +277,46 @@ TEST_F(FormMainTest, DroppedFilesOpenTheFirstHereAndStartTheOthers) {
   w.SoltarArchivos({a, work_.path() / "notes.txt", work_.path() / "Acids.COL"});
   EXPECT_EQ(Caption(w), WithFile("Gases.col"));
   EXPECT_EQ(started_, (std::vector<std::filesystem::path>{work_.path() / "Acids.COL"}));
+}
+
+}  // namespace
+
+namespace {
+
+void RunEventsFor(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Timer6 shows the start-up window once after the activation and carries
+// out its answer; a command line keeps it away.
+TEST_F(FormMainTest, TheStartUpWindowComesAfterTheActivationUnlessFilesWereGiven) {
+  const auto file = WriteCollection("Example 2.col", "Example");
+  int shown = 0;
+  auto start_up_window = [&] {
+    ++shown;
+    VentanaMain().SaltarVentanaInicio = true;  // as the window does when it closes
+    return "OPEN:" + file.string();
+  };
+  {
+    FormMain& w = Load({QString::fromStdString(file.string())});
+    w.ventana_inicio = start_up_window;
+    w.Form_Activate();
+    RunEventsFor(450);
+    EXPECT_EQ(shown, 0);
+  }
+  Coleccion() = EstadoColeccion{};
+  FormMain& w = Load();
+  w.ventana_inicio = start_up_window;
+  w.Form_Activate();
+  EXPECT_EQ(shown, 0);
+  RunEventsFor(450);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(Caption(w), WithFile("Example 2.col"));
+  w.Form_Activate();
+  RunEventsFor(450);
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
