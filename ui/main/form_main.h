@@ -11,6 +11,10 @@
 //   file_commands.cpp     Open, Save, Save As, recent files, Exit
 //   main_pending.cpp      command line and drag and drop
 //   core_window.cpp       what the core's collection routines ask of the window
+// and, beside the class: main_menus (the menus), main_texts (language file
+// and captions), main_settings (typed settings), page_area (the central
+// area), pending_files and proposed_name (pure rules), main_state and
+// undo_state (the flags other windows share).
 
 #include <QMainWindow>
 #include <QStringList>
