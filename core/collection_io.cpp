@@ -123,6 +123,10 @@ std::string TextoRuta(const std::filesystem::path& ruta) {
   return cp1252::FromUtf8(ruta.string());
 }
 
+std::string TituloConArchivo(const std::filesystem::path& archivo) {
+  return Programa().TituloApp + "  -  " + TextoRuta(archivo.filename());
+}
+
 bool GuardarColeccion() {
   EstadoColeccion& col = Coleccion();
   SetBusyPointer(true);
@@ -199,7 +203,7 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.ActualizaMenusCheckeados();
   ComponerBloques(1);
   Coleccion().HayCambios = false;
-  ventana.PonerTitulo(TextoRuta(archivo.filename()) + "  -  " + Programa().TituloApp);
+  ventana.PonerTitulo(TituloConArchivo(archivo));
   PonerArchivoReciente(archivo);
   SetBusyPointer(false);
   ventana.HayColeccion();

@@ -35,3 +35,7 @@ void TomarColeccion(ColeccionLeida leida, const std::filesystem::path& archivo);
 
 // A path as the program's texts show it (Windows-1252).
 std::string TextoRuta(const std::filesystem::path& ruta);
+
+// The main window's caption while the open collection has a file: the
+// application title, "  -  " and the file's name without its folder.
+std::string TituloConArchivo(const std::filesystem::path& archivo);

@@ -90,7 +90,7 @@ TEST_F(CollectionFiles, SavedCollectionOpensWithItsPictures) {
   EXPECT_GE(col.NumBloques, 3);
   EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/cell.gif"), kGif);
   EXPECT_EQ(window_.log.front(), "commands off");
-  EXPECT_TRUE(window_.Did("caption Gases.COL  -  Tembrolux - Quillomar - Chemistry"));
+  EXPECT_TRUE(window_.Did("caption Tembrolux - Quillomar - Chemistry  -  Gases.COL"));
   EXPECT_TRUE(window_.Did("HayColeccion"));
   EXPECT_EQ(window_.log.back(), "buttons");
   EXPECT_TRUE(window_.Did("SetUNDO ''"));

@@ -10,7 +10,8 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
-#include "platform/qt/qt_file_dialogs.h"
+#include "engine/engine_state.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/services.h"
 #include "tools/qcdev/commands.h"
 #include "ui/main/form_main.h"
@@ -37,6 +38,8 @@ int RunWindowShot(const Args& args) {
   Platform().settings = &settings;
   IniciarPrograma();
   SetBusyPointer(false);
+  QtPictureLoader pictures;
+  EstadoHTFC().HTFC_CargadorImagenes = &pictures;
 
   QStringList files;
   if (args.size() == 2) files << QString::fromStdString(args[1]);

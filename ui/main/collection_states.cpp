@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <algorithm>
 
 #include "core/educational_system.h"
 #include "core/program_state.h"
@@ -14,6 +15,7 @@
 #include "ui/main/form_main.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
+#include "ui/main/undo_state.h"
 
 namespace {
 
@@ -74,8 +76,8 @@ void FormMain::NoColeccion() {
                      menus_.mnu_File_SaveAs}) {
     a->setEnabled(false);
   }
-  VentanaMain().HayUndo = false;
-  VentanaMain().HayRedo = false;
+  Deshacer().HayUndo = false;
+  Deshacer().HayRedo = false;
   c.NumBloques = 0;
   for (int i : {kGuardar, kCortar, kCopiar, kPegar, kRegenerar, kImprimir}) BotonActivo_[i] = false;
   for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = false;
@@ -114,18 +116,27 @@ void FormMain::ActualizarBotones() {
   for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = edicion;
 }
 
+// Redo goes whatever the description; a description takes a copy of the
+// collection as the undo point, an empty one drops the point (and leaves
+// the old copy unread).
 void FormMain::SetUNDO(const std::string& descripcion) {
+  EstadoDeshacer& d = Deshacer();
   menus_.mnu_Edicion_Redo->setText(ToQString(GetL_win("Edit_Redo0", true)));
   menus_.mnu_Edicion_Redo->setEnabled(false);
   BotonActivo_[kRehacer] = false;
   textos_.TooltipBoton[kRehacer] = GetL_win("Edit_Redo0", true);
-  VentanaMain().HayRedo = false;
+  d.HayRedo = false;
   const bool hay = !descripcion.empty();
+  if (hay) {
+    const EstadoColeccion& c = Coleccion();
+    d.CabeceraUndo = c.Cabecera;
+    std::copy_n(c.Problemas.begin(), c.Cabecera.NProb, d.ProblemasUndo.begin());
+  }
   const std::string caption =
       hay ? GetL_win("Edit_Undo1", true) + " " + descripcion : GetL_win("Edit_Undo0", true);
   menus_.mnu_Edicion_Undo->setText(ToQString(caption));
   menus_.mnu_Edicion_Undo->setEnabled(hay);
   BotonActivo_[kDeshacer] = hay;
   textos_.TooltipBoton[kDeshacer] = caption;
-  VentanaMain().HayUndo = hay;
+  d.HayUndo = hay;
 }

@@ -3,6 +3,11 @@
 #include <QAction>
 #include <QMenu>
 
+#include <cmath>
+
+#include "engine/engine_state.h"
+#include "platform/qt/page_render.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_text.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_area.h"
@@ -11,8 +16,29 @@ void FormMain::PonerTitulo(const std::string& titulo) {
   setWindowTitle(ToQString(titulo));
 }
 
+Surface* FormMain::VistaPagina() {
+  const double zoom = PaginaHTFC().Zoom;
+  const int ancho = static_cast<int>(std::round(kAnchoVistaPagina * zoom));
+  const int alto = static_cast<int>(std::round(kAltoVistaPagina * zoom));
+  // The size is compared through the surface's own measures: reading its
+  // picture would interrupt a drawing in progress.
+  const auto pixeles = [this](double twips) {
+    return std::lround(twips / vista_->TwipsPerPixelX());
+  };
+  if (!vista_ || pixeles(vista_->Width()) != ancho || pixeles(vista_->Height()) != alto) {
+    vista_ = std::make_unique<ImageSurface>(ancho, alto);
+  }
+  PaginaHTFC().HTFC_Pantalla = vista_.get();
+  return vista_.get();
+}
+
 void FormMain::MostrarVistaPagina(bool visible) {
+  if (visible) RefrescarVistaPagina();
   area_->MostrarPagina(visible);
+}
+
+void FormMain::RefrescarVistaPagina() {
+  if (vista_) area_->MostrarImagen(vista_->Image().copy());
 }
 
 void FormMain::EnfocarVistaPagina() {

@@ -3,12 +3,12 @@
 #include <QAction>
 #include <QMenu>
 
+#include "core/collection_io.h"
 #include "core/common_texts.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
-#include "platform/file_dialogs.h"
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/qt/file_dialogs.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_texts.h"
@@ -24,8 +24,8 @@ bool Vacia(const EstadoColeccion& c) {
 bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
   std::string pregunta = GetL_win("FileExistsReplace");
   if (pregunta.empty()) pregunta = "Ya existe un archivo con este nombre. ¿Desea reemplazarlo?";
-  return ShowMessage(pregunta + "\r\n" + PathText(archivo), MsgIcon::Question, MsgButtons::YesNo) ==
-         MsgAnswer::Yes;
+  return ShowMessage(pregunta + "\r\n" + TextoRuta(archivo), MsgIcon::Question,
+                     MsgButtons::YesNo) == MsgAnswer::Yes;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
 bool FormMain::PreguntarGuardar() {
   EstadoColeccion& c = Coleccion();
   if (!c.HayCambios) return true;
-  const MsgAnswer r = ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + PathText(c.ArchivoColeccion),
+  const MsgAnswer r = ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + TextoRuta(c.ArchivoColeccion),
                                   MsgIcon::Question, MsgButtons::YesNoCancel);
   if (r == MsgAnswer::Cancel) return false;
   if (r == MsgAnswer::Yes) {
@@ -55,7 +55,7 @@ void FormMain::mnu_File_Click() {
 void FormMain::mnu_File_Open_Click() {
   if (Coleccion().AppOcupada || !PreguntarGuardar()) return;
   const std::filesystem::path elegido =
-      Dialogs().Open(FiltroColecciones(), Comunes().TxtFile_Open, UltimaCarpeta_);
+      DialogoAbrir(FiltroColecciones(), Comunes().TxtFile_Open, UltimaCarpeta_, this);
   if (elegido.empty()) return;
   SetBusyPointer(true);
   UltimaCarpeta_ = elegido.parent_path();
@@ -87,14 +87,16 @@ std::filesystem::path FormMain::NombrePropuesto() const {
 void FormMain::mnu_File_SaveAs_Click() {
   EstadoColeccion& c = Coleccion();
   if (Vacia(c) || c.AppOcupada) return;
-  std::filesystem::path elegido = Dialogs().Save(FiltroColecciones(), GetL_win("File_Save", true),
-                                                 UltimaCarpeta_, NombrePropuesto());
+  std::filesystem::path elegido = DialogoGuardar(FiltroColecciones(), GetL_win("File_Save", true),
+                                                 UltimaCarpeta_, NombrePropuesto(), this);
   if (elegido.empty()) return;
-  if (!EsArchivoColeccion(elegido)) elegido += ".col";
   UltimaCarpeta_ = elegido.parent_path();
-  // The dialog asked about the name as typed; the name now has its
-  // extension, so the question is asked here, for the final name.
-  if (files::FileExists(elegido) && !ConfirmarReemplazo(elegido)) return;
+  // The dialog asked about replacing the name as chosen; when the extension
+  // is added here, the name is a new one and the question is asked for it.
+  if (!EsArchivoColeccion(elegido)) {
+    elegido += ".col";
+    if (files::FileExists(elegido) && !ConfirmarReemplazo(elegido)) return;
+  }
   const std::filesystem::path anterior = c.ArchivoColeccion;
   c.ArchivoColeccion = elegido;
   SetBusyPointer(true);
@@ -107,7 +109,7 @@ void FormMain::mnu_File_SaveAs_Click() {
     SetBusyPointer(false);
     return;
   }
-  PonerTitulo(Programa().TituloApp + "  -  " + PathText(elegido.filename()));
+  PonerTitulo(TituloConArchivo(elegido));
   PonerArchivoReciente(elegido);
   SetBusyPointer(false);
 }
@@ -117,7 +119,7 @@ void FormMain::mnu_File_Reciente_Click(int i) {
   if (c.AppOcupada || !PreguntarGuardar()) return;
   const std::filesystem::path archivo = c.ArchivosRecientes[static_cast<size_t>(i - 1)];
   if (!files::FileExists(archivo)) {
-    ShowMessage(GetL_win("FileNotFound") + "\r\n" + PathText(archivo), MsgIcon::Exclamation);
+    ShowMessage(GetL_win("FileNotFound") + "\r\n" + TextoRuta(archivo), MsgIcon::Exclamation);
     return;
   }
   SetBusyPointer(true);
@@ -127,7 +129,6 @@ void FormMain::mnu_File_Reciente_Click(int i) {
 // Reads a collection file into the window; the reader shows the pages, the
 // caption and the recent list, and reports a file that is not valid.
 void FormMain::AbrirArchivo(const std::filesystem::path& archivo) {
-  Coleccion().ArchivoColeccion = archivo;
-  AbrirColeccion();
+  AbrirColeccion(archivo);
   SetBusyPointer(false);
 }

@@ -7,18 +7,27 @@
 #include <QProcess>
 #include <cstdlib>
 
+#include "core/collection_io.h"
 #include "core/educational_system.h"
+#include "core/picture_folders.h"
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
-#include "platform/path_text.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/services.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
+#include "ui/main/undo_state.h"
 
 EstadoVentanaMain& VentanaMain() {
   static EstadoVentanaMain estado;
+  return estado;
+}
+
+EstadoDeshacer& Deshacer() {
+  static EstadoDeshacer estado;
   return estado;
 }
 
@@ -49,7 +58,7 @@ FormMain::FormMain() {
 }
 
 FormMain::~FormMain() {
-  InstalarVentana(nullptr);
+  if (&Ventana() == this) InstalarVentana(nullptr);
 }
 
 void FormMain::ConectarMenus() {
@@ -115,8 +124,9 @@ void FormMain::EjecutarComandoInicio(const std::string& comando) {
 bool FormMain::Form_QueryUnload() {
   EstadoColeccion& c = Coleccion();
   if (c.HayCambios) {
-    const MsgAnswer r = ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + PathText(c.ArchivoColeccion),
-                                    MsgIcon::Question, MsgButtons::YesNoCancel);
+    const MsgAnswer r =
+        ShowMessage(textos_.Txtmsg_Ask2Save + "\r\n" + TextoRuta(c.ArchivoColeccion),
+                    MsgIcon::Question, MsgButtons::YesNoCancel);
     if (r == MsgAnswer::Cancel) return true;
     if (r == MsgAnswer::Yes) {
       mnu_File_Save_Click();
@@ -160,7 +170,7 @@ void FormMain::Form_Unload() {
 // The pictures of the collections opened in this run; the folder itself
 // stays for the next run.
 void FormMain::VaciarCacheImagenes() {
-  const std::filesystem::path cache = Programa().CarpetaTemp / "tbtemp";
+  const std::filesystem::path cache = CarpetaCacheImagenes();
   if (Programa().CarpetaTemp.empty() || !files::FolderExists(cache)) return;
   std::error_code ec;
   for (const auto& entrada : std::filesystem::directory_iterator(cache, ec)) {

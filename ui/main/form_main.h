@@ -11,6 +11,10 @@
 //   file_commands.cpp     Open, Save, Save As, recent files, Exit
 //   main_pending.cpp      command line and drag and drop
 //   core_window.cpp       what the core's collection routines ask of the window
+// and, beside the class: main_menus (the menus), main_texts (language file
+// and captions), main_settings (typed settings), page_area (the central
+// area), pending_files and proposed_name (pure rules), main_state and
+// undo_state (the flags other windows share).
 
 #include <QMainWindow>
 #include <QStringList>
@@ -18,14 +22,18 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "ui/main/core_link.h"
+#include "core/collection_state.h"
+#include "core/collection_window.h"
+#include "core/recent_files.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_texts.h"
 #include "ui/main/pending_files.h"
 
 class AreaPagina;
+class ImageSurface;
 
 class FormMain : public QMainWindow, public VentanaColeccion {
  public:
@@ -53,6 +61,9 @@ class FormMain : public QMainWindow, public VentanaColeccion {
 
   // ---- What the core's collection routines do to the window (core_window.cpp) ----
   void PonerTitulo(const std::string& titulo) override;
+  // The page view's picture, 796 x 1125 pixels times the zoom, on which the
+  // core lays out and draws the current page.
+  Surface* VistaPagina() override;
   void MostrarVistaPagina(bool visible) override;
   void EnfocarVistaPagina() override;
   void HabilitarMandos(bool habilitados) override;
@@ -60,6 +71,8 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   void EtiquetaPagina(const std::string& texto) override;
   void MostrarRecientes(const ListaRecientes& recientes) override;
   void GuardarComo() override { mnu_File_SaveAs_Click(); }
+  // Shows what has been drawn on the page view's picture.
+  void RefrescarVistaPagina();
 
   // ---- File commands (file_commands.cpp) ----
   void mnu_File_Click();
@@ -132,5 +145,6 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   bool linea_de_ordenes_ = false;
   bool cerrando_ = false;
 
+  std::unique_ptr<ImageSurface> vista_;
   QTimer Timer6_;
 };

@@ -3,7 +3,8 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
-#include "platform/qt/qt_file_dialogs.h"
+#include "engine/engine_state.h"
+#include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
 
@@ -12,10 +13,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Quillomar - Chemistry"));
   QtMessages messages(kTituloApp);
   InstallQtServices(&messages);
-  QtFileDialogs dialogs;
-  InstallFileDialogs(&dialogs);
   IniciarPrograma();
   messages.SetDefaultTitle(Programa().TituloApp);
+  QtPictureLoader pictures;
+  EstadoHTFC().HTFC_CargadorImagenes = &pictures;
 
   // Qt has taken its own options out of argv: what is left are file names.
   QStringList archivos;

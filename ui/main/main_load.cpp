@@ -11,6 +11,7 @@
 #include "core/common_texts.h"
 #include "core/educational_system.h"
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
@@ -24,7 +25,6 @@ namespace {
 // Window size at load, in pixels.
 constexpr int kAnchoVentana = 1244;
 constexpr int kAltoVentana = 747;
-constexpr int kMaxSistemas = 99;
 
 ajustes_main::DefectosNotacion DefectosDelIdioma() {
   return {GetL_win("DefaultDecimalSeparator"), GetL_win("DefaultListSeparator"),
@@ -34,22 +34,6 @@ ajustes_main::DefectosNotacion DefectosDelIdioma() {
           GetL_win("GeomeOptiMirrol_POS_RAD"), GetL_win("GeomeOptiLen_POS_OBJ"),
           GetL_win("GeomeOptiLen_POS_IMG"),    GetL_win("GeomeOptiLen_POS_FOC"),
           GetL_win("GeomeOptiLen_POS_RAD")};
-}
-
-// The ".sed" files of the program folder, by name (the folder listing
-// itself has no order worth keeping).
-std::vector<std::string> ArchivosSed(const std::filesystem::path& carpeta) {
-  std::vector<std::string> nombres;
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(carpeta, ec)) {
-    const std::string nombre = e.path().filename().string();
-    if (e.is_regular_file(ec) && nombre.size() > 4 &&
-        cp1252::ToUpper(nombre.substr(nombre.size() - 4)) == ".SED") {
-      nombres.push_back(nombre);
-    }
-  }
-  std::sort(nombres.begin(), nombres.end());
-  return nombres;
 }
 
 bool MenorSinMayusculas(const std::string& a, const std::string& b) {
@@ -76,7 +60,7 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   EstadoColeccion& c = Coleccion();
   c.NumBloques = 0;
   c.Cabecera.NProb = 0;
-  c.Zoom = 1.0;
+  PaginaHTFC().Zoom = 1.0;
   BotonVisible_.fill(true);
   BotonActivo_.fill(true);
   for (int i = 2; i <= 7; ++i) BotonActivo_[i] = false;
@@ -119,21 +103,13 @@ void FormMain::LeerAjustesVentana() {
 }
 
 void FormMain::CargarSistemasEducativos() {
-  EstadoSistemaEducativo& s = SistemaEducativo();
-  const std::filesystem::path carpeta = Programa().CarpetaPrograma;
+  DatosSYSEDU& s = SistemaEducativo();
   s.SYSEDU_Archivo = ajustes_main::LeerSysEdu();
-  s.SYSEDU_Nombre =
-      s.SYSEDU_Archivo.empty() ? std::string() : LeerNombreSYSEDU(carpeta / s.SYSEDU_Archivo);
-  const std::vector<std::string> archivos = ArchivosSed(carpeta);
-  MostrarMenu(menus_.mnu_setup_SYSEDU, !archivos.empty());
-  s.SYSEDU_Archivos.fill({});
-  s.SYSEDU_Nombres.fill({});
-  std::vector<std::string> lista;
-  for (size_t k = 1; k <= archivos.size() && k <= kMaxSistemas; ++k) {
-    s.SYSEDU_Archivos[k] = archivos[k - 1];
-    s.SYSEDU_Nombres[k] = LeerNombreSYSEDU(carpeta / archivos[k - 1]);
-    lista.push_back(s.SYSEDU_Nombres[k]);
-  }
+  const auto archivo = ArchivoDeCarpeta(Programa().CarpetaPrograma, s.SYSEDU_Archivo);
+  s.SYSEDU_Nombre = archivo ? LeerNombreSYSEDU(*archivo) : std::string();
+  const int n = ListarSistemasEducativos();
+  MostrarMenu(menus_.mnu_setup_SYSEDU, n > 0);
+  std::vector<std::string> lista(s.SYSEDU_Nombres.begin() + 1, s.SYSEDU_Nombres.begin() + 1 + n);
   std::stable_sort(lista.begin(), lista.end(), MenorSinMayusculas);
   // Item 0 is the no-system entry, whatever the names sort like.
   lista.insert(lista.begin(), "<" + Comunes().TxtNoneSYSEDU + ">");
@@ -148,7 +124,8 @@ void FormMain::CargarSistemasEducativos() {
 }
 
 void FormMain::ComprobarImpresoras() {
-  if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+  PaginaHTFC().HayImpresora = !QPrinterInfo::availablePrinterNames().isEmpty();
+  if (PaginaHTFC().HayImpresora) {
     textos_.TooltipBoton[9] =
         GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
     return;

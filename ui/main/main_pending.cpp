@@ -3,8 +3,9 @@
 // a new instance of the program.
 #include <QDir>
 
+#include "core/collection_io.h"
+
 #include "platform/files.h"
-#include "platform/path_text.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
@@ -28,12 +29,7 @@ void FormMain::OpenDRAGDROPFiles_Command() {
   }
   const ListaArchivos pendientes = std::move(ArchivosPendientes_);
   ArchivosPendientes_.clear();
-  const std::filesystem::path& primero = pendientes.front();
-  if (files::FileExists(primero)) {
-    AbrirArchivo(primero);
-  } else {
-    ShowMessage(GetL_win("FileNotFound") + "\r\n" + PathText(primero), MsgIcon::Exclamation);
-  }
+  AbrirArchivo(pendientes.front());
   for (size_t i = 1; i < pendientes.size(); ++i) iniciar_instancia(pendientes[i]);
 }
 

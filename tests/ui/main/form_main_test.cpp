@@ -3,80 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 
 #include "core/common_texts.h"
 #include "core/educational_system.h"
-#include "core/program_state.h"
-#include "platform/file_dialogs.h"
 #include "platform/files.h"
-#include "platform/qt/qt_text.h"
-#include "tests/support/test_support.h"
+#include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/main_state.h"
-#include "ui/main/page_area.h"
 
 namespace {
-
-using testing_support::TempFolder;
-
-std::string Text(const QAction* a) {
-  return FromQString(a->text());
-}
-
-// A program folder with the shipped language file, a settings store and a
-// temporary folder of its own, recorded messages and dialogs.
-class FormMainTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    previous_settings_ = Platform().settings;
-    Platform().settings = &store_;
-    previous_dialogs_ = InstallFileDialogs(&dialogs_);
-    saved_program_ = Programa();
-    Programa().CarpetaPrograma = program_.path();
-    Programa().CarpetaTemp = temp_.path();
-    Programa().TituloApp = kTituloApp;
-    program_.Write("lang/ENG_WIN_MAI.lmo",
-                   *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo"));
-    IdiomaMAI().LoadIdioma("MAI");
-    Coleccion() = EstadoColeccion{};
-    VentanaMain() = EstadoVentanaMain{};
-    SistemaEducativo().SYSEDU_Archivo.clear();
-    SistemaEducativo().SYSEDU_Nombre.clear();
-  }
-  void TearDown() override {
-    window_.reset();
-    Platform().settings = previous_settings_;
-    InstallFileDialogs(previous_dialogs_);
-    Programa() = saved_program_;
-  }
-  void Put(const char* section, const char* key, const std::string& value) {
-    store_.Save(kTituloApp, section, key, value);
-  }
-  std::string Stored(const char* section, const char* key) {
-    return store_.Get(kTituloApp, section, key, "<none>");
-  }
-  FormMain& Load(const QStringList& arguments = {}) {
-    window_ = std::make_unique<FormMain>();
-    window_->iniciar_instancia = [this](const std::filesystem::path& p) { started_.push_back(p); };
-    window_->terminar_ya = [this] { ended_at_once_ = true; };
-    window_->Form_Load(arguments);
-    return *window_;
-  }
-
-  TempFolder program_, config_, temp_, work_;
-  FileSettingsStore store_{config_.path()};
-  testing_support::RecordMessages messages_;
-  RecordingDialogs dialogs_;
-  std::unique_ptr<FormMain> window_;
-  std::vector<std::filesystem::path> started_;
-  bool ended_at_once_ = false;
-
- private:
-  SettingsStore* previous_settings_ = nullptr;
-  FileDialogs* previous_dialogs_ = nullptr;
-  EstadoPrograma saved_program_;
-};
 
 TEST_F(FormMainTest, LoadEndsWithoutACollection) {
   FormMain& w = Load();
@@ -220,7 +155,7 @@ TEST_F(FormMainTest, AMissingFirstFileIsReportedOnceAndTheOthersStartElsewhere) 
   w.Form_Activate();
   w.Form_Activate();
   ASSERT_EQ(messages_->shown.size(), 1u);
-  EXPECT_NE(messages_->shown[0].text.find("/nowhere/a.col"), std::string::npos);
+  EXPECT_NE(messages_->shown[0].text.find("a.col"), std::string::npos);
   EXPECT_EQ(started_, (std::vector<std::filesystem::path>{"/nowhere/c.col"}));
   EXPECT_TRUE(w.ArchivosPendientes().empty());
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The single undo point and the state Undo replaced: whole copies of the
+// header record and of the problems in use.
+
+#include <array>
+
+#include "core/collection_state.h"
+
+struct EstadoDeshacer {
+  TCabecera CabeceraUndo;
+  std::array<TProblema, kMaxProblemas> ProblemasUndo;  // CabeceraUndo.NProb in use
+  bool HayUndo = false;
+  TCabecera CabeceraRedo;
+  std::array<TProblema, kMaxProblemas> ProblemasRedo;  // CabeceraRedo.NProb in use
+  bool HayRedo = false;
+};
+
+EstadoDeshacer& Deshacer();
