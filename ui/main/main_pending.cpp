@@ -18,17 +18,14 @@ void FormMain::ProcesaCommand(const QStringList& argumentos) {
   linea_de_ordenes_ = !ArchivosPendientes_.empty();
 }
 
-// The list is emptied before the first file is read, so that a file the
-// reader cannot take is reported once and not tried again at every
-// activation.
+// The list is emptied before anything is asked or read: a question or a
+// message box reactivates the window when it closes, and a file the reader
+// cannot take is then reported once, not tried again at every activation.
 void FormMain::OpenDRAGDROPFiles_Command() {
   if (ArchivosPendientes_.empty()) return;
-  if (!PreguntarGuardar()) {
-    ArchivosPendientes_.clear();
-    return;
-  }
   const ListaArchivos pendientes = std::move(ArchivosPendientes_);
   ArchivosPendientes_.clear();
+  if (!PreguntarGuardar()) return;
   AbrirArchivo(pendientes.front());
   for (size_t i = 1; i < pendientes.size(); ++i) iniciar_instancia(pendientes[i]);
 }

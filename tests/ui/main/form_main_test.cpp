@@ -171,6 +171,31 @@ TEST_F(FormMainTest, SaveQuestionCancelledDropsEveryPendingFile) {
   Coleccion().HayCambios = false;
 }
 
+// A question box reactivates the window when it closes; the pending files
+// must not be asked about a second time from there.
+TEST_F(FormMainTest, AReactivationDuringTheSaveQuestionAsksNothingMore) {
+  class Reactivating : public MessageSink {
+   public:
+    MsgAnswer Show(const std::string&, MsgButtons, MsgIcon, const std::string&) override {
+      ++shown;
+      if (window) window->Form_Activate();
+      return MsgAnswer::Cancel;
+    }
+    FormMain* window = nullptr;
+    int shown = 0;
+  } sink;
+  FormMain& w = Load({"/nowhere/a.col", "/nowhere/c.col"});
+  Coleccion().HayCambios = true;
+  sink.window = &w;
+  MessageSink* previous = Platform().messages;
+  Platform().messages = &sink;
+  w.Form_Activate();
+  Platform().messages = previous;
+  EXPECT_EQ(sink.shown, 1);
+  EXPECT_TRUE(started_.empty());
+  Coleccion().HayCambios = false;
+}
+
 TEST_F(FormMainTest, DropsAreRefusedWhileBusyOrWhenTheFirstFileIsNoCollection) {
   FormMain& w = Load();
   EXPECT_TRUE(w.AceptaArrastreAhora({"/a/1.col", "/a/2.txt"}));
