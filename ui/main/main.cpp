@@ -4,6 +4,7 @@
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "engine/engine_state.h"
+#include "generators/registry.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   QtMessages messages(kTituloApp);
   InstallQtServices(&messages);
   IniciarPrograma();
+  RegistrarModulosGeneradores();
   messages.SetDefaultTitle(Programa().TituloApp);
   QtPictureLoader pictures;
   EstadoHTFC().HTFC_CargadorImagenes = &pictures;
