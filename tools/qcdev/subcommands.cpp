@@ -15,7 +15,10 @@ const std::vector<Subcommand>& Subcommands() {
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
       {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
-      {"window-shot", "window-shot OUT.png [FILE.col]", RunWindowShot},
+      {"window-shot",
+       "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
+       "[--hover I] [--press I] [--size WxH] [--ratio R]",
+       RunWindowShot},
   };
   return table;
 }

@@ -109,13 +109,6 @@ void FormMain::MarcarSistemaEducativo() {
   if (!alguno && !items.empty()) items[0]->setChecked(true);
 }
 
-// The editing group (Undo to Paste) shows only with problems to edit and
-// the option on. The buttons themselves are drawn by the tool bar.
-void FormMain::ActualizarBotones() {
-  const bool edicion = Coleccion().Cabecera.NProb != 0 && VentanaMain().VerBotonesEdicion;
-  for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = edicion;
-}
-
 // Redo goes whatever the description; a description takes a copy of the
 // collection as the undo point, an empty one drops the point (and leaves
 // the old copy unread).

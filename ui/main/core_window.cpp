@@ -11,6 +11,10 @@
 #include "platform/qt/qt_text.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_area.h"
+#include "ui/main/page_box.h"
+#include "ui/main/page_placement.h"
+#include "ui/main/scroll_bar.h"
+#include "ui/main/tool_bar.h"
 
 void FormMain::PonerTitulo(const std::string& titulo) {
   setWindowTitle(ToQString(titulo));
@@ -18,8 +22,8 @@ void FormMain::PonerTitulo(const std::string& titulo) {
 
 Surface* FormMain::VistaPagina() {
   const double zoom = PaginaHTFC().Zoom;
-  const int ancho = static_cast<int>(std::round(kAnchoVistaPagina * zoom));
-  const int alto = static_cast<int>(std::round(kAltoVistaPagina * zoom));
+  const int ancho = LadoPagina(kAnchoVistaPagina, zoom);
+  const int alto = LadoPagina(kAltoVistaPagina, zoom);
   // The size is compared through the surface's own measures: reading its
   // picture would interrupt a drawing in progress.
   const auto pixeles = [this](double twips) {
@@ -42,12 +46,25 @@ void FormMain::RefrescarVistaPagina() {
 }
 
 void FormMain::EnfocarVistaPagina() {
-  area_->setFocus();
+  area_->Picture1().setFocus();
+}
+
+void FormMain::DesplazarVistaArriba() {
+  BarraDesplazamiento& v = area_->VScroll1();
+  v.SetValue(v.Min());
+}
+
+// The colour as the core gives it: red + 256 green + 65536 blue.
+void FormMain::ColorSombra(int32_t color) {
+  area_->ColorSombra(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
 }
 
 void FormMain::HabilitarMandos(bool habilitados) {
+  area_->tbToolbar1().setEnabled(habilitados);
   menus_.mnu_File->menuAction()->setEnabled(habilitados);
   menus_.mnu_Help->menuAction()->setEnabled(habilitados);
+  area_->ImgLPage().setEnabled(habilitados);
+  area_->ImgRPage().setEnabled(habilitados);
 }
 
 void FormMain::MostrarMenusColeccion(bool visibles) {

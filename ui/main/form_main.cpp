@@ -54,11 +54,14 @@ FormMain::FormMain() {
   Timer6_.setInterval(300);
   connect(&Timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
   ConectarMenus();
+  ConectarVista();
+  ConectarBarra();
   InstalarVentana(this);
 }
 
 FormMain::~FormMain() {
   if (&Ventana() == this) InstalarVentana(nullptr);
+  if (FormHook() == this) WheelUnhook();
 }
 
 void FormMain::ConectarMenus() {
@@ -78,6 +81,7 @@ void FormMain::ConectarMenus() {
 bool FormMain::event(QEvent* e) {
   const bool handled = QMainWindow::event(e);
   if (e->type() == QEvent::WindowActivate) Form_Activate();
+  if (e->type() == QEvent::WindowDeactivate) Form_Deactivate();
   return handled;
 }
 
@@ -94,10 +98,18 @@ void FormMain::closeEvent(QCloseEvent* e) {
 }
 
 void FormMain::Form_Activate() {
-  // The page-width zoom of the first activation, the splash, the update
-  // check and its notice come with the page view and the start-up windows.
+  if (AnchoPendiente_) mnu_setup_zoomANCHO_Click();
+  // The splash, the update check and its notice come with the start-up
+  // windows.
+  SaltarResize_ = 0;
+  WheelHook(*this);
   OpenDRAGDROPFiles_Command();
   if (!linea_de_ordenes_ && !VentanaMain().SaltarVentanaInicio) Timer6_.start();
+}
+
+// The modal window opened next takes the wheel.
+void FormMain::Form_Deactivate() {
+  WheelUnhook();
 }
 
 void FormMain::Timer6_Timer() {

@@ -11,10 +11,15 @@
 //   file_commands.cpp     Open, Save, Save As, recent files, Exit
 //   main_pending.cpp      command line and drag and drop
 //   core_window.cpp       what the core's collection routines ask of the window
+//   main_tool_bar.cpp     the tool bar's layout, captions and commands
+//   page_view.cpp         page placement, zoom, scroll bars and the wheel
+//   page_turning.cpp      the page buttons and the keyboard
 // and, beside the class: main_menus (the menus), main_texts (language file
-// and captions), main_settings (typed settings), page_area (the central
-// area), pending_files and proposed_name (pure rules), main_state and
-// undo_state (the flags other windows share).
+// and captions), main_settings (typed settings), page_area (the client
+// area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
+// tool_button, tool_art and tool_icons (the tool bar and its pictures),
+// pending_files and proposed_name (pure rules), main_state and undo_state
+// (the flags other windows share).
 
 #include <QMainWindow>
 #include <QStringList>
@@ -28,14 +33,16 @@
 #include "core/collection_state.h"
 #include "core/collection_window.h"
 #include "core/recent_files.h"
+#include "platform/qt/wheel_hook.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_texts.h"
 #include "ui/main/pending_files.h"
 
 class AreaPagina;
 class ImageSurface;
+class QAction;
 
-class FormMain : public QMainWindow, public VentanaColeccion {
+class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRueda {
  public:
   FormMain();
   ~FormMain() override;
@@ -45,8 +52,10 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   // and the command line's files (the program's arguments without its own
   // name), ending in the state without a collection.
   void Form_Load(const QStringList& argumentos);
-  // Runs every time the window becomes the active window.
+  // Runs every time the window becomes the active window, and when it
+  // stops being it.
   void Form_Activate();
+  void Form_Deactivate();
   // The close question; true keeps the window open.
   bool Form_QueryUnload();
   // Writes the window's settings and empties the picture cache.
@@ -69,6 +78,8 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   void HabilitarMandos(bool habilitados) override;
   void MostrarMenusColeccion(bool visibles) override;
   void EtiquetaPagina(const std::string& texto) override;
+  void DesplazarVistaArriba() override;
+  void ColorSombra(int32_t color) override;
   void MostrarRecientes(const ListaRecientes& recientes) override;
   void GuardarComo() override { mnu_File_SaveAs_Click(); }
   // Shows what has been drawn on the page view's picture.
@@ -92,6 +103,38 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   void SoltarArchivos(const ListaArchivos& soltados);
   bool AceptaArrastreAhora(const ListaArchivos& arrastrados) const;
 
+  // ---- Tool bar (main_tool_bar.cpp) ----
+  // Prints the captions into the buttons' pictures.
+  void FijarTextoLabelsPicTool();
+  // The command of button `indice`, chosen by its tag.
+  void PicToolB_Click(int indice);
+
+  // ---- Page view (page_view.cpp) ----
+  // Sizes the page box to the zoom and places it in the page area.
+  void Form_Resize();
+  void Timer1_Timer();
+  void Timer4_Timer();
+  void mnu_setup_zoomANCHO_Click();
+  void mnu_setup_zoom50_Click();
+  void mnu_setup_zoom75_Click();
+  void mnu_setup_zoom100_Click();
+  void mnu_setup_zoom150_Click();
+  void mnu_setup_zoom200_Click();
+  void HScroll1_Change();
+  void HScroll1_Scroll();
+  void VScroll1_Change();
+  void VScroll1_Scroll();
+  // One notch of the mouse wheel: only the sign of the turn counts.
+  void MouseWheel(int32_t teclas, int32_t giro, int32_t x, int32_t y) override;
+
+  // ---- Page turning and keys (page_turning.cpp) ----
+  void ImgLPage_Click();
+  void ImgRPage_Click();
+  // The window's key handler, ahead of its controls. `tecla` is a Qt::Key;
+  // `mayus` holds 1 for Shift, 2 for Ctrl and 4 for Alt. A handled key is
+  // set to 0.
+  void Form_KeyDown(int& tecla, int mayus);
+
   // ---- Start-up window command and settings switches ----
   // Carries out the start-up window's answer: "OPEN:" and a path,
   // "OPEN?:" or "WIZARD:".
@@ -107,6 +150,7 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   bool BotonVisible(int i) const { return BotonVisible_[i]; }
   bool BotonActivo(int i) const { return BotonActivo_[i]; }
   bool HayLineaDeOrdenes() const { return linea_de_ordenes_; }
+  bool AnchoPendiente() const { return AnchoPendiente_; }
 
   // Replaceable for tests: start another instance of the program on a file
   // (by default the program's own executable, never through a shell), and
@@ -120,9 +164,21 @@ class FormMain : public QMainWindow, public VentanaColeccion {
  protected:
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void ConectarMenus();
+  void ConectarVista();
+  void ConectarBarra();
+  void ColocarVistaInicial();
+  void ColocarCajaPagina();
+  void FijarZoom(double zoom, QAction* marca);
+  void MarcarZoom(QAction* marca);
+  void DibujarPaginaActual();
+  void PasarPagina(int paso);
+  bool HayPaginas() const;
+  void TeclaVertical(bool abajo);
+  void TeclaHorizontal(bool derecha);
   void CargarSistemasEducativos();
   void MarcarSistemaEducativo();
   void LeerAjustesVentana();
@@ -144,7 +200,13 @@ class FormMain : public QMainWindow, public VentanaColeccion {
   ListaArchivos ArchivosPendientes_;
   bool linea_de_ordenes_ = false;
   bool cerrando_ = false;
+  bool AnchoPendiente_ = true;  // the page-width zoom waits for the first activation
+  int SaltarResize_ = 0;        // 1: the next resize notification is only consumed
+  Qt::WindowStates EstadoVentanaPrevio_;
+  QAction* zoom_marcado_ = nullptr;  // the zoom item carrying the check mark
 
   std::unique_ptr<ImageSurface> vista_;
+  QTimer Timer1_;  // one-shot layout after the window's state changed
+  QTimer Timer4_;  // one-shot layout at start-up, showing the right bar
   QTimer Timer6_;
 };

@@ -14,11 +14,17 @@
 #include "engine/engine_state.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"
+#include "platform/qt/page_render.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
+#include "ui/main/page_area.h"
+#include "ui/main/page_bars.h"
+#include "ui/main/page_box.h"
+#include "ui/main/scroll_bar.h"
+#include "ui/main/tool_bar.h"
 
 namespace {
 
@@ -68,6 +74,7 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   VentanaMain().VerBotonesEdicion = !ajustes_main::LeerBotonesEdicion();
   mnu_setup_BotEdic_Click();
   setWindowTitle(ToQString(Programa().TituloApp));
+  ColocarVistaInicial();
   MostrarMenu(menus_.mnu_Edicion, false);
   MostrarMenu(menus_.mnu_COLEC, false);
   menus_.mnu_setup_Colecc->setEnabled(false);
@@ -82,8 +89,25 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   ProcesaCommand(argumentos);
   YieldToEvents();
   setEnabled(true);
+  FijarTextoLabelsPicTool();
+  WheelHook(*this);
   ComprobarPortapapeles();
   NoColeccion();
+  area_->VScroll1().setVisible(false);
+}
+
+// The page view as it stands until the first layout: the page box at zoom
+// 1 below the tool bar, the right bar hidden until Timer4 shows it.
+void FormMain::ColocarVistaInicial() {
+  AreaPagina& a = *area_;
+  a.Picture1().setGeometry(8, a.tbToolbar1().height() + 5, kAnchoVistaPagina, kAltoVistaPagina);
+  a.ColocarSombra(a.Picture1().geometry().translated(2, 2));
+  a.HScroll1().move(148, a.HScroll1().y());
+  a.Picture3().setVisible(false);
+  EstadoVentanaPrevio_ = windowState();
+  AnchoPendiente_ = true;
+  SaltarResize_ = 0;
+  Timer4_.start();
 }
 
 void FormMain::LeerAjustesVentana() {

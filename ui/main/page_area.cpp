@@ -2,21 +2,24 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
-#include <QScrollArea>
+#include <QPainter>
 #include <QUrl>
-#include <QVBoxLayout>
+
+#include "platform/qt/page_render.h"
+#include "ui/main/page_bars.h"
+#include "ui/main/page_box.h"
+#include "ui/main/tool_art.h"
+#include "ui/main/tool_bar.h"
 
 namespace {
 
-// The page box at scale 1: 796 x 1125 pixels, an A4 sheet on the screen.
-constexpr int kAnchoPagina = 796;
-constexpr int kAltoPagina = 1125;
+// The window's own background around the page.
+const QColor kFondo(128, 128, 128);
 
-QImage PaginaEnBlanco() {
-  QImage blanca(kAnchoPagina, kAltoPagina, QImage::Format_RGB32);
+QImage PaginaEnBlanco(QSize tamano) {
+  QImage blanca(tamano, QImage::Format_RGB32);
   blanca.fill(Qt::white);
   return blanca;
 }
@@ -25,65 +28,87 @@ QImage PaginaEnBlanco() {
 
 AreaPagina::AreaPagina(QWidget* parent) : QWidget(parent) {
   setAcceptDrops(true);
-  auto* columna = new QVBoxLayout(this);
-  columna->setContentsMargins(0, 0, 0, 0);
-  columna->setSpacing(0);
-
-  vista_ = new QScrollArea(this);
-  vista_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  vista_->setFrameShape(QFrame::NoFrame);
-  vista_->setBackgroundRole(QPalette::Dark);
-  QPalette gris = vista_->palette();
-  gris.setColor(QPalette::Dark, QColor(128, 128, 128));
-  vista_->setPalette(gris);
-  Picture1_ = new QLabel;
-  Picture1_->setFocusPolicy(Qt::StrongFocus);
-  Picture1_->setContentsMargins(0, 5, 0, 5);
-  vista_->setWidget(Picture1_);
-  vista_->setWidgetResizable(false);
-  columna->addWidget(vista_, 1);
-
-  auto* barra = new QWidget(this);
-  barra->setFixedHeight(25);
-  auto* fila = new QHBoxLayout(barra);
-  fila->setContentsMargins(8, 0, 8, 0);
-  LbPage_ = new QLabel(barra);
-  QFont letra = LbPage_->font();
-  letra.setPointSize(11);
-  LbPage_->setFont(letra);
-  fila->addWidget(LbPage_);
-  fila->addStretch(1);
-  columna->addWidget(barra);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  // The page box first, so that the bars lie over it when it is scrolled
+  // under them.
+  Picture1_ = new CajaPagina(this);
+  Picture1_->setGeometry(8, kAltoBarraHerramientas + 5, kAnchoVistaPagina, kAltoVistaPagina);
+  tbToolbar1_ = new BarraHerramientas(this);
+  Picture2_ = new BarraPie(this);
+  Picture3_ = new BarraDerecha(this);
+  ColocarSombra(Picture1_->geometry().translated(2, 2));
   Limpiar();
 }
 
+BarraDesplazamiento& AreaPagina::HScroll1() {
+  return Picture2_->HScroll1();
+}
+BarraDesplazamiento& AreaPagina::VScroll1() {
+  return Picture3_->VScroll1();
+}
+BotonPagina& AreaPagina::ImgLPage() {
+  return Picture2_->ImgLPage();
+}
+BotonPagina& AreaPagina::ImgRPage() {
+  return Picture2_->ImgRPage();
+}
+
+void AreaPagina::ColocarSombra(const QRect& sombra) {
+  if (sombra == sombra_) return;
+  update(sombra_);
+  sombra_ = sombra;
+  update(sombra_);
+}
+
+void AreaPagina::ColorSombra(const QColor& color) {
+  color_sombra_ = color;
+  update(sombra_);
+}
+
 void AreaPagina::MostrarImagen(const QImage& pagina) {
-  imagen_ = pagina;
-  Picture1_->setPixmap(QPixmap::fromImage(pagina));
-  Picture1_->adjustSize();
+  Picture1_->MostrarImagen(pagina);
 }
 
 void AreaPagina::Limpiar() {
-  MostrarImagen(PaginaEnBlanco());
+  Picture1_->MostrarImagen(PaginaEnBlanco(Picture1_->size()));
 }
 
 void AreaPagina::MostrarPagina(bool visible) {
-  if (visible) {
-    Picture1_->setPixmap(QPixmap::fromImage(imagen_));
-  } else {
-    QImage blanca(imagen_.size().isEmpty() ? PaginaEnBlanco().size() : imagen_.size(),
-                  QImage::Format_RGB32);
-    blanca.fill(Qt::white);
-    Picture1_->setPixmap(QPixmap::fromImage(blanca));
-  }
-  pagina_visible_ = visible;
+  Picture1_->setVisible(visible);
+}
+bool AreaPagina::PaginaVisible() const {
+  return !Picture1_->isHidden();
+}
+const QImage& AreaPagina::Imagen() const {
+  return Picture1_->Imagen();
 }
 
 void AreaPagina::EtiquetaPagina(const QString& texto) {
-  LbPage_->setText(texto);
+  Picture2_->LbPage().setText(texto);
 }
 QString AreaPagina::Etiqueta() const {
-  return LbPage_->text();
+  return Picture2_->LbPage().text();
+}
+
+void AreaPagina::paintEvent(QPaintEvent* evento) {
+  QPainter p(this);
+  p.fillRect(evento->rect(), kFondo);
+  p.fillRect(sombra_, color_sombra_);
+}
+
+// The bars keep to the edges: the tool bar along the top, the bottom bar
+// along the bottom, the right bar between the two.
+void AreaPagina::ColocarBarras() {
+  const int ancho = width(), alto = height();
+  tbToolbar1_->setGeometry(0, 0, ancho, kAltoBarraHerramientas);
+  Picture2_->setGeometry(0, alto - BarraPie::kAlto, ancho, BarraPie::kAlto);
+  Picture3_->setGeometry(ancho - BarraDerecha::kAncho, kAltoBarraHerramientas, BarraDerecha::kAncho,
+                         std::max(0, alto - kAltoBarraHerramientas - BarraPie::kAlto));
+}
+
+void AreaPagina::resizeEvent(QResizeEvent*) {
+  ColocarBarras();
+  if (al_redimensionar) al_redimensionar();
 }
 
 ListaArchivos ArchivosArrastrados(const QMimeData* datos) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <deque>
 #include <memory>
 
@@ -114,6 +115,22 @@ class FormMainTest : public ::testing::Test {
     window_->terminar_ya = [this] { ended_at_once_ = true; };
     window_->Form_Load(arguments);
     return *window_;
+  }
+
+  // The window shown `ancho` × `alto` pixels, laid out as after the
+  // start-up timer; its first activation has chosen the page-width zoom.
+  FormMain& Shown(int ancho = 1244, int alto = 747) {
+    FormMain& w = window_ ? *window_ : Load();
+    w.resize(ancho, alto);
+    w.show();
+    QCoreApplication::processEvents();
+    if (w.AnchoPendiente()) w.Form_Activate();
+    w.Timer4_Timer();
+    return w;
+  }
+  // A collection of `n` problems, opened as the Open command opens it.
+  void Open(int n, const std::string& name = "Sheet.col") {
+    ASSERT_TRUE(AbrirColeccion(WriteCollection(name, "Gas laws", n)));
   }
 
   TempFolder program_, config_, temp_, work_;

@@ -1,0 +1,65 @@
+#include "ui/main/page_bars.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include "ui/main/page_box.h"
+#include "ui/main/scroll_bar.h"
+#include "ui/main/tool_art.h"
+
+namespace {
+
+// The white squares behind the page buttons (Shape1): one pixel round a
+// button at rest, so that a pressed button covers their right and bottom
+// edges.
+const QRect kCuadroAnterior(4, 1, kAnchoBotonPagina + 2, kAltoBotonPagina + 2);
+const QRect kCuadroSiguiente(119, 1, kAnchoBotonPagina + 2, kAltoBotonPagina + 2);
+
+void FondoBarra(QWidget& barra) {
+  QPainter p(&barra);
+  p.fillRect(barra.rect(), kColorBarra);
+}
+
+}  // namespace
+
+BarraPie::BarraPie(QWidget* parent) : QWidget(parent) {
+  setFixedHeight(kAlto);
+  ImgLPage_ = new BotonPagina(false, QPoint(5, 2), this);
+  ImgRPage_ = new BotonPagina(true, QPoint(120, 2), this);
+  // The label fills the room between the two buttons.
+  LbPage_ = new QLabel(this);
+  LbPage_->setGeometry(kCuadroAnterior.right() + 2, 0,
+                       kCuadroSiguiente.left() - kCuadroAnterior.right() - 3, kAlto);
+  LbPage_->setAlignment(Qt::AlignCenter);
+  QFont letra = LbPage_->font();
+  letra.setPointSize(11);
+  LbPage_->setFont(letra);
+  HScroll1_ = new BarraDesplazamiento(Qt::Horizontal, this);
+  HScroll1_->setGeometry(148, 2, 100, 20);
+  HScroll1_->SetSmallChange(40);
+  HScroll1_->SetLargeChange(120);
+}
+
+void BarraPie::paintEvent(QPaintEvent*) {
+  FondoBarra(*this);
+  QPainter p(this);
+  p.setPen(kColorRegla);
+  p.drawLine(0, 0, width(), 0);
+  p.setPen(QColor(150, 152, 142));
+  p.setBrush(Qt::white);
+  for (const QRect& cuadro : {kCuadroAnterior, kCuadroSiguiente}) {
+    p.drawRect(cuadro.adjusted(0, 0, -1, -1));
+  }
+}
+
+BarraDerecha::BarraDerecha(QWidget* parent) : QWidget(parent) {
+  setFixedWidth(kAncho);
+  VScroll1_ = new BarraDesplazamiento(Qt::Vertical, this);
+  VScroll1_->setGeometry(1, 0, 18, 100);
+  VScroll1_->SetSmallChange(60);
+  VScroll1_->SetLargeChange(180);
+}
+
+void BarraDerecha::paintEvent(QPaintEvent*) {
+  FondoBarra(*this);
+}
