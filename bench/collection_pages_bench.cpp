@@ -1,9 +1,12 @@
 // Composing, paginating and drawing a full collection of 500 problems with
 // the markup the generators write (fractions, roots, scripts, equilibrium
-// signs, lists, answers gathered at the end), on the page view at zoom 1.
+// signs, lists, answers gathered at the end), on the page view at zoom 1;
+// and one page drawn into the page view's picture at 100 % and 150 %.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPixmap>
+#include <cmath>
 #include <string>
 
 #include "core/collection_state.h"
@@ -119,6 +122,43 @@ void BM_ComposePaginateDrawAll(benchmark::State& state) {
   InstalarVentana(nullptr);
 }
 BENCHMARK(BM_ComposePaginateDrawAll)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The main window's page view at a zoom and a screen density.
+class VentanaZoom : public VentanaColeccion {
+ public:
+  VentanaZoom(double zoom, double densidad)
+      : vista(static_cast<int>(std::lround(796 * zoom)), static_cast<int>(std::lround(1125 * zoom)),
+              densidad) {}
+  Surface* VistaPagina() override { return &vista; }
+  ImageSurface vista;
+};
+
+// One page drawn as a page turn or a zoom change draws it, and handed to
+// the page box as its picture: arguments zoom in percent and screen
+// density (1 plain, 2 high-density).
+void BM_DrawOnePage(benchmark::State& state) {
+  const double zoom = state.range(0) / 100.0;
+  PrepararColeccion(1);
+  PaginaHTFC().Zoom = zoom;
+  VentanaZoom ventana(zoom, static_cast<double>(state.range(1)));
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  ComponerBloques(1);
+  col.PaginaActual = 2;
+  for (auto _ : state) {
+    MostrarPagina();
+    QPixmap caja = QPixmap::fromImage(ventana.vista.Image());
+    benchmark::DoNotOptimize(caja);
+  }
+  state.counters["pages"] = col.NumPaginas;
+  PaginaHTFC().Zoom = 1;
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_DrawOnePage)
+    ->Args({100, 1})
+    ->Args({150, 1})
+    ->Args({100, 2})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -121,13 +121,19 @@ void PainterSurface::DoClear() {
 
 // ---- The page view ----------------------------------------------------------
 
-ImageSurface::ImageSurface(int width_px, int height_px)
-    : PainterSurface(kTwipsPerViewPixel, false),
-      image_(std::max(width_px, 1), std::max(height_px, 1), QImage::Format_RGB32) {
+ImageSurface::ImageSurface(int width_px, int height_px, double pixel_ratio)
+    : PainterSurface(kTwipsPerViewPixel, false) {
+  const int width = std::max(width_px, 1), height = std::max(height_px, 1);
+  const double ratio = pixel_ratio > 0 ? pixel_ratio : 1;
+  image_ = QImage(static_cast<int>(std::ceil(width * ratio)),
+                  static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
+  image_.setDevicePixelRatio(ratio);
+  // 96 dpi in the view's own pixels, whatever the ratio: fonts and
+  // measures come out as on a plain screen, the painter scales the drawing.
   image_.setDotsPerMeterX(kViewDotsPerMeter);
   image_.setDotsPerMeterY(kViewDotsPerMeter);
   image_.fill(Qt::white);
-  Begin(&image_, image_.width(), image_.height());
+  Begin(&image_, width, height);
 }
 
 ImageSurface::~ImageSurface() {

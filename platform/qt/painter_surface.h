@@ -54,11 +54,15 @@ class PainterSurface : public Surface {
   mutable std::optional<QFontMetricsF> metrics_;
 };
 
-// The page view: a white picture of width × height pixels at 96 dpi.
+// The page view: a white picture of width × height pixels at 96 dpi. On a
+// high-density screen the picture holds `pixel_ratio` device pixels per
+// pixel, so that it shows sharp there; everything is still measured and
+// laid out in the page view's pixels, as on a plain screen.
 class ImageSurface : public PainterSurface {
  public:
-  ImageSurface(int width_px, int height_px);
+  ImageSurface(int width_px, int height_px, double pixel_ratio = 1);
   ~ImageSurface() override;
+  double PixelRatio() const { return image_.devicePixelRatio(); }
   // The picture as drawn so far (drawing stops while it is read).
   const QImage& Image();
 

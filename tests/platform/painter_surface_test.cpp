@@ -8,7 +8,10 @@
 #include <QPdfWriter>
 
 #include "engine/engine_state.h"
+#include "engine/page_layout.h"
 #include "engine/symbols.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/qt_fonts.h"
 #include "tests/support/test_support.h"
@@ -56,6 +59,45 @@ TEST(PageViewSurface, TwelvePointsAreEighteenPixelsTall) {
   EXPECT_NEAR(s.TextWidth("Sample text lines."), 15 * 118, 15 * 6);
   s.SetFontBold(true);
   EXPECT_GT(s.TextWidth("Sample text lines."), 15 * 118);
+}
+
+// A page view for a high-density screen holds twice the device pixels but
+// measures, and so lays a page out, exactly as a plain one.
+TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
+  HTFC_IniciarSimbolos();
+  const auto utf8 = files::ReadWholeFile(testing_support::SourceFolder() /
+                                         "tests/data/engine/sample_page.txt");
+  ASSERT_TRUE(utf8);
+  const std::string markup = cp1252::FromUtf8(*utf8);
+  struct Laid {
+    long marca;
+    std::vector<double> zones;
+    QSize pixels;
+  };
+  const auto lay_out = [&](double ratio) {
+    ImageSurface view(796, 1125, ratio);
+    PaginaHTFC().Zoom = 1;
+    PaginaHTFC().HTFC_Pantalla = &view;
+    view.Clear();
+    double size = 12;
+    HTFC_ImprimirTexto(markup, size, view);
+    PaginaHTFC().HTFC_Pantalla = nullptr;
+    Laid laid{PaginaHTFC().HTFC_Marca, {}, view.Image().size()};
+    const MarcaPagina& marks = MarcasPagina();
+    for (long k = 0; k < marks.NumZonas; ++k) {
+      laid.zones.push_back(marks.ZonaArriba[k]);
+      laid.zones.push_back(marks.ZonaAbajo[k]);
+    }
+    EXPECT_DOUBLE_EQ(view.Width(), 796 * 15);
+    EXPECT_DOUBLE_EQ(view.PixelRatio(), ratio);
+    return laid;
+  };
+  const Laid plain = lay_out(1), dense = lay_out(2);
+  EXPECT_EQ(dense.marca, plain.marca);
+  EXPECT_EQ(dense.zones, plain.zones);
+  EXPECT_FALSE(plain.zones.empty());
+  EXPECT_EQ(plain.pixels, QSize(796, 1125));
+  EXPECT_EQ(dense.pixels, QSize(1592, 2250));
 }
 
 TEST(PageViewSurface, EveryEntityDrawsAGlyph) {

@@ -1,11 +1,13 @@
 // qcdev window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200]
-//   [--page N] [--down N] [--hover I] [--press I] [--size WxH] [--ratio R]:
+//   [--page N] [--down N] [--hover I] [--press I] [--size WxH] [--ratio R]
+//   [--edit-buttons]:
 // starts the main window as the program does (with a throwaway settings
 // store), opens the collection file if one is given, and saves a picture
 // of the screen area the window covers. Before the picture it can choose a
 // zoom, turn to page N, press the Down key N times, and put the pointer
 // over tool-bar button I or press it; --size sets the window's size and
-// --ratio the screen's pixel ratio (QT_SCALE_FACTOR). Run it under a
+// --ratio the screen's pixel ratio (QT_SCALE_FACTOR); --edit-buttons
+// switches the editing buttons on. Run it under a
 // display, for example xvfb-run -a.
 #include <QAction>
 #include <QApplication>
@@ -88,6 +90,7 @@ int RunWindowShot(const Args& arguments) {
   TakeOption(args, "--press", shot.press);
   TakeOption(args, "--size", shot.size);
   TakeOption(args, "--ratio", shot.ratio);
+  const bool edit_buttons = TakeFlag(args, "--edit-buttons");
   if (args.empty() || args.size() > 2) return 2;
   if (!shot.ratio.empty()) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(shot.ratio));
   int argc = 1;
@@ -108,6 +111,7 @@ int RunWindowShot(const Args& arguments) {
   if (args.size() == 2) files << QString::fromStdString(args[1]);
   FormMain window;
   window.Form_Load(files);
+  if (edit_buttons) window.mnu_setup_BotEdic_Click();
   int width = 0, height = 0;
   if (std::sscanf(shot.size.c_str(), "%dx%d", &width, &height) == 2) window.resize(width, height);
   window.show();

@@ -17,7 +17,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
-       "[--hover I] [--press I] [--size WxH] [--ratio R]",
+       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons]",
        RunWindowShot},
   };
   return table;

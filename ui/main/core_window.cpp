@@ -29,8 +29,12 @@ Surface* FormMain::VistaPagina() {
   const auto pixeles = [this](double twips) {
     return std::lround(twips / vista_->TwipsPerPixelX());
   };
-  if (!vista_ || pixeles(vista_->Width()) != ancho || pixeles(vista_->Height()) != alto) {
-    vista_ = std::make_unique<ImageSurface>(ancho, alto);
+  // As many device pixels as the screen shows, so that the page is sharp
+  // on a high-density screen too.
+  const double densidad = area_->Picture1().devicePixelRatioF();
+  if (!vista_ || pixeles(vista_->Width()) != ancho || pixeles(vista_->Height()) != alto ||
+      vista_->PixelRatio() != densidad) {
+    vista_ = std::make_unique<ImageSurface>(ancho, alto, densidad);
   }
   PaginaHTFC().HTFC_Pantalla = vista_.get();
   return vista_.get();

@@ -104,7 +104,8 @@ void FormMain::ColocarVistaInicial() {
   a.ColocarSombra(a.Picture1().geometry().translated(2, 2));
   a.HScroll1().move(148, a.HScroll1().y());
   a.Picture3().setVisible(false);
-  EstadoVentanaPrevio_ = windowState();
+  EstadoVentanaPrevio_ =
+      windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
   AnchoPendiente_ = true;
   SaltarResize_ = 0;
   Timer4_.start();

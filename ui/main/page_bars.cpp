@@ -15,10 +15,14 @@ namespace {
 const QRect kCuadroAnterior(4, 1, kAnchoBotonPagina + 2, kAltoBotonPagina + 2);
 const QRect kCuadroSiguiente(119, 1, kAnchoBotonPagina + 2, kAltoBotonPagina + 2);
 
-void FondoBarra(QWidget& barra) {
+void FondoBarra(QWidget& barra, const QColor& color) {
   QPainter p(&barra);
-  p.fillRect(barra.rect(), kColorBarra);
+  p.fillRect(barra.rect(), color);
 }
+
+// The right bar is the page area's own grey: without its scroll bar it
+// leaves no empty strip beside the page.
+const QColor kGrisArea(128, 128, 128);
 
 }  // namespace
 
@@ -41,11 +45,11 @@ BarraPie::BarraPie(QWidget* parent) : QWidget(parent) {
 }
 
 void BarraPie::paintEvent(QPaintEvent*) {
-  FondoBarra(*this);
+  FondoBarra(*this, kColorBarra);
   QPainter p(this);
   p.setPen(kColorRegla);
   p.drawLine(0, 0, width(), 0);
-  p.setPen(QColor(150, 152, 142));
+  p.setPen(QColor(196, 198, 190));
   p.setBrush(Qt::white);
   for (const QRect& cuadro : {kCuadroAnterior, kCuadroSiguiente}) {
     p.drawRect(cuadro.adjusted(0, 0, -1, -1));
@@ -61,5 +65,5 @@ BarraDerecha::BarraDerecha(QWidget* parent) : QWidget(parent) {
 }
 
 void BarraDerecha::paintEvent(QPaintEvent*) {
-  FondoBarra(*this);
+  FondoBarra(*this, kGrisArea);
 }

@@ -51,13 +51,14 @@ void FormMain::PasarPagina(int paso) {
   c.PaginaActual = static_cast<int16_t>(c.PaginaActual + paso);
   BarraDesplazamiento& v = area_->VScroll1();
   v.SetValue(v.Min());
-  c.AppOcupada = true;
-  ColorSombra(kSombraBlanca);
-  MostrarVistaPagina(false);
-  MostrarPagina();
-  ColorSombra(kSombraGris);
-  MostrarVistaPagina(true);
-  c.AppOcupada = false;
+  {
+    const Ocupada ocupada;
+    ColorSombra(kSombraBlanca);
+    MostrarVistaPagina(false);
+    MostrarPagina();
+    ColorSombra(kSombraGris);
+    MostrarVistaPagina(true);
+  }
   EnfocarVistaPagina();
 }
 

@@ -118,7 +118,7 @@ QPixmap ArteBotonPagina(bool siguiente, bool pulsado, qreal dpr) {
   luz.setColorAt(1, pulsado ? QColor(228, 234, 244) : QColor(218, 222, 214));
   p.setPen(QPen(pulsado ? QColor(96, 120, 160) : QColor(140, 142, 132), 1));
   p.setBrush(luz);
-  p.drawRoundedRect(caja, 3, 3);
+  p.drawRoundedRect(caja, 1.5, 1.5);
   QPainterPath flecha;
   const double cx = kAnchoBotonPagina / 2.0, cy = kAltoBotonPagina / 2.0;
   const double punta = siguiente ? cx + 3.5 : cx - 3.5, base = siguiente ? cx - 2.5 : cx + 2.5;

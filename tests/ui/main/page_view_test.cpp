@@ -80,7 +80,7 @@ TEST_F(FormMainTest, EachZoomSizesThePageBoxRedrawsThePageAndMovesTheCheckMark) 
     const QSize size(c.width, c.height);
     EXPECT_EQ(w.Area().Picture1().size(), size) << c.zoom;
     EXPECT_EQ(w.Area().Sombra().size(), size) << c.zoom;
-    EXPECT_EQ(w.Area().Imagen().size(), size) << c.zoom;
+    EXPECT_EQ(w.Area().Imagen().deviceIndependentSize().toSize(), size) << c.zoom;
     EXPECT_TRUE((w.Menus().*c.mark)->isChecked()) << c.zoom;
     EXPECT_EQ(Checked(w.Menus()), 1) << c.zoom;
   }
