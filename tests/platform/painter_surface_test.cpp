@@ -65,8 +65,8 @@ TEST(PageViewSurface, TwelvePointsAreEighteenPixelsTall) {
 // measures, and so lays a page out, exactly as a plain one.
 TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
   HTFC_IniciarSimbolos();
-  const auto utf8 = files::ReadWholeFile(testing_support::SourceFolder() /
-                                         "tests/data/engine/sample_page.txt");
+  const auto utf8 =
+      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
   ASSERT_TRUE(utf8);
   const std::string markup = cp1252::FromUtf8(*utf8);
   struct Laid {

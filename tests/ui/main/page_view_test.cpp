@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
 #include "tests/ui/main/form_main_fixture.h"
@@ -125,6 +126,39 @@ TEST_F(FormMainTest, AResizeCentresAPageThatNowFits) {
   const int free_height = w.Area().height() - 25 - 55 - 8;
   EXPECT_EQ(w.Area().Picture1().pos(),
             QPoint((1800 - 28 - 796) / 2, 60 + (free_height - 1125) / 2));
+}
+
+// After the layout that follows a change of the window's state, the next
+// resize is laid out like any other, not swallowed.
+TEST_F(FormMainTest, TheResizeAfterTheStateChangeLayoutIsLaidOut) {
+  FormMain& w = Shown(1244, 747);
+  w.mnu_setup_zoom100_Click();
+  w.Timer1_Timer();
+  w.resize(1800, 1500);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.Area().VScroll1().Visible());
+  EXPECT_EQ(w.Area().Picture1().x(), (1800 - 28 - 796) / 2);
+}
+
+// A page turn asked for while the new zoom's page is drawn would draw over
+// it: keys wait until the drawing is done.
+TEST_F(FormMainTest, KeysWaitWhileAZoomDrawsThePage) {
+  FormMain& w = Shown();
+  Open(30);
+  bool busy = true;
+  int yields = 0;
+  Platform().yield_to_events = [&] {
+    ++yields;
+    busy = busy && Coleccion().AppOcupada;
+    QKeyEvent page_down(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(&w, &page_down);
+  };
+  w.mnu_setup_zoom75_Click();
+  Platform().yield_to_events = nullptr;
+  EXPECT_GT(yields, 0);
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(Coleccion().PaginaActual, 1);
+  EXPECT_FALSE(Coleccion().AppOcupada);
 }
 
 TEST_F(FormMainTest, ZoomCommandsWaitWhileBusy) {
