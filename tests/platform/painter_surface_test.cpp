@@ -34,9 +34,9 @@ TEST(QtFonts, TheMarkupsFontsAreTheMetricCompatibleLiberationFonts) {
                                                        {"Arial", "Liberation Sans"},
                                                        {"Courier New", "Liberation Mono"}};
   for (const auto& [name, family] : cases) {
-    FontSpec spec;
-    spec.name = name;
-    EXPECT_EQ(QFontInfo(QtFontFor(spec)).family(), family) << name;
+    FontSpec font;
+    font.name = name;
+    EXPECT_EQ(QFontInfo(QtFontFor(font)).family(), family) << name;
   }
 }
 
