@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <numbers>
 
 #include "ui/main/tool_icons.h"
 
@@ -53,7 +54,7 @@ void ArcoConPunta(QPainter& p, QPointF centro, double radio, double desde, doubl
   arco.arcMoveTo(caja, desde);
   arco.arcTo(caja, desde, barrido);
   Tubo(p, arco, borde, nucleo);
-  const double fin = (desde + barrido) * M_PI / 180;
+  const double fin = (desde + barrido) * std::numbers::pi / 180;
   const QPointF punto(centro.x() + radio * std::cos(fin), centro.y() - radio * std::sin(fin));
   const QPointF tangente(-std::sin(fin), -std::cos(fin));
   Punta(p, punto, tangente, 5.5, 9, borde, nucleo);

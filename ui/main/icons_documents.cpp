@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ui/main/tool_icons.h"
 
@@ -31,7 +32,7 @@ void Estrella(QPainter& p, QPointF centro, double exterior, double interior) {
   QPainterPath estrella;
   for (int k = 0; k < 10; ++k) {
     const double r = k % 2 == 0 ? exterior : interior;
-    const double a = -M_PI / 2 + k * M_PI / 5;
+    const double a = -std::numbers::pi / 2 + k * std::numbers::pi / 5;
     const QPointF punto(centro.x() + r * std::cos(a), centro.y() + r * std::sin(a));
     k == 0 ? estrella.moveTo(punto) : estrella.lineTo(punto);
   }
