@@ -31,11 +31,16 @@ std::string ThreePageCollection() {
       .Bytes;
 }
 
-int PdfPages(const std::filesystem::path& pdf) {
-  const std::string bytes = files::ReadWholeFile(pdf).value_or("");
+// The page count pdfinfo (poppler) reads from the file: a real PDF reader,
+// not our own writer, has to understand it.
+int PdfPages(const std::filesystem::path& pdf, const std::filesystem::path& work) {
+  const auto info = work / "pdfinfo.txt";
+  const std::string command =
+      "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
+  if (std::system(command.c_str()) != 0) return -1;
+  const std::string text = files::ReadWholeFile(info).value_or("");
   std::smatch m;
-  const std::regex count("/Type\\s*/Pages[^>]*?/Count\\s+(\\d+)");
-  if (!std::regex_search(bytes, m, count)) return -1;
+  if (!std::regex_search(text, m, std::regex("Pages:\\s+(\\d+)"))) return -1;
   return std::stoi(m[1]);
 }
 
@@ -51,7 +56,7 @@ TEST(QcdevPages, ThreePagesAsPicturesAndAsPdf) {
     EXPECT_TRUE(files::FileExists(out / png)) << png;
   }
   EXPECT_FALSE(files::FileExists(out / "page-004.png"));
-  EXPECT_EQ(PdfPages(out / "pages.pdf"), 3);
+  EXPECT_EQ(PdfPages(out / "pages.pdf", dir.path()), 3);
 }
 
 }  // namespace
