@@ -22,18 +22,17 @@ class FlechaTexto : public Construccion {
   Parte arriba, abajo;
   double t = 0, g1 = 0, g2 = 0, m = 0;
 
-  double Diferencia() const { return (AnchoDe(abajo) - AnchoDe(arriba)) / 2; }
-  double Columna() const { return 2 * m + (Diferencia() > 0 ? AnchoDe(abajo) : AnchoDe(arriba)); }
+  ColumnaCentrada Columna() const { return CentrarPiezas(arriba, abajo, m); }
 
   void Dibujar(Contexto& ctx) override {
     Surface& s = ctx.destino;
     GuardaFuente fuente(s);
     const double x0 = s.CurrentX(), y0 = s.CurrentY();
     const HTFC_Caja &U = arriba.caja, &D = abajo.caja;
-    const double d = Diferencia(), W = Columna();
-    ctx.DibujarParte(arriba, x0 + (d > 0 ? d : 0) + m + U.X0, y0 - kAlzado * m);
-    ctx.DibujarParte(abajo, x0 + (d > 0 ? 0 : -d) + m + D.X0,
-                     y0 + U.Alto + g1 + t + g2 + D.Ascenso);
+    const ColumnaCentrada c = Columna();
+    const double W = c.ancho;
+    ctx.DibujarParte(arriba, x0 + c.desplaz_arriba + m + U.X0, y0 - kAlzado * m);
+    ctx.DibujarParte(abajo, x0 + c.desplaz_abajo + m + D.X0, y0 + U.Alto + g1 + t + g2 + D.Ascenso);
     s.SetDrawWidth(ctx.PixelesPluma(t));
     const double ya = y0 + U.Alto + g1 + t / 2;  // the line's axis
     const double reach = kAlcanceAstil * m;
@@ -43,9 +42,6 @@ class FlechaTexto : public Construccion {
     s.Line(tip, ya, tip - kPuntaAtras * m, ya + kPuntaLado * m);
     s.SetDrawWidth(1);
   }
-
- private:
-  static double AnchoDe(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
 };
 
 }  // namespace
@@ -72,7 +68,7 @@ std::unique_ptr<Construccion> HTFC_FlechaTexto(const std::string& bloque, std::s
   const HTFC_Caja &U = f->arriba.caja, &D = f->abajo.caja;
   HTFC_Caja& caja = f->caja;
   caja.X0 = kHolgura * f->m;
-  caja.Ancho = kHolgura * f->m + f->Columna();
+  caja.Ancho = kHolgura * f->m + f->Columna().ancho;
   caja.Ascenso = U.Ascenso;
   caja.Base = f->g1 + U.Alto + f->t / 2;
   caja.Alto = f->g1 + U.Alto + f->t + f->g2 + D.Ascenso + D.Alto;

@@ -47,3 +47,11 @@ NivelIndiceDentro::~NivelIndiceDentro() {
   --EstadoHTFC().HTFC_NivelExponente;
   s_.SetFontSize(tamano_);
 }
+
+ColumnaCentrada CentrarPiezas(const Parte& arriba, const Parte& abajo, double m) {
+  const double ancho_arriba = arriba.caja.X0 + arriba.caja.Ancho;
+  const double ancho_abajo = abajo.caja.X0 + abajo.caja.Ancho;
+  const double diferencia = (ancho_abajo - ancho_arriba) / 2;
+  if (diferencia > 0) return {diferencia, 0, 2 * m + ancho_abajo};
+  return {0, -diferencia, 2 * m + ancho_arriba};
+}

@@ -21,6 +21,16 @@ inline double AlMenos(double valor, double minimo) {
   return valor < minimo ? minimo : valor;
 }
 
+// Two pieces centred one over the other in a column with `m` of room on
+// each side (fractions, arrows with texts): how far each piece is moved in
+// from the column's left room, and the column's whole width.
+struct ColumnaCentrada {
+  double desplaz_arriba = 0;
+  double desplaz_abajo = 0;
+  double ancho = 0;
+};
+ColumnaCentrada CentrarPiezas(const Parte& arriba, const Parte& abajo, double m);
+
 // Fractions, stacked pairs, stacked scripts and arrows with texts raise the
 // fraction level while their pieces are measured, so that a fraction inside
 // one of them knows it is nested.

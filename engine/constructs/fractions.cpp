@@ -18,30 +18,24 @@ class Fraccion : public Construccion {
   bool con_barra = true;
   double t = 0, g1 = 0, g2 = 0, m = 0;
 
-  // How far the narrower piece is moved in, and the whole width.
-  double DesplazArriba() const { return Diferencia() > 0 ? Diferencia() : 0; }
-  double DesplazAbajo() const { return Diferencia() > 0 ? 0 : -Diferencia(); }
-  double Ancho() const { return 2 * m + (Diferencia() > 0 ? AnchoDe(abajo) : AnchoDe(arriba)); }
+  ColumnaCentrada Columna() const { return CentrarPiezas(arriba, abajo, m); }
 
   void Dibujar(Contexto& ctx) override {
     Surface& s = ctx.destino;
     GuardaFuente fuente(s);
     const double x0 = s.CurrentX(), y0 = s.CurrentY();
     const HTFC_Caja &N = arriba.caja, &D = abajo.caja;
-    ctx.DibujarParte(arriba, x0 + DesplazArriba() + m + N.X0, y0);
-    ctx.DibujarParte(abajo, x0 + DesplazAbajo() + m + D.X0, y0 + N.Alto + g1 + t + g2 + D.Ascenso);
+    const ColumnaCentrada c = Columna();
+    ctx.DibujarParte(arriba, x0 + c.desplaz_arriba + m + N.X0, y0);
+    ctx.DibujarParte(abajo, x0 + c.desplaz_abajo + m + D.X0, y0 + N.Alto + g1 + t + g2 + D.Ascenso);
     s.SetDrawWidth(ctx.PixelesPluma(t));
     if (con_barra) {
       // Inset by half the pen at each end, so that the rounded ends stay within W.
       const double yb = y0 + N.Alto + g1 + t / 2;
-      s.Line(x0 + t / 2, yb, x0 + Ancho() - t / 2, yb);
+      s.Line(x0 + t / 2, yb, x0 + c.ancho - t / 2, yb);
     }
     s.SetDrawWidth(1);
   }
-
- private:
-  static double AnchoDe(const Parte& p) { return p.caja.X0 + p.caja.Ancho; }
-  double Diferencia() const { return (AnchoDe(abajo) - AnchoDe(arriba)) / 2; }
 };
 
 }  // namespace
@@ -74,7 +68,7 @@ std::unique_ptr<Construccion> HTFC_Fraccion(const std::string& bloque, std::stri
   const HTFC_Caja &N = f->arriba.caja, &D = f->abajo.caja;
   HTFC_Caja& caja = f->caja;
   caja.X0 = 0;
-  caja.Ancho = f->Ancho();
+  caja.Ancho = f->Columna().ancho;
   caja.Ascenso = N.Ascenso;
   caja.Base = f->g1 + N.Alto + f->t / 2;
   caja.Alto = f->g1 + N.Alto + f->t + f->g2 + D.Ascenso + D.Alto;
