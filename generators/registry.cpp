@@ -6,10 +6,15 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+}
+
+void RegistrarModulosDesarrollo() {
+  RegistrarModuloDesarrollo(kModuloComun, GenerarProblemaComun);
 }
