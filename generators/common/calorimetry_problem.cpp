@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
+#include "generators/common/calorimetry.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_pieces.h"
 
@@ -91,6 +92,25 @@ const Forma& FormaDe(int kind) {
 
 }  // namespace
 
+double CalorHieloAAgua(double m, double tHielo, double tAgua) {
+  const double q1 = m / 1000 * kCeHielo * (-tHielo);
+  const double q2 = m / 1000 * kFusion;
+  const double q3 = m / 1000 * kCeAgua * tAgua;
+  return q2 + q1 + q3;
+}
+
+double CalorAguaAVapor(double m, double tAgua, double tVapor) {
+  const double q1 = m / 1000 * kCeAgua * (100 - tAgua);
+  const double q2 = m / 1000 * kVaporizacion;
+  const double q3 = m / 1000 * kCeVapor * (tVapor - 100);
+  return q2 + q1 + q3;
+}
+
+std::string TextoCalor(double q) {
+  if (q >= 1000) return FormatoCientifico(q / 1000, 4) + "& kJ";
+  return FormatoCientifico(q, 4) + "& J";
+}
+
 void ProblemaCalorimetria() {
   ParametrosGenerador& g = Generador();
   std::array<std::string, 8> nombres;
@@ -125,8 +145,7 @@ void ProblemaCalorimetria() {
       c.t01 = Aleatorio(5, 90, 1, 1);
       c.t02 = Aleatorio(105, 290, 1, 1);
       c.m = Aleatorio(50, 900, 5, 1);
-      c.q = c.m / 1000 * kVaporizacion + c.m / 1000 * kCeAgua * (100 - c.t01) +
-            c.m / 1000 * kCeVapor * (c.t02 - 100);
+      c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
       break;
   }
   const std::string qt =

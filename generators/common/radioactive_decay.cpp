@@ -137,9 +137,15 @@ Decaimiento Calcular(double semivida, double p, double m0, int variante) {
       d.t = std::log(m0 / (m0 - mD)) / d.lambda;
       break;
     case 1:  // from the half-life, the time for mD of m0 to decay
+      d.semivida = ComoImpreso(semivida, 4);
+      d.lambda = std::log(2.0) / d.semivida;
+      d.tau = 1 / d.lambda;
       d.t = std::log(m0 / (m0 - mD)) / d.lambda;
       break;
     default:  // from the half-life, the mass left after t
+      d.semivida = ComoImpreso(semivida, 4);
+      d.lambda = std::log(2.0) / d.semivida;
+      d.tau = 1 / d.lambda;
       d.mR = m0 * std::exp(-d.lambda * t);
       break;
   }
