@@ -391,7 +391,7 @@ void ComprobarEnlace(const Problema& p, const std::string& donde) {
   std::smatch m;
   ASSERT_TRUE(std::regex_search(p.enunciado, m, nucleido)) << donde;
   const double a = std::stod(m[1]), z = std::stod(m[2]);
-  const Numero masa = NumeroAntes(p.enunciado, " u. ");
+  const Numero masa = NumeroAntes(p.enunciado, "& u. ");
   const std::vector<Numero> r = Respuestas(p.solucion);
   ASSERT_EQ(r.size(), 3u) << donde;
   // The masses as the data line prints them, to ten figures, and the
