@@ -19,7 +19,8 @@ namespace comun {
 // ---- Unit conversions (hosted by the gases-and-solutions module) ----------
 // Lettered lists of 2 to 26 items, cut to MaxApartados; the hosts set
 // MaxApartados to "008" for the seven metric lists and to "027" for the
-// fill-in lists (temperatures and imperial units).
+// fill-in lists (temperatures and imperial units). MaxApartados is a limit
+// in every mode: left empty it allows no item at all.
 
 // Sums of one to four quantities to express in one unit: mass kg .. mg.
 void ConversionMasa();
@@ -46,7 +47,7 @@ void ConversionMasaAnglosajona();
 // ---- Atomic physics (hosted by the atomic-structure module) ---------------
 
 // Lettered list of nuclear reactions with one term blanked, two columns;
-// 2 to 26 items, cut to MaxApartados (its host sets "027").
+// 2 to 26 items, cut to MaxApartados (its host sets "027", as above).
 void ProblemaReaccionesNucleares();
 // Radioactive decay of an isotope: decay constant, mean life, half-life,
 // elapsed time or remaining mass (27 isotopes, 13 variants by NumVariante).

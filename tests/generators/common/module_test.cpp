@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/language_files.h"
 #include "core/module_dispatch.h"
 #include "core/module_registry.h"
 #include "generators/common/common_module.h"
@@ -34,6 +35,32 @@ TEST_F(ComunTest, TypeOutsideTheTableGetsTheNoRoutineStatement) {
   const Problema p = Generar(kUltimoTipo + 1, 0, 0, 1);
   EXPECT_NE(p.enunciado.find("DEV__COMUN__MAT__FIS__QUI:"), std::string::npos) << p.enunciado;
   EXPECT_EQ(p.solucion, "&LF");
+}
+
+// An area whose file holds none of the generators' keys.
+void VaciarArea(TablaTextos& tabla) {
+  tabla = TablaTextos{};
+  tabla.Tomar({{"Otra", "x"}});
+}
+
+TEST_F(ComunTest, AMissingTextClearsTextosOKYetTheProblemIsWritten) {
+  const struct {
+    const char* area;
+    int tipo;
+    const char* inicio;  // how the statement begins without its texts
+  } casos[] = {{"MAT", kLongitud, ":&LF"},          {"MAT", kTemperaturaDos, ":&LF"},
+               {"FIS", kReacciones, ":&LF&SP=3:"},  {"QUI", kDesintegracion, ". :&LF"},
+               {"QUI", kFotoelectrico, ". . :&LF"}, {"QUI", kEnergiaEnlace, ". :&LF"},
+               {"QUI", kEspectro, ". :&LF"},        {"QUI", kCalorimetria, ". . .&LF"}};
+  for (const auto& c : casos) {
+    TextosMGE() = TextosGenerador{};
+    const std::string area = c.area;
+    VaciarArea(area == "MAT" ? TextosMGE().MAT : area == "FIS" ? TextosMGE().FIS : TextosMGE().QUI);
+    const Problema p = Generar(c.tipo, 0, 4, 2);
+    EXPECT_FALSE(p.textosOK) << c.tipo;
+    EXPECT_EQ(p.enunciado.rfind(c.inicio, 0), 0u) << c.tipo << "\n" << p.enunciado;
+    EXPECT_FALSE(p.solucion.empty()) << c.tipo;
+  }
 }
 
 std::string Ejecutar(const std::string& argumentos) {

@@ -466,7 +466,7 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
       EXPECT_TRUE(Concuerda(
           NumeroAntes(p.solucion, " °C.").valor,
           [&](const V& x) { return grados.at(0) + x[0] / (guion / 1000 * calores.at(0)); },
-          {calorDado()}, 2))
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, " °C.").texto)))
           << donde;
       break;
     case 3:
@@ -500,13 +500,13 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
     }
     default: {  // 6 and 8: the heat given, the final temperature asked
       const double t0 = grados.at(0);
-      const double tf = NumeroAntes(p.solucion, "& °C.").valor;
+      const Numero tf = NumeroAntes(p.solucion, "& °C.");
       const auto f = [&](const V& x) {
         const double q = x[0] / (guion / 1000);
         return kind == 6 ? (q - 2050 * -t0 - 334000) / 4180
                          : 100 + (q - 4180 * (100 - t0) - 2.26e6) / 2080;
       };
-      EXPECT_TRUE(Concuerda(tf, f, {calorDado()}, 2)) << donde;
+      EXPECT_TRUE(Concuerda(tf.valor, f, {calorDado()}, Cifras(tf.texto))) << donde;
       break;
     }
   }
