@@ -304,7 +304,7 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   const Numero w0 = NumeroAntes(e, "& eV.");
   const Numero w0j = NumeroAntes(e, "& J.");
   const Numero ec = NumeroAntes(e, "& eV", e.find("kinetic energy of "));
-  const Numero ddp = NumeroAntes(e, "& V.");
+  const Numero ddp = NumeroAntes(e, "& V ");
   const Numero vel = NumeroAntes(e, "& m/s.");
   const double umbral = !std::isnan(l0.valor) ? l0.valor : l0b.valor;
   const std::vector<Numero> r = Respuestas(p.solucion);
