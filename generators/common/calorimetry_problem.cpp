@@ -10,7 +10,7 @@
 #include "core/language_files.h"
 #include "generators/common/calorimetry.h"
 #include "generators/common/common_generators.h"
-#include "generators/common/common_pieces.h"
+#include "generators/common/common_helpers.h"
 
 namespace comun {
 namespace {

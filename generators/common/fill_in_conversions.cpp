@@ -9,7 +9,7 @@
 #include "core/generator_services.h"
 #include "core/language_files.h"
 #include "generators/common/common_generators.h"
-#include "generators/common/common_pieces.h"
+#include "generators/common/common_helpers.h"
 
 namespace comun {
 namespace {

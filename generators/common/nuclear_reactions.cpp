@@ -8,7 +8,7 @@
 #include "core/language_files.h"
 #include "core/swaps.h"
 #include "generators/common/common_generators.h"
-#include "generators/common/common_pieces.h"
+#include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace comun {

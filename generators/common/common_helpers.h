@@ -1,5 +1,5 @@
 #pragma once
-// Pieces the shared science and conversion generators have in common:
+// What the shared science and conversion generators have in common:
 // chance decisions, whole-number draws, the item count and letters of a
 // list, the answer columns, placeholders, numbers as a statement prints
 // them, and the bound on every redraw loop.

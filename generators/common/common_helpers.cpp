@@ -1,4 +1,4 @@
-#include "generators/common/common_pieces.h"
+#include "generators/common/common_helpers.h"
 
 #include <cctype>
 #include <string>
