@@ -30,9 +30,17 @@ TEST(PiezasCinetica, RateLawWritesOnlyTheSpeciesThatCount) {
 // Variant 3 of type 3 is form 1 with orders 1 and 0.
 TEST_F(Cinetica, GivenRateLawOfOrdersOneAndZero) {
   const Problema p = Generar(3, 3, 5);
-  EXPECT_EQ(p.solucion.rfind("&SP=10: &+Ba)&-B 1,  0,  1;    &+Bb)&-B ", 0), 0u) << p.solucion;
-  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B "), std::string::npos) << p.solucion;
-  EXPECT_NE(p.enunciado.find("·[A]& mol/(L·s)"), std::string::npos) << p.enunciado;
+  EXPECT_EQ(
+      p.solucion.rfind("&SP=10: &+Ba)&-B order in A = 1, order in B = 0, overall order = 1;    "
+                       "&+Bb)&-B &+Ik&-I = ",
+                       0),
+      0u)
+      << p.solucion;
+  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B &+Iv&-I = "), std::string::npos) << p.solucion;
+  // The law's constant has its own units: the rate's follow the law in words.
+  EXPECT_NE(p.enunciado.find("·[A], "), std::string::npos) << p.enunciado;
+  EXPECT_NE(p.enunciado.find(" rate in mol/(L·s) and the concentrations "), std::string::npos)
+      << p.enunciado;
   EXPECT_TRUE(p.textosOK);
 }
 
@@ -53,7 +61,7 @@ TEST_F(Cinetica, InitialRatesTableHasThreeNumberedRowsBetweenRules) {
   const Problema p = Generar(4, 2, 4);
   const std::string raya = "&SP=5:&FC=BLANCO:#SEG(" + std::string(64, '*') + "#SEG)&FC=NEGRO:&LF";
   const size_t cabecera =
-      p.enunciado.find("&SP=5:Experiment&SP=20:[A]_0 mol/L  &SP=35:[B]_0 mol/L &SP=50:");
+      p.enunciado.find("&SP=5:Experiment&SP=20:[A]_0 (mol/L)&SP=35:[B]_0 (mol/L)&SP=50:");
   ASSERT_NE(cabecera, std::string::npos) << p.enunciado;
   const size_t primera = p.enunciado.find(raya, cabecera);
   const size_t segunda = p.enunciado.find(raya, primera + 1);
