@@ -118,8 +118,8 @@ void ProblemaArrhenius() {
     DatosEnergia(forma, d);
   }
   const Respuestas r = Resolver(forma, d);
-  const std::string ea = "&+IE&-I_a = " + FC(r.ea / 1000, 4) + " kJ/mol";
-  const std::string k = "&+Ik&-I = " + FC(r.k, 4) + " " + u;
+  const std::string ea = "&+IE&-I_a& =& " + FC(r.ea / 1000, 4) + "& kJ/mol";
+  const std::string k = "&+Ik&-I& =& " + FC(r.k, 4) + "& " + u;
   switch (forma) {
     case 1:
       g.Enunciado = T("EA_de_K12_K3") + ".&LF";
@@ -133,7 +133,7 @@ void ProblemaArrhenius() {
       // The pre-exponential factor magnifies the rounding of the printed
       // constants some twenty times: three figures are all it has.
       g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B " + ea + ";    &+Bb)&-B &+IA&-I = " + FC(r.a, 3) + " " + u +
+      g.Solucion = "&SP=10: &+Ba)&-B " + ea + ";    &+Bb)&-B &+IA&-I& =& " + FC(r.a, 3) + "& " + u +
                    ";    &+Bc)&-B " + k + ".&LF";
       break;
   }

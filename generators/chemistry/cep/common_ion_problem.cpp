@@ -121,17 +121,16 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   if (forma == 2) s = Impreso(d.s, 4);
   if (forma == 3) s = Impreso(a * d.s, 4) / a;
   if (forma == 2 || forma == 3) ksp = std::pow(a, a) * std::pow(b, b) * std::pow(s, a + b);
-  const std::string ts = "&+Is&-I = " + FC(s, 4) + " mol/L";
-  const std::string tksp = "&+IK&-I_s_p = " + FC(ksp, 4);
+  const std::string ts = "&+Is&-I& =& " + FC(s, 4) + "& mol/L";
+  const std::string tksp = "&+IK&-I_s_p& =& " + FC(ksp, 4);
   if (forma == 4) {
     const double oh = std::pow(10.0, rt::Val(rt::Replace(textoPh, "&.", ".")) - 14);
-    return "&SP=10: &+Ba)&-B " + ts +
-           ",    &+Bb)&-B &+Is&-I' = " + FC(SolubilidadConAnion(ksp, a, b, s, oh), 2) +
-           " mol/L.&LF";
+    return "&SP=10: &+Ba)&-B " + ts + ",    &+Bb)&-B &+Is&-I'& =& " +
+           FC(SolubilidadConAnion(ksp, a, b, s, oh), 2) + "& mol/L.&LF";
   }
   const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, 3))
                                : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, 3));
-  const std::string tsc = "&+Bb)&-B &+Is&-I' = " + FC(sc, 3) + " mol/L.&LF";
+  const std::string tsc = "&+Bb)&-B &+Is&-I'& =& " + FC(sc, 3) + "& mol/L.&LF";
   switch (forma) {
     case 1:
       return "&SP=10: &+Ba)&-B " + ts + ",    " + tsc;

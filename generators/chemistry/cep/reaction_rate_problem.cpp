@@ -48,8 +48,8 @@ std::string LeyDada(Valores& val) {
                           T("Cinet_Veloc_AB_dados") + ".&LF";
   // The rate from k and the concentrations as printed.
   const double v = Impreso(k, 4) * std::pow(Impreso(val.x, 4), m) * std::pow(Impreso(val.y, 4), n);
-  return "&SP=10: &+Ba)&-B " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B &+Ik&-I = " + FC(k, 4) +
-         UnidadConstante(p) + ";    &+Bc)&-B &+Iv&-I = " + FC(v, 4) + " mol/(L·s)&LF";
+  return "&SP=10: &+Ba)&-B " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B &+Ik&-I& =& " + FC(k, 4) +
+         UnidadConstante(p) + ";    &+Bc)&-B &+Iv&-I& =& " + FC(v, 4) + "& mol/(L·s).&LF";
 }
 
 // The coefficient as written before a formula: nothing for 1.
@@ -99,13 +99,13 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
   if (RndMayorQue(0.5)) {
     enunciado += T("VC_VD_de_VA") + ".&LF";
     const double dada = Impreso(vA, 4);
-    return "&SP=10: " + w + "(C) = " + FC(dada / a * c, 4) + " mol/(L·s),  " + w +
-           "(D) = " + FC(dada / a * d, 4) + " mol/(L·s)&LF";
+    return "&SP=10: " + w + "(C)& =& " + FC(dada / a * c, 4) + "& mol/(L·s),    " + w + "(D)& =& " +
+           FC(dada / a * d, 4) + "& mol/(L·s).&LF";
   }
   enunciado += T("VA_VB_de_VD") + ".&LF";
   const double dada = Impreso(val.vD, 4);
-  return "&SP=10: " + w + "(A) = " + FC(dada / d * a, 4) + " mol/(L·s),  " + w +
-         "(B) = " + FC(dada / d * b, 4) + " mol/(L·s)&LF";
+  return "&SP=10: " + w + "(A)& =& " + FC(dada / d * a, 4) + "& mol/(L·s),    " + w + "(B)& =& " +
+         FC(dada / d * b, 4) + "& mol/(L·s).&LF";
 }
 
 }  // namespace

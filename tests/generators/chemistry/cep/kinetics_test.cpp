@@ -31,15 +31,15 @@ TEST(PiezasCinetica, RateLawWritesOnlyTheSpeciesThatCount) {
 TEST_F(Cinetica, GivenRateLawOfOrdersOneAndZero) {
   const Problema p = Generar(3, 3, 5);
   EXPECT_EQ(
-      p.solucion.rfind("&SP=10: &+Ba)&-B order in A = 1, order in B = 0, overall order = 1;    "
-                       "&+Bb)&-B &+Ik&-I = ",
-                       0),
+      p.solucion.rfind(
+          "&SP=10: &+Ba)&-B order 1 in A, 0 in B; overall order 1;    &+Bb)&-B &+Ik&-I& =& ", 0),
       0u)
       << p.solucion;
-  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B &+Iv&-I = "), std::string::npos) << p.solucion;
+  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B &+Iv&-I& =& "), std::string::npos) << p.solucion;
   // The law's constant has its own units: the rate's follow the law in words.
-  EXPECT_NE(p.enunciado.find("·[A], "), std::string::npos) << p.enunciado;
-  EXPECT_NE(p.enunciado.find(" rate in mol/(L·s) and the concentrations "), std::string::npos)
+  const size_t ley = p.enunciado.find("·[A], ");
+  ASSERT_NE(ley, std::string::npos) << p.enunciado;
+  EXPECT_NE(p.enunciado.find("mol/(L·s) and the concentrations ", ley), std::string::npos)
       << p.enunciado;
   EXPECT_TRUE(p.textosOK);
 }

@@ -137,7 +137,7 @@ void ComprobarTexto(const Problema& p) {
   ASSERT_FALSE(p.solucion.empty());
   EXPECT_EQ(FallosMarkup(p.enunciado), "") << p.enunciado;
   EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
-  static const std::regex sin_numero("[^0-9] (mol/|kJ/|L\\.)");
+  static const std::regex sin_numero("[^0-9&] (mol/|kJ/|L\\.)|[^0-9]& L\\.");
   EXPECT_FALSE(std::regex_search(p.solucion, sin_numero)) << p.solucion;
   EXPECT_EQ(p.solucion.rfind("&SP=10: ", 0), 0u);
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
@@ -373,11 +373,11 @@ void VelocidadReaccion(int forma, const Problema& p) {
   }
   ASSERT_EQ(r.size(), 2u) << p.solucion;
   const double dada = Unico(NumerosAntesDe(e, "& mol/(L·s)"));
-  if (p.solucion.find("(C) = ") != std::string::npos) {  // A's rate given
+  if (p.solucion.find("(C)& =& ") != std::string::npos) {  // A's rate given
     EXPECT_TRUE(Reproduce(r[0], dada / q.a * q.c)) << e;
     EXPECT_TRUE(Reproduce(r[1], dada / q.a * q.d)) << e;
   } else {  // D's rate given
-    ASSERT_NE(p.solucion.find("(A) = "), std::string::npos);
+    ASSERT_NE(p.solucion.find("(A)& =& "), std::string::npos);
     EXPECT_TRUE(Reproduce(r[0], dada / q.d * q.a)) << e;
     EXPECT_TRUE(Reproduce(r[1], dada / q.d * q.b)) << e;
   }
