@@ -123,7 +123,7 @@ void ProblemaArrhenius() {
   switch (forma) {
     case 1:
       g.Enunciado = T("EA_de_K12_K3") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B " + ea + ";    &+Bb)&-B " + k + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& " + k + ".&LF";
       break;
     case 2:
       g.Enunciado = T("K_de_K1_EA") + ".&LF";
@@ -133,8 +133,8 @@ void ProblemaArrhenius() {
       // The pre-exponential factor magnifies the rounding of the printed
       // constants some twenty times: three figures are all it has.
       g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B " + ea + ";    &+Bb)&-B &+IA&-I& =& " + FC(r.a, 3) + "& " + u +
-                   ";    &+Bc)&-B " + k + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& &+IA&-I& =& " + FC(r.a, 3) + "& " +
+                   u + ";    &+Bc)&-B& " + k + ".&LF";
       break;
   }
   auto temperatura = [&](int i) { return FC(d.t[i], 3) + "& °C"; };

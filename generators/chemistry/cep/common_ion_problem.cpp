@@ -125,19 +125,19 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   const std::string tksp = "&+IK&-I_s_p& =& " + FC(ksp, 4);
   if (forma == 4) {
     const double oh = std::pow(10.0, rt::Val(rt::Replace(textoPh, "&.", ".")) - 14);
-    return "&SP=10: &+Ba)&-B " + ts + ",    &+Bb)&-B &+Is&-I'& =& " +
+    return "&SP=10: &+Ba)&-B& " + ts + ",    &+Bb)&-B& &+Is&-I'& =& " +
            FC(SolubilidadConAnion(ksp, a, b, s, oh), 2) + "& mol/L.&LF";
   }
   const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, 3))
                                : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, 3));
-  const std::string tsc = "&+Bb)&-B &+Is&-I'& =& " + FC(sc, 3) + "& mol/L.&LF";
+  const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FC(sc, 3) + "& mol/L.&LF";
   switch (forma) {
     case 1:
-      return "&SP=10: &+Ba)&-B " + ts + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tsc;
     case 2:
-      return "&SP=10: &+Ba)&-B " + tksp + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + tksp + ",    " + tsc;
     default:
-      return "&SP=10: &+Ba)&-B " + ts + ",    " + tksp + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tksp + ",    " + tsc;
   }
 }
 

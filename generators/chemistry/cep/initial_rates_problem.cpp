@@ -101,9 +101,9 @@ void ProblemaVelocidadesIniciales() {
   e = rt::Replace(e, "%A%", "[A] = " + FC(cA, 4) + "& mol/L");
   g.Enunciado = rt::Replace(e, "%B%", "[B] = " + FC(cB, 4) + "& mol/L");
 
-  g.Solucion = "&SP=10: &+Ba)&-B " + RespuestaOrdenes(m, n) + ";    " + "&+Bb)&-B &+Iv = k&-I·" +
-               LeyVelocidad(m, n) + ";    &+Bc)&-B &+Ik&-I& =& " + FC(kMedia, 4) + unidad +
-               ";    &+Bd)&-B &+Iv&-I& =& " + FC(vd, 4) + "& mol/(L·s).&LF";
+  g.Solucion = "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    " + "&+Bb)&-B& &+Iv = k&-I·" +
+               LeyVelocidad(m, n) + ";    &+Bc)&-B& &+Ik&-I& =& " + FC(kMedia, 4) + unidad +
+               ";    &+Bd)&-B& &+Iv&-I& =& " + FC(vd, 4) + "& mol/(L·s).&LF";
 }
 
 }  // namespace cep

@@ -48,8 +48,8 @@ std::string LeyDada(Valores& val) {
                           T("Cinet_Veloc_AB_dados") + ".&LF";
   // The rate from k and the concentrations as printed.
   const double v = Impreso(k, 4) * std::pow(Impreso(val.x, 4), m) * std::pow(Impreso(val.y, 4), n);
-  return "&SP=10: &+Ba)&-B " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B &+Ik&-I& =& " + FC(k, 4) +
-         UnidadConstante(p) + ";    &+Bc)&-B &+Iv&-I& =& " + FC(v, 4) + "& mol/(L·s).&LF";
+  return "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B& &+Ik&-I& =& " + FC(k, 4) +
+         UnidadConstante(p) + ";    &+Bc)&-B& &+Iv&-I& =& " + FC(v, 4) + "& mol/(L·s).&LF";
 }
 
 // The coefficient as written before a formula: nothing for 1.

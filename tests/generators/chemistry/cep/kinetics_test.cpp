@@ -32,10 +32,10 @@ TEST_F(Cinetica, GivenRateLawOfOrdersOneAndZero) {
   const Problema p = Generar(3, 3, 5);
   EXPECT_EQ(
       p.solucion.rfind(
-          "&SP=10: &+Ba)&-B order 1 in A, 0 in B; overall order 1;    &+Bb)&-B &+Ik&-I& =& ", 0),
+          "&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    &+Bb)&-B& &+Ik&-I& =& ", 0),
       0u)
       << p.solucion;
-  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B &+Iv&-I& =& "), std::string::npos) << p.solucion;
+  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B& &+Iv&-I& =& "), std::string::npos) << p.solucion;
   // The law's constant has its own units: the rate's follow the law in words.
   const size_t ley = p.enunciado.find("·[A], ");
   ASSERT_NE(ley, std::string::npos) << p.enunciado;
@@ -48,9 +48,9 @@ TEST_F(Cinetica, InitialRatesAnswerTheRateLaw) {
   struct Caso {
     int variante;
     const char* ley;
-  } casos[] = {{0, "&+Bb)&-B &+Iv = k&-I·[B];"},       {1, "&+Bb)&-B &+Iv = k&-I·[A]^2·[B];"},
-               {2, "&+Bb)&-B &+Iv = k&-I·[A]·[B];"},   {3, "&+Bb)&-B &+Iv = k&-I·[A];"},
-               {4, "&+Bb)&-B &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B &+Iv = k&-I·[A]^2·[B]^2;"}};
+  } casos[] = {{0, "&+Bb)&-B& &+Iv = k&-I·[B];"},       {1, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B];"},
+               {2, "&+Bb)&-B& &+Iv = k&-I·[A]·[B];"},   {3, "&+Bb)&-B& &+Iv = k&-I·[A];"},
+               {4, "&+Bb)&-B& &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B]^2;"}};
   for (const Caso& c : casos) {
     const Problema p = Generar(4, c.variante, 9);
     EXPECT_NE(p.solucion.find(c.ley), std::string::npos) << p.solucion;

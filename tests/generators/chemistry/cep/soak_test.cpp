@@ -434,7 +434,7 @@ void VelocidadesIniciales(const Problema& p) {
   if (m > 0) ley += m > 1 ? "[A]^" + std::to_string(static_cast<int>(m)) : "[A]";
   if (m > 0 && n > 0) ley += "·";
   if (n > 0) ley += n > 1 ? "[B]^" + std::to_string(static_cast<int>(n)) : "[B]";
-  EXPECT_NE(p.solucion.find("&+Bb)&-B &+Iv = k&-I·" + ley + ";"), std::string::npos) << p.solucion;
+  EXPECT_NE(p.solucion.find("&+Bb)&-B& &+Iv = k&-I·" + ley + ";"), std::string::npos) << p.solucion;
   EXPECT_NE(p.solucion.find(Unidad(static_cast<int>(m + n)) + ";"), std::string::npos)
       << p.solucion;
   // The constant is the mean of what the three experiments give; each
