@@ -7,6 +7,7 @@
 #include <numeric>
 #include <regex>
 
+#include "generators/chemistry/cep/sparingly_soluble_salts.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
 namespace {
@@ -508,6 +509,33 @@ void Arrhenius(int forma, const Problema& p) {
 }
 
 // ---- The soak ----
+
+// The module's salts are the ones above: same ions, same common-ion salts,
+// constants within a factor 2.5 of the standard tables.
+class SalesDelModulo : public CepTest {};
+
+TEST_F(SalesDelModulo, AgreeWithTheStandardTables) {
+  for (int indice = 0; indice < 29; ++indice) {
+    const cep::SalPocoSoluble sal = cep::DatosSalPocoSoluble(indice);
+    SCOPED_TRACE(sal.formula);
+    const Sal* s = nullptr;
+    for (const Sal& x : kSales) {
+      if (sal.formula == x.formula) s = &x;
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sal.coefCation, s->a);
+    EXPECT_EQ(sal.coefAnion, s->b);
+    EXPECT_GE(sal.kps, s->kps / 2.5);
+    EXPECT_LE(sal.kps, s->kps * 2.5);
+    EXPECT_EQ(sal.salSodio, s->salSodio);
+    EXPECT_EQ(sal.nitrato, s->nitrato ? s->nitrato : "");
+    // The cap on a common ion's concentration is within what its source dissolves.
+    EXPECT_LE(std::min(sal.solubilidadSalSodio, 1.0), SolubilidadFuente(sal.salSodio));
+    if (s->nitrato) {
+      EXPECT_LE(std::min(sal.solubilidadNitrato, 1.0), SolubilidadFuente(sal.nitrato));
+    }
+  }
+}
 
 // The soak is only as strong as its fault finder: each fault it must see.
 TEST(FallosMarkupSoak, SeesEveryKindOfFault) {
