@@ -2,8 +2,8 @@
 // solution that already holds one of its ions, and of a hydroxide at a
 // given pH.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "core/generator_params.h"
 #include "core/generator_services.h"
@@ -23,10 +23,9 @@ struct IonComun {
   double c2 = 0;   // common cation, from the nitrate, mol/L; 0 when none is offered
 };
 
-// Solubility x with the anion at c1 already present: Ksp = (a·x)^a (b·x + c1)^b,
-// by the fixed point from the solubility in pure water, run until it settles.
-// With at least 50 times s of the common ion each step shrinks the error
-// hundreds of times, so a few steps reach the last bit.
+// The fixed point of `paso` from x, run until it settles. With at least 50
+// times s of the common ion each step shrinks the error hundreds of times,
+// so a few steps reach the last bit; the bound only guards the loop.
 constexpr int kMaxPasos = 100;
 
 double PuntoFijo(double x, const auto& paso) {
@@ -38,6 +37,8 @@ double PuntoFijo(double x, const auto& paso) {
   return x;
 }
 
+// Solubility x with the anion at c1 already present: Ksp = (a·x)^a (b·x + c1)^b,
+// from the solubility in pure water.
 double SolubilidadConAnion(double ksp, double a, double b, double s, double c1) {
   return PuntoFijo(s, [&](double x) {
     return std::pow((ksp / std::pow(a, a)) / std::pow(b * x + c1, b), 1 / a);
@@ -62,11 +63,11 @@ double ConcentracionComun(double s, double solubilidadFuente) {
   return Aleatorio(50, maximo, 1, 1) * s;
 }
 
-// pH with two decimals, as pH is given.
+// pH with two decimals, as pH is given (whatever the program's locale).
 std::string TextoPh(double ph) {
   char texto[32];
-  std::snprintf(texto, sizeof texto, "%.2f", ph);
-  return rt::Replace(texto, ".", "&.");
+  const auto fin = std::to_chars(texto, texto + sizeof texto, ph, std::chars_format::fixed, 2).ptr;
+  return rt::Replace(std::string(texto, fin), ".", "&.");
 }
 
 bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, IonComun& d) {
