@@ -11,6 +11,7 @@
 #include "generators/common/calorimetry.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
+#include "platform/runtime.h"
 
 namespace comun {
 namespace {
@@ -88,6 +89,16 @@ const Forma& FormaDe(int kind) {
       {{"TER_Agua_m_T0", "TER_LVAgua_CEAgua_CEVapor_es", "Hallar_TempFinal_Qdado"}, "& °C.&LF"},
   }};
   return kFormas[static_cast<size_t>(kind - 1)];
+}
+
+// The final temperature of kinds 6 and 8 worked from the heat as printed:
+// given to four figures, the heat of a large sample can put the drawn
+// temperature half a degree off what a pupil finds from the sheet.
+double TemperaturaDesdeCalor(int kind, const Calor& c, const std::string& qt) {
+  const double escala = qt.find("kJ") != std::string::npos ? 1000 : 1;
+  const double porKg = ValorMarkup(qt) * escala / (c.m / 1000);
+  if (kind == 6) return (porKg - kCeHielo * -c.t01 - kFusion) / kCeAgua;
+  return 100 + (porKg - kCeAgua * (100 - c.t01) - kVaporizacion) / kCeVapor;
 }
 
 }  // namespace
@@ -169,7 +180,7 @@ void ProblemaCalorimetria() {
       break;
     case 6:
     case 8:
-      respuesta = FormatoNumero(c.t02);
+      respuesta = FormatoNumero(rt::Int(TemperaturaDesdeCalor(kind, c, qt) + 0.5));
       break;
     default:
       respuesta = qt;

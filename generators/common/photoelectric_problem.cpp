@@ -71,6 +71,67 @@ std::string DosDecimales(double x) {
   return FormatoNumero(rt::Int(x * 100 + 0.5) / 100);
 }
 
+// A quantity as the sheet prints it, and its unit.
+struct Impreso {
+  std::string valor;
+  const char* unidad;
+};
+
+double DeBroglie(double energiaJ) {
+  const double v = std::sqrt(2 * energiaJ / kMasaElectron);
+  return kPlanck / kMasaElectron / v * 1E9;
+}
+
+// The answers of the variant worked from its data as the statement prints
+// them (the kinetic energy and the stopping voltage to two decimals, the
+// threshold wavelength to the nanometre, the work function in joules and
+// the speed to three figures), so that a pupil who starts from the sheet
+// reaches the key's figures. `l` is the incident wavelength in nm, w0 the
+// work function in eV; both are printed exactly.
+std::array<Impreso, 9> DesdeLoImpreso(int variante, std::array<Impreso, 9> r, double l, double w0) {
+  const double hc = kPlanck * kLuz;
+  const double ec = ValorMarkup(r[kEc].valor) * kJulioPorEv;  // J
+  const double l0 = ValorMarkup(r[kL0].valor) * 1E-9;         // m
+  switch (variante) {
+    case 1: {  // kinetic energy and threshold wavelength given
+      const double trabajo = hc / l0;
+      r[kW0].valor = DosDecimales(trabajo / kJulioPorEv);
+      r[kEf].valor = DosDecimales((ec + trabajo) / kJulioPorEv);
+      r[kL].valor = Entero(hc / (ec + trabajo) * 1E9);
+      break;
+    }
+    case 2: {  // work function in joules and stopping voltage given
+      const double trabajo = ValorMarkup(r[kW0J].valor);
+      r[kL0].valor = Entero(hc / trabajo * 1E9);
+      r[kL].valor = Entero(hc / (trabajo + ec) * 1E9);
+      r[kLdB].valor = FormatoCientifico(DeBroglie(ec), 4);
+      break;
+    }
+    case 3: {  // incident and threshold wavelengths given
+      const double cinetica = hc / (l * 1E-9) - hc / l0;
+      r[kF0].valor = FormatoCientifico(kLuz / l0, 3);
+      r[kVel].valor = FormatoCientifico(std::sqrt(2 * cinetica / kMasaElectron), 3);
+      r[kLdB].valor = FormatoCientifico(DeBroglie(cinetica), 4);
+      break;
+    }
+    case 4: {  // electron speed and work function given
+      const double v = ValorMarkup(r[kVel].valor);
+      r[kL].valor = Entero(hc / (w0 * kJulioPorEv + 0.5 * kMasaElectron * v * v) * 1E9);
+      break;
+    }
+    case 5: {  // incident wavelength and kinetic energy given
+      const double trabajo = hc / (l * 1E-9) - ec;
+      r[kL0].valor = Entero(hc / trabajo * 1E9);
+      r[kW0J].valor = FormatoCientifico(trabajo, 3);
+      r[kLdB].valor = FormatoCientifico(DeBroglie(ec), 4);
+      break;
+    }
+    default:  // work function and incident wavelength given: both exact
+      break;
+  }
+  return r;
+}
+
 }  // namespace
 
 void ProblemaFotoelectrico() {
@@ -87,10 +148,6 @@ void ProblemaFotoelectrico() {
   const double ef = f * kPlanck / kJulioPorEv;
 
   // Printed forms and units, by quantity.
-  struct Impreso {
-    std::string valor;
-    const char* unidad;
-  };
   const std::array<Impreso, 9> impresos = {{
       {Entero(l0), "nm"},
       {DosDecimales(ec), "eV"},
@@ -103,7 +160,9 @@ void ProblemaFotoelectrico() {
       {FormatoCientifico(metal.w0 * kJulioPorEv, 3), "J"},
   }};
 
-  const Variante& var = kVariantes[static_cast<size_t>(Resto(g.NumVariante, 6))];
+  const int variante = Resto(g.NumVariante, 6);
+  const std::array<Impreso, 9> respuestas = DesdeLoImpreso(variante, impresos, l, metal.w0);
+  const Variante& var = kVariantes[static_cast<size_t>(variante)];
   g.Enunciado = GetL_QUI(var.enunciado[0], -1) + ". " + GetL_QUI(var.enunciado[1], -1) + ". " +
                 GetL_QUI("DCH", -1) + ":&LF";
   g.Solucion = "&SP=10:";
@@ -111,7 +170,7 @@ void ProblemaFotoelectrico() {
     const char letra = Letra(i + 1);
     g.Enunciado +=
         std::string("   &+B") + letra + ")&-B " + GetL_QUI(var.preguntas[i], -1) + ".&LF";
-    const Impreso& x = impresos[var.magnitudes[i]];
+    const Impreso& x = respuestas[var.magnitudes[i]];
     g.Solucion += std::string("&+B") + letra + ")&-B& " + x.valor + "& " + x.unidad +
                   (i < 2 ? ",   " : ".&LF");
   }

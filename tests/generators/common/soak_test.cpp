@@ -15,10 +15,7 @@
 namespace {
 
 using namespace comun_test;
-using cep_test::Concuerda;
-using cep_test::Exacto;
 using cep_test::FallosMarkup;
-using cep_test::Impreso;
 using cep_test::LeerNumero;
 using cep_test::NumerosAntesDe;
 using cep_test::NumeroTras;
@@ -312,11 +309,11 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   const double hc = kH * kC;
   auto velocidad = [](double ecJ) { return std::sqrt(2 * ecJ / kMe); };
   auto broglie = [](double v) { return kH / (kMe * v) * 1e9; };
-  auto conc = [&](const Numero& impreso, std::function<double(const V&)> f,
-                  std::vector<cep_test::Dato> d) {
+  auto conc = [&](const Numero& impreso, std::function<double(const V&)> f, std::vector<Dato> d) {
     return Concuerda(impreso.valor, f, d, Cifras(impreso.texto));
   };
-  auto dato = [](const Numero& n) { return Impreso(n.valor, Cifras(n.texto)); };
+  // Every answer is worked from the data as printed: they count as exact.
+  auto dato = [](const Numero& n) { return Dato{n.valor, 0}; };
   switch (variante % 6) {
     case 0:  // W0 and λ: λ0, Ec, v
       EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))
@@ -396,7 +393,7 @@ void ComprobarEnlace(const Problema& p, const std::string& donde) {
   ASSERT_EQ(r.size(), 3u) << donde;
   // The masses as the data line prints them, to ten figures, and the
   // isotopic mass to nine.
-  const std::vector<cep_test::Dato> datos = {
+  const std::vector<Dato> datos = {
       {1.00727646729, 5e-10}, {1.00866491582, 5e-10}, Impreso(masa.valor, 9)};
   const auto defecto = [&](const V& x) { return z * x[0] + (a - z) * x[1] - x[2]; };
   const auto energia = [&](const V& x) {
@@ -446,8 +443,9 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
   const double guion = NumeroAntes(e, "-g ").valor;
   auto calorDado = [&] {
     const Numero kj = NumeroAntes(e, "& kJ of heat");
-    return !std::isnan(kj.valor) ? Impreso(kj.valor * 1000, Cifras(kj.texto))
-                                 : Impreso(NumeroAntes(e, "& J of heat").valor, 4);
+    // The heat given is printed to four figures; the answer (a whole
+    // temperature or specific heat) must come out of it all the same.
+    return Dato{!std::isnan(kj.valor) ? kj.valor * 1000 : NumeroAntes(e, "& J of heat").valor, 0};
   };
   auto calorRespuesta = [&]() -> double {
     const Numero kj = NumeroAntes(p.solucion, "& kJ");
@@ -473,7 +471,7 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
       EXPECT_TRUE(Concuerda(
           NumeroAntes(p.solucion, " J/(kg").valor,
           [&](const V& x) { return x[0] / (guion / 1000 * (grados.at(1) - grados.at(0))); },
-          {calorDado()}, 4))
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, " J/(kg").texto)))
           << donde;
       break;
     case 4: {
