@@ -14,6 +14,7 @@
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
+#include "platform/runtime.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -126,6 +127,16 @@ TEST_F(ModuloEga, TypeOutsideTheTableHasNoRoutine) {
     EXPECT_EQ(s, "&LF");
     EXPECT_FALSE(Generador().TextosOK);  // no title for that type either
   }
+}
+
+// Data that never settle end the generation with a failure, which the
+// problem dispatch prints as its error statement; with a text missing the
+// statement stays empty instead, and the English module takes over.
+TEST_F(ModuloEga, ExhaustedRedrawsFailOrFallBack) {
+  Generador().TextosOK = true;
+  EXPECT_THROW(ega::FallaSorteo("ProblemaEquilibrioDesdeConstante"), rt::RuntimeError);
+  Generador().TextosOK = false;
+  EXPECT_NO_THROW(ega::FallaSorteo("ProblemaEquilibrioDesdeConstante"));
 }
 
 // The first seed from 1 on whose problem passes `elegido`.
