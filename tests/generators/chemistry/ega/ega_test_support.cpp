@@ -138,6 +138,30 @@ std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>&
   return lo + (hi - lo) / 2;
 }
 
+Dato DatoImpreso(double valor, int cifras) {
+  return {valor, cep_test::MedioUlp(valor, cifras)};
+}
+
+::testing::AssertionResult Concuerda(double impreso,
+                                     const std::function<double(const std::vector<double>&)>& f,
+                                     const std::vector<Dato>& datos, int cifras) {
+  std::vector<double> valores;
+  for (const Dato& d : datos) valores.push_back(d.valor);
+  const double centro = f(valores);
+  double arrastrado = 0;
+  for (size_t i = 0; i < datos.size(); ++i) {
+    std::vector<double> v = valores;
+    v[i] += datos[i].error;
+    arrastrado += std::fabs(f(v) - centro);
+  }
+  const double margen =
+      cep_test::MedioUlp(impreso, cifras) + 1.1 * arrastrado + 1e-12 * std::fabs(centro);
+  if (std::isfinite(impreso) && std::fabs(impreso - centro) <= margen)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "printed " << impreso << ", recomputed " << centro << " (tolerance " << margen << ")";
+}
+
 double Tolerancia(double x, int cifras, double relativo) {
   return cep_test::MedioUlp(x, cifras) * 1.0001 + relativo * std::fabs(x) + 1e-300;
 }

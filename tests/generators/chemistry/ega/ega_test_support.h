@@ -5,6 +5,7 @@
 // own solver.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,21 @@ bool Contiene(const std::string& texto, const std::string& clave);
 // by the amounts; nothing when the start has no room to move.
 std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>& coef,
                                             const std::vector<double>& a0);
+
+// A printed input of a recomputation: its value and the half unit of its
+// last printed figure.
+struct Dato {
+  double valor;
+  double error;
+};
+Dato DatoImpreso(double valor, int cifras = 4);
+
+// Whether `impreso` (shown with `cifras` figures) is f(datos), within the
+// rounding of the answer and what the rounding of the data carries through
+// f (first order, with a 10 % margin).
+::testing::AssertionResult Concuerda(double impreso,
+                                     const std::function<double(const std::vector<double>&)>& f,
+                                     const std::vector<Dato>& datos, int cifras);
 
 // Relative half unit of the last of `cifras` figures of x plus `relativo`·|x|.
 double Tolerancia(double x, int cifras, double relativo = 0);

@@ -152,19 +152,19 @@ TEST_F(SoakEga, ConstantFromAnEquilibriumMixture) {
                           : variante == 4 ? Forma::Presion
                                           : Forma::Moles;
       const double v = variante == 5 ? NumerosAntesDe(p.enunciado, "& L").at(0) : 1;
-      std::vector<cep_test::Dato> datos;
+      std::vector<Dato> datos;
       std::vector<const Especie*> gases = Gases(ecuacion);
       for (const Especie* e : gases) {
         const double x = ValorEspecie(p.enunciado, e->formula, forma);
         ASSERT_GT(x, 0) << e->formula;
-        datos.push_back(cep_test::Impreso(x));
+        datos.push_back(DatoImpreso(x));
       }
       auto k = [&](const std::vector<double>& x) {
         double q = 1;
         for (size_t i = 0; i < gases.size(); ++i) q *= std::pow(x[i] / v, gases[i]->coef);
         return q;
       };
-      EXPECT_TRUE(cep_test::Concuerda(NumeroTras(p.solucion, "& =& "), k, datos, 3));
+      EXPECT_TRUE(Concuerda(NumeroTras(p.solucion, "& =& "), k, datos, 3));
     });
   }
 }
@@ -375,11 +375,11 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       ComprobarEquilibrio(s, ecuacion, a, presion ? Forma::Presion : Forma::Moles, presion ? 1 : v,
                           1e-9);
       // The constants from the printed equilibrium amounts.
-      std::vector<cep_test::Dato> datos;
+      std::vector<Dato> datos;
       std::vector<const Especie*> gases = Gases(ecuacion);
       for (const Especie* g : gases) {
-        datos.push_back(cep_test::Impreso(
-            ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Moles)));
+        datos.push_back(
+            DatoImpreso(ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Moles)));
       }
       auto k = [&](const std::vector<double>& x) {
         double q = 1;
@@ -389,7 +389,7 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       };
       const double kImpreso = NumeroTras(
           s, presion ? (variante == 3 ? "&+IK&-I_p& = " : "&+IK&-I_P& = ") : "&+IK&-I_C& = ");
-      EXPECT_TRUE(cep_test::Concuerda(kImpreso, k, datos, 3));
+      EXPECT_TRUE(Concuerda(kImpreso, k, datos, 3));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& = " : "&+IK&-I_P& = ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
         EXPECT_TRUE(
