@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/ega/ega_module.h"
 #include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
@@ -13,6 +14,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloEGA());
 }
 
 void RegistrarModulosDesarrollo() {

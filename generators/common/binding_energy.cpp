@@ -79,7 +79,7 @@ void ProblemaEnergiaEnlace() {
   ParametrosGenerador& g = Generador();
   const int fila = Resto(static_cast<long long>(Redondo(g.NumVariante * 37.0)), 90);
   const Nucleido& nuc = kNucleidos[static_cast<size_t>(fila)];
-  const std::string nombre = GetL_QUI(nuc.claveNombre, -1);
+  const std::string nombre = NombreNucleido(nuc.claveNombre);
   const double n = nuc.a - nuc.z;
   const double defecto = n * kMasaNeutron + nuc.z * kMasaProton - nuc.masa;
   const double energia = defecto * kKgPorU * kLuz * kLuz / kJulioPorEv / 1E6;  // MeV

@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/generator_services.h"
+#include "core/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -51,6 +52,13 @@ std::string Columna3(int i) {
     default:
       return "&SP=70:";
   }
+}
+
+std::string NombreNucleido(std::string_view claveNombre) {
+  std::string nombre = GetL_QUI(claveNombre, -1);
+  const size_t parentesis = nombre.find(" (");
+  if (parentesis != std::string::npos) nombre.erase(parentesis);
+  return nombre;
 }
 
 std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {

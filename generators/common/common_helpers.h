@@ -34,6 +34,11 @@ char Letra(int i);
 // The column code of item i in three columns at 10, 40 and 70 % of the width.
 std::string Columna3(int i);
 
+// The name of an element as a nuclide takes it ("carbon-14"): its
+// chemistry text without a remark in brackets, so "carbon (graphite)", the
+// name the equilibrium problems give the solid, reads "carbon".
+std::string NombreNucleido(std::string_view claveNombre);
+
 // Every occurrence of each placeholder replaced, in the order given.
 struct Marcador {
   const char* nombre;

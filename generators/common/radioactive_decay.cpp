@@ -172,7 +172,7 @@ double Valor(const Decaimiento& d, Magnitud m) {
 void ProblemaDesintegracion() {
   ParametrosGenerador& g = Generador();
   const Isotopo& iso = kIsotopos[static_cast<size_t>(Resto(g.NumVariante, 27))];
-  const std::string nombre = GetL_QUI(iso.claveNombre, -1);
+  const std::string nombre = NombreNucleido(iso.claveNombre);
   const std::string unidad = "& " + GetL_QUI(iso.claveUnidad, -1);
   const std::string isotopo = RndMayorQue(0.5)
                                   ? nombre + "-" + FormatoNumero(iso.a)

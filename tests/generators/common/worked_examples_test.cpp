@@ -59,6 +59,20 @@ TEST_F(ComunTest, FixedProblemsGiveTheirWorkedValues) {
   }
 }
 
+TEST_F(ComunTest, NuclidesTakeThePlainElementName) {
+  // Carbon's chemistry name carries a remark for the equilibrium problems.
+  const Problema c12 = Generar(kEnergiaEnlace, 9 * 73 % 90, 0, 1);
+  EXPECT_NE(c12.enunciado.find("of carbon"), std::string::npos) << c12.enunciado;
+  bool nombrado = false;
+  for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
+    const Problema c14 = Generar(kDesintegracion, 11, 0, semilla);
+    EXPECT_EQ(c14.enunciado.find("graphite"), std::string::npos) << c14.enunciado;
+    nombrado = nombrado || c14.enunciado.find("carbon-14") != std::string::npos;
+  }
+  EXPECT_TRUE(nombrado);
+  EXPECT_EQ(c12.enunciado.find("graphite"), std::string::npos) << c12.enunciado;
+}
+
 TEST_F(ComunTest, BindingEnergyDrawsNothingAndVisitsEveryNuclideOnce) {
   std::vector<std::string> vistos;
   for (int v = 0; v < 90; ++v) {
