@@ -13,8 +13,10 @@
 namespace ter {
 namespace {
 
+// The tab of each set clears its longest given equation, so that the
+// enthalpies stand in one column after a gap.
 constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
-    {50,
+    {54,
      {{{"3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", -630.81},
        {"C_6H_6_ _(_l_)  +  15/2_ O_2_ _(_g_)  &ars  6_ CO_2_ _(_g_)  +  3_ H_2O_ _(_l_)",
         -3267.63},
@@ -25,12 +27,12 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {"H_2SO_4_ _(_a_q_)  +  Zn_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2_ _(_g_)", -335.1},
        {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66},
        {"H_2SO_4_ _(_a_q_)  +  ZnO_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2O_ _(_l_)", -211.4}}}},
-    {44,
+    {50,
      {{{"2_ N_2_ _(_g_)  +  5_ O_2_ _(_g_)  &ars  2_ N_2O_5_ _(_g_)", 26.6},
        {"N_2_ _(_g_)  +  3_ O_2_ _(_g_)  +  H_2_ _(_g_)  &ars  2_ HNO_3_ _(_a_q_)", -414.8},
        {"N_2O_5_ _(_g_)  +  H_2O_ _(_l_)  &ars  2_ HNO_3_ _(_a_q_)", -142.27},
        {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66}}}},
-    {35,
+    {40,
      {{{"H_2O_2_ _(_l_)  &ars  H_2O_ _(_l_)  +  1/2_ O_2_ _(_g_)", -98.05},
        {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66},
        {"H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  H_2O_2_ _(_l_)", -187.78},
@@ -41,7 +43,7 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
        {"2_ C_6H_6_ _(_l_)  +  15_ O_2_ _(_g_)  &ars  12_ CO_2_ _(_g_)  +  6_ H_2O_ _(_l_)",
         -6535.26}}}},
-    {50,
+    {54,
      {{{"CH_3OH_ _(_l_)  +  3/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -722.14},
        {"CO_ _(_g_)  +  2_ H_2_ _(_g_)  &ars  CH_3OH_ _(_l_)", -132.5},
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
@@ -51,7 +53,7 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)", -241.82},
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
        {nullptr, 0}}}},
-    {44,
+    {48,
      {{{"C_ _(_s_)  +  2_ S_ _(_s_)  &ars  CS_2_ _(_l_)", 89.63},
        {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
        {"SO_2_ _(_g_)  &ars  S_ _(_s_)  +  O_2_ _(_g_)", 296.83},
@@ -64,7 +66,7 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
     // Formaldehyde is a gas at 25 °C and carbonic acid exists only in
     // solution; the enthalpies follow from their standard formation
     // enthalpies (-108.57 and -699.65 kJ/mol).
-    {44,
+    {48,
      {{{"H_2O_ _(_l_)  +  CO_2_ _(_g_)  &ars  H_2CO_ _(_g_)  +  O_2_ _(_g_)", 570.77},
        {"H_2CO_3_ _(_a_q_)  &ars  CO_2_ _(_g_)  +  H_2O_ _(_l_)", 20.31},
        {"H_2CO_3_ _(_a_q_)  &ars  H_2CO_ _(_g_)  +  O_2_ _(_g_)", 591.08},
@@ -77,12 +79,12 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
     // The oxidation of hydrogen sulfide to sulfur gives out heat; the
     // enthalpies follow from the standard formation enthalpies of H2S(g)
     // (-20.63) and H2SO3(aq) (-608.81 kJ/mol).
-    {42,
+    {46,
      {{{"H_2S_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  S_ _(_s_)  +  H_2O_ _(_l_)", -265.2},
        {"H_2SO_3_ _(_a_q_)  &ars  H_2S_ _(_g_)  +  3/2_ O_2_ _(_g_)", 588.18},
        {"H_2O_ _(_l_)  +  SO_2_ _(_g_)  &ars  H_2SO_3_ _(_a_q_)", -26.15},
        {"S_ _(_s_)  +  O_2_ _(_g_)  &ars  SO_2_ _(_g_)", -296.83}}}},
-    {34,
+    {38,
      {{{"CO_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -282.98},
        {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
        {"C_ _(_s_)  +  1/2_ O_2_ _(_g_)  &ars  CO_ _(_g_)", -110.53},
