@@ -59,6 +59,83 @@ std::map<std::string, double> Datos(const std::string& e, const std::string& pre
   return d;
 }
 
+// The substances by the names a statement gives them, as a chemist writes
+// their formulas.
+const std::map<std::string, std::string>& FormulasPorNombre() {
+  static const std::map<std::string, std::string> k = {
+      {"hydrogen", "H2"},
+      {"oxygen", "O2"},
+      {"nitrogen", "N2"},
+      {"carbon", "C"},
+      {"sulfur", "S"},
+      {"chlorine", "Cl2"},
+      {"bromine", "Br2"},
+      {"iodine", "I2"},
+      {"methane", "CH4"},
+      {"ethane", "C2H6"},
+      {"propane", "C3H8"},
+      {"butane", "C4H10"},
+      {"methylpropane (isobutane)", "C4H10"},
+      {"pentane", "C5H12"},
+      {"hexane", "C6H14"},
+      {"heptane", "C7H16"},
+      {"octane", "C8H18"},
+      {"cyclohexane", "C6H12"},
+      {"cyclooctane", "C8H16"},
+      {"ethene (ethylene)", "C2H4"},
+      {"ethyne (acetylene)", "C2H2"},
+      {"benzene", "C6H6"},
+      {"methylbenzene (toluene)", "C7H8"},
+      {"naphthalene", "C10H8"},
+      {"methanol", "CH4O"},
+      {"ethanol", "C2H6O"},
+      {"pentanol", "C5H12O"},
+      {"phenol", "C6H6O"},
+      {"hydroquinone", "C6H6O2"},
+      {"methoxymethane (dimethyl ether)", "C2H6O"},
+      {"phenoxybenzene (diphenyl ether)", "C12H10O"},
+      {"ethanal (acetaldehyde)", "C2H4O"},
+      {"methanoic acid (formic acid)", "CH2O2"},
+      {"ethanoic acid (acetic acid)", "C2H4O2"},
+      {"hexanoic acid", "C6H12O2"},
+      {"glucose", "C6H12O6"},
+      {"water", "H2O"},
+      {"water vapour", "H2O"},
+      {"carbon monoxide", "CO"},
+      {"carbon dioxide", "CO2"},
+      {"sulfur dioxide", "SO2"},
+      {"sulfur trioxide", "SO3"},
+      {"ammonia", "NH3"},
+      {"hydrogen iodide", "HI"},
+      {"hydrogen chloride", "HCl"},
+      {"hydrogen bromide", "HBr"},
+      {"nitrogen monoxide", "NO"},
+      {"nitrogen dioxide", "NO2"},
+      {"dinitrogen tetroxide", "N2O4"},
+      {"phosphorus pentachloride", "PCl5"},
+      {"phosphorus trichloride", "PCl3"},
+      {"calcium carbonate", "CaCO3"},
+      {"calcium oxide", "CaO"},
+      {"carbonyl dichloride (phosgene)", "COCl2"},
+  };
+  return k;
+}
+
+// The name the statement gives a substance names that formula.
+void NombreDeFormula(const std::string& nombre, const std::string& formula) {
+  const auto it = FormulasPorNombre().find(nombre);
+  ASSERT_NE(it, FormulasPorNombre().end()) << "unknown name: " << nombre;
+  EXPECT_EQ(Atomos(it->second), Atomos(formula)) << nombre << " is not " << formula;
+}
+
+// The name between "& g of " and " react" (or " to react").
+std::string Nombrado(const std::string& e, const std::string& antes, const std::string& despues) {
+  std::string nombre = Entre(e, antes, despues);
+  if (nombre.size() > 3 && nombre.compare(nombre.size() - 3, 3, " to") == 0)
+    nombre.resize(nombre.size() - 3);
+  return nombre;
+}
+
 void ComprobarTexto(const Problema& p) {
   EXPECT_TRUE(p.textosOK);
   ASSERT_FALSE(p.enunciado.empty());
@@ -90,6 +167,7 @@ void PrimerPrincipio(const Problema& p) {
     const double a = Respuesta(s, 'a');
     EXPECT_NEAR(a, dadoH ? dato - dn * kRT : dato + dn * kRT, 0.0051) << e << s;
     const double dH = dadoH ? dato : a;
+    NombreDeFormula(Nombrado(e, "& g of ", " react"), t[0].formula);
     const double m = NumerosAntesDe(e, "& g").at(0);
     const double energia = m / MasaMolar(t[0].formula) / std::abs(t[0].coef) * std::abs(dH);
     EXPECT_NEAR(Respuesta(s, 'b'), energia, 0.012 * energia + 0.05) << e << s;
@@ -139,15 +217,20 @@ void EntalpiaReaccion(const Problema& p) {
     EXPECT_GE(conDato, 2);
     const double a = Respuesta(s, 'a');
     EXPECT_NEAR(a, dH, 0.0051) << e << s;
+    NombreDeFormula(Nombrado(e, "& g of ", " react"), t[0].formula);
     const double m = NumerosAntesDe(e, "& g").at(0);
     const double q = m / MasaMolar(t[0].formula) / std::abs(t[0].coef) * std::abs(a);
     EXPECT_NEAR(Respuesta(s, 'b'), q, 0.012 * q + 0.05) << e << s;
     return;
   }
-  static const std::regex formula(R"(, ([A-Za-z0-9_()]+?_ _\(_[gls]_\)), )");
+  static const std::regex formula(R"(of ([^,]+), ([A-Za-z0-9_()]+?)_ _\(_[gls]_\), )");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(e, m, formula)) << e;
-  const auto at = Atomos(m[1].str().substr(0, m[1].str().find("_ _(")));
+  const std::string nombre = m[1];
+  NombreDeFormula(
+      nombre.substr(nombre.rfind(" of ") == std::string::npos ? 0 : nombre.rfind(" of ") + 4),
+      m[2]);
+  const auto at = Atomos(m[2]);
   const double c = at.count("C") ? at.at("C") : 0, h = at.count("H") ? at.at("H") : 0,
                o = at.count("O") ? at.at("O") : 0;
   ASSERT_GT(c, 0) << e;
