@@ -107,7 +107,9 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
       break;
   }
   std::string s = T(clave);
-  if (tipo >= 6 && f.o != 0) s += ",   O = 16";
+  // The atomic mass of oxygen joins the data of a fuel that holds oxygen;
+  // the fixed blanks keep "O = 16" on one line.
+  if (tipo >= 6 && f.o != 0) s += ",   O& =& 16";
   s += ".&LF";
   gen.Enunciado = RellenarMarcadores(s, {{"%F%", f.formula},
                                          {"%N%", nombres[i]},

@@ -180,9 +180,9 @@ TEST_F(DatosTer, CombustionWorkedValues) {
   }
   ter::EscribirCombustion(6, 3, 20);
   EXPECT_NE(Generador().Enunciado.find("55&.65& kJ"), std::string::npos) << Generador().Enunciado;
-  EXPECT_EQ(Generador().Enunciado.find("O = 16"), std::string::npos);
+  EXPECT_EQ(Generador().Enunciado.find("O& =& 16"), std::string::npos);
   ter::EscribirCombustion(8, 2, 20);  // ethanol holds oxygen
-  EXPECT_NE(Generador().Enunciado.find("H = 1,   O = 16.&LF"), std::string::npos);
+  EXPECT_NE(Generador().Enunciado.find("H& =& 1,   O& =& 16.&LF"), std::string::npos);
   EXPECT_TRUE(Generador().TextosOK);
 }
 

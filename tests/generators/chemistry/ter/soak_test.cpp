@@ -259,7 +259,7 @@ void EntalpiaReaccion(const Problema& p) {
     EXPECT_NEAR(Respuesta(s, 'b'), productos - dHc, 0.0051) << e << s;
   }
   if (s.find("&+Ba)") != std::string::npos) {
-    EXPECT_EQ(e.find("O = 16") != std::string::npos, o > 0) << e;
+    EXPECT_EQ(e.find("O& =& 16") != std::string::npos, o > 0) << e;
   }
 }
 
