@@ -5,13 +5,29 @@
 #include "generators/chemistry/ter/ter_text.h"
 #include "platform/runtime.h"
 
+// The shared calorimetry generator comes with the shared science
+// generators; a build without them answers type 7 with the no-routine
+// statement.
+#if __has_include("generators/common/common_generators.h")
+#include "generators/common/common_generators.h"
+#define TER_CON_CALORIMETRIA 1
+#endif
+
 namespace ter {
 namespace {
+#ifdef TER_CON_CALORIMETRIA
+RutinaGenerador calorimetria = comun::ProblemaCalorimetria;
+#else
 RutinaGenerador calorimetria = nullptr;
+#endif
 }  // namespace
 
 void UsarCalorimetria(RutinaGenerador rutina) {
+#ifdef TER_CON_CALORIMETRIA
+  calorimetria = rutina ? rutina : comun::ProblemaCalorimetria;
+#else
   calorimetria = rutina;
+#endif
 }
 
 void ProblemaCalorimetriaTermo() {

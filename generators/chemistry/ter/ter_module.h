@@ -25,9 +25,9 @@ void ProblemaBornHaber();
 // Type 7: calorimetry, written by the shared calorimetry generator.
 void ProblemaCalorimetriaTermo();
 
-// The shared calorimetry generator that type 7 hands its problems to. It
-// lives with the shared science generators, which join it here; until
-// they have, type 7 answers with the no-routine statement.
+// The routine type 7 hands its problems to: the shared calorimetry
+// generator, or for tests another one (nullptr: the shared one again, or
+// the no-routine statement in a build without it).
 void UsarCalorimetria(RutinaGenerador rutina);
 
 }  // namespace ter

@@ -455,6 +455,11 @@ std::vector<Caso> Casos() {
   for (int v = 0; v < 12; ++v) casos.push_back({4, v, 1, 100});
   for (int v = 0; v < 4; ++v) casos.push_back({5, v, 1, 1000});
   for (int v = 0; v < 96; ++v) casos.push_back({6, v, v % 3, 30});  // every compound
+#if __has_include("generators/common/common_generators.h")
+  // Calorimetry: the shared generator's own soak checks its heat balances;
+  // here, that the type hands every kind over whole.
+  for (int v = 0; v < 8; ++v) casos.push_back({7, v, 1, 125});
+#endif
   return casos;
 }
 
@@ -483,8 +488,11 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
       case 5:
         EnergiaGibbs(p);
         break;
-      default:
+      case 6:
         BornHaber(p);
+        break;
+      default:
+        EXPECT_EQ(p.enunciado.find("ANEU__QUIM__TER"), std::string::npos) << p.enunciado;
         break;
     }
     if (::testing::Test::HasFailure()) break;  // one failing seed tells enough
