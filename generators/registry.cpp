@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 
 void RegistrarModulosGeneradores() {
@@ -13,5 +14,6 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
 }

@@ -67,10 +67,12 @@ const std::map<std::string, std::string>& FormulasPorNombre() {
       {"oxygen", "O2"},
       {"nitrogen", "N2"},
       {"carbon", "C"},
+      {"carbon (graphite)", "C"},
       {"sulfur", "S"},
       {"chlorine", "Cl2"},
       {"bromine", "Br2"},
       {"iodine", "I2"},
+      {"iodine vapour", "I2"},
       {"methane", "CH4"},
       {"ethane", "C2H6"},
       {"propane", "C3H8"},
@@ -117,6 +119,7 @@ const std::map<std::string, std::string>& FormulasPorNombre() {
       {"calcium carbonate", "CaCO3"},
       {"calcium oxide", "CaO"},
       {"carbonyl dichloride (phosgene)", "COCl2"},
+      {"phosgene (carbonyl dichloride)", "COCl2"},
   };
   return k;
 }
