@@ -7,6 +7,7 @@
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
@@ -15,6 +16,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloTER());
 }
 
 void RegistrarModulosDesarrollo() {
