@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
@@ -15,6 +16,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
 }
