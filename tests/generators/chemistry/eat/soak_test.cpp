@@ -6,6 +6,7 @@
 // VSEPR shapes consistent with the electron domains.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -15,6 +16,7 @@
 #include "generators/chemistry/eat/molecules.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -499,6 +501,25 @@ TEST_F(SoakEat, MoleculeTableIsSoundChemistry) {
       return e;
     }());
     (void)valencia;
+  }
+}
+
+// Both pictures of every molecule lie in the program's picture folder, as
+// GIF files of the size they are drawn at.
+TEST_F(SoakEat, EveryMoleculeHasItsPictures) {
+  for (const eat::Molecula& m : eat::Moleculas()) {
+    for (const std::string& nombre :
+         {eat::ArchivoLewis(m.formula), eat::ArchivoGeometria(m.formula)}) {
+      std::ifstream f(testing_support::ProgramFolder() / "img" / nombre, std::ios::binary);
+      char cabecera[10] = {};
+      f.read(cabecera, 10);
+      EXPECT_TRUE(f.good()) << nombre;
+      EXPECT_EQ(std::string(cabecera, 6), "GIF89a") << nombre;
+      EXPECT_EQ(static_cast<unsigned char>(cabecera[6]) | static_cast<unsigned char>(cabecera[7])
+                                                              << 8,
+                260)
+          << nombre;
+    }
   }
 }
 
