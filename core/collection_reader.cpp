@@ -169,6 +169,10 @@ class LectorColeccion {
         LeerPosicionDirectorio(resto);
     if (!ok) return false;
     c.Ordena = ordena == 1;
+    // Numbers beyond what the options admit would overflow the printed
+    // problem and page numbers.
+    c.ProIni = std::clamp(c.ProIni, kMinNumeroInicial, kMaxNumeroInicial);
+    c.PagIni = std::clamp(c.PagIni, kMinNumeroInicial, kMaxNumeroInicial);
     if (auto error = LeerParametrosProblemas(tabla->texto, tabla->posicion, leida_)) {
       error_ = std::move(*error);
       return false;

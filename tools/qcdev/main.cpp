@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include "platform/services.h"
+#include "platform/settings_store.h"
 #include "tools/qcdev/commands.h"
 
 bool TakeFlag(Args& args, const std::string& flag) {
@@ -30,6 +32,10 @@ static int Usage() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string name = argv[1];
+  // A developer tool: the program's defaults, and nothing it does (opening
+  // collections among it) reaches the user's settings or recent files.
+  static MemorySettingsStore settings;
+  Platform().settings = &settings;
   for (const Subcommand& s : Subcommands()) {
     if (name == s.name) return s.run(Args(argv + 2, argv + argc));
   }
