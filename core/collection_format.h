@@ -93,6 +93,8 @@ struct ColeccionLeida {
 struct ErrorLectura {
   size_t Posicion = 0;
   std::string Mensaje;
+  // The file is no collection at all (rather than a damaged one).
+  bool NoEsColeccion = false;
   // The text shown to the user after the invalid-file message.
   std::string Detalle() const;
 };

@@ -96,14 +96,19 @@ class LectorColeccion {
     error_ = {posicion, std::move(mensaje)};
     return false;
   }
+  bool NoEsColeccion(size_t posicion, std::string mensaje) {
+    error_ = {posicion, std::move(mensaje), true};
+    return false;
+  }
 
   bool LeerTodo() {
     if (bytes_.size() >= kMaxLargoArchivo) {
-      return Fallar(0, "The file is larger than a collection file can be.");
+      return NoEsColeccion(0, "The file is larger than a collection file can be.");
     }
     const string_view apertura = "#CABECERA(";
     if (!bytes_.starts_with(apertura)) {
-      return Fallar(1, "This is not a collection file: it does not begin with \"#CABECERA(\".");
+      return NoEsColeccion(1,
+                           "This is not a collection file: it does not begin with \"#CABECERA(\".");
     }
     const size_t cierre = bytes_.find("#CABECERA)");
     if (cierre == string_view::npos) {
