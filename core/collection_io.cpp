@@ -38,7 +38,9 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 // Why `archivo` cannot be written, before trying: its folder is missing or
 // the file or folder is write-protected.
-std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& archivo) {
+std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& ruta) {
+  // Saving through a link writes the file it points to, in that file's folder.
+  const std::filesystem::path archivo = files::DestinoFinal(ruta);
   const std::filesystem::path carpeta =
       archivo.has_parent_path() ? archivo.parent_path() : std::filesystem::path(".");
   if (!files::FolderExists(carpeta)) {

@@ -26,14 +26,8 @@ std::optional<std::string> ReadWholeFile(const Path& path) {
   return bytes;
 }
 
-namespace {
-
-constexpr int kMaxEnlaces = 40;
-
-// The file a path names after following symbolic links to their end; the
-// path itself when it is no link. A link to nowhere gives the path it
-// points to, so that the write creates the target.
 Path DestinoFinal(const Path& path) {
+  constexpr int kMaxEnlaces = 40;  // a loop of links ends here
   Path actual = path;
   for (int i = 0; i < kMaxEnlaces; ++i) {
     std::error_code ec;
@@ -44,6 +38,8 @@ Path DestinoFinal(const Path& path) {
   }
   return actual;
 }
+
+namespace {
 
 // The temporary files of a save are "." + name + "." + six characters.
 bool EsTemporalDe(const std::string& candidato, const std::string& nombre) {

@@ -23,6 +23,11 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 // are removed. `error` receives a short reason.
 bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
 
+// The file a path names after following symbolic links to their end (the
+// path itself when it is no link); a link to nowhere gives the path it
+// points to. What WriteFileAtomic writes.
+Path DestinoFinal(const Path& path);
+
 bool RenameFile(const Path& from, const Path& to);
 bool DeleteFile(const Path& path);
 bool FileExists(const Path& path);    // a regular file (or a link to one)

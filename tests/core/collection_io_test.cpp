@@ -160,6 +160,20 @@ TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
   EXPECT_TRUE(window_.log.empty());
 }
 
+TEST_F(CollectionFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directory(dir_.path() / "kept");
+  const auto target = Saved("kept/Gases.COL", 1, "First ");
+  const auto link = dir_.path() / "Gases.COL";
+  std::filesystem::create_symlink(target, link);
+  Open(2, "Second ");
+  Coleccion().ArchivoColeccion = link;
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  const LecturaColeccion leida = LeerBytesColeccion(*files::ReadWholeFile(target));
+  ASSERT_TRUE(leida.Coleccion);
+  EXPECT_EQ(leida.Coleccion->Cabecera.NProb, 2);
+}
+
 TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
   dir_.Write("program/img/a.gif", kGif);
   const auto file = Saved("evil.COL", 1, "#IMG('a.gif'#IMG)");
