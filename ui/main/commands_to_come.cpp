@@ -57,14 +57,10 @@ constexpr MandoPorVenir kMandosPorVenir[] = {
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_COLEC_Prop; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_App; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_SYSEDU->menuAction(); }, nullptr},
-    // The start-up window, the manual, the web pages, the update check and
-    // the about window.
-    {[](MenusPrincipales& m) { return m.mnu_setup_WIN_INI; }, nullptr},
+    // The manual and the web pages.
     {[](MenusPrincipales& m) { return m.mnu_Help_Manual; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Help_WEB; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Help_Contact; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_update->menuAction(); }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_About; }, nullptr},
 };
 
 }  // namespace
