@@ -5,7 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -14,6 +20,7 @@
 #include "core/common_texts.h"
 #include "core/page_composition.h"
 #include "core/page_drawing.h"
+#include "core/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/qt/painter_surface.h"
@@ -159,6 +166,71 @@ BENCHMARK(BM_DrawOnePage)
     ->Args({150, 1})
     ->Args({100, 2})
     ->Unit(benchmark::kMillisecond);
+
+double Segundos(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// End to end: 500 problems with the answers gathered at the end, composed,
+// paginated on the page view and printed into a PDF file; the counters
+// split the time into composition, pagination, drawing on the view, the
+// PDF writer and encoding the view's pages as PNG.
+void BM_CollectionToPdf(benchmark::State& state) {
+  PrepararColeccion(2);
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  QTemporaryDir carpeta;
+  const TextosComposicion textos{"Answer", "Answers"};
+  double componer = 0, paginar = 0, vista = 0, pdf = 0, png = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    col.NumBloques = ComponerTextosBloques(
+        col.Cabecera, std::span<const TProblema>(col.Problemas.data(), kMaxProblemas), textos,
+        col.Bloques);
+    componer += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    PaginarColeccion(1);
+    paginar += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    {
+      QPdfWriter escritor(carpeta.filePath("pages.pdf"));
+      escritor.setResolution(600);
+      escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
+                                         QPageLayout::Point));
+      PagedSurface impresora(&escritor);
+      PaginaHTFC().HayImpresora = true;
+      EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
+      for (int p = 1; p <= col.NumPaginas; ++p) ImprimirPagina(p);
+      TerminarImpresion();
+      impresora.EndDoc();
+    }
+    pdf += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    for (int p = 1; p <= col.NumPaginas; ++p) {
+      col.PaginaActual = static_cast<int16_t>(p);
+      MostrarPagina();
+    }
+    vista += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    for (int p = 1; p <= std::min<int>(col.NumPaginas, 20); ++p) {
+      col.PaginaActual = static_cast<int16_t>(p);
+      MostrarPagina();
+      ventana.vista.Image().save(carpeta.filePath(QString("page-%1.png").arg(p)));
+    }
+    png += Segundos(t) / std::min<int>(col.NumPaginas, 20) * col.NumPaginas;
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pages"] = col.NumPaginas;
+  state.counters["compose_s"] = componer / n;
+  state.counters["paginate_s"] = paginar / n;
+  state.counters["pdf_s"] = pdf / n;
+  state.counters["view_s"] = vista / n;
+  state.counters["view_png_s"] = png / n;
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_CollectionToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
