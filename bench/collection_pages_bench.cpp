@@ -135,7 +135,7 @@ class VentanaZoom : public VentanaColeccion {
  public:
   VentanaZoom(double zoom, double densidad)
       : vista(static_cast<int>(std::lround(796 * zoom)), static_cast<int>(std::lround(1125 * zoom)),
-              densidad) {}
+              densidad, zoom) {}
   Surface* VistaPagina() override { return &vista; }
   ImageSurface vista;
 };

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr double kMargenVista = 16 / 25.4 * 1440;  // 16 mm, twips at zoom 1
-constexpr uint32_t kGrisNumero = 0x808080;         // the page number on the view
+constexpr uint32_t kGrisNumero = 0x808080;  // the page number on the view
 
 bool NumeroArriba(int32_t pos) {
   return pos != 0 && (pos & 8) == 0;
@@ -50,6 +49,22 @@ struct Impresion {
 Impresion& ImpresionEnCurso() {
   static Impresion impresion;
   return impresion;
+}
+
+// The main window reads the margins and the problem zones of the page on
+// the view in the view's own twips (its pixels × 15): the page's twips
+// times the zoom.
+void AVistaConZoom(double zoom) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  for (double* m :
+       {&pg.HTFC_MargenIzq, &pg.HTFC_MargenDer, &pg.HTFC_MargenSup, &pg.HTFC_MargenInf}) {
+    *m *= zoom;
+  }
+  MarcaPagina& marcas = MarcasPagina();
+  for (long k = 0; k < marcas.NumZonas; ++k) {
+    marcas.ZonaArriba[static_cast<size_t>(k)] *= zoom;
+    marcas.ZonaAbajo[static_cast<size_t>(k)] *= zoom;
+  }
 }
 
 }  // namespace
@@ -104,19 +119,16 @@ void MostrarPagina() {
   Surface& vista = VistaPaginaEnUso();
   vista.Clear();
   HTFC_Pagina& pg = PaginaHTFC();
-  pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf =
-      kMargenVista * pg.Zoom;
   const std::string texto = TextoDibujoPagina(col.Cabecera, TextoBloquesPagina(col.PaginaActual));
-  double tamano = 12 * pg.Zoom;
+  // Laid out at the page's own scale, as printed; the view scales the drawing.
+  double tamano = 12;
   HTFC_ImprimirTexto(texto, tamano, vista);
   if (col.Cabecera.PosNumPag != 0) {
-    vista.SetFont(FuenteNumero(11 * pg.TwipsPorPixelPantallaX / 15 * pg.Zoom));
+    vista.SetFont(FuenteNumero(11));
     vista.SetForeColor(kGrisNumero);
-    // The view's size in pixels, in the screen's twips.
-    DibujarNumero(vista, col.PaginaActual,
-                  vista.Width() / vista.TwipsPerPixelX() * pg.TwipsPorPixelPantallaX,
-                  vista.Height() / vista.TwipsPerPixelY() * pg.TwipsPorPixelPantallaY);
+    DibujarNumero(vista, col.PaginaActual, pg.HTFC_AnchoPagina, pg.HTFC_AltoPagina);
   }
+  AVistaConZoom(pg.Zoom);
   SetBusyPointer(false);
 }
 

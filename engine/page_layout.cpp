@@ -13,7 +13,7 @@ namespace {
 
 // Any fixed sentence of 18 characters: only ratios of its widths are used.
 constexpr const char* kFraseMuestra = "Sample text lines.";
-// 16 mm page margins, in twips at zoom 1.
+// 16 mm page margins, in twips.
 constexpr double kMargen = 16 / 25.4 * 1440;
 // The printer's own unprintable offsets (twips), which its margins leave out.
 constexpr double kDesplazamientoIzq = 348, kDesplazamientoDer = 148;
@@ -33,11 +33,12 @@ std::vector<std::string> CortarLineas(const std::string& texto) {
 void Geometria(Surface& destino) {
   HTFC_Pagina& pg = PaginaHTFC();
   if (&destino == pg.HTFC_Pantalla) {
-    const double tx = pg.TwipsPorPixelPantallaX, ty = pg.TwipsPorPixelPantallaY;
-    pg.HTFC_AnchoPagina = (destino.Width() / destino.TwipsPerPixelX() - 2) * tx;
-    pg.HTFC_AltoPagina = (destino.Height() / destino.TwipsPerPixelY() - 2) * ty;
-    pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf =
-        kMargen * pg.Zoom;
+    // The page view shows the sheet of paper the printer prints on: the
+    // same width and height at every zoom, so that lines and pages break
+    // on the view as they do on paper.
+    pg.HTFC_AnchoPagina = kAnchoPapel;
+    pg.HTFC_AltoPagina = kAltoPapel;
+    pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf = kMargen;
   } else if (pg.HayImpresora) {
     if (&destino == pg.HTFC_Impresora) {
       pg.HTFC_AnchoPagina = destino.Width();
@@ -116,7 +117,7 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
 void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& destino) {
   HTFC_Pagina& pg = PaginaHTFC();
   MarcaPagina& marcas = MarcasPagina();
-  if (tamano <= 0) tamano = 5 * pg.Zoom;
+  if (tamano <= 0) tamano = 5;
   EstadoHTFC().HTFC_ColorLinea = 0;
   marcas.NumZonas = 0;
   pg.HTFC_Sangria = 0;
@@ -124,8 +125,7 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
 
   destino.SetFont(FontSpec{});  // Times New Roman, no styles
   destino.SetForeColor(0);
-  const bool pantalla = &destino == pg.HTFC_Pantalla;
-  destino.SetFontSize((pantalla ? pg.TwipsPorPixelPantallaX * 12 / 15 : 12) * pg.Zoom);
+  destino.SetFontSize(12);
   const double ancho_referencia = destino.TextWidth(kFraseMuestra);
   destino.SetFontSize(tamano);
   Geometria(destino);

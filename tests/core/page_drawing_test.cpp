@@ -159,9 +159,10 @@ TEST_F(PageDrawing, ThePageNumberFollowsPagIni) {
     const size_t last = log.rfind("text ");
     return log.substr(last, log.find('\n', last) - last);
   };
-  // 16875 - 907 - 247.5 (the number's height at 11 points) = 15720.
-  EXPECT_EQ(number_line(1), "text 10923 15720 \"5\" Times New Roman 11 #808080");
-  EXPECT_EQ(number_line(2), "text 907 15720 \"6\" Times New Roman 11 #808080");
+  // On the A4 sheet: 16837.8 - 907.1 - 247.5 (the number's height at 11
+  // points) = 15683; 11905.5 - 907.1 - 110 (its width) = 10888.
+  EXPECT_EQ(number_line(1), "text 10888 15683 \"5\" Times New Roman 11 #808080");
+  EXPECT_EQ(number_line(2), "text 907 15683 \"6\" Times New Roman 11 #808080");
   EXPECT_EQ(window_.label, "Pag 2/" + std::to_string(Coleccion().NumPaginas));
 }
 

@@ -29,7 +29,7 @@ class VentanaDePaginas : public VentanaColeccion {
  public:
   explicit VentanaDePaginas(double zoom)
       : vista_(static_cast<int>(std::lround(796 * zoom)),
-               static_cast<int>(std::lround(1125 * zoom))) {}
+               static_cast<int>(std::lround(1125 * zoom)), 1, zoom) {}
   Surface* VistaPagina() override { return &vista_; }
   const QImage& Imagen() { return vista_.Image(); }
 
