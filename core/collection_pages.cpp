@@ -33,15 +33,15 @@ class VistaSinVentana : public RecordingSurface {
 constexpr int32_t kSombraBlanca = 0xFFFFFF;
 constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
 
-// One trial page on the page view: the layout's mark result.
-int32_t MaquetarEnVista(const std::string& texto) {
+// One trial page on the page view: the layout's result.
+ResultadoPagina MaquetarEnVista(const std::string& texto) {
   Surface& vista = VistaPaginaEnUso();
   vista.Clear();
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HTFC_Marca = 0;
   double tamano = 12;
   HTFC_ImprimirTexto(texto, tamano, vista);
-  return static_cast<int32_t>(pg.HTFC_Marca);
+  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde};
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ struct HTFC_Pagina {
   // Result of the last layout: 0 no mark met, n every line fitted and n is
   // the last mark, -n the page overflowed in block n.
   long HTFC_Marca = 0;
+  // With a negative HTFC_Marca: the line of the text (0-based, counted at
+  // "&LF") that did not fit, none of it drawn; -1 when the page held it all.
+  long HTFC_LineaDesborde = -1;
   // The page view's scale (1.0 while printing). The collection's zoom is
   // this one: the engine reads it on every layout.
   double Zoom = 1;

@@ -83,8 +83,9 @@ struct Avance {
 };
 
 // One line, in as many parts as the page width asks for. False when a part
-// does not fit above the bottom margin (nothing of it is drawn).
-bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
+// does not fit above the bottom margin (nothing of it is drawn). The first
+// part of a page is drawn whatever its height: it can go nowhere else.
+bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera) {
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
@@ -101,9 +102,11 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
     destino.MoveTo(caja.X0 + pg.HTFC_Sangria + pg.HTFC_MargenIzq,
                    avance.y + caja.Ascenso + pg.HTFC_MargenSup);
     // The ascent counts twice here: below the nominal top and above the bottom.
-    if (destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
+    if (!primera &&
+        destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
       return false;
     }
+    primera = false;
     HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
     YieldToEvents();
     avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
@@ -130,15 +133,17 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
   destino.SetFontSize(tamano);
   Geometria(destino);
   pg.HTFC_Marca = 0;
+  pg.HTFC_LineaDesborde = -1;
 
   Contexto ctx(destino);
   Avance avance;
-  for (const std::string& original : lineas) {
-    std::string linea = HTFC_SustituirMarcasIdioma(original);
+  for (size_t n = 0; n < lineas.size(); ++n) {
+    std::string linea = HTFC_SustituirMarcasIdioma(lineas[n]);
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
-    if (!ColocarLinea(linea, ctx, avance)) {
+    if (!ColocarLinea(linea, ctx, avance, n == 0)) {
       pg.HTFC_Marca = -pg.HTFC_Marca;
+      pg.HTFC_LineaDesborde = static_cast<long>(n);
       break;
     }
   }

@@ -99,18 +99,44 @@ TEST_F(PageDrawing, EveryAnswerPlacementPaginates) {
   }
 }
 
-TEST_F(PageDrawing, ABlockTallerThanAPageStandsAlone) {
+// A problem of 200 lines starts a page and goes on over the next ones:
+// every line is drawn once, no page overflows, and each piece's zone leads
+// to the problem's block.
+TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
   EstadoColeccion& col = Coleccion();
   col.Cabecera.NProb = 3;
   for (int i = 0; i < 3; ++i) col.Problemas[i].Enunciado = "Short.";
-  for (int l = 0; l < 200; ++l) col.Problemas[1].Enunciado += "&LFA long list of data.";
+  for (int l = 0; l < 200; ++l) {
+    col.Problemas[1].Enunciado += "&LFData row " + std::to_string(1000 + l) + ".";
+  }
   ComponerBloques(3);
-  EXPECT_EQ(col.NumPaginas, 3);
   EXPECT_EQ(col.Bloques[0].Pagina, 1);
   EXPECT_EQ(col.Bloques[1].Pagina, 2);
-  EXPECT_EQ(col.Bloques[2].Pagina, 3);
-  EXPECT_EQ(col.PaginaActual, 3);  // the page of problem 3 is shown
-  EXPECT_EQ(window_.label, "Pag 3/3");
+  ASSERT_GE(col.NumPaginas, 6);
+  EXPECT_EQ(col.PaginaActual, col.Bloques[2].Pagina);  // the page of problem 3 is shown
+  std::string drawn;
+  for (int16_t p = 2; p <= col.NumPaginas; ++p) {
+    col.PaginaActual = p;
+    window_.page.ClearLog();
+    MostrarPagina();
+    EXPECT_GT(PaginaHTFC().HTFC_Marca, 0) << p;
+    if (p < col.Bloques[2].Pagina) {
+      ASSERT_GE(MarcasPagina().NumZonas, 1);
+      EXPECT_EQ(MarcasPagina().ZonaBloque[0], 2) << p;
+    }
+    // The characters drawn, in order (the layout prints them one by one).
+    const std::string& log = window_.page.Log();
+    for (size_t at = log.find("text "); at != std::string::npos; at = log.find("\ntext ", at + 1)) {
+      const size_t open = log.find('"', at), close = log.find('"', open + 1);
+      drawn += log.substr(open + 1, close - open - 1);
+    }
+  }
+  for (int l = 0; l < 200; ++l) {
+    const std::string row = "row " + std::to_string(1000 + l) + ".";
+    const size_t at = drawn.find(row);
+    EXPECT_NE(at, std::string::npos) << row;
+    EXPECT_EQ(drawn.find(row, at + 1), std::string::npos) << row;
+  }
 }
 
 TEST_F(PageDrawing, PaginationShowsTheWindowAgain) {
