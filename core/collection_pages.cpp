@@ -41,7 +41,7 @@ ResultadoPagina MaquetarEnVista(const std::string& texto) {
   pg.HTFC_Marca = 0;
   double tamano = 12;
   HTFC_ImprimirTexto(texto, tamano, vista);
-  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde};
+  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde};
 }
 
 }  // namespace

@@ -75,17 +75,19 @@ std::string TextoBloquesPagina(int32_t pagina) {
   for (int32_t k = 1; k <= col.NumBloques; ++k) {
     const TBloque& b = col.Bloques[static_cast<size_t>(k - 1)];
     if (b.Pagina > pagina) break;
-    // A cut falls just after an "&LF"; a page that ends at a cut ends with
-    // the line before it.
-    constexpr size_t kFinLinea = 3;
+    // A page that ends at a cut just after an "&LF" ends with the line
+    // before it; a cut inside a line ends the page with the line's part.
+    const auto fin = [&](size_t corte) {
+      return corte >= 3 && b.Texto.compare(corte - 3, 3, "&LF") == 0 ? corte - 3 : corte;
+    };
     if (b.Pagina == pagina) {
-      texto += b.Cortes.empty() ? b.Texto : b.Texto.substr(0, b.Cortes.front() - kFinLinea);
+      texto += b.Cortes.empty() ? b.Texto : b.Texto.substr(0, fin(b.Cortes.front()));
     } else if (b.Pagina > 0 && static_cast<size_t>(pagina - b.Pagina) <= b.Cortes.size()) {
       // A tall block going on: its mark again, so that the page's zone
       // leads to it, and the lines of this page.
       const size_t i = static_cast<size_t>(pagina - b.Pagina);
       const size_t desde = b.Cortes[i - 1];
-      const size_t hasta = i < b.Cortes.size() ? b.Cortes[i] - kFinLinea : b.Texto.size();
+      const size_t hasta = i < b.Cortes.size() ? fin(b.Cortes[i]) : b.Texto.size();
       if (b.Texto.starts_with("#MARK=")) texto += b.Texto.substr(0, 9);
       texto += b.Texto.substr(desde, hasta - desde);
     }

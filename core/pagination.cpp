@@ -34,18 +34,19 @@ Prueba TextoPrueba(std::span<const TBloque> bloques, int32_t desde, int32_t hast
   return p;
 }
 
-// Where in the first block's text the line `linea` of the page text starts,
-// when that line lies inside the block after at least one of its lines; 0
-// otherwise.
+// Where in the first block's text the page text's part that did not fit
+// (line `linea`, from column `columna`) begins, when that is inside the
+// block after something of it was drawn; 0 otherwise.
 size_t CorteEnBloque(const std::string& pagina, size_t cuerpo, size_t origen, long linea,
-                     size_t largo) {
-  if (linea <= 0) return 0;
+                     size_t columna, size_t largo) {
+  if (linea < 0) return 0;
   size_t pos = 0;
   for (long k = 0; k < linea; ++k) {
     pos = pagina.find("&LF", pos);
     if (pos == std::string::npos) return 0;
     pos += 3;
   }
+  pos += columna;
   if (pos <= cuerpo) return 0;
   const size_t corte = origen + (pos - cuerpo);
   return corte < largo ? corte : 0;
@@ -92,7 +93,8 @@ struct Fase {
         // The first block is taller than the page: it goes on from the
         // line that did not fit.
         const size_t corte =
-            CorteEnBloque(texto, prefijo, prueba.origen, r.linea_desborde, primero.Texto.size());
+            CorteEnBloque(texto, prefijo, prueba.origen, r.linea_desborde,
+                          r.columna_desborde, primero.Texto.size());
         if (corte > continua) return {cursor - 1, corte};
       }
       return {std::clamp(no_cabe - 1, cursor, hasta), 0};

@@ -18,12 +18,14 @@ inline constexpr int32_t kMaxBloquesPorPagina = 490;  // the layout records 500 
 // The layout's answer for one page: the mark result (0 no mark line met,
 // n > 0 everything fitted and n was the last mark, -n the page overflowed
 // in block n) and, on overflow, the line of the text (0-based, counted at
-// "&LF") that did not fit, -1 when not known.
+// "&LF") that did not fit, -1 when not known, and the column in it.
 struct ResultadoPagina {
-  ResultadoPagina(int32_t marca = 0, long linea_desborde = -1)  // NOLINT: a bare mark converts
-      : marca(marca), linea_desborde(linea_desborde) {}
+  // NOLINTNEXTLINE: a bare mark converts
+  ResultadoPagina(int32_t marca = 0, long linea_desborde = -1, size_t columna_desborde = 0)
+      : marca(marca), linea_desborde(linea_desborde), columna_desborde(columna_desborde) {}
   int32_t marca;
   long linea_desborde;
+  size_t columna_desborde;  // where in that line the part that did not fit begins
 };
 
 // Lays the text of one page out and gives the layout's result.

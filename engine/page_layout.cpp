@@ -85,7 +85,11 @@ struct Avance {
 // One line, in as many parts as the page width asks for. False when a part
 // does not fit above the bottom margin (nothing of it is drawn). The first
 // part of a page is drawn whatever its height: it can go nowhere else.
-bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera) {
+// `dibujado` counts the characters of the line drawn in the parts before
+// the one that did not fit.
+bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera,
+                  size_t& dibujado) {
+  dibujado = 0;
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
@@ -111,8 +115,31 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera
     YieldToEvents();
     avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
     if (medida->corte == 0) return true;
-    linea.erase(0, std::min(medida->corte, linea.size()));
+    const size_t parte = std::min(medida->corte, linea.size());
+    linea.erase(0, parte);
+    dibujado += parte;
   }
+}
+
+// Where in the line as written the first `dibujado` characters of the line
+// as laid out (its locale tokens replaced) end: 0 when that cannot be told.
+size_t PosicionOriginal(const std::string& original, size_t dibujado) {
+  if (dibujado == 0 || rt::InStr(original, "&LSAN=") != 0) return 0;
+  const std::string hecho = HTFC_SustituirMarcasIdioma(original);
+  size_t lo = 0, hi = original.size();
+  // The shortest start of the line that lays out to at least `dibujado`
+  // characters; a part ends after a blank or a soft hyphen, never inside a
+  // token, so that start lays out to exactly those characters.
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (HTFC_SustituirMarcasIdioma(original.substr(0, mid)).size() < dibujado) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  const std::string inicio = HTFC_SustituirMarcasIdioma(original.substr(0, lo));
+  return hecho.compare(0, dibujado, inicio) == 0 && inicio.size() == dibujado ? lo : 0;
 }
 
 }  // namespace
@@ -134,6 +161,7 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
   Geometria(destino);
   pg.HTFC_Marca = 0;
   pg.HTFC_LineaDesborde = -1;
+  pg.HTFC_ColumnaDesborde = 0;
 
   Contexto ctx(destino);
   Avance avance;
@@ -141,9 +169,11 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
     std::string linea = HTFC_SustituirMarcasIdioma(lineas[n]);
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
-    if (!ColocarLinea(linea, ctx, avance, n == 0)) {
+    size_t dibujado = 0;
+    if (!ColocarLinea(linea, ctx, avance, n == 0, dibujado)) {
       pg.HTFC_Marca = -pg.HTFC_Marca;
       pg.HTFC_LineaDesborde = static_cast<long>(n);
+      pg.HTFC_ColumnaDesborde = PosicionOriginal(lineas[n], dibujado);
       break;
     }
   }
