@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "core/collection_state.h"
 #include "core/collection_window.h"
@@ -173,8 +175,9 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
 
 // End to end: 500 problems with the answers gathered at the end, composed,
 // paginated on the page view and printed into a PDF file; the counters
-// split the time into composition, pagination, drawing on the view, the
-// PDF writer and encoding the view's pages as PNG.
+// split the time into composition, pagination, the PDF writer, drawing on
+// the view, and drawing the view's pages with their PNG encoding (on all
+// cores).
 void BM_CollectionToPdf(benchmark::State& state) {
   PrepararColeccion(2);
   VentanaBanco ventana;
@@ -214,12 +217,21 @@ void BM_CollectionToPdf(benchmark::State& state) {
     }
     vista += Segundos(t);
     t = std::chrono::steady_clock::now();
-    for (int p = 1; p <= std::min<int>(col.NumPaginas, 20); ++p) {
-      col.PaginaActual = static_cast<int16_t>(p);
-      MostrarPagina();
-      ventana.vista.Image().save(carpeta.filePath(QString("page-%1.png").arg(p)));
+    {
+      // Every page drawn in turn, its picture encoded on all cores meanwhile.
+      std::vector<std::future<bool>> guardando;
+      for (int p = 1; p <= col.NumPaginas; ++p) {
+        col.PaginaActual = static_cast<int16_t>(p);
+        MostrarPagina();
+        guardando.push_back(std::async(std::launch::async,
+                                       [imagen = ventana.vista.Image().copy(),
+                                        nombre = carpeta.filePath(QString("page-%1.png").arg(p))] {
+                                         return imagen.save(nombre);
+                                       }));
+      }
+      for (auto& g : guardando) g.get();
     }
-    png += Segundos(t) / std::min<int>(col.NumPaginas, 20) * col.NumPaginas;
+    png += Segundos(t);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["pages"] = col.NumPaginas;

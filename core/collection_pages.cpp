@@ -36,11 +36,13 @@ constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
 // One trial page on the page view: the layout's result.
 ResultadoPagina MaquetarEnVista(const std::string& texto) {
   Surface& vista = VistaPaginaEnUso();
-  vista.Clear();
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HTFC_Marca = 0;
   double tamano = 12;
+  // A trial page is measured, not drawn: the page shown is drawn after.
+  vista.SetDrawing(false);
   HTFC_ImprimirTexto(texto, tamano, vista);
+  vista.SetDrawing(true);
   return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde};
 }
 

@@ -97,13 +97,31 @@ QPen PainterSurface::Pen(uint32_t colour) const {
 }
 
 void PainterSurface::DoPrint(double x, double y, std::string_view text) {
-  painter_.setFont(font_);
-  painter_.setPen(ToQColor(ForeColor()));
-  painter_.drawText(QPointF(Px(x), Px(y + FontAscent())), QtTextFor(FontName(), text));
+  const double fin = x + TextWidth(text);
+  if (tramo_.activo && y == tramo_.y && std::fabs(x - tramo_.fin) < 0.01 &&
+      ForeColor() == tramo_.color && Font() == tramo_.fuente) {
+    tramo_.texto += text;
+    tramo_.fin = fin;
+    return;
+  }
+  Volcar();
+  tramo_ = Tramo{true, x, y, fin, Font(), font_, ForeColor(), std::string(text)};
+}
+
+void PainterSurface::Volcar() {
+  if (!tramo_.activo) return;
+  tramo_.activo = false;
+  if (!painter_.isActive()) return;
+  painter_.setFont(tramo_.qfont);
+  painter_.setPen(ToQColor(tramo_.color));
+  const double ascenso = MetricasDe(tramo_.fuente).ascenso * tramo_.fuente.size;
+  painter_.drawText(QPointF(Px(tramo_.x), Px(tramo_.y + ascenso)),
+                    QtTextFor(tramo_.fuente.name, tramo_.texto));
 }
 
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                             uint32_t colour) {
+  Volcar();
   const QPointF a(Px(x1), Px(y1)), b(Px(x2), Px(y2));
   painter_.setPen(Pen(colour));
   if (shape == LineShape::Segment) {
@@ -122,6 +140,7 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShap
 }
 
 void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colour) {
+  Volcar();
   painter_.setPen(Pen(colour));
   painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawEllipse(QPointF(Px(cx), Px(cy)), Px(radius), Px(radius));
@@ -129,6 +148,7 @@ void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colo
 
 void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, double w,
                                     double h) {
+  Volcar();
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
   if (!q || q->image.isNull() || w == 0 || h == 0) return;
   // A negative size paints leftwards or upwards from (x, y), mirrored.
@@ -138,6 +158,7 @@ void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, 
 }
 
 void PainterSurface::DoClear() {
+  tramo_.activo = false;
   painter_.save();
   painter_.resetTransform();
   painter_.fillRect(QRectF(0, 0, Px(width_), Px(height_)), Qt::white);
@@ -169,6 +190,7 @@ ImageSurface::~ImageSurface() {
 }
 
 const QImage& ImageSurface::Image() {
+  Volcar();
   Painter().end();
   Painter().begin(&image_);
   Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -187,14 +209,17 @@ PagedSurface::PagedSurface(QPagedPaintDevice* device)
 }
 
 PagedSurface::~PagedSurface() {
+  Volcar();
   if (Painter().isActive()) Painter().end();
 }
 
 bool PagedSurface::NewPage() {
+  Volcar();
   return device_->newPage();
 }
 
 void PagedSurface::EndDoc() {
+  Volcar();
   Painter().end();
 }
 

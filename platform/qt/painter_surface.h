@@ -40,6 +40,8 @@ class PainterSurface : public Surface {
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
   QPainter& Painter() { return painter_; }
+  // Draws the text still held back (see DoPrint).
+  void Volcar();
 
   void FontChanged() override;
   void DoPrint(double x, double y, std::string_view text) override;
@@ -57,6 +59,17 @@ class PainterSurface : public Surface {
   bool printer_;
   double escala_;
   double width_ = 0, height_ = 0;  // twips
+  // The layout prints item by item, mostly a character at a time; text that
+  // goes on where the last ended, in the same font and colour, is held
+  // back and drawn as one run.
+  struct Tramo {
+    bool activo = false;
+    double x = 0, y = 0, fin = 0;  // twips
+    FontSpec fuente;
+    QFont qfont;
+    uint32_t color = 0;
+    std::string texto;
+  } tramo_;
   QPainter painter_;
   QFont font_;  // the font drawn, at its size on the device
   const struct MetricasFuente* metricas_ = nullptr;

@@ -12,8 +12,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "core/collection_io.h"
 #include "core/collection_window.h"
@@ -146,14 +149,28 @@ int RunPages(const Args& arguments) {
   InstalarVentana(&ventana);
   if (!AbrirColeccion(args[0])) return 1;
   EstadoColeccion& col = Coleccion();
+  // The layout draws one page at a time; the pictures are encoded on all
+  // cores meanwhile.
+  const size_t hilos = std::max(1u, std::thread::hardware_concurrency());
+  std::deque<std::future<bool>> guardando;
+  bool escrito = true;
+  const auto esperar = [&] {
+    escrito = guardando.front().get() && escrito;
+    guardando.pop_front();
+  };
   for (int p = 1; p <= col.NumPaginas && !solo_pdf; ++p) {
     col.PaginaActual = static_cast<int16_t>(p);
     MostrarPagina();
-    if (!ventana.Imagen().save(NombrePagina(salida, p))) {
-      std::cerr << "cannot write " << NombrePagina(salida, p).toStdString() << '\n';
-      return 1;
-    }
+    if (guardando.size() >= hilos) esperar();
+    guardando.push_back(std::async(
+        std::launch::async, [imagen = ventana.Imagen().copy(), nombre = NombrePagina(salida, p)] {
+          if (imagen.save(nombre)) return true;
+          std::cerr << "cannot write " << nombre.toStdString() << '\n';
+          return false;
+        }));
   }
+  while (!guardando.empty()) esperar();
+  if (!escrito) return 1;
   std::cout << col.NumPaginas << " pages\n";
   for (int p = 1; p <= col.NumPaginas; ++p) {
     std::cout << "page " << p << ": " << PrimerProblema(p) << '\n';
