@@ -1,6 +1,7 @@
 #include "core/pagination.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/page_composition.h"
 #include "platform/services.h"
@@ -19,7 +20,8 @@ size_t InicioCuerpo(const TBloque& b) {
 // a block of any collection, however long.
 struct Prueba {
   std::string texto;
-  size_t origen = 0;  // where in the first block's text its body in `texto` starts
+  size_t origen = 0;            // where in the first block's text its body in `texto` starts
+  std::vector<size_t> inicios;  // where each block's mark starts in `texto`
 };
 Prueba TextoPrueba(std::span<const TBloque> bloques, int32_t desde, int32_t hasta,
                    size_t continua) {
@@ -28,28 +30,24 @@ Prueba TextoPrueba(std::span<const TBloque> bloques, int32_t desde, int32_t hast
     const TBloque& b = bloques[static_cast<size_t>(k - 1)];
     const size_t inicio = k == desde && continua > 0 ? continua : InicioCuerpo(b);
     if (k == desde) p.origen = inicio;
+    p.inicios.push_back(p.texto.size());
     p.texto += MarcaBloque(k - desde + 1);
     p.texto.append(b.Texto, std::min(inicio, b.Texto.size()));
   }
   return p;
 }
 
-// Where in the first block's text the page text's part that did not fit
-// (line `linea`, from column `columna`) begins, when that is inside the
-// block after something of it was drawn; 0 otherwise.
-size_t CorteEnBloque(const std::string& pagina, size_t cuerpo, size_t origen, long linea,
-                     size_t columna, size_t largo) {
-  if (linea < 0) return 0;
+// Where in the page text the part that did not fit begins (line `linea`,
+// counted at "&LF", from column `columna`); npos when the layout did not say.
+size_t PosicionDesborde(const std::string& pagina, long linea, size_t columna) {
+  if (linea < 0) return std::string::npos;
   size_t pos = 0;
   for (long k = 0; k < linea; ++k) {
     pos = pagina.find("&LF", pos);
-    if (pos == std::string::npos) return 0;
+    if (pos == std::string::npos) return std::string::npos;
     pos += 3;
   }
-  pos += columna;
-  if (pos <= cuerpo) return 0;
-  const size_t corte = origen + (pos - cuerpo);
-  return corte < largo ? corte : 0;
+  return pos + columna;
 }
 
 void Asignar(std::span<TBloque> bloques, int32_t desde, int32_t hasta, int32_t pagina) {
@@ -71,7 +69,6 @@ struct Fase {
   };
 
   Pieza QueCabe(int32_t cursor, size_t continua, int32_t ultimo) const {
-    const size_t prefijo = TextoPagina(cabecera, "").size() + kLargoMarca;
     const TBloque& primero = bloques[static_cast<size_t>(cursor - 1)];
     for (int32_t ventana = kBloquesPorIntento;; ventana += kBloquesPorIntento) {
       ventana = std::min(ventana, kMaxBloquesPorPagina);
@@ -86,17 +83,28 @@ struct Fase {
         if (hasta == ultimo || ventana == kMaxBloquesPorPagina) return {hasta, 0};
         continue;
       }
-      // m < 0: block -m did not fit. m == 0: the page overflowed before the
-      // first block's mark (the header alone fills it).
-      const int32_t no_cabe = m < 0 ? cursor - m - 1 : cursor;
-      if (m == -1) {
+      // Where the overflow began tells which block did not fit, also when
+      // blocks run on in one line (answers without a line end).
+      const size_t base = TextoPagina(cabecera, "").size();
+      const size_t p = PosicionDesborde(texto, r.linea_desborde, r.columna_desborde);
+      if (p != std::string::npos && p >= base) {
+        const auto despues =
+            std::upper_bound(prueba.inicios.begin(), prueba.inicios.end(), p - base);
+        const auto j = static_cast<int32_t>(despues - prueba.inicios.begin()) - 1;
+        if (j > 0) return {cursor + j - 1, 0};
         // The first block is taller than the page: it goes on from the
-        // line that did not fit.
-        const size_t corte =
-            CorteEnBloque(texto, prefijo, prueba.origen, r.linea_desborde,
-                          r.columna_desborde, primero.Texto.size());
-        if (corte > continua) return {cursor - 1, corte};
+        // part that did not fit, or, when none of it fitted, has the page
+        // to itself.
+        if (p > base + kLargoMarca) {
+          const size_t corte = prueba.origen + (p - base - kLargoMarca);
+          if (corte > continua && corte < primero.Texto.size()) return {cursor - 1, corte};
+        }
+        return {cursor, 0};
       }
+      // Without the place, by the mark: m < 0, block -m did not fit; m == 0,
+      // the page overflowed before the first block's mark (the header alone
+      // fills it).
+      const int32_t no_cabe = m < 0 ? cursor - m - 1 : cursor;
       return {std::clamp(no_cabe - 1, cursor, hasta), 0};
     }
   }
