@@ -1,7 +1,8 @@
 // Composing, paginating and drawing a full collection of 500 problems with
 // the markup the generators write (fractions, roots, scripts, equilibrium
 // signs, lists, answers gathered at the end), on the page view at zoom 1;
-// and one page drawn into the page view's picture at 100 % and 150 %.
+// one page drawn into the page view's picture at 100 % and 150 %; and the
+// whole collection printed into a PDF end to end, its time split by stage.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

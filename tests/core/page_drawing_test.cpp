@@ -131,7 +131,8 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
     for (int i = 0; i < 3; ++i) col.Problemas[i].Enunciado = "Short.";
     const int rows = std::string(separator) == " " ? 2000 : 200;
     for (int l = 0; l < rows; ++l) {
-      col.Problemas[1].Enunciado += separator + ("row" + std::to_string(10000 + l) + ".");
+      // "&." is a locale token: the cut is found in the text as written.
+      col.Problemas[1].Enunciado += separator + ("row" + std::to_string(10000 + l) + "&.5");
     }
     ComponerBloques(3);
     EXPECT_EQ(col.Bloques[0].Pagina, 1);
@@ -146,7 +147,7 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
     }
     const std::string drawn = DrawnFrom(2, window_);
     for (int l = 0; l < rows; ++l) {
-      const std::string row = "row" + std::to_string(10000 + l) + ".";
+      const std::string row = "row" + std::to_string(10000 + l) + ".5";
       const size_t at = drawn.find(row);
       EXPECT_NE(at, std::string::npos) << row;
       EXPECT_EQ(drawn.find(row, at + 1), std::string::npos) << row;
