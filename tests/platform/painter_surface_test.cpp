@@ -101,6 +101,37 @@ TEST(PageViewSurface, TextMeasuresAlikeOnEveryZoomAndDevice) {
   EXPECT_DOUBLE_EQ(one.TextWidth(text), 2 * twelve);
 }
 
+// The page that is full on the view is full on paper: as many marked lines
+// fit at every zoom as on the PDF printer, and one more overflows on each.
+TEST(PageViewSurface, AFullPageIsFullAtEveryZoomAndOnThePrinter) {
+  HTFC_IniciarSimbolos();
+  testing_support::TempFolder folder;
+  const QString pdf = QString::fromStdString((folder.path() / "p.pdf").string());
+  for (int size : {10, 12}) {
+    const auto lines = [&](int n) {
+      std::string text;
+      for (int k = 1; k <= n; ++k) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "#MARK=%03d", k);
+        text += (k > 1 ? "&LF" : "") + std::string(mark) + "&FS=" + std::to_string(size) +
+                ":Line " + std::to_string(k) + " of the page";
+      }
+      return text;
+    };
+    int fit = 1;
+    while (DibujarVistaPagina(lines(fit + 1), 1).marca > 0) ++fit;
+    ASSERT_GT(fit, 30) << size;
+    for (double zoom : {0.5, 0.75, 1.5, 2.0, 4.0}) {
+      EXPECT_EQ(DibujarVistaPagina(lines(fit), zoom).marca, fit) << size << " at " << zoom;
+      EXPECT_EQ(DibujarVistaPagina(lines(fit + 1), zoom).marca, -(fit + 1))
+          << size << " at " << zoom;
+    }
+    EXPECT_EQ(ImprimirPaginaPdf(lines(fit), pdf).marca, fit) << size;
+    EXPECT_EQ(ImprimirPaginaPdf(lines(fit + 1), pdf).marca, -(fit + 1)) << size;
+  }
+  PaginaHTFC() = HTFC_Pagina{};
+}
+
 // A page view for a high-density screen holds twice the device pixels but
 // measures, and so lays a page out, exactly as a plain one.
 TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
