@@ -40,8 +40,7 @@ std::string ThreePageCollection() {
 // not our own writer, has to understand it.
 int PdfPages(const std::filesystem::path& pdf, const std::filesystem::path& work) {
   const auto info = work / "pdfinfo.txt";
-  const std::string command =
-      "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
+  const std::string command = "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
   if (std::system(command.c_str()) != 0) return -1;
   const std::string text = files::ReadWholeFile(info).value_or("");
   std::smatch m;
@@ -139,7 +138,8 @@ std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf,
   std::vector<std::string> pages;
   std::stringstream in(files::ReadWholeFile(text).value_or(""));
   for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
-  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos) pages.pop_back();
+  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+    pages.pop_back();
   return pages;
 }
 
@@ -147,8 +147,8 @@ std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf,
 std::vector<std::string> Tokens(const std::string& text) {
   std::vector<std::string> out;
   static const std::regex token("[QA][0-9]+L[0-9]+");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator();
-       ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), token);
+       it != std::sregex_iterator(); ++it) {
     out.push_back(it->str());
   }
   return out;
@@ -176,9 +176,9 @@ TEST(QcdevPages, EveryZoomAndThePrinterGiveTheSamePagesAndPrintEveryLine) {
     std::string reference;
     for (const char* zoom : {"1", "0.5", "0.75", "1.5", "2", "4"}) {
       const auto out = dir.path() / (std::string("z") + zoom);
-      const std::string pages = RunPagesCommand("\"" + file.string() + "\" \"" + out.string() +
-                                        "\" --pdf-only --zoom " + zoom,
-                                    dir.path() / "log.txt");
+      const std::string pages = RunPagesCommand(
+          "\"" + file.string() + "\" \"" + out.string() + "\" --pdf-only --zoom " + zoom,
+          dir.path() / "log.txt");
       if (reference.empty()) reference = pages;
       // The same page count and the same first problem on every page, and
       // no page overflowed when printed.
