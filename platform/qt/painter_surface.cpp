@@ -57,11 +57,24 @@ const MetricasFuente& MetricasDe(const FontSpec& font) {
 }
 
 void PainterSurface::FontChanged() {
-  metricas_ = &MetricasDe(Font());
-  FontSpec dibujada = Font();
-  // The device's own points, times the zoom of the page view.
-  dibujada.size *= escala_;
-  font_ = QtFontFor(dibujada);
+  const FontSpec& f = Font();
+  if (!metricas_ || f.name != clave_metricas_.name || f.bold != clave_metricas_.bold ||
+      f.italic != clave_metricas_.italic) {
+    metricas_ = &MetricasDe(f);
+    clave_metricas_ = f;
+  }
+  font_al_dia_ = false;
+}
+
+const QFont& PainterSurface::FuenteQt() {
+  if (!font_al_dia_) {
+    FontSpec dibujada = Font();
+    // The device's own points, times the zoom of the page view.
+    dibujada.size *= escala_;
+    font_ = QtFontFor(dibujada);
+    font_al_dia_ = true;
+  }
+  return font_;
 }
 
 double PainterSurface::TextWidth(std::string_view text) const {
@@ -105,7 +118,7 @@ void PainterSurface::DoPrint(double x, double y, std::string_view text) {
     return;
   }
   Volcar();
-  tramo_ = Tramo{true, x, y, fin, Font(), font_, ForeColor(), std::string(text)};
+  tramo_ = Tramo{true, x, y, fin, Font(), FuenteQt(), ForeColor(), std::string(text)};
 }
 
 void PainterSurface::Volcar() {

@@ -71,7 +71,12 @@ class PainterSurface : public Surface {
     std::string texto;
   } tramo_;
   QPainter painter_;
-  QFont font_;  // the font drawn, at its size on the device
+  // The font drawn, at its size on the device: made when text is drawn,
+  // not on every change of font (the layout changes it item by item).
+  const QFont& FuenteQt();
+  QFont font_;
+  bool font_al_dia_ = false;
+  FontSpec clave_metricas_;  // the face metricas_ belongs to (its size aside)
   const struct MetricasFuente* metricas_ = nullptr;
 };
 
