@@ -2,7 +2,7 @@
 // atomic-structure lists, from the module's table of molecules (centre,
 // bonded atoms with their bond orders, lone pairs), as GIF files, and a
 // contact sheet of all of them to look at.
-//   molecule_pictures <picture folder> [<contact sheet .png>]
+//   molecule_pictures <picture folder> [<contact sheet .png> [<cell pixels>]]
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,7 +73,10 @@ void Direcciones(const eat::Molecula& m, std::vector<double>& enlaces, std::vect
   } else {
     enlaces = {90, 0, 270, 180};
   }
-  for (double libre : {90.0, 270.0, 180.0, 0.0}) {
+  // A diatomic molecule keeps the pairs of its first atom on the outside.
+  const std::vector<double> libres =
+      n == 1 ? std::vector<double>{180, 90, 270} : std::vector<double>{90, 270, 180, 0};
+  for (double libre : libres) {
     if (static_cast<int>(pares.size()) == e) break;
     if (std::find(enlaces.begin(), enlaces.end(), libre) == enlaces.end()) pares.push_back(libre);
   }
@@ -196,7 +200,7 @@ void Lobulo(QPainter& p, QPointF centro, QPointF punta) {
   p.rotate(angulo);
   p.setPen(QPen(QColor(120, 120, 170), 1.2));
   p.setBrush(QColor(205, 210, 240));
-  p.drawEllipse(QRectF(largo * 0.25, -15, largo * 0.9, 30));
+  p.drawEllipse(QRectF(largo * 0.32, -15, largo * 0.85, 30));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 40, 90));
   p.drawEllipse(QPointF(largo * 0.72, -5.5), 3.2, 3.2);
@@ -224,7 +228,9 @@ QImage Geometria(const eat::Molecula& m) {
   };
   std::vector<Pieza> piezas;
   for (size_t i = 0; i < dominios.size(); ++i) {
-    const V3 v = Girar(dominios[i]);
+    // Only the tetrahedral family needs a turn to show its depth; flat
+    // molecules stay in the plane of the page.
+    const V3 v = dominios.size() == 4 ? Girar(dominios[i]) : dominios[i];
     const QPointF punta = centro + QPointF(v.x, -v.y) * largo * (1 + 0.12 * v.z);
     if (static_cast<int>(i) < n) {
       piezas.push_back({v.z - 0.01, 1, punta, i});
@@ -248,9 +254,11 @@ QImage Geometria(const eat::Molecula& m) {
       const double l = std::hypot(d.x(), d.y());
       const QPointF nn(-d.y() / l, d.x() / l);
       p.setPen(QPen(QColor(120, 120, 120), orden == 1 ? 9 : 5, Qt::SolidLine, Qt::FlatCap));
+      // A bond towards the viewer leaves the front of the central ball.
+      const QPointF desde = centroDibujado ? centro + d / l * (Radio(m.centro) - 2) : centro;
       for (int k = 0; k < orden; ++k) {
         const double desvio = (k - (orden - 1) / 2.0) * 8;
-        p.drawLine(centro + nn * desvio, x.punta + nn * desvio);
+        p.drawLine(desde + nn * desvio, x.punta + nn * desvio);
       }
     } else {
       Bola(p, x.punta, Radio(m.ligandos[x.i].simbolo), m.ligandos[x.i].simbolo);
@@ -266,7 +274,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: molecule_pictures <picture folder> [<contact sheet .png>]\n");
+    std::fprintf(
+        stderr,
+        "usage: molecule_pictures <picture folder> [<contact sheet .png> [<cell pixels>]]\n");
     return 2;
   }
   const QDir carpeta(QString::fromLocal8Bit(argv[1]));
@@ -295,7 +305,7 @@ int main(int argc, char** argv) {
     }
   }
   if (argc >= 3) {
-    const int columnas = 8, celda = 180;
+    const int columnas = 8, celda = argc >= 4 ? std::atoi(argv[3]) : 180;
     const int filas = (static_cast<int>(todas.size()) + columnas - 1) / columnas;
     QImage hoja(columnas * celda, filas * (celda + 18), QImage::Format_RGB32);
     hoja.fill(Qt::white);
