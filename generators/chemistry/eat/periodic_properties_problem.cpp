@@ -44,11 +44,16 @@ constexpr Elemento kNoMetales[13] = {
 };
 
 // Formulas the crossed charges give for pairs that form no such ordinary
-// compound (SO is a short-lived radical, C3N4 a hypothetical solid, the
-// others pairs from one group or from neighbouring groups 5 and 6 without a
-// stable binary compound of that formula): such a draw is made again.
-const char* const kSinCompuesto[] = {"SO",  "SeO", "TeO", "C_3N_4", "PN",
-                                     "AsN", "AsP", "SeS", "TeS",    "TeSe"};
+// compound: SO is a short-lived radical, C3N4 a hypothetical solid, the
+// other covalent ones pairs from one group or from neighbouring groups 5
+// and 6 without a stable binary compound of that formula; the carbides of
+// the alkali and alkaline-earth metals are acetylides (CaC2, Na2C2), the
+// alkali silicides Zintl phases (NaSi), aluminium forms no silicide and
+// silicon no phosphide of that formula. Such a draw is made again.
+const char* const kSinCompuesto[] = {"SO",       "SeO",    "TeO",   "C_3N_4", "PN",     "AsN",
+                                     "AsP",      "SeS",    "TeS",   "TeSe",   "Li_4C",  "Na_4C",
+                                     "K_4C",     "Rb_4C",  "Mg_2C", "Ca_2C",  "Sr_2C",  "Ba_2C",
+                                     "Al_4Si_3", "Na_4Si", "K_4Si", "Rb_4Si", "Si_3P_4"};
 
 bool Coherentes(const Elemento& x, const Elemento& y) {
   return (x.periodo - y.periodo) * (x.grupo - y.grupo) <= 0;

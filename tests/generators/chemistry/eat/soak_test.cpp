@@ -292,7 +292,9 @@ const std::map<std::string, Medidas>& Propiedades() {
 }
 
 TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
-  const std::set<std::string> sinCompuesto = {"SO", "SeO", "TeO", "C_3N_4"};
+  // Formulas the crossed charges give that are no ordinary compound.
+  const std::set<std::string> sinCompuesto = {"SO",    "SeO",   "TeO",   "C_3N_4",   "Na_4C",
+                                              "Ca_2C", "Mg_2C", "Ba_2C", "Al_4Si_3", "K_4Si"};
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const Problema p = Generar(8, semilla, static_cast<uint64_t>(semilla));
     Comprobar(p);
