@@ -182,10 +182,13 @@ TEST_F(FormMainTest, RegenerateTakesTheOneSelectedProblemOrElseTheWholeCollectio
   marks.ZonaSeleccionada.fill(false);
   w.PicToolB_Click(3);
   EXPECT_EQ(all, 1);
+  // Each command draws the page again, which ends the selection.
+  marks.ZonaSeleccionada.fill(false);
   marks.ZonaSeleccionada[1] = true;
   w.PicToolB_Click(3);
   EXPECT_EQ(one, 1);
-  marks.ZonaSeleccionada[0] = true;
+  marks.ZonaSeleccionada.fill(false);
+  marks.ZonaSeleccionada[0] = marks.ZonaSeleccionada[1] = true;
   w.PicToolB_Click(3);
   EXPECT_EQ(all, 2);
   // A selection beyond the zones recorded does not count.
