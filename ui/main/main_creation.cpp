@@ -58,6 +58,8 @@ void FormMain::mnu_File_New_Click() {
   if (!aceptado || c.Cabecera.NProb == 0) {
     c.Cabecera = anterior;
     SetUNDO("");
+    // An empty window offered Redo through its Edit menu; that is gone now.
+    if (!con_coleccion_) MostrarMenu(menus_.mnu_Edicion, false);
     SetBusyPointer(false);
     ActualizarBotones();
     return;

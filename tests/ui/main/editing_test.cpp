@@ -353,6 +353,12 @@ TEST_F(Creating, NewBuildsTheCollectionFromTheTreeAndUndoRedoTakeItAwayAndBack) 
   EXPECT_TRUE(m.mnu_File_Save->isEnabled());
   EXPECT_TRUE(MenuVisible(m.mnu_COLEC));
   EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo New collection");
+  // Undone again, then a wizard cancelled: nothing left to redo or show.
+  w.mnu_Edicion_Undo_Click();
+  wizard_ = [] { return false; };
+  w.mnu_File_New_Click();
+  EXPECT_FALSE(m.mnu_Edicion_Redo->isEnabled());
+  EXPECT_FALSE(MenuVisible(m.mnu_Edicion));
 }
 
 TEST_F(Creating, NewOverACollectionIsUndoneToThatCollection) {
