@@ -37,6 +37,7 @@ void FormMain::PonerAsistente(std::function<bool()> asistente) {
   const bool hay = static_cast<bool>(asistente_);
   menus_.mnu_File_New->setEnabled(hay);
   BotonActivo_[kNuevaBoton] = hay;
+  ActualizarBotones();
 }
 
 void FormMain::mnu_File_New_Click() {
