@@ -96,7 +96,7 @@ TEST_F(FormMainTest, WithACollectionAndTheEditingOptionTwelveButtonsStand) {
 
 TEST_F(FormMainTest, HoverPressAndReleaseSwapThePictures) {
   FormMain& w = Load();
-  BotonHerramienta& save = Button(w, 1);  // New, which no command runs yet
+  BotonHerramienta& save = Button(w, 1);  // New: no click completes on it here
   Move(save, {30, 20});
   EXPECT_EQ(save.AspectoActual(), Aspecto::Encima);
   EXPECT_TRUE(Same(save.Imagen(), save.ImgOVER()));
