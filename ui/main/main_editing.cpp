@@ -79,6 +79,24 @@ void FormMain::ConectarEdicion() {
   enlazar(m.cmnu_Edicion_COLEC_Prop, [this] {
     if (!Coleccion().AppOcupada) menus_.mnu_COLEC_Prop->trigger();
   });
+  // The context items show the Edit items' keys, and take them only while
+  // the context menu is open (the Edit items take them otherwise).
+  const std::pair<QAction*, QAction*> gemelos[] = {
+      {m.cmnu_Edicion_Undo, m.mnu_Edicion_Undo},
+      {m.cmnu_Edicion_Redo, m.mnu_Edicion_Redo},
+      {m.cmnu_Edicion_Cut, m.mnu_Edicion_Cut},
+      {m.cmnu_Edicion_Copy, m.mnu_Edicion_Copy},
+      {m.cmnu_Edicion_Paste, m.mnu_Edicion_Paste},
+      {m.cmnu_Edicion_Del, m.mnu_Edicion_Del},
+      {m.cmnu_Edicion_REGEN1, m.mnu_Edicion_REGEN1},
+      {m.cmnu_Edicion_INS, m.mnu_Edicion_INS},
+      {m.cmnu_Edicion_Mover[2], m.mnu_Edicion_Mover[2]},
+      {m.cmnu_Edicion_Mover[3], m.mnu_Edicion_Mover[3]},
+      {m.cmnu_Edicion_COLEC_Prop, m.mnu_COLEC_Prop}};
+  for (const auto& [contextual, edicion] : gemelos) {
+    contextual->setShortcut(edicion->shortcut());
+    contextual->setShortcutContext(Qt::WidgetShortcut);
+  }
 }
 
 // ---- Undo and redo --------------------------------------------------------------

@@ -124,6 +124,8 @@ TEST_F(PageSelection, TheRightButtonOpensTheContextMenuWithoutSelecting) {
   EXPECT_FALSE(m.cmnu_Edicion_Mover[2]->isEnabled());
   EXPECT_TRUE(m.cmnu_Edicion_Mover[3]->isEnabled());
   EXPECT_EQ(m.cmnu_Edicion_Undo->text(), m.mnu_Edicion_Undo->text());
+  EXPECT_EQ(m.cmnu_Edicion_Del->shortcut(), QKeySequence(Qt::Key_Delete));
+  EXPECT_EQ(m.cmnu_Edicion_Del->shortcutContext(), Qt::WidgetShortcut);
   // Its items run the Edit commands.
   m.cmnu_Edicion_Mover[3]->trigger();
   EXPECT_EQ(Order(original), (std::vector<int>{2, 1, 3, 4, 5}));
