@@ -138,7 +138,11 @@ void FormMain::mnu_Edicion_Redo_Click() {
   SetUNDO(descripcion);
   c.Cabecera = d.CabeceraRedo;
   CopiarProblemas(c.Problemas, d.ProblemasRedo, c.Cabecera.NProb);
-  MostrarRestaurada();
+  if (c.Cabecera.NProb == 0 && !d.ConColeccionRedo) {
+    NoColeccion();
+  } else {
+    MostrarRestaurada();
+  }
   ActualizarBotones();
 }
 
