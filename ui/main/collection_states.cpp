@@ -83,6 +83,7 @@ void FormMain::NoColeccion() {
   c.NumBloques = 0;
   for (int i : {kGuardar, kCortar, kCopiar, kPegar, kRegenerar, kImprimir}) BotonActivo_[i] = false;
   for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = false;
+  mnu_Edicion_Click();
   ActualizarBotones();
 }
 

@@ -208,7 +208,8 @@ void FormMain::mnu_Edicion_Del_Click() {
 void FormMain::mnu_Edicion_Cut_Click() {
   int s = 0;
   if (!SeleccionEditable(s)) return;
-  menus_.mnu_Edicion_Copy->trigger();
+  // Copy runs whoever handles the Copy item, whatever the item's state.
+  emit menus_.mnu_Edicion_Copy->triggered();
   mnu_Edicion_Del_Click();
 }
 
