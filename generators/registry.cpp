@@ -8,6 +8,8 @@
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
@@ -15,5 +17,10 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
+}
+
+void RegistrarModulosDesarrollo() {
+  RegistrarModuloDesarrollo(kModuloComun, GenerarProblemaComun);
 }

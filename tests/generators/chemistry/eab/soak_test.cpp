@@ -24,10 +24,10 @@ constexpr int kSemillas = 1000;
 
 class SoakEab : public EabTest {};
 
-// The formulas a statement gives in parentheses after a name: "(HNO_3)".
+// The formulas a statement gives after a name: "(HNO_3)" or ", CH_3COOH,".
 std::vector<std::string> Formulas(const std::string& t) {
   static const std::regex re(
-      R"(\(([A-Z][A-Za-z_0-9]*(?:\([A-Za-z_0-9]+\)_[0-9])?[A-Za-z_0-9]*)\))");
+      R"((?:\(|, )([A-Z][A-Za-z_0-9]*(?:\([A-Za-z_0-9]+\)_[0-9])?[A-Za-z_0-9]*)(?:\)|,))");
   std::vector<std::string> out;
   for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it)
     out.push_back((*it)[1]);
