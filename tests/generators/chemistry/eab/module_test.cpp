@@ -114,10 +114,10 @@ TEST_F(ModuloEab, WorkedExamples) {
       // (0.22·1000 + 0.33·800) mmol / 1800 mL = 0.2689 mol/L of H3O+.
       {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:0&.57&LF"},
       // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3.
-      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of acetic acid",
+      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.80&E-5",
        "pH = 2&.562,   &alfa = 0&.6525& %"},
       // Benzoic acid only up to its solubility.
-      {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid",
+      {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid, C_6H_5COOH,",
        "pH = 3&.017,   &alfa = 6&.42& %"},
       // Kh = 1E-14/4.4E-4: methylamine's one constant.
       {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.40&E-4", "pH = 5&.456,   &alfa_H = 6&.49&E-4& %"},
@@ -143,7 +143,9 @@ TEST_F(ModuloEab, WorkedExamples) {
     const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(c.semilla), c.apartados);
     SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
     EXPECT_TRUE(p.textosOK);
-    EXPECT_TRUE(Tiene(p.enunciado, c.enunciado)) << c.enunciado;
+    // Fragments of the statement, "|" between them.
+    for (const std::string& trozo : rt::Split(c.enunciado, "|"))
+      EXPECT_TRUE(Tiene(p.enunciado, trozo)) << trozo;
     EXPECT_TRUE(Tiene(p.solucion, c.solucion)) << c.solucion;
   }
 }
