@@ -113,6 +113,10 @@ TEST_F(ModuloEab, WorkedExamples) {
       {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283&LF"},
       // (0.22·1000 + 0.33·800) mmol / 1800 mL = 0.2689 mol/L of H3O+.
       {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:0&.57&LF"},
+      // 1450 mL · 0.42 mol/L of HCl exactly neutralised by 2900 mL · 0.21 mol/L of NaOH.
+      {1, 8, 23, 0,
+       "0&.42& mol/L solution of hydrochloric acid (HCl) is mixed with 2900& mL of a 0&.21& mol/L",
+       "&SP=10:7&LF"},
       // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3.
       {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.80&E-5",
        "pH = 2&.562,   &alfa = 0&.6525& %"},
@@ -133,6 +137,8 @@ TEST_F(ModuloEab, WorkedExamples) {
        " basic&LF"},
       // 21 mL · 0.215 mol/L · 2 / 0.195 mol/L.
       {8, 1, 7, 0, "21 mL K_2CO_3  0&.215 mol/L", "&+Bb)&-B  46&.31 mL"},
+      // 0.11 mol/L · 47.11 mL / 10 mL = 0.5182 mol/L; 0.5182 · 60 / (10 · 1.003) = 3.1 %.
+      {8, 2, 3, 0, "density 1&.003& g/mL", "&SP=10: 0&.5182 mol/L,    3&.1 %.&LF"},
       // 1.9 g / 84.45 g/mol / 0.04545 L.
       {8, 4, 7, 0, "1&.9& g of HClO_3", "&SP=10: 0&.495 mol/L.&LF"},
       // (15.6 - 15.45) mmol OH- in 75.5 mL; (15.75 - 15.6) mmol H3O+ in 76.5 mL.
