@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the type routines of ANEU_QUIM_EAB: text lookup, number
+// Helpers shared by the type routines of ANEU_QUIM_EAB: text lookup, number
 // formatting and the values the printed numbers stand for, chance
 // decisions, the form of a problem, the catalogue branch, placeholders and
 // the bound on redraw loops.
