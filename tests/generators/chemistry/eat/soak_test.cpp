@@ -248,7 +248,9 @@ void ComprobarConfiguracion(int z, const std::string& texto) {
   // The outermost shell is the period.
   int nMax = 0;
   for (const auto& [k, e] : c.subcapas) nMax = std::max(nMax, k.first);
-  if (z != 46) EXPECT_EQ(nMax, p) << texto;  // palladium has no 5s electron
+  if (z != 46) {  // palladium has no 5s electron
+    EXPECT_EQ(nMax, p) << texto;
+  }
 }
 
 TEST_F(SoakEat, ElectronConfigurationPeriodAndGroup) {
