@@ -17,7 +17,8 @@ const std::vector<Subcommand>& Subcommands() {
       {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
-       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons]",
+       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons] "
+       "[--wizard N [--sed FILE] [--welcome-off] [--basic]]",
        RunWindowShot},
   };
   return table;
