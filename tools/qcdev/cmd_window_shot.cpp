@@ -25,6 +25,7 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "core/topic_tree.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
 #include "platform/qt/painter_surface.h"
@@ -35,7 +36,6 @@
 #include "ui/main/tool_bar.h"
 #include "ui/main/tool_button.h"
 #include "ui/wizard/frm_wizard.h"
-#include "core/topic_tree.h"
 
 namespace {
 
@@ -178,8 +178,9 @@ int RunWindowShot(const Args& arguments) {
   PointAt(window, Number(shot.hover), false);
   PointAt(window, Number(shot.press), true);
   Wait(300);
-  const bool saved = wizard_page.empty() ? Save(window, args[0])
-                                         : ShootWizard(window, Number(wizard_page), !basic, args[0]);
+  const bool saved = wizard_page.empty()
+                         ? Save(window, args[0])
+                         : ShootWizard(window, Number(wizard_page), !basic, args[0]);
   window.hide();
   std::error_code ec;
   std::filesystem::remove_all(settings_folder, ec);

@@ -38,7 +38,6 @@ QLabel* Etiqueta(QWidget* padre, QRect caja, double puntos, bool negrita, QColor
   return l;
 }
 
-
 QString Literal(const std::string& texto) {
   return ToQString(texto);
 }
@@ -205,6 +204,14 @@ void FrmWizard::CrearPaginasSiguientes() {
   Frame1_[4]->AnadirPanel({QRect(519, 36, 225, 362), QColor(), kBordeGris, false});
   Frame1_[4]->AnadirPanel({QRect(519, 397, 225, 65), QColor(244, 248, 255), kBordeGris});
   Frame1_[4]->AnadirPanel({QRect(553, 270, 145, 71), Qt::white, kBordePanel});
+  // The legend of the kind icons: problems, exercises, questions.
+  for (int k = 3, fila = 0; k >= 1; --k, ++fila) {
+    auto* icono = new QLabel(Frame1_[4]);
+    icono->setGeometry(569, 275 + 20 * fila, kAnchoIconoTipo, kAltoIconoTipo);
+    icono->setPixmap(ArteIconoTipo(k, devicePixelRatioF()));
+    Label1_[static_cast<size_t>(31 + fila)] =
+        Etiqueta(Frame1_[4], QRect(585, 276 + 20 * fila, 110, 15), 11.25, false, kBordeGris);
+  }
 }
 
 void FrmWizard::AplicarTextos() {
@@ -225,8 +232,12 @@ void FrmWizard::AplicarTextos() {
   Label1_[1]->setText(Literal(t.SysEduCaption));
   for (int k = 1; k <= 4; ++k) ChkTIP_[static_cast<size_t>(k)]->setText(Literal(t.Tipos[k]));
   Label1_[30]->setText(Literal(t.WarningChangeDocType));
+  for (int fila = 0; fila < 3; ++fila)
+    Label1_[static_cast<size_t>(31 + fila)]->setText(
+        Literal(t.Leyenda[static_cast<size_t>(3 - fila)]));
   const TitulosMarcos titulos = LeerTitulosMarcos();
-  for (int p = 1; p <= kPaginas; ++p) Frame1_[static_cast<size_t>(p)]->TitularMarco(0, titulos.Pagina[p]);
+  for (int p = 1; p <= kPaginas; ++p)
+    Frame1_[static_cast<size_t>(p)]->TitularMarco(0, titulos.Pagina[p]);
   Frame1_[4]->TitularMarco(1, titulos.Leyenda);
   Frame1_[5]->TitularMarco(1, titulos.NumeracionPaginas);
   Frame1_[6]->TitularMarco(0, titulos.Ordenacion);

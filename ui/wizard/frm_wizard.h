@@ -163,7 +163,7 @@ class FrmWizard : public QDialog, public ReceptorRueda {
   EstadoVentanaAsistente VentanaParaAjustes() const;
   void DecirFilasOmitidas(int omitidas);
   // Subject page helpers.
-  void MostrarSinAsignaturas(bool catalogoVacio);
+  void MostrarSinAsignaturas();  // says why no subject is offered
   void ColocarAsignatura(int i, const std::string& nombre);
 
   TextosAsistente textos_;

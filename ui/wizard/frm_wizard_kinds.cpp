@@ -17,7 +17,8 @@ void FrmWizard::LoadTOLISTBOX_BUILT_CODE() {
   if (Catalogo().N_BUILT_CODE == 0) RecopilarCatalogo();
   const std::string asignatura = AsignaturaElegida();
   TiposMarcados tipos{};
-  for (int k = 1; k <= 4; ++k) tipos[static_cast<size_t>(k)] = ChkTIP_[static_cast<size_t>(k)]->isChecked();
+  for (int k = 1; k <= 4; ++k)
+    tipos[static_cast<size_t>(k)] = ChkTIP_[static_cast<size_t>(k)]->isChecked();
   const ResultadoArbol r =
       ConstruirArbol(EntradasAsignatura(Catalogo(), asignatura), asignatura, tipos, ArbolTemas());
   FilaActual_ = 1;

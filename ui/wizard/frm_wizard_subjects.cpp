@@ -4,6 +4,7 @@
 
 #include "core/catalogue.h"
 #include "core/educational_system.h"
+#include "core/module_registry.h"
 #include "core/program_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
@@ -68,8 +69,10 @@ void FrmWizard::CmbSYSEDU_Click() {
   // Reads the system's subjects and their texts; the catalogue is built
   // again for them.
   ElegirSistemaEducativo(archivo);
-  if (elegida <= 0) s.SYSEDU_Nombre.clear();
-  else s.SYSEDU_Nombre = FromQString(CmbSYSEDU_->currentText());
+  if (elegida <= 0)
+    s.SYSEDU_Nombre.clear();
+  else
+    s.SYSEDU_Nombre = FromQString(CmbSYSEDU_->currentText());
   Recopilar_Asignaturas();
   if (Frame1_[2]->isVisible()) Frame1_[2]->setFocus();
   if (Asistente().NumAsignaturas > 0) ImageASIG_Click(1);
@@ -90,7 +93,7 @@ void FrmWizard::Recopilar_Asignaturas() {
   Label1_[18]->setText(ToQString(textos_.NoSubjectSelec));
   if (n == 0) {
     // Nothing to choose: say why, and keep Next from going on.
-    MostrarSinAsignaturas(catalogo.N_BUILT_CODE == 0);
+    MostrarSinAsignaturas();
     CmdNext_.Enabled = false;
     VScroll3_->setVisible(false);
     return;
@@ -106,15 +109,18 @@ void FrmWizard::Recopilar_Asignaturas() {
   VScroll3_->setValue(0);
   Asistente().SuprimirEventos = false;
   PicAsig_->move(0, 0);
-  for (int i = 1; i <= n; ++i) ColocarAsignatura(i, NombreDeItem(LstAsig_[static_cast<size_t>(i - 1)]));
+  for (int i = 1; i <= n; ++i)
+    ColocarAsignatura(i, NombreDeItem(LstAsig_[static_cast<size_t>(i - 1)]));
 }
 
-void FrmWizard::MostrarSinAsignaturas(bool catalogoVacio) {
-  const std::string clave = catalogoVacio ? "NoProblemTypesFound" : "NoSubjectsInSystem";
-  std::string texto = GetL_WIZ(clave);
+void FrmWizard::MostrarSinAsignaturas() {
+  // No module at all, or modules with nothing for the chosen system.
+  bool hayModulos = false;
+  for (const ModuloRegistrado& m : ModulosTema()) hayModulos = hayModulos || bool(m.Despachador);
+  std::string texto = GetL_WIZ(hayModulos ? "NoSubjectsInSystem" : "NoProblemTypesFound");
   if (texto.empty())
-    texto = catalogoVacio ? "No hay tipos de problemas disponibles."
-                          : "Este sistema educativo no ofrece asignaturas con problemas.";
+    texto = hayModulos ? "Este sistema educativo no ofrece asignaturas con problemas."
+                       : "No hay tipos de problemas disponibles.";
   Label1_[18]->setText(ToQString(texto));
 }
 
@@ -153,14 +159,16 @@ void FrmWizard::ImageASIG_Click(int indice) {
   if (n > kEnVista) {
     const int v = ValorVScroll3();
     const int primera = 3 * std::abs(v) + 1, ultima = 3 * std::abs(v) + kEnVista;
-    if (indice < primera) PonerValorVScroll3(v + 1);
-    else if (indice > ultima) PonerValorVScroll3(v - 1);
+    if (indice < primera)
+      PonerValorVScroll3(v + 1);
+    else if (indice > ultima)
+      PonerValorVScroll3(v - 1);
   }
 }
 
 void FrmWizard::ImageASIG_DblClick(int indice) {
   if (indice < 1 || indice > Asistente().NumAsignaturas) return;
-  CmdNext_.Enabled = true;
+  ImageASIG_Click(indice);  // the press before it has chosen it already, as a rule
   CmdNext_Click();
 }
 
@@ -174,7 +182,7 @@ void FrmWizard::Form_KeyDown(int& tecla, int /*mayus*/) {
     CmdCancel_Click();
     return;
   }
-  if (Paso_ != 2 || !Frame1_[2]->isVisible()) return;
+  if (Paso_ != 2) return;
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
     tecla = 0;
     if (CmdNext_.Enabled) CmdNext_Click();
@@ -215,10 +223,12 @@ void FrmWizard::Form_KeyDown(int& tecla, int /*mayus*/) {
 }
 
 void FrmWizard::MouseWheel(int32_t /*teclas*/, int32_t giro, int32_t /*x*/, int32_t /*y*/) {
-  if (Paso_ != 2 || !Frame1_[2]->isVisible() || !VScroll3_->isVisible()) return;
+  if (Paso_ != 2 || VScroll3_->isHidden()) return;
   // The window's value runs from 0 down to its negative maximum.
   int v = ValorVScroll3();
-  if (giro > 0) v = std::min(v + 1, 0);
-  else v = std::max(v - 1, maximoVScroll3_);
+  if (giro > 0)
+    v = std::min(v + 1, 0);
+  else
+    v = std::max(v - 1, maximoVScroll3_);
   PonerValorVScroll3(v);
 }

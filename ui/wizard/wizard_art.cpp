@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -86,7 +87,7 @@ QPixmap ArteBanner(qreal dpr) {
   // Bubbles rising.
   p.setPen(QPen(QColor(255, 255, 255, 90), 1.2));
   p.setBrush(QColor(255, 255, 255, 26));
-  const double burbujas[][3] = {{160, 60, 7}, {176, 92, 4}, {148, 104, 3}, {30, 226, 5},
+  const double burbujas[][3] = {{160, 60, 7}, {176, 92, 4},  {148, 104, 3}, {30, 226, 5},
                                 {44, 206, 3}, {180, 330, 6}, {130, 462, 5}, {20, 470, 3}};
   for (const auto& b : burbujas) p.drawEllipse(QPointF(b[0], b[1]), b[2], b[2]);
 
@@ -224,7 +225,8 @@ QPixmap ArteBotonAsistente(bool habilitado, qreal dpr) {
   p.setBrush(luz);
   p.drawRoundedRect(caja, 7, 7);
   p.setPen(QPen(QColor(255, 255, 255, habilitado ? 220 : 140), 1));
-  p.drawLine(QPointF(caja.left() + 6, caja.top() + 1.5), QPointF(caja.right() - 6, caja.top() + 1.5));
+  p.drawLine(QPointF(caja.left() + 6, caja.top() + 1.5),
+             QPointF(caja.right() - 6, caja.top() + 1.5));
   return imagen;
 }
 
@@ -265,6 +267,67 @@ QPixmap ArteAsignaturaDefecto(const QString& nombre, qreal dpr) {
   p.setFont(FuenteAsistente(nombre.size() > 22 ? 8.25 : 9.75, true));
   p.drawText(QRectF(44, 3, kAnchoImagenAsignatura - 48, kAltoImagenAsignatura - 6),
              Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, nombre);
+  return imagen;
+}
+
+QPixmap ArteIconoTipo(int clase, qreal dpr) {
+  QPixmap imagen = Lienzo(kAnchoIconoTipo, kAltoIconoTipo, dpr);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor tonos[] = {QColor(), QColor(46, 110, 200), QColor(40, 150, 80), QColor(214, 110, 30),
+                          QColor(130, 80, 170)};
+  const QColor tono = tonos[std::clamp(clase, 1, 4)];
+  // A sheet with its corner folded.
+  QPainterPath hoja;
+  hoja.moveTo(0.5, 1.5);
+  hoja.lineTo(8, 1.5);
+  hoja.lineTo(11.5, 5);
+  hoja.lineTo(11.5, 15.5);
+  hoja.lineTo(0.5, 15.5);
+  hoja.closeSubpath();
+  p.setPen(QPen(tono.darker(130), 1));
+  p.setBrush(Qt::white);
+  p.drawPath(hoja);
+  p.setBrush(tono.lighter(170));
+  p.drawPolygon(QPolygonF({QPointF(8, 1.5), QPointF(8, 5), QPointF(11.5, 5)}));
+  p.setPen(QPen(tono, 1.4));
+  p.setBrush(Qt::NoBrush);
+  switch (clase) {
+    case 1: {  // a question mark
+      QPainterPath signo;
+      signo.moveTo(3.6, 6.6);
+      signo.cubicTo(3.6, 3.6, 8.6, 3.6, 8.4, 6.6);
+      signo.cubicTo(8.3, 8.4, 6, 8.4, 6, 10.6);
+      p.drawPath(signo);
+      p.setPen(Qt::NoPen);
+      p.setBrush(tono);
+      p.drawEllipse(QPointF(6, 13.2), 0.9, 0.9);
+      break;
+    }
+    case 2:  // lines of a list
+      for (double y : {6.5, 9.5, 12.5}) p.drawLine(QPointF(2.8, y), QPointF(9.2, y));
+      break;
+    case 3: {  // a small flask
+      QPainterPath matraz;
+      matraz.moveTo(4.8, 4.5);
+      matraz.lineTo(4.8, 8);
+      matraz.lineTo(2.5, 13.5);
+      matraz.lineTo(9.5, 13.5);
+      matraz.lineTo(7.2, 8);
+      matraz.lineTo(7.2, 4.5);
+      p.setPen(QPen(tono, 1.1));
+      p.setBrush(tono.lighter(150));
+      p.drawPath(matraz);
+      break;
+    }
+    default:  // an open book
+      p.drawLine(QPointF(6, 6), QPointF(6, 13));
+      p.drawLine(QPointF(2.5, 6.5), QPointF(6, 7.5));
+      p.drawLine(QPointF(9.5, 6.5), QPointF(6, 7.5));
+      p.drawLine(QPointF(2.5, 12), QPointF(6, 13));
+      p.drawLine(QPointF(9.5, 12), QPointF(6, 13));
+      break;
+  }
   return imagen;
 }
 

@@ -31,5 +31,9 @@ QPixmap ArteBotonAsistente(bool habilitado, qreal dpr);
 void DibujarFranja(QPainter& p, int ancho, int alto);
 // The picture of a subject that has none of its own, with its name.
 QPixmap ArteAsignaturaDefecto(const QString& nombre, qreal dpr);
+// The icon of a document kind, 12 × 16: 1 questions, 2 exercises,
+// 3 problems, 4 theory.
+inline constexpr int kAnchoIconoTipo = 12, kAltoIconoTipo = 16;
+QPixmap ArteIconoTipo(int clase, qreal dpr);
 // The window's icon at 16, 32 and 48 pixels.
 QIcon IconoAsistente();

@@ -18,14 +18,14 @@ struct LineaRecordada {
 };
 
 struct AjustesAsistente {
-  bool Ordena = true;          // "Ordena"
-  int32_t PosSol = 3;          // "Solpos": 0 to 3; empty or out of range gives 1
-  std::string ProPre;          // "Propre"
-  std::string ProSuf = ")";    // "Prosuf"
-  int32_t PosNumPag = 11;      // "PagPos", taken as it stands
+  bool Ordena = true;            // "Ordena"
+  int32_t PosSol = 3;            // "Solpos": 0 to 3; empty or out of range gives 1
+  std::string ProPre;            // "Propre"
+  std::string ProSuf = ")";      // "Prosuf"
+  int32_t PosNumPag = 11;        // "PagPos", taken as it stands
   int32_t ColResPro = 16777215;  // "Procol"; 0 gives white
-  bool Showini = true;         // start on the welcome page
-  bool Showavan = false;       // show the advanced pages
+  bool Showini = true;           // start on the welcome page
+  bool Showavan = false;         // show the advanced pages
   LineaRecordada Pretit, Posti1, Posti2;
 };
 

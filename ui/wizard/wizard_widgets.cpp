@@ -21,8 +21,10 @@ QString SinMarcas(const std::string& texto) {
   QString s = ToQString(texto);
   QString limpio;
   for (qsizetype i = 0; i < s.size(); ++i) {
-    if (s[i] == '&' && i + 1 < s.size()) ++i;
-    else if (s[i] == '&') continue;
+    if (s[i] == '&' && i + 1 < s.size())
+      ++i;
+    else if (s[i] == '&')
+      continue;
     limpio += s[i];
   }
   return limpio;
@@ -126,9 +128,10 @@ MarcoSeleccion::MarcoSeleccion(QWidget* parent) : QWidget(parent) {
 void MarcoSeleccion::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 128, 0));
-  p.drawRoundedRect(QRectF(rect()), 4, 4);
+  // A ring around the chosen picture, a little apart from it.
+  p.setPen(QPen(QColor(255, 128, 0), 4));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 4, 4);
 }
 
 VisorAsignaturas::VisorAsignaturas(QWidget* parent) : QWidget(parent) {}
