@@ -240,8 +240,7 @@ void FrmWizard::AplicarTextos() {
     Frame1_[static_cast<size_t>(p)]->TitularMarco(0, titulos.Pagina[p]);
   Frame1_[4]->TitularMarco(1, titulos.Leyenda);
   Frame1_[5]->TitularMarco(1, titulos.NumeracionPaginas);
-  Frame1_[6]->TitularMarco(0, titulos.Ordenacion);
-  Frame1_[6]->TitularMarco(1, titulos.Pagina[6]);
+  Frame1_[6]->TitularMarco(1, titulos.Ordenacion);
 }
 
 // ---- Start-up -------------------------------------------------------------

@@ -202,9 +202,10 @@ QPixmap ArteQuilly(qreal dpr) {
   p.setPen(QPen(QColor(52, 82, 120), 1.4));
   p.setBrush(QColor(236, 246, 252));
   p.drawEllipse(QPointF(9, 50), 5.5, 5.5);
-  p.setPen(QPen(QColor(120, 150, 190), 1.2, Qt::SolidLine, Qt::RoundCap));
-  p.drawArc(QRectF(-2, 38, 10, 10), 90 * 16, 90 * 16);
-  p.drawArc(QRectF(-6, 34, 16, 16), 100 * 16, 70 * 16);
+  // Two strokes beside the hand: it is waving.
+  p.setPen(QPen(QColor(120, 150, 190), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(16, 42), QPointF(19, 38));
+  p.drawLine(QPointF(17.5, 47), QPointF(21.5, 45));
   return imagen;
 }
 

@@ -292,6 +292,25 @@ TEST_F(WizardWindow, CancelTheCloseBoxAndEscRestoreTheHeaderAndItsSettings) {
   }
 }
 
+TEST_F(WizardWindow, EveryFrameCarriesTheTitleOfItsBox) {
+  FrmWizard& w = Open();
+  struct Marco {
+    int page, y;
+    const char* key;
+  };
+  const Marco marcos[] = {{1, 50, "Wizard"},          {2, 12, "SelectingSubject"},
+                          {3, 70, "TypesDoc"},        {4, 8, "TopicsTypesAmountProb"},
+                          {4, 242, "TypesDoc"},       {5, 30, "ProblemNumbering"},
+                          {5, 197, "PageNumbering"},  {6, 40, "AnswerPOSITION"},
+                          {6, 254, "ProblemSorting"}, {7, 44, "EduCenterTitlesXtext"}};
+  for (const Marco& m : marcos) {
+    std::string title = "<no frame>";
+    for (const PaginaAsistente::Marco& f : w.Frame1(m.page).Marcos())
+      if (f.caja.y() == m.y) title = f.titulo;
+    EXPECT_EQ(title, GetL_WIZ(m.key)) << m.page << " " << m.key;
+  }
+}
+
 TEST_F(WizardWindow, PictureButtonsFollowTheCommandsAndLookPressed) {
   FrmWizard& w = Open();
   w.Timer1_Timer();
@@ -341,6 +360,38 @@ TEST_F(WizardWindow, ASystemWithoutSubjectsSaysSoAndKeepsNextOff) {
   EXPECT_EQ(SistemaEducativo().SYSEDU_Archivo, "");
   EXPECT_TRUE(w.CmdNext().Enabled);
   EXPECT_EQ(w.AsignaturaElegida(), "Chemistry");
+  int key = Qt::Key_Enter;
+  w.Form_KeyDown(key, 0);
+  EXPECT_EQ(w.Paso(), 4);
+}
+
+TEST_F(WizardWindow, RememberedLinesComeBackAndFinishKeepsOnlyTheTickedOnes) {
+  Put("Wizard", "Posti1", "  Year 11  ");
+  Put("Wizard", "Chkposti2", "N");
+  Put("Wizard", "Posti2", "Old line");
+  FrmWizard& w = Open();
+  EXPECT_EQ(w.LineaPOSTI1().Texto, "  Year 11  ");
+  EXPECT_EQ(Coleccion().Cabecera.PosTi1, "Year 11");
+  EXPECT_FALSE(w.LineaPOSTI2().Recordar);
+  EXPECT_EQ(Coleccion().Cabecera.PosTi2, "");
+  EXPECT_EQ(Coleccion().Cabecera.PreTit, "");  // the previous collection's centre line is not kept
+
+  w.CmdNext_Click();
+  w.CmdNext_Click();
+  ChooseFirstType(w);
+  w.CmdNext_Click();
+  ASSERT_EQ(w.Paso(), 7);
+  w.TxtPRETIT_Change(" Hill School ");
+  w.LineaPOSTI1().Recordar = false;
+  w.TxtPOSTI1_Change("Only today");
+  w.CmdNext_Click();
+  ASSERT_TRUE(Asistente().DialogoAceptado);
+  EXPECT_EQ(Coleccion().Cabecera.PreTit, "Hill School");
+  EXPECT_EQ(Coleccion().Cabecera.PosTi1, "Only today");
+  const std::pair<const char*, const char*> stored[] = {
+      {"Chkpretit", "S"},        {"Pretit", " Hill School "}, {"Chkposti1", "N"},
+      {"Posti1", "  Year 11  "}, {"Chkposti2", "N"},          {"Posti2", "Old line"}};
+  for (const auto& [key, value] : stored) EXPECT_EQ(Stored("Wizard", key), value) << key;
 }
 
 // A module that describes one type for each of `n` subjects.
