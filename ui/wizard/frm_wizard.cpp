@@ -157,7 +157,7 @@ void FrmWizard::CrearPaginaAsignatura() {
   ShaSelec_ = new MarcoSeleccion(PicAsig_);
   ShaSelec_->move(16, 12);
   ShaSelec_->setVisible(false);
-  Label1_[18] = Etiqueta(&f, QRect(49, 428, 369, 41), 11.25, true, kAzulTexto);
+  Label1_[18] = Etiqueta(&f, QRect(49, 419, 369, 41), 11.25, true, kAzulTexto);
   Label1_[1] = Etiqueta(&f, QRect(437, 419, 276, 23), 11.25, true, kAzulTexto);
   CmbSYSEDU_ = new QComboBox(&f);
   CmbSYSEDU_->setGeometry(437, 440, 276, 24);
