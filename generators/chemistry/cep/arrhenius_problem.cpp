@@ -11,7 +11,8 @@
 namespace cep {
 namespace {
 
-constexpr double kR = 8.314472;          // J/(mol·K); the statement shows 8.3145
+constexpr double kR = 8.314472;          // J/(mol·K), to draw the data
+constexpr double kRImpreso = 8.3145;     // J/(mol·K), as the statement gives it
 constexpr double kCeroCelsius = 273.15;  // K
 
 // Unit of the rate constant by overall order 0 .. 3.
@@ -59,6 +60,47 @@ void DatosEnergia(int forma, Arrhenius& d) {
   if (forma == 3) d.k[3] = d.Constante(d.t[3]);
 }
 
+// The answers, from the data as printed: temperatures, rate constants,
+// the activation energy and R = 8.3145 J/(mol·K). Intermediate results
+// keep every figure.
+struct Respuestas {
+  double ea = 0;  // J/mol
+  double a = 0;
+  double k = 0;  // the asked rate constant
+};
+
+double Kelvin(double celsius) {
+  return Impreso(celsius, 3) + kCeroCelsius;
+}
+
+// k at T from k0 at T0: ln(k/k0) = -Ea/R·(1/T - 1/T0).
+double Extrapolar(double k0, double t0, double t, double ea) {
+  return k0 * std::exp(-ea / kRImpreso * (1 / Kelvin(t) - 1 / Kelvin(t0)));
+}
+
+Respuestas Resolver(int forma, const Arrhenius& d) {
+  Respuestas r;
+  switch (forma) {
+    case 1:
+      r.ea = std::log(d.fk) * kRImpreso / (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
+      r.k = Extrapolar(Impreso(d.k[4], 4), d.t[4], d.t[3], r.ea);
+      break;
+    case 2:
+      r.ea = Impreso(d.ea / 1000, 4) * 1000;
+      r.k = Extrapolar(Impreso(d.k[1], 4), d.t[1], d.t[2], r.ea);
+      break;
+    default: {
+      const double k1 = Impreso(d.k[1], 4);
+      r.ea =
+          kRImpreso * std::log(Impreso(d.k[2], 4) / k1) / (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
+      r.a = k1 * std::exp(r.ea / (kRImpreso * Kelvin(d.t[1])));
+      r.k = Extrapolar(k1, d.t[1], d.t[3], r.ea);
+      break;
+    }
+  }
+  return r;
+}
+
 }  // namespace
 
 void ProblemaArrhenius() {
@@ -70,23 +112,29 @@ void ProblemaArrhenius() {
   const std::string dato = "&+I" + T("Dato") + ": R = &-I8&.3145& J·mol^-^1·K^-^1";
 
   Arrhenius d;
+  if (forma == 1) {
+    DatosFactor(d);
+  } else {
+    DatosEnergia(forma, d);
+  }
+  const Respuestas r = Resolver(forma, d);
+  const std::string ea = "&+IE&-I_a& =& " + FC(r.ea / 1000, 4) + "& kJ/mol";
+  const std::string k = "&+Ik&-I& =& " + FC(r.k, 4) + "& " + u;
   switch (forma) {
     case 1:
-      DatosFactor(d);
       g.Enunciado = T("EA_de_K12_K3") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B " + FC(d.ea / 1000, 4) + " kJ/mol;    &+Bb)&-B " +
-                   FC(d.k[3], 4) + " " + u + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& " + k + ".&LF";
       break;
     case 2:
-      DatosEnergia(forma, d);
       g.Enunciado = T("K_de_K1_EA") + ".&LF";
-      g.Solucion = "&SP=10: " + FC(d.k[2], 4) + " " + u + ".&LF";
+      g.Solucion = "&SP=10: " + k + ".&LF";
       break;
     default:
-      DatosEnergia(forma, d);
+      // The pre-exponential factor magnifies the rounding of the printed
+      // constants some twenty times: three figures are all it has.
       g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B " + FC(d.ea / 1000, 4) + " kJ/mol;    &+Bb)&-B " + FC(d.a, 4) +
-                   " " + u + ";    &+Bc)&-B " + FC(d.k[3], 4) + " " + u + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& &+IA&-I& =& " + FC(r.a, 3) + "& " +
+                   u + ";    &+Bc)&-B& " + k + ".&LF";
       break;
   }
   auto temperatura = [&](int i) { return FC(d.t[i], 3) + "& °C"; };

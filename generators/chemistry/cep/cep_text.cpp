@@ -1,5 +1,7 @@
 #include "generators/chemistry/cep/cep_text.h"
 
+#include <charconv>
+
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
@@ -14,6 +16,14 @@ std::string T(std::string_view clave) {
 
 std::string FC(double x, int cifras) {
   return FormatoCientifico(x, cifras);
+}
+
+double Impreso(double x, int cifras) {
+  std::string texto = rt::Replace(FC(x, cifras), "&.", ".");
+  texto = rt::Replace(texto, "&E", "e");
+  double valor = 0;
+  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  return valor;
 }
 
 bool RndMayorQue(double umbral) {

@@ -18,6 +18,11 @@ std::string T(std::string_view clave);
 // x with `cifras` significant figures, as markup ("1&.7&E-10").
 std::string FC(double x, int cifras);
 
+// The value that FC(x, cifras) shows, read back: the datum a student takes
+// from the sheet. Answers are computed from these, never from the unrounded
+// draws, so that the key follows from the data as printed.
+double Impreso(double x, int cifras);
+
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.
 bool RndMayorQue(double umbral);

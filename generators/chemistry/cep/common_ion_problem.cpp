@@ -1,6 +1,8 @@
 // Type 2 of ANEU_QUIM_CEP: solubility of a sparingly soluble salt in a
 // solution that already holds one of its ions, and of a hydroxide at a
 // given pH.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -15,34 +17,64 @@ namespace {
 
 struct IonComun {
   SalPocoSoluble sal;
-  double ksp = 0;
-  double s = 0;   // in pure water, mol/L
-  double c1 = 0;  // common anion, from the sodium salt, mol/L
-  double c2 = 0;  // common cation, from the nitrate, mol/L
-  double s2 = 0;  // solubility with the common anion
-  double s3 = 0;  // solubility with the common cation
+  double ksp = 0;  // as printed
+  double s = 0;    // in pure water, mol/L
+  double c1 = 0;   // common anion, from the sodium salt, mol/L
+  double c2 = 0;   // common cation, from the nitrate, mol/L; 0 when none is offered
 };
 
-// Solubility x with the anion at c1 already present: Ksp = (a·x)^a (b·x + c1)^b,
-// three steps of the fixed point from the solubility in pure water.
-double SolubilidadConAnion(double ksp, double a, double b, double s, double c1) {
-  double x = s;
-  for (int i = 0; i < 3; ++i) x = std::pow((ksp / std::pow(a, a)) / std::pow(b * x + c1, b), 1 / a);
+// The fixed point of `paso` from x, run until it settles. With at least 50
+// times s of the common ion each step shrinks the error hundreds of times,
+// so a few steps reach the last bit; the bound only guards the loop.
+constexpr int kMaxPasos = 100;
+
+double PuntoFijo(double x, const auto& paso) {
+  for (int i = 0; i < kMaxPasos; ++i) {
+    const double siguiente = paso(x);
+    if (std::fabs(siguiente - x) <= 1e-15 * std::fabs(siguiente)) return siguiente;
+    x = siguiente;
+  }
   return x;
+}
+
+// Solubility x with the anion at c1 already present: Ksp = (a·x)^a (b·x + c1)^b,
+// from the solubility in pure water.
+double SolubilidadConAnion(double ksp, double a, double b, double s, double c1) {
+  return PuntoFijo(s, [&](double x) {
+    return std::pow((ksp / std::pow(a, a)) / std::pow(b * x + c1, b), 1 / a);
+  });
 }
 
 // Likewise with the cation at c2: Ksp = (a·y + c2)^a (b·y)^b.
 double SolubilidadConCation(double ksp, double a, double b, double s, double c2) {
-  double y = s;
-  for (int i = 0; i < 3; ++i) y = std::pow((ksp / std::pow(a * y + c2, a)) / std::pow(b, b), 1 / b);
-  return y;
+  return PuntoFijo(s, [&](double y) {
+    return std::pow((ksp / std::pow(a * y + c2, a)) / std::pow(b, b), 1 / b);
+  });
+}
+
+// A common-ion concentration of 50 to 500 times s that the salt supplying
+// it can reach: at most its solubility at 25 °C and at most 1 mol/L. The
+// multiplier is drawn among those that fit, which is what redrawing until
+// one fits would give, without a loop; 0 when none fits.
+double ConcentracionComun(double s, double solubilidadFuente) {
+  const double tope = std::min(solubilidadFuente, 1.0);
+  const double maximo = std::min(500.0, std::floor(tope / s));
+  if (maximo < 50) return 0;
+  return Aleatorio(50, maximo, 1, 1) * s;
+}
+
+// pH with two decimals, as pH is given (whatever the program's locale).
+std::string TextoPh(double ph) {
+  char texto[32];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, ph, std::chars_format::fixed, 2).ptr;
+  return rt::Replace(std::string(texto, fin), ".", "&.");
 }
 
 bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, IonComun& d) {
   d.sal = DatosSalPocoSoluble(Generador().NumVariante + offset);
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
-  d.ksp = Aleatorio(60, 160, 10, 1) * d.sal.kps / 100;
+  d.ksp = Impreso(Aleatorio(60, 160, 10, 1) * d.sal.kps / 100, 4);
   d.s = std::pow(d.ksp / (std::pow(a, a) * std::pow(b, b)), 1 / (a + b));
 
   bool aceptada = true;
@@ -51,10 +83,10 @@ bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, IonComun&
     aceptada = false;
   };
   if (d.s < 1e-8) rechazar();
-  d.c1 = Aleatorio(50, 500, 1, 1) * d.s;
-  d.c2 = Aleatorio(50, 500, 1, 1) * d.s;
-  d.s2 = SolubilidadConAnion(d.ksp, a, b, d.s, d.c1);
-  d.s3 = SolubilidadConCation(d.ksp, a, b, d.s, d.c2);
+  d.c1 = ConcentracionComun(d.s, d.sal.solubilidadSalSodio);
+  d.c2 = d.sal.nitrato.empty() ? 0 : ConcentracionComun(d.s, d.sal.solubilidadNitrato);
+  // The sodium salt is always offered, and it sets the pH of form 4.
+  if (d.c1 == 0) rechazar();
   const bool hidrox = !hidroxido.empty() && rt::InStr(d.sal.nombre, hidroxido) > 0;
   if (hidrox && forma != 4) rechazar();
   if (!hidrox && forma == 4) rechazar();
@@ -77,19 +109,36 @@ std::string Enunciado(int forma) {
   }
 }
 
-std::string Solucion(int forma, const IonComun& d, double sc) {
-  const std::string s = FC(d.s, 4);
-  const std::string ksp = FC(d.ksp, 4);
+// The answers, recomputed from what the statement prints: Ksp (forms 1
+// and 4), the solubility (form 2) or the cation's concentration (form 3),
+// the common salt's concentration with its three figures and the pH with
+// its two decimals. The solubility with the common ion carries no more
+// figures than the datum that sets it.
+std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::string& textoPh) {
+  const double a = d.sal.coefCation;
+  const double b = d.sal.coefAnion;
+  double s = d.s;
+  double ksp = d.ksp;
+  if (forma == 2) s = Impreso(d.s, 4);
+  if (forma == 3) s = Impreso(a * d.s, 4) / a;
+  if (forma == 2 || forma == 3) ksp = std::pow(a, a) * std::pow(b, b) * std::pow(s, a + b);
+  const std::string ts = "&+Is&-I& =& " + FC(s, 4) + "& mol/L";
+  const std::string tksp = "&+IK&-I_s_p& =& " + FC(ksp, 4);
+  if (forma == 4) {
+    const double oh = std::pow(10.0, rt::Val(rt::Replace(textoPh, "&.", ".")) - 14);
+    return "&SP=10: &+Ba)&-B& " + ts + ",    &+Bb)&-B& &+Is&-I'& =& " +
+           FC(SolubilidadConAnion(ksp, a, b, s, oh), 2) + "& mol/L.&LF";
+  }
+  const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, 3))
+                               : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, 3));
+  const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FC(sc, 3) + "& mol/L.&LF";
   switch (forma) {
     case 1:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    &+Bb)&-B " + FC(sc, 4) + " mol/L.&LF";
+      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tsc;
     case 2:
-      return "&SP=10: &+Ba)&-B " + ksp + ",    &+Bb)&-B " + FC(sc, 4) + " mol/L.&LF";
-    case 3:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    " + ksp + ",    &+Bb)&-B " + FC(sc, 4) +
-             " mol/L.&LF";
+      return "&SP=10: &+Ba)&-B& " + tksp + ",    " + tsc;
     default:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    &+Bb)&-B " + FC(d.s2, 4) + " mol/L.&LF";
+      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tksp + ",    " + tsc;
   }
 }
 
@@ -115,17 +164,17 @@ void ProblemaIonComun() {
     if (sorteo + 1 == kMaxSorteosSal) return FallaSorteo("ProblemaIonComun");
   }
 
-  // The common salt: the sodium salt of the anion, or the nitrate of the cation.
+  // The common salt: the sodium salt of the anion, or the nitrate of the
+  // cation when the salt has one that reaches its concentration.
   std::string nombreComun = d.sal.nombreSalSodio;
   std::string formulaComun = d.sal.salSodio;
   double cc = d.c1;
-  double sc = d.s2;
-  const double ph = 14 + std::log10(d.c1);
-  if (RndMayorQue(0.5)) {
+  const std::string textoPh = TextoPh(14 + std::log10(d.c1));
+  const bool conNitrato = RndMayorQue(0.5) && d.c2 > 0;
+  if (conNitrato) {
     nombreComun = d.sal.nombreNitrato;
     formulaComun = d.sal.nitrato;
     cc = d.c2;
-    sc = d.s3;
   }
 
   g.Enunciado = RellenarMarcadores(Enunciado(forma),
@@ -142,10 +191,10 @@ void ProblemaIonComun() {
                                        {"%S%", FC(d.s, 4) + "& mol/L"},
                                        {"%MSC%", FC(cc, 3) + "& mol/L"},
                                        {"%MCAT%", FC(d.sal.coefCation * d.s, 4) + "& mol/L"},
-                                       {"%PH%", "pH& =& " + FC(ph, 4)},
+                                       {"%PH%", "pH& =& " + textoPh},
                                        {"%AAN_MSC%", ConArticulo(cc)},
                                    });
-  g.Solucion = Solucion(forma, d, sc);
+  g.Solucion = Solucion(forma, d, conNitrato, textoPh);
 }
 
 }  // namespace cep

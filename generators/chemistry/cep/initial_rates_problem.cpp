@@ -22,15 +22,19 @@ const std::string kRelleno(64, '*');
 const std::string kRayaDoble = "&SP=5:&FC=BLANCO:#DOL(" + kRelleno + "#DOL)&FC=NEGRO:&LF";
 const std::string kRaya = "&SP=5:&FC=BLANCO:#SEG(" + kRelleno + "#SEG)&FC=NEGRO:&LF";
 
-std::string Fila(double a, double b, double r) {
-  return "&SP=20:" + FC(a, 4) + "&SP=35:" + FC(b, 4) + "&SP=50:" + FC(r, 4) + "&LF";
+// One experiment of the table.
+struct Experiencia {
+  double a, b, r;  // [A]_0, [B]_0 in mol/L, v_0 in mol/(L·s)
+};
+
+std::string Fila(const Experiencia& x) {
+  return "&SP=20:" + FC(x.a, 4) + "&SP=35:" + FC(x.b, 4) + "&SP=50:" + FC(x.r, 4) + "&LF";
 }
 
-const char* Reaccion(double r) {
-  if (r <= 3) return "A  +  B  &ars  C";
-  if (r <= 6) return "A  +  2B  &ars  C + D";
-  if (r <= 9) return "2A  +  B  &ars  3C + D";
-  return "A  +  3B  &ars  C + 2D";
+// The rate constant that an experiment of the table gives, from its
+// printed values.
+double ConstanteDeFila(const Experiencia& x, int m, int n) {
+  return Impreso(x.r, 4) / (std::pow(Impreso(x.a, 4), m) * std::pow(Impreso(x.b, 4), n));
 }
 
 }  // namespace
@@ -61,8 +65,8 @@ void ProblemaVelocidadesIniciales() {
   const double r23 = medida(a2, b3);
   const double r21 = medida(a2, b1);
 
-  std::string filas[3] = {Fila(a1, b1, r11), Fila(a1, b3, r13), Fila(a2, b3, r23)};
-  if (RndMayorQue(0.5)) filas[2] = Fila(a2, b1, r21);
+  Experiencia filas[3] = {{a1, b1, r11}, {a1, b3, r13}, {a2, b3, r23}};
+  if (RndMayorQue(0.5)) filas[2] = {a2, b1, r21};
   if (RndMayorQue(0.5)) std::swap(filas[0], filas[1]);
   if (RndMayorQue(0.5)) std::swap(filas[0], filas[2]);
   if (RndMayorQue(0.5)) std::swap(filas[1], filas[2]);
@@ -70,30 +74,36 @@ void ProblemaVelocidadesIniciales() {
   const std::string unidad = UnidadConstante(p);
   const double cA = Aleatorio(35, 50, 5, 1) * a1 / 10;
   const double cB = Aleatorio(35, 50, 5, 1) * b1 / 10;
-  const double vd = k * std::pow(cA, m) * std::pow(cB, n);
-  const char* reaccion = Reaccion(Aleatorio(1, 12, 1, 1));
+  const char* reaccion = ReaccionModelo(static_cast<int>((Aleatorio(1, 12, 1, 1) - 1) / 3));
+  // The measured rates stray from the law: the constant is the mean of
+  // what the three printed experiments give, and the rate asked for
+  // follows from it and the printed concentrations.
+  double kMedia = 0;
+  for (const Experiencia& fila : filas) kMedia += ConstanteDeFila(fila, m, n) / 3;
+  const double vd = kMedia * std::pow(Impreso(cA, 4), m) * std::pow(Impreso(cB, 4), n);
 
   std::string e = rt::Replace(T("Sea_la_reaccion_cinetica"), "%R%", reaccion) + ". " +
                   T("Veloc_reac_tabla") + ".&LF";
   e += kRayaDoble;
   e += "&SP=5:" + T("Cinet_experiencia") +
-       "&SP=20:[A]_0 mol/L  &SP=35:[B]_0 mol/L &SP=50:" + T("Cinet_veloc_inic") +
-       " &+Iv_0&-I mol/(L·s)&LF";
+       "&SP=20:[A]_0 (mol/L)&SP=35:[B]_0 (mol/L)&SP=50:" + T("Cinet_veloc_inic") +
+       " &+Iv&-I_0 (mol/(L·s))&LF";
   e += kRaya;
-  e += "&SP=10: 1" + filas[0] + "&SP=10: 2" + filas[1] + "&SP=10: 3" + filas[2];
+  for (int i = 0; i < 3; ++i) {
+    e += "&SP=10: " + std::to_string(i + 1) + Fila(filas[i]);
+  }
   e += kRaya;
   e += T("DCH") + ":&LF";
   e += "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF";
   e += "    &+Bb)&-B " + T("Cinet_Veloc_conc") + ".&LF";
-  e += "    &+Bc)&-B " + T("Cinet_K") + ".&LF";
+  e += "    &+Bc)&-B " + T("Cinet_K_media") + ".&LF";
   e += "    &+Bd)&-B " + T("Cinet_Veloc_AB_dados") + ".&LF";
   e = rt::Replace(e, "%A%", "[A] = " + FC(cA, 4) + "& mol/L");
   g.Enunciado = rt::Replace(e, "%B%", "[B] = " + FC(cB, 4) + "& mol/L");
 
-  g.Solucion = "&SP=10: &+Ba)&-B " + FormatoNumero(m) + ",  " + FormatoNumero(n) + ",  " +
-               FormatoNumero(p) + ";    " + "&+Bb)&-B &+Iv = k&-I·" + LeyVelocidad(m, n) +
-               ";    &+Bc)&-B " + FC(k, 4) + unidad + ";    &+Bd)&-B " + FC(vd, 4) +
-               " mol/(L·s)&LF";
+  g.Solucion = "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    " + "&+Bb)&-B& &+Iv = k&-I·" +
+               LeyVelocidad(m, n) + ";    &+Bc)&-B& &+Ik&-I& =& " + FC(kMedia, 4) + unidad +
+               ";    &+Bd)&-B& &+Iv&-I& =& " + FC(vd, 4) + "& mol/(L·s).&LF";
 }
 
 }  // namespace cep

@@ -45,4 +45,17 @@ std::string LeyVelocidad(int m, int n) {
   return ley;
 }
 
+std::string RespuestaOrdenes(int m, int n) {
+  return RellenarMarcadores(
+      T("Cinet_Ordenes_sol"),
+      {{"%M%", FormatoNumero(m)}, {"%N%", FormatoNumero(n)}, {"%P%", FormatoNumero(m + n)}});
+}
+
+const char* ReaccionModelo(int variante) {
+  static const char* const kReacciones[4] = {"A  +  B  &ars  C", "A  +  2B  &ars  C  +  D",
+                                             "2A  +  B  &ars  3C  +  D",
+                                             "A  +  3B  &ars  C  +  2D"};
+  return kReacciones[variante < 0 || variante > 3 ? 0 : variante];
+}
+
 }  // namespace cep

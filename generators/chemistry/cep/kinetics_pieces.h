@@ -19,4 +19,11 @@ std::string UnidadConstante(int p);
 // The concentration part of a rate law: "[A]^2·[B]", "[B]", "[A]".
 std::string LeyVelocidad(int m, int n);
 
+// The orders of an answer, labelled: the text of "Cinet_Ordenes_sol" with
+// %M%, %N% and %P% (orders in A and B, overall order) filled in.
+std::string RespuestaOrdenes(int m, int n);
+
+// The reaction A + B -> C, or one of its variants, by number 0 .. 3.
+const char* ReaccionModelo(int variante);
+
 }  // namespace cep

@@ -33,22 +33,23 @@ std::string LeyDada(Valores& val) {
   const double k = SortearConstanteVelocidad();
   val.x = SortearConcentracion();
   val.y = SortearConcentracion();
-  const double v = k * std::pow(val.x, m) * std::pow(val.y, n);
 
-  val.reaccion = "A  +  B  &ars  C";
-  if (RndMayorQue(0.6)) val.reaccion = "A  +  2B  &ars  C + D";
-  if (RndMayorQue(0.6)) val.reaccion = "2A  +  B  &ars  3C + D";
-  if (RndMayorQue(0.6)) val.reaccion = "A  +  3B  &ars  C + 2D";
-  val.velocidad =
-      T("Cinet_Veloc_SIMB") + "& =& " + FC(k, 4) + "·" + LeyVelocidad(m, n) + "& mol/(L·s)";
+  val.reaccion = ReaccionModelo(0);
+  if (RndMayorQue(0.6)) val.reaccion = ReaccionModelo(1);
+  if (RndMayorQue(0.6)) val.reaccion = ReaccionModelo(2);
+  if (RndMayorQue(0.6)) val.reaccion = ReaccionModelo(3);
+  // The rate law's constant carries the units of its order; the statement
+  // says in which units the rate and the concentrations go into it.
+  val.velocidad = T("Cinet_Veloc_SIMB") + "& =& " + FC(k, 4) + "·" + LeyVelocidad(m, n);
 
   Generador().Enunciado = T("Sea_la_reaccion_cinetica") + ".&LF" + T("Cinet_EcVeloc_es") + ". " +
                           T("DCH") + ":&LF" + "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF" +
                           "    &+Bb)&-B " + T("Cinet_K") + ".&LF" + "    &+Bc)&-B " +
                           T("Cinet_Veloc_AB_dados") + ".&LF";
-  return "&SP=10: &+Ba)&-B " + FormatoNumero(m) + ",  " + FormatoNumero(n) + ",  " +
-         FormatoNumero(p) + ";    " + "&+Bb)&-B " + FC(k, 4) + UnidadConstante(p) + ";    " +
-         "&+Bc)&-B " + FC(v, 4) + " mol/(L·s)&LF";
+  // The rate from k and the concentrations as printed.
+  const double v = Impreso(k, 4) * std::pow(Impreso(val.x, 4), m) * std::pow(Impreso(val.y, 4), n);
+  return "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B& &+Ik&-I& =& " + FC(k, 4) +
+         UnidadConstante(p) + ";    &+Bc)&-B& &+Iv&-I& =& " + FC(v, 4) + "& mol/(L·s).&LF";
 }
 
 // The coefficient as written before a formula: nothing for 1.
@@ -90,19 +91,21 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
   }
   const double vA = Aleatorio(2, 140, 1, 1) / 100;
   const double vB = vA / a * b;
-  const double vC = vA / a * c;
   val.vD = vA / a * d;
   val.x = vA;
   val.y = vB;
   const std::string w = T("Cinet_Velocidad");
+  // The asked rates follow from the given one as printed.
   if (RndMayorQue(0.5)) {
     enunciado += T("VC_VD_de_VA") + ".&LF";
-    return "&SP=10: " + w + "(C) = " + FC(vC, 4) + " mol/(L·s),  " + w + "(D) = " + FC(val.vD, 4) +
-           " mol/(L·s)&LF";
+    const double dada = Impreso(vA, 4);
+    return "&SP=10: " + w + "(C)& =& " + FC(dada / a * c, 4) + "& mol/(L·s),    " + w + "(D)& =& " +
+           FC(dada / a * d, 4) + "& mol/(L·s).&LF";
   }
   enunciado += T("VA_VB_de_VD") + ".&LF";
-  return "&SP=10: " + w + "(A) = " + FC(vA, 4) + " mol/(L·s),  " + w + "(B) = " + FC(vB, 4) +
-         " mol/(L·s)&LF";
+  const double dada = Impreso(val.vD, 4);
+  return "&SP=10: " + w + "(A)& =& " + FC(dada / d * a, 4) + "& mol/(L·s),    " + w + "(B)& =& " +
+         FC(dada / d * b, 4) + "& mol/(L·s).&LF";
 }
 
 }  // namespace

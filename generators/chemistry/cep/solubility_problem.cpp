@@ -15,7 +15,7 @@ namespace {
 // The data of one accepted draw.
 struct Saturada {
   SalPocoSoluble sal;
-  double ksp = 0;
+  double ksp = 0;   // as printed
   double s = 0;     // mol/L in pure water
   double v = 0;     // mL; in form 3 the computed volume in L
   double masa = 0;  // g
@@ -26,14 +26,27 @@ bool EsHidroxido(const SalPocoSoluble& sal, const std::string& palabraHidroxido)
   return !palabraHidroxido.empty() && rt::InStr(sal.nombre, palabraHidroxido) > 0;
 }
 
+// a^a·b^b: Ksp = Factor·s^(a+b) for a salt of a cations and b anions.
+double FactorKps(const SalPocoSoluble& sal) {
+  return std::pow(sal.coefCation, sal.coefCation) * std::pow(sal.coefAnion, sal.coefAnion);
+}
+
+double SolubilidadDeKps(const SalPocoSoluble& sal, double ksp) {
+  return std::pow(ksp / FactorKps(sal), 1 / (sal.coefCation + sal.coefAnion));
+}
+
+double KpsDeSolubilidad(const SalPocoSoluble& sal, double s) {
+  return FactorKps(sal) * std::pow(s, sal.coefCation + sal.coefAnion);
+}
+
 // One draw of salt and data; `offset` gets a fresh value for every rule
 // that rejects the draw. Answers whether the draw fits the form.
 bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, Saturada& d) {
   d.sal = DatosSalPocoSoluble(Generador().NumVariante + offset);
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
-  d.ksp = Aleatorio(60, 160, 10, 1) * d.sal.kps / 100;
-  d.s = std::pow(d.ksp / (std::pow(a, a) * std::pow(b, b)), 1 / (a + b));
+  d.ksp = Impreso(Aleatorio(60, 160, 10, 1) * d.sal.kps / 100, 4);
+  d.s = SolubilidadDeKps(d.sal, d.ksp);
   d.v = Aleatorio(250, 3000, 50, 1);
   double n = d.s * d.v / 1000;
   d.masa = d.sal.masaMolar * n;
@@ -63,28 +76,71 @@ std::string TextoMasa(double masa) {
   return FC(masa, 4) + "& g";
 }
 
-std::string Solucion(int forma, const Saturada& d) {
-  const std::string s = FC(d.s, 4);
-  const std::string ksp = FC(d.ksp, 4);
-  const std::string cation = "[" + d.sal.cation + "] = " + FC(d.sal.coefCation * d.s, 4) + " mol/L";
-  const std::string anion = "[" + d.sal.anion + "] = " + FC(d.sal.coefAnion * d.s, 4) + " mol/L";
+// The mass as its text shows it, in g.
+double MasaImpresa(double masa) {
+  if (masa < 0.01) return Impreso(masa * 1000, 4) / 1000;
+  return Impreso(masa, 4);
+}
+
+// The answers of an accepted draw, recomputed from what the statement
+// prints: the mass (forms 1 and 3), the solubility (form 5) or the anion's
+// concentration (form 6); Ksp is printed as drawn.
+void ResolverDesdeDatos(int forma, Saturada& d) {
+  const double M = d.sal.masaMolar;
   switch (forma) {
     case 1:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    &+Bb)&-B " + ksp + ".&LF";
-    case 2:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    &+Bb)&-B " + cation + ",    " + anion + ".&LF";
+      d.s = MasaImpresa(d.masa) / M / (d.v / 1000);
+      d.ksp = KpsDeSolubilidad(d.sal, d.s);
+      break;
     case 3:
-      return "&SP=10: " + FC(d.v, 4) + " L.&LF";
+      d.v = MasaImpresa(d.masa) / M / d.s;
+      break;
     case 4:
-      return "&SP=10: " + TextoMasa(d.masa) + ".&LF";
+      d.masa = M * d.s * d.v / 1000;
+      break;
     case 5:
-      return "&SP=10: &+Ba)&-B " + ksp + ",    &+Bb)&-B " + cation + ",    " + anion + ".&LF";
+      d.s = Impreso(d.s, 4);
+      d.ksp = KpsDeSolubilidad(d.sal, d.s);
+      break;
     case 6:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    " + ksp + ",    &+Bb)&-B " + cation + ".&LF";
+      d.s = Impreso(d.sal.coefAnion * d.s, 4) / d.sal.coefAnion;
+      d.ksp = KpsDeSolubilidad(d.sal, d.s);
+      break;
     default:
-      return "&SP=10: &+Ba)&-B " + s + " mol/L,    &+Bb)&-B " + cation + ",    &+Bc)&-B " +
+      break;
+  }
+  d.ph = 14 + std::log10(d.sal.coefAnion * d.s);
+}
+
+std::string Solucion(int forma, const Saturada& d) {
+  const std::string s = "&+Is&-I& =& " + FC(d.s, 4) + "& mol/L";
+  const std::string ksp = "&+IK&-I_s_p& =& " + FC(d.ksp, 4);
+  const std::string cation =
+      "[" + d.sal.cation + "]& =& " + FC(d.sal.coefCation * d.s, 4) + "& mol/L";
+  const std::string anion = "[" + d.sal.anion + "]& =& " + FC(d.sal.coefAnion * d.s, 4) + "& mol/L";
+  switch (forma) {
+    case 1:
+      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + ksp + ".&LF";
+    case 2:
+      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
+    case 3:
+      return "&SP=10: &+IV&-I& =& " + FC(d.v, 4) + "& L.&LF";
+    case 4:
+      return "&SP=10: &+Im&-I& =& " + TextoMasa(d.masa) + ".&LF";
+    case 5:
+      return "&SP=10: &+Ba)&-B& " + ksp + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
+    case 6:
+      return "&SP=10: &+Ba)&-B& " + s + ",    " + ksp + ",    &+Bb)&-B& " + cation + ".&LF";
+    default:
+      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    &+Bc)&-B& pH& =& " +
              FC(d.ph, 4) + ".&LF";
   }
+}
+
+// The molar mass the mass forms need, as a data line under the statement.
+std::string LineaMasaMolar(const SalPocoSoluble& sal) {
+  return "&+I" + T("Dato") + ":&-I &+IM&-I(" + sal.formula + ") = " + FormatoNumero(sal.masaMolar) +
+         "& g/mol&LF";
 }
 
 std::string Enunciado(int forma) {
@@ -121,6 +177,8 @@ void ProblemaSolubilidad() {
   for (int sorteo = 0; !Sortear(forma, hidroxido, offset, d); ++sorteo) {
     if (sorteo + 1 == kMaxSorteosSal) return FallaSorteo("ProblemaSolubilidad");
   }
+  // The statement shows the drawn data; the answers follow from them as printed.
+  Saturada datos = d;
 
   g.Enunciado =
       RellenarMarcadores(Enunciado(forma), {
@@ -136,7 +194,9 @@ void ProblemaSolubilidad() {
                                                {"%PH%", "pH& =& " + FC(d.ph, 4)},
                                                {"%MS%", TextoMasa(d.masa)},
                                            });
-  g.Solucion = Solucion(forma, d);
+  if (forma == 1 || forma == 3 || forma == 4) g.Enunciado += LineaMasaMolar(d.sal);
+  ResolverDesdeDatos(forma, datos);
+  g.Solucion = Solucion(forma, datos);
 }
 
 }  // namespace cep

@@ -19,31 +19,34 @@ struct FilaSal {
   double coefAnion;
 };
 
-// One row per salt; the residues below map onto them.
+// One row per salt; the residues below map onto them. The constants are
+// those of the standard tables at 25 °C, to two figures; the molar masses
+// follow from the standard atomic weights, to two decimals, as the
+// statements print them.
 constexpr FilaSal kSales[] = {
     {"AgCl", "N_AgCl", 1.7e-10, 143.32, "Ag^+", "Cl#SPB(L-#T)( #SPB)", 1, 1},                  // 0
-    {"CaF_2", "N_CaF2", 3.4e-11, 78.08, "Ca^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},                 // 1
-    {"BaSO_4", "N_BaSO4", 1.1e-10, 233.4, "Ba^2^+", "SO#SPB(L2-#T)(4#SPB)", 1, 1},             // 2
-    {"Ag_3PO_4", "N_Ag3PO4", 1.6e-19, 418.58, "Ag^+", "PO#SPB(L3-#T)(4#SPB)", 3, 1},           // 3
-    {"Ba(IO_3)_2", "N_Ba(IO3)2", 6.5e-10, 487.13, "Ba^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},      // 4
-    {"Ca_3(PO_4)_2", "N_Ca3(PO4)2", 1.3e-32, 310.18, "Ca^2^+", "PO#SPB(L3-#T)(4#SPB)", 3, 2},  // 5
+    {"CaF_2", "N_CaF2", 3.4e-11, 78.07, "Ca^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},                 // 1
+    {"BaSO_4", "N_BaSO4", 1.1e-10, 233.38, "Ba^2^+", "SO#SPB(L2-#T)(4#SPB)", 1, 1},            // 2
+    {"Ag_3PO_4", "N_Ag3PO4", 8.9e-17, 418.57, "Ag^+", "PO#SPB(L3-#T)(4#SPB)", 3, 1},           // 3
+    {"Ba(IO_3)_2", "N_Ba(IO3)2", 4.0e-9, 487.13, "Ba^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},       // 4
+    {"Ca_3(PO_4)_2", "N_Ca3(PO4)2", 2.1e-33, 310.17, "Ca^2^+", "PO#SPB(L3-#T)(4#SPB)", 3, 2},  // 5
     {"Ag_2CrO_4", "N_Ag2CrO4", 1.9e-12, 331.73, "Ag^+", "CrO#SPB(L2-#T)(4#SPB)", 2, 1},        // 6
-    {"AgBr", "N_AgBr", 5e-13, 187.78, "Ag^+", "Br#SPB(L-#T)( #SPB)", 1, 1},                    // 7
+    {"AgBr", "N_AgBr", 5e-13, 187.77, "Ag^+", "Br#SPB(L-#T)( #SPB)", 1, 1},                    // 7
     {"AgI", "N_AgI", 8.5e-17, 234.77, "Ag^+", "I#SPB(L-#T)( #SPB)", 1, 1},                     // 8
-    {"Al(OH)_3", "N_Al(OH)3", 5e-33, 78.0, "Al^3^+", "OH#SPB(L-#T)( #SPB)", 1, 3},             // 9
+    {"Al(OH)_3", "N_Al(OH)3", 1.3e-33, 78.00, "Al^3^+", "OH#SPB(L-#T)( #SPB)", 1, 3},          // 9
     {"Mn(OH)_2", "N_Mn(OH)2", 2e-13, 88.95, "Mn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},            // 10
-    {"Mg(OH)_2", "N_Mg(OH)2", 1.2e-11, 58.33, "Mg^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 11
-    {"Zn(OH)_2", "N_Zn(OH)2", 4.5e-17, 99.38, "Zn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 12
-    {"Ag_2S", "N_Ag2S", 5.5e-51, 247.8, "Ag^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                  // 13
-    {"Cu_2S", "N_Cu2S", 2e-47, 159.14, "Cu^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                   // 14
+    {"Mg(OH)_2", "N_Mg(OH)2", 1.2e-11, 58.32, "Mg^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 11
+    {"Zn(OH)_2", "N_Zn(OH)2", 4.5e-17, 99.39, "Zn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 12
+    {"Ag_2S", "N_Ag2S", 6.3e-50, 247.80, "Ag^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 13
+    {"Cu_2S", "N_Cu2S", 2.3e-48, 159.15, "Cu^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 14
     // Calcium bromide dissolves freely in water; the sparingly soluble
     // bromide of this row is lead(II) bromide.
     {"PbBr_2", "N_PbBr2", 6.6e-6, 367.01, "Pb^2^+", "Br#SPB(L-#T)( #SPB)", 1, 2},         // 15
-    {"ZnS", "N_ZnS", 4e-24, 97.43, "Zn^2^+", "S#SPB(L2-#T)( #SPB)", 1, 1},                // 16
-    {"BaCrO_4", "N_BaCrO4", 2.1e-10, 253.33, "Ba^2^+", "CrO#SPB(L2-#T)(4#SPB)", 1, 1},    // 17
-    {"Cu(IO_3)_2", "N_Cu(IO3)2", 7.4e-8, 413.33, "Cu^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},  // 18
-    {"PbCl_2", "N_PbCl2", 1.7e-5, 278.1, "Pb^2^+", "Cl#SPB(L-#T)( #SPB)", 1, 2},          // 19
-    {"BaF_2", "N_BaF2", 1.7e-6, 175.34, "Ba^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},            // 20
+    {"ZnS", "N_ZnS", 2.9e-25, 97.44, "Zn^2^+", "S#SPB(L2-#T)( #SPB)", 1, 1},              // 16
+    {"BaCrO_4", "N_BaCrO4", 2.1e-10, 253.32, "Ba^2^+", "CrO#SPB(L2-#T)(4#SPB)", 1, 1},    // 17
+    {"Cu(IO_3)_2", "N_Cu(IO3)2", 7.4e-8, 413.35, "Cu^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},  // 18
+    {"PbCl_2", "N_PbCl2", 1.7e-5, 278.11, "Pb^2^+", "Cl#SPB(L-#T)( #SPB)", 1, 2},         // 19
+    {"BaF_2", "N_BaF2", 1.8e-7, 175.32, "Ba^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},            // 20
 };
 
 // Residue of the index mod 29 -> row of kSales: four salts answer to three
@@ -56,36 +59,47 @@ struct SalAfin {
   const char* ion;
   const char* formula;
   const char* claveNombre;
+  double solubilidad;  // mol/L at 25 °C, rounded down
 };
 
 constexpr SalAfin kSalesSodio[] = {
-    {"Cl#SPB(L-#T)( #SPB)", "NaCl", "N_NaCl"},
-    {"F#SPB(L-#T)( #SPB)", "NaF", "N_NaF"},
-    {"SO#SPB(L2-#T)(4#SPB)", "Na_2SO_4", "N_Na2SO4"},
-    {"PO#SPB(L3-#T)(4#SPB)", "Na_3PO_4", "N_Na3PO4"},
-    {"IO#SPB(L-#T)(3#SPB)", "NaIO_3", "N_NaIO3"},
-    {"CrO#SPB(L2-#T)(4#SPB)", "Na_2CrO_4", "N_Na2CrO4"},
-    {"Br#SPB(L-#T)( #SPB)", "NaBr", "N_NaBr"},
-    {"I#SPB(L-#T)( #SPB)", "NaI", "N_NaI"},
-    {"OH#SPB(L-#T)( #SPB)", "NaOH", "N_NaOH"},
-    {"S#SPB(L2-#T)( #SPB)", "Na_2S", "N_Na2S"},
+    {"Cl#SPB(L-#T)( #SPB)", "NaCl", "N_NaCl", 5.4},
+    {"F#SPB(L-#T)( #SPB)", "NaF", "N_NaF", 0.95},
+    {"SO#SPB(L2-#T)(4#SPB)", "Na_2SO_4", "N_Na2SO4", 1.8},
+    {"PO#SPB(L3-#T)(4#SPB)", "Na_3PO_4", "N_Na3PO4", 0.85},
+    {"IO#SPB(L-#T)(3#SPB)", "NaIO_3", "N_NaIO3", 0.45},
+    {"CrO#SPB(L2-#T)(4#SPB)", "Na_2CrO_4", "N_Na2CrO4", 4.5},
+    {"Br#SPB(L-#T)( #SPB)", "NaBr", "N_NaBr", 7.9},
+    {"I#SPB(L-#T)( #SPB)", "NaI", "N_NaI", 8.9},
+    {"OH#SPB(L-#T)( #SPB)", "NaOH", "N_NaOH", 19},
+    {"S#SPB(L2-#T)( #SPB)", "Na_2S", "N_Na2S", 2.3},
 };
 
+// Copper(I) has no nitrate: the salt cannot be isolated, so a copper(I)
+// salt gets its common ion only from the sodium salt.
 constexpr SalAfin kNitratos[] = {
-    {"Ag^+", "AgNO_3", "N_AgNO3"},          {"Cu^+", "CuNO_3", "N_CuNO3"},
-    {"Ca^2^+", "Ca(NO_3)_2", "N_Ca(NO3)2"}, {"Mg^2^+", "Mg(NO_3)_2", "N_Mg(NO3)2"},
-    {"Ba^2^+", "Ba(NO_3)_2", "N_Ba(NO3)2"}, {"Zn^2^+", "Zn(NO_3)_2", "N_Zn(NO3)2"},
-    {"Cu^2^+", "Cu(NO_3)_2", "N_Cu(NO3)2"}, {"Pb^2^+", "Pb(NO_3)_2", "N_Pb(NO3)2"},
-    {"Mn^2^+", "Mn(NO_3)_2", "N_Mn(NO3)2"}, {"Al^3^+", "Al(NO_3)_3", "N_Al(NO3)3"},
+    {"Ag^+", "AgNO_3", "N_AgNO3", 8.9},          {"Ca^2^+", "Ca(NO_3)_2", "N_Ca(NO3)2", 6.6},
+    {"Mg^2^+", "Mg(NO_3)_2", "N_Mg(NO3)2", 3.9}, {"Ba^2^+", "Ba(NO_3)_2", "N_Ba(NO3)2", 0.38},
+    {"Zn^2^+", "Zn(NO_3)_2", "N_Zn(NO3)2", 5.1}, {"Cu^2^+", "Cu(NO_3)_2", "N_Cu(NO3)2", 5.8},
+    {"Pb^2^+", "Pb(NO_3)_2", "N_Pb(NO3)2", 1.5}, {"Mn^2^+", "Mn(NO_3)_2", "N_Mn(NO3)2", 6.3},
+    {"Al^3^+", "Al(NO_3)_3", "N_Al(NO3)3", 2.5},
 };
 
-// Every ion of the salt table has its row, so the search always succeeds.
+// The salt of the table that supplies `ion`; none for an ion without one.
 template <size_t N>
-const SalAfin& BuscarAfin(const SalAfin (&tabla)[N], std::string_view ion) {
+const SalAfin* BuscarAfin(const SalAfin (&tabla)[N], std::string_view ion) {
   for (const SalAfin& s : tabla) {
-    if (ion == s.ion) return s;
+    if (ion == s.ion) return &s;
   }
-  return tabla[0];
+  return nullptr;
+}
+
+// Formula, name and solubility of the salt that supplies a common ion.
+void Afin(const SalAfin* afin, std::string& formula, std::string& nombre, double& solubilidad) {
+  if (afin == nullptr) return;
+  formula = afin->formula;
+  nombre = T(afin->claveNombre);
+  solubilidad = afin->solubilidad;
 }
 
 }  // namespace
@@ -103,12 +117,9 @@ SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
   sal.coefCation = f.coefCation;
   sal.coefAnion = f.coefAnion;
   sal.nombre = T(f.claveNombre);
-  const SalAfin& nitrato = BuscarAfin(kNitratos, sal.cation);
-  sal.nitrato = nitrato.formula;
-  sal.nombreNitrato = T(nitrato.claveNombre);
-  const SalAfin& sodio = BuscarAfin(kSalesSodio, sal.anion);
-  sal.salSodio = sodio.formula;
-  sal.nombreSalSodio = T(sodio.claveNombre);
+  Afin(BuscarAfin(kNitratos, sal.cation), sal.nitrato, sal.nombreNitrato, sal.solubilidadNitrato);
+  Afin(BuscarAfin(kSalesSodio, sal.anion), sal.salSodio, sal.nombreSalSodio,
+       sal.solubilidadSalSodio);
   return sal;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The sparingly soluble salts of the solubility problems: 21 salts reached
 // through 29 residues of an index, with their constants, ions, and the
-// sodium salt and nitrate that share their anion and cation.
+// sodium salt and nitrate that share their anion and cation (copper(I)
+// has no nitrate).
 
 #include <cstdint>
 #include <string>
@@ -18,9 +19,11 @@ struct SalPocoSoluble {
   double coefCation = 0;
   double coefAnion = 0;
   std::string salSodio;  // the sodium salt with the same anion
-  std::string nitrato;   // the nitrate with the same cation
+  std::string nitrato;   // the nitrate with the same cation; "" when it has none
   std::string nombreSalSodio;
   std::string nombreNitrato;
+  double solubilidadSalSodio = 0;  // mol/L at 25 °C
+  double solubilidadNitrato = 0;   // mol/L at 25 °C; 0 when there is no nitrate
 };
 
 // The salt of row `indice` mod 29. The names are looked up in this order:

@@ -149,24 +149,15 @@ double MedioUlp(double x, int cifras) {
   return 0.5 * std::pow(10.0, e - cifras + 1);
 }
 
-::testing::AssertionResult Concuerda(double impreso,
-                                     const std::function<double(const std::vector<double>&)>& f,
-                                     const std::vector<Dato>& datos, int cifras) {
-  std::vector<double> valores;
-  for (const Dato& d : datos) valores.push_back(d.valor);
-  const double centro = f(valores);
-  double propagado = 0;
-  for (size_t i = 0; i < datos.size(); ++i) {
-    std::vector<double> v = valores;
-    v[i] += datos[i].error;
-    propagado += std::fabs(f(v) - centro);
-  }
-  const double tolerancia = MedioUlp(impreso, cifras) + 1.1 * propagado + 1e-12 * std::fabs(centro);
-  if (std::isfinite(impreso) && std::fabs(impreso - centro) <= tolerancia) {
+::testing::AssertionResult Reproduce(double impreso, double recalculado, int cifras) {
+  const double tolerancia = MedioUlp(impreso, cifras) * (1 + 1e-9) + 1e-12 * std::fabs(recalculado);
+  if (std::isfinite(impreso) && std::isfinite(recalculado) &&
+      std::fabs(impreso - recalculado) <= tolerancia) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "printed " << impreso << ", recomputed " << centro
-                                       << " (tolerance " << tolerancia << ")";
+  return ::testing::AssertionFailure()
+         << "printed " << impreso << " (" << cifras
+         << " figures), recomputed from the printed data " << recalculado;
 }
 
 double MasaMolar(const std::string& formula) {

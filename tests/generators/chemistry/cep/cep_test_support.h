@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,25 +54,11 @@ std::vector<double> NumerosSueltos(const std::string& texto);
 // Half a unit in the last place of x written with `cifras` significant figures.
 double MedioUlp(double x, int cifras = 4);
 
-// An input of a recomputation: its value and how far the printed value may
-// be from the true one.
-struct Dato {
-  double valor;
-  double error;
-};
-inline Dato Impreso(double valor, int cifras = 4) {
-  return {valor, MedioUlp(valor, cifras)};
-}
-inline Dato Exacto(double valor) {
-  return {valor, 0};
-}
-
-// Checks that `impreso` (shown with `cifras` figures) is f(datos) within
-// the rounding of the answer and the error that the rounding of the data
-// carries through f (first order, with a 10 % margin).
-::testing::AssertionResult Concuerda(double impreso,
-                                     const std::function<double(const std::vector<double>&)>& f,
-                                     const std::vector<Dato>& datos, int cifras = 4);
+// Checks that `impreso`, an answer shown with `cifras` significant figures,
+// is `recalculado` rounded to those figures: the two may differ by half a
+// unit in the answer's last place and by nothing more than the last bits
+// of a double.
+::testing::AssertionResult Reproduce(double impreso, double recalculado, int cifras = 4);
 
 // The molar mass (g/mol) of a formula in markup ("Ca_3(PO_4)_2"), from
 // standard atomic masses; NaN for an element the table lacks.

@@ -30,9 +30,17 @@ TEST(PiezasCinetica, RateLawWritesOnlyTheSpeciesThatCount) {
 // Variant 3 of type 3 is form 1 with orders 1 and 0.
 TEST_F(Cinetica, GivenRateLawOfOrdersOneAndZero) {
   const Problema p = Generar(3, 3, 5);
-  EXPECT_EQ(p.solucion.rfind("&SP=10: &+Ba)&-B 1,  0,  1;    &+Bb)&-B ", 0), 0u) << p.solucion;
-  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B "), std::string::npos) << p.solucion;
-  EXPECT_NE(p.enunciado.find("·[A]& mol/(L·s)"), std::string::npos) << p.enunciado;
+  EXPECT_EQ(
+      p.solucion.rfind(
+          "&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    &+Bb)&-B& &+Ik&-I& =& ", 0),
+      0u)
+      << p.solucion;
+  EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B& &+Iv&-I& =& "), std::string::npos) << p.solucion;
+  // The law's constant has its own units: the rate's follow the law in words.
+  const size_t ley = p.enunciado.find("·[A], ");
+  ASSERT_NE(ley, std::string::npos) << p.enunciado;
+  EXPECT_NE(p.enunciado.find("mol/(L·s) and the concentrations ", ley), std::string::npos)
+      << p.enunciado;
   EXPECT_TRUE(p.textosOK);
 }
 
@@ -40,9 +48,9 @@ TEST_F(Cinetica, InitialRatesAnswerTheRateLaw) {
   struct Caso {
     int variante;
     const char* ley;
-  } casos[] = {{0, "&+Bb)&-B &+Iv = k&-I·[B];"},       {1, "&+Bb)&-B &+Iv = k&-I·[A]^2·[B];"},
-               {2, "&+Bb)&-B &+Iv = k&-I·[A]·[B];"},   {3, "&+Bb)&-B &+Iv = k&-I·[A];"},
-               {4, "&+Bb)&-B &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B &+Iv = k&-I·[A]^2·[B]^2;"}};
+  } casos[] = {{0, "&+Bb)&-B& &+Iv = k&-I·[B];"},       {1, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B];"},
+               {2, "&+Bb)&-B& &+Iv = k&-I·[A]·[B];"},   {3, "&+Bb)&-B& &+Iv = k&-I·[A];"},
+               {4, "&+Bb)&-B& &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B]^2;"}};
   for (const Caso& c : casos) {
     const Problema p = Generar(4, c.variante, 9);
     EXPECT_NE(p.solucion.find(c.ley), std::string::npos) << p.solucion;
@@ -53,7 +61,7 @@ TEST_F(Cinetica, InitialRatesTableHasThreeNumberedRowsBetweenRules) {
   const Problema p = Generar(4, 2, 4);
   const std::string raya = "&SP=5:&FC=BLANCO:#SEG(" + std::string(64, '*') + "#SEG)&FC=NEGRO:&LF";
   const size_t cabecera =
-      p.enunciado.find("&SP=5:Experiment&SP=20:[A]_0 mol/L  &SP=35:[B]_0 mol/L &SP=50:");
+      p.enunciado.find("&SP=5:Experiment&SP=20:[A]_0 (mol/L)&SP=35:[B]_0 (mol/L)&SP=50:");
   ASSERT_NE(cabecera, std::string::npos) << p.enunciado;
   const size_t primera = p.enunciado.find(raya, cabecera);
   const size_t segunda = p.enunciado.find(raya, primera + 1);

@@ -121,9 +121,11 @@ TEST_F(ModuloCep, WorkedExamplesHoldForEverySeed) {
     SharedRandom().UseFixedSeed(semilla);
     std::string e, s;
     EjecutarModulo("ANEU_QUIM_CEP", "0030000003000000", e, s);
-    EXPECT_EQ(s.rfind("&SP=10: &+Ba)&-B 1,  0,  1;    &+Bb)&-B ", 0), 0u) << s;
+    EXPECT_EQ(s.rfind("&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    &+Bb)&-B& ", 0),
+              0u)
+        << s;
     EjecutarModulo("ANEU_QUIM_CEP", "0040000000000000", e, s);
-    EXPECT_NE(s.find("&+Bb)&-B &+Iv = k&-I·[B];"), std::string::npos) << s;
+    EXPECT_NE(s.find("&+Bb)&-B& &+Iv = k&-I·[B];"), std::string::npos) << s;
   }
 }
 
@@ -184,7 +186,9 @@ TEST(QcdevCep, CatalogueListsTheModulesRecords) {
 
 TEST(QcdevCep, GenerateGivesTheWorkedExample) {
   const std::string salida = Ejecutar("generate ANEU_QUIM_CEP 0030000003000000 --seed 5");
-  EXPECT_NE(salida.find("== solution\n&SP=10: &+Ba)&-B 1,  0,  1;    &+Bb)&-B "), std::string::npos)
+  EXPECT_NE(salida.find("== solution\n&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    "
+                        "&+Bb)&-B& "),
+            std::string::npos)
       << salida;
   EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
   EXPECT_EQ(Ejecutar("generate ANEU_QUIM_CEP 0030000003000000 --seed 5"), salida);

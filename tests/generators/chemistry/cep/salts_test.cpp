@@ -37,9 +37,11 @@ TEST_F(SalesPocoSolubles, ResiduesPickTheirRows) {
   EXPECT_EQ(cobre.cation, "Cu^+");
   EXPECT_EQ(cobre.coefCation, 2);
   EXPECT_EQ(cobre.coefAnion, 1);
-  EXPECT_EQ(cobre.nitrato, "CuNO_3");
   EXPECT_EQ(cobre.salSodio, "Na_2S");
-  EXPECT_EQ(cobre.nombreNitrato, "copper(I) nitrate");
+  // Copper(I) nitrate cannot be isolated: no nitrate supplies Cu+.
+  EXPECT_EQ(cobre.nitrato, "");
+  EXPECT_EQ(cobre.nombreNitrato, "");
+  EXPECT_EQ(cobre.solubilidadNitrato, 0);
 
   const cep::SalPocoSoluble aluminio = DatosSalPocoSoluble(9);
   EXPECT_EQ(aluminio.formula, "Al(OH)_3");
@@ -73,13 +75,17 @@ TEST_F(SalesPocoSolubles, EveryRowIsSoundChemistry) {
     const std::string grupoAnion = sal.anion.substr(0, sal.anion.find('#'));
     EXPECT_EQ(sal.formula.rfind(elementoCation, 0), 0u);
     EXPECT_NE(sal.formula.find(grupoAnion), std::string::npos);
-    EXPECT_EQ(sal.nitrato.rfind(elementoCation, 0), 0u);
-    EXPECT_NE(sal.nitrato.find("NO_3"), std::string::npos);
+    if (sal.cation != "Cu^+") {
+      EXPECT_EQ(sal.nitrato.rfind(elementoCation, 0), 0u);
+      EXPECT_NE(sal.nitrato.find("NO_3"), std::string::npos);
+      EXPECT_FALSE(sal.nombreNitrato.empty());
+      EXPECT_GT(sal.solubilidadNitrato, 0.3);  // mol/L: the nitrates dissolve well
+    }
     EXPECT_EQ(sal.salSodio.rfind("Na", 0), 0u);
     EXPECT_NE(sal.salSodio.find(grupoAnion), std::string::npos);
+    EXPECT_GT(sal.solubilidadSalSodio, 0.3);
 
     EXPECT_FALSE(sal.nombre.empty());
-    EXPECT_FALSE(sal.nombreNitrato.empty());
     EXPECT_FALSE(sal.nombreSalSodio.empty());
     EXPECT_GT(sal.kps, 0);
     EXPECT_LT(sal.kps, 1e-4);

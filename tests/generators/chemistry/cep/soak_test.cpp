@@ -1,11 +1,13 @@
 // Every form of every type with 1,000 seeds each: the texts are complete,
-// the markup is sound, and the answers agree, to the precision they are
-// printed with, with the chemistry recomputed from the statement's data.
+// the markup is sound, the data can exist, and every answer is what a
+// student computes from the statement's data as printed, rounded to the
+// figures the answer shows.
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <regex>
 
+#include "generators/chemistry/cep/sparingly_soluble_salts.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
 namespace {
@@ -20,34 +22,45 @@ constexpr int kSemillas = 1000;
 struct Sal {
   const char* formula;
   double a, b;  // ions per formula unit
-  double kps;   // the tabulated constant the problems scatter around
+  double kps;   // the standard table's constant at 25 °C
   const char* salSodio;
-  const char* nitrato;
+  const char* nitrato;  // none for copper(I)
 };
 
+// Constants of the standard tables at 25 °C; the problems scatter theirs
+// from 60 % to 160 % of a textbook value close to these.
 const Sal kSales[] = {
-    {"AgCl", 1, 1, 1.7e-10, "NaCl", "AgNO_3"},
-    {"CaF_2", 1, 2, 3.4e-11, "NaF", "Ca(NO_3)_2"},
-    {"BaSO_4", 1, 1, 1.1e-10, "Na_2SO_4", "Ba(NO_3)_2"},
-    {"Ag_3PO_4", 3, 1, 1.6e-19, "Na_3PO_4", "AgNO_3"},
-    {"Ba(IO_3)_2", 1, 2, 6.5e-10, "NaIO_3", "Ba(NO_3)_2"},
-    {"Ca_3(PO_4)_2", 3, 2, 1.3e-32, "Na_3PO_4", "Ca(NO_3)_2"},
-    {"Ag_2CrO_4", 2, 1, 1.9e-12, "Na_2CrO_4", "AgNO_3"},
-    {"AgBr", 1, 1, 5e-13, "NaBr", "AgNO_3"},
-    {"AgI", 1, 1, 8.5e-17, "NaI", "AgNO_3"},
-    {"Al(OH)_3", 1, 3, 5e-33, "NaOH", "Al(NO_3)_3"},
-    {"Mn(OH)_2", 1, 2, 2e-13, "NaOH", "Mn(NO_3)_2"},
-    {"Mg(OH)_2", 1, 2, 1.2e-11, "NaOH", "Mg(NO_3)_2"},
-    {"Zn(OH)_2", 1, 2, 4.5e-17, "NaOH", "Zn(NO_3)_2"},
-    {"Ag_2S", 2, 1, 5.5e-51, "Na_2S", "AgNO_3"},
-    {"Cu_2S", 2, 1, 2e-47, "Na_2S", "CuNO_3"},
+    {"AgCl", 1, 1, 1.77e-10, "NaCl", "AgNO_3"},
+    {"CaF_2", 1, 2, 3.45e-11, "NaF", "Ca(NO_3)_2"},
+    {"BaSO_4", 1, 1, 1.08e-10, "Na_2SO_4", "Ba(NO_3)_2"},
+    {"Ag_3PO_4", 3, 1, 8.89e-17, "Na_3PO_4", "AgNO_3"},
+    {"Ba(IO_3)_2", 1, 2, 4.01e-9, "NaIO_3", "Ba(NO_3)_2"},
+    {"Ca_3(PO_4)_2", 3, 2, 2.07e-33, "Na_3PO_4", "Ca(NO_3)_2"},
+    {"Ag_2CrO_4", 2, 1, 1.12e-12, "Na_2CrO_4", "AgNO_3"},
+    {"AgBr", 1, 1, 5.35e-13, "NaBr", "AgNO_3"},
+    {"AgI", 1, 1, 8.52e-17, "NaI", "AgNO_3"},
+    {"Al(OH)_3", 1, 3, 1.3e-33, "NaOH", "Al(NO_3)_3"},
+    {"Mn(OH)_2", 1, 2, 2.06e-13, "NaOH", "Mn(NO_3)_2"},
+    {"Mg(OH)_2", 1, 2, 5.61e-12, "NaOH", "Mg(NO_3)_2"},
+    {"Zn(OH)_2", 1, 2, 3e-17, "NaOH", "Zn(NO_3)_2"},
+    {"Ag_2S", 2, 1, 6.3e-50, "Na_2S", "AgNO_3"},
+    {"Cu_2S", 2, 1, 2.26e-48, "Na_2S", nullptr},
     {"PbBr_2", 1, 2, 6.6e-6, "NaBr", "Pb(NO_3)_2"},
-    {"ZnS", 1, 1, 4e-24, "Na_2S", "Zn(NO_3)_2"},
-    {"BaCrO_4", 1, 1, 2.1e-10, "Na_2CrO_4", "Ba(NO_3)_2"},
-    {"Cu(IO_3)_2", 1, 2, 7.4e-8, "NaIO_3", "Cu(NO_3)_2"},
+    {"ZnS", 1, 1, 2.93e-25, "Na_2S", "Zn(NO_3)_2"},
+    {"BaCrO_4", 1, 1, 1.17e-10, "Na_2CrO_4", "Ba(NO_3)_2"},
+    {"Cu(IO_3)_2", 1, 2, 6.94e-8, "NaIO_3", "Cu(NO_3)_2"},
     {"PbCl_2", 1, 2, 1.7e-5, "NaCl", "Pb(NO_3)_2"},
-    {"BaF_2", 1, 2, 1.7e-6, "NaF", "Ba(NO_3)_2"},
+    {"BaF_2", 1, 2, 1.84e-7, "NaF", "Ba(NO_3)_2"},
 };
+
+// The most of a salt that dissolves at 25 °C, in mol/L, for the salts that
+// supply a common ion and dissolve less than 1 mol/L.
+double SolubilidadFuente(const std::string& formula) {
+  static const std::map<std::string, double> kPocoSolubles = {
+      {"NaF", 0.98}, {"NaIO_3", 0.48}, {"Na_3PO_4", 0.88}, {"Ba(NO_3)_2", 0.40}};
+  const auto it = kPocoSolubles.find(formula);
+  return it == kPocoSolubles.end() ? 1.0 : it->second;
+}
 
 // A formula named in a statement: in brackets, or after a comma and
 // followed by a comma or a full stop.
@@ -125,7 +138,7 @@ void ComprobarTexto(const Problema& p) {
   ASSERT_FALSE(p.solucion.empty());
   EXPECT_EQ(FallosMarkup(p.enunciado), "") << p.enunciado;
   EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
-  static const std::regex sin_numero("[^0-9] (mol/|kJ/|L\\.)");
+  static const std::regex sin_numero("[^0-9&] (mol/|kJ/|L\\.)|[^0-9]& L\\.");
   EXPECT_FALSE(std::regex_search(p.solucion, sin_numero)) << p.solucion;
   EXPECT_EQ(p.solucion.rfind("&SP=10: ", 0), 0u);
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
@@ -134,55 +147,55 @@ void ComprobarTexto(const Problema& p) {
 
 // ---- Type 1 ---------------------------------------------------------------
 
+// The molar mass the data line gives.
+double MasaMolarDada(const std::string& e, const Sal& s) {
+  return NumeroTras(e, std::string("&+IM&-I(") + s.formula + ") = ");
+}
+
 void Solubilidad(int forma, const Problema& p) {
   const std::string& e = p.enunciado;
   const Sal* sal = SalDe(e);
   ASSERT_NE(sal, nullptr) << e;
   const Sal s = *sal;
-  const double M = MasaMolar(s.formula);
   const V r = NumerosSueltos(p.solucion);
   const double ksp = Ksp(e);
-  if (!std::isnan(ksp)) {  // the constant scatters 60 % to 160 % around the table's
-    EXPECT_GE(ksp, 0.6 * s.kps * (1 - 1e-3));
-    EXPECT_LE(ksp, 1.6 * s.kps * (1 + 1e-3));
+  if (!std::isnan(ksp)) {  // 60 % to 160 % of a constant within a factor 2.5 of the table's
+    EXPECT_GE(ksp, 0.6 / 2.5 * s.kps) << e;
+    EXPECT_LE(ksp, 1.6 * 2.5 * s.kps) << e;
   }
-  auto deKsp = [&](const V& x) { return SolubilidadPura(s, x[0]); };
+  double M = NAN;
+  if (forma == 1 || forma == 3 || forma == 4) {
+    M = MasaMolarDada(e, s);
+    EXPECT_NEAR(M, MasaMolar(s.formula), 0.006) << e;
+  } else {
+    EXPECT_EQ(e.find("g/mol"), std::string::npos) << e;
+  }
   switch (forma) {
     case 1: {  // s and Ksp from a volume and the mass it holds
       ASSERT_EQ(r.size(), 2u) << p.solucion;
-      const std::vector<Dato> d = {
-          Impreso(Masa(e)), {M, 0.05}, Impreso(Unico(NumerosAntesDe(e, "& mL")))};
-      auto sol = [&](const V& x) { return x[0] / x[1] / (x[2] / 1000); };
-      EXPECT_TRUE(Concuerda(r[0], sol, d)) << e;
-      EXPECT_TRUE(Concuerda(
-          r[1], [&](const V& x) { return Kps(s, sol(x)); }, d))
-          << e;
+      const double sol = Masa(e) / M / (Unico(NumerosAntesDe(e, "& mL")) / 1000);
+      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
+      EXPECT_TRUE(Reproduce(r[1], Kps(s, sol))) << e;
       break;
     }
     case 2:
     case 7: {  // s and ion concentrations (and the pH) from Ksp
       ASSERT_EQ(r.size(), 3u) << p.solucion;
-      const std::vector<Dato> d = {Impreso(ksp)};
-      EXPECT_TRUE(Concuerda(r[0], deKsp, d)) << e;
-      EXPECT_TRUE(Concuerda(
-          r[1], [&](const V& x) { return s.a * deKsp(x); }, d));
+      const double sol = SolubilidadPura(s, ksp);
+      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
+      EXPECT_TRUE(Reproduce(r[1], s.a * sol)) << e;
       if (forma == 2) {
-        EXPECT_TRUE(Concuerda(
-            r[2], [&](const V& x) { return s.b * deKsp(x); }, d));
+        EXPECT_TRUE(Reproduce(r[2], s.b * sol)) << e;
       } else {
         EXPECT_EQ(std::string(s.formula).find("(OH)_"), 2u);
-        EXPECT_TRUE(Concuerda(
-            r[2], [&](const V& x) { return 14 + std::log10(s.b * deKsp(x)); }, d));
+        EXPECT_TRUE(Reproduce(r[2], 14 + std::log10(s.b * sol))) << e;
         EXPECT_GE(r[2], 8);
       }
       break;
     }
     case 3: {  // the volume in litres that holds a mass
       ASSERT_EQ(r.size(), 1u) << p.solucion;
-      EXPECT_TRUE(Concuerda(r[0],
-                            [&](const V& x) { return x[1] / x[2] / SolubilidadPura(s, x[0]); },
-                            {Impreso(ksp), Impreso(Masa(e)), {M, 0.05}}))
-          << e;
+      EXPECT_TRUE(Reproduce(r[0], Masa(e) / M / SolubilidadPura(s, ksp))) << e;
       EXPECT_LE(r[0], 400);
       break;
     }
@@ -190,34 +203,24 @@ void Solubilidad(int forma, const Problema& p) {
       ASSERT_EQ(r.size(), 1u) << p.solucion;
       const double escala = p.solucion.find("& mg.") != std::string::npos ? 1000 : 1;
       const double v = Unico(NumerosAntesDe(e, "& mL"));
-      EXPECT_TRUE(Concuerda(
-          r[0], [&](const V& x) { return escala * SolubilidadPura(s, x[0]) * x[1] / 1000 * x[2]; },
-          {Impreso(ksp), Impreso(v), {M, 0.05}}))
+      EXPECT_TRUE(Reproduce(r[0], escala * SolubilidadPura(s, ksp) * v / 1000 * M))
           << e << p.solucion;
       break;
     }
     case 5: {  // Ksp and ion concentrations from s
       ASSERT_EQ(r.size(), 3u) << p.solucion;
-      const std::vector<Dato> d = {Impreso(NumerosAntesDe(e, "& mol/L").at(0))};
-      EXPECT_TRUE(Concuerda(
-          r[0], [&](const V& x) { return Kps(s, x[0]); }, d))
-          << e;
-      EXPECT_TRUE(Concuerda(
-          r[1], [&](const V& x) { return s.a * x[0]; }, d));
-      EXPECT_TRUE(Concuerda(
-          r[2], [&](const V& x) { return s.b * x[0]; }, d));
+      const double sol = NumerosAntesDe(e, "& mol/L").at(0);
+      EXPECT_TRUE(Reproduce(r[0], Kps(s, sol))) << e;
+      EXPECT_TRUE(Reproduce(r[1], s.a * sol)) << e;
+      EXPECT_TRUE(Reproduce(r[2], s.b * sol)) << e;
       break;
     }
     case 6: {  // s, Ksp and the cation from the anion's concentration
       ASSERT_EQ(r.size(), 3u) << p.solucion;
-      const std::vector<Dato> d = {Impreso(Unico(NumerosAntesDe(e, "& mol/L")))};
-      EXPECT_TRUE(Concuerda(
-          r[0], [&](const V& x) { return x[0] / s.b; }, d))
-          << e;
-      EXPECT_TRUE(Concuerda(
-          r[1], [&](const V& x) { return Kps(s, x[0] / s.b); }, d));
-      EXPECT_TRUE(Concuerda(
-          r[2], [&](const V& x) { return s.a * x[0] / s.b; }, d));
+      const double sol = Unico(NumerosAntesDe(e, "& mol/L")) / s.b;
+      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
+      EXPECT_TRUE(Reproduce(r[1], Kps(s, sol))) << e;
+      EXPECT_TRUE(Reproduce(r[2], s.a * sol)) << e;
       break;
     }
   }
@@ -238,46 +241,44 @@ void IonComun(int forma, const Problema& p) {
   const V r = NumerosSueltos(p.solucion);
   ASSERT_EQ(r.size(), forma == 3 ? 3u : 2u) << p.solucion;
   const double sc = r.back();
-  if (forma == 4) {  // in a hydroxide solution of a given pH
-    const std::vector<Dato> d = {Impreso(Ksp(e)), Impreso(NumeroTras(e, "pH& =& "))};
-    EXPECT_TRUE(Concuerda(
-        r[0], [&](const V& x) { return SolubilidadPura(s, x[0]); }, d))
-        << e;
-    EXPECT_TRUE(Concuerda(
-        sc, [&](const V& x) { return SolubilidadComun(s, x[0], std::pow(10, x[1] - 14), false); },
-        d))
-        << e;
+  if (forma == 4) {  // in a hydroxide solution of a given pH, given with two decimals
+    const double ksp = Ksp(e);
+    const size_t ph = e.find("pH& =& ");
+    ASSERT_NE(ph, std::string::npos) << e;
+    size_t largo = 0;
+    const double pH = NumeroEn(e, ph + 7, &largo);
+    EXPECT_EQ(largo, e.find("&.", ph) + 4 - ph - 7) << "pH with two decimals: " << e;
+    EXPECT_LE(pH, 14) << e;
+    EXPECT_TRUE(Reproduce(r[0], SolubilidadPura(s, ksp))) << e;
+    EXPECT_TRUE(Reproduce(sc, SolubilidadComun(s, ksp, std::pow(10, pH - 14), false), 2)) << e;
     return;
   }
-  const bool cationComun = Nombrada(e, s.nitrato);
+  const bool cationComun = s.nitrato != nullptr && Nombrada(e, s.nitrato);
   ASSERT_NE(cationComun, Nombrada(e, s.salSodio)) << e;
   const V c = NumerosAntesDe(e, "& mol/L");
-  const Dato cc = Impreso(c.back(), 3);
-  std::function<double(const V&)> kps;  // Ksp from the first datum
-  Dato dato{0, 0};
+  const double cc = c.back();
+  // The salt that supplies the common ion dissolves that much.
+  EXPECT_LE(cc, SolubilidadFuente(cationComun ? s.nitrato : s.salSodio)) << e;
+  double kps = 0;
   switch (forma) {
     case 1:
-      dato = Impreso(Ksp(e));
-      kps = [](const V& x) { return x[0]; };
-      EXPECT_TRUE(Concuerda(r[0], [&](const V& x) { return SolubilidadPura(s, x[0]); }, {dato}))
-          << e;
+      kps = Ksp(e);
+      EXPECT_TRUE(Reproduce(r[0], SolubilidadPura(s, kps))) << e;
       break;
     case 2:
-      dato = Impreso(c.at(0));
-      kps = [&](const V& x) { return Kps(s, x[0]); };
-      EXPECT_TRUE(Concuerda(r[0], kps, {dato})) << e;
+      kps = Kps(s, c.at(0));
+      EXPECT_TRUE(Reproduce(r[0], kps)) << e;
       break;
     default:
-      dato = Impreso(c.at(0));
-      kps = [&](const V& x) { return Kps(s, x[0] / s.a); };
-      EXPECT_TRUE(Concuerda(r[0], [&](const V& x) { return x[0] / s.a; }, {dato})) << e;
-      EXPECT_TRUE(Concuerda(r[1], kps, {dato})) << e;
+      kps = Kps(s, c.at(0) / s.a);
+      EXPECT_TRUE(Reproduce(r[0], c.at(0) / s.a)) << e;
+      EXPECT_TRUE(Reproduce(r[1], kps)) << e;
       break;
   }
-  EXPECT_TRUE(Concuerda(
-      sc, [&](const V& x) { return SolubilidadComun(s, kps(x), x[1], cationComun); }, {dato, cc}))
+  // The common salt's concentration has three figures, and so has the answer.
+  EXPECT_TRUE(Reproduce(sc, SolubilidadComun(s, kps, cc, cationComun), 3))
       << e << "&&" << p.solucion;
-  EXPECT_LT(sc, SolubilidadPura(s, kps({dato.valor})));
+  EXPECT_LT(sc, SolubilidadPura(s, kps));
 }
 
 // ---- Type 3 ---------------------------------------------------------------
@@ -341,8 +342,10 @@ void VelocidadReaccion(int forma, const Problema& p) {
     ASSERT_NE(igual, std::string::npos) << e;
     size_t largo = 0;
     const double k = NumeroEn(e, igual + 5, &largo);
-    const size_t fin = e.find("& mol/(L·s)", igual);
+    // The law runs to the comma that says its units.
+    const size_t fin = e.find(", ", igual);
     const std::string ley = e.substr(igual + 5 + largo + 1, fin - igual - 6 - largo);
+    EXPECT_EQ(ley.find("mol"), std::string::npos) << ley;
     const int m = Orden(ley, 'A');
     const int n = Orden(ley, 'B');
     EXPECT_EQ(r[0], m) << ley;
@@ -351,10 +354,8 @@ void VelocidadReaccion(int forma, const Problema& p) {
     EXPECT_EQ(r[3], k);
     EXPECT_TRUE(ConstanteDeLaRejilla(k)) << k;
     EXPECT_NE(p.solucion.find(Unidad(m + n) + ";"), std::string::npos) << p.solucion;
-    const std::vector<Dato> d = {Impreso(k), Impreso(NumeroTras(e, "[A]_0 = ")),
-                                 Impreso(NumeroTras(e, "[B]_0 = "))};
-    EXPECT_TRUE(Concuerda(
-        r[4], [&](const V& x) { return x[0] * std::pow(x[1], m) * std::pow(x[2], n); }, d))
+    EXPECT_TRUE(Reproduce(
+        r[4], k * std::pow(NumeroTras(e, "[A]_0 = "), m) * std::pow(NumeroTras(e, "[B]_0 = "), n)))
         << e;
     return;
   }
@@ -372,22 +373,14 @@ void VelocidadReaccion(int forma, const Problema& p) {
     return;
   }
   ASSERT_EQ(r.size(), 2u) << p.solucion;
-  const std::vector<Dato> dada = {Impreso(Unico(NumerosAntesDe(e, "& mol/(L·s)")))};
-  if (p.solucion.find("(C) = ") != std::string::npos) {  // A's rate given
-    EXPECT_TRUE(Concuerda(
-        r[0], [&](const V& x) { return x[0] / q.a * q.c; }, dada))
-        << e;
-    EXPECT_TRUE(Concuerda(
-        r[1], [&](const V& x) { return x[0] / q.a * q.d; }, dada))
-        << e;
+  const double dada = Unico(NumerosAntesDe(e, "& mol/(L·s)"));
+  if (p.solucion.find("(C)& =& ") != std::string::npos) {  // A's rate given
+    EXPECT_TRUE(Reproduce(r[0], dada / q.a * q.c)) << e;
+    EXPECT_TRUE(Reproduce(r[1], dada / q.a * q.d)) << e;
   } else {  // D's rate given
-    ASSERT_NE(p.solucion.find("(A) = "), std::string::npos);
-    EXPECT_TRUE(Concuerda(
-        r[0], [&](const V& x) { return x[0] / q.d * q.a; }, dada))
-        << e;
-    EXPECT_TRUE(Concuerda(
-        r[1], [&](const V& x) { return x[0] / q.d * q.b; }, dada))
-        << e;
+    ASSERT_NE(p.solucion.find("(A)& =& "), std::string::npos);
+    EXPECT_TRUE(Reproduce(r[0], dada / q.d * q.a)) << e;
+    EXPECT_TRUE(Reproduce(r[1], dada / q.d * q.b)) << e;
   }
 }
 
@@ -442,25 +435,26 @@ void VelocidadesIniciales(const Problema& p) {
   if (m > 0) ley += m > 1 ? "[A]^" + std::to_string(static_cast<int>(m)) : "[A]";
   if (m > 0 && n > 0) ley += "·";
   if (n > 0) ley += n > 1 ? "[B]^" + std::to_string(static_cast<int>(n)) : "[B]";
-  EXPECT_NE(p.solucion.find("&+Bb)&-B &+Iv = k&-I·" + ley + ";"), std::string::npos) << p.solucion;
+  EXPECT_NE(p.solucion.find("&+Bb)&-B& &+Iv = k&-I·" + ley + ";"), std::string::npos) << p.solucion;
   EXPECT_NE(p.solucion.find(Unidad(static_cast<int>(m + n)) + ";"), std::string::npos)
       << p.solucion;
-  const double k = r[3];
-  EXPECT_TRUE(ConstanteDeLaRejilla(k)) << k;
-  for (const Experiencia& f : filas) {  // the measurements stray up to 2 % from the law
-    EXPECT_NEAR(f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / k, 1, 0.021) << e;
+  // The constant is the mean of what the three experiments give; each
+  // strays from it by no more than the 2 % of a measurement, twice.
+  double k = 0;
+  for (const Experiencia& f : filas) k += f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / 3;
+  EXPECT_TRUE(Reproduce(r[3], k)) << e;
+  for (const Experiencia& f : filas) {
+    EXPECT_NEAR(f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / k, 1, 0.041) << e;
   }
-  const std::vector<Dato> d = {Impreso(k), Impreso(NumeroTras(e, "[A] = ")),
-                               Impreso(NumeroTras(e, "[B] = "))};
-  EXPECT_TRUE(Concuerda(
-      r[4], [&](const V& x) { return x[0] * std::pow(x[1], m) * std::pow(x[2], n); }, d))
+  EXPECT_TRUE(Reproduce(
+      r[4], k * std::pow(NumeroTras(e, "[A] = "), m) * std::pow(NumeroTras(e, "[B] = "), n)))
       << e;
 }
 
 // ---- Type 5 ---------------------------------------------------------------
 
 constexpr double kCero = 273.15;
-const Dato kR = {8.3145, 0.00005};  // as the statement gives it
+constexpr double kR = 8.3145;  // as the statement gives it
 
 void Arrhenius(int forma, const Problema& p) {
   const std::string& e = p.enunciado;
@@ -470,9 +464,14 @@ void Arrhenius(int forma, const Problema& p) {
     if (s.find(std::string(" ") + c + ".&LF") != std::string::npos) u = c;
   }
   ASSERT_FALSE(u.empty()) << s;
+  EXPECT_NE(e.find("R = &-I8&.3145& J·mol^-^1·K^-^1"), std::string::npos) << e;
   const V t = NumerosAntesDe(e, "& °C");
   const V k = NumerosAntesDe(e, "& " + u);
   const V r = NumerosSueltos(s);
+  // ln(k/k0) = -Ea/R·(1/T - 1/T0)
+  auto extrapolar = [](double k0, double t0, double t, double ea) {
+    return k0 * std::exp(-ea / kR * (1 / t - 1 / t0));
+  };
   if (forma == 1) {  // the factor between T1 and T2, k at T4; Ea and k at T3
     ASSERT_EQ(t.size(), 4u) << e;
     ASSERT_EQ(k.size(), 1u) << e;
@@ -485,49 +484,58 @@ void Arrhenius(int forma, const Problema& p) {
     EXPECT_LE(t1 - t3, 10);
     EXPECT_GE(t4 - t2, 10);
     EXPECT_LE(t4 - t2, 20);
-    EXPECT_TRUE(Concuerda(
-        r[0], [&](const V& x) { return x[0] * std::log(fk) / (1 / t1 - 1 / t2) / 1000; }, {kR}))
-        << e;
-    EXPECT_TRUE(Concuerda(
-        r[1],
-        [&](const V& x) { return x[0] * std::pow(fk, -(1 / t3 - 1 / t4) / (1 / t1 - 1 / t2)); },
-        {Impreso(k[0])}))
-        << e;
+    const double ea = kR * std::log(fk) / (1 / t1 - 1 / t2);
+    EXPECT_TRUE(Reproduce(r[0], ea / 1000)) << e;
+    EXPECT_TRUE(Reproduce(r[1], extrapolar(k[0], t4, t3, ea))) << e;
     return;
   }
-  const double ea = Unico(NumerosAntesDe(e, "& kJ/mol"));
   if (forma == 2) {  // k at T1 and Ea; k at T2
     ASSERT_EQ(t.size(), 2u) << e;
     ASSERT_EQ(k.size(), 1u) << e;
     ASSERT_EQ(r.size(), 1u) << s;
-    const double t1 = t[0] + kCero, t2 = t[1] + kCero;
-    EXPECT_TRUE(Concuerda(
-        r[0], [&](const V& x) { return x[0] * std::exp(-x[1] * 1000 / x[2] * (1 / t2 - 1 / t1)); },
-        {Impreso(k[0]), Impreso(ea), kR}))
-        << e;
+    const double ea = Unico(NumerosAntesDe(e, "& kJ/mol")) * 1000;
+    EXPECT_TRUE(Reproduce(r[0], extrapolar(k[0], t[0] + kCero, t[1] + kCero, ea))) << e;
     return;
   }
-  // k at T1 and T2; Ea, A and k at T3
+  // k at T1 and T2; Ea, A (three figures) and k at T3
   ASSERT_EQ(t.size(), 3u) << e;
   ASSERT_EQ(k.size(), 2u) << e;
   ASSERT_EQ(r.size(), 3u) << s;
   const double t1 = t[0] + kCero, t2 = t[1] + kCero, t3 = t[2] + kCero;
-  const std::vector<Dato> d = {Impreso(k[0]), Impreso(k[1]), kR};
-  auto energia = [&](const V& x) {
-    return x[2] * std::log(x[1] / x[0]) / (1 / t1 - 1 / t2);
-  };  // J/mol
-  EXPECT_TRUE(Concuerda(
-      r[0], [&](const V& x) { return energia(x) / 1000; }, d))
-      << e;
-  EXPECT_TRUE(Concuerda(
-      r[1], [&](const V& x) { return x[0] * std::exp(energia(x) / (x[2] * t1)); }, d))
-      << e;
-  EXPECT_TRUE(Concuerda(
-      r[2], [&](const V& x) { return x[0] * std::exp(-energia(x) / x[2] * (1 / t3 - 1 / t1)); }, d))
-      << e;
+  const double ea = kR * std::log(k[1] / k[0]) / (1 / t1 - 1 / t2);
+  EXPECT_TRUE(Reproduce(r[0], ea / 1000)) << e;
+  EXPECT_TRUE(Reproduce(r[1], k[0] * std::exp(ea / (kR * t1)), 3)) << e;
+  EXPECT_TRUE(Reproduce(r[2], extrapolar(k[0], t1, t3, ea))) << e;
 }
 
 // ---- The soak ----
+
+// The module's salts are the ones above: same ions, same common-ion salts,
+// constants within a factor 2.5 of the standard tables.
+class SalesDelModulo : public CepTest {};
+
+TEST_F(SalesDelModulo, AgreeWithTheStandardTables) {
+  for (int indice = 0; indice < 29; ++indice) {
+    const cep::SalPocoSoluble sal = cep::DatosSalPocoSoluble(indice);
+    SCOPED_TRACE(sal.formula);
+    const Sal* s = nullptr;
+    for (const Sal& x : kSales) {
+      if (sal.formula == x.formula) s = &x;
+    }
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(sal.coefCation, s->a);
+    EXPECT_EQ(sal.coefAnion, s->b);
+    EXPECT_GE(sal.kps, s->kps / 2.5);
+    EXPECT_LE(sal.kps, s->kps * 2.5);
+    EXPECT_EQ(sal.salSodio, s->salSodio);
+    EXPECT_EQ(sal.nitrato, s->nitrato ? s->nitrato : "");
+    // The cap on a common ion's concentration is within what its source dissolves.
+    EXPECT_LE(std::min(sal.solubilidadSalSodio, 1.0), SolubilidadFuente(sal.salSodio));
+    if (s->nitrato) {
+      EXPECT_LE(std::min(sal.solubilidadNitrato, 1.0), SolubilidadFuente(sal.nitrato));
+    }
+  }
+}
 
 // The soak is only as strong as its fault finder: each fault it must see.
 TEST(FallosMarkupSoak, SeesEveryKindOfFault) {

@@ -93,7 +93,7 @@ TEST_F(Solubilidad, OneCodeKeepsItsFormButDrawsNewData) {
   const Problema otro = Generar(1, 6, 12);
   EXPECT_NE(uno.solucion, otro.solucion);
   for (const Problema& p : {uno, otro}) {
-    EXPECT_NE(p.solucion.find("&+Bc)&-B "), std::string::npos);
+    EXPECT_NE(p.solucion.find("&+Bc)&-B& "), std::string::npos);
     EXPECT_NE(p.enunciado.find("    &+Bc)&-B the pH of the saturated solution.&LF"),
               std::string::npos);
   }
@@ -107,10 +107,11 @@ TEST_F(Solubilidad, ManyQuestionsFollowTheLeadAfterTheTextOfDch) {
   EXPECT_NE(p.enunciado.find(". Calculate:&LF    &+Ba)&-B ") +
                 p.enunciado.find(". Determine:&LF    &+Ba)&-B "),
             2 * std::string::npos);
-  EXPECT_EQ(p.solucion.rfind("&SP=10: &+Ba)&-B ", 0), 0u);
-  const Problema sola = Generar(1, 2, 3);  // form 3: lead alone
+  EXPECT_EQ(p.solucion.rfind("&SP=10: &+Ba)&-B& ", 0), 0u);
+  const Problema sola = Generar(1, 2, 3);  // form 3: lead alone, then the molar mass
   EXPECT_EQ(sola.enunciado.find("&+Ba)"), std::string::npos);
-  EXPECT_EQ(sola.enunciado.substr(sola.enunciado.size() - 4), ".&LF");
+  EXPECT_NE(sola.enunciado.find(".&LF&+IData:&-I &+IM&-I("), std::string::npos) << sola.enunciado;
+  EXPECT_EQ(sola.enunciado.substr(sola.enunciado.size() - 10), "& g/mol&LF");
 }
 
 // The catalogue branch fills the fields of its record and nothing else.
