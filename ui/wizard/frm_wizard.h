@@ -9,7 +9,8 @@
 // window.
 //
 // The window is split by area:
-//   frm_wizard.cpp          layout, start-up, closing, activation, timer
+//   frm_wizard_layout.cpp   the window, its pages, controls and captions
+//   frm_wizard.cpp          start-up, closing, activation, timer, keys
 //   frm_wizard_nav.cpp      Next, Back, Cancel, Finish and the two boxes
 //   frm_wizard_subjects.cpp educational system and subject page, keys, wheel
 //   frm_wizard_kinds.cpp    document kinds, the tree build and the total
