@@ -7,6 +7,8 @@
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
@@ -14,4 +16,9 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloTER());
+}
+
+void RegistrarModulosDesarrollo() {
+  RegistrarModuloDesarrollo(kModuloComun, GenerarProblemaComun);
 }

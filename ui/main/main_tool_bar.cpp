@@ -7,11 +7,13 @@
 
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
+#include "ui/main/commands_to_come.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
 #include "ui/main/tool_bar.h"
 #include "ui/main/tool_button.h"
+#include "ui/main/undo_state.h"
 
 namespace {
 
@@ -38,19 +40,21 @@ void FormMain::ConectarBarra() {
   }
 }
 
-// The editing group shows only with problems to edit and the option on. A
-// hidden button keeps no slot.
+// The editing group shows only with problems to edit, or a change to undo
+// or redo, and the option on. A hidden button keeps no slot.
 void FormMain::ActualizarBotones() {
-  const bool edicion = Coleccion().Cabecera.NProb != 0 && VentanaMain().VerBotonesEdicion;
+  const bool algo = Coleccion().Cabecera.NProb != 0 || Deshacer().HayUndo || Deshacer().HayRedo;
+  const bool edicion = algo && VentanaMain().VerBotonesEdicion;
   for (int i = kPrimeroEdicion; i <= kUltimoEdicion; ++i) BotonVisible_[i] = edicion;
   BarraHerramientas& barra = area_->tbToolbar1();
   int x = 0;
   for (int i = 0; i < BarraHerramientas::kBotones; ++i) {
     BotonHerramienta& boton = barra.PicToolB(i);
     if (BotonVisible_[i]) {
+      const bool activo = BotonActivo_[i] && !BotonPorVenir(boton.Tag());
       boton.move(x + kIzquierdaBotones, 0);
-      boton.Mostrar(BotonActivo_[i] ? Aspecto::Normal : Aspecto::Inactivo);
-      boton.setEnabled(BotonActivo_[i]);
+      boton.Mostrar(activo ? Aspecto::Normal : Aspecto::Inactivo);
+      boton.setEnabled(activo);
       boton.setToolTip(ToQString(textos_.TooltipBoton[static_cast<size_t>(i)]));
       x += kAnchoBoton;
     }
@@ -74,6 +78,7 @@ void FormMain::PicToolB_Click(int indice) {
       {"Regenerar",
        [&] {
          // Exactly one problem selected on the page: that problem alone.
+         mnu_Edicion_Click();
          (ZonasSeleccionadas() == 1 ? m.mnu_Edicion_REGEN1 : m.mnu_COLEC_RECREAR)->trigger();
        }},
       {"Abrir", [this] { mnu_File_Open_Click(); }},
