@@ -158,6 +158,7 @@ int RunWindowShot(const Args& arguments) {
   QStringList files;
   if (args.size() == 2) files << QString::fromStdString(args[1]);
   FormMain window;
+  window.PonerAsistente([&window] { return MostrarAsistente(&window); });
   window.Form_Load(files);
   if (edit_buttons) window.mnu_setup_BotEdic_Click();
   int width = 0, height = 0;
