@@ -116,3 +116,17 @@ const char* ClaveFallo(FalloPaginas fallo) {
       return "";
   }
 }
+
+std::vector<int32_t> HojasAImprimir(const PaginasElegidas& paginas, int32_t num_paginas,
+                                    int32_t copias, bool intercalar) {
+  std::vector<int32_t> elegidas;
+  for (int32_t p = 1; p <= num_paginas && static_cast<size_t>(p) < paginas.size(); ++p)
+    if (paginas[static_cast<size_t>(p)]) elegidas.push_back(p);
+  const int32_t juegos = intercalar ? copias : 1;
+  const int32_t repeticiones = intercalar ? 1 : copias;
+  std::vector<int32_t> hojas;
+  for (int32_t j = 0; j < juegos; ++j)
+    for (int32_t p : elegidas)
+      for (int32_t r = 0; r < repeticiones; ++r) hojas.push_back(p);
+  return hojas;
+}

@@ -44,3 +44,9 @@ SeleccionPaginas CalcularPaginas(EleccionPaginas eleccion, std::string_view rang
 
 // The language key of a fault's message ("" for Ninguno).
 const char* ClaveFallo(FalloPaginas fallo);
+
+// The pages of the sheets a print run draws, in order: every flagged page
+// from 1 to `num_paginas`, `copias` times. Collated copies repeat the whole
+// set (1 2 3 1 2 3), uncollated ones each page (1 1 2 2 3 3).
+std::vector<int32_t> HojasAImprimir(const PaginasElegidas& paginas, int32_t num_paginas,
+                                    int32_t copias, bool intercalar);

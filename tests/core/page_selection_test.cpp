@@ -113,3 +113,24 @@ TEST(PageRanges, TheLastEligiblePageFollowsLongCollections) {
 }
 
 }  // namespace
+
+namespace {
+
+PaginasElegidas Marcadas(std::initializer_list<int> paginas, int ultima = 199) {
+  PaginasElegidas f(static_cast<size_t>(ultima) + 1);
+  for (int p : paginas) f[static_cast<size_t>(p)] = true;
+  return f;
+}
+
+TEST(SheetOrder, CopiesRepeatTheSetWhenCollatedAndEachPageOtherwise) {
+  using V = std::vector<int32_t>;
+  EXPECT_EQ(HojasAImprimir(Marcadas({2, 5}), 6, 3, true), (V{2, 5, 2, 5, 2, 5}));
+  EXPECT_EQ(HojasAImprimir(Marcadas({2, 5}), 6, 3, false), (V{2, 2, 2, 5, 5, 5}));
+  EXPECT_EQ(HojasAImprimir(Marcadas({1, 2, 3}), 3, 1, false), (V{1, 2, 3}));
+  // Flags beyond the collection's last page draw nothing.
+  EXPECT_EQ(HojasAImprimir(Marcadas({9}), 4, 2, true), V{});
+  // A long collection's pages above 199 print when flagged.
+  EXPECT_EQ(HojasAImprimir(Marcadas({199, 250}, 260), 260, 1, true), (V{199, 250}));
+}
+
+}  // namespace

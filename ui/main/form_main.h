@@ -14,6 +14,7 @@
 //   main_tool_bar.cpp     the tool bar's layout, captions and commands
 //   page_view.cpp         page placement, zoom, scroll bars and the wheel
 //   page_turning.cpp      the page buttons and the keyboard
+//   main_printing.cpp     what the print commands do to the window
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -141,6 +142,17 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void EjecutarComandoInicio(const std::string& comando);
   void mnu_setup_BotEdic_Click();
 
+  // ---- What the print commands do to the window (main_printing.cpp) ----
+  // Once a print command ran the start-up window is not shown any more.
+  void SuprimirVentanaInicio();
+  // The print button's tooltip.
+  void TooltipImprimir(const std::string& texto);
+  // The tool bar, the File, Edit, Collection and Help menus and the page
+  // arrows, off while a print run draws its sheets.
+  void HabilitarMandosImpresion(bool habilitados);
+  // Draws PaginaActual at the current zoom and shows it.
+  void DibujarPaginaActual();
+
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
   const TextosVentana& Textos() const { return textos_; }
@@ -160,6 +172,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // The start-up window (shown by Timer6); gives its command. Not set until
   // the start-up window exists.
   std::function<std::string()> ventana_inicio;
+  // File > Print and the print button (the print command, once installed).
+  std::function<void()> imprimir;
 
  protected:
   bool event(QEvent* e) override;
@@ -174,7 +188,6 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ColocarCajaPagina();
   void FijarZoom(double zoom, QAction* marca);
   void MarcarZoom(QAction* marca);
-  void DibujarPaginaActual();
   void PasarPagina(int paso);
   bool HayPaginas() const;
   void TeclaVertical(bool abajo);

@@ -8,6 +8,7 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
+#include "ui/printing/print_command.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   QStringList archivos;
   for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
   FormMain ventana;
+  InstalarImpresion(ventana);
   ventana.Form_Load(archivos);
   ventana.show();
   return app.exec();
