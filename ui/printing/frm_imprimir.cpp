@@ -189,7 +189,8 @@ void frmImprimir::CrearControles() {
 
 void frmImprimir::ColocarCarpeta() {
   const QRect& s = Shape1_[2];
-  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 60);
+  // The list stops short of the selection buttons, a whole row above them.
+  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66);
   List1_->setGeometry(lista);
   LblFOLDER_->setGeometry(lista.left(), s.top() + 9, 64, 20);
   TxtPATH_->setGeometry(lista.left() + 64, s.top() + 7, s.width() - 95, 23);
