@@ -16,6 +16,11 @@ std::vector<ModuloRegistrado>& Registro() {
   return modulos;
 }
 
+std::vector<ModuloRegistrado>& RegistroDesarrollo() {
+  static std::vector<ModuloRegistrado> modulos;
+  return modulos;
+}
+
 ModuloRegistrado& Entrada(std::string_view nombre) {
   for (ModuloRegistrado& m : Registro()) {
     if (m.Nombre == nombre) return m;
@@ -58,6 +63,17 @@ void RegistrarModulo(const ModuloGenerador& modulo, const ModuloGenerador& respa
       Respaldo(respaldo));
 }
 
+void RegistrarModuloDesarrollo(std::string_view nombre, DespachadorModulo despachador) {
+  for (std::string_view tema : kModulosTema) {
+    if (tema == nombre)
+      throw std::invalid_argument("a topic module's name: " + std::string(nombre));
+  }
+  std::vector<ModuloRegistrado>& modulos = RegistroDesarrollo();
+  std::erase_if(modulos, [nombre](const ModuloRegistrado& m) { return m.Nombre == nombre; });
+  modulos.push_back({std::string(nombre), std::move(despachador),
+                     [](const std::string&, std::string&, std::string&) { return std::string(); }});
+}
+
 const std::vector<ModuloRegistrado>& ModulosTema() {
   return Registro();
 }
@@ -66,9 +82,13 @@ const ModuloRegistrado* BuscarModuloRegistrado(std::string_view nombre) {
   for (const ModuloRegistrado& m : Registro()) {
     if (m.Nombre == nombre && m.Despachador) return &m;
   }
+  for (const ModuloRegistrado& m : RegistroDesarrollo()) {
+    if (m.Nombre == nombre) return &m;
+  }
   return nullptr;
 }
 
 void OlvidarModulosRegistrados() {
   Registro() = ModulosVacios();
+  RegistroDesarrollo().clear();
 }

@@ -39,10 +39,17 @@ void RegistrarModulo(const ModuloGenerador& modulo, const ModuloGenerador& respa
 void RegistrarDespachador(std::string_view nombre, DespachadorModulo despachador,
                           DespachadorRespaldo respaldo = {});
 
+// Registers a module for the developer tools only, under a name of its own
+// (not one of the ten): the problem dispatch reaches it by that name, the
+// catalogue never lists it, and a missing text leaves its output as it is,
+// with no English module to take over.
+void RegistrarModuloDesarrollo(std::string_view nombre, DespachadorModulo despachador);
+
 // All ten, in catalogue order, registered or not.
 const std::vector<ModuloRegistrado>& ModulosTema();
 
-// The registered module of that exact name, or null.
+// The registered module of that exact name (a topic module or a developer
+// module), or null.
 const ModuloRegistrado* BuscarModuloRegistrado(std::string_view nombre);
 
 // Forgets every registration (the tests register their own modules).

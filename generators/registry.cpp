@@ -6,10 +6,19 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/common/common_module.h"
 
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloTER());
+}
+
+void RegistrarModulosDesarrollo() {
+  RegistrarModuloDesarrollo(kModuloComun, GenerarProblemaComun);
 }

@@ -1,6 +1,7 @@
 // qcdev generate MODULE CODE [--seed N] [--utf8]: one problem as the
 // program generates it, with the statement, the solution and whether every
-// language text was found.
+// language text was found. MODULE is a topic module or a developer module
+// such as DEV_COMUN_MAT_FIS_QUI, the shared generators run alone.
 #include <iostream>
 #include <string>
 
@@ -48,6 +49,7 @@ int RunGenerate(const Args& arguments) {
   }
   IniciarPrograma();
   RegistrarModulosGeneradores();
+  RegistrarModulosDesarrollo();
   CargarTextosDeError();
   if (conSemilla) SharedRandom().UseFixedSeed(semilla);
 

@@ -20,7 +20,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "ui/printing/collate_art.h"
-#include "ui/printing/picture_button.h"
+#include "ui/startup/picture_button.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_
   if (modo_carpeta_) ColocarCarpeta();
   setFixedSize(kAncho, modo_carpeta_ ? kAltoCarpeta : kAlto);
   // The picture buttons on the band along the bottom.
-  Label3_[0]->Colocar(width() - 313, height() - 47);
-  Label3_[1]->Colocar(471, height() - 47);
+  Label3_[0]->colocar(width() - 313, height() - 47);
+  Label3_[1]->colocar(471, height() - 47);
   LlenarImpresoras();
 }
 
@@ -179,7 +179,7 @@ void frmImprimir::CrearControles() {
 
   for (int i = 0; i < 2; ++i) {
     auto* b = new BotonImagen(this);
-    b->FijarCaption(i == 0 ? QStringLiteral("Print") : QStringLiteral("Cancel"));
+    b->setCaption(i == 0 ? QStringLiteral("Print") : QStringLiteral("Cancel"));
     Label3_[static_cast<size_t>(i)] = b;
   }
   Label3_[0]->al_pulsar = [this] { cmdImprimir_Click(); };
@@ -229,8 +229,8 @@ void frmImprimir::SetLanguage() {
   const char* seleccion[3] = {"All_prob", "None_prob", "Invert_Sel"};
   for (int i = 0; i < 3; ++i)
     Cmd_SEL_[static_cast<size_t>(i)]->setText(ToQString(Texto(seleccion[i])));
-  Label3_[0]->FijarCaption(ToQString(c.TxtFile_Print));
-  Label3_[1]->FijarCaption(ToQString(c.TxtBut_Cancel));
+  Label3_[0]->setCaption(ToQString(c.TxtFile_Print));
+  Label3_[1]->setCaption(ToQString(c.TxtBut_Cancel));
 }
 
 // The installed printers in the system's order, then the PDF file; the

@@ -10,7 +10,7 @@
 #include <QScrollBar>
 
 #include "tests/ui/printing/print_fixture.h"
-#include "ui/printing/picture_button.h"
+#include "ui/startup/picture_button.h"
 
 namespace {
 
@@ -214,8 +214,8 @@ TEST_F(DialogTest, WithoutItsLanguageFileTheDialogKeepsItsOwnCaptions) {
   std::filesystem::remove(program_.path() / "lang/ENG_WIN_PRI.lmo");
   auto d = Dialog();
   EXPECT_EQ(d->windowTitle(), "Print");
-  EXPECT_EQ(d->Label3(0).Caption(), "Print");
-  EXPECT_EQ(d->Label3(1).Caption(), "Cancel");
+  EXPECT_EQ(d->Label3(0).caption(), "Print");
+  EXPECT_EQ(d->Label3(1).caption(), "Cancel");
   EXPECT_EQ(d->Option(4).text(), "ODD pages");
   d->Text1().setText("0");
   d->cmdImprimir_Click();
@@ -225,7 +225,7 @@ TEST_F(DialogTest, WithoutItsLanguageFileTheDialogKeepsItsOwnCaptions) {
 TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead) {
   auto d = Dialog();
   EXPECT_EQ(d->windowTitle(), "Print");
-  EXPECT_EQ(d->Label3(0).Caption(), "&Print");
+  EXPECT_EQ(d->Label3(0).caption(), "&Print");
   EXPECT_EQ(d->Option(4).text(), "Odd pages");
   EXPECT_EQ(d->Option(2).text(), "Pages:");
   for (const char* key : {"Printer",

@@ -1,0 +1,175 @@
+// Type 1 of ANEU_QUIM_EGA: the equilibrium constant of one reaction. The
+// expressions of Kc and Kp, Kc and Kp at a temperature, and the constant
+// from the concentrations, partial pressures or amounts of an equilibrium
+// mixture that the solver makes up from a drawn constant.
+#include <cmath>
+#include <optional>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "generators/chemistry/ega/equilibrium_solver.h"
+#include "generators/chemistry/ega/gas_reactions.h"
+
+namespace ega {
+namespace {
+
+const char* const kKc = "&+IK&-I_C";
+const char* const kKp = "&+IK&-I_P";
+
+double VariacionGasMoles(const ReaccionGas& r) {
+  double dn = 0;
+  for (double g : r.CoefGas) dn += g;
+  return std::fabs(dn) < 0.01 ? 0 : dn;
+}
+
+// The reaction of the problem: forms 4 and 5 need a change in gas moles,
+// and form 3 keeps a reaction without one only one time in five.
+std::optional<ReaccionGas> SortearReaccion(int forma, bool homogenea, bool invertir) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir);
+    if (!r) return r;
+    const double dn = VariacionGasMoles(*r);
+    const bool descartar = RndMayorQue(0.2);
+    if (dn == 0 && (forma == 4 || forma == 5)) continue;
+    if (dn == 0 && forma == 3 && descartar) continue;
+    return r;
+  }
+  return std::nullopt;
+}
+
+std::array<double, 4> CantidadesIniciales(bool presiones) {
+  std::array<double, 4> c{};
+  for (size_t i = 0; i < 4; ++i) {
+    const double maximo = !presiones ? 60 : (i < 2 ? 960 : 560);
+    c[i] = Aleatorio(2, maximo, 1, 1) / 10;
+  }
+  return c;
+}
+
+// An equilibrium mixture for the constant k: starting amounts drawn afresh
+// until the solver settles.
+std::optional<std::array<double, 4>> Mezcla(const ReaccionGas& r, double k, bool presiones) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const ResultadoEquilibrio eq = ResolverEquilibrio(k, r.CoefGas, CantidadesIniciales(presiones));
+    if (eq.Estado == EstadoEquilibrio::Resuelto) return eq.Conc;
+  }
+  return std::nullopt;
+}
+
+// The constant a student computes from the amounts as the sheet prints
+// them (each divided by `volumen`).
+double ConstanteDeImpresos(const ReaccionGas& r, const std::array<double, 4>& impresos,
+                           double volumen) {
+  double k = 1;
+  for (size_t i = 0; i < 4; ++i) {
+    if (r.CoefGas[i] != 0) k *= std::pow(impresos[i] / volumen, r.CoefGas[i]);
+  }
+  return k;
+}
+
+}  // namespace
+
+void ProblemaConstanteEquilibrio() {
+  if (RamaCatalogo("020")) return;
+  ParametrosGenerador& g = Generador();
+  const bool homogenea = RndMayorQue(0.2);
+  const bool invertir = RndMayorQue(0.6);
+  const int forma = Forma(6);
+  const std::optional<ReaccionGas> reaccion = SortearReaccion(forma, homogenea, invertir);
+  if (!reaccion) return FallaSorteo("ProblemaConstanteEquilibrio");
+  const ReaccionGas& r = *reaccion;
+  const double dn = VariacionGasMoles(r);
+  const std::string unidadKc = UnidadKc(dn), unidadKp = UnidadKp(dn);
+  std::array<std::string, 4> f;
+  int gases = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    f[i] = r.CoefGas[i] != 0 ? r.Formula[i].substr(0, r.Formula[i].size() - 6) : r.Formula[i];
+    if (r.CoefGas[i] != 0) ++gases;
+  }
+  const double kc = r.K1 * Aleatorio(70, 130, 1, 1) / 100;
+  const double kp = KpDeKc(kc, dn, r.T1);
+  const std::string& e = r.Ecuacion;
+  auto cabecera = [&] { return T("Dada_reaccion") + "  " + e + "&LF"; };
+  std::string ke;
+
+  switch (forma) {
+    case 1:
+    case 2:
+      g.Enunciado = cabecera();
+      g.Enunciado += T("Hallar_Kequil") + ".&LF";
+      ke = forma == 1 ? kKc : kKp;
+      g.Solucion = "&SP=10:" + ke + " = " + (forma == 1 ? r.ExpresionKc : r.ExpresionKp) + "&LF";
+      break;
+    case 3: {
+      // The asked constant follows from the given one as printed.
+      std::string pregunta;
+      if (RndMayorQue(0.5)) {
+        ke = std::string(kKc) + "& =& " + FC(kc, 3) + unidadKc;
+        pregunta = T("Hallar_Kp_de_atm");
+        g.Solucion = std::string("&SP=10:") + kKp + "& =& " +
+                     FC(KpDeKc(Impreso(kc, 3), dn, r.T1), 3) + unidadKp + "&LF";
+      } else {
+        ke = std::string(kKp) + "& =& " + FC(kp, 3) + unidadKp;
+        pregunta = T("Hallar_Kc_de_mol/L");
+        g.Solucion = std::string("&SP=10:") + kKc + "& =& " +
+                     FC(KpDeKc(Impreso(kp, 3), -dn, r.T1), 3) + unidadKc + "&LF";
+      }
+      g.Enunciado = T("Dada_Reac_temper") + "  " + e + "&LF";
+      g.Enunciado += T("Sea_Kequil") + ". ";
+      g.Enunciado += pregunta + ".&LF";
+      break;
+    }
+    default: {
+      double volumen = 1;
+      if (forma == 6) {
+        volumen = Aleatorio(1, 10, 1, 1);
+        if (RndMayorQue(0.8)) volumen = 1;
+      }
+      const bool presiones = forma == 5;
+      const std::optional<std::array<double, 4>> mezcla = Mezcla(r, presiones ? kp : kc, presiones);
+      if (!mezcla) return FallaSorteo("ProblemaConstanteEquilibrio");
+      std::array<double, 4> impresos{};
+      std::vector<std::string> datos;
+      for (size_t i = 0; i < 4; ++i) {
+        if (r.CoefGas[i] == 0) continue;
+        const double cantidad = (*mezcla)[i] * volumen;
+        impresos[i] = Impreso(cantidad, 4);
+        if (forma == 4) {
+          datos.push_back("[" + f[i] + "]=" + FC(cantidad, 4) + "& mol/L");
+        } else if (forma == 5) {
+          datos.push_back("&+IP&-I(" + f[i] + ")=" + FC(cantidad, 4) + "& atm");
+        } else {
+          datos.push_back(FC(cantidad, 4) + "& mol& " + f[i]);
+        }
+      }
+      std::string lista;
+      for (const std::string& d : datos) lista += (lista.empty() ? "" : ",  ") + d;
+      const double k = ConstanteDeImpresos(r, impresos, volumen);
+      g.Enunciado = cabecera();
+      if (forma == 4) {
+        g.Enunciado += T("Sea_Concent_equil") + ".&LF";
+        g.Enunciado += T("Hallar_Kc_de_mol/L") + ".&LF";
+      } else if (forma == 5) {
+        g.Enunciado += T(gases == 1 ? "Sea_PresTOT_equil" : "Sea_PresPARC_equil") + ".&LF";
+        g.Enunciado += T("Hallar_Kp_de_atm") + ".&LF";
+      } else {
+        g.Enunciado += T("Sea_Moles_equil") + ".&LF";
+        g.Enunciado += T("Sea_Volum_reaccion") + ". ";
+        g.Enunciado += T("Hallar_Kc_de_mol/L") + ".&LF";
+      }
+      g.Solucion = std::string("&SP=10:") + (presiones ? kKp : kKc) + "& =& " + FC(k, 3) +
+                   (presiones ? unidadKp : unidadKc) + ".&LF";
+      g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%LC%", lista},
+                                                     {"%LP%", lista},
+                                                     {"%LM%", lista},
+                                                     {"%V%", FormatoNumero(volumen) + "& L"}});
+      break;
+    }
+  }
+  g.Enunciado =
+      RellenarMarcadores(g.Enunciado, {{"%KE%", ke}, {"%T%", FormatoNumero(r.T1) + " °C"}});
+}
+
+}  // namespace ega

@@ -1,0 +1,66 @@
+#pragma once
+// Pieces shared by the four type routines of ANEU_QUIM_EGA: text lookup,
+// number formatting and the value a printed number stands for, chance
+// decisions, the form of a problem, the catalogue branch, placeholders,
+// lists, the units of Kc and Kp, and the bound on redraws.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ega {
+
+// The chemistry text of a key (one of its "@@" wordings at random); a
+// missing key gives "" and clears TextosOK.
+std::string T(std::string_view clave);
+
+// x with `cifras` significant figures, as markup ("1&.42&E-4").
+std::string FC(double x, int cifras);
+
+// The value of a number as FC prints it: what a student reads off the sheet.
+double Impreso(double x, int cifras);
+
+// One fresh random fraction, taken in single precision, greater than `umbral`.
+bool RndMayorQue(double umbral);
+
+// The problem's form, 1 .. numFormas, from NumVariante (a negative seed
+// from a hand-edited collection counts from the end).
+int Forma(int numFormas);
+
+// The catalogue branch every type shares (topic 810): in catalogue mode it
+// sets the kind "3", the subject and the topic fields and answers true.
+bool RamaCatalogo(const char* numSubtema);
+
+struct Marcador {
+  const char* nombre;
+  std::string valor;
+};
+// Every occurrence of each placeholder replaced, in the order given.
+std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+
+// Items joined by ",  ", the last one by " and " (the text of "and").
+std::string Lista(const std::vector<std::string>& elementos);
+
+// The units of Kc and Kp for a change of gas moles dn ("" when dn is 0):
+// "& mol/L", "& L^2/mol^2"; "& atm", "& atm^-^1".
+std::string UnidadKc(double dn);
+std::string UnidadKp(double dn);
+
+// The gas constant in atm·L/(mol·K) and the kelvin of 0 °C.
+inline constexpr double kR = 0.082057;
+inline constexpr double kCeroCelsius = 273.15;
+
+// Kp from Kc (or back with a negative dn) at t °C.
+double KpDeKc(double kc, double dn, double t);
+
+// Redraws of one problem's data (reaction, amounts, the given datum) stop
+// after this many attempts; a fitting draw turns up within a few.
+inline constexpr int kMaxIntentos = 1000;
+
+// Ends a generation whose redraws found nothing usable: a run-time failure,
+// which the problem dispatch turns into an error statement; with a text
+// missing it returns instead, leaving the statement empty so that the
+// English module takes over.
+void FallaSorteo(const char* rutina);
+
+}  // namespace ega

@@ -1,0 +1,75 @@
+#include "generators/chemistry/ega/equilibrium_setup.h"
+
+#include <cmath>
+
+#include "core/generator_services.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "platform/runtime.h"
+
+namespace ega {
+
+size_t Planteamiento::UltimoReactivo() const {
+  size_t ultimo = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    if (Reactivo(i)) ultimo = i;
+  }
+  return ultimo;
+}
+
+std::array<double, 4> Planteamiento::EnExtension(const std::array<double, 4>& inicial,
+                                                 double x) const {
+  std::array<double, 4> a{};
+  for (size_t i = 0; i < 4; ++i) a[i] = inicial[i] + r.CoefGas[i] * x;
+  return a;
+}
+
+double VariacionGasMoles(const ReaccionGas& r) {
+  double dn = 0;
+  for (double g : r.CoefGas) dn += g;
+  return std::fabs(dn) < 0.01 ? 0 : dn;
+}
+
+int ReactivosGas(const ReaccionGas& r) {
+  int n = 0;
+  for (double g : r.CoefGas) n += g < 0 ? 1 : 0;
+  return n;
+}
+
+void CompletarPlanteamiento(Planteamiento& p, double umbralUnLitro) {
+  p.unidadKc = UnidadKc(p.dn);
+  p.unidadKp = UnidadKp(p.dn);
+  for (size_t i = 0; i < 4; ++i) {
+    const std::string& formula = p.r.Formula[i];
+    p.f[i] = p.Usada(i) ? formula.substr(0, formula.size() - 6) : formula;
+  }
+  p.kc = p.r.K1 * Aleatorio(60, 140, 1, 1) / 100;
+  p.t = p.r.T1 * Aleatorio(60, 140, 1, 1) / 100;
+  p.t = rt::Int(p.t / 5 + 0.5) * 5;
+  p.kp = KpDeKc(p.kc, p.dn, p.t);
+  p.v = Aleatorio(1, 10, 1, 1);
+  if (RndMayorQue(umbralUnLitro)) p.v = 1;
+  p.a0 = {};
+  double anterior = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    if (!p.Reactivo(i)) continue;
+    p.a0[i] = RndMayorQue(0.4) ? Aleatorio(20, 60, 10, 1) / 10 : Aleatorio(15, 60, 1, 1) / 10;
+    // Two reactants often start with equal amounts.
+    if (RndMayorQue(0.5) && anterior != 0) p.a0[i] = anterior;
+    anterior = p.a0[i];
+  }
+}
+
+std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
+                          const std::function<std::string(size_t)>& elemento) {
+  std::vector<std::string> elementos;
+  for (size_t i = 0; i < 4; ++i) {
+    if (incluir(i)) elementos.push_back(elemento(i));
+  }
+  return Lista(elementos);
+}
+
+std::string TextoAlfa(double alfa, const char* signo) {
+  return alfa > 90 ? FC(alfa, 4) + "_ %" : FC(alfa, 3) + signo + "%";
+}
+
+}  // namespace ega

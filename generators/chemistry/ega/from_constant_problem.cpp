@@ -1,0 +1,213 @@
+// Type 4 of ANEU_QUIM_EGA: the equilibrium from the initial amounts and
+// the constant. The composition is solved from the constant as the sheet
+// prints it, so that the answers are the ones a student reaches.
+#include <cmath>
+#include <optional>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "generators/chemistry/ega/equilibrium_setup.h"
+#include "generators/chemistry/ega/equilibrium_solver.h"
+#include "platform/runtime.h"
+
+namespace ega {
+namespace {
+
+using Cantidades = std::array<double, 4>;
+
+bool FueraDeMil(double k) {
+  return std::fabs(std::log10(k)) > 3;
+}
+
+std::optional<Planteamiento> SortearReaccion(int forma) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const bool invertir = RndMayorQue(0.5) && forma != 3;
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(2, true, invertir);
+    if (!r) return std::nullopt;
+    Planteamiento p;
+    p.r = *r;
+    p.dn = VariacionGasMoles(p.r);
+    p.nR = ReactivosGas(p.r);
+    // A constant far from 1, or whose Kp is, is brought nearer by its
+    // square root, at most twice.
+    for (int vez = 0; vez < 2; ++vez) {
+      if (FueraDeMil(p.r.K1) || FueraDeMil(KpDeKc(p.r.K1, p.dn, p.r.T1)))
+        p.r.K1 = std::sqrt(p.r.K1);
+    }
+    if (p.r.T1 > 700) p.r.T1 = rt::Int(p.r.T1 / 4);
+    if (FueraDeMil(p.r.K1)) continue;
+    if (forma == 3 && p.nR != 1) continue;
+    if (forma == 4 && (p.nR == 1 || p.dn != 0)) continue;
+    return p;
+  }
+  return std::nullopt;
+}
+
+// The extent at which a dissociation of one gas reaches kp when the total
+// pressure at equilibrium is ptot: bisection on the quotient, which rises
+// with the extent.
+double ExtensionPresionTotal(const Planteamiento& p, double kp, double ptot) {
+  const size_t ra = p.UltimoReactivo();
+  double productos = 0;
+  for (double g : p.r.CoefGas) productos += g > 0 ? g : 0;
+  auto cociente = [&](double x) {
+    double q = std::pow(ptot - productos * x, p.r.CoefGas[ra]);
+    for (double g : p.r.CoefGas) {
+      if (g > 0) q *= std::pow(g * x, g);
+    }
+    return q;
+  };
+  double lo = 0, hi = ptot / productos;
+  for (int paso = 0; paso < 200; ++paso) {
+    const double medio = (lo + hi) / 2;
+    (cociente(medio) < kp ? lo : hi) = medio;
+  }
+  return (lo + hi) / 2;
+}
+
+bool Intento(int forma) {
+  ParametrosGenerador& g = Generador();
+  std::optional<Planteamiento> plan = SortearReaccion(forma);
+  if (!plan) return false;
+  Planteamiento& p = *plan;
+  CompletarPlanteamiento(p, 0.5);
+  const bool conKc = forma == 1 || forma == 5;
+  const ResultadoEquilibrio eq = ResolverEquilibrio(conKc ? p.kc : p.kp, p.r.CoefGas, p.a0);
+  if (eq.Estado != EstadoEquilibrio::Resuelto) return false;
+  const size_t ra = p.UltimoReactivo();
+  double ptot = 0;
+  for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? eq.Conc[i] : 0;
+  const double ptotImpreso = Impreso(ptot, 4);
+
+  // The answers, solved from the printed constant and data.
+  const double kImpreso = Impreso(conKc ? p.kc : p.kp, 3);
+  Cantidades inicial = p.a0;
+  Cantidades a{};
+  if (forma == 3) {
+    const double x = ExtensionPresionTotal(p, kImpreso, ptotImpreso);
+    inicial[ra] = ptotImpreso - p.dn * x;
+    a = p.EnExtension(inicial, x);
+  } else {
+    if (forma == 4) {
+      double suma = 0;
+      for (size_t i = 0; i < 4; ++i) suma += p.v * p.a0[i];
+      for (size_t i = 0; i < 4; ++i) inicial[i] = ptotImpreso * p.v * p.a0[i] / suma;
+    }
+    const ResultadoEquilibrio respuesta = ResolverEquilibrio(kImpreso, p.r.CoefGas, inicial);
+    if (respuesta.Estado != EstadoEquilibrio::Resuelto) return false;
+    a = respuesta.Conc;
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    if (p.Usada(i) && !(a[i] > 0)) return false;
+  }
+  std::string alfa;
+  if (p.nR == 1 && !p.r.Invertida) {
+    alfa = TextoAlfa((inicial[ra] - a[ra]) * 100 / inicial[ra], "_ ");
+  }
+
+  auto reactivos = [&](size_t i) { return p.Reactivo(i); };
+  auto usadas = [&](size_t i) { return p.Usada(i); };
+  const std::string lc0 =
+      ListaEspecies(reactivos, [&](size_t i) { return FC(p.a0[i], 4) + "& mol/L " + p.f[i]; });
+  const std::string nmol0 =
+      ListaEspecies(reactivos, [&](size_t i) { return FC(p.v * p.a0[i], 4) + " mol " + p.f[i]; });
+  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FC(p.a0[i], 4) + "& atm";
+  });
+  const std::string lce =
+      ListaEspecies(usadas, [&](size_t i) { return FC(a[i], 4) + "& mol/L " + p.f[i]; });
+  const std::string lppe = ListaEspecies(
+      usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(a[i], 4) + "& atm"; });
+  const std::string kc = "&+IK&-I_C& =& " + FC(p.kc, 3) + p.unidadKc;
+  const std::string kp = "&+IK&-I_P& =& " + FC(p.kp, 3) + p.unidadKp;
+  const std::string temp = FC(p.t, 4) + "& °C";
+  const std::string ptotTexto = FC(ptot, 4) + "& atm";
+  const std::string preguntas = ". " + T("DCH") + ":&LF";
+  auto item = [](const char* letra, const std::string& texto) {
+    return std::string("&SP=5:&+B") + letra + ")&-B " + texto + ".&LF";
+  };
+  auto respuesta = [](const char* letra, const std::string& texto) {
+    return std::string("&SP=10:&+B") + letra + ")&-B " + texto + ".&LF";
+  };
+  auto itemAlfa = [&] {
+    if (alfa.empty()) return;
+    g.Enunciado += item("b", T("EGA_Grado_disoc"));
+    g.Solucion += respuesta("b", alfa);
+  };
+
+  std::string& e = g.Enunciado;
+  std::string& s = g.Solucion;
+  switch (forma) {
+    case 1:
+      e = T("En_recip_ECU") + T("Concen0_son") + ". " + T("EGA_Dada_Kc") + preguntas +
+          item("a", T("EGA_Molarid_equil"));
+      s = respuesta("a", lce);
+      itemAlfa();
+      e = RellenarMarcadores(
+          e, {{"%ESPE0%", p.f[ra]}, {"%LC0%", lc0}, {"%KC%", kc}, {"%ECUAC%", p.r.Ecuacion}});
+      break;
+    case 2:
+      e = T("En_recip_ECU") + T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " +
+          T("EGA_Dada_Kp") + preguntas + item("a", T("EGA_PParciales_equil"));
+      s = respuesta("a", lppe);
+      itemAlfa();
+      e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
+                                 {"%1PPAR0%", FC(p.a0[ra], 4) + "& atm"},
+                                 {"%LPP0%", lpp0},
+                                 {"%KP%", kp},
+                                 {"%ECUAC%", p.r.Ecuacion}});
+      break;
+    case 3:
+      e = T("En_recip_Temp_Ptot_Kp_ECU") + preguntas + item("a", T("EGA_PParciales_equil")) +
+          item("b", T("EGA_Grado_disoc"));
+      s = respuesta("a", lppe) + respuesta("b", alfa);
+      e = RellenarMarcadores(e, {{"%KP%", kp},
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%T%", temp},
+                                 {"%P%", ptotTexto},
+                                 {"%ESPE0%", p.f[ra]}});
+      break;
+    case 4:
+      // No change in gas moles: Kc equals Kp.
+      e = T("En_recip_Temp_nMolINI_Ptot_Kp_ECU") + preguntas +
+          item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kc_de_mol/L"));
+      s = respuesta("a", lppe) + respuesta("b", "&+IK&-I_C = " + FC(kImpreso, 3) + p.unidadKc);
+      e = RellenarMarcadores(e, {{"%KP%", kp},
+                                 {"%NMOL0%", nmol0},
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%T%", temp},
+                                 {"%P%", ptotTexto}});
+      break;
+    default:
+      e = T("En_recip_Vol_nMolIni_Kc_ECU") + preguntas + item("a", T("EGA_Molarid_equil"));
+      s = respuesta("a", lce);
+      itemAlfa();
+      e = RellenarMarcadores(e, {{"%KC%", kc},
+                                 {"%NMOL0%", nmol0},
+                                 {"%VOL%", FormatoNumero(p.v) + "& L"},
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%ESPE0%", p.f[ra]}});
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ProblemaEquilibrioDesdeConstante() {
+  if (RamaCatalogo("080")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(5);
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    g.Enunciado.clear();
+    g.Solucion.clear();
+    if (Intento(forma)) return;
+  }
+  g.Enunciado.clear();
+  g.Solucion.clear();
+  FallaSorteo("ProblemaEquilibrioDesdeConstante");
+}
+
+}  // namespace ega

@@ -1,0 +1,253 @@
+// Type 3 of ANEU_QUIM_EGA: the equilibrium from the initial amounts and
+// one equilibrium datum (an amount, a partial pressure or the degree of
+// dissociation). The solver makes the equilibrium up from a drawn
+// constant; the answers are then worked out again from the datum as the
+// sheet prints it, as a student would.
+#include <cmath>
+#include <optional>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "generators/chemistry/ega/equilibrium_setup.h"
+#include "generators/chemistry/ega/equilibrium_solver.h"
+#include "platform/runtime.h"
+
+namespace ega {
+namespace {
+
+using Cantidades = std::array<double, 4>;
+
+// An amount worked out from rounded data must stay within 1 % of the true
+// one: otherwise the datum decides the answer too loosely (a reactant that
+// hardly reacts, a dissociation that rounds to 100 %).
+constexpr double kDesvioMaximo = 0.01;
+
+std::optional<Planteamiento> SortearReaccion(int forma) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const bool invertir = RndMayorQue(0.5) && (forma == 1 || forma == 3);
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, true, invertir);
+    if (!r) return std::nullopt;
+    Planteamiento p;
+    p.r = *r;
+    p.dn = VariacionGasMoles(p.r);
+    p.nR = ReactivosGas(p.r);
+    if (std::fabs(std::log10(p.r.K1)) > 5) p.r.K1 = std::sqrt(p.r.K1);
+    if (p.r.T1 > 700) p.r.T1 = rt::Int(p.r.T1 / 4);
+    const bool disocia = forma == 1 || forma == 3 || p.nR == 1;
+    if (std::fabs(std::log10(p.r.K1)) <= 5 && disocia) return p;
+  }
+  return std::nullopt;
+}
+
+bool Cercanas(const Planteamiento& p, const Cantidades& a, const Cantidades& b) {
+  for (size_t i = 0; i < 4; ++i) {
+    if (!p.Usada(i)) continue;
+    if (!(b[i] > 0) || std::fabs(b[i] - a[i]) > kDesvioMaximo * a[i]) return false;
+  }
+  return true;
+}
+
+double Constante(const Planteamiento& p, const Cantidades& a) {
+  double k = 1;
+  for (size_t i = 0; i < 4; ++i) {
+    if (p.Usada(i)) k *= std::pow(a[i], p.r.CoefGas[i]);
+  }
+  return k;
+}
+
+// A random slot that holds a gas.
+size_t EspecieAlAzar(const Planteamiento& p) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const int i = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, 4, 1, 1)));
+    if (i >= 1 && i <= 4 && p.Usada(static_cast<size_t>(i - 1))) return static_cast<size_t>(i - 1);
+  }
+  return p.UltimoReactivo();
+}
+
+// One attempt at the problem; false when the draw does not make a sound one.
+bool Intento(int forma) {
+  ParametrosGenerador& g = Generador();
+  std::optional<Planteamiento> plan = SortearReaccion(forma);
+  if (!plan) return false;
+  Planteamiento& p = *plan;
+  CompletarPlanteamiento(p, 0.8);
+  const bool presiones = forma >= 3;
+  const ResultadoEquilibrio eq = ResolverEquilibrio(presiones ? p.kp : p.kc, p.r.CoefGas, p.a0);
+  if (eq.Estado != EstadoEquilibrio::Resuelto) return false;
+  const Cantidades& a = eq.Conc;
+  const size_t ra = p.UltimoReactivo();
+  const bool hayAlfa = p.nR == 1 && !p.r.Invertida;
+  const double alfa = (p.a0[ra] - a[ra]) * 100 / p.a0[ra];
+  const double nuRa = std::fabs(p.r.CoefGas[ra]);
+  double ptot = 0;
+  for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? a[i] : 0;
+
+  // The equilibrium again, from the datum as printed: b holds what a
+  // student works out from the sheet.
+  Cantidades inicial = p.a0;
+  Cantidades b{};
+  size_t dato = ra;
+  std::string textoDato;
+  if (forma == 1 || forma == 3) {
+    const double escala = forma == 1 ? p.v : 1;
+    bool hallado = false;
+    for (int intento = 0; intento < kMaxIntentos && !hallado; ++intento) {
+      dato = EspecieAlAzar(p);
+      const double impreso = Impreso(escala * a[dato], 4) / escala;
+      b = p.EnExtension(inicial, (impreso - inicial[dato]) / p.r.CoefGas[dato]);
+      hallado = Cercanas(p, a, b);
+    }
+    if (!hallado) return false;
+    textoDato = forma == 1 ? FC(p.v * a[dato], 4) + "& mol " + p.f[dato] : FC(a[dato], 4) + "& atm";
+  } else {
+    const double alfaImpreso = Impreso(alfa, alfa > 90 ? 4 : 3) / 100;
+    if (forma == 5) inicial[ra] = Impreso(ptot, 4) / (1 + alfaImpreso * p.dn / nuRa);
+    b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
+    if (!Cercanas(p, a, b)) return false;
+  }
+  const double k = Constante(p, b);
+  const double kc = presiones ? KpDeKc(k, -p.dn, p.t) : k;
+  const double kp = presiones ? k : KpDeKc(k, p.dn, p.t);
+  const std::string kcTexto = FC(kc, 3) + p.unidadKc;
+  const std::string kpTexto = FC(kp, 3) + p.unidadKp;
+  std::string alfaTexto, espe;
+  if (hayAlfa) {
+    espe = p.f[ra];
+    alfaTexto = forma == 1 || forma == 3
+                    ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra], "& ")
+                    : TextoAlfa(alfa, "& ");
+  }
+
+  auto reactivos = [&](size_t i) { return p.Reactivo(i); };
+  auto usadas = [&](size_t i) { return p.Usada(i); };
+  const std::string nmol0 =
+      ListaEspecies(reactivos, [&](size_t i) { return FC(p.v * p.a0[i], 4) + "& mol& " + p.f[i]; });
+  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FC(p.a0[i], 4) + "& atm";
+  });
+  const std::string lppe = ListaEspecies(
+      usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(b[i], 4) + "& atm"; });
+  const std::string lce = ListaEspecies(
+      usadas, [&](size_t i) { return "[" + p.f[i] + "]& =& " + FC(b[i], 4) + "& mol/L"; });
+  const std::string lne =
+      ListaEspecies(usadas, [&](size_t i) { return FC(p.v * b[i], 4) + "& mol& " + p.f[i]; });
+  double sumaB = 0;
+  for (size_t i = 0; i < 4; ++i) sumaB += p.Usada(i) ? b[i] : 0;
+  const std::string ppar0 = FC(p.a0[ra], 4) + "& atm";
+  const std::string vol = FormatoNumero(p.v) + "& L";
+  const std::string temp = FC(p.t, 4) + "& °C";
+  const std::string preguntas = ". " + T("DCH") + ":&LF";
+  auto item = [](const char* letra, const std::string& texto) {
+    return std::string("&SP=5:&+B") + letra + ")&-B " + texto + ".&LF";
+  };
+  auto respuesta = [](const char* letra, const std::string& texto) {
+    return std::string("&SP=10:&+B") + letra + ")&-B " + texto;
+  };
+  auto mismaLinea = [](const char* letra, const std::string& texto) {
+    return std::string("      &+B") + letra + ")&-B " + texto;
+  };
+
+  std::string& e = g.Enunciado;
+  std::string& s = g.Solucion;
+  switch (forma) {
+    case 1: {
+      e = T("En_recip_Vol_nMolIni_1Molequi_ECU") + preguntas + item("a", T("EGA_Moles_equil")) +
+          item("b", T("EGA_Kc_de_mol/L"));
+      s = respuesta("a", lne) + ".&LF" + respuesta("b", "&+IK&-I_C& = " + kcTexto) + ".&LF";
+      const char* letra = "c";
+      if (RndMayorQue(0.3) && hayAlfa) {
+        e += item("c", T("EGA_Grado_disoc"));
+        s += respuesta("c", alfaTexto) + ".&LF";
+        letra = "d";
+      }
+      if (RndMayorQue(0.3)) {
+        e += item(letra, T("EGA_Molarid_equil"));
+        s += respuesta(letra, lce) + ".&LF";
+      }
+      e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
+                                 {"%NMOL0%", nmol0},
+                                 {"%1MOLEQUI%", textoDato},
+                                 {"%VOL%", vol},
+                                 {"%ECUAC%", p.r.Ecuacion}});
+      break;
+    }
+    case 2:
+      e = T("En_recip_Vol_Temp_1MolINI_alfa_ECU") + preguntas + item("a", T("EGA_Moles_equil")) +
+          item("b", T("EGA_Kc_de_mol/L"));
+      s = respuesta("a", lne) + ".&LF" + respuesta("b", "&+IK&-I_C& = " + kcTexto);
+      if (RndMayorQue(0.3)) {
+        e += item("c", T("EGA_Kp_de_atm"));
+        s += mismaLinea("c", "&+IK&-I_P& = " + kpTexto);
+      }
+      s += ".&LF";
+      e = RellenarMarcadores(e, {{"%T%", temp},
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%ESPE%", espe},
+                                 {"%ALFA%", alfaTexto},
+                                 {"%VOL%", vol},
+                                 {"%1MOL0%", nmol0}});
+      break;
+    case 3: {
+      e = T("Dada_reaccion") + "&LF&SP=5:" + p.r.Ecuacion + "&LF" +
+          T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " + T("EGA_PParc_i_equ") + preguntas +
+          item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kp_de_atm"));
+      s = respuesta("a", lppe) + ".&LF" + respuesta("b", "&+IK&-I_P& = " + kpTexto);
+      const char* letra = "c";
+      if (RndMayorQue(0.3) && hayAlfa) {
+        e += item("c", T("EGA_Grado_disoc"));
+        s += mismaLinea("c", alfaTexto);
+        letra = "d";
+      }
+      if (RndMayorQue(0.3)) {
+        e += item(letra, T("EGA_Ptot_equil"));
+        s += mismaLinea(letra, FC(sumaB, 4) + "& atm");
+      }
+      s += ".&LF";
+      e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
+                                 {"%1PPAR0%", ppar0},
+                                 {"%LPP0%", lpp0},
+                                 {"%ESPE%", p.f[dato]},
+                                 {"%1PPARE%", textoDato}});
+      break;
+    }
+    default:
+      e = T(forma == 4 ? "En_recip_Temp_ESP_Disoc_PParc0_ECU"
+                       : "En_recip_Temp_ESP_Disoc_Ptot_ECU") +
+          preguntas + item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kp_de_atm"));
+      s = respuesta("a", lppe) + ".&LF" +
+          respuesta("b", (forma == 4 ? "&+IK&-I_p& = " : "&+IK&-I_P& = ") + kpTexto);
+      if (RndMayorQue(0.3)) {
+        e += item("c", T("EGA_Kc_de_mol/L"));
+        s += mismaLinea("c", "&+IK&-I_C& = " + kcTexto);
+      }
+      s += ".&LF";
+      e = RellenarMarcadores(
+          e, {{"%T%", temp},
+              {"%ECUAC%", p.r.Ecuacion},
+              {"%ESPE%", espe},
+              {"%ALFA%", alfaTexto},
+              {forma == 4 ? "%1PPAR0%" : "%P%", forma == 4 ? ppar0 : FC(ptot, 4) + "& atm"}});
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ProblemaEquilibrioMolesIniciales() {
+  if (RamaCatalogo("060")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(5);
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    g.Enunciado.clear();
+    g.Solucion.clear();
+    if (Intento(forma)) return;
+  }
+  g.Enunciado.clear();
+  g.Solucion.clear();
+  FallaSorteo("ProblemaEquilibrioMolesIniciales");
+}
+
+}  // namespace ega

@@ -1,0 +1,121 @@
+// Type 2 of ANEU_QUIM_EGA: Le Chatelier's principle. How an equilibrium
+// answers a change of temperature, pressure or the concentration of one
+// gas, and which conditions favour the products. The answers follow from
+// the sign of the enthalpy, the change in gas moles and the side of the
+// species.
+#include <cmath>
+#include <optional>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "generators/chemistry/ega/gas_reactions.h"
+#include "platform/runtime.h"
+
+namespace ega {
+namespace {
+
+std::string Desplazamiento(double sentido) {
+  return T(sentido > 0 ? "Desplaza_a_derecha" : "Desplaza_a_izquierda") + ".&LF";
+}
+
+std::string Razon(const char* clave) {
+  return "&SP=10:" + T(clave) + ".&LF";
+}
+
+}  // namespace
+
+void ProblemaLeChatelier() {
+  if (RamaCatalogo("040")) return;
+  ParametrosGenerador& g = Generador();
+  const int forma = Forma(5);
+  bool homogenea = RndMayorQue(0.2);
+  const bool invertir = RndMayorQue(0.6);
+  if (forma == 3 || forma == 4) homogenea = true;
+  const std::optional<ReaccionGas> reaccion = DatosEquilibrioGas(9, homogenea, invertir);
+  if (!reaccion) return FallaSorteo("ProblemaLeChatelier");
+  const ReaccionGas& r = *reaccion;
+
+  // Temperature: heat favours the endothermic direction.
+  const double sT = RndMayorQue(0.5) ? 1 : -1;
+  std::string at = Desplazamiento(sT * r.DeltaH);
+  at += Razon(sT > 0 ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE");
+
+  // Pressure: compression favours the side with fewer gas moles.
+  double dn = 0;
+  for (double c : r.CoefGas) dn += c;
+  if (std::fabs(dn) < 0.01) dn = 0;
+  const double sP = RndMayorQue(0.5) ? 1 : -1;
+  std::string ap;
+  if (dn == 0) {
+    ap = T("Porque_pres_NoCambiGAS") + ".&LF";
+  } else {
+    ap = Desplazamiento(-sP * dn);
+    ap += Razon(sP > 0 ? "Porque_AUM_pres_DismGAS" : "Porque_DIS_pres_AumeGAS");
+  }
+
+  // Concentration of one gas: the equilibrium uses up what is added and
+  // makes up what is removed.
+  const double sC = RndMayorQue(0.5) ? 1 : -1;
+  size_t especie = 0;
+  for (int intento = 0;; ++intento) {
+    if (intento == kMaxIntentos) return FallaSorteo("ProblemaLeChatelier");
+    const int i = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, 4, 1, 1)));
+    if (i >= 1 && i <= 4 && r.CoefGas[static_cast<size_t>(i - 1)] != 0) {
+      especie = static_cast<size_t>(i - 1);
+      break;
+    }
+  }
+  const double coefEspecie = r.CoefGas[especie];
+  const std::string& formula = r.Formula[especie];
+  std::string ac = Desplazamiento(-coefEspecie * sC);
+  ac += Razon(sC > 0 ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE");
+
+  const std::string h = "      &Delta&+IH&-I = " + FormatoNumero(r.DeltaH) + " kJ&LF";
+  auto cabecera = [&](bool conEntalpia) {
+    return T("Dada_reaccion") + "&LF&SP=5:" + r.Ecuacion + (conEntalpia ? h : std::string("&LF"));
+  };
+  auto pregunta = [](const char* clave) { return T(clave) + ".&LF"; };
+  switch (forma) {
+    case 1:
+      g.Enunciado = cabecera(true) +
+                    pregunta(sT > 0 ? "Hallar_efecto_AUMEN_TEMP" : "Hallar_efecto_DISMI_TEMP");
+      g.Solucion = "&SP=10:" + at;
+      break;
+    case 2:
+      g.Enunciado = cabecera(false) +
+                    pregunta(sP > 0 ? "Hallar_efecto_AUMEN_PRES" : "Hallar_efecto_DISMI_PRES");
+      g.Solucion = "&SP=10:" + ap;
+      break;
+    case 3:
+      g.Enunciado = cabecera(false) + pregunta(sC > 0 ? "Hallar_efecto_AUMEN_Conc_ESPE"
+                                                      : "Hallar_efecto_DISMI_Conc_ESPE");
+      g.Solucion = "&SP=10:" + ac;
+      break;
+    case 4:
+      g.Enunciado = cabecera(true) + T("Indicar_efecto_en_equil_de") + "&LF";
+      g.Enunciado +=
+          "&SP=5:&+Ba)&-B " + pregunta(sT > 0 ? "Si_aumentar_Temp" : "Si_disminuir_Temp");
+      g.Enunciado +=
+          "&SP=5:&+Bb)&-B " + pregunta(sP > 0 ? "Si_aumentar_Presion" : "Si_disminuir_Presion");
+      g.Enunciado += "&SP=5:&+Bc)&-B " + pregunta(sC > 0 ? "Si_aumentar_Concen_de_ESPE"
+                                                         : "Si_disminuir_Concen_de_ESPE");
+      g.Solucion = "&SP=10:&+Ba)&-B " + at + "&SP=10:&+Bb)&-B " + ap + "&SP=10:&+Bc)&-B " + ac;
+      break;
+    default:
+      g.Enunciado = cabecera(true) + pregunta("Hallar_TP_favorece_productos");
+      g.Solucion = Razon(r.DeltaH < 0 ? "Debe_ser_Temp_baja" : "Debe_ser_Temp_alta");
+      g.Solucion += Razon(dn > 0    ? "Debe_ser_Presion_baja"
+                          : dn == 0 ? "Presion_no_afecta_equil"
+                                    : "Debe_ser_Presion_alta");
+      break;
+  }
+  g.Enunciado = rt::Replace(g.Enunciado, "?.", "?");
+  const std::vector<Marcador> marcadores = {{"%ESPE%", formula},
+                                            {"%deESP%", PreposicionDe(formula, false)}};
+  g.Enunciado = RellenarMarcadores(g.Enunciado, marcadores);
+  g.Solucion = RellenarMarcadores(g.Solucion, marcadores);
+}
+
+}  // namespace ega

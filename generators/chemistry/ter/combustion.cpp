@@ -1,0 +1,156 @@
+#include "generators/chemistry/ter/combustion.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ter/ter_text.h"
+#include "platform/runtime.h"
+
+namespace ter {
+namespace {
+
+struct Combustible {
+  const char* clave;
+  const char* formula;
+  double entalpiaF;  // kJ/mol
+  double c, h, o;    // atoms per molecule
+};
+
+constexpr std::array<Combustible, kNumCombustibles> kCombustibles = {{
+    {"N_C6H6", "C_6H_6_ _(_l_)", 49.08, 6, 6, 0},
+    {"N_CH3CH2OH", "C_2H_5(OH)_ _(_l_)", -277.69, 2, 6, 1},
+    {"N_CH4", "CH_4_ _(_g_)", -74.85, 1, 4, 0},
+    {"N_CH3COOH", "CH_3COOH_ _(_l_)", -484.5, 2, 4, 2},
+    {"N_C3H8", "C_3H_8_ _(_g_)", -104.68, 3, 8, 0},
+    {"N_C2H2", "C_2H_2_ _(_g_)", 227.48, 2, 2, 0},
+    {"N_C2H4", "C_2H_4_ _(_g_)", 52.5, 2, 4, 0},
+    {"N_glucosa", "C_6H_1_2O_6_ _(_s_)", -1273.3, 6, 12, 6},
+    {"N_C2H6", "C_2H_6_ _(_g_)", -83.9, 2, 6, 0},
+    {"N_C4H10", "C_4H_1_0_ _(_g_)", -125.7, 4, 10, 0},
+    {"N_CH3OH", "CH_3OH_ _(_l_)", -238.66, 1, 4, 1},
+    {"N_nC6H14", "C_6H_1_4_ _(_l_)", -198.6, 6, 14, 0},
+    {"N_HCOOH", "HCOOH_ _(_l_)", -409.2, 1, 2, 2},
+    {"N_CH3OCH3", "CH_3OCH_3_ _(_l_)", -203.3, 2, 6, 1},
+    {"N_CH3CHO", "CH_3CHO_ _(_l_)", -192.3, 2, 4, 1},
+    {"N_ciclohexano", "C_6H_1_2_ _(_l_)", -156.3, 6, 12, 0},
+    {"N_metilpropano", "C_4H_1_0_ _(_g_)", -134.5, 4, 10, 0},
+    {"N_C6H5OH", "C_6H_6O_ _(_s_)", -165.1, 6, 6, 1},
+    {"N_pHidroquin", "C_6H_6O_2_ _(_s_)", -364.5, 6, 6, 2},
+    {"N_hexanoico", "C_6H_1_2O_2_ _(_l_)", -583.8, 6, 12, 2},
+    {"N_tolueno", "C_7H_8_ _(_l_)", 12.4, 7, 8, 0},
+    {"N_nC7H16", "C_7H_1_6_ _(_l_)", -224.8, 7, 16, 0},
+    {"N_ciclooctano", "C_8H_1_6_ _(_l_)", -167.7, 8, 16, 0},
+    {"N_nC8H18", "C_8H_1_8_ _(_l_)", -250.1, 8, 18, 0},
+    {"N_Naftaleno", "C_1_0H_8_ _(_s_)", 78.5, 10, 8, 0},
+    {"N_C6H5-O-C6H5", "C_1_2H_1_0O_ _(_s_)", -32.1, 12, 10, 1},
+    {"N_nC5H12", "C_5H_1_2_ _(_l_)", -173.5, 5, 12, 0},
+    {"N_1pentanol", "C_5H_1_2O_ _(_l_)", -351.6, 5, 12, 1},
+}};
+
+constexpr double kCO2 = -393.51;  // kJ/mol
+constexpr double kH2O = -285.83;  // kJ/mol, liquid
+
+using Nombres = std::array<std::string, kNumCombustibles>;
+
+Nombres BuscarNombres() {
+  Nombres nombres;
+  for (size_t i = 0; i < kCombustibles.size(); ++i) nombres[i] = T(kCombustibles[i].clave);
+  return nombres;
+}
+
+std::string KjMol(double x) {
+  return FormatoNumero(x) + "& kJ/mol";
+}
+std::string Kj(double x) {
+  return FormatoNumero(x) + "& kJ";
+}
+
+void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
+  if (tipo != 2 && tipo != 4 && tipo != 6 && tipo != 8 && tipo != 10) return;
+  ParametrosGenerador& gen = Generador();
+  const size_t i = static_cast<size_t>(entrada - 1);
+  const Combustible& f = kCombustibles.at(i);
+  const double M = 12 * f.c + f.h + 16 * f.o;
+  const double productos = f.c * kCO2 + f.h / 2 * kH2O;
+
+  double entalpiaF = f.entalpiaF;
+  double dHc = RedondearPotencia(productos - entalpiaF, -3);
+  const std::string calorMol = Kj(std::abs(dHc));
+  const double q1g = RedondearPotencia(std::abs(dHc) / M, -3);
+  const std::string calor1g = Kj(q1g);
+  const double qng = RedondearPotencia(std::abs(dHc) / M * g, -3);
+  std::string calorNg = Kj(qng);
+
+  const char* clave = "Hallar_DHCOM_de_DHFOR";
+  switch (tipo) {
+    case 4:
+      clave = "Hallar_DHFOR_de_DHCOM";
+      break;
+    case 6:
+    case 8:
+      clave = tipo == 6 ? "Hallar_DHFOR_de_1gCOMB" : "Hallar_DHFOR_de_ngCOMB";
+      // Both answers follow from the heat as the statement prints it (per
+      // gram, or for the g grams burnt), so they may differ in the last
+      // digits from the table's formation enthalpy.
+      dHc = tipo == 6 ? -M * q1g : -RedondearPotencia(M * qng / g, -3);
+      entalpiaF = RedondearPotencia(productos - dHc, -3);
+      break;
+    case 10:
+      clave = "Hallar_DHCOM_Q1kg_de_DHFOR";
+      calorNg = Kj(RedondearPotencia(std::abs(dHc) / M * 1000, -2));
+      break;
+    default:
+      break;
+  }
+  std::string s = T(clave);
+  // The atomic mass of oxygen joins the data of a fuel that holds oxygen;
+  // the fixed blanks keep "O = 16" on one line.
+  if (tipo >= 6 && f.o != 0) s += ",   O& =& 16";
+  s += ".&LF";
+  gen.Enunciado = RellenarMarcadores(s, {{"%F%", f.formula},
+                                         {"%N%", nombres[i]},
+                                         {"%deN%", PreposicionDe(nombres[i], false)},
+                                         {"%DHF%", KjMol(entalpiaF)},
+                                         {"%DHFCO2%", "-393&.51& kJ/mol"},
+                                         {"%DHFH2O%", "-285&.83& kJ/mol"},
+                                         {"%CALOR1mol%", calorMol},
+                                         {"%CALOR1g%", calor1g},
+                                         {"%CALORng%", calorNg},
+                                         {"%G%", FormatoNumero(g)}});
+  switch (tipo) {
+    case 2:
+      gen.Solucion = "&SP=10:" + KjMol(dHc) + ".&LF";
+      break;
+    case 4:
+      gen.Solucion = "&SP=10:" + KjMol(entalpiaF) + ".&LF";
+      break;
+    case 10:
+      gen.Solucion = "&SP=10:&+Ba)&-B  " + KjMol(dHc) + "   &+Bb)&-B  " + calorNg + ".&LF";
+      break;
+    default:
+      gen.Solucion = "&SP=10:&+Ba)&-B  " + KjMol(dHc) + "   &+Bb)&-B  " + KjMol(entalpiaF) + ".&LF";
+      break;
+  }
+}
+
+}  // namespace
+
+void DatosCombustion(int tipo) {
+  const Nombres nombres = BuscarNombres();
+  const int i = rt::CLng(Aleatorio(1, kNumCombustibles, 1, 1));
+  const Combustible& f =
+      kCombustibles.at(static_cast<size_t>(std::clamp(i, 1, kNumCombustibles) - 1));
+  double g = Aleatorio(6, 80, 2, 1);
+  if (g == 12 * f.c + f.h + 16 * f.o) g = rt::Int(0.7 * g);
+  Escribir(tipo, std::clamp(i, 1, kNumCombustibles), g, nombres);
+}
+
+void EscribirCombustion(int tipo, int entrada, double g) {
+  Escribir(tipo, entrada, g, BuscarNombres());
+}
+
+}  // namespace ter

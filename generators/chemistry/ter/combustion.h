@@ -1,0 +1,19 @@
+#pragma once
+// The combustion problems of type 2: standard combustion and formation
+// enthalpies of 28 organic fuels, heat per mole, per gram and per mass.
+
+namespace ter {
+
+inline constexpr int kNumCombustibles = 28;
+
+// Kind 2: ΔHc° from ΔHf°. 4: ΔHf° from the heat of one mole. 6: ΔHc° and
+// ΔHf° from the heat of one gram. 8: the same from the heat of a drawn
+// mass. 10: ΔHc° and the heat of one kilogram from ΔHf°. Draws the fuel
+// and the mass and writes Enunciado and Solucion; any other kind writes
+// neither.
+void DatosCombustion(int tipo);
+
+// The same with fuel `entrada` (1 .. 28) and a mass of g grams.
+void EscribirCombustion(int tipo, int entrada, double g);
+
+}  // namespace ter

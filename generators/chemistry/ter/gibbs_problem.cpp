@@ -1,0 +1,135 @@
+// Type 5 of ANEU_QUIM_TER: Gibbs energy and spontaneity. ΔH° and ΔS° of a
+// reaction of the data table, given or worked out from formation
+// enthalpies and standard entropies; ΔG = ΔH - T·ΔS, and the temperature at
+// which the sign of ΔG changes.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/chemistry/ter/ter_text.h"
+#include "generators/chemistry/ter/thermo_data.h"
+#include "platform/runtime.h"
+
+namespace ter {
+namespace {
+
+constexpr double kCeroCelsius = 273.15;
+// The fallback when no suitable reaction came out: N2O4(g) -> 2 NO2(g),
+// which suits every form.
+constexpr int kReaccionFija = 24;
+
+struct Balance {
+  double dH = 0;  // kJ
+  double dS = 0;  // J/K
+  std::string entropias;
+};
+
+Balance Calcular(const ReaccionTermo& d) {
+  Balance b;
+  for (int k = 0; k < 4; ++k) {
+    b.dH += d.entalpiaF[k] * d.coef[k];
+    b.dS += d.entropia[k] * d.coef[k];
+    if (d.coef[k] == 0) continue;
+    if (!b.entropias.empty()) b.entropias += "&,    ";
+    b.entropias += "&+IS&-I°(" + d.formula[k] + ")& =& " + FormatoNumero(d.entropia[k]);
+  }
+  return b;
+}
+
+bool Rechazada(int forma, const ReaccionTermo& d, const Balance& b) {
+  bool rechazo = false;
+  if (forma >= 3 && (b.dH * b.dS <= 0 || b.dH * 1000 / b.dS > 10000)) rechazo = true;
+  int noNulas = 0;
+  for (double h : d.entalpiaF) noNulas += h != 0 ? 1 : 0;
+  if (noNulas < 2) rechazo = true;
+  // A combustion survives three times in ten; the number is drawn on every pass.
+  const bool descarteCombustion = RndMayorQue(0.3);
+  if (d.tipoReaccion == "COM" && descarteCombustion) rechazo = true;
+  return rechazo;
+}
+
+}  // namespace
+
+void ProblemaEnergiaGibbs() {
+  if (RamaCatalogo("100")) return;
+  ParametrosGenerador& g = Generador();
+  int forma = Resto(4) + 1;
+  if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
+
+  ReaccionTermo d = DatosTermoquimicos();
+  Balance b = Calcular(d);
+  for (int intento = 1; Rechazada(forma, d, b); ++intento) {
+    d = intento < kMaxSorteos ? DatosTermoquimicos() : ReaccionTermoNumero(kReaccionFija);
+    b = Calcular(d);
+    if (intento >= kMaxSorteos) break;
+  }
+  const double dH = RedondearPotencia(b.dH, -3);
+  const double dS = RedondearPotencia(b.dS, -3);
+  const double dG25 = RedondearPotencia(dH - dS * 298.15 / 1000, -3);
+  double t = Aleatorio(10, 900, 1, 1);
+  if (std::abs(t - 25) < 5) t = Aleatorio(40, 900, 1, 1);
+  const double dGt = RedondearPotencia(dH - (t + kCeroCelsius) * dS / 1000, -3);
+  double tc = 0;
+  if (forma >= 3) {
+    tc = dH * 1000 / dS - kCeroCelsius;
+    if (tc <= 100) tc = RedondearPotencia(tc, -3);
+    if (tc > 100) tc = RedondearPotencia(tc, -2);
+    if (tc > 1000) tc = RedondearPotencia(tc, -1);
+  }
+
+  std::string s = T("Dada_reaccion");
+  s += "&LF&SP=5:" + d.ecuacion + "&LF";
+  const bool datos = forma == 2 || forma == 4;
+  if (!datos) {
+    s += T("dH_dS_es");
+    s += ".&LF";
+  }
+  s += T("DCH");
+  s += ":&LF";
+  char letra = 'a';
+  auto pregunta = [&](const char* clave) {
+    s += std::string("&+B") + letra++ + ")&-B ";
+    s += T(clave);
+    s += ".&LF";
+  };
+  if (datos) {
+    pregunta("dH_25C");
+    pregunta("dS_25C");
+  }
+  if (forma <= 2) {
+    pregunta("dG_25C");
+    pregunta("dG_T");
+  } else {
+    pregunta("dG_25C_ESP_NOESP");
+    pregunta("Temp_Cambia_ESPONT");
+  }
+  if (datos) {
+    s += T("Datos_dH_Formac_kJmol_25C_1atm");
+    s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
+    s += T("Datos_Entrop_Jmol_25C_1atm");
+    s += "&LF   " + b.entropias + "&LF";
+  }
+
+  std::string sol = "&SP=10:";
+  if (datos) {
+    sol += "&+Ba)&-B " + FormatoNumero(dH) + " kJ,    &+Bb)&-B " + FormatoNumero(dS) + " J/K,    ";
+  }
+  const char a = datos ? 'c' : 'a';
+  const char bl = datos ? 'd' : 'b';
+  sol += std::string("&+B") + a + ")&-B " + FormatoNumero(dG25) + " kJ";
+  if (forma <= 2) {
+    sol += std::string(",    &+B") + bl + ")&-B " + FormatoNumero(dGt) + " kJ.&LF";
+  } else {
+    sol += " (";
+    sol += T(dG25 < 0 ? "espontanea" : "no_espontanea");
+    sol += std::string("),    &+B") + bl + ")&-B " + FormatoNumero(tc) + " °C.&LF";
+  }
+  g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", FormatoNumero(dH) + "& kJ"},
+                                                   {"%DS%", FormatoNumero(dS) + "& J/K"},
+                                                   {"%T%", FormatoNumero(t) + "& °C"}}),
+                            "?.", "?");
+  g.Solucion = sol;
+}
+
+}  // namespace ter

@@ -1,0 +1,126 @@
+// Type 3 of ANEU_QUIM_TER: Hess's law. All equations of a set but one are
+// given with their enthalpies; the enthalpy of the remaining one follows
+// from them exactly, since every set is consistent.
+#include "generators/chemistry/ter/hess_problem.h"
+
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/chemistry/ter/ter_text.h"
+
+namespace ter {
+namespace {
+
+// The tab of each set clears its longest given equation, so that the
+// enthalpies stand in one column after a gap.
+constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
+    {54,
+     {{{"3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", -630.81},
+       {"C_6H_6_ _(_l_)  +  15/2_ O_2_ _(_g_)  &ars  6_ CO_2_ _(_g_)  +  3_ H_2O_ _(_l_)",
+        -3267.63},
+       {"C_2H_2_ _(_g_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  H_2O_ _(_l_)", -1299.48},
+       {nullptr, 0}}}},
+    {50,
+     {{{"Zn_ _(_s_)  +  1/2_ O_2_ _(_g_)  &ars  ZnO_ _(_s_)", -409.53},
+       {"H_2SO_4_ _(_a_q_)  +  Zn_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2_ _(_g_)", -335.1},
+       {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66},
+       {"H_2SO_4_ _(_a_q_)  +  ZnO_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2O_ _(_l_)", -211.4}}}},
+    {50,
+     {{{"2_ N_2_ _(_g_)  +  5_ O_2_ _(_g_)  &ars  2_ N_2O_5_ _(_g_)", 26.6},
+       {"N_2_ _(_g_)  +  3_ O_2_ _(_g_)  +  H_2_ _(_g_)  &ars  2_ HNO_3_ _(_a_q_)", -414.8},
+       {"N_2O_5_ _(_g_)  +  H_2O_ _(_l_)  &ars  2_ HNO_3_ _(_a_q_)", -142.27},
+       {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66}}}},
+    {40,
+     {{{"H_2O_2_ _(_l_)  &ars  H_2O_ _(_l_)  +  1/2_ O_2_ _(_g_)", -98.05},
+       {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66},
+       {"H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  H_2O_2_ _(_l_)", -187.78},
+       {nullptr, 0}}}},
+    {52,
+     {{{"6_ C_ _(_s_)  +  3_ H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", 49.08},
+       {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
+       {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
+       {"2_ C_6H_6_ _(_l_)  +  15_ O_2_ _(_g_)  &ars  12_ CO_2_ _(_g_)  +  6_ H_2O_ _(_l_)",
+        -6535.26}}}},
+    {54,
+     {{{"CH_3OH_ _(_l_)  +  3/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -722.14},
+       {"CO_ _(_g_)  +  2_ H_2_ _(_g_)  &ars  CH_3OH_ _(_l_)", -132.5},
+       {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
+       {"CO_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -282.98}}}},
+    {35,
+     {{{"H_2O_ _(_l_)  &ars  H_2O_ _(_g_)", 44.01},
+       {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)", -241.82},
+       {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
+       {nullptr, 0}}}},
+    {48,
+     {{{"C_ _(_s_)  +  2_ S_ _(_s_)  &ars  CS_2_ _(_l_)", 89.63},
+       {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
+       {"SO_2_ _(_g_)  &ars  S_ _(_s_)  +  O_2_ _(_g_)", 296.83},
+       {"CS_2_ _(_l_)  +  3_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ SO_2_ _(_g_)", -1076.8}}}},
+    {54,
+     {{{"2_ C_ _(_s_)  +  2_ H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CH_3CHO_ _(_l_)", -164.68},
+       {"CH_3CHO_ _(_l_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -1194},
+       {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
+       {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51}}}},
+    // Formaldehyde is a gas at 25 °C and carbonic acid exists only in
+    // solution; the enthalpies follow from their standard formation
+    // enthalpies (-108.57 and -699.65 kJ/mol).
+    {48,
+     {{{"H_2O_ _(_l_)  +  CO_2_ _(_g_)  &ars  H_2CO_ _(_g_)  +  O_2_ _(_g_)", 570.77},
+       {"H_2CO_3_ _(_a_q_)  &ars  CO_2_ _(_g_)  +  H_2O_ _(_l_)", 20.31},
+       {"H_2CO_3_ _(_a_q_)  &ars  H_2CO_ _(_g_)  +  O_2_ _(_g_)", 591.08},
+       {nullptr, 0}}}},
+    {50,
+     {{{"2_ NH_3_ _(_g_)  +  4_ H_2O_ _(_l_)  &ars  2_ NO_2_ _(_g_)  +  7_ H_2_ _(_g_)", 1301.9},
+       {"2_ NH_3_ _(_g_)  &ars  N_2_ _(_g_)  +  3_ H_2_ _(_g_)", 92.22},
+       {"2_ NO_2_ _(_g_)  &ars  N_2_ _(_g_)  +  2_ O_2_ _(_g_)", -66.36},
+       {"H_2O_ _(_l_)  &ars  H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)", 285.83}}}},
+    // The oxidation of hydrogen sulfide to sulfur gives out heat; the
+    // enthalpies follow from the standard formation enthalpies of H2S(g)
+    // (-20.63) and H2SO3(aq) (-608.81 kJ/mol).
+    {46,
+     {{{"H_2S_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  S_ _(_s_)  +  H_2O_ _(_l_)", -265.2},
+       {"H_2SO_3_ _(_a_q_)  &ars  H_2S_ _(_g_)  +  3/2_ O_2_ _(_g_)", 588.18},
+       {"H_2O_ _(_l_)  +  SO_2_ _(_g_)  &ars  H_2SO_3_ _(_a_q_)", -26.15},
+       {"S_ _(_s_)  +  O_2_ _(_g_)  &ars  SO_2_ _(_g_)", -296.83}}}},
+    {38,
+     {{{"CO_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -282.98},
+       {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
+       {"C_ _(_s_)  +  1/2_ O_2_ _(_g_)  &ars  CO_ _(_g_)", -110.53},
+       {nullptr, 0}}}},
+}};
+
+}  // namespace
+
+const ConjuntoHess& ConjuntoHessNumero(int s) {
+  return kConjuntos.at(static_cast<size_t>(s - 1));
+}
+
+void ProblemaLeyHess() {
+  if (RamaCatalogo("060")) return;
+  ParametrosGenerador& g = Generador();
+  const ConjuntoHess& c = ConjuntoHessNumero(Resto(kNumConjuntosHess) + 1);
+  int u = Resto(4) + 1;
+  if (u == 4 && c.ecuaciones[3].ecuacion == nullptr) u = 2;
+
+  std::string s = T("DadasReacc_dH25C");
+  s += ":&LF";
+  const bool alReves = RndMayorQue(0.5);
+  int letra = 0;
+  for (int n = 0; n < 4; ++n) {
+    const int i = alReves ? 4 - n : n + 1;
+    const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
+    if (e.ecuacion == nullptr || i == u) continue;
+    s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
+    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I^ ° = " + FormatoNumero(e.entalpia) +
+         " kJ&LF";
+  }
+  s += T("Hallar_dH_Hess");
+  const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];
+  s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
+  g.Enunciado = s;
+  g.Solucion = "&SP=10:" + FormatoNumero(pedida.entalpia) + " kJ.&LF";
+}
+
+}  // namespace ter

@@ -1,0 +1,79 @@
+// Type 2 of ANEU_QUIM_TER: the standard enthalpy of a reaction from the
+// formation enthalpies of its substances and the heat for a mass of its
+// first reactant (odd forms), or a combustion problem (even forms).
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/ter/combustion.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/chemistry/ter/ter_text.h"
+#include "generators/chemistry/ter/thermo_data.h"
+#include "platform/runtime.h"
+
+namespace ter {
+namespace {
+
+// A reaction in which a single substance has a non-zero formation enthalpy
+// asks for nothing but that number.
+int EntalpiasNoNulas(const ReaccionTermo& d) {
+  int n = 0;
+  for (double h : d.entalpiaF) n += h != 0 ? 1 : 0;
+  return n;
+}
+
+// The fallback when no suitable reaction came out: N2O4(g) -> 2 NO2(g).
+constexpr int kReaccionFija = 24;
+
+}  // namespace
+
+// "ΔHf°(formula) = value" items, separated by "&,    ", for every slot with
+// a non-zero formation enthalpy.
+std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
+  std::string linea;
+  for (int k = 0; k < 4; ++k) {
+    if (d.entalpiaF[k] == 0) continue;
+    if (!linea.empty()) linea += "&,    ";
+    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + FormatoNumero(d.entalpiaF[k]);
+  }
+  return linea;
+}
+
+void ProblemaEntalpiaReaccion() {
+  if (RamaCatalogo("040")) return;
+  ParametrosGenerador& g = Generador();
+  int forma = Resto(10) + 1;
+  if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 10, 1, 1));
+  if (forma % 2 == 0) {
+    DatosCombustion(forma);
+    return;
+  }
+  ReaccionTermo d = DatosTermoquimicos();
+  for (int intento = 1; EntalpiasNoNulas(d) < 2; ++intento)
+    d = intento < kMaxSorteos ? DatosTermoquimicos() : ReaccionTermoNumero(kReaccionFija);
+
+  double dH = 0;
+  for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
+  dH = RedondearPotencia(dH, -3);
+  const double m = Aleatorio(30, 300, 5, 1);
+  const double q = std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
+
+  std::string s = T("Dada_reaccion");
+  s += "&LF&SP=5:" + d.ecuacion + "&LF";
+  s += T("DCH");
+  s += ": &+Ba)&-B ";
+  s += T("dH_25C");
+  s += ". &+Bb)&-B& ";
+  s += T("Energia_para_masa_Comp_Pcte");
+  s += ".&LF";
+  s = RellenarMarcadores(s, {{"%M%", FormatoNumero(m)},
+                             {"%N%", d.nombre[0]},
+                             {"%deN%", PreposicionDe(d.nombre[0], false)}});
+  s += T("Datos_dH_Formac_kJmol_25C_1atm");
+  s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
+  g.Enunciado = s;
+  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(dH) + " kJ;    &+Bb)&-B " +
+               FormatoNumero(RedondearPotencia(q, -2)) + " kJ.&LF";
+}
+
+}  // namespace ter

@@ -1,0 +1,175 @@
+#include "generators/chemistry/ter/thermo_data.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/generator_services.h"
+#include "generators/chemistry/ter/ter_text.h"
+#include "platform/runtime.h"
+
+namespace ter {
+namespace {
+
+struct Sustancia {
+  const char* formula;
+  const char* clave;
+  double masaMolar, entalpiaF, gibbsF, entropia;
+};
+
+// Standard data at 25 °C and 1 atm; entries 1 .. 36.
+constexpr std::array<Sustancia, 36> kSustancias = {{
+    {"H_2_ _(_g_)", "N_H", 2, 0, 0, 130.7},
+    {"O_2_ _(_g_)", "N_O", 32, 0, 0, 205.03},
+    {"N_2_ _(_g_)", "N_N", 28, 0, 0, 191.5},
+    {"C_ _(_s_)", "N_C", 12, 0, 0, 5.74},
+    {"CH_4_ _(_g_)", "N_CH4", 16, -74.85, -50.8, 186.3},
+    {"C_3H_8_ _(_g_)", "N_C3H8", 44, -104.68, -24.4, 270.3},
+    {"CO_2_ _(_g_)", "N_CO2", 44, -393.51, -394.36, 213.6},
+    {"CO_ _(_g_)", "N_CO_g", 28, -110.53, -137.15, 197.9},
+    {"H_2O_ _(_g_)", "N_H2O_g", 18, -241.82, -228.57, 188.8},
+    {"H_2O_ _(_l_)", "N_H2O_l", 18, -285.83, -237.13, 69.9},
+    {"C_2H_2_ _(_g_)", "N_C2H2", 26, 227.48, 209.97, 200.82},
+    {"C_6H_6_ _(_l_)", "N_C6H6", 78, 49.08, 124.42, 172},
+    {"CH_3OH_ _(_l_)", "N_CH3OH", 32, -238.66, -166.35, 126.8},
+    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46, -277.69, -174.89, 161.25},
+    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60, -484.5, -390, 159.8},
+    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180, -1273.3, -910, 212},
+    {"SO_2_ _(_g_)", "N_SO2", 64, -296.83, -300.19, 248.11},
+    {"SO_3_ _(_g_)", "N_SO3", 80, -395.72, -371.08, 256.76},
+    {"NH_3_ _(_g_)", "N_NH3", 17, -46.11, -16.48, 192.34},
+    {"S_ _(_s_)", "N_S", 32, 0, 0, 31.8},
+    {"C_2H_6_ _(_g_)", "N_C2H6", 30, -83.85, -31.95, 229.49},
+    {"I_2_ _(_g_)", "N_I2_g", 253.8, 62.44, 19.36, 260.58},
+    {"HI_ _(_g_)", "N_HI", 127.9, 26.48, 1.72, 206.49},
+    {"Cl_2_ _(_g_)", "N_Cl", 70.9, 0, 0, 223.07},
+    {"HCl_ _(_g_)", "N_HCl", 36.5, -92.31, -95.3, 186.8},
+    {"Br_2_ _(_g_)", "N_Br2_g", 159.8, 30.91, 3.11, 245.46},
+    {"HBr_ _(_g_)", "N_HBr", 80.9, -36.2, -53.22, 198.48},
+    {"NO_2_ _(_g_)", "N_NO2", 46, 33.18, 51.29, 239.95},
+    {"NO_ _(_g_)", "N_NO_g", 30, 90.25, 86.55, 210.65},
+    {"N_2O_4_ _(_g_)", "N_N2O4", 92, 9.16, 97.89, 304.29},
+    {"PCl_5_ _(_g_)", "N_PCl5", 208.2, -374.9, -305, 364.58},
+    {"PCl_3_ _(_g_)", "N_PCl3", 137.3, -287, -267.8, 311.78},
+    {"CaCO_3_ _(_s_)", "N_CaCO3", 100.1, -1206.92, -1128.84, 92.9},
+    {"CaO_ _(_s_)", "N_CaO", 56.1, -635.09, -604.03, 39.75},
+    {"COCl_2_ _(_g_)", "N_COCl2", 99, -218.8, -204.6, 283.53},
+    {"C_4H_1_0_ _(_g_)", "N_C4H10", 58, -125.65, -16.56, 310},
+}};
+
+struct Ranura {
+  double coef;
+  int sustancia;  // 1 .. 36; 0 empty
+};
+
+struct Reaccion {
+  const char* tipo;
+  Ranura r[4];
+};
+
+// Reactions 1 .. 35, reactants first.
+constexpr std::array<Reaccion, kNumReaccionesTermo> kReacciones = {{
+    {"", {{-1, 7}, {-1, 1}, {1, 8}, {1, 9}}},       // CO2 + H2 -> CO + H2O(g)
+    {"COM", {{-1, 4}, {-1, 2}, {1, 7}, {0, 0}}},    // C + O2
+    {"COM", {{-1, 20}, {-1, 2}, {1, 17}, {0, 0}}},  // S + O2 -> SO2
+    {"COM", {{-1, 20}, {-1.5, 2}, {1, 18}, {0, 0}}},
+    {"COM", {{-1, 1}, {-0.5, 2}, {1, 10}, {0, 0}}},
+    {"COM", {{-1, 5}, {-2, 2}, {1, 7}, {2, 10}}},
+    {"COM", {{-1, 13}, {-1.5, 2}, {1, 7}, {2, 10}}},
+    {"COM", {{-1, 11}, {-2.5, 2}, {2, 7}, {1, 10}}},
+    {"COM", {{-1, 14}, {-3, 2}, {2, 7}, {3, 10}}},
+    {"COM", {{-1, 15}, {-2, 2}, {2, 7}, {2, 10}}},
+    {"COM", {{-1, 16}, {-6, 2}, {6, 7}, {6, 10}}},
+    {"COM", {{-1, 6}, {-5, 2}, {3, 7}, {4, 10}}},
+    {"COM", {{-1, 12}, {-7.5, 2}, {6, 7}, {3, 10}}},
+    {"SIN", {{-1, 8}, {-0.5, 2}, {1, 7}, {0, 0}}},
+    {"SIN", {{-1, 17}, {-0.5, 2}, {1, 18}, {0, 0}}},
+    {"SIN", {{-3, 11}, {1, 12}, {0, 0}, {0, 0}}},
+    {"FOR", {{-0.5, 3}, {-1.5, 1}, {1, 19}, {0, 0}}},
+    {"SIN", {{-1, 8}, {-2, 1}, {1, 13}, {0, 0}}},
+    {"SIN", {{-1, 1}, {-1, 22}, {2, 23}, {0, 0}}},
+    {"SIN", {{-1, 1}, {-1, 24}, {2, 25}, {0, 0}}},
+    {"SIN", {{-1, 1}, {-1, 26}, {2, 27}, {0, 0}}},
+    {"", {{-6, 7}, {-6, 10}, {1, 16}, {6, 2}}},  // photosynthesis
+    {"", {{-2, 28}, {2, 29}, {1, 2}, {0, 0}}},
+    {"", {{-1, 30}, {2, 28}, {0, 0}, {0, 0}}},
+    {"", {{-1, 31}, {1, 32}, {1, 24}, {0, 0}}},
+    {"", {{-1, 3}, {-1, 2}, {2, 29}, {0, 0}}},
+    {"", {{-1, 4}, {-1, 9}, {1, 8}, {1, 1}}},
+    {"", {{-1, 33}, {1, 34}, {1, 7}, {0, 0}}},
+    {"", {{-4, 25}, {-1, 2}, {2, 24}, {2, 9}}},
+    {"", {{-1, 35}, {1, 8}, {1, 24}, {0, 0}}},
+    {"", {{-2, 21}, {1, 36}, {1, 1}, {0, 0}}},
+    {"", {{-1, 21}, {-1, 5}, {1, 6}, {1, 1}}},
+    {"", {{-2, 19}, {-4, 9}, {2, 28}, {7, 1}}},
+    {"VAP", {{-1, 10}, {1, 9}, {0, 0}, {0, 0}}},
+    {"HID", {{-1, 11}, {-2, 1}, {1, 21}, {0, 0}}},
+}};
+
+// "2_ ", "3/2_ " or "" for a coefficient of 1 (or one that no fraction
+// with a denominator up to 20 writes).
+std::string PrefijoCoeficiente(double c) {
+  const double a = std::abs(c);
+  if (a == 1) return "";
+  if (rt::Int(a) == a) return rt::NumTextTrim(a) + "_ ";
+  for (int d = 2; d <= 20; ++d) {
+    const double n = RedondearPotencia(a * d, -6);
+    if (ParteDecimal(n) == 0) return rt::NumTextTrim(n) + "/" + std::to_string(d) + "_ ";
+  }
+  return "";
+}
+
+bool EsGas(const std::string& formula) {
+  return formula.size() >= 4 && formula.compare(formula.size() - 4, 4, "_g_)") == 0;
+}
+
+using Nombres = std::array<std::string, kSustancias.size()>;
+
+// Every name is looked up on every call, before the reaction is drawn, so
+// that a missing one shows whichever reaction comes out.
+Nombres BuscarNombres() {
+  Nombres nombres;
+  for (size_t i = 0; i < kSustancias.size(); ++i) nombres[i] = T(kSustancias[i].clave);
+  return nombres;
+}
+
+ReaccionTermo Construir(int numero, const Nombres& nombres) {
+  const Reaccion& r = kReacciones.at(static_cast<size_t>(numero - 1));
+  ReaccionTermo out;
+  out.numero = numero;
+  out.tipoReaccion = r.tipo;
+  std::string reactivos, productos;
+  for (int k = 0; k < 4; ++k) {
+    const Ranura& ranura = r.r[k];
+    if (ranura.sustancia == 0 || ranura.coef == 0) continue;
+    const size_t i = static_cast<size_t>(ranura.sustancia - 1);
+    const Sustancia& s = kSustancias[i];
+    out.coef[k] = ranura.coef;
+    out.formula[k] = s.formula;
+    out.nombre[k] = nombres[i];
+    out.entalpiaF[k] = s.entalpiaF;
+    out.gibbsF[k] = s.gibbsF;
+    out.entropia[k] = s.entropia;
+    out.masaMolar[k] = s.masaMolar;
+
+    std::string& lado = ranura.coef < 0 ? reactivos : productos;
+    if (!lado.empty()) lado += "  +  ";
+    lado += PrefijoCoeficiente(ranura.coef) + s.formula;
+    if (EsGas(out.formula[k])) out.deltaNGas += ranura.coef;
+  }
+  out.ecuacion = reactivos + "  &ars  " + productos;
+  return out;
+}
+
+}  // namespace
+
+ReaccionTermo ReaccionTermoNumero(int numero) {
+  return Construir(numero, BuscarNombres());
+}
+
+ReaccionTermo DatosTermoquimicos() {
+  const Nombres nombres = BuscarNombres();
+  const int r = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReaccionesTermo, 1, 1)));
+  return Construir(r < 1 || r > kNumReaccionesTermo ? 1 : r, nombres);
+}
+
+}  // namespace ter

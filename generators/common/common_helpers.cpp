@@ -1,0 +1,107 @@
+#include "generators/common/common_helpers.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "core/language_files.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace comun {
+
+bool RndMayorQue(double umbral) {
+  return static_cast<double>(static_cast<float>(Rnd())) > umbral;
+}
+
+int SorteoEntero(int minimo, int maximo) {
+  return Redondo(Aleatorio(minimo, maximo, 1, 1));
+}
+
+int Redondo(double x) {
+  return static_cast<int>(rt::RoundHalfEven(x));
+}
+
+int Resto(long long valor, int divisor) {
+  const long long r = valor % divisor;
+  return static_cast<int>(r < 0 ? r + divisor : r);
+}
+
+int NumeroApartados() {
+  const ParametrosGenerador& g = Generador();
+  int n = g.NumApartados;
+  if (n < 2) n = 2;
+  if (n > 26) n = 26;
+  const double maximo = rt::Val(g.MaxApartados);
+  if (maximo < n) n = Redondo(maximo);
+  return n;
+}
+
+char Letra(int i) {
+  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyz";
+  return i >= 1 && i <= 26 ? kLetras[i - 1] : '?';
+}
+
+std::string Columna3(int i) {
+  switch (i % 3) {
+    case 1:
+      return "&SP=10:";
+    case 2:
+      return "&SP=40:";
+    default:
+      return "&SP=70:";
+  }
+}
+
+std::string NombreNucleido(std::string_view claveNombre) {
+  std::string nombre = GetL_QUI(claveNombre, -1);
+  const size_t parentesis = nombre.find(" (");
+  if (parentesis != std::string::npos) nombre.erase(parentesis);
+  return nombre;
+}
+
+std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
+  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
+  return texto;
+}
+
+std::string SinPuntoTrasInterrogacion(const std::string& texto) {
+  return rt::Replace(texto, "?.", "?");
+}
+
+double ValorMarkup(std::string_view t) {
+  std::string plano;
+  size_t i = 0;
+  if (i < t.size() && t[i] == '-') plano += t[i++];
+  auto digitos = [&] {
+    while (i < t.size()) {
+      if (std::isdigit(static_cast<unsigned char>(t[i]))) {
+        plano += t[i++];
+      } else if (t.compare(i, 2, "_ ") == 0) {
+        i += 2;  // narrow blank between digit groups
+      } else {
+        break;
+      }
+    }
+  };
+  digitos();
+  if (t.compare(i, 2, "&.") == 0) {
+    i += 2;
+    plano += '.';
+    digitos();
+  }
+  if (t.compare(i, 2, "&E") == 0) {
+    i += 2;
+    plano += 'E';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) plano += t[i++];
+    digitos();
+  }
+  return rt::Val(plano);
+}
+
+double ComoImpreso(double x, int cifras) {
+  return ValorMarkup(FormatoCientifico(x, cifras));
+}
+
+}  // namespace comun

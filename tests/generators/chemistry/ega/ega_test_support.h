@@ -1,0 +1,75 @@
+#pragma once
+// Helpers of the ANEU_QUIM_EGA tests: one generation with a fixed seed,
+// the equation read back from a statement, the amounts a text gives for a
+// species, and an equilibrium solved by bisection, apart from the module's
+// own solver.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/generators/chemistry/cep/cep_test_support.h"
+
+namespace ega_test {
+
+using cep_test::Problema;
+
+// The chemistry texts of the built program folder, freshly loaded.
+class EgaTest : public cep_test::CepTest {};
+
+// One problem of ANEU_QUIM_EGA through the shared dispatcher.
+Problema Generar(int tipo, int variante, uint64_t semilla);
+
+// A species of an equation as printed.
+struct Especie {
+  std::string formula;  // without its state mark
+  double coef = 0;      // signed: reactant < 0
+  bool gas = true;
+};
+
+// The equation of a statement: the text around its "&Q" arrow, from the
+// last ":" before it to the next "&LF" or blank run after it.
+std::vector<Especie> LeerEcuacion(const std::string& texto);
+
+// Change in gas moles of an equation.
+double DeltaN(const std::vector<Especie>& ecuacion);
+
+// The number of the species in a text, by the form it takes:
+// "[F]=x" or "[F]& =& x" (concentration), "&+IP&-I(F)=x" or with "& =& "
+// (pressure), "x& mol& F", "x& mol F" or "x mol F" (moles), "x& mol/L F".
+// NaN when the text has none.
+enum class Forma { Concentracion, Presion, Moles, MolarF };
+double ValorEspecie(const std::string& texto, const std::string& formula, Forma forma);
+
+// Every wording of a chemistry text (its "@@" alternatives).
+std::vector<std::string> Redacciones(const std::string& clave);
+// Whether the text holds one of the wordings of the key.
+bool Contiene(const std::string& texto, const std::string& clave);
+
+// The extent at which the quotient of the amounts a0 + coef·x reaches k,
+// by bisection on the logarithm of the quotient over the extents allowed
+// by the amounts; nothing when the start has no room to move.
+std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>& coef,
+                                            const std::vector<double>& a0);
+
+// A printed input of a recomputation: its value and the half unit of its
+// last printed figure.
+struct Dato {
+  double valor;
+  double error;
+};
+Dato DatoImpreso(double valor, int cifras = 4);
+
+// Whether `impreso` (shown with `cifras` figures) is f(datos), within the
+// rounding of the answer and what the rounding of the data carries through
+// f (first order, with a 10 % margin).
+::testing::AssertionResult Concuerda(double impreso,
+                                     const std::function<double(const std::vector<double>&)>& f,
+                                     const std::vector<Dato>& datos, int cifras);
+
+// Relative half unit of the last of `cifras` figures of x plus `relativo`·|x|.
+double Tolerancia(double x, int cifras, double relativo = 0);
+
+}  // namespace ega_test

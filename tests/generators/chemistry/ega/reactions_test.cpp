@@ -1,0 +1,129 @@
+// The gas-equilibrium reaction table: equations and quotients as printed,
+// reversal, the draw's conditions and the corrected table values.
+#include <set>
+
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "generators/chemistry/ega/gas_reactions.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/ega/ega_test_support.h"
+
+namespace {
+
+using ega::PrepararReaccion;
+using ega::ReaccionGas;
+using ega_test::EgaTest;
+
+class TablaReacciones : public EgaTest {};
+
+TEST_F(TablaReacciones, EquationsAndQuotients) {
+  struct Caso {
+    int numero;
+    bool invertir;
+    const char* ecuacion;
+    const char* kc;
+    const char* kp;
+  } casos[] = {
+      {2, false, "N_2O_4_(_g_)  &Q  2NO_2_(_g_)", "#COC([NO_2]^2#N)([N_2O_4]#COC)",
+       "#COC(&+IP&-I#SPB(L 2#T)(NO_2#SPB)#N)(&+IP&-I#SPB(L#T)(N_2O_4#SPB)#COC)"},
+      {2, true, "2NO_2_(_g_)  &Q  N_2O_4_(_g_)", "#COC([N_2O_4]#N)([NO_2]^2#COC)",
+       "#COC(&+IP&-I#SPB(L#T)(N_2O_4#SPB)#N)(&+IP&-I#SPB(L 2#T)(NO_2#SPB)#COC)"},
+      {23, false, "CaCO_3_(_s_)  &Q  CaO_(_s_)  +  CO_2_(_g_)", "[CO_2]",
+       "&+IP&-I#SPB(L#T)(CO_2#SPB)"},
+      {23, true, "CaO_(_s_)  +  CO_2_(_g_)  &Q  CaCO_3_(_s_)", "#COC(1#N)([CO_2]#COC)",
+       "#COC(1#N)(&+IP&-I#SPB(L#T)(CO_2#SPB)#COC)"},
+      {12, false, "COCl_2_(_g_)  &Q  CO_(_g_)  +  Cl_2_(_g_)", "#COC([CO] [Cl_2]#N)([COCl_2]#COC)",
+       "#COC(&+IP&-I#SPB(L#T)(CO#SPB) "
+       "&+IP&-I#SPB(L#T)(Cl_2#SPB)#N)(&+IP&-I#SPB(L#T)(COCl_2#SPB)#COC)"},
+      {8, false, "2NH_3_(_g_)  &Q  N_2_(_g_)  +  3H_2_(_g_)", "#COC([N_2] [H_2]^3#N)([NH_3]^2#COC)",
+       "#COC(&+IP&-I#SPB(L#T)(N_2#SPB) &+IP&-I#SPB(L 3#T)(H_2#SPB)#N)(&+IP&-I#SPB(L "
+       "2#T)(NH_3#SPB)#COC)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.numero);
+    const ReaccionGas r = PrepararReaccion(c.numero, c.invertir);
+    EXPECT_EQ(r.Ecuacion, c.ecuacion);
+    EXPECT_EQ(r.ExpresionKc, c.kc);
+    EXPECT_EQ(r.ExpresionKp, c.kp);
+  }
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+TEST_F(TablaReacciones, ReversalInvertsConstantsAndEnthalpy) {
+  const ReaccionGas directa = PrepararReaccion(2, false);
+  const ReaccionGas inversa = PrepararReaccion(2, true);
+  EXPECT_EQ(directa.Coef[0], -1);
+  EXPECT_EQ(directa.CoefGas[1], 2);
+  EXPECT_EQ(inversa.Coef[0], 1);
+  EXPECT_EQ(inversa.Coef[1], -2);
+  EXPECT_DOUBLE_EQ(inversa.K1, 1 / directa.K1);
+  EXPECT_DOUBLE_EQ(inversa.K2, 1 / directa.K2);
+  EXPECT_EQ(inversa.T1, 25);
+  EXPECT_EQ(inversa.T2, 35);
+  EXPECT_EQ(directa.DeltaH, 58);
+  EXPECT_EQ(inversa.DeltaH, -58);
+  // A row without a second constant keeps 0, reversed or not.
+  EXPECT_EQ(PrepararReaccion(4, true).K2, 0);
+  const ReaccionGas caliza = PrepararReaccion(23, false);
+  EXPECT_FALSE(caliza.Homogenea);
+  EXPECT_EQ(caliza.CoefGas[0], 0);
+  EXPECT_EQ(caliza.CoefGas[1], 0);
+  EXPECT_EQ(caliza.CoefGas[2], 1);
+}
+
+// Values a teacher checks against the tables: Kc of N2O4 <=> 2NO2 is its
+// Kp over RT; the dissociations of NOBr, SO2Cl2 and ICl are endothermic.
+TEST_F(TablaReacciones, CorrectedValues) {
+  const ReaccionGas n2o4 = PrepararReaccion(2, false);
+  EXPECT_NEAR(n2o4.K1 * 0.082057 * 298.15, 0.142, 0.001);
+  EXPECT_NEAR(n2o4.K2 * 0.082057 * 308.15, 0.32, 0.002);
+  for (int n : {18, 19, 20}) {
+    const ReaccionGas r = PrepararReaccion(n, false);
+    EXPECT_LT(r.Coef[0], 0) << n;  // written as a dissociation
+    EXPECT_GT(r.DeltaH, 0) << n;
+  }
+}
+
+TEST_F(TablaReacciones, DrawHonoursItsConditions) {
+  SharedRandom().UseFixedSeed(3);
+  struct Caso {
+    int maxMoles;
+    bool homogenea;
+  } casos[] = {{2, false}, {2, true}, {3, true}, {9, true}, {9, false}};
+  for (const Caso& c : casos) {
+    std::set<int> vistas;
+    for (int n = 0; n < 600; ++n) {
+      const std::optional<ReaccionGas> r = ega::DatosEquilibrioGas(c.maxMoles, c.homogenea, n % 2);
+      ASSERT_TRUE(r.has_value());
+      EXPECT_EQ(r->Homogenea, c.homogenea);
+      EXPECT_LE(r->MolesGasMayorLado(), c.maxMoles);
+      vistas.insert(r->Numero);
+    }
+    // With a solid and at most 2 gas moles: exactly reactions 21 to 24.
+    if (!c.homogenea) {
+      EXPECT_EQ(vistas, (std::set<int>{21, 22, 23, 24}));
+    }
+    // Ammonia's side of 4 moles and the Deacon process's 5 need room.
+    EXPECT_EQ(vistas.count(8) == 1, c.homogenea && c.maxMoles >= 4) << c.maxMoles;
+    EXPECT_EQ(vistas.count(11) == 1, c.homogenea && c.maxMoles >= 5) << c.maxMoles;
+  }
+  EXPECT_FALSE(ega::DatosEquilibrioGas(0, true, false).has_value());
+}
+
+// Every name is looked up, whichever row is drawn: one missing name
+// clears TextosOK.
+TEST_F(TablaReacciones, MissingNameOfAnyRowClearsTextosOK) {
+  LoadIdiomaMGE("QUI");
+  TablaTextos& qui = TextosMGE().QUI;
+  std::vector<LineaIdioma> lineas;
+  for (size_t i = 0; i < qui.Claves.size(); ++i) {
+    if (qui.Claves[i] != NormalizarClave("N_NOBr"))
+      lineas.push_back({qui.Claves[i], qui.Textos[i]});
+  }
+  qui.Tomar(std::move(lineas));
+  Generador().TextosOK = true;
+  PrepararReaccion(2, false);
+  EXPECT_FALSE(Generador().TextosOK);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The data of ANEU_QUIM_TER as a teacher checks it: equations that
+// balance, sets of Hess equations that agree, Born-Haber cycles with
+// negative lattice energies, and the worked values of the tables.
+#include <cmath>
+#include <string>
+
+#include "core/generator_params.h"
+#include "generators/chemistry/ter/born_haber.h"
+#include "generators/chemistry/ter/combustion.h"
+#include "generators/chemistry/ter/hess_problem.h"
+#include "generators/chemistry/ter/thermo_data.h"
+#include "platform/runtime.h"
+#include "tests/generators/chemistry/ter/ter_chemistry.h"
+
+namespace {
+
+using cep_test::CepTest;
+using namespace ter_test;
+
+class DatosTer : public CepTest {};
+
+TEST_F(DatosTer, ReactionsAreWrittenWithFractionsAndTheirGasMoles) {
+  struct Caso {
+    int reaccion;
+    const char* ecuacion;
+    double deltaNGas;
+  };
+  const Caso casos[] = {
+      {1, "CO_2_ _(_g_)  +  H_2_ _(_g_)  &ars  CO_ _(_g_)  +  H_2O_ _(_g_)", 0},
+      {13, "C_6H_6_ _(_l_)  +  15/2_ O_2_ _(_g_)  &ars  6_ CO_2_ _(_g_)  +  3_ H_2O_ _(_l_)", -1.5},
+      {16, "3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", -3},
+      {17, "1/2_ N_2_ _(_g_)  +  3/2_ H_2_ _(_g_)  &ars  NH_3_ _(_g_)", -1},
+      {34, "H_2O_ _(_l_)  &ars  H_2O_ _(_g_)", 1},
+  };
+  for (const Caso& c : casos) {
+    const ter::ReaccionTermo r = ter::ReaccionTermoNumero(c.reaccion);
+    EXPECT_EQ(r.ecuacion, c.ecuacion);
+    EXPECT_EQ(r.deltaNGas, c.deltaNGas) << c.reaccion;
+  }
+  const ter::ReaccionTermo n2o4 = ter::ReaccionTermoNumero(24);
+  EXPECT_EQ(n2o4.coef[2], 0);
+  EXPECT_EQ(n2o4.formula[2], "");
+  EXPECT_EQ(n2o4.entropia[3], 0);
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+// Every reaction balances, its gas moles and its kind agree with what it
+// says, and its elements (and only they) have zero formation enthalpy.
+TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
+  for (int n = 1; n <= ter::kNumReaccionesTermo; ++n) {
+    const ter::ReaccionTermo r = ter::ReaccionTermoNumero(n);
+    SCOPED_TRACE(r.ecuacion);
+    const auto terminos = LeerEcuacion(r.ecuacion);
+    EXPECT_EQ(Desequilibrio(terminos), "");
+    EXPECT_EQ(DeltaNGas(terminos), r.deltaNGas);
+    EXPECT_LT(r.coef[0], 0);  // slot 1 is a reactant
+    size_t t = 0;
+    for (int k = 0; k < 4; ++k) {
+      if (r.coef[k] == 0) continue;
+      ASSERT_LT(t, terminos.size());
+      const Termino& termino = terminos[t++];
+      EXPECT_EQ(termino.coef, r.coef[k]);
+      EXPECT_FALSE(r.nombre[k].empty());
+      // Elements in their standard states; iodine and bromine vapour are not.
+      const auto atomos = Atomos(termino.formula);
+      const bool estandar = atomos.size() == 1 && !atomos.count("I") && !atomos.count("Br");
+      EXPECT_EQ(r.entalpiaF[k] == 0, estandar) << r.formula[k];
+      EXPECT_EQ(r.gibbsF[k] == 0, estandar) << r.formula[k];
+      EXPECT_GT(r.entropia[k], 0);
+      EXPECT_NEAR(r.masaMolar[k], MasaMolar(termino.formula), 0.02 * r.masaMolar[k]);
+    }
+    if (r.tipoReaccion == "COM") {
+      EXPECT_NE(r.ecuacion.find("O_2_ _(_g_)  &ars"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(DatosTer, EverySetOfHessEquationsIsConsistent) {
+  for (int s = 1; s <= ter::kNumConjuntosHess; ++s) {
+    const ter::ConjuntoHess& c = ter::ConjuntoHessNumero(s);
+    std::vector<EcuacionDada> ecuaciones;
+    for (const ter::EcuacionHess& e : c.ecuaciones) {
+      if (e.ecuacion == nullptr) continue;
+      ecuaciones.push_back({LeerEcuacion(e.ecuacion), e.entalpia});
+      EXPECT_EQ(Desequilibrio(ecuaciones.back().terminos), "") << e.ecuacion;
+    }
+    ASSERT_GE(ecuaciones.size(), 3u);
+    for (size_t u = 0; u < ecuaciones.size(); ++u) {
+      std::vector<EcuacionDada> dadas = ecuaciones;
+      dadas.erase(dadas.begin() + static_cast<long>(u));
+      EXPECT_NEAR(EntalpiaHess(dadas, ecuaciones[u].terminos), ecuaciones[u].entalpia, 0.005)
+          << "set " << s << ", equation " << u + 1;
+    }
+  }
+}
+
+TEST_F(DatosTer, BondEnergyEstimatesOfEveryReaction) {
+  const double esperado[12] = {-2040, -482, -812,  -103,  -659,  -93,
+                               -2654, -9,   -3268, -1273, -1426, -185};
+  for (int v = 0; v < 12; ++v) {
+    const Problema p = Generar(4, v, 1);
+    EXPECT_EQ(p.solucion,
+              "&SP=10:" + rt::Replace(rt::NumTextTrim(esperado[v]), ".", "&.") + " kJ.&LF");
+    EXPECT_EQ(Desequilibrio(LeerEcuacion(
+                  p.enunciado.substr(p.enunciado.find("&SP=5:") + 6,
+                                     p.enunciado.find("&LF&+I") - p.enunciado.find("&SP=5:") - 6))),
+              "")
+        << p.enunciado;
+  }
+}
+
+// ---- Born-Haber ----
+
+TEST_F(DatosTer, SodiumChlorideCycle) {
+  const ter::CicloBornHaber c = ter::CicloCompuesto(44);
+  EXPECT_EQ(c.formula, "NaCl_(_s_)");
+  EXPECT_EQ(c.carga, 1);
+  EXPECT_NEAR(c.reticular, -787.42, 1e-9);
+  EXPECT_EQ(c.lineasMetal,
+            "&SP=12:Enthalpy of sublimation of Na_(_s_) = 107&.5 kJ/mol&LF"
+            "&SP=12:First ionisation energy of Na_(_g_) = 496 kJ/mol&LF");
+  EXPECT_EQ(c.lineasX,
+            "&SP=12:Bond dissociation energy of Cl_2_(_g_) = 242&.58 kJ/mol&LF"
+            "&SP=12:First electron affinity of Cl_(_g_) = -348&.57 kJ/mol&LF");
+}
+
+// Copper(I) iodide forms with heat given out, and the hydride in place of
+// a compound that does not exist is strontium hydride.
+TEST_F(DatosTer, MendedCompounds) {
+  EXPECT_EQ(ter::CicloCompuesto(5).formula, "CuI_(_s_)");
+  EXPECT_EQ(ter::CicloCompuesto(5).entalpiaF, -67.8);
+  const ter::CicloBornHaber srh2 = ter::CicloCompuesto(26);
+  EXPECT_EQ(srh2.formula, "SrH_2_(_s_)");
+  EXPECT_EQ(srh2.entalpiaF, -180.3);
+  EXPECT_NEAR(srh2.reticular, -180.3 - 164 - 549 - 1064 - 2 * (436.0 / 2 - 72.55), 1e-9);
+}
+
+TEST_F(DatosTer, EveryCompoundHasANegativeLatticeEnergyAndMatchingSteps) {
+  for (int c = 1; c <= ter::kNumCompuestosBornHaber; ++c) {
+    const ter::CicloBornHaber ciclo = ter::CicloCompuesto(c);
+    SCOPED_TRACE(ciclo.formula);
+    ASSERT_FALSE(ciclo.formula.empty()) << c;
+    EXPECT_LT(ciclo.reticular, -500);
+    EXPECT_LT(ciclo.entalpiaF, 0);
+    // One ionisation line per charge, as many as X in the formula.
+    const auto atomos = Atomos(ciclo.formula.substr(0, ciclo.formula.find("_(_s_)")));
+    ASSERT_EQ(atomos.size(), 2u);
+    size_t ionizaciones = 0;
+    for (size_t p = ciclo.lineasMetal.find("ionisation"); p != std::string::npos;
+         p = ciclo.lineasMetal.find("ionisation", p + 1))
+      ++ionizaciones;
+    EXPECT_EQ(ionizaciones, static_cast<size_t>(ciclo.carga));
+    const bool yoduro = atomos.count("I") == 1, bromuro = atomos.count("Br") == 1;
+    EXPECT_EQ(ciclo.lineasX.find("sublimation of I_2_(_s_)") != std::string::npos, yoduro);
+    EXPECT_EQ(ciclo.lineasX.find("vaporisation of Br_2_(_l_)") != std::string::npos, bromuro);
+  }
+  EXPECT_EQ(ter::CicloCompuesto(94).carga, 3);  // AlH3
+  EXPECT_NE(ter::CicloCompuesto(50).lineasMetal.find("fusion of Ag_(_s_)"), std::string::npos);
+}
+
+// ---- Combustion ----
+
+TEST_F(DatosTer, CombustionWorkedValues) {
+  struct Caso {
+    int tipo, entrada;
+    double g;
+    const char* solucion;
+  };
+  const Caso casos[] = {
+      {2, 3, 20, "&SP=10:-890&.32& kJ/mol.&LF"},  // methane
+      {6, 3, 20, "&SP=10:&+Ba)&-B  -890&.4& kJ/mol   &+Bb)&-B  -74&.77& kJ/mol.&LF"},
+      {10, 3, 20, "&SP=10:&+Ba)&-B  -890&.32& kJ/mol   &+Bb)&-B  55645& kJ.&LF"},
+      {2, 1, 20, "&SP=10:-3267&.63& kJ/mol.&LF"},  // benzene
+      {2, 6, 20, "&SP=10:-1300&.33& kJ/mol.&LF"},  // ethyne
+      {4, 3, 20, "&SP=10:-74&.85& kJ/mol.&LF"},
+  };
+  for (const Caso& c : casos) {
+    ter::EscribirCombustion(c.tipo, c.entrada, c.g);
+    EXPECT_EQ(Generador().Solucion, c.solucion);
+  }
+  ter::EscribirCombustion(6, 3, 20);
+  EXPECT_NE(Generador().Enunciado.find("55&.65& kJ"), std::string::npos) << Generador().Enunciado;
+  EXPECT_EQ(Generador().Enunciado.find("O& =& 16"), std::string::npos);
+  ter::EscribirCombustion(8, 2, 20);  // ethanol holds oxygen
+  EXPECT_NE(Generador().Enunciado.find("H& =& 1,   O& =& 16.&LF"), std::string::npos);
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+// ANEU_QUIM_TER on the shared dispatcher: its catalogue answer, the
+// problem dispatch, its worked examples, its texts, and qcdev's view.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "core/common_texts.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "core/module_dispatch.h"
+#include "core/module_registry.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/registry.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/ter/ter_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using cep_test::CepTest;
+using ter_test::Generar;
+using ter_test::Problema;
+
+class ModuloTer : public CepTest {};
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+TEST_F(ModuloTer, CatalogueHasTheTopicHeaderAndSevenTypes) {
+  Generador().MaxApartados = "7";
+  std::string enunciado = "kept", solucion = "kept too";
+  const std::string respuesta = GenerarProblema(ModuloTER(), "", enunciado, solucion, true);
+  // The calorimetry type describes itself without generating a problem.
+  EXPECT_EQ(enunciado, "kept");
+  EXPECT_EQ(solucion, "kept too");
+  EXPECT_EQ(Generador().Enunciado, "");
+  ASSERT_EQ(respuesta.substr(0, 14), "ANEU_QUIM_TER:");
+  ASSERT_EQ(respuesta.size(), 14u + 8 * 400u);
+  auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
+  const std::string asignatura = Relleno("Chemistry", 65);
+  const std::string tema = Relleno("Thermochemistry", 80);
+  EXPECT_EQ(registro(0), "790000" + asignatura + tema + std::string(80, ' ') + "5000000" +
+                             std::string(160, ' ') + "\r\n");
+  const char* const subtemas[7] = {"020", "040", "060", "080", "100", "120", "010"};
+  for (int tipo = 1; tipo <= 7; ++tipo) {
+    const std::string r = registro(tipo);
+    SCOPED_TRACE(r);
+    EXPECT_EQ(r.substr(0, 6), std::string("790") + subtemas[tipo - 1]);
+    EXPECT_EQ(r.substr(6, 65), asignatura);
+    EXPECT_EQ(r.substr(71, 80), tema);
+    EXPECT_EQ(r.substr(151, 80), Relleno(GetL_QUI("S_TER_" + std::to_string(tipo), 0), 80));
+    EXPECT_NE(r[151], ' ');
+    EXPECT_EQ(r[231], '3');
+    EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
+    EXPECT_EQ(r.substr(235, 3), "007");  // the maximum that stood in the block
+    EXPECT_NE(r[238], ' ');
+    EXPECT_EQ(r.substr(398), "\r\n");
+  }
+}
+
+TEST_F(ModuloTer, TypesOutsideTheTableGiveTheNoRoutineStatement) {
+  Comunes().TxtError_in_module = "Error in module";
+  Comunes().TxtError_no_routine = "No routine for type ";
+  for (const char* tipo : {"000", "008", "abc"}) {
+    Generador().TextosOK = true;
+    std::string e, s;
+    EXPECT_EQ(GenerarProblema(ModuloTER(), std::string(tipo) + "0000001000000", e, s, false), "");
+    EXPECT_EQ(
+        e, std::string("<Error in module ANEU__QUIM__TER:. No routine for type ") + tipo + ">&LF");
+    EXPECT_EQ(s, "&LF");
+    EXPECT_FALSE(Generador().TextosOK) << tipo;  // no title: the English module is tried
+  }
+}
+
+// The calorimetry type hands its problems to the shared generator joined
+// to the module.
+TEST_F(ModuloTer, CalorimetryTypeRunsTheSharedGenerator) {
+  ter::UsarCalorimetria([] {
+    Generador().Enunciado = "calorimetry " + std::to_string(Generador().NumVariante);
+    Generador().Solucion = "&SP=10: 1 kJ.&LF";
+  });
+  const Problema p = Generar(7, 5, 1);
+  ter::UsarCalorimetria(nullptr);
+  EXPECT_EQ(p.enunciado, "calorimetry 5");
+  EXPECT_EQ(p.solucion, "&SP=10: 1 kJ.&LF");
+  EXPECT_TRUE(p.textosOK);
+}
+
+// The worked examples, whatever the seed.
+TEST_F(ModuloTer, WorkedExamplesHoldForEverySeed) {
+  struct Ejemplo {
+    int tipo, variante, opcionB;
+    const char* solucion;   // exact, or nullptr
+    const char* enunciado;  // contained, or nullptr
+  };
+  const Ejemplo ejemplos[] = {
+      {3, 0, 0, "&SP=10:-630&.81 kJ.&LF", "      3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)&LF"},
+      {3, 3, 0, "&SP=10:-571&.66 kJ.&LF", nullptr},  // three equations: u = 4 becomes 2
+      {3, 7, 0, "&SP=10:-1076&.8 kJ.&LF", nullptr},  // CS2 burns
+      {3, 24, 0, "&SP=10:-265&.2 kJ.&LF", nullptr},  // mended set: H2S to sulfur gives out heat
+      {4, 1, 0, "&SP=10:-482 kJ.&LF",
+       "&+IE&-I(H-H)=436&,  &+IE&-I(O&=O)=498&,  &+IE&-I(O-H)=463&LF"},
+      {4, 5, 0, "&SP=10:-93 kJ.&LF", "&+IE&-I(N&#N)=945"},
+      {6, 0, 2, nullptr, "CoI_2_(_s_)"},
+      {6, 43, 2, nullptr, nullptr},  // never sodium chloride after the first
+  };
+  for (uint64_t semilla : {1u, 2u, 3u, 77u, 9001u}) {
+    for (const Ejemplo& x : ejemplos) {
+      const Problema p = Generar(x.tipo, x.variante, semilla, x.opcionB);
+      SCOPED_TRACE(p.enunciado);
+      EXPECT_TRUE(p.textosOK);
+      if (x.solucion) {
+        EXPECT_EQ(p.solucion, x.solucion);
+      }
+      if (x.enunciado) {
+        EXPECT_NE(p.enunciado.find(x.enunciado), std::string::npos);
+      }
+      if (x.tipo == 6) {
+        EXPECT_EQ(p.enunciado.find("NaCl"), std::string::npos);
+      }
+    }
+  }
+}
+
+// The first Born-Haber problem of a collection is sodium chloride about
+// half of the time.
+TEST_F(ModuloTer, FirstBornHaberProblemIsOftenSodiumChloride) {
+  int cloruro = 0;
+  for (uint64_t semilla = 1; semilla <= 400; ++semilla) {
+    cloruro += Generar(6, 0, semilla, 1).enunciado.find("NaCl_(_s_)") != std::string::npos;
+  }
+  EXPECT_GT(cloruro, 160);
+  EXPECT_LT(cloruro, 240);
+}
+
+TEST_F(ModuloTer, TextsLoadCleanAndFitTheCatalogue) {
+  testing_support::RecordMessages mensajes;
+  LoadIdiomaMGE("QUI");
+  EXPECT_TRUE(mensajes->shown.empty()) << mensajes->shown.front().text;
+  for (int tipo = 1; tipo <= 7; ++tipo) {
+    const std::string titulo = GetL_QUI("S_TER_" + std::to_string(tipo), 0);
+    const std::string descripcion = GetL_QUI("D_TER_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_LE(titulo.size(), 80u) << titulo;
+    EXPECT_FALSE(descripcion.empty());
+    EXPECT_LE(descripcion.size(), 160u) << descripcion;
+  }
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+TEST_F(ModuloTer, RegisteredModuleAnswersThroughTheProblemDispatch) {
+  RegistrarModulosGeneradores();
+  ASSERT_NE(BuscarModuloRegistrado("ANEU_QUIM_TER"), nullptr);
+  SharedRandom().UseFixedSeed(4);
+  std::string enunciado, solucion;
+  EjecutarModulo("aneu_quim_ter", ter_test::Codigo(4, 1), enunciado, solucion);
+  EXPECT_TRUE(Generador().TextosOK);
+  EXPECT_EQ(solucion, "&SP=10:-482 kJ.&LF");
+}
+
+// ---- qcdev ---------------------------------------------------------------
+
+std::string Ejecutar(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+TEST(QcdevTer, CatalogueListsEightRecordsOfKindThree) {
+  const std::string salida = Ejecutar("catalogue");
+  std::vector<std::string> lineas;
+  for (size_t p = salida.find("ANEU_QUIM_TER:"); p != std::string::npos;
+       p = salida.find("ANEU_QUIM_TER:", p + 1)) {
+    lineas.push_back(salida.substr(p + 14, salida.find('\n', p) - p - 14));
+  }
+  ASSERT_EQ(lineas.size(), 8u) << salida;
+  EXPECT_EQ(lineas[0].substr(0, 6), "790000");
+  EXPECT_EQ(lineas[0][231], '5');
+  for (int tipo = 1; tipo <= 7; ++tipo) {
+    const std::string& r = lineas[static_cast<size_t>(tipo)];
+    EXPECT_EQ(r.substr(0, 3), "790");
+    EXPECT_EQ(r[231], '3');
+    EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
+  }
+}
+
+TEST(QcdevTer, GenerateRunsEveryType) {
+  for (int tipo = 1; tipo <= 6; ++tipo) {
+    const std::string salida =
+        Ejecutar("generate ANEU_QUIM_TER " + ter_test::Codigo(tipo, 17, 1) + " --seed 3");
+    EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
+  }
+  const std::string calorimetria = Ejecutar("generate ANEU_QUIM_TER 0070000001000000 --seed 3");
+  EXPECT_NE(calorimetria.find("== statement\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The developer module of the shared generators: reachable by name through
+// the problem dispatch and qcdev, never part of the catalogue.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/catalogue.h"
+#include "core/language_files.h"
+#include "core/module_dispatch.h"
+#include "core/module_registry.h"
+#include "generators/common/common_module.h"
+#include "generators/registry.h"
+#include "tests/generators/common/common_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace comun_test;
+
+TEST_F(ComunTest, DeveloperModuleRunsThroughTheDispatchButStaysOutOfTheTopics) {
+  RegistrarModulosGeneradores();
+  RegistrarModulosDesarrollo();
+  std::string enunciado, solucion;
+  EjecutarModulo("dev_comun_mat_fis_qui", "0150000039000000", enunciado, solucion);
+  EXPECT_NE(solucion.find("27&.2737 MeV"), std::string::npos) << enunciado;
+  for (const ModuloRegistrado& m : ModulosTema()) EXPECT_NE(m.Nombre, kModuloComun);
+  EXPECT_THROW(RegistrarModuloDesarrollo("ANEU_QUIM_DIS", GenerarProblemaComun),
+               std::invalid_argument);
+  OlvidarModulosRegistrados();
+  EjecutarModulo(kModuloComun, "0150000039000000", enunciado, solucion);
+  EXPECT_NE(enunciado.find("<ERROR: Cannot re-create the problem.>"), std::string::npos);
+}
+
+TEST_F(ComunTest, TypeOutsideTheTableGetsTheNoRoutineStatement) {
+  const Problema p = Generar(kUltimoTipo + 1, 0, 0, 1);
+  EXPECT_NE(p.enunciado.find("DEV__COMUN__MAT__FIS__QUI:"), std::string::npos) << p.enunciado;
+  EXPECT_EQ(p.solucion, "&LF");
+}
+
+// An area whose file holds none of the generators' keys.
+void VaciarArea(TablaTextos& tabla) {
+  tabla = TablaTextos{};
+  tabla.Tomar({{"Otra", "x"}});
+}
+
+TEST_F(ComunTest, AMissingTextClearsTextosOKYetTheProblemIsWritten) {
+  const struct {
+    const char* area;
+    int tipo;
+    const char* inicio;  // how the statement begins without its texts
+  } casos[] = {{"MAT", kLongitud, ":&LF"},          {"MAT", kTemperaturaDos, ":&LF"},
+               {"FIS", kReacciones, ":&LF&SP=3:"},  {"QUI", kDesintegracion, ". :&LF"},
+               {"QUI", kFotoelectrico, ". . :&LF"}, {"QUI", kEnergiaEnlace, ". :&LF"},
+               {"QUI", kEspectro, ". :&LF"},        {"QUI", kCalorimetria, ". . .&LF"}};
+  for (const auto& c : casos) {
+    TextosMGE() = TextosGenerador{};
+    const std::string area = c.area;
+    VaciarArea(area == "MAT" ? TextosMGE().MAT : area == "FIS" ? TextosMGE().FIS : TextosMGE().QUI);
+    const Problema p = Generar(c.tipo, 0, 4, 2);
+    EXPECT_FALSE(p.textosOK) << c.tipo;
+    EXPECT_EQ(p.enunciado.rfind(c.inicio, 0), 0u) << c.tipo << "\n" << p.enunciado;
+    EXPECT_FALSE(p.solucion.empty()) << c.tipo;
+  }
+}
+
+std::string Ejecutar(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+TEST(QcdevComun, GenerateRunsEveryTypeAndTheCatalogueLeavesThemOut) {
+  for (int tipo = 1; tipo <= kUltimoTipo; ++tipo) {
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "%03d0000012060000", tipo);
+    const std::string salida =
+        Ejecutar(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4");
+    EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("ERROR"), std::string::npos) << salida;
+    EXPECT_EQ(Ejecutar(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4"),
+              salida);
+  }
+  EXPECT_EQ(Ejecutar("catalogue").find("COMUN"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,566 @@
+// Every type of the shared generators over 1,000 seeds each: the texts are
+// complete, the markup is sound, and the answers agree, to the precision
+// they are printed with, with the science recomputed from the statement.
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/generators/common/common_test_support.h"
+
+namespace {
+
+using namespace comun_test;
+using cep_test::FallosMarkup;
+using cep_test::LeerNumero;
+using cep_test::NumerosAntesDe;
+using cep_test::NumeroTras;
+using V = std::vector<double>;
+
+constexpr int kSemillas = 1000;
+const double kLn2 = std::log(2.0);
+
+// Significant figures of a printed markup number ("0&.0523" has 3).
+// The trailing zeros of a large whole number ("48810", four figures) are
+// not counted; a smaller one is taken as exact to the unit.
+int Cifras(const std::string& markup) {
+  int n = 0, ceros = 0;
+  bool empezado = false;
+  for (char c : markup) {
+    if (c == 'E') break;
+    if (c >= '1' && c <= '9') empezado = true;
+    if (empezado && c >= '0' && c <= '9') {
+      ++n;
+      ceros = c == '0' ? ceros + 1 : 0;
+    }
+  }
+  if (markup.find("&.") == std::string::npos && markup.find("&E") == std::string::npos &&
+      markup.size() > 4)
+    n -= ceros;
+  return n < 1 ? 1 : n;
+}
+
+// The markup number that ends just before `antes` (the first occurrence
+// at or after `desde`), with its text.
+struct Numero {
+  double valor = NAN;
+  std::string texto;
+};
+Numero NumeroAntes(const std::string& t, const std::string& antes, size_t desde = 0) {
+  const size_t p = t.find(antes, desde);
+  if (p == std::string::npos) return {};
+  size_t i = p;
+  while (i > 0 && std::string("0123456789&.E-_ ").find(t[i - 1]) != std::string::npos) --i;
+  while (i < p && !(std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '-')) ++i;
+  const std::string texto = t.substr(i, p - i);
+  return {LeerNumero(texto), texto};
+}
+
+// ---- Conversions -----------------------------------------------------------
+
+// Every unit in its SI base unit (m, kg, m^2, m^3; capacities in m^3).
+const std::map<std::string, double> kUnidades = {
+    {"km", 1e3},    {"hm", 1e2},    {"dam", 10},        {"m", 1},
+    {"dm", 0.1},    {"cm", 0.01},   {"mm", 1e-3},       {"kg", 1},
+    {"hg", 0.1},    {"dag", 0.01},  {"g", 1e-3},        {"dg", 1e-4},
+    {"cg", 1e-5},   {"mg", 1e-6},   {"kL", 1},          {"hL", 0.1},
+    {"daL", 0.01},  {"L", 1e-3},    {"dL", 1e-4},       {"cL", 1e-5},
+    {"mL", 1e-6},   {"km^2", 1e6},  {"hm^2", 1e4},      {"dam^2", 100},
+    {"m^2", 1},     {"dm^2", 1e-2}, {"cm^2", 1e-4},     {"mm^2", 1e-6},
+    {"ha", 1e4},    {"a", 100},     {"ca", 1},          {"km^3", 1e9},
+    {"hm^3", 1e6},  {"dam^3", 1e3}, {"m^3", 1},         {"dm^3", 1e-3},
+    {"cm^3", 1e-6}, {"mm^3", 1e-9}, {"mi", 1609.344},   {"yd", 0.9144},
+    {"ft", 0.3048}, {"in", 0.0254}, {"lb", 0.45359237}, {"oz", 0.45359237 / 16},
+};
+
+double Unidad(const std::string& u) {
+  const auto it = kUnidades.find(u);
+  return it == kUnidades.end() ? NAN : it->second;
+}
+
+// Compound lists: every item's sum, in the target unit, against the answer.
+void ComprobarCompuesta(const Problema& p, const std::string& donde) {
+  static const std::regex item("&\\+B([a-z])\\)&-B [^:&]* (\\S+):&SP=25:(.*?)\\.&LF");
+  static const std::regex respuesta("&\\+B([a-z])\\)&-B ([-0-9&._ E]+) (\\S+?)(?=&SP|&LF)");
+  std::map<char, std::pair<double, std::string>> totales;
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin;
+       ++it) {
+    const std::string componentes = (*it)[3];
+    double suma = 0;
+    for (const std::string& c : {componentes}) {
+      size_t inicio = 0;
+      while (inicio < c.size()) {
+        size_t fin = c.find("  +  ", inicio);
+        if (fin == std::string::npos) fin = c.size();
+        const std::string parte = c.substr(inicio, fin - inicio);
+        const size_t blanco = parte.rfind(' ');
+        suma += LeerNumero(parte.substr(0, blanco)) * Unidad(parte.substr(blanco + 1));
+        inicio = fin + 5;
+      }
+    }
+    totales[std::string((*it)[1])[0]] = {suma / Unidad((*it)[2]), (*it)[2]};
+  }
+  int vistas = 0;
+  for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), respuesta), fin; it != fin;
+       ++it) {
+    const char letra = std::string((*it)[1])[0];
+    ASSERT_TRUE(totales.count(letra)) << donde;
+    const double total =
+        LeerNumero(std::regex_replace(std::string((*it)[2]), std::regex("_ "), ""));
+    EXPECT_NEAR(total, totales[letra].first, 1e-9 * std::fabs(total) + 1e-12)
+        << donde << " " << letra;
+    EXPECT_EQ((*it)[3], totales[letra].second) << donde;
+    EXPECT_GE(total, 0.002) << donde;
+    ++vistas;
+  }
+  EXPECT_EQ(vistas, static_cast<int>(totales.size())) << donde;
+  EXPECT_EQ(static_cast<int>(totales.size()), ContarApartados(p.enunciado)) << donde;
+}
+
+double Temperatura(double x, const std::string& de, const std::string& a) {
+  double kelvin = de == "K" ? x : de == "°C" ? x + 273.15 : (x - 32) / 1.8 + 273.15;
+  return a == "K" ? kelvin : a == "°C" ? kelvin - 273.15 : (kelvin - 273.15) * 1.8 + 32;
+}
+
+// Fill-in lists: the answer is the statement's item with its blank filled
+// in, recomputed from the exact factors; no item repeats.
+void ComprobarHuecos(const Problema& p, bool temperatura, const std::string& donde) {
+  static const std::regex hueco(
+      "&\\+B([a-z])\\)&-B (\\S+) (\\S+) = &\\+U            &-U (\\S+?)(?=&SP|&LF)");
+  static const std::regex lleno("&\\+B([a-z])\\)&-B (\\S+) (\\S+) = (\\S+) (\\S+?)(?=&SP|&LF)");
+  std::set<std::string> vistos;
+  std::map<char, std::string> enunciados;
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), hueco), fin; it != fin;
+       ++it) {
+    enunciados[std::string((*it)[1])[0]] =
+        std::string((*it)[2]) + " " + std::string((*it)[3]) + " " + std::string((*it)[4]);
+    EXPECT_TRUE(vistos.insert(enunciados[std::string((*it)[1])[0]]).second) << donde << " repeated";
+  }
+  int n = 0;
+  for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), lleno), fin; it != fin;
+       ++it, ++n) {
+    const std::string x = (*it)[2], u = (*it)[3], y = (*it)[4], v = (*it)[5];
+    EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
+    const double esperado =
+        temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
+    EXPECT_NEAR(LeerNumero(y), esperado, (temperatura ? 0.005 : 0.0005) + 1e-9)
+        << donde << " " << x << u;
+    if (temperatura) {
+      EXPECT_GE(Temperatura(LeerNumero(x), u, "K"), 0) << donde;
+    }
+  }
+  EXPECT_EQ(n, static_cast<int>(enunciados.size())) << donde;
+  EXPECT_EQ(n, ContarApartados(p.enunciado)) << donde;
+}
+
+// ---- Nuclear reactions -----------------------------------------------------
+
+const char* const kSimbolos[] = {
+    "n",  "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
+    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
+    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
+    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
+    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
+    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
+    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
+
+// A side of a reaction: its terms' mass and atomic numbers summed, each
+// symbol checked against its atomic number.
+bool Lado(const std::string& lado, int& a, int& z, const std::string& donde) {
+  static const std::regex termino(
+      "#SPB\\(R(-?\\d+)#T\\)\\((-?\\d+)#SPB\\)(&beta|[A-Za-z]+)|&gamma");
+  a = z = 0;
+  int terminos = 0;
+  for (std::sregex_iterator it(lado.begin(), lado.end(), termino), fin; it != fin;
+       ++it, ++terminos) {
+    if ((*it)[0] == "&gamma") continue;
+    const int ai = std::stoi((*it)[1]), zi = std::stoi((*it)[2]);
+    const std::string s = (*it)[3];
+    a += ai;
+    z += zi;
+    if (s == "&beta") {
+      EXPECT_TRUE(ai == 0 && zi == -1) << donde;
+    } else {
+      EXPECT_TRUE(zi >= 0 && zi <= 103 && s == kSimbolos[zi]) << donde << " " << s << " Z=" << zi;
+      EXPECT_GE(ai, zi) << donde;
+    }
+  }
+  return terminos > 0;
+}
+
+void ComprobarReacciones(const Problema& p, const std::string& donde) {
+  static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
+  std::map<char, std::string> enunciados;
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin; ++it)
+    enunciados[std::string((*it)[1])[0]] = (*it)[2];
+  std::set<std::string> vistas;
+  for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), item), fin; it != fin; ++it) {
+    const std::string r = (*it)[2];
+    EXPECT_TRUE(vistas.insert(r).second) << donde << " repeated reaction";
+    const size_t flecha = r.find("   &ars   ");
+    ASSERT_NE(flecha, std::string::npos) << donde;
+    int a1, z1, a2, z2;
+    ASSERT_TRUE(Lado(r.substr(0, flecha), a1, z1, donde) && Lado(r.substr(flecha), a2, z2, donde))
+        << donde;
+    EXPECT_EQ(a1, a2) << donde << " " << r;
+    EXPECT_EQ(z1, z2) << donde << " " << r;
+    // The statement is the reaction with one term blanked.
+    const std::string e = enunciados[std::string((*it)[1])[0]];
+    const bool entero =
+        e.find("......") != std::string::npos && e.find("#SPB(R.....") == std::string::npos;
+    const bool conSimbolo = e.find("#SPB(R.....#T)(.....#SPB)") != std::string::npos;
+    EXPECT_TRUE(entero != conSimbolo) << donde << " " << e;
+    EXPECT_NE(e, r) << donde;
+  }
+  EXPECT_EQ(vistas.size(), enunciados.size()) << donde;
+  EXPECT_EQ(static_cast<int>(vistas.size()), ContarApartados(p.enunciado)) << donde;
+}
+
+// ---- Atomic physics and heat -----------------------------------------------
+
+// The answers a), b), c) of a one-line solution, as printed.
+std::vector<Numero> Respuestas(const std::string& s) {
+  std::vector<Numero> r;
+  for (const char* l : {"&+Ba)&-B& ", "&+Bb)&-B& ", "&+Bc)&-B& "}) {
+    const size_t p = s.find(l);
+    if (p == std::string::npos) return r;
+    size_t largo = 0;
+    const double x = cep_test::NumeroEn(s, p + std::strlen(l), &largo);
+    r.push_back({x, s.substr(p + std::strlen(l), largo)});
+  }
+  return r;
+}
+
+::testing::AssertionResult Igual(const Numero& impreso, double calculado) {
+  return Concuerda(
+      impreso.valor, [calculado](const V&) { return calculado; }, {}, Cifras(impreso.texto));
+}
+
+void ComprobarDesintegracion(const Problema& p, int variante, const std::string& donde) {
+  // The statement's data, in the order the texts print them.
+  std::vector<double> masas, tiempos;
+  static const std::regex masa("([-0-9&.E]+)&? g[ .,&]");
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), masa), fin; it != fin; ++it)
+    masas.push_back(LeerNumero((*it)[1]));
+  static const std::regex tiempo("([-0-9&.E]+)& (years|days|h|min|s)(\\^–\\^1)?");
+  double lambdaDada = NAN;
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), tiempo), fin; it != fin;
+       ++it) {
+    if ((*it)[3].matched)
+      lambdaDada = LeerNumero((*it)[1]);
+    else
+      tiempos.push_back(LeerNumero((*it)[1]));
+  }
+  const std::vector<Numero> r = Respuestas(p.solucion);
+  ASSERT_EQ(r.size(), 3u) << donde;
+  const int v = variante % 13;
+  if (v % 2 == 0) {  // half-life given; mass left after t
+    ASSERT_EQ(tiempos.size(), 2u) << donde;
+    const double t12 = tiempos[0], t = tiempos[1], m0 = masas.at(0);
+    EXPECT_TRUE(Igual(r[0], kLn2 / t12)) << donde;
+    EXPECT_TRUE(Igual(r[1], t12 / kLn2)) << donde;
+    EXPECT_TRUE(Igual(r[2], m0 * std::pow(2.0, -t / t12))) << donde;
+  } else if (v == 1 || v == 9) {  // half-life or decay constant given; time for mD of m0
+    const double lambda = v == 1 ? kLn2 / tiempos.at(0) : lambdaDada;
+    const double mD = masas.at(0), m0 = masas.at(1);
+    const double t = std::log(m0 / (m0 - mD)) / lambda;
+    if (v == 1) {
+      EXPECT_TRUE(Igual(r[0], lambda)) << donde;
+      EXPECT_TRUE(Igual(r[1], 1 / lambda)) << donde;
+    } else {
+      EXPECT_TRUE(Igual(r[0], kLn2 / lambda)) << donde;
+      EXPECT_TRUE(Igual(r[1], 1 / lambda)) << donde;
+    }
+    EXPECT_TRUE(Igual(r[2], t)) << donde;
+  } else if (v == 5) {  // mean life given; time for m0 to fall to mR
+    const double tau = tiempos.at(0), m0 = masas.at(0), mR = masas.at(1);
+    EXPECT_TRUE(Igual(r[0], tau * kLn2)) << donde;
+    EXPECT_TRUE(Igual(r[1], 1 / tau)) << donde;
+    EXPECT_TRUE(Igual(r[2], tau * std::log(m0 / mR))) << donde;
+  } else {  // m0, t and the mass left (3, 11) or decayed (7)
+    const double m0 = masas.at(0), t = tiempos.at(0);
+    const double mR = v == 7 ? m0 - masas.at(1) : masas.at(1);
+    const double lambda = std::log(m0 / mR) / t;
+    EXPECT_TRUE(Igual(r[0], lambda)) << donde;
+    EXPECT_TRUE(Igual(r[1], 1 / lambda)) << donde;
+    EXPECT_TRUE(Igual(r[2], kLn2 / lambda)) << donde;
+  }
+}
+
+constexpr double kH = 6.6261E-34, kC = 3E8, kE = 1.6022E-19, kMe = 9.109E-31;
+
+void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& donde) {
+  const std::string& e = p.enunciado;
+  const Numero l = NumeroAntes(e, "& nm falls");
+  const Numero l0 = NumeroAntes(e, "& nm. Calc");
+  const Numero l0b = NumeroAntes(e, "& nm. Det");
+  const Numero w0 = NumeroAntes(e, "& eV.");
+  const Numero w0j = NumeroAntes(e, "& J.");
+  const Numero ec = NumeroAntes(e, "& eV", e.find("kinetic energy of "));
+  const Numero ddp = NumeroAntes(e, "& V ");
+  const Numero vel = NumeroAntes(e, "& m/s.");
+  const double umbral = !std::isnan(l0.valor) ? l0.valor : l0b.valor;
+  const std::vector<Numero> r = Respuestas(p.solucion);
+  ASSERT_EQ(r.size(), 3u) << donde;
+  const double hc = kH * kC;
+  auto velocidad = [](double ecJ) { return std::sqrt(2 * ecJ / kMe); };
+  auto broglie = [](double v) { return kH / (kMe * v) * 1e9; };
+  auto conc = [&](const Numero& impreso, std::function<double(const V&)> f, std::vector<Dato> d) {
+    return Concuerda(impreso.valor, f, d, Cifras(impreso.texto));
+  };
+  // Every answer is worked from the data as printed: they count as exact.
+  auto dato = [](const Numero& n) { return Dato{n.valor, 0}; };
+  switch (variante % 6) {
+    case 0:  // W0 and λ: λ0, Ec, v
+      EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))
+          << donde;
+      EXPECT_TRUE(conc(r[1], [&](const V& x) { return hc / (x[1] * 1e-9) / kE - x[0]; },
+                       {dato(w0), dato(l)}))
+          << donde;
+      EXPECT_TRUE(conc(r[2], [&](const V& x) { return velocidad(hc / (x[1] * 1e-9) - x[0] * kE); },
+                       {dato(w0), dato(l)}))
+          << donde;
+      break;
+    case 1:  // Ec and λ0: λ, Ef, W0
+      EXPECT_TRUE(conc(r[0],
+                       [&](const V& x) { return hc / (x[0] * kE + hc / (x[1] * 1e-9)) * 1e9; },
+                       {dato(ec), dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      EXPECT_TRUE(conc(r[1], [&](const V& x) { return x[0] + hc / (x[1] * 1e-9) / kE; },
+                       {dato(ec), dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      EXPECT_TRUE(conc(r[2], [&](const V& x) { return hc / (x[0] * 1e-9) / kE; },
+                       {dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      break;
+    case 2:  // W0 in J and the stopping voltage: λ0, λ, λdB
+      EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / x[0] * 1e9; }, {dato(w0j)})) << donde;
+      EXPECT_TRUE(conc(r[1], [&](const V& x) { return hc / (x[0] + x[1] * kE) * 1e9; },
+                       {dato(w0j), dato(ddp)}))
+          << donde;
+      EXPECT_TRUE(
+          conc(r[2], [&](const V& x) { return broglie(velocidad(x[0] * kE)); }, {dato(ddp)}))
+          << donde;
+      break;
+    case 3:  // λ and λ0: f0, v, λdB
+      EXPECT_TRUE(conc(r[0], [&](const V& x) { return kC / (x[0] * 1e-9); },
+                       {dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      EXPECT_TRUE(
+          conc(r[1], [&](const V& x) { return velocidad(hc / (x[0] * 1e-9) - hc / (x[1] * 1e-9)); },
+               {dato(l), dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      EXPECT_TRUE(conc(
+          r[2],
+          [&](const V& x) { return broglie(velocidad(hc / (x[0] * 1e-9) - hc / (x[1] * 1e-9))); },
+          {dato(l), dato(umbral == l0.valor ? l0 : l0b)}))
+          << donde;
+      break;
+    case 4:  // v and W0: λ0, f0, λ
+      EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))
+          << donde;
+      EXPECT_TRUE(conc(r[1], [&](const V& x) { return x[0] * kE / kH; }, {dato(w0)})) << donde;
+      EXPECT_TRUE(conc(r[2],
+                       [&](const V& x) { return hc / (x[0] * kE + 0.5 * kMe * x[1] * x[1]) * 1e9; },
+                       {dato(w0), dato(vel)}))
+          << donde;
+      break;
+    default:  // λ and Ec: λ0, W0 in J, λdB
+      EXPECT_TRUE(conc(r[0],
+                       [&](const V& x) { return hc / (hc / (x[0] * 1e-9) - x[1] * kE) * 1e9; },
+                       {dato(l), dato(ec)}))
+          << donde;
+      EXPECT_TRUE(conc(r[1], [&](const V& x) { return hc / (x[0] * 1e-9) - x[1] * kE; },
+                       {dato(l), dato(ec)}))
+          << donde;
+      EXPECT_TRUE(conc(r[2], [&](const V& x) { return broglie(velocidad(x[0] * kE)); }, {dato(ec)}))
+          << donde;
+      break;
+  }
+}
+
+void ComprobarEnlace(const Problema& p, const std::string& donde) {
+  static const std::regex nucleido("#SPB\\(R(\\d+)#T\\)\\((\\d+)#SPB\\)");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(p.enunciado, m, nucleido)) << donde;
+  const double a = std::stod(m[1]), z = std::stod(m[2]);
+  const Numero masa = NumeroAntes(p.enunciado, "& u. ");
+  const std::vector<Numero> r = Respuestas(p.solucion);
+  ASSERT_EQ(r.size(), 3u) << donde;
+  // The masses as the data line prints them, to ten figures, and the
+  // isotopic mass to nine.
+  const std::vector<Dato> datos = {
+      {1.00727646729, 5e-10}, {1.00866491582, 5e-10}, Impreso(masa.valor, 9)};
+  const auto defecto = [&](const V& x) { return z * x[0] + (a - z) * x[1] - x[2]; };
+  const auto energia = [&](const V& x) {
+    return defecto(x) * 1.66053904e-27 * 299792458.0 * 299792458.0 / 1.6021766208e-19 / 1e6;
+  };
+  EXPECT_TRUE(Concuerda(r[0].valor, defecto, datos, 7)) << donde;
+  EXPECT_TRUE(Concuerda(r[1].valor, energia, datos, 6)) << donde;
+  EXPECT_TRUE(Concuerda(
+      r[2].valor, [&](const V& x) { return energia(x) / a; }, datos, 6))
+      << donde;
+  EXPECT_GT(defecto({1.00727646729, 1.00866491582, masa.valor}), 0) << donde;
+}
+
+void ComprobarEspectro(const Problema& p, int variante, const std::string& donde) {
+  const double nF = NumeroTras(p.enunciado, "level &+In&-I = ");
+  const double n0 = NumeroTras(p.enunciado, "from level &+In&-I = ");
+  ASSERT_FALSE(std::isnan(nF) || std::isnan(n0)) << donde;
+  const double nBajo = variante % 2 == 0 ? NumeroTras(p.enunciado, "to level &+In&-I = ") : nF;
+  auto energia = [](double n) { return -2.1799e-18 / (n * n); };
+  const double dE = energia(n0) - energia(nBajo);
+  const double lambda = kC / (dE / kH) * 1e9;
+  if (variante % 2 == 0) {
+    const std::vector<Numero> r = Respuestas(p.solucion);
+    ASSERT_EQ(r.size(), 3u) << donde;
+    EXPECT_TRUE(Igual(r[0], 2.1799e-18 / kE)) << donde;
+    EXPECT_TRUE(Igual(r[1], energia(nBajo))) << donde;
+    EXPECT_TRUE(Igual(r[2], lambda)) << donde;
+    EXPECT_NEAR(NumeroTras(p.solucion, "& J = "), energia(nBajo) / kE, 0.01) << donde;
+  } else {
+    const std::string series[] = {"", "Lyman", "Balmer", "Paschen", "Brackett", "Pfund"};
+    EXPECT_NE(p.enunciado.find(series[static_cast<int>(nF)] + " series"), std::string::npos)
+        << donde;
+    EXPECT_EQ(NumeroTras(p.enunciado, "of line "), n0 - nF) << donde;
+    const Numero ev = NumeroAntes(p.solucion, "& eV");
+    const Numero hz = NumeroAntes(p.solucion, "& Hz");
+    const Numero nm = NumeroAntes(p.solucion, "& nm");
+    EXPECT_TRUE(Igual(ev, dE / kE)) << donde;
+    EXPECT_TRUE(Igual(hz, dE / kH)) << donde;
+    EXPECT_TRUE(Igual(nm, lambda)) << donde;
+  }
+}
+
+void ComprobarCalorimetria(const Problema& p, int variante, const std::string& donde) {
+  const std::string& e = p.enunciado;
+  const std::vector<double> grados = NumerosAntesDe(e, "& °C");
+  const std::vector<double> calores = NumerosAntesDe(e, "& J/(kg·°C)");
+  const double guion = NumeroAntes(e, "-g ").valor;
+  auto calorDado = [&] {
+    const Numero kj = NumeroAntes(e, "& kJ of heat");
+    // The heat given is printed to four figures; the answer (a whole
+    // temperature or specific heat) must come out of it all the same.
+    return Dato{!std::isnan(kj.valor) ? kj.valor * 1000 : NumeroAntes(e, "& J of heat").valor, 0};
+  };
+  auto calorRespuesta = [&]() -> double {
+    const Numero kj = NumeroAntes(p.solucion, "& kJ");
+    return !std::isnan(kj.valor) ? kj.valor * 1000 : NumeroAntes(p.solucion, "& J.").valor;
+  };
+  const int kind = variante % 8 + 1;
+  switch (kind) {
+    case 1:
+      EXPECT_TRUE(Concuerda(
+          calorRespuesta(),
+          [&](const V&) { return guion / 1000 * calores.at(0) * (grados.at(1) - grados.at(0)); },
+          {}))
+          << donde;
+      break;
+    case 2:
+      EXPECT_TRUE(Concuerda(
+          NumeroAntes(p.solucion, " °C.").valor,
+          [&](const V& x) { return grados.at(0) + x[0] / (guion / 1000 * calores.at(0)); },
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, " °C.").texto)))
+          << donde;
+      break;
+    case 3:
+      EXPECT_TRUE(Concuerda(
+          NumeroAntes(p.solucion, " J/(kg").valor,
+          [&](const V& x) { return x[0] / (guion / 1000 * (grados.at(1) - grados.at(0))); },
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, " J/(kg").texto)))
+          << donde;
+      break;
+    case 4: {
+      const double t02 = grados.at(0), t01 = grados.at(1), ce = calores.at(0);
+      const double m1 = NumeroAntes(e, "& g of water").valor, m2 = guion;
+      const double tf = (ce * m2 * t02 + m1 * 4180 * t01) / (ce * m2 + m1 * 4180);
+      const Numero tfImpreso = NumeroAntes(p.solucion, "& °C");
+      EXPECT_TRUE(Igual(tfImpreso, tf)) << donde;
+      EXPECT_LE(tf, 100) << donde;
+      EXPECT_TRUE(tf > t01 && tf < t02) << donde;
+      EXPECT_TRUE(
+          Concuerda(calorRespuesta(), [&](const V&) { return m1 / 1000 * 4180 * (tf - t01); }, {}))
+          << donde;
+      break;
+    }
+    case 5:
+    case 7: {
+      const double t0 = grados.at(0), tFinal = NumeroAntes(e, "& °C at atmospheric").valor;
+      const double q = kind == 5
+                           ? guion / 1000 * (2050 * -t0 + 334000 + 4180 * tFinal)
+                           : guion / 1000 * (4180 * (100 - t0) + 2.26e6 + 2080 * (tFinal - 100));
+      EXPECT_TRUE(Concuerda(calorRespuesta(), [&](const V&) { return q; }, {})) << donde;
+      break;
+    }
+    default: {  // 6 and 8: the heat given, the final temperature asked
+      const double t0 = grados.at(0);
+      const Numero tf = NumeroAntes(p.solucion, "& °C.");
+      const auto f = [&](const V& x) {
+        const double q = x[0] / (guion / 1000);
+        return kind == 6 ? (q - 2050 * -t0 - 334000) / 4180
+                         : 100 + (q - 4180 * (100 - t0) - 2.26e6) / 2080;
+      };
+      EXPECT_TRUE(Concuerda(tf.valor, f, {calorDado()}, Cifras(tf.texto))) << donde;
+      break;
+    }
+  }
+}
+
+class Soak : public ComunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
+  const int tipo = GetParam();
+  for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+    const int variante = (semilla * 7919) % 10000;
+    const int apartados = semilla % 31;
+    const Problema p = Generar(tipo, variante, apartados, static_cast<uint64_t>(semilla));
+    const std::string donde = "type " + std::to_string(tipo) + " variant " +
+                              std::to_string(variante) + " items " + std::to_string(apartados) +
+                              " seed " + std::to_string(semilla);
+    ASSERT_TRUE(p.textosOK) << donde;
+    ASSERT_FALSE(p.enunciado.empty() || p.solucion.empty()) << donde;
+    EXPECT_EQ(FallosMarkup(p.enunciado), "") << donde << "\n" << p.enunciado;
+    EXPECT_EQ(FallosMarkup(p.solucion), "") << donde << "\n" << p.solucion;
+    EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << donde;
+    switch (tipo) {
+      case kTemperaturaDos:
+      case kTemperaturaSeis:
+        ComprobarHuecos(p, true, donde);
+        break;
+      case kLongitudAnglosajona:
+      case kMasaAnglosajona:
+        ComprobarHuecos(p, false, donde);
+        break;
+      case kReacciones:
+        ComprobarReacciones(p, donde);
+        break;
+      case kDesintegracion:
+        ComprobarDesintegracion(p, variante, donde);
+        break;
+      case kFotoelectrico:
+        ComprobarFotoelectrico(p, variante, donde);
+        break;
+      case kEnergiaEnlace:
+        ComprobarEnlace(p, donde);
+        break;
+      case kEspectro:
+        ComprobarEspectro(p, variante, donde);
+        break;
+      case kCalorimetria:
+        ComprobarCalorimetria(p, variante, donde);
+        break;
+      default:
+        ComprobarCompuesta(p, donde);
+        break;
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosLosTipos, Soak, ::testing::Range(1, kUltimoTipo + 1));
+
+}  // namespace
