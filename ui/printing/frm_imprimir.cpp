@@ -281,6 +281,7 @@ void frmImprimir::paintEvent(QPaintEvent*) {
 void frmImprimir::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   Option_[1]->setChecked(true);
+  SetBusyPointer(false);
 }
 
 // The copies box takes digits and Backspace; the arrows count up and down.
