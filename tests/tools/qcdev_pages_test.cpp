@@ -7,7 +7,9 @@
 #include <regex>
 
 #include "core/collection_format.h"
+#include "core/program_state.h"
 #include "platform/files.h"
+#include "platform/settings_store.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -35,8 +37,7 @@ std::string ThreePageCollection() {
 // not our own writer, has to understand it.
 int PdfPages(const std::filesystem::path& pdf, const std::filesystem::path& work) {
   const auto info = work / "pdfinfo.txt";
-  const std::string command =
-      "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
+  const std::string command = "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
   if (std::system(command.c_str()) != 0) return -1;
   const std::string text = files::ReadWholeFile(info).value_or("");
   std::smatch m;
@@ -57,6 +58,27 @@ TEST(QcdevPages, ThreePagesAsPicturesAndAsPdf) {
   }
   EXPECT_FALSE(files::FileExists(out / "page-004.png"));
   EXPECT_EQ(PdfPages(out / "pages.pdf", dir.path()), 3);
+}
+
+// qcdev opens collections as the program does, but keeps out of the user's
+// settings: the recent files stay as they were and nothing is added.
+TEST(QcdevPages, LeavesTheUsersSettingsAlone) {
+  testing_support::TempFolder dir;
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto config = dir.path() / "config";
+  FileSettingsStore user(config);
+  user.Save(kTituloApp, "Reciente", "Archivo1", "/home/teacher/Gases.col");
+  const std::string before = files::ReadWholeFile(user.FileOf(kTituloApp)).value_or("");
+  const std::string command = "XDG_CONFIG_HOME=\"" + config.string() + "\" \"" +
+                              (testing_support::ProgramFolder() / "qcdev").string() +
+                              "\" pages \"" + collection.string() + "\" \"" +
+                              (dir.path() / "out").string() + "\" > \"" +
+                              (dir.path() / "log.txt").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << *files::ReadWholeFile(dir.path() / "log.txt");
+  EXPECT_EQ(files::ReadWholeFile(user.FileOf(kTituloApp)), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/services.h"
+#include "ui/main/commands_to_come.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -44,6 +45,7 @@ void IniciarOtraInstancia(const std::filesystem::path& archivo) {
 
 FormMain::FormMain() {
   CrearMenus(*this, menus_);
+  SujetarMandosPorVenir(menus_);
   area_ = new AreaPagina(this);
   setCentralWidget(area_);
   area_->acepta_arrastre = [this](const ListaArchivos& a) { return AceptaArrastreAhora(a); };
