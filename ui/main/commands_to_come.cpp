@@ -17,8 +17,7 @@ struct MandoPorVenir {
 constexpr MandoPorVenir kMandosPorVenir[] = {
     // The collection wizard.
     {[](MenusPrincipales& m) { return m.mnu_File_New; }, "Nueva"},
-    // Printing, folder printing and the collections for a class.
-    {[](MenusPrincipales& m) { return m.mnu_File_Print; }, "Imprimir"},
+    // Folder printing and the collections for a class.
     {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
     // Regenerating and the editing commands.

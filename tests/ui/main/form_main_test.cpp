@@ -24,7 +24,6 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   const MenusPrincipales& m = w.Menus();
   const auto expect_state = [&](const char* when) {
     for (const QAction* a : {m.mnu_File_New,
-                             m.mnu_File_Print,
                              m.mnu_File_Print_folder,
                              m.mnu_File_MuliColPer,
                              m.mnu_Edicion_REGEN1,
@@ -63,12 +62,13 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   expect_state("with a collection");
   EXPECT_TRUE(m.mnu_File_Save->isEnabled());
   EXPECT_TRUE(m.mnu_File_SaveAs->isEnabled());
+  EXPECT_TRUE(m.mnu_File_Print->isEnabled());
   // The state logic keeps its own view of the buttons; the buttons of the
   // commands still to come are shown disabled all the same.
   EXPECT_TRUE(w.BotonActivo(3));
   EXPECT_TRUE(w.BotonActivo(9));
-  for (int i : {1, 3, 9}) EXPECT_FALSE(w.Area().tbToolbar1().PicToolB(i).isEnabled()) << i;
-  EXPECT_TRUE(w.Area().tbToolbar1().PicToolB(2).isEnabled());
+  for (int i : {1, 3}) EXPECT_FALSE(w.Area().tbToolbar1().PicToolB(i).isEnabled()) << i;
+  for (int i : {2, 9}) EXPECT_TRUE(w.Area().tbToolbar1().PicToolB(i).isEnabled()) << i;
 }
 
 TEST_F(FormMainTest, LoadEndsWithoutACollection) {

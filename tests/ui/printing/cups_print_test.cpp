@@ -13,6 +13,7 @@
 #include <fstream>
 #include <regex>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include "tests/ui/printing/print_fixture.h"
@@ -39,6 +40,8 @@ class PrivateCups {
       if (!cupsd_.waitForFinished(5000)) cupsd_.kill();
       cupsd_.waitForFinished(2000);
     }
+    for (const auto& [folder, perms] : opened_)
+      std::filesystem::permissions(folder, perms, std::filesystem::perm_options::replace);
   }
 
   // Starts it and adds the cups-pdf queue; the reason it cannot, or "".
@@ -50,7 +53,17 @@ class PrivateCups {
     const std::filesystem::path etc = root_ / "etc";
     for (const char* dir : {"etc", "spool", "tmp", "cache", "state", "log"})
       std::filesystem::create_directories(root_ / dir);
-    // The scheduler hands the spool to its own user.
+    // The scheduler's filters run as its own user, which must reach the
+    // spool: the private folders above it are opened for passing through
+    // (not for listing) while the scheduler runs.
+    for (std::filesystem::path up = root_.parent_path(); up != up.root_path();
+         up = up.parent_path()) {
+      const auto perms = std::filesystem::status(up).permissions();
+      if ((perms & std::filesystem::perms::others_exec) != std::filesystem::perms::none) continue;
+      opened_.emplace_back(up, perms);
+      std::filesystem::permissions(up, std::filesystem::perms::others_exec,
+                                   std::filesystem::perm_options::add);
+    }
     std::filesystem::permissions(root_, std::filesystem::perms::all);
     for (const auto& entry : std::filesystem::directory_iterator(root_))
       std::filesystem::permissions(entry.path(), std::filesystem::perms::all);
@@ -90,14 +103,19 @@ class PrivateCups {
   }
 
   std::string Socket() const { return (root_ / "cups.sock").string(); }
+  // The scheduler's log, to tell why a job did not come out.
+  std::string Log() const {
+    return files::ReadWholeFile(root_ / "log/error_log").value_or("(no log)");
+  }
 
  private:
   std::filesystem::path root_;
+  std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> opened_;
   QProcess cupsd_;
 };
 
 // Where cups-pdf writes a job of this user: its configured "Out" folder,
-// "${HOME}" being the user's home.
+// "${HOME}" being the user's home as the system knows it.
 std::filesystem::path CupsPdfFolder() {
   std::string out = "${HOME}/PDF";
   std::ifstream conf(kCupsPdfConf);
@@ -105,8 +123,8 @@ std::filesystem::path CupsPdfFolder() {
   std::smatch m;
   while (std::getline(conf, line))
     if (std::regex_match(line, m, std::regex(R"(\s*Out\s+(\S+)\s*)"))) out = m[1];
-  const char* home = std::getenv("HOME");
-  return std::regex_replace(out, std::regex(R"(\$\{HOME\})"), home ? home : "");
+  const passwd* user = getpwuid(geteuid());
+  return std::regex_replace(out, std::regex(R"(\$\{HOME\})"), user ? user->pw_dir : "");
 }
 
 // The file cups-pdf names after the job's title, once it is complete.
@@ -173,7 +191,7 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
     EXPECT_EQ(jobs, 1);
     EXPECT_TRUE(messages_->shown.empty());
     const std::filesystem::path pdf = WaitForOutput(out, title);
-    ASSERT_FALSE(pdf.empty()) << "no output of cups-pdf in " << out;
+    ASSERT_FALSE(pdf.empty()) << "no output of cups-pdf in " << out << "\n" << cups.Log();
     EXPECT_EQ(PdfPageWords(pdf, work_.path(), 6), c.pages) << (c.collate ? "collated" : "not");
     std::filesystem::remove(pdf);
   }
