@@ -115,7 +115,8 @@ class PrivateCups {
 };
 
 // Where cups-pdf writes a job of this user: its configured "Out" folder,
-// "${HOME}" being the user's home as the system knows it.
+// "${HOME}" and "${USER}" being the user's home and name as the system
+// knows them.
 std::filesystem::path CupsPdfFolder() {
   std::string out = "${HOME}/PDF";
   std::ifstream conf(kCupsPdfConf);
@@ -124,7 +125,8 @@ std::filesystem::path CupsPdfFolder() {
   while (std::getline(conf, line))
     if (std::regex_match(line, m, std::regex(R"(\s*Out\s+(\S+)\s*)"))) out = m[1];
   const passwd* user = getpwuid(geteuid());
-  return std::regex_replace(out, std::regex(R"(\$\{HOME\})"), user ? user->pw_dir : "");
+  out = std::regex_replace(out, std::regex(R"(\$\{HOME\})"), user ? user->pw_dir : "");
+  return std::regex_replace(out, std::regex(R"(\$\{USER\})"), user ? user->pw_name : "");
 }
 
 // The file cups-pdf names after the job's title, once it is complete.
