@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
@@ -17,6 +18,7 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
+  RegistrarModulo(ModuloEAB());
 }
 
 void RegistrarModulosDesarrollo() {

@@ -16,7 +16,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
-      {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
+      {"pages", "pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]", RunPages},
       {"collection",
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "MODULE:TYPE:AMOUNT[:ITEMS] ...",

@@ -15,37 +15,17 @@ struct MandoPorVenir {
 
 // One line per command still to come; remove the line when it lands.
 constexpr MandoPorVenir kMandosPorVenir[] = {
-    // The collection wizard.
-    {[](MenusPrincipales& m) { return m.mnu_File_New; }, "Nueva"},
     // Folder printing and the collections for a class.
     {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
-    // Regenerating and the editing commands.
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_RECREAR; }, "Regenerar"},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_REGEN1; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_REGEN1; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_INS; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_INS; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Undo; }, "Deshacer"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Undo; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Redo; }, "Rehacer"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Redo; }, nullptr},
+    // The clipboard; Cut copies first, so it waits for Copy.
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Cut; }, "Cortar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Cut; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Copy; }, "Copiar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Copy; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Paste; }, "Pegar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Paste; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Del; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Del; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[0]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[1]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[2]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[3]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[0]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[1]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[2]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[3]; }, nullptr},
+    // Answer placement.
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SinSol; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolDespPro; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolJuntasFinal; }, nullptr},
@@ -56,14 +36,10 @@ constexpr MandoPorVenir kMandosPorVenir[] = {
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_COLEC_Prop; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_App; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_SYSEDU->menuAction(); }, nullptr},
-    // The start-up window, the manual, the web pages, the update check and
-    // the about window.
-    {[](MenusPrincipales& m) { return m.mnu_setup_WIN_INI; }, nullptr},
+    // The manual and the web pages.
     {[](MenusPrincipales& m) { return m.mnu_Help_Manual; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Help_WEB; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Help_Contact; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_update->menuAction(); }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_About; }, nullptr},
 };
 
 }  // namespace
