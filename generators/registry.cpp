@@ -7,6 +7,8 @@
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/fin/fin_module.h"
+#include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -16,6 +18,8 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
   RegistrarModulo(ModuloTER());
 }
 
