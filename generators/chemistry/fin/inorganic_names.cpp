@@ -420,7 +420,11 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     r.formula = impar ? X + "_2O" + Sub(t) : X + "O" + Sub(t / 2);
     r.sistematico = (impar ? "di" + e : e) + " " + PrefijoOxido(impar ? t : t / 2) + "oxide";
     r.stock = e + Romano(t) + " oxide";
-    r.tradicional = a + " anhydride";
+    // "Nitric anhydride" is two molecules of the acid less one of water,
+    // N_2O_5; the name fits only the monoprotic acids of the halogens and
+    // nitrogen ("sulfuric anhydride" reads as H_2S_2O_7 today).
+    const bool monoprotico = X == "Cl" || X == "Br" || X == "I" || X == "N";
+    r.tradicional = monoprotico ? a + " anhydride" : r.sistematico;
     if (azar() < 1.0 / 13) {
       r.formula = "CO";
       r.sistematico = r.tradicional = "carbon monoxide";
@@ -480,7 +484,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     r = Igual("H" + Y + "^–", "hydrogen " + y + " ion");
   } else if (clase == "HAO-") {
     if (c < 2) return std::nullopt;
-    const int h = EnteroAzar(azar(), c - 1);
+    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
     r = Igual("H" + Sub(h) + O + Sup(c - h) + "^–",
               std::string(Prefijo(h)) + "hydrogen " + n + " ion");
     if (O == "CO_3") r.tradicional = "bicarbonate ion";
@@ -507,7 +511,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     }
   } else if (clase == "MHAO") {
     if (pseudo || c < 2 || mercurioI) return std::nullopt;
-    const int h = EnteroAzar(azar(), c - 1);
+    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
     const int g = Mcd(s, c - h);
     std::string grupo = "H" + Sub(h) + O;
     if (s / g != 1) grupo = "(" + grupo + ")_" + Num(s / g);
