@@ -444,7 +444,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     }
   } else if (clase == "MHA") {
     if (pseudo || q != 2 || mercurioI) return std::nullopt;
-    r = Igual(s == 1 ? M + "H" + Y : M + "(H" + Y + ")_" + Num(s), mp + " hydrogen " + y);
+    r = Igual(s == 1 ? M + "H" + Y : M + "(H" + Y + ")_" + Num(s), mp + " hydrogen" + y);
   } else if (clase == "AX") {
     const int px = Posicion(X);
     const bool conAnion = Posicion(Y) > px;
@@ -480,13 +480,15 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     else
       r = Igual(M + Sup(s) + "^+", mp + " ion");
   } else if (clase == "HA-") {
+    // Hydrogen anions are one word ("hydrogensulfide", "hydrogencarbonate"):
+    // "zinc hydrogen sulfide" reads as zinc beside H_2S.
     if (q != 2) return std::nullopt;
-    r = Igual("H" + Y + "^–", "hydrogen " + y + " ion");
+    r = Igual("H" + Y + "^–", "hydrogen" + y + " ion");
   } else if (clase == "HAO-") {
     if (c < 2) return std::nullopt;
     const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
     r = Igual("H" + Sub(h) + O + Sup(c - h) + "^–",
-              std::string(Prefijo(h)) + "hydrogen " + n + " ion");
+              std::string(Prefijo(h)) + "hydrogen" + n + " ion");
     if (O == "CO_3") r.tradicional = "bicarbonate ion";
     if (O == "SO_3") r.tradicional = "bisulfite ion";
     if (O == "SO_4") r.tradicional = "bisulfate ion";
@@ -515,7 +517,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     const int g = Mcd(s, c - h);
     std::string grupo = "H" + Sub(h) + O;
     if (s / g != 1) grupo = "(" + grupo + ")_" + Num(s / g);
-    r = Igual(M + Sub((c - h) / g) + grupo, mp + " " + Prefijo(h) + "hydrogen " + n);
+    r = Igual(M + Sub((c - h) / g) + grupo, mp + " " + Prefijo(h) + "hydrogen" + n);
     if (O == "CO_3") r.tradicional = mp + " bicarbonate";
     if (O == "SO_3") r.tradicional = mp + " bisulfite";
     if (O == "SO_4") r.tradicional = mp + " bisulfate";
