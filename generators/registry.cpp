@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/for/for_module.h"
@@ -21,6 +22,7 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
   RegistrarModulo(ModuloTER());
+  RegistrarModulo(ModuloEAB());
 }
 
 void RegistrarModulosDesarrollo() {

@@ -16,7 +16,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
-      {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
+      {"pages", "pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]", RunPages},
       {"collection",
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "MODULE:TYPE:AMOUNT[:ITEMS] ...",
@@ -24,7 +24,8 @@ const std::vector<Subcommand>& Subcommands() {
       {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice [--ratio R]", RunDialogShot},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
-       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons]",
+       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons] "
+       "[--wizard N [--sed FILE] [--welcome-off] [--basic]]",
        RunWindowShot},
   };
   return table;
