@@ -9,6 +9,8 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/fin/fin_module.h"
+#include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -19,6 +21,8 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
 }
