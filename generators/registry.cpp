@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
@@ -13,8 +14,10 @@
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
   //   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloDIS());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloDIS());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
 }
