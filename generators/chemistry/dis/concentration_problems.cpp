@@ -114,7 +114,7 @@ void ProblemaConcentracionMasica() {
       const double md3 = R(VD * DEN, -3);
       const double ms3 = R(md3 * TPS / 100, -3);
       sol = a1 + gramos(ms3) + gap + gramos(R(md3 - ms3, -3)) + gap + gramos(md3) + b7 +
-            gl(R(ms3 / VD * 1000, -3));
+            gl(R(DEN * TPS * 10, -3));
       break;
     }
     case 4:
