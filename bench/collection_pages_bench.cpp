@@ -1,19 +1,29 @@
 // Composing, paginating and drawing a full collection of 500 problems with
 // the markup the generators write (fractions, roots, scripts, equilibrium
 // signs, lists, answers gathered at the end), on the page view at zoom 1;
-// and one page drawn into the page view's picture at 100 % and 150 %.
+// one page drawn into the page view's picture at 100 % and 150 %; and the
+// whole collection printed into a PDF end to end, its time split by stage.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPixmap>
+#include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "core/collection_state.h"
 #include "core/collection_window.h"
 #include "core/common_texts.h"
 #include "core/page_composition.h"
 #include "core/page_drawing.h"
+#include "core/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/qt/painter_surface.h"
@@ -128,7 +138,7 @@ class VentanaZoom : public VentanaColeccion {
  public:
   VentanaZoom(double zoom, double densidad)
       : vista(static_cast<int>(std::lround(796 * zoom)), static_cast<int>(std::lround(1125 * zoom)),
-              densidad) {}
+              densidad, zoom) {}
   Surface* VistaPagina() override { return &vista; }
   ImageSurface vista;
 };
@@ -159,6 +169,81 @@ BENCHMARK(BM_DrawOnePage)
     ->Args({150, 1})
     ->Args({100, 2})
     ->Unit(benchmark::kMillisecond);
+
+double Segundos(std::chrono::steady_clock::time_point desde) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// End to end: 500 problems with the answers gathered at the end, composed,
+// paginated on the page view and printed into a PDF file; the counters
+// split the time into composition, pagination, the PDF writer, drawing on
+// the view, and drawing the view's pages with their PNG encoding (on all
+// cores).
+void BM_CollectionToPdf(benchmark::State& state) {
+  PrepararColeccion(2);
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  QTemporaryDir carpeta;
+  const TextosComposicion textos{"Answer", "Answers"};
+  double componer = 0, paginar = 0, vista = 0, pdf = 0, png = 0;
+  for (auto _ : state) {
+    auto t = std::chrono::steady_clock::now();
+    col.NumBloques = ComponerTextosBloques(
+        col.Cabecera, std::span<const TProblema>(col.Problemas.data(), kMaxProblemas), textos,
+        col.Bloques);
+    componer += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    PaginarColeccion(1);
+    paginar += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    {
+      QPdfWriter escritor(carpeta.filePath("pages.pdf"));
+      escritor.setResolution(600);
+      escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
+                                         QPageLayout::Point));
+      PagedSurface impresora(&escritor);
+      PaginaHTFC().HayImpresora = true;
+      EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
+      for (int p = 1; p <= col.NumPaginas; ++p) ImprimirPagina(p);
+      TerminarImpresion();
+      impresora.EndDoc();
+    }
+    pdf += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    for (int p = 1; p <= col.NumPaginas; ++p) {
+      col.PaginaActual = static_cast<int16_t>(p);
+      MostrarPagina();
+    }
+    vista += Segundos(t);
+    t = std::chrono::steady_clock::now();
+    {
+      // Every page drawn in turn, its picture encoded on all cores meanwhile.
+      std::vector<std::future<bool>> guardando;
+      for (int p = 1; p <= col.NumPaginas; ++p) {
+        col.PaginaActual = static_cast<int16_t>(p);
+        MostrarPagina();
+        guardando.push_back(std::async(std::launch::async,
+                                       [imagen = ventana.vista.Image().copy(),
+                                        nombre = carpeta.filePath(QString("page-%1.png").arg(p))] {
+                                         return imagen.save(nombre);
+                                       }));
+      }
+      for (auto& g : guardando) g.get();
+    }
+    png += Segundos(t);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pages"] = col.NumPaginas;
+  state.counters["compose_s"] = componer / n;
+  state.counters["paginate_s"] = paginar / n;
+  state.counters["pdf_s"] = pdf / n;
+  state.counters["view_s"] = vista / n;
+  state.counters["view_png_s"] = png / n;
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_CollectionToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -23,6 +23,10 @@ inline constexpr size_t kLargoNombreImagen = 32;       // picture name in the di
 inline constexpr size_t kMaxImagenes = 682;            // distinct pictures in one file
 // Positions and lengths have eight digits: the file stays below this size.
 inline constexpr size_t kMaxLargoArchivo = 100'000'000;
+// The first problem and page numbers the options admit; a file's numbers
+// are brought into this range when it is read.
+inline constexpr int32_t kMinNumeroInicial = 1;
+inline constexpr int32_t kMaxNumeroInicial = 1999;
 
 // A picture carried inside a collection file.
 struct ImagenColeccion {
@@ -89,6 +93,8 @@ struct ColeccionLeida {
 struct ErrorLectura {
   size_t Posicion = 0;
   std::string Mensaje;
+  // The file is no collection at all (rather than a damaged one).
+  bool NoEsColeccion = false;
   // The text shown to the user after the invalid-file message.
   std::string Detalle() const;
 };

@@ -38,7 +38,9 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 // Why `archivo` cannot be written, before trying: its folder is missing or
 // the file or folder is write-protected.
-std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& archivo) {
+std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& ruta) {
+  // Saving through a link writes the file it points to, in that file's folder.
+  const std::filesystem::path archivo = files::DestinoFinal(ruta);
   const std::filesystem::path carpeta =
       archivo.has_parent_path() ? archivo.parent_path() : std::filesystem::path(".");
   if (!files::FolderExists(carpeta)) {
@@ -105,13 +107,16 @@ std::optional<std::string> RestaurarImagenes(const std::vector<ImagenColeccion>&
 }
 
 // The file's bytes, or why they cannot be had.
-std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std::string& error) {
+std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std::string& error,
+                                       MotivoArchivoNoValido& motivo) {
   std::error_code ec;
   const auto largo = std::filesystem::file_size(archivo, ec);
   if (!ec && largo >= kMaxLargoArchivo) {
     error = "The file is larger than a collection file can be.";
+    motivo = MotivoArchivoNoValido::NoEsColeccion;
     return std::nullopt;
   }
+  motivo = MotivoArchivoNoValido::Ilegible;
   auto bytes = files::ReadWholeFile(archivo);
   if (!bytes) error = "The file cannot be read.";
   return bytes;
@@ -145,9 +150,42 @@ bool GuardarColeccion() {
   return true;
 }
 
-void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle) {
+void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle,
+                          MotivoArchivoNoValido motivo) {
+  const TextosComunes& t = Comunes();
+  std::string texto;
+  switch (motivo) {
+    case MotivoArchivoNoValido::Danado:
+      texto = t.TxtInvalidFile_Damaged;
+      break;
+    case MotivoArchivoNoValido::NoEsColeccion:
+      texto = t.TxtInvalidFile_NotCollection;
+      break;
+    case MotivoArchivoNoValido::Ilegible:
+      texto = t.TxtInvalidFile_Unreadable;
+      break;
+    case MotivoArchivoNoValido::Nombre:
+      texto = t.TxtInvalidFile_Name;
+      break;
+    case MotivoArchivoNoValido::Imagenes:
+      texto = t.TxtInvalidFile_Pictures;
+      break;
+  }
+  if (texto.empty()) texto = t.TxtInvalidFile;
+  std::string mensaje = texto + kCrLf + TextoRuta(archivo.filename());
+  if (!detalle.empty()) {
+    mensaje += kCrLf + kCrLf + (t.TxtDetails.empty() ? "" : t.TxtDetails + " ") + detalle;
+  }
   SetBusyPointer(false);
-  ShowMessage(Comunes().TxtInvalidFile + kCrLf + TextoRuta(archivo.filename()) + kCrLf + detalle,
+  ShowMessage(mensaje, MsgIcon::Exclamation);
+  if (Coleccion().Cabecera.NProb == 0) SinColeccion();
+}
+
+void AvisoArchivoNoEncontrado(const std::filesystem::path& archivo) {
+  const TextosComunes& t = Comunes();
+  SetBusyPointer(false);
+  ShowMessage((t.TxtFileNotFound.empty() ? t.TxtInvalidFile : t.TxtFileNotFound) + kCrLf +
+                  TextoRuta(archivo),
               MsgIcon::Exclamation);
   if (Coleccion().Cabecera.NProb == 0) SinColeccion();
 }
@@ -176,25 +214,34 @@ void TomarColeccion(ColeccionLeida leida, const std::filesystem::path& archivo) 
 }
 
 bool AbrirColeccion(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  if (!std::filesystem::exists(archivo, ec)) {
+    AvisoArchivoNoEncontrado(archivo);
+    return false;
+  }
   if (!TieneExtensionCOL(archivo)) {
-    AvisoArchivoNoValido(archivo, "The file name does not end in \".COL\".");
+    AvisoArchivoNoValido(archivo, "The file name does not end in \".COL\".",
+                         MotivoArchivoNoValido::Nombre);
     return false;
   }
   YieldToEvents();
   SetBusyPointer(true);
   std::string error;
-  const std::optional<std::string> bytes = LeerArchivo(archivo, error);
+  MotivoArchivoNoValido motivo_lectura = MotivoArchivoNoValido::Ilegible;
+  const std::optional<std::string> bytes = LeerArchivo(archivo, error, motivo_lectura);
   if (!bytes) {
-    AvisoArchivoNoValido(archivo, error);
+    AvisoArchivoNoValido(archivo, error, motivo_lectura);
     return false;
   }
   LecturaColeccion lectura = LeerBytesColeccion(*bytes);
   if (!lectura.Coleccion) {
-    AvisoArchivoNoValido(archivo, lectura.Error.Detalle());
+    AvisoArchivoNoValido(archivo, lectura.Error.Detalle(),
+                         lectura.Error.NoEsColeccion ? MotivoArchivoNoValido::NoEsColeccion
+                                                     : MotivoArchivoNoValido::Danado);
     return false;
   }
   if (auto fallo = RestaurarImagenes(lectura.Coleccion->Imagenes)) {
-    AvisoArchivoNoValido(archivo, *fallo);
+    AvisoArchivoNoValido(archivo, *fallo, MotivoArchivoNoValido::Imagenes);
     return false;
   }
   VentanaColeccion& ventana = Ventana();

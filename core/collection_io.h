@@ -21,9 +21,25 @@ bool GuardarColeccion();
 // and the window as they were. True when opened.
 bool AbrirColeccion(const std::filesystem::path& archivo);
 
-// The invalid-file message for `archivo`, followed by `detalle`; without an
-// open collection the window goes to its state without a collection.
-void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle);
+// Why a file cannot be opened as a collection.
+enum class MotivoArchivoNoValido {
+  Danado,         // a collection file with a part missing or changed
+  NoEsColeccion,  // something else altogether
+  Ilegible,       // the file cannot be read
+  Nombre,         // the name does not end in ".COL"
+  Imagenes,       // the pictures it carries cannot be stored
+};
+
+// The message about a file that cannot be opened: what is wrong in the
+// user's words, the file's name, and the technical `detalle` on a line of
+// its own. Without an open collection the window goes to its state
+// without a collection.
+void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle,
+                          MotivoArchivoNoValido motivo = MotivoArchivoNoValido::Danado);
+
+// The message about a file that is not there, with its full path; without
+// an open collection the window goes to its state without a collection.
+void AvisoArchivoNoEncontrado(const std::filesystem::path& archivo);
 
 // The state without a collection: no problems, no blocks, no file, nothing
 // changed; then the window's own part of it.

@@ -20,8 +20,7 @@ namespace {
 // the collection routines' page view when no window is installed.
 class VistaSinVentana : public RecordingSurface {
  public:
-  explicit VistaSinVentana(double zoom)
-      : RecordingSurface(Device{796 * 15 * zoom, 1125 * 15 * zoom}) {}
+  VistaSinVentana() : RecordingSurface(Device{796 * 15, 1125 * 15}) {}
 
  protected:
   void DoPrint(double, double, std::string_view) override {}
@@ -34,15 +33,17 @@ class VistaSinVentana : public RecordingSurface {
 constexpr int32_t kSombraBlanca = 0xFFFFFF;
 constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
 
-// One trial page on the page view: the layout's mark result.
-int32_t MaquetarEnVista(const std::string& texto) {
+// One trial page on the page view: the layout's result.
+ResultadoPagina MaquetarEnVista(const std::string& texto) {
   Surface& vista = VistaPaginaEnUso();
-  vista.Clear();
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HTFC_Marca = 0;
-  double tamano = 12 * pg.Zoom;
+  double tamano = 12;
+  // A trial page is measured, not drawn: the page shown is drawn after.
+  vista.SetDrawing(false);
   HTFC_ImprimirTexto(texto, tamano, vista);
-  return static_cast<int32_t>(pg.HTFC_Marca);
+  vista.SetDrawing(true);
+  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde};
 }
 
 }  // namespace
@@ -50,13 +51,8 @@ int32_t MaquetarEnVista(const std::string& texto) {
 Surface& VistaPaginaEnUso() {
   Surface* vista = Ventana().VistaPagina();
   if (!vista) {
-    static std::unique_ptr<VistaSinVentana> sin_ventana;
-    static double zoom = 0;
-    if (!sin_ventana || zoom != PaginaHTFC().Zoom) {
-      zoom = PaginaHTFC().Zoom;
-      sin_ventana = std::make_unique<VistaSinVentana>(zoom);
-    }
-    vista = sin_ventana.get();
+    static VistaSinVentana sin_ventana;
+    vista = &sin_ventana;
   }
   PaginaHTFC().HTFC_Pantalla = vista;
   return *vista;

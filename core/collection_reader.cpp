@@ -96,14 +96,19 @@ class LectorColeccion {
     error_ = {posicion, std::move(mensaje)};
     return false;
   }
+  bool NoEsColeccion(size_t posicion, std::string mensaje) {
+    error_ = {posicion, std::move(mensaje), true};
+    return false;
+  }
 
   bool LeerTodo() {
     if (bytes_.size() >= kMaxLargoArchivo) {
-      return Fallar(0, "The file is larger than a collection file can be.");
+      return NoEsColeccion(0, "The file is larger than a collection file can be.");
     }
     const string_view apertura = "#CABECERA(";
     if (!bytes_.starts_with(apertura)) {
-      return Fallar(1, "This is not a collection file: it does not begin with \"#CABECERA(\".");
+      return NoEsColeccion(1,
+                           "This is not a collection file: it does not begin with \"#CABECERA(\".");
     }
     const size_t cierre = bytes_.find("#CABECERA)");
     if (cierre == string_view::npos) {
@@ -169,6 +174,10 @@ class LectorColeccion {
         LeerPosicionDirectorio(resto);
     if (!ok) return false;
     c.Ordena = ordena == 1;
+    // Numbers beyond what the options admit would overflow the printed
+    // problem and page numbers.
+    c.ProIni = std::clamp(c.ProIni, kMinNumeroInicial, kMaxNumeroInicial);
+    c.PagIni = std::clamp(c.PagIni, kMinNumeroInicial, kMaxNumeroInicial);
     if (auto error = LeerParametrosProblemas(tabla->texto, tabla->posicion, leida_)) {
       error_ = std::move(*error);
       return false;

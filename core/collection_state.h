@@ -54,6 +54,9 @@ struct TBloque {
   std::string Texto;
   int32_t Pagina = 0;    // 0 until the pagination places it
   int32_t Problema = 0;  // i: statement of problem i; negative: a separate answer
+  // A block taller than a page continues on the pages after Pagina: where
+  // in Texto (at the start of a line) each further page begins.
+  std::vector<size_t> Cortes;
 };
 
 struct EstadoColeccion {

@@ -71,6 +71,35 @@ ErrorEscritura ErrorGeneral(const std::string& descripcion) {
   return {rt::kInvalidCall, descripcion, {}};
 }
 
+// The file keeps header texts as they are, so a text that holds the tag
+// that ends its element, or the one that ends the header, would end it
+// early and the file could never be read again. Such a text is refused.
+std::optional<ErrorEscritura> TextoEncabezadoNoGuardable(const TCabecera& c) {
+  struct Texto {
+    const std::string& valor;
+    const char* etiqueta;
+    const char* nombre;
+  };
+  const Texto textos[] = {
+      {c.PreTit, "PRETIT", "line above the title"},
+      {c.Titulo, "TITULO", "title"},
+      {c.PosTi1, "POSTI1", "first line under the title"},
+      {c.PosTi2, "POSTI2", "second line under the title"},
+      {c.ProPre, "PROPRE", "text before each problem number"},
+      {c.ProSuf, "PROSUF", "text after each problem number"},
+  };
+  for (const Texto& t : textos) {
+    for (const std::string cierre :
+         {std::string("#") + t.etiqueta + ")", std::string("#CABECERA)")}) {
+      if (t.valor.find(cierre) == std::string::npos) continue;
+      return ErrorGeneral(std::string("The collection's ") + t.nombre + " holds \"" + cierre +
+                          "\", which a collection file cannot keep. Please remove it from the " +
+                          t.nombre + " and save again.");
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string RegistroPROPARAM(const TProblema& p, int indice, int32_t pro_ini) {
@@ -117,6 +146,10 @@ ArchivoEscrito EscribirBytesColeccion(const TCabecera& cabecera,
                                       std::span<const TProblema> problemas,
                                       const BuscadorImagenes& buscar) {
   ArchivoEscrito out;
+  if (auto error = TextoEncabezadoNoGuardable(cabecera)) {
+    out.Error = std::move(error);
+    return out;
+  }
   std::string texto = TextoColeccion(cabecera, problemas);
   NombresImagenes imagenes = BuscarNombresImagenes(texto);
   if (imagenes.Error) {

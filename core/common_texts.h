@@ -14,6 +14,15 @@ struct TextosComunes {
   std::string TxtNoneSYSEDU;
   std::string TxtAllFiles;
   std::string TxtInvalidFile;
+  // Why a collection file cannot be opened, in the user's words; empty
+  // texts fall back on TxtInvalidFile.
+  std::string TxtInvalidFile_NotCollection;
+  std::string TxtInvalidFile_Damaged;
+  std::string TxtInvalidFile_Unreadable;
+  std::string TxtInvalidFile_Name;
+  std::string TxtInvalidFile_Pictures;
+  std::string TxtDetails;  // before the technical detail
+  std::string TxtFileNotFound;
   std::string TxtPag;
   std::string TxtAnswer;
   std::string TxtAnswers;

@@ -28,8 +28,17 @@ std::optional<std::string_view> Entre(std::string_view texto, std::string_view a
   return texto.substr(a + abre.size(), b - a - abre.size());
 }
 
-// The four values of one block, or the tag that is missing or misplaced.
-bool LeerBloque(std::string_view bloque, BloqueAsignatura& valores, std::string& etiquetaMala) {
+// A name shown to the user (the system's, a subject's) is cut to this.
+constexpr size_t kMaxLargoNombre = 80;
+// A file name or list longer than this is no file name or list at all.
+constexpr size_t kMaxLargoValor = 255;
+
+std::string NombreAcotado(std::string_view nombre) {
+  return std::string(nombre.substr(0, kMaxLargoNombre));
+}
+
+// The four values of one block, or what is wrong with the block.
+bool LeerBloque(std::string_view bloque, BloqueAsignatura& valores, std::string& fallo) {
   struct Campo {
     const char* nombre;
     std::string* valor;
@@ -43,12 +52,30 @@ bool LeerBloque(std::string_view bloque, BloqueAsignatura& valores, std::string&
     const std::string cierra = std::string("</") + c.nombre + ">";
     const auto valor = Entre(bloque, abre, cierra);
     if (!valor) {
-      etiquetaMala = abre;
+      fallo = abre + " missing, or its closing tag comes first";
       return false;
     }
-    *c.valor = std::string(*valor);
+    if (c.valor == &valores.NOM) {
+      *c.valor = NombreAcotado(*valor);
+    } else if (valor->size() > kMaxLargoValor) {
+      fallo = abre + " is longer than " + std::to_string(kMaxLargoValor) + " characters";
+      return false;
+    } else {
+      *c.valor = std::string(*valor);
+    }
   }
   return true;
+}
+
+// Why a file whose blocks gave no subject has none.
+std::string SinAsignaturas(std::string_view contenido) {
+  const size_t abre = contenido.find("<ASIG>");
+  if (abre == std::string_view::npos) return "it holds no subject (no \"<ASIG>\" block)";
+  const size_t cierra = contenido.find("</ASIG>");
+  if (cierra == std::string_view::npos) {
+    return "it holds no subject: \"<ASIG>\" has no closing \"</ASIG>\"";
+  }
+  return "it holds no subject: \"</ASIG>\" comes before the first \"<ASIG>\"";
 }
 
 }  // namespace
@@ -57,7 +84,7 @@ std::string LeerNombreSYSEDU(const std::filesystem::path& ruta) {
   if (ruta.empty() || !files::FileExists(ruta)) return {};
   const auto contenido = files::ReadWholeFile(ruta);
   if (!contenido) return {};
-  return std::string(Entre(*contenido, "<NOMSYS>", "</NOMSYS>").value_or(""));
+  return NombreAcotado(Entre(*contenido, "<NOMSYS>", "</NOMSYS>").value_or(""));
 }
 
 LecturaSED LeerBloquesSED(std::string_view contenido) {
@@ -69,10 +96,9 @@ LecturaSED LeerBloquesSED(std::string_view contenido) {
                         std::string_view("</ASIG>").size());
     ++numero;
     BloqueAsignatura valores;
-    std::string etiquetaMala;
-    if (!LeerBloque(*bloque, valores, etiquetaMala)) {
-      lectura.Error = "subject " + std::to_string(numero) + ": " + etiquetaMala +
-                      " missing, or its closing tag comes first";
+    std::string fallo;
+    if (!LeerBloque(*bloque, valores, fallo)) {
+      lectura.Error = "subject " + std::to_string(numero) + ": " + fallo;
       return lectura;
     }
     if (numero > kMaxAsignaturas) {
@@ -119,6 +145,7 @@ std::string CargarAsignaturasSYSEDU() {
     s.ASIG_MODB[j] = rt::UCase(b.MODB);
   }
   if (!lectura.Error.empty()) return s.SYSEDU_Archivo + ", " + lectura.Error;
+  if (lectura.Bloques.empty()) return s.SYSEDU_Archivo + ", " + SinAsignaturas(*contenido);
   s.N_ASIG = j;
   if (lectura.Sobrantes > 0) {
     ShowMessage("The educational system " + s.SYSEDU_Archivo + " lists " +

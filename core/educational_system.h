@@ -44,7 +44,7 @@ DatosSYSEDU& SistemaEducativo();
 // ---- Reading a ".sed" file ------------------------------------------------
 
 // The system name of a ".sed" file: the text between the first "<NOMSYS>"
-// and the first "</NOMSYS>"; empty for an empty path, a missing or
+// and the first "</NOMSYS>", cut to 80 characters; empty for an empty path, a missing or
 // unreadable file, a missing tag or the end tag first.
 std::string LeerNombreSYSEDU(const std::filesystem::path& ruta);
 
@@ -52,11 +52,12 @@ struct BloqueAsignatura {
   std::string NOM, MODG, IMG, MODB;  // MODB as written
 };
 
-// The subject blocks of a ".sed" file's contents, in file order. A block
-// that lacks one of its four tags, or has a closing tag before its opening
-// one, spoils the whole file: `Error` then says which block and tag, and
-// `Bloques` holds the blocks read before it. Blocks beyond the 99th are
-// counted in `Sobrantes` and not kept.
+// The subject blocks of a ".sed" file's contents, in file order; a
+// subject's name is cut to 80 characters. A block that lacks one of its
+// four tags, has a closing tag before its opening one, or a file name or
+// area list longer than 255 characters, spoils the whole file: `Error` then says which block and
+// tag, and `Bloques` holds the blocks read before it. Blocks beyond the 99th are counted in
+// `Sobrantes` and not kept.
 struct LecturaSED {
   std::vector<BloqueAsignatura> Bloques;
   int Sobrantes = 0;
@@ -75,10 +76,11 @@ std::optional<std::filesystem::path> ArchivoDeCarpeta(const std::filesystem::pat
                                                       const std::string& nombre);
 
 // Reads the subjects of SYSEDU_Archivo into N_ASIG and the ASIG_ lists.
-// No system, a missing or unreadable file, or a spoilt block give no
-// subjects (N_ASIG 0). A file with more than 99 subjects keeps the first 99
-// and says so in a message. Returns what was wrong with the file ("" when
-// nothing), for the callers that report it.
+// No system, a missing or unreadable file, a spoilt block or a file with
+// no whole subject block give no subjects (N_ASIG 0). A file with more
+// than 99 subjects keeps the first 99 and says so in a message. Returns
+// what was wrong with the file, starting with its name ("" when nothing),
+// for the callers that report it.
 std::string CargarAsignaturasSYSEDU();
 
 // Lists the ".sed" files of the program folder (extension in any case) with

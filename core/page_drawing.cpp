@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr double kMargenVista = 16 / 25.4 * 1440;  // 16 mm, twips at zoom 1
-constexpr uint32_t kGrisNumero = 0x808080;         // the page number on the view
+constexpr uint32_t kGrisNumero = 0x808080;  // the page number on the view
 
 bool NumeroArriba(int32_t pos) {
   return pos != 0 && (pos & 8) == 0;
@@ -52,6 +51,22 @@ Impresion& ImpresionEnCurso() {
   return impresion;
 }
 
+// The main window reads the margins and the problem zones of the page on
+// the view in the view's own twips (its pixels × 15): the page's twips
+// times the zoom.
+void AVistaConZoom(double zoom) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  for (double* m :
+       {&pg.HTFC_MargenIzq, &pg.HTFC_MargenDer, &pg.HTFC_MargenSup, &pg.HTFC_MargenInf}) {
+    *m *= zoom;
+  }
+  MarcaPagina& marcas = MarcasPagina();
+  for (long k = 0; k < marcas.NumZonas; ++k) {
+    marcas.ZonaArriba[static_cast<size_t>(k)] *= zoom;
+    marcas.ZonaAbajo[static_cast<size_t>(k)] *= zoom;
+  }
+}
+
 }  // namespace
 
 std::string TextoBloquesPagina(int32_t pagina) {
@@ -60,7 +75,22 @@ std::string TextoBloquesPagina(int32_t pagina) {
   for (int32_t k = 1; k <= col.NumBloques; ++k) {
     const TBloque& b = col.Bloques[static_cast<size_t>(k - 1)];
     if (b.Pagina > pagina) break;
-    if (b.Pagina == pagina) texto += b.Texto;
+    // A page that ends at a cut just after an "&LF" ends with the line
+    // before it; a cut inside a line ends the page with the line's part.
+    const auto fin = [&](size_t corte) {
+      return corte >= 3 && b.Texto.compare(corte - 3, 3, "&LF") == 0 ? corte - 3 : corte;
+    };
+    if (b.Pagina == pagina) {
+      texto += b.Cortes.empty() ? b.Texto : b.Texto.substr(0, fin(b.Cortes.front()));
+    } else if (b.Pagina > 0 && static_cast<size_t>(pagina - b.Pagina) <= b.Cortes.size()) {
+      // A tall block going on: its mark again, so that the page's zone
+      // leads to it, and the lines of this page.
+      const size_t i = static_cast<size_t>(pagina - b.Pagina);
+      const size_t desde = b.Cortes[i - 1];
+      const size_t hasta = i < b.Cortes.size() ? fin(b.Cortes[i]) : b.Texto.size();
+      if (b.Texto.starts_with("#MARK=")) texto += b.Texto.substr(0, 9);
+      texto += b.Texto.substr(desde, hasta - desde);
+    }
   }
   return texto;
 }
@@ -104,19 +134,16 @@ void MostrarPagina() {
   Surface& vista = VistaPaginaEnUso();
   vista.Clear();
   HTFC_Pagina& pg = PaginaHTFC();
-  pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf =
-      kMargenVista * pg.Zoom;
   const std::string texto = TextoDibujoPagina(col.Cabecera, TextoBloquesPagina(col.PaginaActual));
-  double tamano = 12 * pg.Zoom;
+  // Laid out at the page's own scale, as printed; the view scales the drawing.
+  double tamano = 12;
   HTFC_ImprimirTexto(texto, tamano, vista);
   if (col.Cabecera.PosNumPag != 0) {
-    vista.SetFont(FuenteNumero(11 * pg.TwipsPorPixelPantallaX / 15 * pg.Zoom));
+    vista.SetFont(FuenteNumero(11));
     vista.SetForeColor(kGrisNumero);
-    // The view's size in pixels, in the screen's twips.
-    DibujarNumero(vista, col.PaginaActual,
-                  vista.Width() / vista.TwipsPerPixelX() * pg.TwipsPorPixelPantallaX,
-                  vista.Height() / vista.TwipsPerPixelY() * pg.TwipsPorPixelPantallaY);
+    DibujarNumero(vista, col.PaginaActual, pg.HTFC_AnchoPagina, pg.HTFC_AltoPagina);
   }
+  AVistaConZoom(pg.Zoom);
   SetBusyPointer(false);
 }
 

@@ -21,8 +21,9 @@ void IniciarPrograma() {
   p.ReferenciaInicio = kReferenciaProducto;
   if (p.CarpetaPrograma.empty()) p.CarpetaPrograma = folders::ExecutableFolder();
   // The picture cache and the other temporary files live in a folder of the
-  // user's own, not in the shared system temporary folder.
-  p.CarpetaTemp = folders::PrivateTempFolder();
+  // user's own, not in the shared system temporary folder; a folder set
+  // beforehand (a tool's own for its run) is kept.
+  if (p.CarpetaTemp.empty()) p.CarpetaTemp = folders::PrivateTempFolder();
   // The picture construct's folders: the program's pictures, then those
   // taken out of opened collections.
   HTFC_Estado& engine = EstadoHTFC();

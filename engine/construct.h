@@ -60,7 +60,6 @@ class Contexto {
   // A pen of `twips` in whole pixels (halves to even), at least 1.
   int PixelesPluma(double twips) const;
   bool EsImpresora() const { return destino.IsPrinter(); }
-  double Zoom() const;
 
   // Measure pass of a nested line, in the surface's current font.
   Parte MedirParte(const std::string& texto);

@@ -57,6 +57,12 @@ struct HTFC_Pagina {
   // Result of the last layout: 0 no mark met, n every line fitted and n is
   // the last mark, -n the page overflowed in block n.
   long HTFC_Marca = 0;
+  // With a negative HTFC_Marca: the line of the text (0-based, counted at
+  // "&LF") that did not fit, -1 when the page held it all; and where in
+  // that line, as written, the part that did not fit begins (0: none of
+  // the line was drawn).
+  long HTFC_LineaDesborde = -1;
+  size_t HTFC_ColumnaDesborde = 0;
   // The page view's scale (1.0 while printing). The collection's zoom is
   // this one: the engine reads it on every layout.
   double Zoom = 1;

@@ -22,7 +22,7 @@ constexpr double kBajadaSubindice = 1.4;
 constexpr double kAltoConSubindice = 1.1;
 // Operators get 0.04 TH of room on each side, any character at least 1 twip.
 constexpr double kHolguraOperador = 0.04;
-// Strokes of "&#", "&=", "&Q": pen 0.05 TH. Their lengths are twips at zoom 1,
+// Strokes of "&#", "&=", "&Q": pen 0.05 TH. Their lengths are twips of the page,
 // not scaled with the text: bars 130 long, 20 in from the item's left, at
 // 0.3, 0.48, 0.66 TH (triple bar) or 0.351, 0.588 TH (equals, the heights
 // of the font's "="); harpoons 240 long at TH / 2.5 and TH / 1.7 with barbs
@@ -50,12 +50,10 @@ Ajuste AjusteCaracter(char c, const PasoLinea& p) {
   return a;
 }
 
-// "&FS=": the size in points, scaled for the page view and the zoom.
+// "&FS=": the size in points (the page is laid out at its own scale on
+// every device; the page view scales the drawing).
 void TamanoFuente(const std::string& valor, PasoLinea& p) {
-  const HTFC_Pagina& pg = PaginaHTFC();
-  double size = rt::Val(valor) * pg.Zoom;
-  if (&p.s == pg.HTFC_Pantalla) size *= pg.TwipsPorPixelPantallaX / 15;
-  p.s.SetFontSize(size);
+  p.s.SetFontSize(rt::Val(valor));
   p.tamano = p.s.FontSize();
   p.ReleerFuente();
 }
@@ -72,7 +70,7 @@ void Figura(const std::string& valor, PasoLinea& p) {
   std::string nombre;
   double a = 0, b = 0;
   if (!HTFC_LeerParametros(valor, nombre, a, b) || nombre != "REC") return;
-  const double mm = 1440 / 25.4 * PaginaHTFC().Zoom;
+  const double mm = 1440 / 25.4;
   const double x0 = p.s.CurrentX(), y0 = p.s.CurrentY();
   const double x = a == 0 ? 0 : x0, w = a == 0 ? p.s.Width() : a * mm;
   const double y = b == 0 ? 0 : y0, h = b == 0 ? p.s.Height() : b * mm;
@@ -135,18 +133,18 @@ const char* BlancosTrazos(const Elemento& e) {
 
 void DibujarTrazos(const Elemento& e, PasoLinea& p) {
   Surface& s = p.s;
-  const double x0 = s.CurrentX(), y0 = s.CurrentY(), z = PaginaHTFC().Zoom, th = p.th;
+  const double x0 = s.CurrentX(), y0 = s.CurrentY(), th = p.th;
   s.SetDrawWidth(p.ctx.PixelesPluma(kPlumaTrazos * th));
   auto stroke = [&](double x, double y, double dx, double dy) { s.Line(x, y, x + dx, y + dy); };
   if (e.codigo == "#") {
-    for (double k : {0.3, 0.48, 0.66}) stroke(x0 + 20 * z, y0 + k * th, 130 * z, 0);
+    for (double k : {0.3, 0.48, 0.66}) stroke(x0 + 20, y0 + k * th, 130, 0);
   } else if (e.codigo == "=") {
-    for (double k : {0.351, 0.588}) stroke(x0 + 20 * z, y0 + k * th, 130 * z, 0);
+    for (double k : {0.351, 0.588}) stroke(x0 + 20, y0 + k * th, 130, 0);
   } else {  // two harpoons
-    stroke(x0, y0 + th / 2.5, 240 * z, 0);
-    stroke(x0 + 240 * z, y0 + th / 2.5, -60 * z, -50 * z);
-    stroke(x0, y0 + th / 1.7, 240 * z, 0);
-    stroke(x0, y0 + th / 1.7, 60 * z, 50 * z);
+    stroke(x0, y0 + th / 2.5, 240, 0);
+    stroke(x0 + 240, y0 + th / 2.5, -60, -50);
+    stroke(x0, y0 + th / 1.7, 240, 0);
+    stroke(x0, y0 + th / 1.7, 60, 50);
   }
   s.MoveTo(x0 + s.TextWidth(BlancosTrazos(e)), y0);
 }

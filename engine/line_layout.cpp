@@ -116,20 +116,29 @@ bool Desborda(const Acumulado& a) {
   return Contado(a) + pg.HTFC_Sangria + pg.HTFC_MargenIzq + pg.HTFC_MargenDer > pg.HTFC_AnchoPagina;
 }
 
-// The line's box from its segments: the tallest reach above and below the
-// axis, measured against the axis of the text font in force at the end.
-HTFC_Caja CajaLinea(const Acumulado& a, const PasoLinea& p, const std::string& linea) {
-  double above = 0, below = 0;
+// How far text set in another size than the line's first reaches above and
+// below the line's nominal top (the text stands on the first font's baseline).
+struct AlcanceTexto {
+  double arriba = 0;  // the highest text top, from the nominal top (negative: above it)
+  double abajo = 0;   // the lowest text bottom
+};
+
+// The line's box from its segments and its text: the tallest reach above
+// and below the axis of the line's first font, so that text after a larger
+// "&FS=" or a construct makes the line as tall as it needs.
+HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto,
+                    const std::string& linea) {
+  double above = eje - texto.arriba, below = texto.abajo - eje;
   for (size_t k = 0; k < a.segmentos.size(); ++k) {
     const HTFC_Caja& b = a.segmentos[k];
-    above = k == 0 ? b.Ascenso + b.Base : std::max(above, b.Ascenso + b.Base);
-    below = k == 0 ? b.Alto - b.Base : std::max(below, b.Alto - b.Base);
+    above = std::max(above, b.Ascenso + b.Base);
+    below = std::max(below, b.Alto - b.Base);
   }
   HTFC_Caja caja;
   caja.Ancho = Contado(a);
-  caja.Ascenso = above - p.eje;
-  caja.Base = p.eje;
-  caja.Alto = below + p.eje;
+  caja.Ascenso = above - eje;
+  caja.Base = eje;
+  caja.Alto = below + eje;
   caja.Texto = linea;
   return caja;
 }
@@ -146,6 +155,8 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
   slot0.Base = p.eje;
   slot0.Alto = p.th;
   a.segmentos.push_back(slot0);
+  const double eje = p.eje;
+  AlcanceTexto texto{0, p.th};
   size_t ultimo_corte = 0;
   for (size_t i = 0; i < linea.size();) {
     LineaMedida::Medido m;
@@ -158,6 +169,12 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
     } else {
       m.avance = MedirElemento(e, p, a, sigue);
       a.W += m.avance;
+      if (m.avance > 0) {
+        // Text in the current text font, moved onto the first font's baseline.
+        const double arriba = p.ascenso_linea - p.ascenso_actual;
+        texto.arriba = std::min(texto.arriba, arriba);
+        texto.abajo = std::max(texto.abajo, arriba + p.th);
+      }
     }
     out->elementos.push_back(std::move(m));
     if (!sigue) break;
@@ -169,7 +186,7 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
     if (blank || e.tipo == TipoElemento::GuionSuave) ultimo_corte = e.fin;
     i = e.fin;
   }
-  out->caja = CajaLinea(a, p, linea);
+  out->caja = CajaLinea(a, eje, texto, linea);
   return out;
 }
 
@@ -201,10 +218,6 @@ int Contexto::PixelesPluma(double twips) const {
   // as the half it is and goes to the even neighbour.
   const double px = std::max(1.0, std::round(twips / TwipsPorPixel() * 1e9) / 1e9);
   return static_cast<int>(std::min(rt::RoundHalfEven(px), 2000.0));
-}
-
-double Contexto::Zoom() const {
-  return PaginaHTFC().Zoom;
 }
 
 Parte Contexto::MedirParte(const std::string& texto) {

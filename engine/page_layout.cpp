@@ -13,7 +13,7 @@ namespace {
 
 // Any fixed sentence of 18 characters: only ratios of its widths are used.
 constexpr const char* kFraseMuestra = "Sample text lines.";
-// 16 mm page margins, in twips at zoom 1.
+// 16 mm page margins, in twips.
 constexpr double kMargen = 16 / 25.4 * 1440;
 // The printer's own unprintable offsets (twips), which its margins leave out.
 constexpr double kDesplazamientoIzq = 348, kDesplazamientoDer = 148;
@@ -33,11 +33,12 @@ std::vector<std::string> CortarLineas(const std::string& texto) {
 void Geometria(Surface& destino) {
   HTFC_Pagina& pg = PaginaHTFC();
   if (&destino == pg.HTFC_Pantalla) {
-    const double tx = pg.TwipsPorPixelPantallaX, ty = pg.TwipsPorPixelPantallaY;
-    pg.HTFC_AnchoPagina = (destino.Width() / destino.TwipsPerPixelX() - 2) * tx;
-    pg.HTFC_AltoPagina = (destino.Height() / destino.TwipsPerPixelY() - 2) * ty;
-    pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf =
-        kMargen * pg.Zoom;
+    // The page view shows the sheet of paper the printer prints on: the
+    // same width and height at every zoom, so that lines and pages break
+    // on the view as they do on paper.
+    pg.HTFC_AnchoPagina = kAnchoPapel;
+    pg.HTFC_AltoPagina = kAltoPapel;
+    pg.HTFC_MargenIzq = pg.HTFC_MargenDer = pg.HTFC_MargenSup = pg.HTFC_MargenInf = kMargen;
   } else if (pg.HayImpresora) {
     if (&destino == pg.HTFC_Impresora) {
       pg.HTFC_AnchoPagina = destino.Width();
@@ -82,8 +83,13 @@ struct Avance {
 };
 
 // One line, in as many parts as the page width asks for. False when a part
-// does not fit above the bottom margin (nothing of it is drawn).
-bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
+// does not fit above the bottom margin (nothing of it is drawn). The first
+// part of a page is drawn whatever its height: it can go nowhere else.
+// `dibujado` counts the characters of the line drawn in the parts before
+// the one that did not fit.
+bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera,
+                  size_t& dibujado) {
+  dibujado = 0;
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
@@ -100,15 +106,40 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
     destino.MoveTo(caja.X0 + pg.HTFC_Sangria + pg.HTFC_MargenIzq,
                    avance.y + caja.Ascenso + pg.HTFC_MargenSup);
     // The ascent counts twice here: below the nominal top and above the bottom.
-    if (destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
+    if (!primera &&
+        destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
       return false;
     }
+    primera = false;
     HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
     YieldToEvents();
     avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
     if (medida->corte == 0) return true;
-    linea.erase(0, std::min(medida->corte, linea.size()));
+    const size_t parte = std::min(medida->corte, linea.size());
+    linea.erase(0, parte);
+    dibujado += parte;
   }
+}
+
+// Where in the line as written the first `dibujado` characters of the line
+// as laid out (its locale tokens replaced) end: 0 when that cannot be told.
+size_t PosicionOriginal(const std::string& original, size_t dibujado) {
+  if (dibujado == 0 || rt::InStr(original, "&LSAN=") != 0) return 0;
+  const std::string hecho = HTFC_SustituirMarcasIdioma(original);
+  size_t lo = 0, hi = original.size();
+  // The shortest start of the line that lays out to at least `dibujado`
+  // characters; a part ends after a blank or a soft hyphen, never inside a
+  // token, so that start lays out to exactly those characters.
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (HTFC_SustituirMarcasIdioma(original.substr(0, mid)).size() < dibujado) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  const std::string inicio = HTFC_SustituirMarcasIdioma(original.substr(0, lo));
+  return hecho.compare(0, dibujado, inicio) == 0 && inicio.size() == dibujado ? lo : 0;
 }
 
 }  // namespace
@@ -116,7 +147,7 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance) {
 void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& destino) {
   HTFC_Pagina& pg = PaginaHTFC();
   MarcaPagina& marcas = MarcasPagina();
-  if (tamano <= 0) tamano = 5 * pg.Zoom;
+  if (tamano <= 0) tamano = 5;
   EstadoHTFC().HTFC_ColorLinea = 0;
   marcas.NumZonas = 0;
   pg.HTFC_Sangria = 0;
@@ -124,21 +155,25 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
 
   destino.SetFont(FontSpec{});  // Times New Roman, no styles
   destino.SetForeColor(0);
-  const bool pantalla = &destino == pg.HTFC_Pantalla;
-  destino.SetFontSize((pantalla ? pg.TwipsPorPixelPantallaX * 12 / 15 : 12) * pg.Zoom);
+  destino.SetFontSize(12);
   const double ancho_referencia = destino.TextWidth(kFraseMuestra);
   destino.SetFontSize(tamano);
   Geometria(destino);
   pg.HTFC_Marca = 0;
+  pg.HTFC_LineaDesborde = -1;
+  pg.HTFC_ColumnaDesborde = 0;
 
   Contexto ctx(destino);
   Avance avance;
-  for (const std::string& original : lineas) {
-    std::string linea = HTFC_SustituirMarcasIdioma(original);
+  for (size_t n = 0; n < lineas.size(); ++n) {
+    std::string linea = HTFC_SustituirMarcasIdioma(lineas[n]);
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
-    if (!ColocarLinea(linea, ctx, avance)) {
+    size_t dibujado = 0;
+    if (!ColocarLinea(linea, ctx, avance, n == 0, dibujado)) {
       pg.HTFC_Marca = -pg.HTFC_Marca;
+      pg.HTFC_LineaDesborde = static_cast<long>(n);
+      pg.HTFC_ColumnaDesborde = PosicionOriginal(lineas[n], dibujado);
       break;
     }
   }

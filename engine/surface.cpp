@@ -73,28 +73,29 @@ void Surface::SetDrawWidth(int pixels) {
 }
 
 void Surface::Print(std::string_view text) {
-  if (!text.empty() && Drawable({x_, y_})) DoPrint(x_, y_, text);
+  if (drawing_ && !text.empty() && Drawable({x_, y_})) DoPrint(x_, y_, text);
   SetCurrentX(x_ + TextWidth(text));
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, LineShape shape,
                    std::optional<uint32_t> colour) {
-  if (Drawable({x1, y1, x2, y2})) DoLine(x1, y1, x2, y2, shape, colour.value_or(fore_color_));
+  if (drawing_ && Drawable({x1, y1, x2, y2}))
+    DoLine(x1, y1, x2, y2, shape, colour.value_or(fore_color_));
   MoveTo(x2, y2);
 }
 
 void Surface::Circle(double cx, double cy, double radius, std::optional<uint32_t> colour) {
-  if (Drawable({cx, cy, radius}) && radius >= 0) {
+  if (drawing_ && Drawable({cx, cy, radius}) && radius >= 0) {
     DoCircle(cx, cy, radius, colour.value_or(fore_color_));
   }
   MoveTo(cx, cy);
 }
 
 void Surface::PaintPicture(const Picture& picture, double x, double y, double w, double h) {
-  if (Drawable({x, y, w, h})) DoPaintPicture(picture, x, y, w, h);
+  if (drawing_ && Drawable({x, y, w, h})) DoPaintPicture(picture, x, y, w, h);
 }
 
 void Surface::Clear() {
-  DoClear();
+  if (drawing_) DoClear();
   MoveTo(0, 0);
 }

@@ -114,6 +114,10 @@ class Surface {
   void PaintPicture(const Picture& picture, double x, double y, double w, double h);
   // Clears the surface to white and puts the position at the top-left.
   void Clear();
+  // With drawing off the surface only measures: positions, fonts and
+  // measures behave as ever, nothing reaches the device (a trial layout).
+  void SetDrawing(bool on) { drawing_ = on; }
+  bool Drawing() const { return drawing_; }
 
   // ---- The device.
   virtual double Width() const = 0;   // twips
@@ -141,4 +145,5 @@ class Surface {
   uint32_t fore_color_ = 0;
   int draw_width_ = 1;
   FillStyle fill_style_ = FillStyle::Transparent;
+  bool drawing_ = true;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -25,12 +26,56 @@ std::optional<std::string> ReadWholeFile(const Path& path) {
   return bytes;
 }
 
-bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error) {
+Path DestinoFinal(const Path& path) {
+  constexpr int kMaxEnlaces = 40;  // a loop of links ends here
+  Path actual = path;
+  for (int i = 0; i < kMaxEnlaces; ++i) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(actual, ec)) return actual;
+    const Path destino = std::filesystem::read_symlink(actual, ec);
+    if (ec) return actual;
+    actual = destino.is_absolute() ? destino : actual.parent_path() / destino;
+  }
+  return actual;
+}
+
+namespace {
+
+// The temporary files of a save are "." + name + "." + six characters.
+bool EsTemporalDe(const std::string& candidato, const std::string& nombre) {
+  const std::string prefijo = "." + nombre + ".";
+  return candidato.size() == prefijo.size() + 6 && candidato.starts_with(prefijo);
+}
+
+// Temporary files that an earlier save of `path` left when it was cut
+// short (the program killed, the machine off). A save in progress
+// elsewhere is younger than a minute and keeps its file.
+void QuitarTemporalesViejos(const Path& folder, const Path& path) {
+  const std::string nombre = path.filename().string();
+  const auto limite = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(folder, ec)) {
+    if (!EsTemporalDe(entrada.path().filename().string(), nombre)) continue;
+    struct stat st;
+    if (lstat(entrada.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid())
+      continue;
+    std::error_code ec_hora;
+    const auto hora = std::filesystem::last_write_time(entrada.path(), ec_hora);
+    if (!ec_hora && hora < limite) unlink(entrada.path().c_str());
+  }
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
+  // Saving through a link replaces the file it points to and keeps the link.
+  const Path path = DestinoFinal(requested);
   const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+  QuitarTemporalesViejos(folder, path);
   std::string templ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');
@@ -50,10 +95,21 @@ bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* erro
     }
     written += static_cast<size_t>(n);
   }
-  // A file keeps the permissions an ordinary new file would get.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  // A file that is replaced keeps its permissions (a private file stays
+  // private) and, where the user may give them, its owner and group; a new
+  // file gets the permissions an ordinary new file would get.
+  struct stat anterior;
+  if (stat(path.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
+    if (fchown(fd, anterior.st_uid, anterior.st_gid) != 0) {
+      // Not ours to give away: the group alone may still be kept.
+      [[maybe_unused]] const int ignorado = fchown(fd, static_cast<uid_t>(-1), anterior.st_gid);
+    }
+    fchmod(fd, anterior.st_mode & 07777);
+  } else {
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+  }
   if (fsync(fd) != 0 || close(fd) != 0) {
     const std::string why = std::strerror(errno);
     unlink(temp_name.c_str());

@@ -17,8 +17,16 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 // Writes `bytes` to `path` atomically: into a temporary file in the same
 // folder, flushed to disk, then renamed over `path`. On any failure `path`
 // is as it was (absent or with its old contents) and no temporary file is
-// left behind. `error` receives a short reason.
+// left behind. A file that is replaced keeps its permissions; a symbolic
+// link is written through (its target is replaced, the link stays); the
+// temporary files of an earlier save of the same file that was cut short
+// are removed. `error` receives a short reason.
 bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
+
+// The file a path names after following symbolic links to their end (the
+// path itself when it is no link); a link to nowhere gives the path it
+// points to. What WriteFileAtomic writes.
+Path DestinoFinal(const Path& path);
 
 bool RenameFile(const Path& from, const Path& to);
 bool DeleteFile(const Path& path);

@@ -27,13 +27,26 @@ std::string Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '=': out += "\\e"; break;
-      case '[': out += "\\o"; break;
-      case ']': out += "\\c"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '=':
+        out += "\\e";
+        break;
+      case '[':
+        out += "\\o";
+        break;
+      case ']':
+        out += "\\c";
+        break;
+      default:
+        out += c;
     }
   }
   return cp1252::ToUtf8(out);
@@ -48,12 +61,23 @@ std::string Unescape(std::string_view utf8) {
       continue;
     }
     switch (text[++i]) {
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      case 'e': out += '='; break;
-      case 'o': out += '['; break;
-      case 'c': out += ']'; break;
-      default: out += text[i];
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      case 'e':
+        out += '=';
+        break;
+      case 'o':
+        out += '[';
+        break;
+      case 'c':
+        out += ']';
+        break;
+      default:
+        out += text[i];
     }
   }
   return out;
@@ -156,4 +180,24 @@ void FileSettingsStore::Delete(std::string_view app, std::string_view section,
     std::erase_if(s->entries, [&](const Entry& e) { return SameName(e.key, key); });
   }
   files::WriteFileAtomic(path, Serialize(doc));
+}
+
+std::string MemorySettingsStore::Get(std::string_view app, std::string_view section,
+                                     std::string_view key, std::string_view fallback) {
+  const auto it = values_.find({std::string(app), cp1252::ToUpper(section), cp1252::ToUpper(key)});
+  return it == values_.end() ? std::string(fallback) : it->second;
+}
+
+void MemorySettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
+                               std::string_view value) {
+  values_[{std::string(app), cp1252::ToUpper(section), cp1252::ToUpper(key)}] = std::string(value);
+}
+
+void MemorySettingsStore::Delete(std::string_view app, std::string_view section,
+                                 std::string_view key) {
+  const std::string seccion = cp1252::ToUpper(section);
+  std::erase_if(values_, [&](const auto& entrada) {
+    const auto& [a, s, k] = entrada.first;
+    return a == app && s == seccion && (key.empty() || k == cp1252::ToUpper(key));
+  });
 }

@@ -4,8 +4,10 @@
 // compare without regard to case ("Pagpos" and "PagPos" are one key).
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 class SettingsStore {
  public:
@@ -16,7 +18,8 @@ class SettingsStore {
   virtual void Save(std::string_view app, std::string_view section, std::string_view key,
                     std::string_view value) = 0;
   // Deletes one key, or the whole section when `key` is empty.
-  virtual void Delete(std::string_view app, std::string_view section, std::string_view key = {}) = 0;
+  virtual void Delete(std::string_view app, std::string_view section,
+                      std::string_view key = {}) = 0;
 };
 
 // Keeps each application's settings in one file, "<app>.ini" in `folder`
@@ -38,4 +41,20 @@ class FileSettingsStore : public SettingsStore {
 
  private:
   std::filesystem::path folder_;
+};
+
+// Keeps the settings in memory for the life of the object: for tools and
+// tests that must neither read nor change the user's own settings.
+class MemorySettingsStore : public SettingsStore {
+ public:
+  std::string Get(std::string_view app, std::string_view section, std::string_view key,
+                  std::string_view fallback = {}) override;
+  void Save(std::string_view app, std::string_view section, std::string_view key,
+            std::string_view value) override;
+  void Delete(std::string_view app, std::string_view section, std::string_view key = {}) override;
+
+ private:
+  // Application, section and key, the last two upper-cased.
+  using Clave = std::tuple<std::string, std::string, std::string>;
+  std::map<Clave, std::string> values_;
 };

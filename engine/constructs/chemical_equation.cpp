@@ -35,7 +35,7 @@ class EcuacionQuimica : public Construccion {
   FilaEcuacion fila1;
   Tabla tabla;
   FontSpec fuente;  // the font at entry: "+" and the arrow are set in it
-  double th = 0, t = 0, zoom = 1;
+  double th = 0, t = 0;
 
   void Dibujar(Contexto& ctx) override;
 
@@ -76,17 +76,17 @@ void EcuacionQuimica::Signo(Contexto& ctx, double medio, size_t c) const {
 }
 
 // Two harpoons as the "&Q" sign draws them, centred at xm: fixed lengths in
-// twips (240 long, barbs 60 back and 50 up or down), scaled only by the
-// zoom, at TH / 2.5 and TH / 1.7 below the text's top.
+// twips of the page (240 long, barbs 60 back and 50 up or down), at TH / 2.5
+// and TH / 1.7 below the text's top.
 void EcuacionQuimica::Arpones(Contexto& ctx, double xm, double y1) const {
   Surface& s = ctx.destino;
-  const double z = zoom, xs = xm - 120 * z;
+  const double xs = xm - 120;
   s.SetDrawWidth(ctx.PixelesPluma(t));
   auto by = [&](double x, double y, double dx, double dy) { s.Line(x, y, x + dx, y + dy); };
-  by(xs, y1 + th / 2.5, 240 * z, 0);
-  by(xs + 240 * z, y1 + th / 2.5, -60 * z, -50 * z);
-  by(xs, y1 + th / 1.7, 240 * z, 0);
-  by(xs, y1 + th / 1.7, 60 * z, 50 * z);
+  by(xs, y1 + th / 2.5, 240, 0);
+  by(xs + 240, y1 + th / 2.5, -60, -50);
+  by(xs, y1 + th / 1.7, 240, 0);
+  by(xs, y1 + th / 1.7, 60, 50);
   s.SetCurrentY(y1);
   s.SetDrawWidth(1);
 }
@@ -212,7 +212,6 @@ std::unique_ptr<Construccion> HTFC_EcuacionQuimica(const std::string& bloque, st
   e->fuente = ctx.destino.Font();
   e->th = ctx.TH();
   e->t = AlMenos(kPluma * e->th, 1);
-  e->zoom = ctx.Zoom();
   const char digito = bloque.size() > 5 ? bloque[5] : ' ';
   const int n = digito >= '0' && digito <= '9' ? digito - '0' : 0;
 

@@ -103,7 +103,7 @@ std::unique_ptr<Construccion> HTFC_Imagen(const std::string& bloque, std::string
   const double th = im->th = ctx.TH();
   im->g = AlMenos(kMargen * th, 1);
   im->marco = o.marco;
-  double w = o.dxmm * kTwipsPorMm * ctx.Zoom(), h = o.dymm * kTwipsPorMm * ctx.Zoom();
+  double w = o.dxmm * kTwipsPorMm, h = o.dymm * kTwipsPorMm;
   if (imagenes::NombreSeguro(o.nombre)) im->imagen = imagenes::CargarImagen(o.nombre);
   const bool sin_tamano = w == 0 || h == 0;
   if (im->imagen && (im->imagen->WidthPixels() <= 0 || im->imagen->HeightPixels() <= 0)) {

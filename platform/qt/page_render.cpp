@@ -27,13 +27,13 @@ QtPictureLoader& Loader() {
 
 PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom) {
   ImageSurface surface(static_cast<int>(std::round(kAnchoVistaPagina * zoom)),
-                       static_cast<int>(std::round(kAltoVistaPagina * zoom)));
+                       static_cast<int>(std::round(kAltoVistaPagina * zoom)), 1, zoom);
   HTFC_Pagina& pg = PaginaHTFC();
   pg.Zoom = zoom;
   pg.HTFC_Pantalla = &surface;
   EstadoHTFC().HTFC_CargadorImagenes = &Loader();
   surface.Clear();
-  double size = 12 * zoom;
+  double size = 12;
   HTFC_ImprimirTexto(markup, size, surface);
   pg.HTFC_Pantalla = nullptr;
   PaginaDibujada out;

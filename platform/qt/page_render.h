@@ -1,7 +1,7 @@
 #pragma once
 // One page of markup laid out by the engine on a Qt surface: on the page
-// view (796 × 1125 pixels times the zoom, margins of 16 mm times the zoom,
-// base size 12 × zoom) or through the print path into a PDF file (A4 at 600
+// view (796 × 1125 pixels times the zoom, the page laid out at base size 12
+// and drawn scaled by the zoom) or through the print path into a PDF file (A4 at 600
 // dpi, margins of 16 mm from the paper's edges, base size 12). Used by the
 // developer tool and the tests.
 

@@ -1,8 +1,12 @@
 #include "platform/qt/painter_surface.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPen>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "platform/qt/qt_fonts.h"
 
@@ -15,6 +19,10 @@ QColor ToQColor(uint32_t c) {
 // The page view is a picture at 96 dots per inch: 15 twips per pixel.
 constexpr double kTwipsPerViewPixel = 15;
 constexpr int kViewDotsPerMeter = 3780;  // 96 dpi
+// Fonts are measured once at this many pixels to the em: large enough that
+// no hinting or rounding of the font system shows in the advances.
+constexpr double kPixelesReferencia = 1000;
+constexpr double kTwipsPorPunto = 20;
 
 class QtPicture : public Picture {
  public:
@@ -28,33 +36,64 @@ class QtPicture : public Picture {
 
 // ---- Measuring --------------------------------------------------------------
 
-const QFontMetricsF& PainterSurface::Metrics() const {
-  if (!metrics_) metrics_.emplace(font_, device_);
-  return *metrics_;
+const MetricasFuente& MetricasDe(const FontSpec& font) {
+  static std::mutex guarda;
+  static std::map<std::tuple<std::string, bool, bool>, std::unique_ptr<MetricasFuente>> tabla;
+  const std::lock_guard<std::mutex> cierre(guarda);
+  std::unique_ptr<MetricasFuente>& m = tabla[{font.name, font.bold, font.italic}];
+  if (m) return *m;
+  m = std::make_unique<MetricasFuente>();
+  QFont q = QtFontFor(font);
+  q.setPixelSize(static_cast<int>(kPixelesReferencia));
+  const QFontMetricsF fm(q);
+  const double a_twips = kTwipsPorPunto / kPixelesReferencia;
+  for (int c = 0; c < 256; ++c) {
+    const char byte = static_cast<char>(c);
+    m->avance[c] = fm.horizontalAdvance(QtTextFor(font.name, std::string_view(&byte, 1))) * a_twips;
+  }
+  m->ascenso = fm.ascent() * a_twips;
+  m->descenso = fm.descent() * a_twips;
+  return *m;
 }
 
 void PainterSurface::FontChanged() {
-  font_ = QtFontFor(Font());
-  metrics_.reset();
+  const FontSpec& f = Font();
+  if (!metricas_ || f.name != clave_metricas_.name || f.bold != clave_metricas_.bold ||
+      f.italic != clave_metricas_.italic) {
+    metricas_ = &MetricasDe(f);
+    clave_metricas_ = f;
+  }
+  font_al_dia_ = false;
+}
+
+const QFont& PainterSurface::FuenteQt() {
+  if (!font_al_dia_) {
+    FontSpec dibujada = Font();
+    // The device's own points, times the zoom of the page view.
+    dibujada.size *= escala_;
+    font_ = QtFontFor(dibujada);
+    font_al_dia_ = true;
+  }
+  return font_;
 }
 
 double PainterSurface::TextWidth(std::string_view text) const {
-  return Metrics().horizontalAdvance(QtTextFor(FontName(), text)) * twips_per_pixel_;
+  double ancho = 0;
+  for (char c : text) ancho += metricas_->avance[static_cast<unsigned char>(c)];
+  return ancho * FontSize();
 }
 
-// Whole device pixels, as a font system reports its cell height.
 double PainterSurface::TextHeight(std::string_view) const {
-  return std::round(Metrics().ascent() + Metrics().descent()) * twips_per_pixel_;
+  return (metricas_->ascenso + metricas_->descenso) * FontSize();
 }
 
 double PainterSurface::FontAscent() const {
-  return std::round(Metrics().ascent()) * twips_per_pixel_;
+  return metricas_->ascenso * FontSize();
 }
 
 // ---- Drawing ----------------------------------------------------------------
 
 void PainterSurface::Begin(QPaintDevice* device, double width_px, double height_px) {
-  device_ = device;
   width_ = width_px * twips_per_pixel_;
   height_ = height_px * twips_per_pixel_;
   painter_.begin(device);
@@ -64,21 +103,38 @@ void PainterSurface::Begin(QPaintDevice* device, double width_px, double height_
 
 QPen PainterSurface::Pen(uint32_t colour) const {
   QPen pen(ToQColor(colour));
-  pen.setWidthF(DrawWidth());
+  pen.setWidthF(DrawWidth() * escala_);
   pen.setCapStyle(Qt::RoundCap);
   pen.setJoinStyle(Qt::RoundJoin);
   return pen;
 }
 
 void PainterSurface::DoPrint(double x, double y, std::string_view text) {
-  painter_.setFont(font_);
-  painter_.setPen(ToQColor(ForeColor()));
-  painter_.drawText(QPointF(Px(x), Px(y) + std::round(Metrics().ascent())),
-                    QtTextFor(FontName(), text));
+  const double fin = x + TextWidth(text);
+  if (tramo_.activo && y == tramo_.y && std::fabs(x - tramo_.fin) < 0.01 &&
+      ForeColor() == tramo_.color && Font() == tramo_.fuente) {
+    tramo_.texto += text;
+    tramo_.fin = fin;
+    return;
+  }
+  Volcar();
+  tramo_ = Tramo{true, x, y, fin, Font(), FuenteQt(), ForeColor(), std::string(text)};
+}
+
+void PainterSurface::Volcar() {
+  if (!tramo_.activo) return;
+  tramo_.activo = false;
+  if (!painter_.isActive()) return;
+  painter_.setFont(tramo_.qfont);
+  painter_.setPen(ToQColor(tramo_.color));
+  const double ascenso = MetricasDe(tramo_.fuente).ascenso * tramo_.fuente.size;
+  painter_.drawText(QPointF(Px(tramo_.x), Px(tramo_.y + ascenso)),
+                    QtTextFor(tramo_.fuente.name, tramo_.texto));
 }
 
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                             uint32_t colour) {
+  Volcar();
   const QPointF a(Px(x1), Px(y1)), b(Px(x2), Px(y2));
   painter_.setPen(Pen(colour));
   if (shape == LineShape::Segment) {
@@ -97,6 +153,7 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShap
 }
 
 void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colour) {
+  Volcar();
   painter_.setPen(Pen(colour));
   painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawEllipse(QPointF(Px(cx), Px(cy)), Px(radius), Px(radius));
@@ -104,6 +161,7 @@ void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colo
 
 void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, double w,
                                     double h) {
+  Volcar();
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
   if (!q || q->image.isNull() || w == 0 || h == 0) return;
   // A negative size paints leftwards or upwards from (x, y), mirrored.
@@ -113,6 +171,7 @@ void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, 
 }
 
 void PainterSurface::DoClear() {
+  tramo_.activo = false;
   painter_.save();
   painter_.resetTransform();
   painter_.fillRect(QRectF(0, 0, Px(width_), Px(height_)), Qt::white);
@@ -121,9 +180,12 @@ void PainterSurface::DoClear() {
 
 // ---- The page view ----------------------------------------------------------
 
-ImageSurface::ImageSurface(int width_px, int height_px, double pixel_ratio)
-    : PainterSurface(kTwipsPerViewPixel, false) {
-  const int width = std::max(width_px, 1), height = std::max(height_px, 1);
+ImageSurface::ImageSurface(int width_px, int height_px, double pixel_ratio, double zoom)
+    : PainterSurface(kTwipsPerViewPixel, false, zoom > 0 ? zoom : 1),
+      zoom_(zoom > 0 ? zoom : 1),
+      ancho_px_(std::max(width_px, 1)),
+      alto_px_(std::max(height_px, 1)) {
+  const int width = ancho_px_, height = alto_px_;
   const double ratio = pixel_ratio > 0 ? pixel_ratio : 1;
   image_ = QImage(static_cast<int>(std::ceil(width * ratio)),
                   static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
@@ -133,7 +195,7 @@ ImageSurface::ImageSurface(int width_px, int height_px, double pixel_ratio)
   image_.setDotsPerMeterX(kViewDotsPerMeter);
   image_.setDotsPerMeterY(kViewDotsPerMeter);
   image_.fill(Qt::white);
-  Begin(&image_, width, height);
+  Begin(&image_, width / zoom_, height / zoom_);
 }
 
 ImageSurface::~ImageSurface() {
@@ -141,6 +203,7 @@ ImageSurface::~ImageSurface() {
 }
 
 const QImage& ImageSurface::Image() {
+  Volcar();
   Painter().end();
   Painter().begin(&image_);
   Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -151,19 +214,25 @@ const QImage& ImageSurface::Image() {
 
 PagedSurface::PagedSurface(QPagedPaintDevice* device)
     : PainterSurface(1440.0 / device->logicalDpiX(), true), device_(device) {
-  const QRect area = device->pageLayout().paintRectPixels(device->logicalDpiX());
-  Begin(device, area.width(), area.height());
+  // The paintable area exactly, from its size in points: the page laid out
+  // here is the page the view lays out, to the twip.
+  const QRectF area = device->pageLayout().paintRect(QPageLayout::Point);
+  const double pixeles_por_punto = device->logicalDpiX() / 72.0;
+  Begin(device, area.width() * pixeles_por_punto, area.height() * pixeles_por_punto);
 }
 
 PagedSurface::~PagedSurface() {
+  Volcar();
   if (Painter().isActive()) Painter().end();
 }
 
 bool PagedSurface::NewPage() {
+  Volcar();
   return device_->newPage();
 }
 
 void PagedSurface::EndDoc() {
+  Volcar();
   Painter().end();
 }
 

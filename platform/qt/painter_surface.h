@@ -1,7 +1,14 @@
 #pragma once
 // The drawing surface on Qt: a QPainter over the page view's picture (a
-// 96-dpi QImage, 15 twips per pixel) or over a paged device (a printer or a
-// PDF file). Coordinates are twips, turned into device pixels here.
+// 96-dpi QImage, 15 twips per pixel at zoom 1) or over a paged device (a
+// printer or a PDF file). Coordinates are twips of the page, turned into
+// device pixels here.
+//
+// Every surface measures text alike: unhinted advances of the font read
+// once at a large reference size and scaled to the size asked for, so that
+// a page breaks its lines and pages the same on the page view at any zoom,
+// on the printer and in a PDF. The page view at a zoom only scales the
+// drawing: its measures, width and height stay those of the page.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -26,11 +33,15 @@ class PainterSurface : public Surface {
   double TwipsPerPixelY() const override { return twips_per_pixel_; }
 
  protected:
-  PainterSurface(double twips_per_pixel, bool printer)
-      : twips_per_pixel_(twips_per_pixel), printer_(printer) {}
+  // `escala`: device pixels drawn for each of the surface's own pixels
+  // (the page view's zoom; 1 on a paged device).
+  PainterSurface(double twips_per_pixel, bool printer, double escala = 1)
+      : twips_per_pixel_(twips_per_pixel), printer_(printer), escala_(escala) {}
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
   QPainter& Painter() { return painter_; }
+  // Draws the text still held back (see DoPrint).
+  void Volcar();
 
   void FontChanged() override;
   void DoPrint(double x, double y, std::string_view text) override;
@@ -41,33 +52,66 @@ class PainterSurface : public Surface {
   void DoClear() override;
 
  private:
-  double Px(double twips) const { return twips / twips_per_pixel_; }
+  double Px(double twips) const { return twips / twips_per_pixel_ * escala_; }
   QPen Pen(uint32_t colour) const;
-  const QFontMetricsF& Metrics() const;
 
   double twips_per_pixel_;
   bool printer_;
+  double escala_;
   double width_ = 0, height_ = 0;  // twips
-  QPaintDevice* device_ = nullptr;
+  // The layout prints item by item, mostly a character at a time; text that
+  // goes on where the last ended, in the same font and colour, is held
+  // back and drawn as one run.
+  struct Tramo {
+    bool activo = false;
+    double x = 0, y = 0, fin = 0;  // twips
+    FontSpec fuente;
+    QFont qfont;
+    uint32_t color = 0;
+    std::string texto;
+  } tramo_;
   QPainter painter_;
+  // The font drawn, at its size on the device: made when text is drawn,
+  // not on every change of font (the layout changes it item by item).
+  const QFont& FuenteQt();
   QFont font_;
-  mutable std::optional<QFontMetricsF> metrics_;
+  bool font_al_dia_ = false;
+  FontSpec clave_metricas_;  // the face metricas_ belongs to (its size aside)
+  const struct MetricasFuente* metricas_ = nullptr;
 };
 
-// The page view: a white picture of width × height pixels at 96 dpi. On a
-// high-density screen the picture holds `pixel_ratio` device pixels per
-// pixel, so that it shows sharp there; everything is still measured and
-// laid out in the page view's pixels, as on a plain screen.
+// The measures of one face (name, bold, italic) at the reference size: the
+// advance of each of the 256 codes and the ascent and descent, in twips at
+// one point; a size of n points measures n times as much. Shared by every
+// surface and thread.
+struct MetricasFuente {
+  double avance[256] = {};
+  double ascenso = 0, descenso = 0;
+};
+const MetricasFuente& MetricasDe(const FontSpec& font);
+
+// The page view: a white picture of width × height pixels at 96 dpi that
+// shows the page at `zoom` (a page of 796 pixels at zoom 1 is 1592 pixels
+// at zoom 2). On a high-density screen the picture holds `pixel_ratio`
+// device pixels per pixel, so that it shows sharp there. Everything is
+// measured and laid out in the page's own twips (15 to a pixel at zoom 1),
+// whatever the zoom and the density.
 class ImageSurface : public PainterSurface {
  public:
-  ImageSurface(int width_px, int height_px, double pixel_ratio = 1);
+  ImageSurface(int width_px, int height_px, double pixel_ratio = 1, double zoom = 1);
   ~ImageSurface() override;
   double PixelRatio() const { return image_.devicePixelRatio(); }
+  double Zoom() const { return zoom_; }
+  // The picture's size in its own pixels.
+  int WidthPixels() const { return ancho_px_; }
+  int HeightPixels() const { return alto_px_; }
   // The picture as drawn so far (drawing stops while it is read).
   const QImage& Image();
 
  private:
   QImage image_;
+  double zoom_;
+  int ancho_px_, alto_px_;
 };
 
 // A printer or a PDF writer. Its paintable area starts at the device's

@@ -27,7 +27,12 @@ QFont QtFontFor(const FontSpec& font) {
   q.setItalic(font.italic);
   q.setUnderline(font.underline);
   q.setStrikeOut(font.strikethru);
-  q.setKerning(false);  // widths add up character by character, as the engine measures them
+  // Widths add up character by character, as the engine measures them:
+  // no kerning, no ligatures, and the font's own unhinted advances at
+  // every size and on every device.
+  q.setKerning(false);
+  q.setStyleStrategy(QFont::PreferNoShaping);
+  q.setHintingPreference(QFont::PreferNoHinting);
   return q;
 }
 

@@ -157,4 +157,58 @@ TEST(CollectionFile, HeaderNumbersMayCarryBlanksAndDecimals) {
   EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, 4);
 }
 
+TEST(CollectionFile, FirstProblemAndPageNumbersComeInTheRangeTheOptionsAdmit) {
+  const std::pair<const char*, int32_t> casos[] = {
+      {" 2147483647", 1999}, {" 2000", 1999}, {" 1999", 1999}, {" 0", 1}, {"-2147483648", 1}};
+  for (const auto& [texto, esperado] : casos) {
+    std::string bytes = kSinImagenes;
+    bytes.replace(bytes.find(" 1#PAGINI"), 2, texto);
+    bytes.replace(bytes.find(" 1#PROINI"), 2, texto);
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, esperado) << texto;
+    EXPECT_EQ(leida.Coleccion->Cabecera.PagIni, esperado) << texto;
+  }
+}
+
+// A header text is kept as it is, so one that holds the tag ending its own
+// element or the header is refused with a message that names the text;
+// every other text reads back unchanged.
+TEST(CollectionFile, HeaderTextsThatWouldEndTheirElementAreRefused) {
+  struct Caso {
+    std::string TCabecera::*campo;
+    const char* texto;
+    const char* nombre;  // empty: the text is kept
+  };
+  const Caso casos[] = {
+      {&TCabecera::Titulo, "Acids #TITULO) bases", "title"},
+      {&TCabecera::PreTit, "#PRETIT)", "line above the title"},
+      {&TCabecera::PosTi1, "x#CABECERA)y", "first line under the title"},
+      {&TCabecera::PosTi2, "#POSTI2)", "second line under the title"},
+      {&TCabecera::ProPre, "#CABECERA)", "text before each problem number"},
+      {&TCabecera::ProSuf, ")#PROSUF)", "text after each problem number"},
+      {&TCabecera::Titulo, "#PRETIT) #POSTI1( #TITULO #CABECERA(", ""},
+      {&TCabecera::ProPre, "#PROSUF)", ""},
+      {&TCabecera::PosTi1, "#posti1)", ""},
+  };
+  for (const Caso& caso : casos) {
+    TCabecera c = CabeceraEjemplo();
+    c.NProb = 1;
+    c.*caso.campo = caso.texto;
+    const std::vector<TProblema> problemas = {ProblemaEjemplo()};
+    const ArchivoEscrito escrito = EscribirBytesColeccion(c, problemas, Tabla({}));
+    if (*caso.nombre) {
+      ASSERT_TRUE(escrito.Error) << caso.texto;
+      EXPECT_TRUE(escrito.Bytes.empty());
+      EXPECT_NE(escrito.Error->Descripcion.find(caso.nombre), std::string::npos)
+          << escrito.Error->Descripcion;
+      continue;
+    }
+    ASSERT_FALSE(escrito.Error) << caso.texto;
+    const LecturaColeccion leida = LeerBytesColeccion(escrito.Bytes);
+    ASSERT_TRUE(leida.Coleccion) << caso.texto << ": " << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Cabecera, c) << caso.texto;
+  }
+}
+
 }  // namespace

@@ -33,6 +33,12 @@ class CollectionFiles : public ::testing::Test {
     HTFC_IniciarSimbolos();
     PaginaHTFC() = HTFC_Pagina{};
     Comunes().TxtInvalidFile = "Invalid file";
+    Comunes().TxtInvalidFile_NotCollection = "Not a collection";
+    Comunes().TxtInvalidFile_Damaged = "Damaged collection";
+    Comunes().TxtInvalidFile_Unreadable = "Cannot read";
+    Comunes().TxtInvalidFile_Name = "Only .COL";
+    Comunes().TxtDetails = "Details:";
+    Comunes().TxtFileNotFound = "Not found";
     Comunes().TxtCantSaveImage = "Picture missing";
     Comunes().TxtCantSaveFile = "Cannot save";
     Comunes().TxtErrorWriteProtectFile = "Write-protected";
@@ -112,6 +118,9 @@ TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
   std::string bytes = *files::ReadWholeFile(good);
   const auto truncated = dir_.Write("cut.COL", bytes.substr(0, bytes.size() / 2));
   const auto wrong_name = dir_.Write("good.COLx", bytes);
+  const auto other = dir_.Write("notes.COL", "Shopping list");
+  const auto folder = dir_.path() / "folder.COL";
+  std::filesystem::create_directory(folder);
   ASSERT_TRUE(AbrirColeccion(good));
   Coleccion().HayCambios = true;  // an edit not yet saved
   const EstadoColeccion before = Coleccion();
@@ -121,11 +130,19 @@ TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
     std::filesystem::path file;
     std::string message;
   };
+  // What is wrong in the user's words, the file, and the technical detail
+  // on a line of its own; a missing file is named with its whole path.
   const std::vector<Case> cases = {
       {truncated,
-       "Invalid file\r\ncut.COL\r\nByte 11: The header has no end (\"#CABECERA)\" is missing)."},
-      {wrong_name, "Invalid file\r\ngood.COLx\r\nThe file name does not end in \".COL\"."},
-      {dir_.path() / "none.COL", "Invalid file\r\nnone.COL\r\nThe file cannot be read."},
+       "Damaged collection\r\ncut.COL\r\n\r\nDetails: Byte 11: The header has no end "
+       "(\"#CABECERA)\" is missing)."},
+      {other,
+       "Not a collection\r\nnotes.COL\r\n\r\nDetails: Byte 1: This is not a collection file: "
+       "it does not begin with \"#CABECERA(\"."},
+      {wrong_name,
+       "Only .COL\r\ngood.COLx\r\n\r\nDetails: The file name does not end in \".COL\"."},
+      {folder, "Cannot read\r\nfolder.COL\r\n\r\nDetails: The file cannot be read."},
+      {dir_.path() / "none.COL", "Not found\r\n" + (dir_.path() / "none.COL").string()},
   };
   for (const Case& c : cases) {
     messages_->shown.clear();
@@ -141,6 +158,20 @@ TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
     EXPECT_TRUE(now.HayCambios);
   }
   EXPECT_TRUE(window_.log.empty());
+}
+
+TEST_F(CollectionFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directory(dir_.path() / "kept");
+  const auto target = Saved("kept/Gases.COL", 1, "First ");
+  const auto link = dir_.path() / "Gases.COL";
+  std::filesystem::create_symlink(target, link);
+  Open(2, "Second ");
+  Coleccion().ArchivoColeccion = link;
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  const LecturaColeccion leida = LeerBytesColeccion(*files::ReadWholeFile(target));
+  ASSERT_TRUE(leida.Coleccion);
+  EXPECT_EQ(leida.Coleccion->Cabecera.NProb, 2);
 }
 
 TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {

@@ -107,10 +107,38 @@ TEST_F(EducationalSystems, BlocksEndAtTheFirstMisplacedOrUnclosedAsig) {
   const std::string bueno = Bloque("Chemistry", "ENG_Q.lmo", "<QUI>");
   EXPECT_EQ(Cargar(bueno + "<ASIG><NOM>x</NOM>"), "");
   EXPECT_EQ(SistemaEducativo().N_ASIG, 1);
-  EXPECT_EQ(Cargar("</ASIG>" + bueno), "");
+}
+
+// A file that gives no subject at all says which file and why.
+TEST_F(EducationalSystems, AFileWithoutSubjectsSaysWhy) {
+  const std::string bueno = Bloque("Chemistry", "ENG_Q.lmo", "<QUI>");
+  const std::pair<std::string, std::string> casos[] = {
+      {"", "test.sed, it holds no subject (no \"<ASIG>\" block)"},
+      {"<NOMSYS>Only a name</NOMSYS>", "test.sed, it holds no subject (no \"<ASIG>\" block)"},
+      {"<ASIG><NOM>x</NOM>",
+       "test.sed, it holds no subject: \"<ASIG>\" has no closing \"</ASIG>\""},
+      {"</ASIG>" + bueno,
+       "test.sed, it holds no subject: \"</ASIG>\" comes before the first \"<ASIG>\""},
+  };
+  for (const auto& [contenido, fallo] : casos) {
+    EXPECT_EQ(Cargar(contenido), fallo) << contenido;
+    EXPECT_EQ(SistemaEducativo().N_ASIG, 0);
+  }
+}
+
+TEST_F(EducationalSystems, NamesAreCutAndOverlongFileNamesSpoilTheFile) {
+  const std::string largo(5000, 'n');
+  EXPECT_EQ(LeerNombreSYSEDU(dir_.Write("a.sed", "<NOMSYS>" + largo + "</NOMSYS>")),
+            std::string(80, 'n'));
+  EXPECT_EQ(Cargar("<ASIG><NOM>" + largo +
+                   "</NOM><MODG>m</MODG><IMG>i.jpg</IMG><MODB><QUI></MODB></ASIG>"),
+            "");
+  EXPECT_EQ(SistemaEducativo().ASIG_NOM[1], std::string(80, 'n'));
+  EXPECT_EQ(Cargar(Bloque("Chemistry", std::string(256, 'm'), "<QUI>")),
+            "test.sed, subject 1: <MODG> is longer than 255 characters");
   EXPECT_EQ(SistemaEducativo().N_ASIG, 0);
-  EXPECT_EQ(Cargar(""), "");
-  EXPECT_EQ(SistemaEducativo().N_ASIG, 0);
+  EXPECT_EQ(Cargar(Bloque("Chemistry", std::string(255, 'm'), "<QUI>")), "");
+  EXPECT_EQ(SistemaEducativo().N_ASIG, 1);
 }
 
 TEST_F(EducationalSystems, MissingSystemFileOrNoSystemGivesNoSubjects) {
@@ -321,7 +349,7 @@ TEST_F(EducationalSystems, DamagedFilesNeverCrashTheReaders) {
   EXPECT_GT(conTitulo, 40);
   std::string ruido(5000, '\0');
   for (char& c : ruido) c = static_cast<char>(sed.Numero(256));
-  EXPECT_EQ(Cargar(ruido), "");
+  EXPECT_EQ(Cargar(ruido).rfind("test.sed, it holds no subject", 0), 0u);
   EXPECT_EQ(SistemaEducativo().N_ASIG, 0);
 }
 

@@ -99,18 +99,60 @@ TEST_F(PageDrawing, EveryAnswerPlacementPaginates) {
   }
 }
 
-TEST_F(PageDrawing, ABlockTallerThanAPageStandsAlone) {
+// The characters drawn on the pages from `desde` on, in order (the layout
+// prints them one by one), each page checked to fit.
+std::string DrawnFrom(int16_t desde, RecordingWindow& window) {
   EstadoColeccion& col = Coleccion();
-  col.Cabecera.NProb = 3;
-  for (int i = 0; i < 3; ++i) col.Problemas[i].Enunciado = "Short.";
-  for (int l = 0; l < 200; ++l) col.Problemas[1].Enunciado += "&LFA long list of data.";
-  ComponerBloques(3);
-  EXPECT_EQ(col.NumPaginas, 3);
-  EXPECT_EQ(col.Bloques[0].Pagina, 1);
-  EXPECT_EQ(col.Bloques[1].Pagina, 2);
-  EXPECT_EQ(col.Bloques[2].Pagina, 3);
-  EXPECT_EQ(col.PaginaActual, 3);  // the page of problem 3 is shown
-  EXPECT_EQ(window_.label, "Pag 3/3");
+  std::string drawn;
+  for (int16_t p = desde; p <= col.NumPaginas; ++p) {
+    col.PaginaActual = p;
+    window.page.ClearLog();
+    MostrarPagina();
+    EXPECT_GT(PaginaHTFC().HTFC_Marca, 0) << p;
+    const std::string& log = window.page.Log();
+    for (size_t at = log.find("text "); at != std::string::npos; at = log.find("\ntext ", at + 1)) {
+      const size_t open = log.find('"', at), close = log.find('"', open + 1);
+      drawn += log.substr(open + 1, close - open - 1);
+    }
+  }
+  return drawn;
+}
+
+// A problem taller than a page starts a page and goes on over the next
+// ones, cut between its lines, or where it wraps when it is one long
+// paragraph: every piece of it is drawn once, no page overflows, and each
+// piece's zone leads to the problem's block.
+TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
+  for (const char* separator : {"&LF", " "}) {
+    SCOPED_TRACE(separator);
+    Coleccion() = EstadoColeccion{};
+    EstadoColeccion& col = Coleccion();
+    col.Cabecera.NProb = 3;
+    for (int i = 0; i < 3; ++i) col.Problemas[i].Enunciado = "Short.";
+    const int rows = std::string(separator) == " " ? 2000 : 200;
+    for (int l = 0; l < rows; ++l) {
+      // "&." is a locale token: the cut is found in the text as written.
+      col.Problemas[1].Enunciado += separator + ("row" + std::to_string(10000 + l) + "&.5");
+    }
+    ComponerBloques(3);
+    EXPECT_EQ(col.Bloques[0].Pagina, 1);
+    EXPECT_EQ(col.Bloques[1].Pagina, 2);
+    ASSERT_GE(col.Bloques[1].Cortes.size(), 3u);
+    EXPECT_EQ(col.PaginaActual, col.Bloques[2].Pagina);  // the page of problem 3 is shown
+    for (int16_t p = 2; p < col.Bloques[2].Pagina; ++p) {
+      col.PaginaActual = p;
+      MostrarPagina();
+      ASSERT_GE(MarcasPagina().NumZonas, 1);
+      EXPECT_EQ(MarcasPagina().ZonaBloque[0], 2) << p;
+    }
+    const std::string drawn = DrawnFrom(2, window_);
+    for (int l = 0; l < rows; ++l) {
+      const std::string row = "row" + std::to_string(10000 + l) + ".5";
+      const size_t at = drawn.find(row);
+      EXPECT_NE(at, std::string::npos) << row;
+      EXPECT_EQ(drawn.find(row, at + 1), std::string::npos) << row;
+    }
+  }
 }
 
 TEST_F(PageDrawing, PaginationShowsTheWindowAgain) {
@@ -159,9 +201,10 @@ TEST_F(PageDrawing, ThePageNumberFollowsPagIni) {
     const size_t last = log.rfind("text ");
     return log.substr(last, log.find('\n', last) - last);
   };
-  // 16875 - 907 - 247.5 (the number's height at 11 points) = 15720.
-  EXPECT_EQ(number_line(1), "text 10923 15720 \"5\" Times New Roman 11 #808080");
-  EXPECT_EQ(number_line(2), "text 907 15720 \"6\" Times New Roman 11 #808080");
+  // On the A4 sheet: 16837.8 - 907.1 - 247.5 (the number's height at 11
+  // points) = 15683; 11905.5 - 907.1 - 110 (its width) = 10888.
+  EXPECT_EQ(number_line(1), "text 10888 15683 \"5\" Times New Roman 11 #808080");
+  EXPECT_EQ(number_line(2), "text 907 15683 \"6\" Times New Roman 11 #808080");
   EXPECT_EQ(window_.label, "Pag 2/" + std::to_string(Coleccion().NumPaginas));
 }
 

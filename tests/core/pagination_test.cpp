@@ -16,14 +16,14 @@ struct LineasPorPagina {
   int capacidad;
   std::vector<std::string> textos;  // every text laid out
 
-  int32_t operator()(const std::string& texto) {
+  ResultadoPagina operator()(const std::string& texto) {
     textos.push_back(texto);
     int32_t marca = 0;
     int linea = 0;
     for (const std::string& l : rt::Split(texto + "&LF", "&LF")) {
       if (linea == static_cast<int>(rt::Split(texto + "&LF", "&LF").size()) - 1) break;
       if (l.starts_with("#MARK")) marca = static_cast<int32_t>(rt::Val(l.substr(6, 3)));
-      if (++linea > capacidad) return -marca;
+      if (++linea > capacidad) return {-marca, linea - 1};
     }
     return marca;
   }
@@ -97,13 +97,30 @@ TEST(Pagination, AnswersOnSeparatePagesStartANewPage) {
   EXPECT_EQ(Paginar(sin_respuestas, c, l), 1);
 }
 
-TEST(Pagination, ABlockTallerThanAPageGetsAPageOfItsOwn) {
+// A block of 50 lines on pages of 10: it moves to a page of its own and
+// goes on over the next pages, cut between lines, every line on one page.
+TEST(Pagination, ABlockTallerThanAPageGoesOnOverTheNextPagesCutBetweenLines) {
   std::vector<TBloque> b = Bloques(4);
-  b[1].Texto = MarcaBloque(2) + "tall" + rt::String(1, ' ');
-  for (int i = 0; i < 50; ++i) b[1].Texto += "&LF";
+  b[1].Texto = MarcaBloque(2) + "line 0";
+  for (int i = 1; i < 50; ++i) b[1].Texto += "&LFline " + std::to_string(i);
+  b[1].Texto += "&LF";
   LineasPorPagina l{10, {}};
-  EXPECT_EQ(Paginar(b, TCabecera{}, l), 3);
-  EXPECT_EQ(Paginas(b), (std::vector<int32_t>{1, 2, 3, 3}));
+  const int32_t paginas = Paginar(b, TCabecera{}, l);
+  EXPECT_EQ(b[0].Pagina, 1);
+  EXPECT_EQ(b[1].Pagina, 2);
+  ASSERT_EQ(b[1].Cortes.size(), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    EXPECT_TRUE(
+        b[1].Texto.substr(b[1].Cortes[k]).starts_with("line " + std::to_string(10 * (k + 1))))
+        << k;
+  }
+  // The blocks after it follow on the pages after its last piece.
+  EXPECT_GT(b[2].Pagina, b[1].Pagina + 3);
+  EXPECT_EQ(b[3].Pagina, paginas);
+  EXPECT_TRUE(b[0].Cortes.empty());
+  // A second pagination starts afresh.
+  Paginar(b, TCabecera{}, l);
+  EXPECT_EQ(b[1].Cortes.size(), 4u);
 }
 
 TEST(Pagination, AHeaderTallerThanAPageStillPlacesEveryBlock) {

@@ -75,23 +75,22 @@ const Case kCases[] = {
      u8"text 908 907 \"a\" Times New Roman 12 bu #000000\n"
      u8"text 1030 907 \"b\" Times New Roman 12 bs #000000\n"
      u8"text 1152 907 \"c\" Times New Roman 12 #000000\n"},
-    // A larger size stands on the line's first baseline (216 - 432 above the
-    // top). The line box keeps the first font's height but measures its
-    // ascent against the axis of the last size (0.574 × 540): the line rises
-    // by 154.98.
+    // A larger size stands on the line's first baseline (432 - 216 above the
+    // nominal top); the line reaches that far up, so the larger text's top
+    // lies on the top margin and the line's nominal top 216 below it.
     {"ab&FS=24:c",
-     u8"text 908 752 \"a\" Times New Roman 12 #000000\n"
-     u8"text 1030 752 \"b\" Times New Roman 12 #000000\n"
-     u8"text 1152 536 \"c\" Times New Roman 24 #000000\n"},
+     u8"text 908 1123 \"a\" Times New Roman 12 #000000\n"
+     u8"text 1030 1123 \"b\" Times New Roman 12 #000000\n"
+     u8"text 1152 907 \"c\" Times New Roman 24 #000000\n"},
     {"&FN=Arial:a&alfab",
      u8"text 908 907 \"a\" Arial 12 #000000\n"
      u8"text 1029 883 \"α\" Symbol 12 #000000\n"
      u8"text 1150 907 \"b\" Arial 12 #000000\n"},
-    // A tab to half the text width (10095.83 twips) from the line's start.
+    // A tab to half the text width (10091.34 twips) from the line's start.
     {"ab&SP=50:x",
      u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
      u8"text 1030 907 \"b\" Times New Roman 12 #000000\n"
-     u8"text 5956 907 \"x\" Times New Roman 12 #000000\n"},
+     u8"text 5954 907 \"x\" Times New Roman 12 #000000\n"},
     // A value code without its ":" ends the line.
     {"ab&FC=Rojo cd",
      u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
@@ -170,17 +169,14 @@ TEST_F(EnginePage, StylesAndColoursCarryIntoTheNextLines) {
   EXPECT_NE(texts[2].find("\"c\" Times New Roman 12 #00FF00"), std::string::npos);
 }
 
-TEST_F(EnginePage, FontSizeCodeFollowsTheZoomAndThePageView) {
+// The page is laid out at its own scale: neither the zoom nor the screen's
+// density changes the size a "&FS=" code sets.
+TEST_F(EnginePage, FontSizeCodeIsThePagesOwnWhateverTheZoomAndScreen) {
   PaginaHTFC().Zoom = 2;
-  const auto view = Lines(Layout("&FS=12:a"), "text");
-  ASSERT_EQ(view.size(), 1u);
-  EXPECT_NE(view[0].find("Times New Roman 24"), std::string::npos);
-  // A page view of a screen with 12 twips per pixel (120 dpi) sets 4/5 of it.
-  PaginaHTFC().Zoom = 1;
   PaginaHTFC().TwipsPorPixelPantallaX = 12;
-  const auto screen = Lines(Layout("&FS=15:a"), "text");
-  ASSERT_EQ(screen.size(), 1u);
-  EXPECT_NE(screen[0].find("Times New Roman 12"), std::string::npos);
+  const auto view = Lines(Layout("&FS=15:a"), "text");
+  ASSERT_EQ(view.size(), 1u);
+  EXPECT_NE(view[0].find("Times New Roman 15"), std::string::npos);
 }
 
 TEST_F(EnginePage, SubscriptsDeepenTheLine) {

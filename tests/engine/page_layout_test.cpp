@@ -1,7 +1,11 @@
 // One page on the fixed-metric page view: plain lines are 270 twips tall and
-// follow one another every 324 (TH + TextHeight("H") / 5); the text area runs
-// from 907.09 to 16845 − 907.09, so 46 plain lines fit on a page.
+// follow one another every 324 (TH + TextHeight("H") / 5); the page is the A4
+// sheet (11905.5 × 16837.8 twips) with margins of 907.09, so 46 plain lines
+// fit on a page.
 #include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
 
 #include "tests/engine/engine_fixture.h"
 
@@ -20,16 +24,29 @@ TEST_F(EnginePage, AnEmptyTextIsOneEmptyLineWithoutMarks) {
   EXPECT_EQ(MarcasPagina().NumZonas, 0);
 }
 
-TEST_F(EnginePage, PageGeometryOfThePageView) {
-  Layout("x");
+// The view's page is the sheet of paper, whatever the zoom: its text area
+// is exactly the printer's (A4 less 16 mm from each edge).
+TEST_F(EnginePage, PageGeometryOfThePageViewIsTheSheetAtEveryZoom) {
   const HTFC_Pagina& pg = PaginaHTFC();
-  EXPECT_DOUBLE_EQ(pg.HTFC_AnchoPagina, 794 * 15);
-  EXPECT_DOUBLE_EQ(pg.HTFC_AltoPagina, 1123 * 15);
-  EXPECT_NEAR(pg.HTFC_MargenIzq, 907.0866, 1e-3);
-  EXPECT_NEAR(pg.HTFC_MargenInf, 907.0866, 1e-3);
-  PaginaHTFC().Zoom = 2;
-  Layout("x");
-  EXPECT_NEAR(pg.HTFC_MargenSup, 2 * 907.0866, 1e-3);
+  for (double zoom : {0.5, 1.0, 2.0}) {
+    PaginaHTFC().Zoom = zoom;
+    Layout("x");
+    EXPECT_NEAR(pg.HTFC_AnchoPagina, 11905.5118, 1e-3);
+    EXPECT_NEAR(pg.HTFC_AltoPagina, 16837.7953, 1e-3);
+    EXPECT_NEAR(pg.HTFC_MargenIzq, 907.0866, 1e-3);
+    EXPECT_NEAR(pg.HTFC_MargenSup, 907.0866, 1e-3);
+  }
+  const double view_width = pg.HTFC_AnchoPagina - pg.HTFC_MargenIzq - pg.HTFC_MargenDer;
+  const double view_height = pg.HTFC_AltoPagina - pg.HTFC_MargenSup - pg.HTFC_MargenInf;
+  // A printer whose printable area is A4 less its offsets.
+  RecordingSurface printer(
+      RecordingSurface::Device{11905.5118 - 348 - 148, 16837.7953 - 287 - 286, 2.4, true});
+  PaginaHTFC().HTFC_Impresora = &printer;
+  PaginaHTFC().HayImpresora = true;
+  double size = 12;
+  HTFC_ImprimirTexto("a", size, printer);
+  EXPECT_NEAR(pg.HTFC_AnchoPagina - pg.HTFC_MargenIzq - pg.HTFC_MargenDer, view_width, 1e-3);
+  EXPECT_NEAR(pg.HTFC_AltoPagina - pg.HTFC_MargenSup - pg.HTFC_MargenInf, view_height, 1e-3);
 }
 
 TEST_F(EnginePage, MarksOpenZonesAndGiveTheLastMark) {
@@ -78,12 +95,12 @@ TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
   EXPECT_LT(PaginaHTFC().HTFC_Marca, 0);
 }
 
-TEST_F(EnginePage, ASizeOfZeroBecomesFiveTimesTheZoom) {
+TEST_F(EnginePage, ASizeOfZeroBecomesFivePointsAtAnyZoom) {
   PaginaHTFC().Zoom = 2;
   double size = 0;
   HTFC_ImprimirTexto("a", size, surface);
-  EXPECT_DOUBLE_EQ(size, 10);
-  EXPECT_NE(surface.Log().find("Times New Roman 10"), std::string::npos);
+  EXPECT_DOUBLE_EQ(size, 5);
+  EXPECT_NE(surface.Log().find("Times New Roman 5"), std::string::npos);
 }
 
 TEST_F(EnginePage, ALongLineIsDrawnInPartsAtTheSameLeftPosition) {
@@ -156,7 +173,7 @@ TEST_F(EnginePage, WithoutAPrinterThePrinterKeepsThePreviousGeometry) {
   PaginaHTFC().HTFC_Impresora = &printer;
   double size = 12;
   HTFC_ImprimirTexto("a", size, printer);
-  EXPECT_DOUBLE_EQ(PaginaHTFC().HTFC_AnchoPagina, 794 * 15);
+  EXPECT_NEAR(PaginaHTFC().HTFC_AnchoPagina, 11905.5118, 1e-3);
   EXPECT_NEAR(PaginaHTFC().HTFC_MargenIzq, 907.0866, 1e-3);
 }
 
@@ -166,6 +183,43 @@ TEST_F(EnginePage, DebugSwitchOutlinesBoxesAndAxes) {
   EstadoHTFC().DepurarCajas = false;
   EXPECT_NE(log.find("box 907 907 1151 1177 w1 #C0C0C0"), std::string::npos);
   EXPECT_NE(log.find("line 907 1062 1151 1062 w1 #00FFFF"), std::string::npos);
+}
+
+// A line is as tall as its tallest text and construct: text after a larger
+// "&FS=" (also inside a fraction's numerator) never reaches into the line
+// above, and the line below starts under it.
+TEST_F(EnginePage, ALineIsAsTallAsItsTallestText) {
+  struct Drawn {
+    std::string chars;
+    double top, bottom;
+  };
+  const auto drawn = [&](const std::string& log) {
+    std::vector<Drawn> out;
+    for (const std::string& line : Lines(log, "text")) {
+      std::istringstream in(line);
+      std::string word, chars;
+      double x = 0, y = 0;
+      in >> word >> x >> y >> std::quoted(chars);
+      double size = 0;  // the last number after the font's name
+      for (std::string token; in >> token;) {
+        if (std::isdigit(static_cast<unsigned char>(token[0]))) size = std::stod(token);
+      }
+      out.push_back({chars, y, y + 1.125 * 20 * size});  // TextHeight of the fixed metrics
+    }
+    return out;
+  };
+  for (const char* middle : {"b&FS=24:c", "b&FS=30:", "#COC(b&FS=24:c#N)(d#COC)",
+                             "x_2#COC(&FS=20:c#N)(d#COC) and &FS=28:y"}) {
+    const std::vector<Drawn> d = drawn(Layout(std::string("a&LF") + middle + "&LFz"));
+    ASSERT_GE(d.size(), 3u) << middle;
+    ASSERT_EQ(d.front().chars, "a");
+    ASSERT_EQ(d.back().chars, "z");
+    for (size_t k = 1; k + 1 < d.size(); ++k) {
+      EXPECT_GE(d[k].top, d.front().bottom) << middle << " " << d[k].chars;
+      EXPECT_GE(d.back().top, d[k].bottom) << middle << " " << d[k].chars;
+    }
+    EXPECT_GE(d.back().top, d.front().bottom) << middle;
+  }
 }
 
 }  // namespace

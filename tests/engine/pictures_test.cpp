@@ -158,10 +158,10 @@ TEST_F(Pictures, ANegativeHeightHangsOverTheLinesUpright) {
             "picture 1000 1730 1247 624\nbox 1000 2354 2247 1730 w1 #000000\n");
 }
 
-TEST_F(Pictures, SizesFollowTheZoom) {
+TEST_F(Pictures, SizesAreThePagesWhateverTheZoom) {
   Picture(img / "wide.gif", 200, 100);
   PaginaHTFC().Zoom = 2;
-  EXPECT_EQ(DrawImg("#IMG('wide.gif'DXMM=40:DYMM=30:#IMG)"), "picture 1000 2 4535 2268\n");
+  EXPECT_EQ(DrawImg("#IMG('wide.gif'DXMM=40:DYMM=30:#IMG)"), "picture 1000 1136 2268 1134\n");
 }
 
 TEST_F(Pictures, NamesAreFoundWithoutRegardToCase) {

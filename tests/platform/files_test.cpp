@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/support/test_support.h"
 
 namespace {
@@ -32,6 +34,54 @@ TEST(Files, AFailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(files::ReadWholeFile(target / "inside.txt"), "kept");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(Files, ReplacingAFileKeepsItsPermissions) {
+  TempFolder dir;
+  const auto path = dir.Write("private.col", "old");
+  for (const auto perms :
+       {std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+            std::filesystem::perms::group_read | std::filesystem::perms::others_read}) {
+    std::filesystem::permissions(path, perms);
+    ASSERT_TRUE(files::WriteFileAtomic(path, "new"));
+    EXPECT_EQ(std::filesystem::status(path).permissions(), perms);
+  }
+}
+
+TEST(Files, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.path() / "real");
+  const auto target = dir.Write("real/set.col", "old");
+  const auto link = dir.path() / "set.col";
+  std::filesystem::create_symlink("real/set.col", link);
+  // A chain of links, the last one relative to its own folder.
+  const auto link2 = dir.path() / "again.col";
+  std::filesystem::create_symlink(link, link2);
+  ASSERT_TRUE(files::WriteFileAtomic(link2, "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_TRUE(std::filesystem::is_symlink(link2));
+  EXPECT_EQ(files::ReadWholeFile(target), "new");
+  // No temporary file is left beside the link or the target.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "real"), {}), 1);
+}
+
+TEST(Files, LeftoversOfAnEarlierCutShortSaveGo) {
+  TempFolder dir;
+  const auto old_time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+  const auto leftover = dir.Write(".set.col.a1B2c3", "half");
+  std::filesystem::last_write_time(leftover, old_time);
+  // What is not a temporary file of this very file stays: another file's,
+  // a name of another shape, and a save that may still be running.
+  const auto other = dir.Write(".other.col.a1B2c3", "half");
+  std::filesystem::last_write_time(other, old_time);
+  const auto shape = dir.Write(".set.col.bak", "mine");
+  std::filesystem::last_write_time(shape, old_time);
+  const auto running = dir.Write(".set.col.Zz9Yy8", "in progress");
+  ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new"));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
+  for (const auto& kept : {other, shape, running}) EXPECT_TRUE(files::FileExists(kept)) << kept;
 }
 
 TEST(Files, WritingIntoAMissingFolderFailsCleanly) {

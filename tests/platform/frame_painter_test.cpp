@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "tests/support/test_support.h"
+
 namespace {
 
 struct Tile {
@@ -99,8 +101,8 @@ TEST(FramePainter, ProgramSkinsLookRight) {
   DibujarMarco(p, 270, 10, 140, 180, "Pages", false);
   DibujarMarco(p, 10, 140, 150, 50, "Copies", false);
   p.end();
-  const auto out = std::filesystem::temp_directory_path() / "qc_frame_painter.png";
-  ASSERT_TRUE(image.save(QString::fromStdString(out.string())));
+  testing_support::TempFolder folder;
+  ASSERT_TRUE(image.save(QString::fromStdString((folder.path() / "frames.png").string())));
   // The left edge line of the first frame shows between the rows.
   const QColor edge = image.pixelColor(15, 80);
   EXPECT_LT(edge.red(), 200);

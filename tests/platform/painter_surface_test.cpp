@@ -47,18 +47,89 @@ TEST(QtFonts, SymbolFontCodesBecomeTheirCharacters) {
   EXPECT_EQ(QtTextFor("Times New Roman", "a\x96"), QString("a") + QChar(0x2013));
 }
 
-TEST(PageViewSurface, TwelvePointsAreEighteenPixelsTall) {
+TEST(PageViewSurface, TwelvePointsMeasureAsTheFontIsDesigned) {
   ImageSurface s(200, 100);
   s.SetFontSize(12);
   EXPECT_DOUBLE_EQ(s.TwipsPerPixelX(), 15);
-  EXPECT_DOUBLE_EQ(s.TextHeight("Hp"), 270);  // as the page view's fonts measure
-  EXPECT_GT(s.FontAscent(), 150);
-  EXPECT_LT(s.FontAscent(), 270);
+  // Liberation Serif's ascent and descent, 0.891 and 0.216 of the em, unrounded.
+  EXPECT_NEAR(s.TextHeight("Hp"), 1.107 * 240, 1);
+  EXPECT_NEAR(s.FontAscent(), 0.891 * 240, 1);
   EXPECT_DOUBLE_EQ(s.Width(), 3000);
   // Liberation Serif has the widths of the font it stands for.
   EXPECT_NEAR(s.TextWidth("Sample text lines."), 15 * 118, 15 * 6);
   s.SetFontBold(true);
   EXPECT_GT(s.TextWidth("Sample text lines."), 15 * 118);
+}
+
+// Text measures the same on the page view at every zoom, on a PDF printer
+// and at every size (in proportion): lines break alike everywhere.
+TEST(PageViewSurface, TextMeasuresAlikeOnEveryZoomAndDevice) {
+  const std::string text = "Fill the flask with 0.25 mol of H2SO4.";
+  ImageSurface one(100, 100);
+  const auto measure = [&](Surface& s) {
+    std::vector<double> out;
+    for (const char* name : {"Times New Roman", "Arial", "Symbol"}) {
+      for (bool bold : {false, true}) {
+        FontSpec f;
+        f.name = name;
+        f.bold = bold;
+        f.size = 10.5;
+        s.SetFont(f);
+        out.push_back(s.TextWidth(text));
+        out.push_back(s.TextHeight("Hp"));
+        out.push_back(s.FontAscent());
+      }
+    }
+    return out;
+  };
+  const std::vector<double> reference = measure(one);
+  for (double zoom : {0.5, 0.75, 1.5, 2.0, 4.0}) {
+    ImageSurface zoomed(100, 100, 1, zoom);
+    EXPECT_EQ(measure(zoomed), reference) << zoom;
+    EXPECT_DOUBLE_EQ(zoomed.Width(), 100 * 15 / zoom);
+  }
+  testing_support::TempFolder folder;
+  QPdfWriter pdf(QString::fromStdString((folder.path() / "m.pdf").string()));
+  pdf.setResolution(600);
+  PagedSurface printer(&pdf);
+  EXPECT_EQ(measure(printer), reference);
+  printer.EndDoc();
+  // Twice the size measures exactly twice as wide.
+  one.SetFont(FontSpec{});
+  const double twelve = one.TextWidth(text);
+  one.SetFontSize(24);
+  EXPECT_DOUBLE_EQ(one.TextWidth(text), 2 * twelve);
+}
+
+// The page that is full on the view is full on paper: as many marked lines
+// fit at every zoom as on the PDF printer, and one more overflows on each.
+TEST(PageViewSurface, AFullPageIsFullAtEveryZoomAndOnThePrinter) {
+  HTFC_IniciarSimbolos();
+  testing_support::TempFolder folder;
+  const QString pdf = QString::fromStdString((folder.path() / "p.pdf").string());
+  for (int size : {10, 12}) {
+    const auto lines = [&](int n) {
+      std::string text;
+      for (int k = 1; k <= n; ++k) {
+        char mark[16];
+        std::snprintf(mark, sizeof mark, "#MARK=%03d", k);
+        text += (k > 1 ? "&LF" : "") + std::string(mark) + "&FS=" + std::to_string(size) +
+                ":Line " + std::to_string(k) + " of the page";
+      }
+      return text;
+    };
+    int fit = 1;
+    while (DibujarVistaPagina(lines(fit + 1), 1).marca > 0) ++fit;
+    ASSERT_GT(fit, 30) << size;
+    for (double zoom : {0.5, 0.75, 1.5, 2.0, 4.0}) {
+      EXPECT_EQ(DibujarVistaPagina(lines(fit), zoom).marca, fit) << size << " at " << zoom;
+      EXPECT_EQ(DibujarVistaPagina(lines(fit + 1), zoom).marca, -(fit + 1))
+          << size << " at " << zoom;
+    }
+    EXPECT_EQ(ImprimirPaginaPdf(lines(fit), pdf).marca, fit) << size;
+    EXPECT_EQ(ImprimirPaginaPdf(lines(fit + 1), pdf).marca, -(fit + 1)) << size;
+  }
+  PaginaHTFC() = HTFC_Pagina{};
 }
 
 // A page view for a high-density screen holds twice the device pixels but

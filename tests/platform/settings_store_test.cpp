@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/files.h"
 #include "tests/support/test_support.h"
 
@@ -48,6 +50,35 @@ TEST(SettingsStore, DeleteRemovesOneKeyOrAWholeSection) {
   EXPECT_EQ(store.Get(kApp, "Reciente", "F2", "-"), "-");
   EXPECT_EQ(store.Get(kApp, "LastPath", "Path"), "/home");
   store.Delete("Another app", "X");  // nothing stored: nothing happens
+}
+
+// The store kept in memory answers as the file store does, and nothing of
+// it reaches a file.
+TEST(SettingsStore, TheMemoryStoreAnswersAsTheFileStore) {
+  TempFolder dir;
+  FileSettingsStore file(dir.path());
+  MemorySettingsStore memory;
+  const auto answers = [](SettingsStore& store) {
+    std::vector<std::string> out;
+    store.Save(kApp, "Reciente", "Archivo1", "a.col");
+    store.Save(kApp, "RECIENTE", "archivo1", "b.col");
+    store.Save(kApp, "Reciente", "Archivo2", "c.col");
+    store.Save("Another app", "Reciente", "Archivo2", "other");
+    store.Save(kApp, "LastPath", "Path", "/home");
+    out.push_back(store.Get(kApp, "reciente", "ARCHIVO1"));
+    store.Delete(kApp, "Reciente", "archivo1");
+    out.push_back(store.Get(kApp, "Reciente", "Archivo1", "-"));
+    out.push_back(store.Get(kApp, "Reciente", "Archivo2", "-"));
+    store.Delete(kApp, "reciente");
+    out.push_back(store.Get(kApp, "Reciente", "Archivo2", "-"));
+    out.push_back(store.Get("Another app", "Reciente", "Archivo2", "-"));
+    out.push_back(store.Get(kApp, "LastPath", "Path", "-"));
+    return out;
+  };
+  EXPECT_EQ(answers(memory), answers(file));
+  EXPECT_EQ(answers(memory),
+            (std::vector<std::string>{"b.col", "-", "c.col", "-", "other", "/home"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // two apps
 }
 
 TEST(SettingsStore, AGarbledFileReadsAsEmptyAndIsRepairedBySaving) {

@@ -1,14 +1,17 @@
-// The tests' entry: settings go to a private temporary store, never to the
-// user's own configuration.
+// The tests' entry: settings, configuration, caches and temporary files go
+// to a private folder of this run, never to the user's own.
 #include <gtest/gtest.h>
 
 #include "platform/services.h"
 #include "tests/support/test_support.h"
 
 int main(int argc, char** argv) {
+  testing_support::PrivateEnvironment private_environment;
   ::testing::InitGoogleTest(&argc, argv);
-  static testing_support::TempFolder settings_folder;
-  static FileSettingsStore settings(settings_folder.path());
+  testing_support::TempFolder settings_folder;
+  FileSettingsStore settings(settings_folder.path());
   Platform().settings = &settings;
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  Platform().settings = nullptr;
+  return result;
 }

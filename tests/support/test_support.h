@@ -2,15 +2,18 @@
 // Helpers shared by the tests.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/services.h"
 
 namespace testing_support {
 
-// A fresh folder under the system's temporary folder, removed again when the
-// object goes.
+// A fresh folder of its own (mode 0700, a new name every time) under the
+// temporary folder, removed again when the object goes.
 class TempFolder {
  public:
   TempFolder();
@@ -23,6 +26,26 @@ class TempFolder {
 
  private:
   std::filesystem::path path_;
+};
+
+// For the life of the object, everything a test or a program it starts
+// would write into the user's own folders goes to one private folder of
+// this run instead: the temporary folder (TMPDIR), the configuration
+// folder with the settings file and Qt's own settings (XDG_CONFIG_HOME),
+// the caches, the data folder and the program's own temporary folder
+// (XDG_CACHE_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR). The folder and all in
+// it go when the object goes; the environment is put back as it was.
+class PrivateEnvironment {
+ public:
+  PrivateEnvironment();
+  ~PrivateEnvironment();
+  PrivateEnvironment(const PrivateEnvironment&) = delete;
+  PrivateEnvironment& operator=(const PrivateEnvironment&) = delete;
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> previous_;
 };
 
 // Installs a message recorder for the life of the object (and restores the

@@ -1,13 +1,20 @@
 // qcdev pages on a collection of three problems, each too tall to share a
-// page: three page pictures and a three-page PDF.
+// page: three page pictures and a three-page PDF. And one layout for every
+// zoom and the printer: collections paginate alike at every zoom, print
+// without a page overflowing, and the PDF holds every line.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <set>
+#include <sstream>
 
 #include "core/collection_format.h"
+#include "core/program_state.h"
 #include "platform/files.h"
+#include "platform/settings_store.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -35,8 +42,7 @@ std::string ThreePageCollection() {
 // not our own writer, has to understand it.
 int PdfPages(const std::filesystem::path& pdf, const std::filesystem::path& work) {
   const auto info = work / "pdfinfo.txt";
-  const std::string command =
-      "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
+  const std::string command = "pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\" 2>&1";
   if (std::system(command.c_str()) != 0) return -1;
   const std::string text = files::ReadWholeFile(info).value_or("");
   std::smatch m;
@@ -57,6 +63,178 @@ TEST(QcdevPages, ThreePagesAsPicturesAndAsPdf) {
   }
   EXPECT_FALSE(files::FileExists(out / "page-004.png"));
   EXPECT_EQ(PdfPages(out / "pages.pdf", dir.path()), 3);
+}
+
+// A collection whose every statement and answer line carries a token of its
+// own ("Q12L3": problem 12, line 3; "A12L1" in the answers), so that the
+// PDF's text shows which lines were printed.
+struct TokenCollection {
+  std::string bytes;
+  std::vector<std::vector<std::string>> statement_tokens, answer_tokens;  // per problem
+};
+
+TokenCollection MakeCollection(int count, int32_t pos_sol,
+                               const std::function<int(int)>& lines_of_problem) {
+  TCabecera c;
+  c.Titulo = "Equilibrium and solutions";
+  c.PosNumPag = 11;
+  c.PosSol = pos_sol;
+  c.NProb = count;
+  TokenCollection out;
+  std::vector<TProblema> problems(static_cast<size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    TProblema& p = problems[static_cast<size_t>(i - 1)];
+    p.Modulo = "ANEU_QUIM_DIS";
+    p.NumTipo = 1;
+    std::vector<std::string> qs, as;
+    for (int l = 1; l <= lines_of_problem(i); ++l) {
+      const std::string token = "Q" + std::to_string(i) + "L" + std::to_string(l);
+      qs.push_back(token);
+      std::string line;
+      switch ((i + l) % 4) {
+        case 0:  // a larger size in the middle of the line
+          line = token + " with &FS=17:larger text&FS=12: after it";
+          break;
+        case 1:  // a fraction whose numerator is set larger
+          line = token + " gives #COC(&FS=16:n#N)(V#COC) = 0&.25 mol/L for H_2SO_4";
+          break;
+        case 2:  // a line ending in a larger size
+          line = token + " K_c = 1&.8&E-5 at 298 K and &FS=15:";
+          break;
+        default:
+          line = token + " a plain line of text about the reaction &FS=12:";
+          break;
+      }
+      p.Enunciado += (l > 1 ? "&LF" : "") + line;
+    }
+    const std::string answer = "A" + std::to_string(i) + "L1";
+    as.push_back(answer);
+    p.Solucion = answer + " c = #COC(0&.25 mol#N)(1&.00 L#COC) = 0&.25 mol/L";
+    out.statement_tokens.push_back(qs);
+    out.answer_tokens.push_back(as);
+  }
+  out.bytes =
+      EscribirBytesColeccion(c, problems, [](const std::string&) { return ImagenBuscada{}; }).Bytes;
+  return out;
+}
+
+// What qcdev pages writes on its standard output, or "failed: " and its
+// error output.
+std::string RunPagesCommand(const std::string& arguments, const std::filesystem::path& log) {
+  const auto errors = log.string() + ".err";
+  const std::string command = "\"" + (testing_support::ProgramFolder() / "qcdev").string() +
+                              "\" pages " + arguments + " > \"" + log.string() + "\" 2> \"" +
+                              errors + "\"";
+  const int status = std::system(command.c_str());
+  if (status != 0) return "failed: " + files::ReadWholeFile(errors).value_or("");
+  return files::ReadWholeFile(log).value_or("");
+}
+
+// The text of each page of the PDF, as poppler's pdftotext reads it.
+std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf,
+                                      const std::filesystem::path& work) {
+  const auto text = work / "pdf.txt";
+  const std::string command =
+      "pdftotext -layout \"" + pdf.string() + "\" \"" + text.string() + "\" 2>&1";
+  if (std::system(command.c_str()) != 0) return {};
+  std::vector<std::string> pages;
+  std::stringstream in(files::ReadWholeFile(text).value_or(""));
+  for (std::string page; std::getline(in, page, '\f');) pages.push_back(page);
+  if (!pages.empty() && pages.back().find_first_not_of(" \n") == std::string::npos)
+    pages.pop_back();
+  return pages;
+}
+
+// The tokens in a text, in reading order.
+std::vector<std::string> Tokens(const std::string& text) {
+  std::vector<std::string> out;
+  static const std::regex token("[QA][0-9]+L[0-9]+");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), token);
+       it != std::sregex_iterator(); ++it) {
+    out.push_back(it->str());
+  }
+  return out;
+}
+
+struct LayoutCase {
+  const char* name;
+  int count;
+  int32_t pos_sol;
+  std::function<int(int)> lines;
+};
+
+TEST(QcdevPages, EveryZoomAndThePrinterGiveTheSamePagesAndPrintEveryLine) {
+  const LayoutCase cases[] = {
+      {"short", 5, 2, [](int) { return 2; }},
+      {"five hundred", 500, 2, [](int i) { return 1 + i % 4; }},
+      // Problems of 120 lines go on over several pages; answers on pages of their own.
+      {"tall", 6, 3, [](int i) { return i % 2 == 0 ? 120 : 3; }},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempFolder dir;
+    const TokenCollection col = MakeCollection(c.count, c.pos_sol, c.lines);
+    const auto file = dir.Write("c.COL", col.bytes);
+    std::string reference;
+    for (const char* zoom : {"1", "0.5", "0.75", "1.5", "2", "4"}) {
+      const auto out = dir.path() / (std::string("z") + zoom);
+      const std::string pages = RunPagesCommand(
+          "\"" + file.string() + "\" \"" + out.string() + "\" --pdf-only --zoom " + zoom,
+          dir.path() / "log.txt");
+      if (reference.empty()) reference = pages;
+      // The same page count and the same first problem on every page, and
+      // no page overflowed when printed.
+      EXPECT_EQ(pages, reference) << "zoom " << zoom;
+    }
+    ASSERT_EQ(reference.rfind("failed", 0), std::string::npos) << reference;
+    const int count = std::stoi(reference);
+    const auto pdf = dir.path() / "z1" / "pages.pdf";
+    EXPECT_EQ(PdfPages(pdf, dir.path()), count);
+    const std::vector<std::string> texts = PdfPageTexts(pdf, dir.path());
+    ASSERT_EQ(static_cast<int>(texts.size()), count);
+    // Every line of every statement and answer is printed, once.
+    std::multiset<std::string> printed;
+    for (const std::string& t : texts) {
+      for (const std::string& token : Tokens(t)) printed.insert(token);
+    }
+    for (int i = 0; i < c.count; ++i) {
+      for (const auto* list : {&col.statement_tokens[i], &col.answer_tokens[i]}) {
+        for (const std::string& token : *list) EXPECT_EQ(printed.count(token), 1u) << token;
+      }
+    }
+    // The printed page begins with the problem the pagination put first.
+    std::istringstream listing(reference);
+    std::string line;
+    std::getline(listing, line);  // "N pages"
+    for (int p = 1; std::getline(listing, line); ++p) {
+      const int first = std::stoi(line.substr(line.find(':') + 1));
+      const std::vector<std::string> tokens = Tokens(texts[static_cast<size_t>(p - 1)]);
+      ASSERT_FALSE(tokens.empty()) << "page " << p;
+      const std::string expected = (first > 0 ? "Q" : "A") + std::to_string(std::abs(first)) + "L";
+      EXPECT_TRUE(tokens.front().starts_with(expected)) << "page " << p << ": " << tokens.front();
+    }
+  }
+}
+
+// qcdev opens collections as the program does, but keeps out of the user's
+// settings: the recent files stay as they were and nothing is added.
+TEST(QcdevPages, LeavesTheUsersSettingsAlone) {
+  testing_support::TempFolder dir;
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto config = dir.path() / "config";
+  FileSettingsStore user(config);
+  user.Save(kTituloApp, "Reciente", "Archivo1", "/home/teacher/Gases.col");
+  const std::string before = files::ReadWholeFile(user.FileOf(kTituloApp)).value_or("");
+  const std::string command = "XDG_CONFIG_HOME=\"" + config.string() + "\" \"" +
+                              (testing_support::ProgramFolder() / "qcdev").string() +
+                              "\" pages \"" + collection.string() + "\" \"" +
+                              (dir.path() / "out").string() + "\" > \"" +
+                              (dir.path() / "log.txt").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << *files::ReadWholeFile(dir.path() / "log.txt");
+  EXPECT_EQ(files::ReadWholeFile(user.FileOf(kTituloApp)), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
-// qcdev pages IN.COL OUTDIR [--pdf] [--zoom Z]: opens a collection as the
-// program does, composes and paginates it on a page view of the given zoom,
-// and writes every page as OUTDIR/page-NNN.png; with --pdf it also prints
-// every page through the printer path into OUTDIR/pages.pdf.
+// qcdev pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]: opens a
+// collection as the program does, composes and paginates it on a page view
+// of the given zoom, and writes every page as OUTDIR/page-NNN.png; with
+// --pdf it also prints every page through the printer path into
+// OUTDIR/pages.pdf, with --pdf-only it writes the PDF and no pictures.
+// It reports the number of pages and, for each page, the problem its
+// first block belongs to ("page 3: 7", "page 9: -2" for an answer); a page
+// that does not fit when printed is an error.
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cmath>
+#include <deque>
+#include <future>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "core/collection_io.h"
 #include "core/collection_window.h"
@@ -29,7 +36,7 @@ class VentanaDePaginas : public VentanaColeccion {
  public:
   explicit VentanaDePaginas(double zoom)
       : vista_(static_cast<int>(std::lround(796 * zoom)),
-               static_cast<int>(std::lround(1125 * zoom))) {}
+               static_cast<int>(std::lround(1125 * zoom)), 1, zoom) {}
   Surface* VistaPagina() override { return &vista_; }
   const QImage& Imagen() { return vista_.Image(); }
 
@@ -68,6 +75,19 @@ QString NombrePagina(const std::filesystem::path& carpeta, int pagina) {
   return QString::fromStdString((carpeta / nombre).string());
 }
 
+// The problem of the first block on page `pagina` (negative: an answer), 0
+// when the page holds no block.
+int32_t PrimerProblema(int32_t pagina) {
+  const EstadoColeccion& col = Coleccion();
+  for (int32_t k = 0; k < col.NumBloques; ++k) {
+    const TBloque& b = col.Bloques[static_cast<size_t>(k)];
+    const bool sigue = b.Pagina > 0 && b.Pagina < pagina &&
+                       static_cast<size_t>(pagina - b.Pagina) <= b.Cortes.size();
+    if (b.Pagina == pagina || sigue) return b.Problema;
+  }
+  return 0;
+}
+
 bool ImprimirPdf(const std::filesystem::path& archivo) {
   QPdfWriter pdf(QString::fromStdString(archivo.string()));
   pdf.setResolution(600);
@@ -80,30 +100,35 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HayImpresora = true;
   const double zoom = pg.Zoom;
-  EstadoColeccion& col = Coleccion();
+  const EstadoColeccion& col = Coleccion();
+  bool ok = true;
+  pg.Zoom = 1.0;
   EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
   for (int p = 1; p <= col.NumPaginas; ++p) {
-    col.PaginaActual = static_cast<int16_t>(p);
-    MostrarPagina();
-    pg.Zoom = 1.0;
     ImprimirPagina(p);
-    pg.Zoom = zoom;
+    if (pg.HTFC_Marca < 0) {
+      std::cerr << "page " << p << " does not fit when printed\n";
+      ok = false;
+    }
   }
   TerminarImpresion();
   impresora.EndDoc();
-  return true;
+  pg.Zoom = zoom;
+  return ok;
 }
 
 }  // namespace
 
 int RunPages(const Args& arguments) {
   Args args = arguments;
-  const bool pdf = TakeFlag(args, "--pdf");
+  const bool solo_pdf = TakeFlag(args, "--pdf-only");
+  const bool pdf = TakeFlag(args, "--pdf") || solo_pdf;
   std::string zoom_texto = "1";
   TakeOption(args, "--zoom", zoom_texto);
   double zoom = 1;
   if (args.size() != 2 || !LeerZoom(zoom_texto, zoom)) {
-    std::cerr << "usage: qcdev pages IN.COL OUTDIR [--pdf] [--zoom Z]  (Z from 0.25 to 4)\n";
+    std::cerr << "usage: qcdev pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]"
+                 "  (Z from 0.25 to 4)\n";
     return 2;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -124,15 +149,32 @@ int RunPages(const Args& arguments) {
   InstalarVentana(&ventana);
   if (!AbrirColeccion(args[0])) return 1;
   EstadoColeccion& col = Coleccion();
-  for (int p = 1; p <= col.NumPaginas; ++p) {
+  // The layout draws one page at a time; the pictures are encoded on all
+  // cores meanwhile.
+  const size_t hilos = std::max(1u, std::thread::hardware_concurrency());
+  std::deque<std::future<bool>> guardando;
+  bool escrito = true;
+  const auto esperar = [&] {
+    escrito = guardando.front().get() && escrito;
+    guardando.pop_front();
+  };
+  for (int p = 1; p <= col.NumPaginas && !solo_pdf; ++p) {
     col.PaginaActual = static_cast<int16_t>(p);
     MostrarPagina();
-    if (!ventana.Imagen().save(NombrePagina(salida, p))) {
-      std::cerr << "cannot write " << NombrePagina(salida, p).toStdString() << '\n';
-      return 1;
-    }
+    if (guardando.size() >= hilos) esperar();
+    guardando.push_back(std::async(
+        std::launch::async, [imagen = ventana.Imagen().copy(), nombre = NombrePagina(salida, p)] {
+          if (imagen.save(nombre)) return true;
+          std::cerr << "cannot write " << nombre.toStdString() << '\n';
+          return false;
+        }));
   }
+  while (!guardando.empty()) esperar();
+  if (!escrito) return 1;
   std::cout << col.NumPaginas << " pages\n";
+  for (int p = 1; p <= col.NumPaginas; ++p) {
+    std::cout << "page " << p << ": " << PrimerProblema(p) << '\n';
+  }
   if (pdf && !ImprimirPdf(salida / "pages.pdf")) return 1;
   InstalarVentana(nullptr);
   return 0;

@@ -1,8 +1,8 @@
 // qcdev window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200]
 //   [--page N] [--down N] [--hover I] [--press I] [--size WxH] [--ratio R]
 //   [--edit-buttons]:
-// starts the main window as the program does (with a throwaway settings
-// store), opens the collection file if one is given, and saves a picture
+// starts the main window as the program does (with settings kept in
+// memory), opens the collection file if one is given, and saves a picture
 // of the screen area the window covers. Before the picture it can choose a
 // zoom, turn to page N, press the Down key N times, and put the pointer
 // over tool-bar button I or press it; --size sets the window's size and
@@ -97,10 +97,6 @@ int RunWindowShot(const Args& arguments) {
   char name[] = "qcdev";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  const std::filesystem::path settings_folder =
-      std::filesystem::temp_directory_path() / "qcdev_window_shot";
-  FileSettingsStore settings(settings_folder);
-  Platform().settings = &settings;
   IniciarPrograma();
   RegistrarModulosGeneradores();
   SetBusyPointer(false);
@@ -133,8 +129,6 @@ int RunWindowShot(const Args& arguments) {
       window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
   const bool saved = picture.save(QString::fromStdString(args[0]));
   window.hide();
-  std::error_code ec;
-  std::filesystem::remove_all(settings_folder, ec);
   if (!saved) std::cerr << "could not write " << args[0] << '\n';
   return saved ? 0 : 1;
 }

@@ -2,8 +2,15 @@
 // generate problems, list the catalogue and lay out collections, for tests
 // and for looking at what the program draws.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <vector>
 
+#include "core/program_state.h"
+
+#include "platform/services.h"
+#include "platform/settings_store.h"
 #include "tools/qcdev/commands.h"
 
 bool TakeFlag(Args& args, const std::string& flag) {
@@ -27,9 +34,42 @@ static int Usage() {
   return 2;
 }
 
+namespace {
+
+// A temporary folder of this run alone (mode 0700), removed at its end:
+// the pictures taken out of collections go there, not into the folder a
+// running program uses.
+class CarpetaDeLaEjecucion {
+ public:
+  CarpetaDeLaEjecucion() {
+    std::error_code ec;
+    std::string plantilla = (std::filesystem::temp_directory_path(ec) / "qcdev_XXXXXX").string();
+    if (ec) return;
+    std::vector<char> nombre(plantilla.begin(), plantilla.end());
+    nombre.push_back('\0');
+    if (mkdtemp(nombre.data())) ruta_ = nombre.data();
+  }
+  ~CarpetaDeLaEjecucion() {
+    std::error_code ec;
+    if (!ruta_.empty()) std::filesystem::remove_all(ruta_, ec);
+  }
+  const std::filesystem::path& ruta() const { return ruta_; }
+
+ private:
+  std::filesystem::path ruta_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string name = argv[1];
+  // A developer tool: the program's defaults, and nothing it does (opening
+  // collections among it) reaches the user's settings or recent files.
+  static MemorySettingsStore settings;
+  Platform().settings = &settings;
+  const CarpetaDeLaEjecucion temporal;
+  Programa().CarpetaTemp = temporal.ruta();
   for (const Subcommand& s : Subcommands()) {
     if (name == s.name) return s.run(Args(argv + 2, argv + argc));
   }

@@ -7,6 +7,8 @@ int RunGenerate(const Args& args);
 int RunCatalogue(const Args& args);
 int RunWindowShot(const Args& args);
 int RunPages(const Args& args);
+int RunCollection(const Args& args);
+int RunDialogShot(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
@@ -14,7 +16,12 @@ const std::vector<Subcommand>& Subcommands() {
       {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
       {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
       {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
-      {"pages", "pages IN.COL OUTDIR [--pdf] [--zoom Z]", RunPages},
+      {"pages", "pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]", RunPages},
+      {"collection",
+       "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
+       "MODULE:TYPE:AMOUNT[:ITEMS] ...",
+       RunCollection},
+      {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice [--ratio R]", RunDialogShot},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
        "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons]",

@@ -24,17 +24,12 @@ Surface* FormMain::VistaPagina() {
   const double zoom = PaginaHTFC().Zoom;
   const int ancho = LadoPagina(kAnchoVistaPagina, zoom);
   const int alto = LadoPagina(kAltoVistaPagina, zoom);
-  // The size is compared through the surface's own measures: reading its
-  // picture would interrupt a drawing in progress.
-  const auto pixeles = [this](double twips) {
-    return std::lround(twips / vista_->TwipsPerPixelX());
-  };
   // As many device pixels as the screen shows, so that the page is sharp
   // on a high-density screen too.
   const double densidad = area_->Picture1().devicePixelRatioF();
-  if (!vista_ || pixeles(vista_->Width()) != ancho || pixeles(vista_->Height()) != alto ||
-      vista_->PixelRatio() != densidad) {
-    vista_ = std::make_unique<ImageSurface>(ancho, alto, densidad);
+  if (!vista_ || vista_->WidthPixels() != ancho || vista_->HeightPixels() != alto ||
+      vista_->PixelRatio() != densidad || vista_->Zoom() != zoom) {
+    vista_ = std::make_unique<ImageSurface>(ancho, alto, densidad, zoom);
   }
   PaginaHTFC().HTFC_Pantalla = vista_.get();
   return vista_.get();

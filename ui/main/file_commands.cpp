@@ -24,8 +24,9 @@ bool Vacia(const EstadoColeccion& c) {
 bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
   std::string pregunta = GetL_win("FileExistsReplace");
   if (pregunta.empty()) pregunta = "Ya existe un archivo con este nombre. ¿Desea reemplazarlo?";
+  // Replacing cannot be taken back: No is the default answer.
   return ShowMessage(pregunta + "\r\n" + TextoRuta(archivo), MsgIcon::Question,
-                     MsgButtons::YesNo) == MsgAnswer::Yes;
+                     MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/services.h"
+#include "ui/main/commands_to_come.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -44,6 +45,7 @@ void IniciarOtraInstancia(const std::filesystem::path& archivo) {
 
 FormMain::FormMain() {
   CrearMenus(*this, menus_);
+  SujetarMandosPorVenir(menus_);
   area_ = new AreaPagina(this);
   setCentralWidget(area_);
   area_->acepta_arrastre = [this](const ListaArchivos& a) { return AceptaArrastreAhora(a); };
@@ -53,6 +55,9 @@ FormMain::FormMain() {
   Timer6_.setSingleShot(true);
   Timer6_.setInterval(300);
   connect(&Timer6_, &QTimer::timeout, this, [this] { Timer6_Timer(); });
+  TimerUPD_.setSingleShot(true);
+  TimerUPD_.setInterval(3000);
+  connect(&TimerUPD_, &QTimer::timeout, this, [this] { TimerUPD_Timer(); });
   ConectarMenus();
   ConectarVista();
   ConectarBarra();
@@ -76,6 +81,14 @@ void FormMain::ConectarMenus() {
   }
   connect(m.mnu_File_Exit, &QAction::triggered, this, [this] { mnu_File_Exit_Click(); });
   connect(m.mnu_setup_BotEdic, &QAction::triggered, this, [this] { mnu_setup_BotEdic_Click(); });
+  connect(m.mnu_setup_WIN_INI, &QAction::triggered, this, [this] { mnu_setup_WIN_INI_Click(); });
+  connect(m.mnu_Help_About, &QAction::triggered, this, [this] { mnu_Help_About_Click(); });
+  connect(m.mnu_Help_update_now, &QAction::triggered, this,
+          [this] { mnu_Help_update_now_Click(); });
+  connect(m.mnu_Help_Upd_Set_1, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(1); });
+  connect(m.mnu_Help_Upd_Set_7, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(7); });
+  connect(m.mnu_Help_Upd_Set_30, &QAction::triggered, this,
+          [this] { mnu_Help_Upd_Set_Click(30); });
 }
 
 bool FormMain::event(QEvent* e) {
@@ -98,13 +111,20 @@ void FormMain::closeEvent(QCloseEvent* e) {
 }
 
 void FormMain::Form_Activate() {
+  // The splash greets the user once, at the first activation.
+  if (!VentanaMain().SplashMostrado && mostrar_splash) mostrar_splash();
+  VentanaMain().SplashMostrado = true;
   if (AnchoPendiente_) mnu_setup_zoomANCHO_Click();
-  // The splash, the update check and its notice come with the start-up
-  // windows.
   SaltarResize_ = 0;
   WheelHook(*this);
   OpenDRAGDROPFiles_Command();
   if (!linea_de_ordenes_ && !VentanaMain().SaltarVentanaInicio) Timer6_.start();
+  // The automatic update check: quietly, whatever it finds but a newer version.
+  if (!Arranque().HayActualizacion && comprobar_actualizacion) {
+    comprobar_actualizacion(false, [this](ResultadoComprobacion r) {
+      if (r == ResultadoComprobacion::HayVersion) TimerUPD_.start();
+    });
+  }
 }
 
 // The modal window opened next takes the wheel.
@@ -116,7 +136,9 @@ void FormMain::Timer6_Timer() {
   Timer6_.stop();
   if (VentanaMain().SaltarVentanaInicio || linea_de_ordenes_) return;
   if (!ventana_inicio) return;
-  EjecutarComandoInicio(ventana_inicio());
+  const std::string comando = ventana_inicio();
+  menus_.mnu_setup_WIN_INI->setChecked(VentanaMain().MostrarVentanaInicio);
+  EjecutarComandoInicio(comando);
 }
 
 void FormMain::EjecutarComandoInicio(const std::string& comando) {

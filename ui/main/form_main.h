@@ -14,6 +14,7 @@
 //   main_tool_bar.cpp     the tool bar's layout, captions and commands
 //   page_view.cpp         page placement, zoom, scroll bars and the wheel
 //   page_turning.cpp      the page buttons and the keyboard
+//   help_commands.cpp     the Help menu, the start-up window switch, the update notice
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -33,6 +34,7 @@
 #include "core/collection_state.h"
 #include "core/collection_window.h"
 #include "core/recent_files.h"
+#include "core/update_answer.h"
 #include "platform/qt/wheel_hook.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_texts.h"
@@ -140,6 +142,14 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // "OPEN?:" or "WIZARD:".
   void EjecutarComandoInicio(const std::string& comando);
   void mnu_setup_BotEdic_Click();
+  void mnu_setup_WIN_INI_Click();
+
+  // ---- Help menu (help_commands.cpp) ----
+  void mnu_Help_About_Click();
+  void mnu_Help_update_now_Click();
+  // Writes the check period (1, 7 or 30 days) and ticks its item.
+  void mnu_Help_Upd_Set_Click(int dias);
+  void TimerUPD_Timer();
 
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
@@ -160,6 +170,16 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // The start-up window (shown by Timer6); gives its command. Not set until
   // the start-up window exists.
   std::function<std::string()> ventana_inicio;
+  // The start-up windows, set by the program: the splash (shown modally at
+  // the first activation), the About window, the update check (which calls
+  // back with its outcome, perhaps later) and the new-version notice.
+  // Their commands stay disabled while they are not set.
+  std::function<void()> mostrar_splash;
+  std::function<void()> acerca_de;
+  std::function<void(bool forzar, std::function<void(ResultadoComprobacion)> fin)>
+      comprobar_actualizacion;
+  std::function<void()> aviso_version;
+  QTimer& TimerUPD() { return TimerUPD_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -209,4 +229,5 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   QTimer Timer1_;  // one-shot layout after the window's state changed
   QTimer Timer4_;  // one-shot layout at start-up, showing the right bar
   QTimer Timer6_;
+  QTimer TimerUPD_;  // one-shot: the new-version notice 3 s after a check found one
 };

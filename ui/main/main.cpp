@@ -8,6 +8,10 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
+#include "ui/startup/form_aviso_version.h"
+#include "ui/startup/form_ini_opt.h"
+#include "ui/startup/form_splash.h"
+#include "ui/startup/update_check.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +28,14 @@ int main(int argc, char** argv) {
   QStringList archivos;
   for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
   FormMain ventana;
+  ComprobadorActualizacion actualizacion;
+  ventana.mostrar_splash = [&ventana] { MostrarSplash(&ventana); };
+  ventana.acerca_de = [&ventana] { MostrarAcercaDe(&ventana); };
+  ventana.ventana_inicio = [&ventana] { return MostrarVentanaInicio(&ventana); };
+  ventana.aviso_version = [&ventana] { MostrarAvisoVersion(&ventana); };
+  ventana.comprobar_actualizacion = [&actualizacion](bool forzar, auto fin) {
+    actualizacion.ComprobarActualizacion(forzar, std::move(fin));
+  };
   ventana.Form_Load(archivos);
   ventana.show();
   return app.exec();

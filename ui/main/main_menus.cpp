@@ -130,7 +130,7 @@ void CrearColeccion(QMenuBar* barra, MenusPrincipales& m) {
   m.mnu_COLEC_SolPagAparte = Marca(c, "Soluciones en página &aparte");
   t.push_back({m.mnu_COLEC_SolPagAparte, "Worksheet_SolPag", false});
   c->addSeparator();
-  m.mnu_COLEC_Prop = Item(c, "&Propiedades de esta colección...", QKeySequence(Qt::Key_F4));
+  m.mnu_COLEC_Prop = Item(c, "Pr&opiedades de esta colección...", QKeySequence(Qt::Key_F4));
   t.push_back({m.mnu_COLEC_Prop, "Worksheet_Setup", true});
 }
 

@@ -46,6 +46,10 @@ std::string LeerPeriodoActualizacion() {
   return rt::Trim(LeerAjuste(kPeriodo, "7"));
 }
 
+void GuardarPeriodoActualizacion(int dias) {
+  GuardarAjuste(kPeriodo, std::to_string(dias));
+}
+
 bool LeerBotonesEdicion() {
   return LeerAjuste(kBotonesEdicion, "N") != "N";
 }

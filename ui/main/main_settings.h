@@ -28,6 +28,7 @@ void GuardarVentanaInicio(bool mostrar);
 
 // Days between automatic update checks ("CheckUPDATE"/"PERIOD"), trimmed.
 std::string LeerPeriodoActualizacion();
+void GuardarPeriodoActualizacion(int dias);
 
 // Editing buttons on the tool bar ("Ver"/"EdicBotones"): "N" is off,
 // anything else on.

@@ -59,6 +59,13 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtNoneSYSEDU = GetL_win("NoneSYSEDU");
   c.TxtAllFiles = GetL_win("AllFiles", true);
   c.TxtInvalidFile = GetL_win("InvalidFile", true);
+  c.TxtInvalidFile_NotCollection = GetL_win("InvalidFile_NotCollection", true);
+  c.TxtInvalidFile_Damaged = GetL_win("InvalidFile_Damaged", true);
+  c.TxtInvalidFile_Unreadable = GetL_win("InvalidFile_Unreadable", true);
+  c.TxtInvalidFile_Name = GetL_win("InvalidFile_Name", true);
+  c.TxtInvalidFile_Pictures = GetL_win("InvalidFile_Pictures", true);
+  c.TxtDetails = GetL_win("Details", true);
+  c.TxtFileNotFound = GetL_win("FileNotFound", true);
   c.TxtPag = GetL_win("Pag", true);
   c.TxtAnswer = GetL_win("Answer", true);
   c.TxtAnswers = GetL_win("Answers", true);

@@ -7,6 +7,7 @@
 
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
+#include "ui/main/commands_to_come.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -48,9 +49,10 @@ void FormMain::ActualizarBotones() {
   for (int i = 0; i < BarraHerramientas::kBotones; ++i) {
     BotonHerramienta& boton = barra.PicToolB(i);
     if (BotonVisible_[i]) {
+      const bool activo = BotonActivo_[i] && !BotonPorVenir(boton.Tag());
       boton.move(x + kIzquierdaBotones, 0);
-      boton.Mostrar(BotonActivo_[i] ? Aspecto::Normal : Aspecto::Inactivo);
-      boton.setEnabled(BotonActivo_[i]);
+      boton.Mostrar(activo ? Aspecto::Normal : Aspecto::Inactivo);
+      boton.setEnabled(activo);
       boton.setToolTip(ToQString(textos_.TooltipBoton[static_cast<size_t>(i)]));
       x += kAnchoBoton;
     }

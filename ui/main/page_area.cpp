@@ -84,7 +84,7 @@ const QImage& AreaPagina::Imagen() const {
 }
 
 void AreaPagina::EtiquetaPagina(const QString& texto) {
-  Picture2_->LbPage().setText(texto);
+  Picture2_->PonerEtiqueta(texto);
 }
 QString AreaPagina::Etiqueta() const {
   return Picture2_->LbPage().text();
@@ -120,25 +120,35 @@ ListaArchivos ArchivosArrastrados(const QMimeData* datos) {
   return archivos;
 }
 
-void AreaPagina::dragEnterEvent(QDragEnterEvent* event) {
-  if (acepta_arrastre && acepta_arrastre(ArchivosArrastrados(event->mimeData()))) {
-    event->acceptProposedAction();
-  } else {
+namespace {
+
+// Files are taken as copies, never moved: a drag source that is told its
+// files were moved (a file manager) would delete the originals. A drag
+// that offers no copy is refused.
+bool AceptarComoCopia(QDropEvent* event, bool aceptable) {
+  if (!aceptable || !(event->possibleActions() & Qt::CopyAction)) {
     event->ignore();
+    return false;
   }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  return true;
+}
+
+}  // namespace
+
+void AreaPagina::dragEnterEvent(QDragEnterEvent* event) {
+  AceptarComoCopia(event,
+                   acepta_arrastre && acepta_arrastre(ArchivosArrastrados(event->mimeData())));
 }
 
 void AreaPagina::dragMoveEvent(QDragMoveEvent* event) {
-  if (acepta_arrastre && acepta_arrastre(ArchivosArrastrados(event->mimeData()))) {
-    event->acceptProposedAction();
-  } else {
-    event->ignore();
-  }
+  AceptarComoCopia(event,
+                   acepta_arrastre && acepta_arrastre(ArchivosArrastrados(event->mimeData())));
 }
 
 void AreaPagina::dropEvent(QDropEvent* event) {
   const ListaArchivos archivos = ArchivosArrastrados(event->mimeData());
-  if (archivos.empty() || !al_soltar) return;
-  event->acceptProposedAction();
+  if (!AceptarComoCopia(event, !archivos.empty() && al_soltar)) return;
   al_soltar(archivos);
 }

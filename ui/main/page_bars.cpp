@@ -1,5 +1,6 @@
 #include "ui/main/page_bars.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 
@@ -20,6 +21,9 @@ void FondoBarra(QWidget& barra, const QColor& color) {
   p.fillRect(barra.rect(), color);
 }
 
+constexpr qreal kPuntosEtiqueta = 11;
+constexpr qreal kPuntosEtiquetaMinimos = 6;
+
 // The right bar is the page area's own grey: without its scroll bar it
 // leaves no empty strip beside the page.
 const QColor kGrisArea(128, 128, 128);
@@ -36,12 +40,25 @@ BarraPie::BarraPie(QWidget* parent) : QWidget(parent) {
                        kCuadroSiguiente.left() - kCuadroAnterior.right() - 3, kAlto);
   LbPage_->setAlignment(Qt::AlignCenter);
   QFont letra = LbPage_->font();
-  letra.setPointSize(11);
+  letra.setPointSizeF(kPuntosEtiqueta);
   LbPage_->setFont(letra);
   HScroll1_ = new BarraDesplazamiento(Qt::Horizontal, this);
   HScroll1_->setGeometry(148, 2, 100, 20);
   HScroll1_->SetSmallChange(40);
   HScroll1_->SetLargeChange(120);
+}
+
+void BarraPie::PonerEtiqueta(const QString& texto) {
+  QFont letra = LbPage_->font();
+  const qreal ancho = LbPage_->contentsRect().width();
+  qreal puntos = kPuntosEtiqueta;
+  letra.setPointSizeF(puntos);
+  while (puntos > kPuntosEtiquetaMinimos && QFontMetricsF(letra).horizontalAdvance(texto) > ancho) {
+    puntos -= 0.5;
+    letra.setPointSizeF(puntos);
+  }
+  LbPage_->setFont(letra);
+  LbPage_->setText(texto);
 }
 
 void BarraPie::paintEvent(QPaintEvent*) {

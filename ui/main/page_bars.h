@@ -19,6 +19,9 @@ class BarraPie : public QWidget {
   BotonPagina& ImgLPage() { return *ImgLPage_; }
   BotonPagina& ImgRPage() { return *ImgRPage_; }
   QLabel& LbPage() { return *LbPage_; }
+  // The page label's text, in a letter small enough for the whole text to
+  // show between the two buttons (11 points when it fits).
+  void PonerEtiqueta(const QString& texto);
   BarraDesplazamiento& HScroll1() { return *HScroll1_; }
 
  protected:

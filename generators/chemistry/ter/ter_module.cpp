@@ -3,31 +3,17 @@
 #include "core/common_texts.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/ter/ter_text.h"
-#include "platform/runtime.h"
-
-// The shared calorimetry generator comes with the shared science
-// generators; a build without them answers type 7 with the no-routine
-// statement.
-#if __has_include("generators/common/common_generators.h")
 #include "generators/common/common_generators.h"
-#define TER_CON_CALORIMETRIA 1
-#endif
+#include "platform/runtime.h"
 
 namespace ter {
 namespace {
-#ifdef TER_CON_CALORIMETRIA
+// The shared calorimetry generator, unless a test puts another in its place.
 RutinaGenerador calorimetria = comun::ProblemaCalorimetria;
-#else
-RutinaGenerador calorimetria = nullptr;
-#endif
 }  // namespace
 
 void UsarCalorimetria(RutinaGenerador rutina) {
-#ifdef TER_CON_CALORIMETRIA
   calorimetria = rutina ? rutina : comun::ProblemaCalorimetria;
-#else
-  calorimetria = rutina;
-#endif
 }
 
 void ProblemaCalorimetriaTermo() {

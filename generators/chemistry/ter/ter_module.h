@@ -26,8 +26,7 @@ void ProblemaBornHaber();
 void ProblemaCalorimetriaTermo();
 
 // The routine type 7 hands its problems to: the shared calorimetry
-// generator, or for tests another one (nullptr: the shared one again, or
-// the no-routine statement in a build without it).
+// generator, or for tests another one (nullptr: the shared one again).
 void UsarCalorimetria(RutinaGenerador rutina);
 
 }  // namespace ter

@@ -64,13 +64,26 @@ TEST_F(FormMainTest, ABadCollectionOnTheCommandLineGivesOneMessageAndNoCollectio
   w.Form_Activate();
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
-  EXPECT_EQ(messages_->shown[0].text.rfind(Comunes().TxtInvalidFile, 0), 0u);
+  // In the user's words first, the technical detail after it.
+  EXPECT_EQ(messages_->shown[0].text,
+            GetL_win("InvalidFile_NotCollection") + "\r\nBroken.COL\r\n\r\n" + GetL_win("Details") +
+                " Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\".");
   EXPECT_EQ(Caption(w), kTituloApp);
   EXPECT_EQ(Coleccion().Cabecera.NProb, 0);
   EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
   EXPECT_FALSE(MenuVisible(w.Menus().mnu_Edicion));
   EXPECT_FALSE(w.Menus().mnu_File_Save->isEnabled());
   EXPECT_FALSE(w.Menus().mnu_File_Reciente[1]->isVisible());
+}
+
+TEST_F(FormMainTest, AMissingFileOnTheCommandLineIsReportedAsNotFound) {
+  const auto missing = work_.path() / "Gone.COL";
+  FormMain& w = Load({QString::fromStdString(missing.string())});
+  w.Form_Activate();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, GetL_win("FileNotFound") + "\r\n" + missing.string());
+  EXPECT_EQ(Caption(w), kTituloApp);
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 0);
 }
 
 TEST_F(FormMainTest, OpenUsesTheDialogAndRemembersItsFolder) {
@@ -130,7 +143,8 @@ TEST_F(FormMainTest, SaveAsAsksBeforeReplacingAFileTheExtensionLeadsTo) {
   messages_->answers = {MsgAnswer::No};
   w.mnu_File_SaveAs_Click();
   ASSERT_EQ(messages_->shown.size(), 1u);
-  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNo);
+  // Replacing cannot be taken back: No is the default answer.
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoDefaultNo);
   EXPECT_NE(messages_->shown[0].text.find("Kinetics.col"), std::string::npos);
   EXPECT_EQ(*files::ReadWholeFile(other), before);
   EXPECT_EQ(Coleccion().ArchivoColeccion, file);

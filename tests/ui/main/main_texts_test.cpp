@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <map>
 
 #include "core/common_texts.h"
 #include "core/program_state.h"
@@ -52,6 +53,32 @@ class MainTexts : public ::testing::Test {
   TextosVentana textos_;
 };
 
+// Within one menu no two items share an access key, with the built-in
+// captions and with the shipped language file's.
+void ExpectUniqueAccessKeys(const QMenu* menu) {
+  std::map<QString, QString> keys;
+  for (const QAction* a : menu->actions()) {
+    if (a->isSeparator()) continue;
+    if (a->menu()) ExpectUniqueAccessKeys(a->menu());
+    const QKeySequence key = QKeySequence::mnemonic(a->text());
+    if (key.isEmpty()) continue;
+    const auto [it, added] = keys.emplace(key.toString().toUpper(), a->text());
+    EXPECT_TRUE(added) << FromQString(menu->title()) << ": " << FromQString(a->text()) << " and "
+                       << FromQString(it->second);
+  }
+}
+
+TEST_F(MainTexts, AccessKeysAreUniqueInEveryMenu) {
+  for (bool shipped : {false, true}) {
+    if (shipped) UseShippedLanguageFile();
+    SetLanguage(menus_, textos_);
+    for (const QMenu* menu : {menus_.mnu_File, menus_.mnu_Edicion, menus_.cmnu_edicion,
+                              menus_.mnu_COLEC, menus_.mnu_setup, menus_.mnu_Help}) {
+      ExpectUniqueAccessKeys(menu);
+    }
+  }
+}
+
 TEST_F(MainTexts, WithoutTheFileTheBuiltInCaptionsStayAndCommonTextsAreEmpty) {
   IdiomaMAI().LoadIdioma("MAI");
   SetLanguage(menus_, textos_);
@@ -71,7 +98,7 @@ TEST_F(MainTexts, ShippedFileCaptionsEveryMenuAndFillsTheCommonTexts) {
   EXPECT_EQ(Text(menus_.mnu_File->menuAction()), "&File");
   EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open...");
   EXPECT_EQ(Text(menus_.mnu_File_Save), "&Save");
-  EXPECT_EQ(Text(menus_.mnu_COLEC_Prop), "Collection &properties...");
+  EXPECT_EQ(Text(menus_.mnu_COLEC_Prop), "Collection pr&operties...");
   EXPECT_EQ(Text(menus_.mnu_Help_About), "&About Quillomar - Chemistry...");
   // Menus without a key keep their own captions.
   EXPECT_EQ(Text(menus_.mnu_setup_zoom100), "&100 %");
@@ -135,6 +162,12 @@ TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
                           "NoneSYSEDU",
                           "AllFiles",
                           "InvalidFile",
+                          "InvalidFile_NotCollection",
+                          "InvalidFile_Damaged",
+                          "InvalidFile_Unreadable",
+                          "InvalidFile_Name",
+                          "InvalidFile_Pictures",
+                          "Details",
                           "Answer",
                           "Answers",
                           "CantSaveImage",
@@ -172,7 +205,7 @@ TEST_F(MainTexts, ContextMenuCopiesTheEditCaptions) {
   SetLanguage(menus_, textos_);
   EXPECT_EQ(Text(menus_.cmnu_Edicion_Cut), Text(menus_.mnu_Edicion_Cut));
   EXPECT_EQ(Text(menus_.cmnu_Edicion_Mover[2]), Text(menus_.mnu_Edicion_Mover[2]));
-  EXPECT_EQ(Text(menus_.cmnu_Edicion_COLEC_Prop), "Collection &properties...");
+  EXPECT_EQ(Text(menus_.cmnu_Edicion_COLEC_Prop), "Collection pr&operties...");
 }
 
 TEST_F(MainTexts, LineBreakMarkerInATextBecomesCrLf) {

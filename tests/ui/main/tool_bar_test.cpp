@@ -85,9 +85,9 @@ TEST_F(FormMainTest, WithACollectionAndTheEditingOptionTwelveButtonsStand) {
   const auto shown = ShownButtons(w);
   ASSERT_EQ(shown.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], std::make_pair(i, 20 + 60 * i));
-  for (int i : {0, 1, 2, 3, 9, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
-  // No undo point, nothing selected, no problem in the clipboard.
-  for (int i : {4, 5, 6, 7}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
+  for (int i : {0, 2, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
+  // New, Regenerate, Print and the editing group have no command yet.
+  for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
   // The option off again: back to seven, Print right after Regenerate.
   w.mnu_setup_BotEdic_Click();
   EXPECT_EQ(ShownButtons(w).size(), 7u);
@@ -96,7 +96,7 @@ TEST_F(FormMainTest, WithACollectionAndTheEditingOptionTwelveButtonsStand) {
 
 TEST_F(FormMainTest, HoverPressAndReleaseSwapThePictures) {
   FormMain& w = Load();
-  BotonHerramienta& save = Button(w, 1);  // New, which no command runs yet
+  BotonHerramienta& save = Button(w, 10);  // Zoom, released off it: no menu
   Move(save, {30, 20});
   EXPECT_EQ(save.AspectoActual(), Aspecto::Encima);
   EXPECT_TRUE(Same(save.Imagen(), save.ImgOVER()));
@@ -175,6 +175,12 @@ TEST_F(FormMainTest, RegenerateTakesTheOneSelectedProblemOrElseTheWholeCollectio
   Open(3);
   const MenusPrincipales& m = w.Menus();
   int one = 0, all = 0;
+  // Regenerating is still to come and its items are held disabled; the
+  // button's choice between them is tested as it will run.
+  for (QAction* a : {m.mnu_Edicion_REGEN1, m.mnu_COLEC_RECREAR}) {
+    QObject::disconnect(a, &QAction::changed, nullptr, nullptr);
+    a->setEnabled(true);
+  }
   QObject::connect(m.mnu_Edicion_REGEN1, &QAction::triggered, [&] { ++one; });
   QObject::connect(m.mnu_COLEC_RECREAR, &QAction::triggered, [&] { ++all; });
   MarcaPagina& marks = MarcasPagina();

@@ -1,0 +1,136 @@
+// qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
+//   [--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...
+// A collection file made from problem types, as the program makes one from
+// the wizard's choices, with a fixed seed so the file is the same on every
+// run. The program's example collections are made with it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/collection_format.h"
+#include "core/common_texts.h"
+#include "core/language_files.h"
+#include "core/module_dispatch.h"
+#include "core/picture_folders.h"
+#include "core/problem_code.h"
+#include "core/startup.h"
+#include "generators/registry.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/random_stream.h"
+#include "tools/qcdev/commands.h"
+
+namespace {
+
+struct Pedido {
+  std::string modulo;
+  int tipo = 0, cantidad = 0, apartados = 0;
+};
+
+bool LeerNumero(const std::string& texto, int minimo, int maximo, int& n) {
+  if (texto.empty() || texto.size() > 6 ||
+      texto.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  n = std::stoi(texto);
+  return n >= minimo && n <= maximo;
+}
+
+// "MODULE:TYPE:AMOUNT[:ITEMS]".
+bool LeerPedido(const std::string& texto, Pedido& p) {
+  std::vector<std::string> partes;
+  size_t inicio = 0;
+  for (size_t fin; (fin = texto.find(':', inicio)) != std::string::npos; inicio = fin + 1)
+    partes.push_back(texto.substr(inicio, fin - inicio));
+  partes.push_back(texto.substr(inicio));
+  if (partes.size() < 3 || partes.size() > 4 || partes[0].empty()) return false;
+  p.modulo = partes[0];
+  if (!LeerNumero(partes[1], 1, 999, p.tipo) ||
+      !LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
+    return false;
+  return partes.size() == 3 || LeerNumero(partes[3], 0, 99, p.apartados);
+}
+
+ImagenBuscada BuscarImagen(const std::string& nombre) {
+  ImagenBuscada out;
+  if (const auto archivo = BuscarArchivoImagen(nombre)) out.Bytes = files::ReadWholeFile(*archivo);
+  return out;
+}
+
+int Uso() {
+  std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
+               "[--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+  return 2;
+}
+
+}  // namespace
+
+int RunCollection(const Args& arguments) {
+  Args args = arguments;
+  std::string semilla = "1", titulo, escuela, linea, respuestas = "2";
+  TakeOption(args, "--seed", semilla);
+  TakeOption(args, "--title", titulo);
+  TakeOption(args, "--school", escuela);
+  TakeOption(args, "--line", linea);
+  TakeOption(args, "--answers", respuestas);
+  int semillaN = 0, posSol = 0;
+  if (args.size() < 2 || !LeerNumero(semilla, 0, 999999, semillaN) ||
+      !LeerNumero(respuestas, 0, 3, posSol))
+    return Uso();
+  std::vector<Pedido> pedidos(args.size() - 1);
+  int total = 0;
+  for (size_t i = 1; i < args.size(); ++i) {
+    if (!LeerPedido(args[i], pedidos[i - 1])) return Uso();
+    total += pedidos[i - 1].cantidad;
+  }
+  if (total > kMaxProblemas) {
+    std::cerr << "qcdev collection: at most " << kMaxProblemas << " problems\n";
+    return 2;
+  }
+
+  IniciarPrograma();
+  RegistrarModulosGeneradores();
+  TablaIdioma principal("MAI");
+  Comunes().TxtError_in_module = principal.GetL_win("Error_in_module");
+  Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
+  SharedRandom().UseFixedSeed(static_cast<uint64_t>(semillaN));
+
+  TCabecera cabecera;
+  cabecera.Titulo = cp1252::FromUtf8(titulo);
+  cabecera.PreTit = cp1252::FromUtf8(escuela);
+  cabecera.PosTi1 = cp1252::FromUtf8(linea);
+  cabecera.PosSol = posSol;
+  cabecera.ProSuf = std::string(1, ')');
+  cabecera.PosNumPag = 11;
+  cabecera.ColResPro = 16777215;
+  cabecera.Ordena = true;
+  std::vector<TProblema> problemas;
+  for (const Pedido& p : pedidos) {
+    for (int k = 1; k <= p.cantidad; ++k) {
+      TProblema pr;
+      pr.Modulo = p.modulo;
+      pr.NumTipo = static_cast<int16_t>(p.tipo);
+      pr.Aux = static_cast<int16_t>(Rnd() * 1000);
+      pr.NumVariante = static_cast<int16_t>(Rnd() * 10000);
+      pr.NumApartados = static_cast<int16_t>(p.apartados);
+      pr.OpcionA = static_cast<int16_t>(p.cantidad);
+      pr.OpcionB = static_cast<int16_t>(k);
+      EjecutarModulo(pr.Modulo,
+                     CodigoProblema(pr.NumTipo, pr.Aux, pr.NumVariante, pr.NumApartados, pr.OpcionA,
+                                    pr.OpcionB),
+                     pr.Enunciado, pr.Solucion);
+      problemas.push_back(std::move(pr));
+    }
+  }
+  cabecera.NProb = static_cast<int32_t>(problemas.size());
+  const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
+  if (escrito.Error) {
+    std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';
+    return 1;
+  }
+  std::string error;
+  if (!files::WriteFileAtomic(args[0], escrito.Bytes, &error)) {
+    std::cerr << "qcdev collection: " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
