@@ -14,7 +14,6 @@
 void RegistrarModulosGeneradores() {
   // One line per topic module, for example:
   //   RegistrarModulo(ModuloCEP());
-  RegistrarModulo(ModuloDIS());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloDIS());

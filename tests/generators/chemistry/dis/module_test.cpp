@@ -3,8 +3,11 @@
 // fits of its solution problems.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/common_texts.h"
 #include "core/generator_params.h"
@@ -218,6 +221,40 @@ TEST_F(ModuloDis, TextsLoadCleanAndFitTheCatalogue) {
     EXPECT_FALSE(descripcion.empty()) << i;
     EXPECT_LE(descripcion.size(), 160u) << descripcion;
   }
+}
+
+// ---- qcdev ---------------------------------------------------------------
+
+std::string Ejecutar(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+// The program's catalogue holds the module once: three headers and 21 types.
+TEST(QcdevDis, CatalogueListsTheModulesRecordsOnce) {
+  const std::string salida = Ejecutar("catalogue");
+  std::vector<std::string> registros;
+  for (size_t p = salida.find("ANEU_QUIM_DIS:"); p != std::string::npos;
+       p = salida.find("ANEU_QUIM_DIS:", p + 1)) {
+    registros.push_back(salida.substr(p + 14, salida.find('\n', p) - p - 14));
+    EXPECT_EQ(registros.back().size(), 398u);
+  }
+  ASSERT_EQ(registros.size(), 24u);
+  for (const auto& [n, cabecera] : {std::pair{1, "770000"}, {5, "760000"}, {8, "750000"}})
+    EXPECT_EQ(registros[static_cast<size_t>(n - 1)].substr(0, 6), cabecera);
+}
+
+TEST(QcdevDis, GenerateRunsTheEmpiricalFormulaExample) {
+  const std::string salida = Ejecutar("generate ANEU_QUIM_DIS 0080000000000602 --seed 5");
+  EXPECT_NE(salida.find("== solution\n&SP=10: C"), std::string::npos) << salida;
+  EXPECT_NE(salida.find(",   C"), std::string::npos) << salida;
+  EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
 }
 
 }  // namespace
