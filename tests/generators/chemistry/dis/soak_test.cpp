@@ -209,7 +209,9 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
     ASSERT_EQ(mm.size() + atm.size(), 1u) << d;
     const double piAtm = mm.empty() ? atm[0].valor : mm[0].valor / 760;
     EXPECT_TRUE(piAtm * 760 >= 99.5 && piAtm <= 30.05) << d;
-    if (!mm.empty()) EXPECT_LT(mm[0].valor, 600) << d;
+    if (!mm.empty()) {
+      EXPECT_LT(mm[0].valor, 600) << d;
+    }
     if (v == 1) {
       const double pi = ms / M / L * R * T;
       EXPECT_TRUE(Reproduce(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
@@ -270,8 +272,9 @@ void MasaMoles(const Problema& p, const std::string& d) {
                                        : x / oxigenos / NA;
     const std::string& r = respuestas.at(letra);
     const double y = LeerNumero(r);
-    if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos)
+    if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos) {
       EXPECT_GT(oxigenos, 0) << d << " " << formula;
+    }
     if (r.find("& g.") != std::string::npos) {
       EXPECT_TRUE(Reproduce(y, n * M)) << d << " " << pregunta;
     } else if (r.find("& mol.") != std::string::npos) {
@@ -342,10 +345,14 @@ void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
     if (!h2o) mH = total - mC;
     mO = total - mC - mH;
   }
-  if (o == 0) EXPECT_NEAR(mO / (mC + mH + mO), 0, 0.002) << d;
+  if (o == 0) {
+    EXPECT_NEAR(mO / (mC + mH + mO), 0, 0.002) << d;
+  }
   const double nC = mC / 12.011, nH = mH / 1.008, nO = mO / 15.999;
   EXPECT_NEAR(nH / nC, static_cast<double>(h) / c, 0.01 * h / c) << d;
-  if (o > 0) EXPECT_NEAR(nO / nC, static_cast<double>(o) / c, 0.01 * o / c) << d;
+  if (o > 0) {
+    EXPECT_NEAR(nO / nC, static_cast<double>(o) / c, 0.01 * o / c) << d;
+  }
   // The second clue gives the factor.
   if (v == 1) return;
   const double Memp = 12.011 * c + 1.008 * h + 15.999 * o;
