@@ -7,6 +7,7 @@
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/dis/dis_module.h"
+#include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
@@ -19,6 +20,7 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloDIS());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
+  RegistrarModulo(ModuloEAB());
 }
 
 void RegistrarModulosDesarrollo() {

@@ -61,6 +61,10 @@ FormMain::FormMain() {
   ConectarMenus();
   ConectarVista();
   ConectarBarra();
+  ConectarEdicion();
+  ConectarSeleccion();
+  // New waits for the wizard.
+  menus_.mnu_File_New->setEnabled(false);
   InstalarVentana(this);
 }
 
@@ -151,8 +155,9 @@ void FormMain::EjecutarComandoInicio(const std::string& comando) {
     ActualizarBotones();
   } else if (comando == "OPEN?:") {
     mnu_File_Open_Click();
+  } else if (comando == "WIZARD:") {
+    mnu_File_New_Click();
   }
-  // "WIZARD:" starts a new collection once the wizard is part of the program.
 }
 
 bool FormMain::Form_QueryUnload() {

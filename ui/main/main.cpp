@@ -12,6 +12,7 @@
 #include "ui/startup/form_ini_opt.h"
 #include "ui/startup/form_splash.h"
 #include "ui/startup/update_check.h"
+#include "ui/wizard/frm_wizard.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   ventana.comprobar_actualizacion = [&actualizacion](bool forzar, auto fin) {
     actualizacion.ComprobarActualizacion(forzar, std::move(fin));
   };
+  ventana.PonerAsistente([&ventana] { return MostrarAsistente(&ventana); });
   ventana.Form_Load(archivos);
   ventana.show();
   return app.exec();

@@ -70,6 +70,7 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   BotonVisible_.fill(true);
   BotonActivo_.fill(true);
   for (int i = 2; i <= 7; ++i) BotonActivo_[i] = false;
+  BotonActivo_[1] = static_cast<bool>(asistente_);
   // The switch's own command puts flag, check mark and tool bar in step.
   VentanaMain().VerBotonesEdicion = !ajustes_main::LeerBotonesEdicion();
   mnu_setup_BotEdic_Click();

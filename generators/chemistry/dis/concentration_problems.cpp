@@ -5,9 +5,9 @@
 
 #include "core/generator_params.h"
 #include "core/generator_services.h"
-#include "generators/chemistry/dis/densities.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/chemistry/dis/solution_densities.h"
 #include "platform/random_stream.h"
 
 namespace dis {

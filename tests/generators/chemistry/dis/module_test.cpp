@@ -14,8 +14,8 @@
 #include "core/language_files.h"
 #include "core/module_dispatch.h"
 #include "core/module_registry.h"
-#include "generators/chemistry/dis/densities.h"
 #include "generators/chemistry/dis/dis_module.h"
+#include "generators/chemistry/dis/solution_densities.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
@@ -148,21 +148,21 @@ TEST(DensityFits, GiveTheTabulatedDensities) {
     double w, densidad, tolerancia;
   };
   const Caso casos[] = {
-      {dis::DensidadH2SO4, 50, 1.3948, 5e-5},     {dis::DensidadNH3, 30, 0.8886, 5e-5},
-      {dis::DensidadHCl, 40, 1.1980, 5e-5},       {dis::DensidadNaOH, 50, 1.5317, 5e-5},
-      {dis::DensidadKOH, 50, 1.5075, 5e-5},       {dis::DensidadHNO3, 50, 1.3095, 5e-5},
-      {dis::DensidadVinagre, 10, 1.0127, 5e-5},   {dis::DensidadGeneral, 10, 1.06, 1e-12},
-      {dis::DensidadH2SO4, 0, 0.99954556, 1e-12}, {dis::DensidadKOH, 0, 0.99941695, 1e-12},
-      {dis::DensidadNH3, 0, 0.9982, 5e-5},        {dis::DensidadHNO3, 0, 1.0267, 5e-5},
+      {DensidadH2SO4, 50, 1.3948, 5e-5},     {DensidadNH3, 30, 0.8886, 5e-5},
+      {DensidadHCl, 40, 1.1980, 5e-5},       {DensidadNaOH, 50, 1.5317, 5e-5},
+      {DensidadKOH, 50, 1.5075, 5e-5},       {DensidadHNO3, 50, 1.3095, 5e-5},
+      {DensidadVinagre, 10, 1.0127, 5e-5},   {DensidadGeneral, 10, 1.06, 1e-12},
+      {DensidadH2SO4, 0, 0.99954556, 1e-12}, {DensidadKOH, 0, 0.99941695, 1e-12},
+      {DensidadNH3, 0, 0.9982, 5e-5},        {DensidadHNO3, 0, 1.0267, 5e-5},
   };
   for (const Caso& c : casos) EXPECT_NEAR(c.f(c.w), c.densidad, c.tolerancia) << c.w;
   // The polynomials in |w| are even; every fit but ammonia's rises with w.
-  EXPECT_DOUBLE_EQ(dis::DensidadHCl(-20), dis::DensidadHCl(20));
+  EXPECT_DOUBLE_EQ(DensidadHCl(-20), DensidadHCl(20));
   for (double w = 1; w <= 50; ++w) {
-    for (auto f : {dis::DensidadH2SO4, dis::DensidadHNO3, dis::DensidadHCl, dis::DensidadNaOH,
-                   dis::DensidadKOH, dis::DensidadGeneral})
+    for (auto f :
+         {DensidadH2SO4, DensidadHNO3, DensidadHCl, DensidadNaOH, DensidadKOH, DensidadGeneral})
       EXPECT_GT(f(w), f(w - 1)) << w;
-    EXPECT_LT(dis::DensidadNH3(w), dis::DensidadNH3(w - 1)) << w;
+    EXPECT_LT(DensidadNH3(w), DensidadNH3(w - 1)) << w;
   }
 }
 

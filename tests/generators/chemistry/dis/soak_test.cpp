@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "generators/chemistry/dis/densities.h"
+#include "generators/chemistry/dis/solution_densities.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
@@ -381,16 +381,16 @@ struct AcidoBase {
   double maximo;
 };
 const std::map<std::string, AcidoBase> kAcidosBases = {
-    {"sulfuric acid", {"H_2SO_4", dis::DensidadH2SO4, 50}},
-    {"phosphoric acid", {"H_3PO_4", dis::DensidadGeneral, 50}},
-    {"hydrogen bromide", {"HBr", dis::DensidadGeneral, 48}},
-    {"phosphonic acid (phosphorous acid)", {"H_3PO_3", dis::DensidadGeneral, 50}},
-    {"nitric acid", {"HNO_3", dis::DensidadHNO3, 50}},
-    {"hydrogen chloride", {"HCl", dis::DensidadHCl, 37}},
-    {"sodium hydroxide", {"NaOH", dis::DensidadNaOH, 50}},
-    {"potassium hydroxide", {"KOH", dis::DensidadKOH, 50}},
-    {"perchloric acid", {"HClO_4", dis::DensidadGeneral, 50}},
-    {"ammonia", {"NH_3", dis::DensidadNH3, 30}},
+    {"sulfuric acid", {"H_2SO_4", DensidadH2SO4, 50}},
+    {"phosphoric acid", {"H_3PO_4", DensidadGeneral, 50}},
+    {"hydrogen bromide", {"HBr", DensidadGeneral, 48}},
+    {"phosphonic acid (phosphorous acid)", {"H_3PO_3", DensidadGeneral, 50}},
+    {"nitric acid", {"HNO_3", DensidadHNO3, 50}},
+    {"hydrochloric acid", {"HCl", DensidadHCl, 37}},
+    {"sodium hydroxide", {"NaOH", DensidadNaOH, 50}},
+    {"potassium hydroxide", {"KOH", DensidadKOH, 50}},
+    {"perchloric acid", {"HClO_4", DensidadGeneral, 50}},
+    {"ammonia", {"NH_3", DensidadNH3, 30}},
 };
 
 // The acid or base of the statement, and its molar mass from the atomic

@@ -1,9 +1,8 @@
-#include "generators/chemistry/dis/densities.h"
+#include "generators/chemistry/dis/solution_densities.h"
 
 #include <cmath>
 #include <initializer_list>
 
-namespace dis {
 namespace {
 
 // c0 + c1·x + c2·x² + ..., the terms added in ascending order of degree.
@@ -24,9 +23,13 @@ double DensidadH2SO4(double w) {
                                   1.3057147E-09, 2.6190742E-10, -2.1616657E-12});
 }
 
-double DensidadVinagre(double w) {
-  return Polinomio(std::fabs(w), {0.99803978, 0.0015761929, -1.5437619E-05, 5.600677E-07,
-                                  -1.4475738E-08, 1.6077118E-10, -6.7119567E-13});
+double DensidadVinagre(double porcentaje) {
+  const double w = std::fabs(porcentaje);
+  return 0.99803978 +
+         w * (0.0015761929 +
+              w * (-1.5437619e-5 +
+                   w * (5.600677e-7 +
+                        w * (-1.4475738e-8 + w * (1.6077118e-10 + w * -6.7119567e-13)))));
 }
 
 double DensidadHCl(double w) {
@@ -55,5 +58,3 @@ double DensidadHNO3(double w) {
 double DensidadGeneral(double w) {
   return w * 0.00002 * w + (w * 0.006 + 0.998);
 }
-
-}  // namespace dis
