@@ -8,6 +8,7 @@
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
@@ -18,6 +19,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloDIS());
+  RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
