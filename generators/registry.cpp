@@ -6,6 +6,7 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
@@ -19,6 +20,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloDIS());
   RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
