@@ -1,0 +1,116 @@
+// The options window: its page list in both modes, page switching, and
+// what OK, Cancel and a failed settings write do.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "platform/settings_store.h"
+#include "ui/options/frm_setup.h"
+
+namespace {
+
+constexpr const char* kApp = "QuillomarTest";
+
+class StoreLleno : public MemorySettingsStore {
+ public:
+  bool Save(std::string_view, std::string_view, std::string_view, std::string_view) override {
+    return false;
+  }
+};
+
+class Ventana : public ::testing::Test {
+ protected:
+  ContextoOpciones Ctx() {
+    ContextoOpciones c;
+    c.cabecera = &cabecera;
+    c.notacion = &notacion;
+    c.sysedu = &sysedu;
+    c.ver_botones_edicion = &botones;
+    c.mostrar_ventana_inicio = &inicio;
+    return c;
+  }
+  TCabecera cabecera;
+  AjustesNotacion notacion;
+  DatosSYSEDU sysedu;
+  bool botones = false, inicio = true;
+  MemorySettingsStore store;
+  AlmacenOpciones almacen{&store, kApp};
+};
+
+TEST_F(Ventana, EachModeListsItsPagesInOrderAndOpensOnTheTitles) {
+  cabecera.NProb = 3;
+  FrmSetup coleccion(false, true, Ctx(), almacen);
+  EXPECT_EQ(coleccion.PaginasListadas(), (std::vector<std::string>{"01", "04", "05", "03", "02"}));
+  EXPECT_EQ(coleccion.PaginaVisible(), 1);
+
+  FrmSetup sin_sistema(true, false, Ctx(), almacen);
+  EXPECT_EQ(sin_sistema.PaginasListadas().size(), 16u);
+
+  sysedu.SYSEDU_Nombres[1] = "ESO";
+  FrmSetup programa(true, false, Ctx(), almacen);
+  EXPECT_EQ(programa.PaginasListadas(),
+            (std::vector<std::string>{"01", "06", "04", "05", "03", "02", "16", "11", "07", "08",
+                                      "09", "10", "12", "17", "13", "14", "15"}));
+  programa.List1_Click(6);
+  EXPECT_EQ(programa.PaginaVisible(), 16);
+  programa.List1_Click(-1);
+  EXPECT_EQ(programa.PaginaVisible(), 16);
+}
+
+TEST_F(Ventana, CancelChangesNothing) {
+  cabecera.NProb = 3;
+  cabecera.PosSol = 1;
+  const TCabecera antes = cabecera;
+  FrmSetup w(false, true, Ctx(), almacen);
+  w.Valores().formato.PosSol = 3;
+  w.Valores().separadores = Separadores::ComaPuntoYComa;
+  w.CmdCancel_Click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(cabecera, antes);
+  EXPECT_EQ(notacion.SeparadorDecimal, ".");
+  EXPECT_EQ(store.Get(kApp, "SEPA", "DEC", "absent"), "absent");
+}
+
+TEST_F(Ventana, OkRefusesAnEmptyOtherCurrencyAndKeepsTheWindowOpen) {
+  FrmSetup w(true, false, Ctx(), almacen);
+  std::vector<std::string> dichos;
+  w.mensaje = [&](const std::string& t) { dichos.push_back(t); };
+  w.Valores().moneda = Moneda::Otra;
+  w.Valores().TxtMonSing.clear();
+  w.CmdNext_Click();
+  EXPECT_EQ(dichos.size(), 1u);
+  EXPECT_NE(w.result(), QDialog::Accepted);
+  EXPECT_EQ(store.Get(kApp, "CURRENCY", "SYMBOL", "absent"), "absent");
+}
+
+TEST_F(Ventana, AFailedWriteIsReportedOnceAndChangesNothingTheFirstTime) {
+  StoreLleno lleno;
+  AlmacenOpciones almacen_lleno(&lleno, kApp);
+  cabecera.NProb = 3;
+  const TCabecera antes = cabecera;
+  FrmSetup w(false, true, Ctx(), almacen_lleno);
+  int dichos = 0;
+  w.mensaje = [&](const std::string&) { ++dichos; };
+  w.Valores().formato.PosSol = 2;
+  w.Valores().separadores = Separadores::ComaPuntoYComa;
+  w.CmdNext_Click();
+  EXPECT_EQ(dichos, 1);
+  EXPECT_NE(w.result(), QDialog::Accepted);
+  EXPECT_EQ(cabecera, antes);
+  EXPECT_EQ(notacion.SeparadorDecimal, ".");
+  w.CmdNext_Click();  // kept for the session
+  EXPECT_EQ(dichos, 1);
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_EQ(cabecera.PosSol, 2);
+}
+
+TEST_F(Ventana, TheSeparatorExampleFollowsTheChoice) {
+  notacion.SeparadorDecimal = ",";
+  notacion.SeparadorLista = ";";
+  FrmSetup w(true, false, Ctx(), almacen);
+  EXPECT_EQ(w.EjemploSeparador().text().toStdString(), "1,41 ;  1,73 ;  2,24 ...");
+  EXPECT_EQ(w.EjemploIntervalo().text().toStdString(), "( a ,  b )");
+}
+
+}  // namespace
