@@ -15,6 +15,8 @@
 #include "core/common_texts.h"
 #include "core/program_state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/services.h"
+#include "ui/main/main_state.h"
 #include "ui/startup/picture_button.h"
 #include "ui/wizard/wizard_art.h"
 #include "ui/wizard/wizard_texts.h"
@@ -608,4 +610,17 @@ bool MostrarOpciones(QWidget* parent, bool modo_programa, bool coleccion_abierta
                      const ContextoOpciones& ctx, AlmacenOpciones& almacen) {
   FrmSetup ventana(modo_programa, coleccion_abierta, ctx, almacen, parent);
   return ventana.exec() == QDialog::Accepted;
+}
+
+bool AbrirOpciones(QWidget* parent, bool modo_programa) {
+  EstadoColeccion& c = Coleccion();
+  ContextoOpciones ctx;
+  ctx.cabecera = &c.Cabecera;
+  ctx.notacion = &Notacion();
+  ctx.sysedu = &SistemaEducativo();
+  ctx.ver_botones_edicion = &VentanaMain().VerBotonesEdicion;
+  ctx.mostrar_ventana_inicio = &VentanaMain().MostrarVentanaInicio;
+  AlmacenOpciones almacen(Platform().settings, Programa().TituloApp);
+  return MostrarOpciones(parent, modo_programa, c.NumBloques != 0 && c.Cabecera.NProb != 0, ctx,
+                         almacen);
 }

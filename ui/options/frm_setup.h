@@ -89,3 +89,8 @@ class FrmSetup : public QDialog {
 // Opens the window modally; true when it was left by OK.
 bool MostrarOpciones(QWidget* parent, bool modo_programa, bool coleccion_abierta,
                      const ContextoOpciones& ctx, AlmacenOpciones& almacen);
+
+// The window over the program's own state: the open collection's header,
+// the notation, the educational system, the main window's switches and the
+// user's settings store.
+bool AbrirOpciones(QWidget* parent, bool modo_programa);

@@ -5,8 +5,16 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <QAbstractButton>
+#include <QComboBox>
+
+#include "core/common_texts.h"
+#include "core/program_state.h"
+#include "platform/files.h"
 #include "platform/settings_store.h"
+#include "tests/support/test_support.h"
 #include "ui/options/frm_setup.h"
+#include "ui/wizard/wizard_texts.h"
 
 namespace {
 
@@ -111,6 +119,38 @@ TEST_F(Ventana, TheSeparatorExampleFollowsTheChoice) {
   FrmSetup w(true, false, Ctx(), almacen);
   EXPECT_EQ(w.EjemploSeparador().text().toStdString(), "1,41 ;  1,73 ;  2,24 ...");
   EXPECT_EQ(w.EjemploIntervalo().text().toStdString(), "( a ,  b )");
+}
+
+// Every caption of every page, in both modes, comes from the shipped file.
+TEST_F(Ventana, TheShippedFileGivesEveryCaptionAText) {
+  testing_support::TempFolder programa;
+  programa.Write("lang/ENG_WIN_WIZ.lmo",
+                 *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_WIZ.lmo"));
+  const auto carpeta = Programa().CarpetaPrograma;
+  const TextosComunes comunes = Comunes();
+  Programa().CarpetaPrograma = programa.path();
+  IdiomaWIZ().LoadIdioma("WIZ");
+  ASSERT_TRUE(IdiomaWIZ().IdiomaCargado());
+  Comunes().TxtSetup_SysEdu = "Educational system";
+  Comunes().TxtSetup_EditButtons = "Editing buttons";
+  Comunes().TxtSetup_WinIni = "Start-up window";
+  Comunes().TxtNoneSYSEDU = "None";
+  sysedu.SYSEDU_Nombres[1] = "ESO";
+  cabecera.NProb = 2;
+  for (bool modo_programa : {true, false}) {
+    FrmSetup w(modo_programa, true, Ctx(), almacen);
+    for (int i = 0; i < w.List1().count(); ++i)
+      EXPECT_FALSE(w.List1().item(i)->text().trimmed().isEmpty()) << i;
+    for (QLabel* l : w.findChildren<QLabel*>())
+      EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->geometry().x() << "," << l->geometry().y();
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+      EXPECT_FALSE(b->text().trimmed().isEmpty()) << b->geometry().x() << "," << b->geometry().y();
+    for (QComboBox* c : w.findChildren<QComboBox*>())
+      for (int i = 0; i < c->count(); ++i) EXPECT_FALSE(c->itemText(i).isEmpty());
+  }
+  Programa().CarpetaPrograma = carpeta;
+  Comunes() = comunes;
+  IdiomaWIZ().LoadIdioma("WIZ");
 }
 
 }  // namespace
