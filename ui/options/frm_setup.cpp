@@ -138,6 +138,78 @@ class PaletaOpciones : public QWidget {
   int marcador_ = 0;
 };
 
+namespace {
+
+const QColor kBordeHoja(40, 50, 120), kSombra(160, 160, 160), kLineaTexto(200, 200, 200);
+
+// One thumbnail page: white, a dark-blue border and a grey shadow.
+void DibujarHoja(QPainter& p, QRect hoja) {
+  p.fillRect(hoja.translated(3, 3), kSombra);
+  p.fillRect(hoja, Qt::white);
+  p.setPen(kBordeHoja);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(hoja.adjusted(0, 0, -1, -1));
+}
+
+// The answer-position preview (Image2 with its boxes): one page, or two
+// side by side when the answers go on separate pages.
+class VistaSoluciones : public QWidget {
+ public:
+  VistaSoluciones(QWidget* padre, const int32_t& posSol) : QWidget(padre), posSol_(posSol) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    DibujarHoja(p, QRect(0, 0, 81, 103));
+    if (VistaDosPaginas(posSol_)) DibujarHoja(p, QRect(83, 0, 81, 103));
+    p.setFont(FuenteAsistente(7));
+    const QString problema = ToQString(GetL_WIZ("Problem"));
+    const QString respuesta =
+        ToQString(Comunes().TxtAnswer.empty() ? "Answer" : Comunes().TxtAnswer);
+    for (const CajaVista& c : CajasVistaSoluciones(posSol_)) {
+      const QRect caja(c.x, c.y, 69, 13);
+      p.fillRect(caja, c.respuesta ? QColor(255, 236, 200) : QColor(214, 226, 255));
+      p.setPen(c.respuesta ? QColor(150, 80, 0) : QColor(30, 40, 110));
+      p.drawText(caja.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                 c.respuesta ? respuesta : problema);
+    }
+  }
+
+ private:
+  const int32_t& posSol_;
+};
+
+// The page-number preview: the page as printed, with the number's place
+// marked in red; for inner and outer an even page beside it.
+class VistaNumeroPagina : public QWidget {
+ public:
+  VistaNumeroPagina(QWidget* padre, const int32_t& codigo, bool par)
+      : QWidget(padre), codigo_(codigo), par_(par) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect hoja(0, 0, 69, 92);
+    DibujarHoja(p, hoja);
+    p.setPen(kLineaTexto);
+    for (int y = 16; y < 78; y += 5) p.drawLine(8, y, 60, y);
+    const int bajo = codigo_ & 7;
+    if (codigo_ <= 0 || bajo < 1 || bajo > 5) return;
+    // 1 right, 2 left, 3 centre, 4 inner, 5 outer; odd pages are the first.
+    int x = 34;
+    if (bajo == 1 || (bajo == 4 && !par_) || (bajo == 5 && par_)) x = 57;
+    if (bajo == 2 || (bajo == 4 && par_) || (bajo == 5 && !par_)) x = 8;
+    const int y = (codigo_ & 8) ? 82 : 5;
+    p.fillRect(x, y, 4, 6, QColor(220, 20, 20));
+  }
+
+ private:
+  const int32_t& codigo_;
+  bool par_;
+};
+
+}  // namespace
+
 FrmSetup::FrmSetup(bool modo_programa, bool coleccion_abierta, ContextoOpciones ctx,
                    AlmacenOpciones& almacen, QWidget* parent)
     : QDialog(parent),
@@ -280,7 +352,12 @@ void FrmSetup::CrearSoluciones(PaginaAsistente* p) {
     grupo->addButton(o, i);
     if (v_.formato.PosSol == i) o->setChecked(true);
   }
-  connect(grupo, &QButtonGroup::idClicked, g, [this](int id) { v_.formato.PosSol = id; });
+  auto* vista = new VistaSoluciones(g, v_.formato.PosSol);
+  vista->setGeometry(235, 1, 168, 112);
+  connect(grupo, &QButtonGroup::idClicked, g, [this, vista](int id) {
+    v_.formato.PosSol = id;
+    vista->update();
+  });
 }
 
 void FrmSetup::CrearNumeracion(PaginaAsistente* p) {
@@ -330,12 +407,17 @@ void FrmSetup::CrearPaginacion(PaginaAsistente* p) {
   for (const char* k : {"Pos_UP", "Pos_DW"}) Combo1_->addItem(Q(L(k)));
   for (const char* k : {"Alig_L", "Alig_C", "Alig_R", "Alig_I", "Alig_E"})
     Combo2_->addItem(Q(L(k)));
+  Image4_[0] = new VistaNumeroPagina(Frame2_6_, v_.formato.PosNumPag, false);
+  Image4_[0]->setGeometry(275, 6, 73, 96);
+  Image4_[1] = new VistaNumeroPagina(Frame2_6_, v_.formato.PosNumPag, true);
+  Image4_[1]->setGeometry(347, 6, 73, 96);
   int pos = 1, alin = 1;  // bottom, centre until numbering is switched on
   const bool numeradas = PosicionNumeroPagina(v_.formato.PosNumPag, pos, alin);
   Combo1_->setCurrentIndex(pos);
   Combo2_->setCurrentIndex(alin);
   Check1_->setChecked(numeradas);
   Frame2_6_->setVisible(numeradas);
+  Image4_[1]->setVisible(alin >= 3);
   if (coleccion_abierta_ && !modo_programa_) {
     Poner<QLabel>(Frame2_6_, 4, 1, 115, 19, 9.75, false, L("StartNUMBERat"));
     auto* ini = Poner<QLineEdit>(Frame2_6_, 6, 22, 56, 20, 12, true);
@@ -362,6 +444,10 @@ void FrmSetup::Combo1_Click() {
   v_.formato.PosNumPag = Check1_->isChecked()
                              ? CodigoNumeroPagina(Combo1_->currentIndex(), Combo2_->currentIndex())
                              : 0;
+  // The even page only for the alignments that alternate.
+  Image4_[1]->setVisible(Combo2_->currentIndex() >= 3);
+  Image4_[0]->update();
+  Image4_[1]->update();
 }
 
 void FrmSetup::CrearSistema(PaginaAsistente* p) {

@@ -50,6 +50,13 @@ class FrmSetup : public QDialog {
   QListWidget& List1() { return *List1_; }
   QLabel& EjemploSeparador() { return *Label1_6_; }
   QLabel& EjemploIntervalo() { return *Label1_16_; }
+  // The page-numbering controls: the switch, position, alignment, and
+  // whether the even page of the preview shows.
+  QCheckBox& Check1() { return *Check1_; }
+  QComboBox& Combo1() { return *Combo1_; }
+  QComboBox& Combo2() { return *Combo2_; }
+  bool SegundaPaginaVisible() const { return Image4_[1]->isVisibleTo(Frame2_6_); }
+  bool PosicionVisible() const { return !Frame2_6_->isHidden(); }
   // The window's messages, replaceable for tests.
   std::function<void(const std::string&)> mensaje;
 
@@ -82,6 +89,7 @@ class FrmSetup : public QDialog {
   QComboBox* Combo1_ = nullptr;
   QComboBox* Combo2_ = nullptr;
   PaletaOpciones* Picture2_ = nullptr;
+  std::array<QWidget*, 2> Image4_{};
   std::array<BotonImagen*, 2> Image1_{};
   bool aviso_escritura_ = false;
 };

@@ -364,3 +364,29 @@ void Controls_2_Var(const ValoresOpciones& v, const ContextoOpciones& ctx,
   almacen.GuardarSiNo(Ajuste::Showavan, v.Check2);
   almacen.GuardarSiNo(Ajuste::Showini, v.Check3);
 }
+
+std::vector<CajaVista> CajasVistaSoluciones(int32_t posSol) {
+  std::vector<CajaVista> r;
+  switch (posSol) {
+    case 0:
+      for (int i = 0; i < 5; ++i) r.push_back({5, 6 + 18 * i, false});
+      break;
+    case 1:
+      for (int i = 0; i < 3; ++i) {
+        r.push_back({5, 6 + 31 * i, false});
+        r.push_back({5, 21 + 31 * i, true});
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 3; ++i) r.push_back({5, 6 + 17 * i, false});
+      for (int i = 0; i < 3; ++i) r.push_back({5, 54 + 15 * i, true});
+      break;
+    case 3:
+      for (int i = 0; i < 5; ++i) r.push_back({5, 6 + 18 * i, false});
+      for (int i = 0; i < 5; ++i) r.push_back({88, 6 + 18 * i, true});
+      break;
+    default:
+      break;
+  }
+  return r;
+}

@@ -175,3 +175,16 @@ bool PosicionNumeroPagina(int32_t codigo, int& posicion, int& alineacion);
 // 1 to 1999 (the leading number, rounded halves to even), else the stored
 // one stays. An empty first-problem box means 1.
 bool LeerNumeroInicial(const std::string& texto, int32_t& destino);
+
+// The boxes of the answer-position preview, relative to the preview's
+// top-left corner, each 69 × 15: the problems and the answers shown for
+// `posSol` (0 to 3), row by row.
+struct CajaVista {
+  int x, y;
+  bool respuesta;
+};
+std::vector<CajaVista> CajasVistaSoluciones(int32_t posSol);
+// The preview shows two pages side by side (answers on separate pages).
+inline bool VistaDosPaginas(int32_t posSol) {
+  return posSol == 3;
+}

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 
 #include "core/common_texts.h"
@@ -151,6 +152,28 @@ TEST_F(Ventana, TheShippedFileGivesEveryCaptionAText) {
   Programa().CarpetaPrograma = carpeta;
   Comunes() = comunes;
   IdiomaWIZ().LoadIdioma("WIZ");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ventana, PageNumberingFollowsTheSwitchAndTheCombos) {
+  cabecera.NProb = 3;
+  cabecera.PosNumPag = 11;
+  FrmSetup w(false, true, Ctx(), almacen);
+  EXPECT_EQ(w.Combo1().currentIndex(), 1);
+  EXPECT_EQ(w.Combo2().currentIndex(), 1);
+  EXPECT_FALSE(w.SegundaPaginaVisible());
+  w.Combo2().setCurrentIndex(3);  // inner
+  EXPECT_EQ(w.Valores().formato.PosNumPag, 12);
+  EXPECT_TRUE(w.SegundaPaginaVisible());
+  w.Check1().setChecked(false);
+  EXPECT_EQ(w.Valores().formato.PosNumPag, 0);
+  EXPECT_FALSE(w.PosicionVisible());
+  w.Check1().setChecked(true);  // the combos kept their choice
+  EXPECT_EQ(w.Valores().formato.PosNumPag, 12);
+  EXPECT_TRUE(w.PosicionVisible());
 }
 
 }  // namespace

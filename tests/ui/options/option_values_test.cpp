@@ -295,3 +295,25 @@ TEST_F(EnginePage, TheChosenDecimalSeparatorReachesTheDrawnPage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Opciones, TheAnswerPreviewPlacesItsBoxesByThePosition) {
+  const auto ys = [](int32_t pos, bool respuesta) {
+    std::vector<int> r;
+    for (const CajaVista& c : CajasVistaSoluciones(pos))
+      if (c.respuesta == respuesta) r.push_back(c.y);
+    return r;
+  };
+  EXPECT_EQ(ys(0, false), (std::vector<int>{6, 24, 42, 60, 78}));
+  EXPECT_TRUE(ys(0, true).empty());
+  EXPECT_EQ(ys(1, false), (std::vector<int>{6, 37, 68}));
+  EXPECT_EQ(ys(1, true), (std::vector<int>{21, 52, 83}));
+  EXPECT_EQ(ys(2, true), (std::vector<int>{54, 69, 84}));
+  EXPECT_EQ(ys(3, true), (std::vector<int>{6, 24, 42, 60, 78}));
+  for (const CajaVista& c : CajasVistaSoluciones(3)) EXPECT_EQ(c.x, c.respuesta ? 88 : 5);
+  EXPECT_TRUE(VistaDosPaginas(3));
+  EXPECT_FALSE(VistaDosPaginas(1));
+}
+
+}  // namespace
