@@ -34,6 +34,7 @@ void FrmWizard::DecirFilasOmitidas(int omitidas) {
 void FrmWizard::RECUENTA() {
   const int32_t total = ::RECUENTA(ArbolTemas());
   TxTOT_ = std::to_string(total);
+  if (TxTOTCaja_) TxTOTCaja_->setText(QString::fromStdString(TxTOT_));
   TxTOT_Change();
   Coleccion().Cabecera.NProb = total;
 }
