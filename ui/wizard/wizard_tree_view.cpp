@@ -16,7 +16,7 @@ namespace {
 constexpr int kAncho = 499, kAlto = 360;
 constexpr int kBarra = 20;  // width of the vertical bar, height of the horizontal one
 const QColor kTextoCarpeta(0, 0, 96);
-const QColor kBordeCaja(128, 128, 128);
+const QColor kBordeCaja(112, 112, 120);  // told apart from the connectors
 
 QFont FuenteArbol(bool negrita) {
   return FuenteAsistente(9.75, negrita);
