@@ -27,7 +27,7 @@ namespace wizard_test {
 
 using testing_support::TempFolder;
 
-constexpr const char* kSistema = "Secondary and upper-secondary chemistry";
+inline constexpr const char* kSistema = "Secondary and upper-secondary chemistry";
 
 class WizardWindow : public ::testing::Test {
  protected:
