@@ -9,7 +9,6 @@
 namespace {
 
 const QColor kAzulTexto(64, 64, 128);
-const QColor kGrisPanel(232, 232, 232);
 
 QLineEdit* CajaTitulo(QWidget* padre, QRect caja, int largo, bool negrita) {
   auto* t = new QLineEdit(padre);
@@ -36,11 +35,7 @@ QCheckBox* Recordar(QWidget* padre, QRect caja) {
   auto* c = new QCheckBox(padre);
   c->setGeometry(caja);
   c->setFont(FuenteAsistente(9.75));
-  c->setAutoFillBackground(true);
-  QPalette pal = c->palette();
-  pal.setColor(QPalette::Window, kGrisPanel);
-  c->setPalette(pal);
-  return c;
+  return c;  // the grey panel shows through
 }
 
 // Puts a line's text into its box when the program changed it.
