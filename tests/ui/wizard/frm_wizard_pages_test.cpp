@@ -127,6 +127,46 @@ TEST_F(WizardPages, ItemsOfAListStayBetween2AndTheTypesMost) {
   EXPECT_EQ(w.TxTOT(), "2");
 }
 
+TEST_F(WizardPages, ATypedOneInTheItemsBoxWaitsForTheNextDigitOrComesBack) {
+  FrmWizard& w = OnTreePage(Open());
+  w.show();
+  w.activateWindow();
+  Tick(w, 5);  // exercises, up to 26 items
+  QLineEdit& box = w.TxCan(1);
+  box.setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(box.hasFocus());
+  const auto type = [&box](int key, const char* text) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(&box, &e);
+  };
+  box.selectAll();
+  type(Qt::Key_1, "1");
+  EXPECT_EQ(Txt(box), "1");
+  EXPECT_EQ(ArbolTemas().Item(5).NumApartados, 6);  // nothing stored yet
+  type(Qt::Key_2, "2");
+  EXPECT_EQ(ArbolTemas().Item(5).NumApartados, 12);
+  box.selectAll();
+  type(Qt::Key_1, "1");
+  type(Qt::Key_Return, "\r");  // the typing ends on a 1: the stored count comes back
+  EXPECT_EQ(Txt(box), "12");
+  EXPECT_EQ(ArbolTemas().Item(5).NumApartados, 12);
+}
+
+TEST_F(WizardPages, TheWheelOnTheTreePageMovesTheTreeByOneRow) {
+  FrmWizard& w = OnTreePage(Open());
+  EstadoArbol& a = ArbolTemas();
+  for (int r = 6; r <= 40; ++r) a.Item(r) = a.Item(3);
+  a.NumItemsArbol = 40;
+  w.Picture1().ActualizaTree();
+  ASSERT_FALSE(w.Picture1().VScroll1().isHidden());
+  w.MouseWheel(0, -120, 0, 0);
+  w.MouseWheel(0, -120, 0, 0);
+  EXPECT_EQ(w.Picture1().DesplazamientoV(), -2);
+  w.MouseWheel(0, 120, 0, 0);
+  EXPECT_EQ(w.Picture1().DesplazamientoV(), -1);
+}
+
 TEST_F(WizardPages, FirstNumbersTakeOnly1To1999) {
   FrmWizard& w = Open();
   TCabecera& c = Coleccion().Cabecera;
