@@ -298,8 +298,10 @@ QImage ArbolVista::Imagen() {
 // ---- Current row and scrolling ---------------------------------------------
 
 void ArbolVista::ActualizaSeleccion() {
+  // The new colours are painted with the next repaint; the event loop is
+  // not run from here, so a release already queued cannot overtake the
+  // press being handled.
   update();
-  QApplication::processEvents();
   CompruebaScroll();
   PonerFoco();
 }
