@@ -10,9 +10,10 @@
 // switches the editing buttons on. --wizard N shows the collection
 // wizard over the main window instead, walked with Next to page N (the
 // advanced pages on unless --basic; on the tree page the first topic is
-// opened and its first two types ticked, so that Next goes on), with the educational system FILE of the
-// program folder (--sed), or none; --welcome-off starts it without its
-// welcome page. Run it under a display, for example xvfb-run -a.
+// opened and its first two types ticked, so that Next goes on), with the
+// educational system FILE of the program folder (--sed), or none;
+// --welcome-off starts it without its welcome page. Run it under a
+// display, for example xvfb-run -a.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
