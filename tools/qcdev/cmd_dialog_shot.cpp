@@ -75,7 +75,7 @@ int RunDialogShot(const Args& arguments) {
       cab.PosTi1 = "Chemistry, year 12";
       cab.PosNumPag = 11;
       cab.PosSol = 1;
-      cab.ColResPro = PaletaResalte()[2];
+      cab.ColResPro = ColoresResalte()[2];
     }
     ContextoOpciones ctx;
     ctx.cabecera = &cab;

@@ -111,7 +111,7 @@ class PaletaOpciones : public QWidget {
   void Pulsar(int x) {
     const int i = x < 0 ? -1 : x / 20;
     if (i < 0 || i > 21) return;
-    color_ = PaletaResalte()[static_cast<size_t>(i)];
+    color_ = ColoresResalte()[static_cast<size_t>(i)];
     marcador_ = i;
     update();
   }
@@ -125,7 +125,7 @@ class PaletaOpciones : public QWidget {
     p.setBrush(Qt::NoBrush);
     p.drawRect(20 * marcador_ + 2, 2, 17, 17);
     for (int k = 0; k < 22; ++k) {
-      const int32_t c = PaletaResalte()[static_cast<size_t>(k)];
+      const int32_t c = ColoresResalte()[static_cast<size_t>(k)];
       const int x = 20 * k + 3;
       p.fillRect(x + 1, 4, 13, 13, QColor(c & 255, (c >> 8) & 255, (c >> 16) & 255));
       p.setPen(QColor(96, 96, 96));

@@ -6,6 +6,7 @@
 #include "platform/cp1252.h"
 #include "platform/runtime.h"
 #include "platform/settings_store.h"
+#include "ui/wizard/frm_wizard.h"
 
 namespace {
 
@@ -52,18 +53,6 @@ constexpr DefinicionAjuste kTabla[] = {
 };
 static_assert(std::size(kTabla) == kNumAjustes);
 
-constexpr std::array<int32_t, 22> kPaleta = [] {
-  constexpr int rgb[22][3] = {{255, 255, 255}, {224, 192, 192}, {255, 192, 192}, {224, 255, 192},
-                              {192, 255, 224}, {192, 255, 192}, {192, 192, 255}, {192, 255, 255},
-                              {255, 192, 255}, {255, 224, 224}, {255, 255, 192}, {255, 224, 192},
-                              {192, 192, 192}, {255, 255, 224}, {255, 224, 255}, {192, 224, 255},
-                              {224, 224, 255}, {192, 224, 192}, {224, 255, 255}, {192, 224, 255},
-                              {224, 192, 255}, {192, 224, 224}};
-  std::array<int32_t, 22> p{};
-  for (int i = 0; i < 22; ++i) p[i] = rgb[i][0] | (rgb[i][1] << 8) | (rgb[i][2] << 16);
-  return p;
-}();
-
 int32_t Redondear(double v) {
   return static_cast<int32_t>(std::clamp(rt::RoundHalfEven(v), -2147483648.0, 2147483647.0));
 }
@@ -105,13 +94,13 @@ void AlmacenOpciones::Guardar(Ajuste a, std::string_view valor) {
   if (!store_ || !store_->Save(app_, d.seccion, d.clave, valor)) ++fallos_;
 }
 
-const std::array<int32_t, 22>& PaletaResalte() {
-  return kPaleta;
+const std::array<int32_t, 22>& ColoresResalte() {
+  return FrmWizard::kColoresResalte;
 }
 
 int IndicePaleta(int32_t color) {
   for (int i = 0; i < 22; ++i)
-    if (kPaleta[i] == color) return i;
+    if (ColoresResalte()[static_cast<size_t>(i)] == color) return i;
   return -1;
 }
 

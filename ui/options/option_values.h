@@ -146,8 +146,9 @@ struct ContextoOpciones {
   std::string sin_sistema = "None";                   // TxtNoneSYSEDU
 };
 
-// The palette of problem-number highlights, RGB with red in the low byte.
-const std::array<int32_t, 22>& PaletaResalte();
+// The palette of problem-number highlights (the wizard's), RGB with red in
+// the low byte.
+const std::array<int32_t, 22>& ColoresResalte();
 // The first palette entry equal to `color`, or -1.
 int IndicePaleta(int32_t color);
 

@@ -89,7 +89,7 @@ TEST(Opciones, EveryOptionRoundTripsThroughTheStore) {
     v.formato.PosNumPag = 12;
     v.formato.ProPre = " P";
     v.formato.ProSuf = ".";
-    v.formato.ColResPro = PaletaResalte()[4];
+    v.formato.ColResPro = ColoresResalte()[4];
     v.ChkVerBotEDic = true;
     v.ChkShowIniWin = false;
     v.Check2 = true;
