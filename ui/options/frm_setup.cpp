@@ -316,9 +316,12 @@ void FrmSetup::CrearTitulos(PaginaAsistente* p) {
   const bool con_titulo = coleccion_abierta_ && !modo_programa_;
   if (con_titulo) Poner<QLabel>(p, 47, 109, 422, 23, 11.25, false, L("TitleWorkSheet"));
   Poner<QLabel>(p, 47, 171, 422, 23, 11.25, false, L("AdditionalText"));
-  for (const Linea& l : lineas) {
+  for (size_t i = 0; i < 4; ++i) {
+    const Linea& l = lineas[i];
     if (!l.chk && !con_titulo) continue;
     auto* caja = Poner<QLineEdit>(p, 47, l.y, 472, 25, 12, l.negrita);
+    anillo_[i] = caja;
+    caja->installEventFilter(this);
     caja->setMaxLength(l.max);
     caja->setText(Q(*l.texto));
     std::string* destino = l.texto;
@@ -680,6 +683,22 @@ void FrmSetup::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QDialog::keyPressEvent(e);
+}
+
+bool FrmSetup::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    int paso = 0;
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Down) paso = 1;
+    if (tecla == Qt::Key_Up) paso = 3;
+    for (size_t i = 0; paso && i < anillo_.size(); ++i) {
+      if (anillo_[i] != objeto) continue;
+      // A box that is not there keeps the focus where it was.
+      if (QLineEdit* destino = anillo_[(i + static_cast<size_t>(paso)) % 4]) destino->setFocus();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, e);
 }
 
 void FrmSetup::paintEvent(QPaintEvent*) {

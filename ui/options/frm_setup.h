@@ -49,6 +49,7 @@ class FrmSetup : public QDialog {
   QWidget& Pagina(int n);
   QListWidget& List1() { return *List1_; }
   QLabel& EjemploSeparador() { return *Label1_6_; }
+  QLineEdit* CajaTitulos(int i) { return anillo_[static_cast<size_t>(i)]; }
   QLabel& EjemploIntervalo() { return *Label1_16_; }
   // The page-numbering controls: the switch, position, alignment, and
   // whether the even page of the preview shows.
@@ -62,6 +63,8 @@ class FrmSetup : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // Enter and Down move to the next title box, Up to the previous one.
+  bool eventFilter(QObject* objeto, QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
@@ -90,6 +93,9 @@ class FrmSetup : public QDialog {
   QComboBox* Combo2_ = nullptr;
   PaletaOpciones* Picture2_ = nullptr;
   std::array<QWidget*, 2> Image4_{};
+  // The title boxes in their ring: centre, title, additional 1 and 2 (the
+  // title is missing without a collection).
+  std::array<QLineEdit*, 4> anillo_{};
   std::array<BotonImagen*, 2> Image1_{};
   bool aviso_escritura_ = false;
 };

@@ -6,6 +6,9 @@
 #include <QListWidget>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -174,6 +177,37 @@ TEST_F(Ventana, PageNumberingFollowsTheSwitchAndTheCombos) {
   w.Check1().setChecked(true);  // the combos kept their choice
   EXPECT_EQ(w.Valores().formato.PosNumPag, 12);
   EXPECT_TRUE(w.PosicionVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ventana, EnterAndTheArrowsMoveRoundTheTitleBoxes) {
+  cabecera.NProb = 3;
+  const auto pulsar = [](QWidget* w, Qt::Key k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  FrmSetup con(false, true, Ctx(), almacen);
+  con.show();
+  QApplication::setActiveWindow(&con);
+  con.CajaTitulos(0)->setFocus();
+  pulsar(con.CajaTitulos(0), Qt::Key_Return);
+  EXPECT_TRUE(con.CajaTitulos(1)->hasFocus());
+  pulsar(con.CajaTitulos(1), Qt::Key_Up);
+  EXPECT_TRUE(con.CajaTitulos(0)->hasFocus());
+  pulsar(con.CajaTitulos(0), Qt::Key_Up);
+  EXPECT_TRUE(con.CajaTitulos(3)->hasFocus());
+
+  // Without a collection there is no title box: the focus stays.
+  FrmSetup sin(true, false, Ctx(), almacen);
+  sin.show();
+  QApplication::setActiveWindow(&sin);
+  ASSERT_EQ(sin.CajaTitulos(1), nullptr);
+  sin.CajaTitulos(0)->setFocus();
+  pulsar(sin.CajaTitulos(0), Qt::Key_Down);
+  EXPECT_TRUE(sin.CajaTitulos(0)->hasFocus());
 }
 
 }  // namespace
