@@ -7,6 +7,7 @@
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -16,6 +17,7 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloRDX());
   RegistrarModulo(ModuloTER());
 }
 
