@@ -33,7 +33,9 @@ void ComprobarClave(const EcuacionRedox& r, const rdx::EspecieClave& k, bool pro
   // Reactants stand left of the arrow in the forward direction.
   const auto terminos = LeerEcuacion(r.ecuacion);
   for (const Termino& t : terminos) {
-    if (t.formula == formula) EXPECT_EQ(t.coef > 0, producto != r.invertida) << r.ecuacion;
+    if (t.formula == formula) {
+      EXPECT_EQ(t.coef > 0, producto != r.invertida) << r.ecuacion;
+    }
   }
   const size_t barra = k.nombreMasa.find('/');
   ASSERT_NE(barra, std::string::npos) << k.nombreMasa;
@@ -54,7 +56,9 @@ TEST_F(TablasRedox, EveryAcidRowBalancesAndCarriesConsistentKeySpecies) {
       SCOPED_TRACE(r.ecuacion);
       EXPECT_EQ(Desequilibrio(r.ecuacion), "");
       EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
-      for (const Termino& t : LeerEcuacion(r.sinAjustar)) EXPECT_EQ(std::abs(t.coef), 1);
+      for (const Termino& t : LeerEcuacion(r.sinAjustar)) {
+        EXPECT_EQ(std::abs(t.coef), 1);
+      }
       EXPECT_EQ(LeerEcuacion(r.sinAjustar).size(), LeerEcuacion(r.ecuacion).size());
       EXPECT_EQ(r.ox1.formula.empty(), !conClave.count(fila));
       if (!r.ox1.formula.empty()) {

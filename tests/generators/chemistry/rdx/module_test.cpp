@@ -202,7 +202,9 @@ TEST(QcdevRdx, CatalogueListsNineRecords) {
     const std::string& r = lineas[static_cast<size_t>(tipo)];
     EXPECT_EQ(r[231], clases[tipo - 1]);
     EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
-    if (tipo >= 2) EXPECT_EQ(r.substr(235, 3), "027");
+    if (tipo >= 2) {
+      EXPECT_EQ(r.substr(235, 3), "027");
+    }
   }
 }
 

@@ -164,8 +164,12 @@ void Lista(const Problema& p, int tipo, int apartados) {
     EXPECT_EQ(Desequilibrio(b), "") << b;
     EXPECT_EQ(rdx::QuitarCoeficientes(b), u);
     EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
-    if (tipo == 3) EXPECT_NE(b.find("OH"), std::string::npos) << b;
-    if (tipo == 2) EXPECT_EQ(b.find("OH"), std::string::npos) << b;
+    if (tipo == 3) {
+      EXPECT_NE(b.find("OH"), std::string::npos) << b;
+    }
+    if (tipo == 2) {
+      EXPECT_EQ(b.find("OH"), std::string::npos) << b;
+    }
   }
 }
 
@@ -221,7 +225,9 @@ void Estequiometria(const Problema& p, int v) {
     return std::nan("");
   };
   const double xb = avance(b);
-  if (c.unidad != "mL") EXPECT_TRUE(Cerca(avance(c), xb)) << e << s;
+  if (c.unidad != "mL") {
+    EXPECT_TRUE(Cerca(avance(c), xb)) << e << s;
+  }
   double dato = NAN;
   switch (v) {
     case 1:
@@ -287,7 +293,9 @@ void Valoracion(const Problema& p, int v) {
   const std::vector<double> vols = NumerosAntesDe(e, "& mL");
   const std::vector<double> sol = cep_test::NumerosSueltos(s);
   EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
-  if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") EXPECT_LE(cox, 0.4);
+  if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") {
+    EXPECT_LE(cox, 0.4);
+  }
   if (v == 1 || v == 3) {
     ASSERT_EQ(vols.size(), 2u) << e;
     static const std::regex iones(R"(of ([a-z]+)\(([IV]+)\) ions)");
@@ -302,7 +310,9 @@ void Valoracion(const Problema& p, int v) {
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
     EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
-    if (v == 3) EXPECT_TRUE(Cerca(sol[3], crd * MasaMetal(m1[1]) * vols[0] / 1000)) << e << s;
+    if (v == 3) {
+      EXPECT_TRUE(Cerca(sol[3], crd * MasaMetal(m1[1]) * vols[0] / 1000)) << e << s;
+    }
     return;
   }
   ASSERT_EQ(vols.size(), 1u) << e;
@@ -384,6 +394,7 @@ double Minutos(const std::string& t, size_t desde) {
   // "45& min" or "2& h& 5& min"
   const size_t h = t.find("& h& ", desde);
   const size_t min = t.find("& min", desde);
+  if (min == std::string::npos) return NAN;
   if (h != std::string::npos && h < min) {
     size_t i = h;
     while (i > 0 && std::isdigit(static_cast<unsigned char>(t[i - 1]))) --i;
