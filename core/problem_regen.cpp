@@ -21,11 +21,14 @@ void RegenerarProblema(TProblema& problema, int numProblema, bool recomponer) {
       CodigoProblema(problema.NumTipo, problema.Aux, problema.NumVariante, problema.NumApartados,
                      problema.OpcionA, problema.OpcionB);
   EjecutarModulo(problema.Modulo, codigo, problema.Enunciado, problema.Solucion);
-  if (!recomponer) return;
+  if (recomponer) RecomponerTrasRegenerar(numProblema);
+}
+
+void RecomponerTrasRegenerar(int numProblema) {
   ComponerBloques(numProblema);
   EstadoColeccion& col = Coleccion();
   col.ArchivoColeccion.clear();
-  ventana.PonerTitulo(Programa().TituloApp);
+  Ventana().PonerTitulo(Programa().TituloApp);
   col.HayCambios = true;
   SetBusyPointer(false);
 }

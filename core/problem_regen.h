@@ -10,3 +10,9 @@
 // is back in use. Without it the page view stays hidden and the pointer
 // busy, for a caller that regenerates several problems and then recomposes.
 void RegenerarProblema(TProblema& problema, int numProblema, bool recomponer);
+
+// What a regeneration with `recomponer` does after the generation, for a
+// caller that regenerated without it: the pages composed showing problem
+// `numProblema`, the collection changed and without a file, the window back
+// in use.
+void RecomponerTrasRegenerar(int numProblema);

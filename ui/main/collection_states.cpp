@@ -39,6 +39,7 @@ bool PortapapelesConProblema() {
 }  // namespace
 
 void FormMain::HayColeccion() {
+  con_coleccion_ = true;
   SetBusyPointer(false);
   HabilitarMandos(true);
   MostrarMenusColeccion(true);
@@ -61,6 +62,7 @@ void FormMain::HayColeccion() {
 }
 
 void FormMain::NoColeccion() {
+  con_coleccion_ = false;
   SetBusyPointer(false);
   HabilitarMandos(true);
   EstadoColeccion& c = Coleccion();
@@ -81,6 +83,7 @@ void FormMain::NoColeccion() {
   c.NumBloques = 0;
   for (int i : {kGuardar, kCortar, kCopiar, kPegar, kRegenerar, kImprimir}) BotonActivo_[i] = false;
   for (int i = kDeshacer; i <= kPegar; ++i) BotonVisible_[i] = false;
+  mnu_Edicion_Click();
   ActualizarBotones();
 }
 
@@ -124,6 +127,7 @@ void FormMain::SetUNDO(const std::string& descripcion) {
     const EstadoColeccion& c = Coleccion();
     d.CabeceraUndo = c.Cabecera;
     std::copy_n(c.Problemas.begin(), c.Cabecera.NProb, d.ProblemasUndo.begin());
+    d.ConColeccionUndo = con_coleccion_;
   }
   const std::string caption =
       hay ? GetL_win("Edit_Undo1", true) + " " + descripcion : GetL_win("Edit_Undo0", true);

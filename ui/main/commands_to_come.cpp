@@ -15,38 +15,17 @@ struct MandoPorVenir {
 
 // One line per command still to come; remove the line when it lands.
 constexpr MandoPorVenir kMandosPorVenir[] = {
-    // The collection wizard.
-    {[](MenusPrincipales& m) { return m.mnu_File_New; }, "Nueva"},
-    // Printing, folder printing and the collections for a class.
-    {[](MenusPrincipales& m) { return m.mnu_File_Print; }, "Imprimir"},
+    // Folder printing and the collections for a class.
     {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
-    // Regenerating and the editing commands.
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_RECREAR; }, "Regenerar"},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_REGEN1; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_REGEN1; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_INS; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_INS; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Undo; }, "Deshacer"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Undo; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Redo; }, "Rehacer"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Redo; }, nullptr},
+    // The clipboard; Cut copies first, so it waits for Copy.
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Cut; }, "Cortar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Cut; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Copy; }, "Copiar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Copy; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Paste; }, "Pegar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Paste; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Del; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Del; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[0]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[1]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[2]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Mover[3]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[0]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[1]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[2]; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Mover[3]; }, nullptr},
+    // Answer placement.
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SinSol; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolDespPro; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolJuntasFinal; }, nullptr},

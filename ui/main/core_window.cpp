@@ -41,7 +41,9 @@ void FormMain::MostrarVistaPagina(bool visible) {
 }
 
 void FormMain::RefrescarVistaPagina() {
-  if (vista_) area_->MostrarImagen(vista_->Image().copy());
+  if (!vista_) return;
+  area_->MostrarImagen(vista_->Image().copy());
+  SeleccionBorrada();
 }
 
 void FormMain::EnfocarVistaPagina() {

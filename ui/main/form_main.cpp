@@ -61,6 +61,10 @@ FormMain::FormMain() {
   ConectarMenus();
   ConectarVista();
   ConectarBarra();
+  ConectarEdicion();
+  ConectarSeleccion();
+  // New waits for the wizard.
+  menus_.mnu_File_New->setEnabled(false);
   InstalarVentana(this);
 }
 
@@ -75,6 +79,9 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Open, &QAction::triggered, this, [this] { mnu_File_Open_Click(); });
   connect(m.mnu_File_Save, &QAction::triggered, this, [this] { mnu_File_Save_Click(); });
   connect(m.mnu_File_SaveAs, &QAction::triggered, this, [this] { mnu_File_SaveAs_Click(); });
+  connect(m.mnu_File_Print, &QAction::triggered, this, [this] {
+    if (imprimir) imprimir();
+  });
   for (int i = 1; i <= 9; ++i) {
     connect(m.mnu_File_Reciente[i], &QAction::triggered, this,
             [this, i] { mnu_File_Reciente_Click(i); });
@@ -151,8 +158,9 @@ void FormMain::EjecutarComandoInicio(const std::string& comando) {
     ActualizarBotones();
   } else if (comando == "OPEN?:") {
     mnu_File_Open_Click();
+  } else if (comando == "WIZARD:") {
+    mnu_File_New_Click();
   }
-  // "WIZARD:" starts a new collection once the wizard is part of the program.
 }
 
 bool FormMain::Form_QueryUnload() {

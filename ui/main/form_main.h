@@ -14,7 +14,11 @@
 //   main_tool_bar.cpp     the tool bar's layout, captions and commands
 //   page_view.cpp         page placement, zoom, scroll bars and the wheel
 //   page_turning.cpp      the page buttons and the keyboard
+//   page_selection.cpp    choosing a problem on the page, the context menu
+//   main_creation.cpp     New, making the problems, regenerating them all
+//   main_editing.cpp      Undo, Redo and the Edit menu's problem commands
 //   help_commands.cpp     the Help menu, the start-up window switch, the update notice
+//   main_printing.cpp     what the print commands do to the window
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -23,6 +27,7 @@
 // (the flags other windows share).
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QStringList>
 #include <QTimer>
 #include <array>
@@ -137,6 +142,50 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // set to 0.
   void Form_KeyDown(int& tecla, int mayus);
 
+  // ---- Creation and regeneration (main_creation.cpp) ----
+  void mnu_File_New_Click();
+  // The wizard's tree turned into problem records (fresh seeds).
+  void Arbol_to_Var();
+  // Generates every problem (shuffled first unless the collection keeps the
+  // topic order) and shows the page of problem `IDProb` (0: the page shown).
+  void CrearColeccion(int IDProb);
+  void mnu_COLEC_RECREAR_Click();
+  // The wizard: shown modally, it leaves the header record and the topic
+  // tree, and answers whether it was finished. New stays disabled until the
+  // program gives it.
+  void PonerAsistente(std::function<bool()> asistente);
+
+  // ---- Undo, redo and the problem commands (main_editing.cpp) ----
+  void mnu_Edicion_Undo_Click();
+  void mnu_Edicion_Redo_Click();
+  // Enables the Edit items by the selection, and the context menu with them.
+  void mnu_Edicion_Click();
+  void mnu_Edicion_Del_Click();
+  void mnu_Edicion_Cut_Click();
+  void mnu_Edicion_INS_Click();
+  // 0 to the beginning, 1 to the end, 2 one up, 3 one down.
+  void mnu_Edicion_Mover_Click(int indice);
+  void mnu_Edicion_REGEN1_Click();
+  // Moves problem `origen` to place `destino`, the others closing up; false
+  // (and nothing moved) unless both are problems and differ.
+  bool MoverProblema(int origen, int destino);
+  // Tries a regeneration of one problem makes to get a statement that
+  // differs from the one it had.
+  static constexpr int kIntentosRegenerar = 10;
+
+  // ---- Selection on the page (page_selection.cpp) ----
+  // x and y in twips of the page box; `boton` 1 left, 2 right, 4 middle.
+  void Picture1_MouseMove(int boton, int mayus, double x, double y);
+  void Picture1_MouseDown(int boton, int mayus, double x, double y);
+  // The selected zones and the problem of the last of them (0 without one).
+  struct Seleccion {
+    int zonas = 0;
+    int problema = 0;
+  };
+  Seleccion SeleccionActual() const;
+  // The pointer mode: "Normal", or "Edición" over the selection area.
+  const std::string& ModoPuntero() const { return Tag_; }
+
   // ---- Start-up window command and settings switches ----
   // Carries out the start-up window's answer: "OPEN:" and a path,
   // "OPEN?:" or "WIZARD:".
@@ -150,6 +199,17 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Writes the check period (1, 7 or 30 days) and ticks its item.
   void mnu_Help_Upd_Set_Click(int dias);
   void TimerUPD_Timer();
+
+  // ---- What the print commands do to the window (main_printing.cpp) ----
+  // Once a print command ran the start-up window is not shown any more.
+  void SuprimirVentanaInicio();
+  // The print button's tooltip.
+  void TooltipImprimir(const std::string& texto);
+  // The tool bar, the File, Edit, Collection and Help menus and the page
+  // arrows, off while a print run draws its sheets.
+  void HabilitarMandosImpresion(bool habilitados);
+  // Draws PaginaActual at the current zoom and shows it.
+  void DibujarPaginaActual();
 
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
@@ -170,6 +230,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // The start-up window (shown by Timer6); gives its command. Not set until
   // the start-up window exists.
   std::function<std::string()> ventana_inicio;
+  // Where the page's context menu opens (global pixels); replaceable for tests.
+  std::function<void(const QPoint&)> abrir_menu_contextual;
   // The start-up windows, set by the program: the splash (shown modally at
   // the first activation), the About window, the update check (which calls
   // back with its outcome, perhaps later) and the new-version notice.
@@ -180,6 +242,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
       comprobar_actualizacion;
   std::function<void()> aviso_version;
   QTimer& TimerUPD() { return TimerUPD_; }
+  // File > Print and the print button (the print command, once installed).
+  std::function<void()> imprimir;
 
  protected:
   bool event(QEvent* e) override;
@@ -190,11 +254,24 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ConectarMenus();
   void ConectarVista();
   void ConectarBarra();
+  void ConectarEdicion();
+  void ConectarSeleccion();
+  // A new picture of the page is shown: nothing is selected on it.
+  void SeleccionBorrada();
+  void InvertirZona(long k);
+  double TwipsPorPixel() const;
+  // The collection whose last problem was deleted: a blank page, Undo and
+  // the modified flag kept.
+  void ColeccionVacia();
+  // After Undo or Redo put a state back: its pages, or the blank page.
+  void MostrarRestaurada();
+  void RegenerarDistinto(int problema);
+  bool SeleccionEditable(int& problema) const;
+  void QuitarCortarCopiar();
   void ColocarVistaInicial();
   void ColocarCajaPagina();
   void FijarZoom(double zoom, QAction* marca);
   void MarcarZoom(QAction* marca);
-  void DibujarPaginaActual();
   void PasarPagina(int paso);
   bool HayPaginas() const;
   void TeclaVertical(bool abajo);
@@ -224,6 +301,9 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   int SaltarResize_ = 0;        // 1: the next resize notification is only consumed
   Qt::WindowStates EstadoVentanaPrevio_;
   QAction* zoom_marcado_ = nullptr;  // the zoom item carrying the check mark
+  bool con_coleccion_ = false;       // the window is in its state with a collection
+  std::string Tag_ = "Normal";       // Picture1's pointer mode
+  std::function<bool()> asistente_;
 
   std::unique_ptr<ImageSurface> vista_;
   QTimer Timer1_;  // one-shot layout after the window's state changed

@@ -70,6 +70,7 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   BotonVisible_.fill(true);
   BotonActivo_.fill(true);
   for (int i = 2; i <= 7; ++i) BotonActivo_[i] = false;
+  BotonActivo_[1] = static_cast<bool>(asistente_);
   // The switch's own command puts flag, check mark and tool bar in step.
   VentanaMain().VerBotonesEdicion = !ajustes_main::LeerBotonesEdicion();
   mnu_setup_BotEdic_Click();
@@ -148,16 +149,13 @@ void FormMain::CargarSistemasEducativos() {
   MarcarSistemaEducativo();
 }
 
+// Without an installed printer the print commands still print to a PDF
+// file, so they stay available.
 void FormMain::ComprobarImpresoras() {
   PaginaHTFC().HayImpresora = !QPrinterInfo::availablePrinterNames().isEmpty();
-  if (PaginaHTFC().HayImpresora) {
-    textos_.TooltipBoton[9] =
-        GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
-    return;
-  }
-  BotonActivo_[9] = false;
-  menus_.mnu_File_Print->setEnabled(false);
-  menus_.mnu_File_Print_folder->setEnabled(false);
+  if (!PaginaHTFC().HayImpresora) return;
+  textos_.TooltipBoton[9] =
+      GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
 }
 
 void FormMain::ComprobarPortapapeles() {

@@ -13,6 +13,7 @@
 #include "ui/main/page_area.h"
 #include "ui/main/tool_bar.h"
 #include "ui/main/tool_button.h"
+#include "ui/main/undo_state.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ void FormMain::ConectarBarra() {
   }
 }
 
-// The editing group shows only with problems to edit and the option on. A
-// hidden button keeps no slot.
+// The editing group shows only with problems to edit, or a change to undo
+// or redo, and the option on. A hidden button keeps no slot.
 void FormMain::ActualizarBotones() {
-  const bool edicion = Coleccion().Cabecera.NProb != 0 && VentanaMain().VerBotonesEdicion;
+  const bool algo = Coleccion().Cabecera.NProb != 0 || Deshacer().HayUndo || Deshacer().HayRedo;
+  const bool edicion = algo && VentanaMain().VerBotonesEdicion;
   for (int i = kPrimeroEdicion; i <= kUltimoEdicion; ++i) BotonVisible_[i] = edicion;
   BarraHerramientas& barra = area_->tbToolbar1();
   int x = 0;
@@ -76,6 +78,7 @@ void FormMain::PicToolB_Click(int indice) {
       {"Regenerar",
        [&] {
          // Exactly one problem selected on the page: that problem alone.
+         mnu_Edicion_Click();
          (ZonasSeleccionadas() == 1 ? m.mnu_Edicion_REGEN1 : m.mnu_COLEC_RECREAR)->trigger();
        }},
       {"Abrir", [this] { mnu_File_Open_Click(); }},

@@ -2,17 +2,31 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
 
 #include "ui/main/tool_art.h"
 
 CajaPagina::CajaPagina(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 void CajaPagina::MostrarImagen(const QImage& pagina) {
   imagen_ = pagina;
   pixmap_ = QPixmap::fromImage(pagina);
+  bandas_.clear();
+  update();
+}
+
+void CajaPagina::InvertirBanda(const QRectF& banda) {
+  const auto igual = std::find(bandas_.begin(), bandas_.end(), banda);
+  if (igual != bandas_.end()) {
+    bandas_.erase(igual);
+  } else {
+    bandas_.push_back(banda);
+  }
   update();
 }
 
@@ -20,6 +34,36 @@ void CajaPagina::paintEvent(QPaintEvent* evento) {
   QPainter p(this);
   p.fillRect(evento->rect(), Qt::white);
   p.drawPixmap(0, 0, pixmap_);
+  // White xor-ed over the page inverts every pixel of the band.
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  for (const QRectF& banda : bandas_) p.fillRect(banda, Qt::white);
+}
+
+void CajaPagina::mouseMoveEvent(QMouseEvent* evento) {
+  if (al_mover) al_mover(evento->buttons(), evento->modifiers(), evento->position());
+}
+
+void CajaPagina::mousePressEvent(QMouseEvent* evento) {
+  setFocus();
+  if (al_pulsar) al_pulsar(evento->button(), evento->modifiers(), evento->position());
+}
+
+QCursor PunteroSeleccion() {
+  QPixmap imagen(32, 32);
+  imagen.fill(Qt::transparent);
+  {
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The standard arrow's outline from its tip, mirrored left to right.
+    const QPointF tip(19.5, 3.5);
+    const QPointF forma[] = {{0, 0}, {0, 16}, {4, 12}, {7, 18}, {9, 17}, {6, 11}, {11, 11}};
+    QPolygonF flecha;
+    for (const QPointF& q : forma) flecha << tip + QPointF(-q.x(), q.y());
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawPolygon(flecha);
+  }
+  return QCursor(imagen, 19, 3);
 }
 
 BotonPagina::BotonPagina(bool siguiente, QPoint reposo, QWidget* parent)

@@ -113,6 +113,10 @@ class FormMainTest : public ::testing::Test {
     window_ = std::make_unique<FormMain>();
     window_->iniciar_instancia = [this](const std::filesystem::path& p) { started_.push_back(p); };
     window_->terminar_ya = [this] { ended_at_once_ = true; };
+    // The program's wizard: cancelled unless a test finishes it.
+    if (with_wizard_) {
+      window_->PonerAsistente([this] { return wizard_ ? wizard_() : false; });
+    }
     window_->Form_Load(arguments);
     return *window_;
   }
@@ -140,6 +144,8 @@ class FormMainTest : public ::testing::Test {
   std::unique_ptr<FormMain> window_;
   std::vector<std::filesystem::path> started_;
   bool ended_at_once_ = false;
+  bool with_wizard_ = true;
+  std::function<bool()> wizard_;
 
  private:
   SettingsStore* previous_settings_ = nullptr;

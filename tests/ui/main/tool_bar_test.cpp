@@ -85,9 +85,9 @@ TEST_F(FormMainTest, WithACollectionAndTheEditingOptionTwelveButtonsStand) {
   const auto shown = ShownButtons(w);
   ASSERT_EQ(shown.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], std::make_pair(i, 20 + 60 * i));
-  for (int i : {0, 2, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
-  // New, Regenerate, Print and the editing group have no command yet.
-  for (int i : {1, 3, 4, 5, 6, 7, 8, 9}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
+  for (int i : {0, 1, 2, 3, 9, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
+  // No undo point, nothing selected; Paste has no command yet.
+  for (int i : {4, 5, 6, 7, 8}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
   // The option off again: back to seven, Print right after Regenerate.
   w.mnu_setup_BotEdic_Click();
   EXPECT_EQ(ShownButtons(w).size(), 7u);
@@ -188,10 +188,13 @@ TEST_F(FormMainTest, RegenerateTakesTheOneSelectedProblemOrElseTheWholeCollectio
   marks.ZonaSeleccionada.fill(false);
   w.PicToolB_Click(3);
   EXPECT_EQ(all, 1);
+  // Each command draws the page again, which ends the selection.
+  marks.ZonaSeleccionada.fill(false);
   marks.ZonaSeleccionada[1] = true;
   w.PicToolB_Click(3);
   EXPECT_EQ(one, 1);
-  marks.ZonaSeleccionada[0] = true;
+  marks.ZonaSeleccionada.fill(false);
+  marks.ZonaSeleccionada[0] = marks.ZonaSeleccionada[1] = true;
   w.PicToolB_Click(3);
   EXPECT_EQ(all, 2);
   // A selection beyond the zones recorded does not count.

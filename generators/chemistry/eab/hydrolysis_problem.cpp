@@ -1,0 +1,147 @@
+// Type 3 of ANEU_QUIM_EAB: hydrolysis of a 1:1 salt in which one ion
+// reacts with water: the anion of a weak acid with Na+ or K+ (a basic
+// salt), or the cation of a weak base with the anion of a strong acid (an
+// acidic salt). Kh = Kw/K of the conjugate, solved exactly.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eab/eab_text.h"
+#include "platform/runtime.h"
+
+namespace eab {
+namespace {
+
+struct Ion {
+  const char* clave;
+  const char* formula;  // without its charge
+  double masa;          // g/mol
+  // Ions 1-7 hydrolyse: their conjugate and its constant (Kb of the
+  // conjugate base of cations 1-3, Ka of the conjugate acid of anions 4-7).
+  const char* claveConjugado;
+  const char* formulaConjugado;
+  double k;
+};
+
+constexpr Ion kIones[] = {
+    {"N_NH4+", "NH_4", 18, "N_NH3", "NH_3", 1.77e-5},
+    {"N_metilamonio", "CH_3NH_3", 32, "N_metilamina", "CH_3NH_2", 4.4e-4},
+    {"N_etilamonio", "C_2H_5NH_3", 46, "N_etilamina", "C_2H_5NH_2", 6.41e-4},
+    {"N_CN-", "CN", 26, "N_HCN_ac", "HCN", 4e-10},
+    {"N_CH3COO-", "CH_3COO", 59, "N_CH3COOH", "CH_3COOH", 1.8e-5},
+    {"N_HCOO-", "HCOO", 45, "N_HCOOH", "HCOOH", 1.8e-4},
+    {"N_Benzoato", "C_6H_5COO", 121, "N_Benzoico", "C_6H_5COOH", 6.6e-5},
+    {"N_Na", "Na", 23, "", "", 0},
+    {"N_K", "K", 39.1, "", "", 0},
+    {"N_Cl-", "Cl", 35.5, "", "", 0},
+    {"N_I-", "I", 126.9, "", "", 0},
+    {"N_Br-", "Br", 79.9, "", "", 0},
+    {"N_NO3-", "NO_3", 62, "", "", 0},
+    {"N_ClO4-", "ClO_4", 99.5, "", "", 0},
+};
+
+const Ion& IonN(int i) {
+  return kIones[i - 1];
+}
+
+// A salt made from a mass is kept well below the solubility of the least
+// soluble of these salts (ammonium perchlorate, about 1.7 mol/L).
+constexpr double kConcentracionMaxima = 1.5;
+
+}  // namespace
+
+void ProblemaHidrolisis() {
+  if (RamaCatalogo("3", "120", "000")) return;
+  ParametrosGenerador& g = Generador();
+  std::string nombres[15];
+  for (int i = 1; i <= 14; ++i) {
+    nombres[i] = T(IonN(i).clave);
+    if (i <= 7) T(IonN(i).claveConjugado);
+  }
+
+  int v = Forma(8);
+  if (RndMayorQue(0.9)) v = Sorteo(1, 8);
+  if (RndMayorQue(0.9)) v = 1;
+  if (RndMayorQue(0.9)) v = 2;
+
+  const bool basica = v % 2 == 1;
+  int a = 0, c = 0;
+  if (basica) {
+    a = Sorteo(4, 7);
+    c = Sorteo(8, 9);
+  } else {
+    a = Sorteo(10, 14);
+    c = Sorteo(1, 3);
+  }
+  const Ion& hidrolizable = basica ? IonN(a) : IonN(c);
+  const double K = hidrolizable.k;
+  const bool anionPrimero = a >= 5 && a <= 7;
+  const std::string formula = anionPrimero ? std::string(IonN(a).formula) + IonN(c).formula
+                                           : std::string(IonN(c).formula) + IonN(a).formula;
+  const std::string nombre = nombres[c] + " " + nombres[a];
+  const double M = IonN(c).masa + IonN(a).masa;
+
+  double c0 = 0, m = 0, vol = 0;
+  const bool conMasa = v >= 5;
+  if (conMasa) {
+    for (int intento = 0;; ++intento) {
+      if (intento == kMaxIntentos) return FallaSorteo("ProblemaHidrolisis");
+      m = Aleatorio(2, rt::Int(M / 2), 1, 1);
+      vol = Aleatorio(250, 1500, 50, 1);
+      c0 = (m / M) / (vol / 1000);
+      if (c0 <= kConcentracionMaxima) break;
+    }
+  } else {
+    c0 = Aleatorio(2, 90, 1, 1) / 100;
+    if (RndMayorQue(0.7)) c0 /= 10;
+  }
+
+  const double kh = 1e-14 / K;
+  const double x = (std::sqrt(kh * kh + 4 * kh * c0) - kh) / 2;
+  const double alfa = x / c0;
+  const double ph = PHDeConcentracion(x, basica);
+
+  const std::string textoK = (basica ? "&+IK_a&-I(" : "&+IK_b&-I(") +
+                             std::string(hidrolizable.formulaConjugado) + ")& =& " + FC(K, 3);
+  std::string enunciado;
+  std::string respuesta;
+  // Unknowns worked from the pH as printed.
+  const double xDelPH = ConcentracionDePH(PHImpreso(ph), basica);
+  const double c0DelPH = xDelPH + xDelPH * xDelPH / kh;
+  switch (v) {
+    case 1:
+    case 2:
+    case 5:
+    case 6:
+      respuesta = "pH = " + TextoPH(ph) + ",   &alfa_H = " + TextoAlfa(alfa);
+      break;
+    case 3:
+    case 4:
+      respuesta = FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " + TextoAlfa(xDelPH / c0DelPH);
+      break;
+    default:
+      respuesta = FC(c0DelPH * vol / 1000 * M, 3) + "& g";
+  }
+  static const char* const kClaves[] = {
+      "HID_pH_alfa_de_C0_K",  "HID_pH_alfa_de_C0_K",  "HID_C0_alfa_de_pH_K", "HID_C0_alfa_de_pH_K",
+      "HID_pH_alfa_de_m_V_K", "HID_pH_alfa_de_m_V_K", "HID_m_de_V_pH_K",     "HID_m_de_V_pH_K"};
+  enunciado = T(kClaves[v - 1]) + ".&LF";
+  enunciado += "&+I" + T("Dato") + ":&-I " + textoK + ".&LF";
+  if (conMasa) {
+    enunciado +=
+        "&+I" + T("Masa_molar") + ":&-I " + formula + "& =& " + FormatoNumero(M) + "& g/mol.&LF";
+  }
+  enunciado =
+      RellenarMarcadores(enunciado, {{"%NOM%", nombre},
+                                     {"%deNOM%", PreposicionDe(nombre, false)},
+                                     {"%FOR%", formula},
+                                     {"%C00%", TextoConcentracion(c0)},
+                                     {"%NG%", conMasa ? Entero(m) + "& g" : std::string()},
+                                     {"%VD%", conMasa ? Entero(vol) + "& mL" : std::string()},
+                                     {"%PH%", TextoPH(ph)}});
+  g.Enunciado = rt::Replace(enunciado, ".?", "?");
+  g.Solucion = "&SP=10:" + respuesta + "&LF";
+}
+
+}  // namespace eab

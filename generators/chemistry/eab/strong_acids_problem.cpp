@@ -1,0 +1,157 @@
+// Type 1 of ANEU_QUIM_EAB: solutions of a strong monoprotic acid or a
+// strong monohydroxide base, and mixtures of two such solutions.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eab/eab_text.h"
+#include "platform/runtime.h"
+
+namespace eab {
+namespace {
+
+struct EspecieFuerte {
+  const char* clave;  // name key
+  const char* formula;
+  int h, o, x;  // atoms of H, O and the third element
+  const char* elemento;
+  double masaX;  // atomic mass of the third element, g/mol
+};
+
+// 1-5 acids, 6-7 bases.
+constexpr EspecieFuerte kEspecies[] = {
+    {"N_HClO4", "HClO_4", 1, 4, 1, "Cl", 35.5}, {"N_HI_ac", "HI", 1, 0, 1, "I", 126.9},
+    {"N_HBr_ac", "HBr", 1, 0, 1, "Br", 79.9},   {"N_HCl_ac", "HCl", 1, 0, 1, "Cl", 35.5},
+    {"N_HNO3", "HNO_3", 1, 3, 1, "N", 14},      {"N_NaOH", "NaOH", 1, 1, 1, "Na", 23},
+    {"N_KOH", "KOH", 1, 1, 1, "K", 39.1},
+};
+
+const EspecieFuerte& Especie(int i) {
+  return kEspecies[i - 1];
+}
+
+double MasaMolar(const EspecieFuerte& e) {
+  return 16.0 * e.o + e.h + e.masaX * e.x;
+}
+
+std::string LineaMasas(const EspecieFuerte& e) {
+  std::string l = "&+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1";
+  if (e.o > 0) l += ",   O = 16";
+  if (e.x != 0) l += std::string(",   ") + e.elemento + " = " + FormatoNumero(e.masaX);
+  return l + ".&LF";
+}
+
+bool EsBase(int v) {
+  return v == 2 || v == 4 || v == 6 || v == 11;
+}
+
+}  // namespace
+
+void ProblemaAcidosBasesFuertes() {
+  if (RamaCatalogo("3", "080", "000")) return;
+  ParametrosGenerador& g = Generador();
+  std::string nombres[8];
+  for (int i = 1; i <= 7; ++i) nombres[i] = T(Especie(i).clave);
+
+  const int v = Forma(11);
+  const bool base = EsBase(v);
+  const int s = base ? Forma(2) + 5 : Forma(5);
+  const EspecieFuerte& e = Especie(s);
+  const double M = MasaMolar(e);
+
+  double c1 = 0, c2 = 0, v1 = 0, v2 = 0, m = 0, ph = 0;
+  int s2 = 0;
+  const bool conMasa = v == 3 || v == 4 || v == 7 || v == 8;
+  if (conMasa) {
+    m = Aleatorio(2, rt::Int(M / 2), 1, 1);
+    v1 = Aleatorio(250, 1500, 50, 1);
+    c1 = (m / M) / (v1 / 1000);
+  } else {
+    c1 = Aleatorio(2, 500, 2, 1) / 1000;
+    if (RndMayorQue(0.7)) c1 /= 10;
+    if (RndMayorQue(0.7)) c1 /= 10;
+  }
+  ph = -std::log10(c1);
+
+  if (v >= 9) {
+    c1 = Aleatorio(20, 500, 20, 1) / 1000;
+    c2 = c1 * Aleatorio(110, 180, 10, 1) / 100;
+    v1 = Aleatorio(250, 1500, 50, 1);
+    v2 = v1 * Aleatorio(60, 90, 10, 1) / 100;
+    if (v == 9 && RndMayorQue(0.9)) {
+      c2 = c1 / 2;
+      v2 = 2 * v1;
+    }
+  }
+  if (v == 10 || v == 11) {
+    const double cmez = (v2 * c2 + v1 * c1) / (v2 + v1);
+    ph = -std::log10(cmez);
+    const int desde = v == 10 ? 1 : 6, hasta = v == 10 ? 5 : 7;
+    s2 = Sorteo(desde, hasta);
+    if (s2 == s) s2 = Sorteo(desde, hasta);
+  }
+  if (v == 9) {
+    s2 = Forma(2) + 5;
+    const double exceso = (v1 * c1 - v2 * c2) / (v1 + v2);
+    if (exceso == 0) {
+      ph = 7;
+    } else if (exceso > 0) {
+      ph = -std::log10(exceso);
+    } else {
+      ph = 14 + std::log10(-exceso);
+    }
+  }
+  if (base) ph = 14 - ph;
+
+  // What the statement shows, and the answers worked from it.
+  const std::string textoPH = TextoPH(ph);
+  const double phImpreso = PHImpreso(ph);
+  const double cDelPH = ConcentracionDePH(phImpreso, base);
+  std::string respuesta;
+  switch (v) {
+    case 1:
+    case 2:
+      respuesta = "pH = " + textoPH;
+      break;
+    case 5:
+    case 6:
+      respuesta = FC(cDelPH, 3) + "& mol/L";
+      break;
+    case 7:
+      respuesta = FC((m / M) / cDelPH * 1000, 3) + "& mL";
+      break;
+    case 8:
+      respuesta = FC(cDelPH * v1 / 1000 * M, 3) + "& g";
+      break;
+    default:
+      respuesta = textoPH;
+  }
+
+  static const char* const kClaves[] = {
+      "ABF_pH_de_C0",        "ABF_pH_de_C0",        "ABF_pH_de_m_V",      "ABF_pH_de_m_V",
+      "ABF_C0_de_pH",        "ABF_C0_de_pH",        "ABF_V_de_pH_m",      "ABF_m_de_pH_V",
+      "ABF_pH_de_V0C0_V1C1", "ABF_pH_de_V0C0_V1C1", "ABF_pH_de_V0C0_V1C1"};
+  std::string enunciado = T(kClaves[v - 1]) + ".&LF";
+  if (conMasa) enunciado += LineaMasas(e);
+
+  if (v >= 9) {
+    enunciado = RellenarMarcadores(enunciado, {{"%NOM2%", nombres[s2]},
+                                               {"%deNOM2%", PreposicionDe(nombres[s2], false)},
+                                               {"%FOR2%", Especie(s2).formula}});
+  }
+  const std::string textoMasa = m > 0 ? Entero(m) + "& g" : std::string();
+  enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombres[s]},
+                                             {"%deNOM%", PreposicionDe(nombres[s], false)},
+                                             {"%FOR%", e.formula},
+                                             {"%C00%", TextoConcentracion(c1)},
+                                             {"%NG%", textoMasa},
+                                             {"%VD%", Entero(v1) + "& mL"},
+                                             {"%VD2%", Entero(v2) + "& mL"},
+                                             {"%PH%", textoPH},
+                                             {"%C11%", TextoConcentracion(c2)}});
+  g.Enunciado = rt::Replace(enunciado, ".?", "?");
+  g.Solucion = "&SP=10:" + respuesta + "&LF";
+}
+
+}  // namespace eab

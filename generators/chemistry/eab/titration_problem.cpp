@@ -1,0 +1,362 @@
+// Type 8 of ANEU_QUIM_EAB: acid-base titrations in eleven forms: titrant
+// volumes for three samples, vinegar, standardisation with a carbonate or
+// a weighed acid, the molar mass of an acid, the purity of NaOH, the pH at
+// the equivalence point of a weak acid or base, and the pH around the
+// equivalence point of a strong acid and a strong base.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/dis/solution_densities.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eab/eab_text.h"
+#include "platform/runtime.h"
+
+namespace eab {
+namespace {
+
+constexpr double kSinLimite = 1e9;
+
+struct EspecieValorable {
+  const char* formula;
+  double k;  // Ka of rows 1-8, Kb of rows 18-21
+  double n;  // hydrogen ions given (acid) or taken up (base) per formula unit
+  // The most concentrated solution there can be at 25 °C, mol/L: 0 for a
+  // hydroxide too insoluble to be titrated as a solution.
+  double solubilidad;
+};
+
+// 1-17 acids, 18-34 bases.
+constexpr EspecieValorable kEspecies[] = {
+    {"CH_3COOH", 1.8e-5, 1, kSinLimite},
+    {"HF", 7e-4, 1, kSinLimite},
+    {"HNO_2", 4.5e-4, 1, kSinLimite},
+    {"HCOOH", 1.8e-4, 1, kSinLimite},
+    {"C_6H_5COOH", 6.6e-5, 1, 0.027},
+    {"HClO", 3e-8, 1, kSinLimite},
+    {"HCN", 4e-10, 1, kSinLimite},
+    {"CH_3(CH_2)_2COOH", 1.5e-5, 1, kSinLimite},
+    {"HCl", 1000, 1, kSinLimite},
+    {"HNO_3", 1000, 1, kSinLimite},
+    {"H_2SO_3", 1000, 2, kSinLimite},
+    {"H_2SO_4", 1000, 2, kSinLimite},
+    {"H_2SeO_4", 1000, 2, kSinLimite},
+    // In water it is two H2SO4: four hydrogen ions.
+    {"H_2S_2O_7", 1000, 4, kSinLimite},
+    {"H_3PO_4", 1000, 3, kSinLimite},
+    // Phosphonic acid: its third hydrogen is bound to phosphorus.
+    {"H_3PO_3", 1000, 2, kSinLimite},
+    {"H_3AsO_4", 1000, 3, kSinLimite},
+    {"NH_3", 1.77e-5, 1, kSinLimite},
+    {"CH_3NH_2", 4.4e-4, 1, kSinLimite},
+    {"C_6H_5NH_2", 3.8e-10, 1, 0.38},
+    {"C_2H_5NH_2", 6.41e-4, 1, kSinLimite},
+    {"NaOH", 1000, 1, kSinLimite},
+    {"KOH", 1000, 1, kSinLimite},
+    {"LiOH", 1000, 1, kSinLimite},
+    {"Mg(OH)_2", 1000, 2, 0},
+    {"Na_2CO_3", 1000, 2, kSinLimite},
+    {"K_2CO_3", 1000, 2, kSinLimite},
+    {"Ca(OH)_2", 1000, 2, 0.02},
+    {"Sr(OH)_2", 1000, 2, 0.1},
+    {"Zn(OH)_2", 1000, 2, 0},
+    {"Cd(OH)_2", 1000, 2, 0},
+    {"Fe(OH)_2", 1000, 2, 0},
+    {"Al(OH)_3", 1000, 3, 0},
+    {"Fe(OH)_3", 1000, 3, 0},
+};
+
+const EspecieValorable& Fila(int i) {
+  return kEspecies[i - 1];
+}
+
+double A(double minimo, double maximo, double paso) {
+  return Aleatorio(minimo, maximo, paso, 1);
+}
+
+int Indice(double minimo, double maximo) {
+  return static_cast<int>(rt::RoundHalfEven(A(minimo, maximo, 1)));
+}
+
+bool Cabe(int fila, double c) {
+  return c <= Fila(fila).solubilidad;
+}
+
+// The working quantities of one problem; every placeholder is filled from
+// them, whether the form set it or not.
+struct Datos {
+  double va = 0, vb = 0, ca = 0, cb = 0, ma = 0, mb = 0, mi = 0, den = 0;
+  std::string fa, fb;
+  int s1 = 0;
+};
+
+std::string Numero(double x, const char* unidad) {
+  return FC(x, 4) + unidad;
+}
+
+struct Resultado {
+  std::string enunciado;
+  std::string solucion;
+  bool ok = true;
+};
+
+// Forms 1 and 2: three samples titrated with one solution.
+Resultado TresMuestras(Datos& d, bool acidos) {
+  Resultado r;
+  double c[3], v[3], w[3];
+  int fila[3];
+  for (int intento = 0;; ++intento) {
+    if (intento == kMaxIntentos) {
+      r.ok = false;
+      return r;
+    }
+    const double cValorante = A(30, 250, 5) / 1000;
+    for (double& ck : c) ck = A(30, 250, 5) / 1000;
+    for (double& vk : v) vk = A(15, 50, 1);
+    for (int& f : fila) f = acidos ? Indice(1, 17) : Indice(18, 34);
+    bool vale = fila[0] != fila[1] && fila[0] != fila[2] && fila[1] != fila[2];
+    double producto = 1;
+    for (int k = 0; k < 3; ++k) {
+      w[k] = c[k] * v[k] * Fila(fila[k]).n / cValorante;
+      producto *= Fila(fila[k]).n;
+      vale = vale && w[k] >= 10 && w[k] <= 60 && Cabe(fila[k], c[k]);
+    }
+    if (vale && producto != 1) {
+      (acidos ? d.cb : d.ca) = cValorante;
+      break;
+    }
+  }
+  d.s1 = fila[0];
+  r.enunciado = T(acidos ? "Hallar_V_NaoH_val_acidos" : "Hallar_V_HCl_val_bases") + "&LF";
+  for (int k = 0; k < 3; ++k) {
+    r.enunciado += std::string("&SP=5:&+B") + Letra(k + 1) + ")&-B  " + FormatoNumero(v[k]) +
+                   " mL " + Fila(fila[k]).formula + "  " + FC(c[k], 4) + " mol/L.&LF";
+  }
+  r.solucion = "&SP=10: &+Ba)&-B  " + FC(w[0], 4) + " mL        &+Bb)&-B  " + FC(w[1], 4) +
+               " mL        &+Bc)&-B  " + FC(w[2], 4) + " mL.&LF";
+  return r;
+}
+
+}  // namespace
+
+void ProblemaValoracion() {
+  if (RamaCatalogo("3", "160", "000")) return;
+  ParametrosGenerador& g = Generador();
+  const int v = Forma(11);
+  Datos d;
+  Resultado r;
+  auto agotado = [&](int intento) {
+    if (intento < kMaxIntentos) return false;
+    r.ok = false;
+    return true;
+  };
+
+  switch (v) {
+    case 1:
+    case 2:
+      r = TresMuestras(d, v == 1);
+      break;
+    case 3: {
+      double p = 0;
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        p = A(30, 150, 1) / 10;
+        d.den = RedondearPotencia(DensidadVinagre(p), -4);
+        d.ca = p * 10 * d.den / 60;
+        d.va = A(8, 30, 1);
+        d.cb = A(30, 250, 5) / 1000;
+        d.vb = d.ca * d.va / d.cb;
+        if (!(d.vb <= 8 || d.vb >= 60 || d.ca <= 0.01)) break;
+      }
+      // The answer from the NaOH volume as printed.
+      const double ca = d.cb * Impreso(d.vb, 4) / d.va;
+      const double porcentaje = ca * 60 / (10 * d.den);
+      r.enunciado =
+          T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") + ".&LF";
+      r.solucion = "&SP=10: " + FC(ca, 4) + " mol/L,    " + FC(porcentaje, 4) + " %.&LF";
+      break;
+    }
+    case 4: {
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        d.mb = A(500, 4000, 50) / 1000;
+        const double c = A(1, 10, 1);
+        if (c <= 4) {
+          d.fb = "Na_2CO_3";
+          d.mi = 106;
+        } else if (c <= 7) {
+          d.fb = "K_2CO_3";
+          d.mi = 138.2;
+        } else {
+          d.fb = "CaCO_3";
+          d.mi = 100;
+        }
+        d.ca = A(60, 800, 5) / 1000;
+        d.va = 2 * d.mb / d.mi * 1000 / d.ca;
+        if (!(d.va <= 8 || d.va >= 60 || d.mb == 1)) break;
+      }
+      r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF";
+      r.solucion = "&SP=10: " + FC(2 * d.mb / d.mi * 1000 / Impreso(d.va, 4), 4) + " mol/L.&LF";
+      break;
+    }
+    case 5: {
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        d.ma = A(500, 4000, 50) / 1000;
+        const double c = A(1, 21, 1);
+        if (c <= 2) {
+          d.fa = "HCOOH", d.mi = 46;
+        } else if (c <= 6) {
+          d.fa = "CH_3COOH", d.mi = 60;
+        } else if (c <= 10) {
+          d.fa = "HCl", d.mi = 36.45;
+        } else if (c <= 12) {
+          d.fa = "HClO_3", d.mi = 84.45;
+        } else if (c <= 15) {
+          d.fa = "H_2S", d.mi = 34.0 / 2;
+        } else if (c <= 18) {
+          d.fa = "H_2SO_4", d.mi = 98.0 / 2;
+        } else {
+          d.fa = "H_3PO_4", d.mi = 98.0 / 3;
+        }
+        d.cb = A(60, 800, 5) / 1000;
+        d.vb = d.ma / d.mi * 1000 / d.cb;
+        if (!(d.vb <= 8 || d.vb >= 60)) break;
+      }
+      r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF";
+      r.solucion = "&SP=10: " + FC(d.ma / d.mi * 1000 / Impreso(d.vb, 4), 4) + " mol/L.&LF";
+      break;
+    }
+    case 6: {
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        d.ma = A(500, 4000, 50) / 1000;
+        d.mi = A(40, 200, 1);
+        d.cb = A(60, 800, 5) / 1000;
+        d.vb = d.ma / d.mi * 1000 / d.cb;
+        if (!(d.vb <= 8 || d.vb >= 60)) break;
+      }
+      r.enunciado = T("Hallar_MM_acido_valoracNaOH") + ".&LF";
+      r.solucion = "&SP=10: " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) + " g/mol.&LF";
+      break;
+    }
+    case 7: {
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        d.mi = A(500, 8000, 50) / 1000;
+        const double p = A(40, 90, 1);
+        d.mb = p * d.mi / 100;
+        d.ca = A(60, 800, 5) / 1000;
+        d.va = d.mb / 40 * 1000 / d.ca;
+        if (!(d.va <= 8 || d.va >= 60)) break;
+      }
+      const double naoh = d.ca * Impreso(d.va, 4) / 1000 * 40;
+      r.enunciado = T("Hallar_%NaOH_valorac_Acido") + ".&LF";
+      r.solucion = "&SP=10: " + FC(naoh / d.mi * 100, 4) + " %.&LF";
+      break;
+    }
+    case 8:
+    case 9: {
+      const bool base = v == 8;
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        if (base) {
+          d.s1 = Indice(18, 21);
+          if (RndMayorQue(0.5)) d.s1 = 18;
+          d.cb = A(60, 800, 5) / 1000;
+          d.vb = A(10, 40, 1);
+          d.ca = A(60, 800, 5) / 1000;
+          d.va = d.cb * d.vb / d.ca;
+          if (!(d.va <= 8 || d.va >= 60 || d.ca == d.cb || d.va == d.vb) && Cabe(d.s1, d.cb)) break;
+        } else {
+          d.s1 = Indice(1, 8);
+          if (RndMayorQue(0.5)) d.s1 = 1;
+          d.ca = A(60, 800, 5) / 1000;
+          d.va = A(10, 40, 1);
+          d.cb = A(60, 800, 5) / 1000;
+          d.vb = d.ca * d.va / d.cb;
+          if (!(d.vb <= 8 || d.vb >= 60 || d.ca == d.cb || d.va == d.vb) && Cabe(d.s1, d.ca)) break;
+        }
+      }
+      const double k = Fila(d.s1).k;
+      // The conjugate at the equivalence point, from the volumes as printed.
+      const double kc = 1e-14 / k;
+      double c = 0;
+      if (base) {
+        c = d.cb * d.vb / (d.vb + Impreso(d.va, 4));
+      } else {
+        c = d.ca * d.va / (d.va + Impreso(d.vb, 4));
+      }
+      const double x = (-kc + std::sqrt(4 * kc * c + kc * kc)) / 2;
+      const double ph = base ? -std::log10(x) : 14 + std::log10(x);
+      r.enunciado =
+          T(base ? "Hallar_pHequiv_Base_valorac_HCl" : "Hallar_pHequiv_Acido_valorac_NaOH") +
+          ".&LF" + " &+I" + T("Datos") + (base ? ":& K_b(&-I" : ":& K_a(&-I") + Fila(d.s1).formula +
+          ")& =& " + FC(k, 4) + ",    &+I K_w&-I& =& 1&E-14.&LF";
+      r.solucion = "&SP=10: pH = " + FC(ph, 4) + ".&LF";
+      break;
+    }
+    default: {
+      // 10: a strong base titrated with a strong acid; 11: the reverse.
+      const bool acidoAnadido = v == 10;
+      double equivalencia = 0;
+      for (int intento = 0;; ++intento) {
+        if (agotado(intento)) break;
+        const double x = A(60, 800, 5), y = A(60, 800, 5);
+        if (acidoAnadido) {
+          d.vb = A(10, 40, 1);
+          d.va = y * d.vb / x;
+          equivalencia = d.va;
+        } else {
+          d.va = A(10, 40, 1);
+          d.vb = x * d.va / y;
+          equivalencia = d.vb;
+        }
+        d.ca = x / 1000;
+        d.cb = y / 1000;
+        if (!(equivalencia <= 10 || equivalencia >= 60 || x == y || d.va == d.vb ||
+              ParteDecimal(equivalencia) != 0))
+          break;
+      }
+      d.fa = RndMayorQue(0.7) ? "HNO_3 " : "HCl ";
+      d.fb = RndMayorQue(0.7) ? "KOH " : "NaOH ";
+      double paso = 0.2;
+      if (equivalencia < 20) paso = 0.1;
+      if (equivalencia > 40) paso = 0.5;
+      const double antes = equivalencia - paso, despues = equivalencia + paso;
+      double phA = 0, phC = 0;
+      if (acidoAnadido) {
+        phA = 14 + std::log10((d.cb * d.vb - antes * d.ca) / (d.vb + antes));
+        phC = -std::log10((despues * d.ca - d.cb * d.vb) / (d.vb + despues));
+      } else {
+        phA = -std::log10((d.ca * d.va - antes * d.cb) / (d.va + antes));
+        phC = 14 + std::log10((despues * d.cb - d.ca * d.va) / (d.va + despues));
+      }
+      r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +
+                    "&+Ba)&-B& " + FC(antes, 4) + "& mL,   " + "&+Bb)&-B& " + FC(equivalencia, 4) +
+                    "& mL,   " + "&+Bc)&-B& " + FC(despues, 4) + "& mL.&LF";
+      // The pH above 7 to four figures, the one below 7 to three.
+      r.solucion = "&SP=10: &+Ba)&-B& " + FC(phA, acidoAnadido ? 4 : 3) +
+                   "     &+Bb)&-B& 7     &+Bc)&-B& " + FC(phC, acidoAnadido ? 3 : 4) + "&LF";
+      break;
+    }
+  }
+  if (!r.ok) return FallaSorteo("ProblemaValoracion");
+
+  std::string enunciado =
+      RellenarMarcadores(r.enunciado, {{"%VA%", Numero(d.va, "& mL")},
+                                       {"%VB%", Numero(d.vb, "& mL")},
+                                       {"%CA%", Numero(d.ca, "& mol/L")},
+                                       {"%CB%", Numero(d.cb, "& mol/L")},
+                                       {"%FA%", d.fa},
+                                       {"%FB%", d.fb},
+                                       {"%FOR1%", d.s1 ? Fila(d.s1).formula : ""},
+                                       {"%MA%", Numero(d.ma, "& g")},
+                                       {"%MB%", Numero(d.mb, "& g")},
+                                       {"%MI%", Numero(d.mi, "& g")},
+                                       {"%DEN%", Numero(d.den, "& g/mL")}});
+  g.Enunciado = rt::Replace(enunciado, "?.", "?");
+  g.Solucion = r.solucion;
+}
+
+}  // namespace eab

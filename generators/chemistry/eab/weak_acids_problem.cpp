@@ -1,0 +1,229 @@
+// Type 2 of ANEU_QUIM_EAB: a solution of one weak monoprotic acid or one
+// weak base. Two of pH, degree of dissociation, constant and initial
+// concentration are given and the other two asked; the equilibrium is
+// solved exactly, x²/(C0 - x) = K, with no approximation.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eab/eab_text.h"
+#include "platform/runtime.h"
+
+namespace eab {
+namespace {
+
+struct EspecieDebil {
+  const char* clave;
+  const char* formula;
+  double k;  // Ka of an acid, Kb of a base
+  int c, h, o, x;
+  const char* elemento;
+  double masaX;
+  // The saturated solution at 25 °C, mol/L; 0 for a compound that mixes
+  // with water in any proportion at these concentrations.
+  double solubilidad;
+};
+
+// 1-8 weak acids, 9-12 weak bases.
+constexpr EspecieDebil kEspecies[] = {
+    {"N_CH3COOH", "CH_3COOH", 1.8e-5, 2, 4, 2, 0, "", 0, 0},
+    {"N_HF_ac", "HF", 7e-4, 0, 1, 0, 1, "F", 19, 0},
+    {"N_HNO2", "HNO_2", 4.5e-4, 0, 1, 2, 1, "N", 14, 0},
+    {"N_Formico", "HCOOH", 1.8e-4, 1, 2, 2, 0, "", 0, 0},
+    {"N_Benzoico", "C_6H_5COOH", 6.6e-5, 7, 6, 2, 0, "", 0, 0.027},
+    {"N_HClO", "HClO", 3e-8, 0, 1, 1, 1, "Cl", 35.5, 0},
+    {"N_HCN_ac", "HCN", 4e-10, 1, 1, 0, 1, "N", 14, 0},
+    {"N_Butanoico", "CH_3(CH_2)_2COOH", 1.5e-5, 4, 8, 2, 0, "", 0, 0},
+    {"N_metilamina", "CH_3NH_2", 4.4e-4, 1, 5, 0, 1, "N", 14, 0},
+    {"N_anilina", "C_6H_5NH_2", 3.8e-10, 6, 7, 0, 1, "N", 14, 0.38},
+    {"N_etilamina", "C_2H_5NH_2", 6.41e-4, 2, 7, 0, 1, "N", 14, 0},
+    {"N_NH3", "NH_3", 1.77e-5, 0, 3, 0, 1, "N", 14, 0},
+};
+
+const EspecieDebil& Especie(int i) {
+  return kEspecies[i - 1];
+}
+
+double MasaMolar(const EspecieDebil& e) {
+  return 12.0 * e.c + e.h + 16.0 * e.o + e.masaX * e.x;
+}
+
+std::string LineaMasas(const EspecieDebil& e) {
+  std::string l = "  &+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1";
+  if (e.c > 0) l += ",   C = 12";
+  if (e.o > 0) l += ",   O = 16";
+  if (e.x > 0) l += std::string(",   ") + e.elemento + " = " + FormatoNumero(e.masaX);
+  return l + ".&LF";
+}
+
+bool EsBase(int v) {
+  switch (v) {
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 14:
+    case 16:
+    case 18:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ConMasa(int v) {
+  return v <= 12 && v % 2 == 0;
+}
+
+}  // namespace
+
+void ProblemaAcidosBasesDebiles() {
+  if (RamaCatalogo("3", "100", "000")) return;
+  ParametrosGenerador& g = Generador();
+  std::string nombres[13];
+  for (int i = 1; i <= 12; ++i) nombres[i] = T(Especie(i).clave);
+
+  int v = Forma(18);
+  if (RndMayorQue(0.9)) v = Sorteo(1, 18);
+  if (RndMayorQue(0.8)) v = 3;
+  if (RndMayorQue(0.8)) v = 1;
+  if (RndMayorQue(0.9)) v = 4;
+  if (RndMayorQue(0.9)) v = 2;
+
+  const bool base = EsBase(v);
+  int s = 0;
+  if (base) {
+    s = Forma(4) + 8;
+  } else {
+    s = Forma(8);
+    if (RndMayorQue(0.8)) s = 1;
+  }
+  const EspecieDebil& e = Especie(s);
+  const double M = MasaMolar(e);
+  const double K = e.k;
+
+  // A sparingly soluble compound is given at most at its solubility.
+  const double tope = e.solubilidad > 0 ? e.solubilidad : 1e9;
+  double c0 = 0, m = 0, vol = 0;
+  for (int intento = 0;; ++intento) {
+    if (intento == kMaxIntentos) return FallaSorteo("ProblemaAcidosBasesDebiles");
+    if (ConMasa(v)) {
+      m = Aleatorio(2, rt::Int(M / 2), 1, 1);
+      vol = Aleatorio(250, 1500, 50, 1);
+      c0 = (m / M) / (vol / 1000);
+    } else if (tope >= 0.8) {
+      c0 = Aleatorio(2, 80, 1, 1) / 100;
+    } else if (tope >= 0.1) {
+      c0 = Aleatorio(2, rt::Int(tope * 100), 1, 1) / 100;
+    } else {
+      c0 = Aleatorio(2, rt::Int(tope * 1000), 1, 1) / 1000;
+    }
+    if (c0 <= tope) break;
+  }
+
+  const double x = (std::sqrt(K * K + 4 * K * c0) - K) / 2;
+  const double alfa = x / c0;
+  const double ph = PHDeConcentracion(x, base);
+
+  // The values the statement prints, and the two unknowns worked from the
+  // two given ones as printed.
+  const double phP = PHImpreso(ph);
+  const double alfaP = AlfaImpreso(alfa);
+  const double xDelPH = ConcentracionDePH(phP, base);
+  double rPH = ph, rAlfa = alfa, rK = K, rC0 = c0;
+  switch (v) {
+    case 5:
+    case 6:
+    case 7:
+    case 8: {  // from alpha and C0
+      const double xr = alfaP * c0;
+      rPH = PHDeConcentracion(xr, base);
+      rK = c0 * alfaP * alfaP / (1 - alfaP);
+      break;
+    }
+    case 9:
+    case 10:
+    case 11:
+    case 12:  // from pH and C0
+      rAlfa = xDelPH / c0;
+      rK = xDelPH * xDelPH / (c0 - xDelPH);
+      break;
+    case 13:
+    case 14:  // from pH and K
+      rC0 = xDelPH + xDelPH * xDelPH / K;
+      rAlfa = xDelPH / rC0;
+      break;
+    case 15:
+    case 16:  // from alpha and K
+      rC0 = K * (1 - alfaP) / (alfaP * alfaP);
+      rPH = PHDeConcentracion(alfaP * rC0, base);
+      break;
+    case 17:
+    case 18:  // from alpha and pH
+      rC0 = xDelPH / alfaP;
+      rK = xDelPH * alfaP / (1 - alfaP);
+      break;
+    default:
+      break;
+  }
+
+  const std::string prefijoK = base ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ";
+  const std::string textoK = prefijoK + FC(K, 3);
+  const std::string linea = ".&LF  &+I" + T("Dato") + ":&-I& " + textoK + ".&LF";
+  const std::string lineaMasas = ConMasa(v) ? LineaMasas(e) : std::string();
+  const std::string rTextoPH = "pH = " + TextoPH(rPH);
+  const std::string rTextoAlfa = "&alfa = " + TextoAlfa(rAlfa);
+  const std::string rTextoK = prefijoK + FC(rK, 3);
+  // An unknown concentration comes from rounded data: three figures.
+  const std::string rTextoC0 = FC(rC0, 3) + "& mol/L";
+
+  struct Forma2 {
+    const char* clave;
+    bool lineaDato;  // the data line with K; else only ".&LF"
+  };
+  static const Forma2 kFormas[] = {
+      {"ABD_pH_alfa_de_C0_Ka", true},  {"ABD_pH_alfa_de_m_V_Ka", true},
+      {"ABD_pH_alfa_de_C0_Kb", true},  {"ABD_pH_alfa_de_m_V_Kb", true},
+      {"ABD_pH_Ka_de_alfa_C0", false}, {"ABD_pH_Ka_de_alfa_m_V", false},
+      {"ABD_pH_Kb_de_alfa_C0", false}, {"ABD_pH_Kb_de_alfa_m_V", false},
+      {"ABD_Ka_alfa_de_C0_pH", false}, {"ABD_Ka_alfa_de_m_V_pH", false},
+      {"ABD_Kb_alfa_de_C0_pH", false}, {"ABD_Kb_alfa_de_m_V_pH", false},
+      {"ABD_C0_alfa_de_pH_Ka", true},  {"ABD_C0_alfa_de_pH_Ka", true},
+      {"ABD_C0_pH_de_alfa_K", true},   {"ABD_C0_pH_de_alfa_K", true},
+      {"ABD_Ka_C0_de_alfa_pH", false}, {"ABD_Kb_C0_de_alfa_pH", false},
+  };
+  const Forma2& f = kFormas[v - 1];
+  std::string enunciado = T(f.clave) + (f.lineaDato ? linea : std::string(".&LF")) + lineaMasas;
+
+  std::string respuesta;
+  if (v <= 4) {
+    respuesta = rTextoPH + ",   " + rTextoAlfa;
+  } else if (v <= 8) {
+    respuesta = rTextoPH + ",   " + rTextoK;
+  } else if (v <= 12) {
+    respuesta = rTextoAlfa + ",   " + rTextoK;
+  } else if (v <= 14) {
+    respuesta = rTextoAlfa + ",   " + rTextoC0;
+  } else if (v <= 16) {
+    respuesta = rTextoC0 + ",   " + rTextoPH;
+  } else {
+    respuesta = rTextoK + ",   " + rTextoC0;
+  }
+
+  enunciado =
+      RellenarMarcadores(enunciado, {{"%NOM%", nombres[s]},
+                                     {"%deNOM%", PreposicionDe(nombres[s], false)},
+                                     {"%FOR%", e.formula},
+                                     {"%C00%", TextoConcentracion(c0)},
+                                     {"%NG%", ConMasa(v) ? Entero(m) + "& g" : std::string()},
+                                     {"%VD%", ConMasa(v) ? Entero(vol) + "& mL" : std::string()},
+                                     {"%ALFA%", TextoAlfa(alfa)},
+                                     {"%PH%", TextoPH(ph)}});
+  g.Enunciado = rt::Replace(enunciado, ".?", "?");
+  g.Solucion = "&SP=10:" + respuesta + "&LF";
+}
+
+}  // namespace eab

@@ -1,0 +1,233 @@
+// ANEU_QUIM_EAB on the shared dispatcher: its catalogue, the problem code,
+// the worked examples, the corrected data, and qcdev's view of the module.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "core/common_texts.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "generators/chemistry/dis/solution_densities.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eab/eab_text.h"
+#include "platform/runtime.h"
+#include "tests/generators/chemistry/eab/eab_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using eab_test::EabTest;
+using eab_test::Generar;
+using eab_test::Problema;
+
+class ModuloEab : public EabTest {};
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+TEST_F(ModuloEab, CatalogueHasTheTopicHeaderAndEightTypes) {
+  // A value left by a module asked before must not reach a numeric type.
+  Generador().MaxApartados = "026";
+  std::string enunciado = "kept", solucion = "kept too";
+  const std::string respuesta = GenerarProblema(ModuloEAB(), "", enunciado, solucion, true);
+  EXPECT_EQ(enunciado, "kept");
+  EXPECT_EQ(solucion, "kept too");
+  ASSERT_EQ(respuesta.substr(0, 14), "ANEU_QUIM_EAB:");
+  ASSERT_EQ(respuesta.size(), 14u + 3600u);
+  auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
+  const std::string asignatura = Relleno("Chemistry", 65);
+  const std::string tema = Relleno("Acid-base equilibria", 80);
+  EXPECT_EQ(registro(0), "820000" + asignatura + tema + std::string(80, ' ') + "5000000" +
+                             std::string(160, ' ') + "\r\n");
+  struct Tipo {
+    const char* subtema;
+    const char* claseNumeroMaximo;
+  };
+  const Tipo tipos[] = {{"080", "3001000"}, {"100", "3002000"}, {"120", "3003000"},
+                        {"140", "3004000"}, {"080", "2005012"}, {"110", "2006027"},
+                        {"060", "2007018"}, {"160", "3008000"}};
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string r = registro(tipo);
+    SCOPED_TRACE(r);
+    EXPECT_EQ(r.substr(0, 6), std::string("820") + tipos[tipo - 1].subtema);
+    EXPECT_EQ(r.substr(6, 65), asignatura);
+    EXPECT_EQ(r.substr(71, 80), tema);
+    EXPECT_EQ(r.substr(151, 80), Relleno(GetL_QUI("S_EAB_" + std::to_string(tipo), 0), 80));
+    EXPECT_EQ(r.substr(231, 7), tipos[tipo - 1].claseNumeroMaximo);
+    EXPECT_EQ(r.substr(238, 160), Relleno(GetL_QUI("D_EAB_" + std::to_string(tipo), 0), 160));
+    EXPECT_EQ(r.substr(398), "\r\n");
+  }
+}
+
+TEST_F(ModuloEab, TextsFitTheCatalogue) {
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string titulo = GetL_QUI("S_EAB_" + std::to_string(tipo), 0);
+    const std::string descripcion = GetL_QUI("D_EAB_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_LE(titulo.size(), 80u) << titulo;
+    EXPECT_FALSE(descripcion.empty());
+    EXPECT_LE(descripcion.size(), 160u) << descripcion;
+  }
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+TEST_F(ModuloEab, TypeOutsideTheTableHasNoRoutine) {
+  Comunes().TxtError_in_module = "Error in module";
+  Comunes().TxtError_no_routine = "No routine for type ";
+  for (const char* tipo : {"000", "009"}) {
+    Generador().TextosOK = true;
+    std::string e, s;
+    EXPECT_EQ(GenerarProblema(ModuloEAB(), std::string(tipo) + "0000000000000", e, s, false), "");
+    EXPECT_EQ(
+        e, std::string("<Error in module ANEU__QUIM__EAB:. No routine for type ") + tipo + ">&LF");
+    EXPECT_EQ(s, "&LF");
+  }
+}
+
+TEST_F(ModuloEab, ExhaustedRedrawsFailOrFallBack) {
+  Generador().TextosOK = true;
+  EXPECT_THROW(eab::FallaSorteo("ProblemaValoracion"), rt::RuntimeError);
+  Generador().TextosOK = false;
+  EXPECT_NO_THROW(eab::FallaSorteo("ProblemaValoracion"));
+}
+
+bool Tiene(const std::string& t, const std::string& trozo) {
+  return t.find(trozo) != std::string::npos;
+}
+
+// The worked examples, seeded, with their answers worked by hand from the
+// data of the statement.
+TEST_F(ModuloEab, WorkedExamples) {
+  struct Caso {
+    int tipo, variante, semilla, apartados;
+    const char* enunciado;
+    const char* solucion;
+  };
+  const Caso casos[] = {
+      // -log10(0.0192) = 1.717; 14 - 1.717 for KOH.
+      {1, 0, 7, 0, "0&.0192& mol/L aqueous solution of perchloric acid (HClO_4)",
+       "&SP=10:pH = 1&.717&LF"},
+      {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283&LF"},
+      // (0.22·1000 + 0.33·800) mmol / 1800 mL = 0.2689 mol/L of H3O+.
+      {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:0&.57&LF"},
+      // 1450 mL · 0.42 mol/L of HCl exactly neutralised by 2900 mL · 0.21 mol/L of NaOH.
+      {1, 8, 23, 0,
+       "0&.42& mol/L solution of hydrochloric acid (HCl) is mixed with 2900& mL of a 0&.21& mol/L",
+       "&SP=10:7&LF"},
+      // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3.
+      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.80&E-5",
+       "pH = 2&.562,   &alfa = 0&.6525& %"},
+      // Benzoic acid only up to its solubility.
+      {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid, C_6H_5COOH,",
+       "pH = 3&.017,   &alfa = 6&.42& %"},
+      // Kh = 1E-14/4.4E-4: methylamine's one constant.
+      {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.40&E-4", "pH = 5&.456,   &alfa_H = 6&.49&E-4& %"},
+      // Equal acid and base concentrations: pH = pKa and pOH = pKb.
+      {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.745 "},
+      {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.255 "},
+      // 4.745 + log(0.73/0.78), then log((67.16 + 5.75)/(71.76 - 5.75)).
+      {4, 0, 7, 0, "0&.78& mol/L in acetic acid (CH_3COOH) and 0&.73& mol/L",
+       "&+Ba)&-B pH = 4&.716     &+Bb)&-B pH = 4&.788    &DeltapH = 0&.072&LF"},
+      {6, 0, 7, 5,
+       "Na_2Se&SP=30:&+Bb)&-B  NH_4NO_3&SP=55:&+Bc)&-B  Ca(NO_2)_2&SP=80:&+Bd)&-B  CaS&LF",
+       "basic&SP=30:&+Bb)&-B  acidic&SP=50:&+Bc)&-B  basic&SP=70:&+Bd)&-B  basic&LF&SP=10:&+Be)&-B "
+       " basic&LF"},
+      // 21 mL · 0.215 mol/L · 2 / 0.195 mol/L.
+      {8, 1, 7, 0, "21 mL K_2CO_3  0&.215 mol/L", "&+Bb)&-B  46&.31 mL"},
+      // 0.11 mol/L · 47.11 mL / 10 mL = 0.5182 mol/L; 0.5182 · 60 / (10 · 1.003) = 3.1 %.
+      {8, 2, 3, 0, "density 1&.003& g/mL", "&SP=10: 0&.5182 mol/L,    3&.1 %.&LF"},
+      // 1.9 g / 84.45 g/mol / 0.04545 L.
+      {8, 4, 7, 0, "1&.9& g of HClO_3", "&SP=10: 0&.495 mol/L.&LF"},
+      // (15.6 - 15.45) mmol OH- in 75.5 mL; (15.75 - 15.6) mmol H3O+ in 76.5 mL.
+      {8, 9, 7, 0, "24& mL of a 0&.65& mol/L KOH solution",
+       "&+Ba)&-B& 11&.3     &+Bb)&-B& 7     &+Bc)&-B& 2&.71&LF"},
+  };
+  for (const Caso& c : casos) {
+    const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(c.semilla), c.apartados);
+    SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+    EXPECT_TRUE(p.textosOK);
+    // Fragments of the statement, "|" between them.
+    for (const std::string& trozo : rt::Split(c.enunciado, "|"))
+      EXPECT_TRUE(Tiene(p.enunciado, trozo)) << trozo;
+    EXPECT_TRUE(Tiene(p.solucion, c.solucion)) << c.solucion;
+  }
+}
+
+// Corrected data: methylamine has one Kb wherever it appears, and a
+// titration never uses a hydroxide too insoluble to make the solution.
+TEST_F(ModuloEab, MethylamineHasOneConstant) {
+  for (int tipo : {2, 3, 8}) {
+    int vistos = 0;
+    for (int semilla = 0; semilla < 400; ++semilla) {
+      const Problema p = Generar(tipo, tipo == 8 ? 7 : semilla, 300 + semilla);
+      const std::string& t = p.enunciado;
+      const size_t especie = t.find("CH_3NH_2");
+      const size_t dato = t.find("& =& ", especie == std::string::npos ? t.size() : especie);
+      if (dato == std::string::npos) continue;
+      ++vistos;
+      EXPECT_NEAR(eab_test::NumeroEn(t, dato + 5), 4.4e-4, 1e-12) << t;
+    }
+    EXPECT_GT(vistos, 0) << "type " << tipo;
+  }
+}
+
+TEST_F(ModuloEab, VinegarDensity) {
+  EXPECT_NEAR(DensidadVinagre(10), 1.0127, 0.0001);
+  EXPECT_NEAR(DensidadVinagre(0), 0.99804, 0.00001);
+  EXPECT_EQ(DensidadVinagre(-5), DensidadVinagre(5));
+  EXPECT_LT(DensidadVinagre(3), DensidadVinagre(15));
+}
+
+// The degenerate pairings of the reactions list: with eighteen items every
+// row of the table is used, so the twin rows must be kept apart.
+TEST_F(ModuloEab, FullReactionListNeverReactsASpeciesWithItself) {
+  for (int semilla = 0; semilla < 300; ++semilla) {
+    const Problema p = Generar(7, 0, 900 + semilla, 18);
+    for (const char* par : {"HS#SPB(L-#T)(#SPB)  +  S#SPB(L2-#T)(#SPB)  &ars  HS#SPB(L-#T)(#SPB)  "
+                            "+  S#SPB(L2-#T)(#SPB)",
+                            "HSe#SPB(L-#T)(#SPB)  +  Se#SPB(L2-#T)(#SPB)  &ars  "}) {
+      EXPECT_FALSE(Tiene(p.solucion, par)) << p.solucion;
+    }
+  }
+}
+
+// ---- qcdev ---------------------------------------------------------------
+
+std::string Ejecutar(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+TEST(QcdevEab, CatalogueGivesNineRecords) {
+  const std::string salida = Ejecutar("catalogue");
+  size_t lineas = 0;
+  for (size_t p = salida.find("ANEU_QUIM_EAB:"); p != std::string::npos;
+       p = salida.find("ANEU_QUIM_EAB:", p + 1))
+    ++lineas;
+  EXPECT_EQ(lineas, 9u);
+  EXPECT_NE(salida.find("ANEU_QUIM_EAB:820000Chemistry"), std::string::npos);
+  EXPECT_NE(salida.find("ANEU_QUIM_EAB:820160Chemistry"), std::string::npos);
+}
+
+TEST(QcdevEab, GenerateRunsEveryType) {
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "%03d000000306%04d", tipo, 0);
+    const std::string orden = std::string("generate ANEU_QUIM_EAB ") + codigo + " --seed 9";
+    const std::string salida = Ejecutar(orden);
+    EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
+    EXPECT_EQ(Ejecutar(orden), salida);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,557 @@
+// Every type of ANEU_QUIM_EAB over many seeds: texts found, markup sound,
+// and the chemistry recomputed from the numbers the statement prints.
+#include <cmath>
+#include <regex>
+#include <set>
+
+#include "generators/chemistry/dis/solution_densities.h"
+#include "tests/generators/chemistry/eab/eab_test_support.h"
+
+namespace {
+
+using eab_test::EabTest;
+using eab_test::Especie;
+using eab_test::Generar;
+using eab_test::LeerEspecie;
+using eab_test::MasaImpresa;
+using eab_test::NumerosAntesDe;
+using eab_test::NumeroTras;
+using eab_test::Problema;
+using eab_test::Reproduce;
+using eab_test::ReproduceDecimales;
+
+constexpr int kSemillas = 1000;
+
+class SoakEab : public EabTest {};
+
+// The formulas a statement gives after a name: "(HNO_3)" or ", CH_3COOH,".
+std::vector<std::string> Formulas(const std::string& t) {
+  static const std::regex re(
+      R"((?:\(|, )([A-Z][A-Za-z_0-9]*(?:\([A-Za-z_0-9]+\)_[0-9])?[A-Za-z_0-9]*)(?:\)|,))");
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+double PHImpreso(const std::string& t) {
+  for (const char* ancla : {"pH of ", "pH is ", "pH to be "}) {
+    const double ph = NumeroTras(t, ancla);
+    if (!std::isnan(ph)) return ph;
+  }
+  return NAN;
+}
+
+// The weak-electrolyte equilibrium x²/(C0 - x) = K, closed from any two of
+// x, C0, K and alpha.
+struct Equilibrio {
+  double x = NAN, c0 = NAN, k = NAN;
+};
+Equilibrio Cerrar(double c0, double k, double alfa, double x) {
+  Equilibrio e{x, c0, k};
+  if (!std::isnan(c0) && !std::isnan(k) && std::isnan(x) && std::isnan(alfa)) {
+    e.x = (-k + std::sqrt(k * k + 4 * k * c0)) / 2;
+  } else if (!std::isnan(alfa) && !std::isnan(c0)) {
+    e.x = alfa * c0;
+    e.k = e.x * e.x / (c0 - e.x);
+  } else if (!std::isnan(x) && !std::isnan(c0)) {
+    e.k = x * x / (c0 - x);
+  } else if (!std::isnan(x) && !std::isnan(k)) {
+    e.c0 = x + x * x / k;
+  } else if (!std::isnan(alfa) && !std::isnan(k)) {
+    e.c0 = k * (1 - alfa) / (alfa * alfa);
+    e.x = alfa * e.c0;
+  } else if (!std::isnan(alfa) && !std::isnan(x)) {
+    e.c0 = x / alfa;
+    e.k = x * alfa / (1 - alfa);
+  }
+  return e;
+}
+
+double PH(double x, bool base) {
+  return base ? 14 + std::log10(x) : -std::log10(x);
+}
+double XDePH(double ph, bool base) {
+  return base ? std::pow(10.0, ph - 14) : std::pow(10.0, -ph);
+}
+
+// Significant figures of a printed number, as FormatoCientifico shows it
+// (trailing zeros dropped in plain form: at least what is shown).
+int Cifras(const std::string& t, const std::string& ancla) {
+  const size_t p = t.find(ancla);
+  if (p == std::string::npos) return 0;
+  size_t largo = 0;
+  eab_test::NumeroEn(t, p + ancla.size(), &largo);
+  std::string s = t.substr(p + ancla.size(), largo);
+  const size_t e = s.find("&E");
+  if (e != std::string::npos) s = s.substr(0, e);
+  std::string d;
+  for (char c : s) {
+    if (std::isdigit(static_cast<unsigned char>(c))) d += c;
+  }
+  d.erase(0, std::min(d.find_first_not_of('0'), d.size()));
+  return static_cast<int>(d.size());
+}
+
+// Checks a printed percentage alpha (fraction `alfa` recomputed).
+::testing::AssertionResult AlfaConcuerda(double impresoPorCiento, double alfa) {
+  const double a = 100 * alfa;
+  if (a < 0.02) return Reproduce(impresoPorCiento, a, 3);
+  return ReproduceDecimales(impresoPorCiento, a, a < 1 ? 4 : 2);
+}
+
+void ComunesATodos(const Problema& p) {
+  EXPECT_TRUE(p.textosOK);
+  EXPECT_FALSE(p.enunciado.empty());
+  EXPECT_EQ(eab_test::FallosMarkup(p.enunciado), "");
+  EXPECT_EQ(eab_test::FallosMarkup(p.solucion), "");
+  EXPECT_EQ(p.enunciado.find("<ERROR>"), std::string::npos);
+}
+
+TEST_F(SoakEab, StrongAcidsAndBases) {
+  const std::set<std::string> bases = {"NaOH", "KOH"};
+  for (int semilla = 0; semilla < kSemillas; ++semilla) {
+    const int variante = semilla * 7 + 3;
+    const int v = variante % 11 + 1;
+    const Problema p = Generar(1, variante, 1000 + semilla);
+    SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+    ComunesATodos(p);
+    const std::string& e = p.enunciado;
+    const std::vector<std::string> f = Formulas(e);
+    ASSERT_FALSE(f.empty());
+    const bool base = bases.count(f[0]) > 0;
+    EXPECT_EQ(base, v == 2 || v == 4 || v == 6 || v == 11);
+    std::string r = p.solucion.substr(p.solucion.find(':') + 1);
+    if (r.rfind("pH = ", 0) == 0) r = r.substr(5);
+    const double respuesta = eab_test::NumeroEn(r, 0);
+    const double M = MasaImpresa(f[0]);
+    const auto mL = NumerosAntesDe(e, "& mL");
+    const auto C = NumerosAntesDe(e, "& mol/L");
+    const auto g = NumerosAntesDe(e, "& g");
+    if (v <= 4) {
+      const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
+      EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
+    } else if (v <= 8) {
+      const double c = XDePH(PHImpreso(e), base);
+      if (v <= 6) EXPECT_TRUE(Reproduce(respuesta, c, 3));
+      if (v == 7) EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3));
+      if (v == 8) EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3));
+    } else {
+      ASSERT_EQ(f.size(), 2u);
+      const bool base2 = bases.count(f[1]) > 0;
+      // Moles of H3O+ minus moles of OH-, per litre of mixture.
+      const double n1 = mL.at(0) * C.at(0) * (base ? -1 : 1),
+                   n2 = mL.at(1) * C.at(1) * (base2 ? -1 : 1);
+      const double exceso = (n1 + n2) / (mL.at(0) + mL.at(1));
+      const double ph = std::fabs(exceso) < 1e-12 ? 7
+                        : exceso > 0              ? -std::log10(exceso)
+                                                  : 14 + std::log10(-exceso);
+      EXPECT_TRUE(ReproduceDecimales(respuesta, ph, 3));
+      EXPECT_EQ(v == 9, base != base2);
+    }
+  }
+}
+
+// Weak acids and bases (type 2) and salts (type 3) share the equilibrium.
+TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
+  for (int tipo : {2, 3}) {
+    for (int semilla = 0; semilla < kSemillas; ++semilla) {
+      const Problema p = Generar(tipo, semilla * 13 + 1, 5000 + semilla);
+      SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+      ComunesATodos(p);
+      const std::string& e = p.enunciado;
+      const std::string& s = p.solucion;
+      const bool kb = (e + s).find("K_b") != std::string::npos;
+      // A salt: Ka of the anion's parent acid makes a basic solution.
+      const bool base = tipo == 2 ? kb : !kb;
+      double k = NumeroTras(e, ")& =& ");
+      if (tipo == 2) k = NumeroTras(e, "&-I& =& ");
+      if (tipo == 3) k = 1e-14 / k;
+      const std::vector<std::string> f = Formulas(e);
+      ASSERT_FALSE(f.empty());
+      double c0 = NAN;
+      const auto mL = NumerosAntesDe(e, "& mL");
+      const auto g = NumerosAntesDe(e, "& g");
+      const auto C = NumerosAntesDe(e, "& mol/L");
+      if (!g.empty() && !mL.empty() && e.find("Calculate the mass") == std::string::npos) {
+        const double M = tipo == 3 ? NumeroTras(e, f[0] + "& =& ") : MasaImpresa(f[0]);
+        c0 = g[0] / M / (mL[0] / 1000);
+      } else if (!C.empty()) {
+        c0 = C[0];
+      }
+      const auto alfas = NumerosAntesDe(e, "& %");
+      const double alfa = alfas.empty() ? NAN : alfas[0] / 100;
+      const double ph = PHImpreso(e);
+      const double x = std::isnan(ph) ? NAN : XDePH(ph, base);
+      Equilibrio q = Cerrar(c0, std::isnan(alfa) || std::isnan(x) ? k : NAN, alfa, x);
+      if (std::isnan(q.k)) q.k = k;
+      // Every quantity the answer gives.
+      if (s.find("pH = ") != std::string::npos)
+        EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), PH(q.x, base), 3));
+      const double alfaR = NumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
+      if (!std::isnan(alfaR)) EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0));
+      if (tipo == 2 && s.find("&-I& =& ") != std::string::npos)
+        EXPECT_TRUE(Reproduce(NumeroTras(s, "&-I& =& "), q.k, 3));
+      const auto cR = NumerosAntesDe(s, "& mol/L");
+      if (!cR.empty()) EXPECT_TRUE(Reproduce(cR[0], q.c0, 3));
+      const auto gR = NumerosAntesDe(s, "& g");
+      if (!gR.empty()) {
+        const double M = NumeroTras(e, f[0] + "& =& ");
+        EXPECT_TRUE(Reproduce(gR[0], q.c0 * mL.at(0) / 1000 * M, 3));
+      }
+      // Sparingly soluble compounds stay below their solubility.
+      if (f[0] == "C_6H_5COOH") EXPECT_LE(q.c0, 0.0275);
+      if (f[0] == "C_6H_5NH_2") EXPECT_LE(q.c0, 0.39);
+      if (tipo == 3) {
+        // The salt's character follows from its parent acid and base.
+        const bool cationAcido =
+            f[0].rfind("NH_4", 0) == 0 || f[0].find("NH_3") != std::string::npos;
+        EXPECT_EQ(cationAcido, !base) << f[0];
+      }
+    }
+  }
+}
+
+TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
+  for (int semilla = 0; semilla < kSemillas; ++semilla) {
+    const int variante = semilla * 5 + 2;
+    const int v = variante % 6 + 1;
+    const Problema p = Generar(4, variante, 9000 + semilla);
+    SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+    ComunesATodos(p);
+    const std::string& e = p.enunciado;
+    const bool acida = v % 2 == 1;
+    const double cAcido =
+        NumerosAntesDe(e, acida ? "& mol/L in acetic acid" : "& mol/L in ammonium chloride").at(0);
+    const double cBase =
+        NumerosAntesDe(e, acida ? "& mol/L in sodium acetate" : "& mol/L in ammonia").at(0);
+    const bool naoh = e.find("NaOH(aq)") != std::string::npos;
+    EXPECT_EQ(naoh, v == 1 || v == 4 || v == 5);
+    const double cs = NumerosAntesDe(e, naoh ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
+    auto mL = NumerosAntesDe(e, "& mL");
+    ASSERT_GE(mL.size(), 2u);
+    const double vAdd = *std::min_element(mL.begin(), mL.end());
+    const double vBuf = *std::max_element(mL.begin(), mL.end());
+    const double k = NumeroTras(e, "&-I = ");
+    const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
+    const double na = cAcido * vBuf, nb = cBase * vBuf, nAdd = cs * vAdd;
+    // The added reagent uses up 5 % to 40 % of each component.
+    EXPECT_GE((na - nAdd) / na, 0.6 - 1e-9);
+    EXPECT_LE((nb - nAdd) / nb, 0.95 + 1e-9);
+    const double ph0 = pKa + std::log10(nb / na);
+    const double ph1 = naoh ? pKa + std::log10((nb + nAdd) / (na - nAdd))
+                            : pKa + std::log10((nb - nAdd) / (na + nAdd));
+    const std::string& s = p.solucion;
+    EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Ba)&-B pH = "), ph0, 3));
+    EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Bb)&-B pH = "), ph1, 3));
+    const double d1 = NumeroTras(s, "&DeltapH = ");
+    EXPECT_EQ(d1 > 0, naoh);
+    // The change is the difference of the two pH values as printed.
+    EXPECT_NEAR(d1, NumeroTras(s, "&+Bb)&-B pH = ") - NumeroTras(s, "&+Ba)&-B pH = "), 1e-9);
+    EXPECT_TRUE(ReproduceDecimales(d1, ph1 - ph0, 2));
+    if (v >= 5) {
+      const double c = nAdd / (vAdd + vBuf);
+      const double phAgua = naoh ? 14 + std::log10(c) : -std::log10(c);
+      EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Bc)&-B pH = "), phAgua, 3));
+    }
+  }
+}
+
+// Acidic hydrogens given, or hydrogen ions taken up, per formula unit.
+int Protones(const std::string& f) {
+  static const std::map<std::string, int> n = {
+      {"CH_3COOH", 1},   {"HF", 1},        {"HNO_2", 1},    {"HCOOH", 1},
+      {"C_6H_5COOH", 1}, {"HClO", 1},      {"HCN", 1},      {"CH_3(CH_2)_2COOH", 1},
+      {"HCl", 1},        {"HNO_3", 1},     {"H_2SO_3", 2},  {"H_2SO_4", 2},
+      {"H_2SeO_4", 2},   {"H_2S_2O_7", 4}, {"H_3PO_4", 3},  {"H_3PO_3", 2},
+      {"H_3AsO_4", 3},   {"NH_3", 1},      {"CH_3NH_2", 1}, {"C_6H_5NH_2", 1},
+      {"C_2H_5NH_2", 1}, {"NaOH", 1},      {"KOH", 1},      {"LiOH", 1},
+      {"Na_2CO_3", 2},   {"K_2CO_3", 2},   {"Ca(OH)_2", 2}, {"Sr(OH)_2", 2},
+      {"H_2S", 2},       {"HClO_3", 1}};
+  const auto it = n.find(f);
+  return it == n.end() ? 0 : it->second;
+}
+
+TEST_F(SoakEab, Titrations) {
+  const std::set<std::string> insolubles = {"Mg(OH)_2", "Zn(OH)_2", "Cd(OH)_2", "Fe(OH)_2",
+                                            "Al(OH)_3", "Fe(OH)_3", "Ca(OH)_2"};
+  for (int semilla = 0; semilla < 2 * kSemillas; ++semilla) {
+    const int variante = semilla;
+    const int v = variante % 11 + 1;
+    const Problema p = Generar(8, variante, 20000 + semilla);
+    SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+    ComunesATodos(p);
+    const std::string& e = p.enunciado;
+    const std::string& s = p.solucion;
+    auto num = [&](const std::string& ancla) { return NumerosAntesDe(e, ancla); };
+    if (v <= 2) {
+      const double ct = num(v == 1 ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
+      static const std::regex item(R"(\)&-B  ([0-9]+) mL (\S+)  (\S+) mol/L)");
+      std::set<std::string> vistas;
+      int producto = 1;
+      int k = 0;
+      for (std::sregex_iterator it(e.begin(), e.end(), item), fin; it != fin; ++it, ++k) {
+        const double vol = std::stod((*it)[1]);
+        const std::string f = (*it)[2];
+        const double c = eab_test::NumeroEn((*it)[3], 0);
+        const int n = Protones(f);
+        EXPECT_GT(n, 0) << f;
+        EXPECT_EQ(insolubles.count(f), 0u) << f;
+        if (f == "Sr(OH)_2") EXPECT_LE(c, 0.1);
+        vistas.insert(f);
+        producto *= n;
+        const double w = c * vol * n / ct;
+        EXPECT_GE(w, 10 - 1e-9);
+        EXPECT_LE(w, 60 + 1e-9);
+        const std::string ancla = std::string("&+B") + static_cast<char>('a' + k) + ")&-B  ";
+        EXPECT_TRUE(Reproduce(NumeroTras(s, ancla), w, 4));
+      }
+      EXPECT_EQ(k, 3);
+      EXPECT_EQ(vistas.size(), 3u);
+      EXPECT_GT(producto, 1);
+    } else if (v == 3) {
+      const double va = num("& mL sample").at(0), vb = num("& mL of the base").at(0);
+      const double den = num("& g/mL").at(0);
+      const double cb = num("& mol/L NaOH").at(0);
+      const double ca = cb * vb / va;
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), ca, 4));
+      const double porcentaje = ca * 60 / (10 * den);
+      EXPECT_TRUE(Reproduce(NumerosAntesDe(s, " %").at(0), porcentaje, 4));
+      EXPECT_NEAR(DensidadVinagre(porcentaje), den, 0.0006);
+    } else if (v == 4) {
+      const double m = num("& g sample").at(0), M = num("& g/mol").at(0),
+                   va = num("& mL of the acid").at(0);
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), 2 * m / M / (va / 1000), 4));
+    } else if (v == 5) {
+      const std::vector<std::string> f = {
+          e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7)};
+      const double m = num("& g of").at(0), vb = num("& mL of the base").at(0);
+      const double M =
+          MasaImpresa(f[0]) + (f[0] == "HCl" || f[0] == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), m * Protones(f[0]) / M / (vb / 1000), 4))
+          << f[0];
+    } else if (v == 6) {
+      const double m = num("& g of a monoprotic").at(0), cb = num("& mol/L NaOH").at(0),
+                   vb = num("& mL of the base").at(0);
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), m / (cb * vb / 1000), 4));
+    } else if (v == 7) {
+      const double m = num("& g sample").at(0), ca = num("& mol/L HCl").at(0),
+                   va = num("& mL of the acid").at(0);
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), ca * va / 1000 * 40 / m * 100, 4));
+    } else if (v <= 9) {
+      const bool base = v == 8;
+      const auto mL = num("& mL");
+      const auto C = num("& mol/L");
+      const double k = NumeroTras(e, ")& =& ");
+      // Sample volume and concentration first, titrant concentration and volume after.
+      const double vs = mL.at(0), cs = C.at(0), vt = mL.at(1);
+      const double c = cs * vs / (vs + vt);
+      const double kc = 1e-14 / k;
+      const double x = (-kc + std::sqrt(kc * kc + 4 * kc * c)) / 2;
+      const double ph = base ? -std::log10(x) : 14 + std::log10(x);
+      EXPECT_EQ(base, ph < 7);
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "pH = "), ph, 4));
+      EXPECT_NEAR(cs * vs, C.at(1) * vt, 0.0005 * cs * vs);
+    } else {
+      const bool acidoAnadido = v == 10;
+      const auto C = num("& mol/L");
+      const auto mL = num("& mL");
+      ASSERT_EQ(mL.size(), 4u);
+      const double v0 = mL[0], c0 = C.at(0), ct = C.at(1);
+      const double equivalencia = mL[2];
+      EXPECT_EQ(equivalencia, std::round(equivalencia));
+      EXPECT_NEAR(c0 * v0, ct * equivalencia, 1e-9);
+      const std::string pH[3] = {"&+Ba)&-B& ", "&+Bb)&-B& ", "&+Bc)&-B& "};
+      for (int i = 0; i < 3; ++i) {
+        const double vt = mL[static_cast<size_t>(i + 1)];
+        const double exceso = (ct * vt - c0 * v0) / (v0 + vt);  // of the titrant
+        double ph = 7;
+        if (std::fabs(exceso) > 1e-12) {
+          const bool acido = acidoAnadido ? exceso > 0 : exceso < 0;
+          ph = acido ? -std::log10(std::fabs(exceso)) : 14 + std::log10(std::fabs(exceso));
+        }
+        const double impreso = NumeroTras(s, pH[i]);
+        EXPECT_TRUE(Reproduce(impreso, ph, ph > 7 ? 4 : ph < 7 ? 3 : 1)) << i;
+      }
+    }
+  }
+}
+
+// ---- Lists ----
+
+// The species of one side of an equation ("A  +  B").
+std::vector<std::string> Lado(const std::string& lado) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i <= lado.size()) {
+    size_t j = lado.find("  +  ", i);
+    if (j == std::string::npos) j = lado.size();
+    std::string s = lado.substr(i, j - i);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
+    if (!s.empty()) out.push_back(s);
+    i = j + 5;
+  }
+  return out;
+}
+
+Especie Suma(const std::vector<std::string>& lado) {
+  Especie t;
+  for (const std::string& s : lado) {
+    const Especie e = LeerEspecie(s);
+    for (auto& [el, n] : e.atomos) t.atomos[el] += n;
+    t.carga += e.carga;
+  }
+  return t;
+}
+
+// The equation after `desde` up to the next "&LF": both sides, balanced.
+std::pair<std::vector<std::string>, std::vector<std::string>> Ecuacion(const std::string& linea) {
+  const size_t f = linea.find("  &ars  ");
+  EXPECT_NE(f, std::string::npos) << linea;
+  if (f == std::string::npos) return {};
+  auto izq = Lado(linea.substr(0, f)), der = Lado(linea.substr(f + 8));
+  const Especie a = Suma(izq), b = Suma(der);
+  EXPECT_EQ(a.atomos, b.atomos) << linea;
+  EXPECT_EQ(a.carga, b.carga) << linea;
+  return {izq, der};
+}
+
+std::vector<std::string> Lineas(const std::string& t) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  for (size_t j = t.find("&LF"); j != std::string::npos; i = j + 3, j = t.find("&LF", i))
+    out.push_back(t.substr(i, j - i));
+  return out;
+}
+
+TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
+  for (int apartados : {0, 1, 2, 5, 8, 12, 13, 26}) {
+    const int esperados = std::min(std::max(apartados, 2), 12);
+    for (int semilla = 0; semilla < kSemillas / 4; ++semilla) {
+      const Problema p = Generar(5, 0, 40000 + semilla * 31 + apartados, apartados);
+      SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+      ComunesATodos(p);
+      std::set<std::string> clases;
+      int items = 0;
+      for (const std::string& l : Lineas(p.solucion)) {
+        const size_t dos = l.find(":&SP=28:");
+        const std::string clase = dos == std::string::npos
+                                      ? ""
+                                      : l.substr(l.find(")&-B  ") + 6, dos - l.find(")&-B  ") - 6);
+        const std::string eq = l.substr(l.find("&SP=28:") + 7);
+        const auto [izq, der] = Ecuacion(eq);
+        if (izq.empty()) continue;
+        const bool hidronio = std::find(der.begin(), der.end(), "H_3O^+") != der.end();
+        if (!clase.empty()) {
+          ++items;
+          clases.insert(clase == "Base" && izq.size() == 1 ? "Hydroxide" : clase);
+          EXPECT_EQ(hidronio, clase != "Base") << l;
+        } else {
+          EXPECT_FALSE(hidronio) << l;  // the amphoteric species' second line takes H+
+        }
+      }
+      EXPECT_EQ(items, esperados);
+      EXPECT_GT(clases.size(), 1u);
+    }
+  }
+}
+
+TEST_F(SoakEab, SaltCharacterFollowsParentAcidAndBase) {
+  // Parent acids of the anions that are weak; all others come from strong acids.
+  const std::set<std::string> anionesDebiles = {"Se", "NO_2", "S", "CO_3", "PO_4"};
+  for (int apartados : {0, 4, 13, 26, 30}) {
+    const int esperados = std::min(std::max(apartados, 2), 26);
+    for (int semilla = 0; semilla < kSemillas / 4; ++semilla) {
+      const Problema p = Generar(6, 0, 50000 + semilla * 17 + apartados, apartados);
+      SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+      ComunesATodos(p);
+      static const std::regex item(R"(&\+B([a-z])\)&-B  ([^&]+))");
+      std::vector<std::string> formulas, caracteres;
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin;
+           ++it)
+        formulas.push_back((*it)[2]);
+      for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), item), fin; it != fin;
+           ++it)
+        caracteres.push_back((*it)[2]);
+      ASSERT_EQ(formulas.size(), static_cast<size_t>(esperados));
+      ASSERT_EQ(caracteres.size(), formulas.size());
+      EXPECT_EQ(std::set<std::string>(formulas.begin(), formulas.end()).size(), formulas.size());
+      for (size_t i = 0; i < formulas.size(); ++i) {
+        std::string f = formulas[i];
+        EXPECT_EQ(f.find("_1"), std::string::npos) << f;
+        const bool amonio = f.rfind("NH_4", 0) == 0;
+        const std::string cation = amonio                  ? "NH_4"
+                                   : f.rfind("Ca", 0) == 0 ? "Ca"
+                                   : f.rfind("Na", 0) == 0 ? "Na"
+                                                           : "K";
+        std::string anion;
+        for (const char* a : {"NO_3", "NO_2", "CO_3", "PO_4", "Se", "Br", "Cl", "I", "S"}) {
+          if (anion.empty() && f.find(a, cation.size()) != std::string::npos) anion = a;
+        }
+        const bool debil = anionesDebiles.count(anion) > 0;
+        EXPECT_FALSE(amonio && debil) << f;
+        const std::string esperado = amonio ? "acidic" : debil ? "basic" : "neutral";
+        EXPECT_EQ(caracteres[i], esperado) << f << " / " << anion;
+        // The formula is neutral: its cations' charges equal its anions'.
+        static const std::map<std::string, int> cargas = {
+            {"NH_4", 1},  {"Ca", 2},    {"Na", 1},    {"K", 1},   {"NO_3", -1},
+            {"NO_2", -1}, {"CO_3", -2}, {"PO_4", -3}, {"Se", -2}, {"Br", -1},
+            {"Cl", -1},   {"I", -1},    {"S", -2}};
+        auto cuantos = [&](const std::string& ion) {
+          const size_t q = f.find(ion) + ion.size() + (f[f.find(ion) + ion.size()] == ')' ? 1 : 0);
+          return q + 1 < f.size() && f[q] == '_' ? f[q + 1] - '0' : 1;
+        };
+        EXPECT_EQ(cargas.at(cation) * cuantos(cation) + cargas.at(anion) * cuantos(anion), 0) << f;
+      }
+    }
+  }
+}
+
+TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
+  for (int apartados : {0, 3, 9, 18, 25}) {
+    const int esperados = std::min(std::max(apartados, 2), 18);
+    for (int semilla = 0; semilla < kSemillas / 4; ++semilla) {
+      const Problema p = Generar(7, 0, 60000 + semilla * 7 + apartados, apartados);
+      SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
+      ComunesATodos(p);
+      const auto enunciados = Lineas(p.enunciado);
+      const auto soluciones = Lineas(p.solucion);
+      ASSERT_EQ(soluciones.size(), static_cast<size_t>(esperados));
+      ASSERT_EQ(enunciados.size(), soluciones.size() + 1);
+      for (size_t i = 0; i < soluciones.size(); ++i) {
+        const std::string sol = soluciones[i].substr(soluciones[i].find(")&-B  ") + 6);
+        const std::string enu = enunciados[i + 1].substr(enunciados[i + 1].find(")&-B  ") + 6);
+        const auto [izq, der] = Ecuacion(sol);
+        ASSERT_EQ(izq.size(), 2u);
+        ASSERT_EQ(der.size(), 2u);
+        // Never a species reacting with itself to give itself.
+        EXPECT_NE(std::multiset<std::string>(izq.begin(), izq.end()),
+                  std::multiset<std::string>(der.begin(), der.end()));
+        // Each species on the left is one H+ away from one on the right.
+        for (const std::string& a : izq) {
+          int pares = 0;
+          for (const std::string& b : der) {
+            const Especie ea = LeerEspecie(a), eb = LeerEspecie(b);
+            const int dh = ea.atomos.count("H") ? ea.atomos.at("H") : 0;
+            const int dhb = eb.atomos.count("H") ? eb.atomos.at("H") : 0;
+            if (std::abs(dh - dhb) == 1 && ea.carga - eb.carga == dh - dhb) ++pares;
+          }
+          EXPECT_GE(pares, 1) << a;
+        }
+        // The statement is the answer with one species left out.
+        size_t huecos = 0;
+        for (size_t q = enu.find("............."); q != std::string::npos;
+             q = enu.find(".............", q + 13))
+          ++huecos;
+        EXPECT_EQ(huecos, 1u) << enu;
+        const size_t q = enu.find(".............");
+        const std::string antes = enu.substr(0, q), despues = enu.substr(q + 13);
+        EXPECT_EQ(sol.substr(0, antes.size()), antes);
+        EXPECT_EQ(sol.substr(sol.size() - despues.size()), despues);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,485 @@
+// The commands that change the open collection: New from the wizard's
+// tree, Regenerate, the Edit menu's problem commands, and Undo and Redo
+// over them, with the menus and buttons they leave.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+
+#include "core/collection_creation.h"
+#include "core/page_composition.h"
+#include "tests/ui/main/editing_fixture.h"
+#include "ui/main/scroll_bar.h"
+
+namespace {
+
+std::string Caption(const QAction* a) {
+  return FromQString(a->text());
+}
+
+// The code fields of a record, without its texts.
+auto Code(const TProblema& p) {
+  return std::make_tuple(p.Modulo, p.NumTipo, p.Aux, p.NumVariante, p.OpcionA, p.OpcionB,
+                         p.NumApartados);
+}
+
+bool SameRecords(const std::vector<TProblema>& a, const std::vector<TProblema>& b) {
+  return a == b;
+}
+
+using Editing = EditingTest;
+
+TEST_F(Editing, MovesPutTheSelectedProblemInItsNewPlaceAndUndoPutsItBack) {
+  struct Case {
+    int index;
+    const char* undo;
+    std::vector<int> order;
+  };
+  const Case cases[] = {{0, "Undo Move to the beginning", {3, 1, 2, 4, 5}},
+                        {1, "Undo Move to the end", {1, 2, 4, 5, 3}},
+                        {2, "Undo Move up", {1, 3, 2, 4, 5}},
+                        {3, "Undo Move down", {1, 2, 4, 3, 5}}};
+  FormMain& w = WithProblems(5);
+  const std::vector<TProblema> original = Records();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.undo);
+    Select(w, 3);
+    w.mnu_Edicion_Mover_Click(c.index);
+    EXPECT_EQ(Order(original), c.order);
+    EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), c.undo);
+    EXPECT_FALSE(w.Menus().mnu_Edicion_Redo->isEnabled());
+    // The moved problem keeps its texts; the page is drawn anew.
+    EXPECT_EQ(w.SeleccionActual().zonas, 0);
+    EXPECT_FALSE(w.BotonActivo(6));
+    EXPECT_TRUE(Coleccion().HayCambios);
+    w.mnu_Edicion_Undo_Click();
+    EXPECT_TRUE(SameRecords(Records(), original));
+  }
+  // Moving keeps the file: nothing was generated.
+  EXPECT_FALSE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_EQ(generated_, 0);
+}
+
+TEST_F(Editing, MoveItemsFollowThePlaceOfTheSelectedProblem) {
+  FormMain& w = WithProblems(5);
+  const auto& mover = w.Menus().mnu_Edicion_Mover;
+  const auto enabled = [&] {
+    w.mnu_Edicion_Click();
+    std::vector<bool> on;
+    for (QAction* a : mover) on.push_back(a->isEnabled());
+    return on;
+  };
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+  Select(w, 1);
+  EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, true}));
+  Select(w, 5);
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, false, true, false}));
+  Select(w, 3);
+  EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
+  // Moving the first problem up moves nothing.
+  Select(w, 1);
+  const std::vector<TProblema> before = Records();
+  w.mnu_Edicion_Mover_Click(2);
+  EXPECT_TRUE(SameRecords(Records(), before));
+  EXPECT_FALSE(w.MoverProblema(2, 2));
+  EXPECT_FALSE(w.MoverProblema(0, 2));
+  EXPECT_FALSE(w.MoverProblema(5, 6));
+}
+
+TEST_F(Editing, AOneProblemCollectionOffersNoMove) {
+  FormMain& w = WithProblems(1);
+  Select(w, 1);
+  for (QAction* a : w.Menus().mnu_Edicion_Mover) EXPECT_FALSE(a->isEnabled());
+  EXPECT_TRUE(w.Menus().mnu_Edicion_Del->isEnabled());
+}
+
+TEST_F(Editing, DeleteUndoRedoGoBackAndForthWithTheSameDescription) {
+  FormMain& w = WithProblems(5);
+  const MenusPrincipales& m = w.Menus();
+  const std::vector<TProblema> original = Records();
+  Select(w, 2);
+  w.mnu_Edicion_Del_Click();
+  const std::vector<TProblema> deleted = Records();
+  EXPECT_EQ(Order(original), (std::vector<int>{1, 3, 4, 5}));
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo Delete");
+    EXPECT_TRUE(m.mnu_Edicion_Undo->isEnabled());
+    EXPECT_FALSE(m.mnu_Edicion_Redo->isEnabled());
+    w.mnu_Edicion_Undo_Click();
+    EXPECT_TRUE(SameRecords(Records(), original));
+    EXPECT_FALSE(m.mnu_Edicion_Undo->isEnabled());
+    EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Nothing to undo");
+    EXPECT_EQ(Caption(m.mnu_Edicion_Redo), "Redo Delete");
+    EXPECT_TRUE(m.mnu_Edicion_Redo->isEnabled());
+    EXPECT_TRUE(w.BotonActivo(5));
+    EXPECT_FALSE(w.BotonActivo(4));
+    w.mnu_Edicion_Redo_Click();
+    EXPECT_TRUE(SameRecords(Records(), deleted));
+  }
+  // A change after an Undo takes Redo away at once.
+  w.mnu_Edicion_Undo_Click();
+  Select(w, 4);
+  w.mnu_Edicion_Mover_Click(2);
+  EXPECT_FALSE(m.mnu_Edicion_Redo->isEnabled());
+  EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo Move up");
+  // Undo and Redo leave the file alone; nothing was generated.
+  EXPECT_FALSE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_EQ(generated_, 0);
+}
+
+TEST_F(Editing, DeletingShowsThePageOfTheProblemThatFollowedOrOfTheNewLast) {
+  FormMain& w = WithProblems(30);
+  ASSERT_GE(Coleccion().NumPaginas, 3);
+  w.ImgRPage_Click();
+  const int first_on_two =
+      std::abs(Coleccion().Bloques[static_cast<size_t>(MarcasPagina().ZonaBloque[0] - 1)].Problema);
+  Select(w, first_on_two);
+  w.mnu_Edicion_Del_Click();
+  EXPECT_EQ(Coleccion().PaginaActual, PaginaDeProblema(first_on_two));
+  while (Coleccion().PaginaActual < Coleccion().NumPaginas) w.ImgRPage_Click();
+  Select(w, 29);
+  w.mnu_Edicion_Del_Click();
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 28);
+  EXPECT_EQ(Coleccion().PaginaActual, PaginaDeProblema(28));
+}
+
+TEST_F(Editing, DeletingTheOnlyProblemKeepsUndoAndTheSaveQuestion) {
+  FormMain& w = WithProblems(1);
+  const MenusPrincipales& m = w.Menus();
+  const std::vector<TProblema> original = Records();
+  const std::filesystem::path file = Coleccion().ArchivoColeccion;
+  Select(w, 1);
+  w.mnu_Edicion_Del_Click();
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 0);
+  EXPECT_TRUE(Coleccion().HayCambios);
+  EXPECT_EQ(Coleccion().ArchivoColeccion, file);
+  EXPECT_TRUE(MenuVisible(m.mnu_Edicion));
+  EXPECT_TRUE(m.mnu_Edicion_Undo->isEnabled());
+  EXPECT_FALSE(m.mnu_Edicion_Del->isEnabled());
+  EXPECT_FALSE(m.mnu_File_Save->isEnabled());
+  // Leaving the empty collection asks first; Cancel keeps it.
+  messages_->answers = {MsgAnswer::Cancel};
+  w.mnu_File_Open_Click();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_TRUE(dialogs_.asked.empty());
+  w.mnu_Edicion_Undo_Click();
+  EXPECT_TRUE(SameRecords(Records(), original));
+  EXPECT_TRUE(m.mnu_File_Save->isEnabled());
+  EXPECT_TRUE(MenuVisible(m.mnu_COLEC));
+  EXPECT_EQ(FromQString(w.Area().Etiqueta()), "Page 1/1");
+  w.mnu_Edicion_Redo_Click();
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 0);
+  EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo Delete");
+}
+
+TEST_F(Editing, CutCopiesThenDeletes) {
+  FormMain& w = WithProblems(3);
+  const std::vector<TProblema> original = Records();
+  std::vector<int> copied_when;
+  QObject::connect(w.Menus().mnu_Edicion_Copy, &QAction::triggered,
+                   [&] { copied_when.push_back(Coleccion().Cabecera.NProb); });
+  w.mnu_Edicion_Cut_Click();  // nothing selected: nothing happens
+  EXPECT_TRUE(copied_when.empty());
+  Select(w, 2);
+  w.mnu_Edicion_Cut_Click();
+  EXPECT_EQ(copied_when, std::vector<int>{3});
+  EXPECT_EQ(Order(original), (std::vector<int>{1, 3}));
+  EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Delete");
+}
+
+TEST_F(Editing, InsertingGivesANewProblemOfTheSameTypeBeforeTheSelectedOne) {
+  FormMain& w = WithProblems(4);
+  const std::vector<TProblema> original = Records();
+  Select(w, 2);
+  w.mnu_Edicion_INS_Click();
+  const std::vector<TProblema> now = Records();
+  ASSERT_EQ(now.size(), 5u);
+  EXPECT_EQ(Order(original), (std::vector<int>{1, 0, 2, 3, 4}));
+  EXPECT_TRUE(now[2] == original[1]);  // the old problem 2, texts and all
+  const TProblema& fresh = now[1];
+  EXPECT_EQ(fresh.Modulo, original[1].Modulo);
+  EXPECT_EQ(fresh.NumTipo, original[1].NumTipo);
+  EXPECT_EQ(fresh.OpcionA, original[1].OpcionA);
+  EXPECT_EQ(fresh.OpcionB, original[1].OpcionB);
+  EXPECT_EQ(fresh.NumApartados, original[1].NumApartados);
+  EXPECT_EQ(fresh.Enunciado.rfind("Problem ", 0), 0u);
+  EXPECT_EQ(generated_, 1);
+  // A generated problem: the collection has no file until it is saved.
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_EQ(FromQString(w.windowTitle()), kTituloApp);
+  EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Insert a problem of the same type");
+  w.mnu_Edicion_Undo_Click();
+  EXPECT_TRUE(SameRecords(Records(), original));
+}
+
+TEST_F(Editing, RegeneratingTheSelectedProblemChangesOnlyItsSeedsAndTexts) {
+  FormMain& w = WithProblems(30);
+  const std::vector<TProblema> original = Records();
+  BarraDesplazamiento& v = w.Area().VScroll1();
+  ASSERT_TRUE(v.Visible());
+  v.SetValue((v.Min() + v.Max()) / 2);
+  const int scrolled = v.Value();
+  Select(w, 2);
+  w.mnu_Edicion_REGEN1_Click();
+  const std::vector<TProblema> now = Records();
+  ASSERT_EQ(now.size(), original.size());
+  for (size_t i = 0; i < now.size(); ++i) {
+    if (i == 1) continue;
+    EXPECT_TRUE(now[i] == original[i]) << i;
+  }
+  const TProblema &before = original[1], &after = now[1];
+  EXPECT_EQ(std::make_tuple(after.Modulo, after.NumTipo, after.OpcionA, after.OpcionB,
+                            after.NumApartados),
+            std::make_tuple(before.Modulo, before.NumTipo, before.OpcionA, before.OpcionB,
+                            before.NumApartados));
+  EXPECT_NE(std::make_pair(after.NumVariante, after.Aux),
+            std::make_pair(before.NumVariante, before.Aux));
+  EXPECT_NE(after.Enunciado, before.Enunciado);
+  EXPECT_NE(after.Solucion, before.Solucion);
+  EXPECT_EQ(v.Value(), scrolled);
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_TRUE(Coleccion().HayCambios);
+  EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Regenerate problem");
+}
+
+TEST_F(Editing, ARegenerationThatAlwaysGivesTheSameTextStopsAfterItsTries) {
+  FormMain& w = WithProblems(3);
+  fixed_text_ = true;
+  Select(w, 1);
+  w.mnu_Edicion_REGEN1_Click();
+  EXPECT_EQ(generated_, 1);  // the old text was another: one try is enough
+  Select(w, 1);
+  w.mnu_Edicion_REGEN1_Click();
+  EXPECT_EQ(generated_, 1 + FormMain::kIntentosRegenerar);
+  EXPECT_EQ(Coleccion().Problema(1).Enunciado, "Always the same statement.&LF");
+  EXPECT_TRUE(w.Area().PaginaVisible());
+  EXPECT_FALSE(Coleccion().AppOcupada);
+}
+
+TEST_F(Editing, CommandsWaitWhileALongOperationRuns) {
+  FormMain& w = WithProblems(3);
+  Select(w, 2);
+  w.mnu_Edicion_Del_Click();
+  Select(w, 2);
+  const std::vector<TProblema> before = Records();
+  Coleccion().AppOcupada = true;
+  const std::vector<std::pair<const char*, std::function<void()>>> commands = {
+      {"undo", [&] { w.mnu_Edicion_Undo_Click(); }},
+      {"delete", [&] { w.mnu_Edicion_Del_Click(); }},
+      {"cut", [&] { w.mnu_Edicion_Cut_Click(); }},
+      {"insert", [&] { w.mnu_Edicion_INS_Click(); }},
+      {"move", [&] { w.mnu_Edicion_Mover_Click(0); }},
+      {"regenerate one", [&] { w.mnu_Edicion_REGEN1_Click(); }},
+      {"regenerate all", [&] { w.mnu_COLEC_RECREAR_Click(); }},
+      {"new", [&] { w.mnu_File_New_Click(); }}};
+  for (const auto& [name, command] : commands) {
+    command();
+    EXPECT_TRUE(SameRecords(Records(), before)) << name;
+    EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Delete") << name;
+  }
+  Coleccion().AppOcupada = false;
+  EXPECT_EQ(generated_, 0);
+}
+
+// ---- New and Regenerate ------------------------------------------------------------
+
+class Creating : public EditingTest {
+ protected:
+  // The wizard finishes with a tree of two chosen types (3 and 2 problems)
+  // and the header it edited.
+  void FinishWith(std::vector<int> amounts, bool ordered = true) {
+    wizard_ = [this, amounts, ordered] {
+      wizard_shown_++;
+      EstadoArbol& tree = ArbolTemas();
+      tree = EstadoArbol{};
+      tree.NumItemsArbol = 1;
+      int type = 1;
+      int total = 0;
+      for (int amount : amounts) {
+        ItemArbol& row = tree.Item(++tree.NumItemsArbol);
+        row.Seleccionado = true;
+        row.Cantidad = static_cast<int16_t>(amount);
+        row.NumTipo = static_cast<int16_t>(type++);
+        row.Modulo = "ANEU_QUIM_CEP";
+        total += amount;
+      }
+      TCabecera& h = Coleccion().Cabecera;
+      h.Titulo = "Kinetics";
+      h.Ordena = ordered;
+      h.PosSol = 2;
+      h.NProb = total;
+      return true;
+    };
+  }
+  int wizard_shown_ = 0;
+};
+
+TEST_F(Creating, NewBuildsTheCollectionFromTheTreeAndUndoRedoTakeItAwayAndBack) {
+  FormMain& w = Shown(1244, 747);
+  FinishWith({3, 2});
+  w.mnu_File_New_Click();
+  EXPECT_EQ(wizard_shown_, 1);
+  EXPECT_TRUE(VentanaMain().SaltarVentanaInicio);
+  const std::vector<TProblema> made = Records();
+  ASSERT_EQ(made.size(), 5u);
+  // Kept in the tree's order: three of type 1, then two of type 2.
+  const std::vector<int> types = {made[0].NumTipo, made[1].NumTipo, made[2].NumTipo,
+                                  made[3].NumTipo, made[4].NumTipo};
+  EXPECT_EQ(types, (std::vector<int>{1, 1, 1, 2, 2}));
+  EXPECT_EQ(made[2].OpcionB, 3);
+  EXPECT_EQ(made[2].NumVariante, made[0].NumVariante + 2);
+  for (const TProblema& p : made) EXPECT_EQ(p.Enunciado.rfind("Problem ", 0), 0u);
+  EXPECT_EQ(generated_, 5);
+  EXPECT_EQ(Coleccion().PaginaActual, 1);
+  EXPECT_TRUE(Coleccion().HayCambios);
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  const MenusPrincipales& m = w.Menus();
+  EXPECT_TRUE(MenuVisible(m.mnu_COLEC));
+  EXPECT_TRUE(m.mnu_File_Save->isEnabled());
+  EXPECT_TRUE(m.mnu_COLEC_SolJuntasFinal->isChecked());
+  EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo New collection");
+  // Undo: the empty window again, with the new collection on offer.
+  w.mnu_Edicion_Undo_Click();
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 0);
+  EXPECT_FALSE(m.mnu_File_Save->isEnabled());
+  EXPECT_FALSE(MenuVisible(m.mnu_COLEC));
+  EXPECT_TRUE(MenuVisible(m.mnu_Edicion));
+  EXPECT_TRUE(m.mnu_Edicion_Redo->isEnabled());
+  EXPECT_EQ(Caption(m.mnu_Edicion_Redo), "Redo New collection");
+  // Redo: the same problems with the same texts; nothing generated again.
+  w.mnu_Edicion_Redo_Click();
+  EXPECT_TRUE(SameRecords(Records(), made));
+  EXPECT_EQ(Coleccion().Cabecera.Titulo, "Kinetics");
+  EXPECT_EQ(generated_, 5);
+  EXPECT_TRUE(m.mnu_File_Save->isEnabled());
+  EXPECT_TRUE(MenuVisible(m.mnu_COLEC));
+  EXPECT_EQ(Caption(m.mnu_Edicion_Undo), "Undo New collection");
+  // Undone again, then a wizard cancelled: nothing left to redo or show.
+  w.mnu_Edicion_Undo_Click();
+  wizard_ = [] { return false; };
+  w.mnu_File_New_Click();
+  EXPECT_FALSE(m.mnu_Edicion_Redo->isEnabled());
+  EXPECT_FALSE(MenuVisible(m.mnu_Edicion));
+}
+
+TEST_F(Creating, NewOverACollectionIsUndoneToThatCollection) {
+  FormMain& w = WithProblems(3);
+  const std::vector<TProblema> before = Records();
+  const TCabecera header = Coleccion().Cabecera;
+  Coleccion().HayCambios = false;
+  FinishWith({2}, /*ordered=*/false);
+  w.mnu_File_New_Click();
+  EXPECT_EQ(Records().size(), 2u);
+  w.mnu_Edicion_Undo_Click();
+  EXPECT_TRUE(SameRecords(Records(), before));
+  EXPECT_EQ(Coleccion().Cabecera, header);
+  // The file went with New.
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+}
+
+TEST_F(Creating, AWizardCancelledOrFinishedWithoutProblemsChangesNothing) {
+  FormMain& w = WithProblems(3);
+  Coleccion().HayCambios = false;
+  const std::vector<TProblema> before = Records();
+  const TCabecera header = Coleccion().Cabecera;
+  const std::filesystem::path file = Coleccion().ArchivoColeccion;
+  const std::vector<std::pair<const char*, std::function<bool()>>> wizards = {
+      {"cancelled",
+       [] {
+         Coleccion().Cabecera.Titulo = "Half edited";
+         return false;
+       }},
+      {"finished empty", [] {
+         Coleccion().Cabecera.Titulo = "Nothing chosen";
+         Coleccion().Cabecera.NProb = 0;
+         return true;
+       }}};
+  for (const auto& [name, wizard] : wizards) {
+    wizard_ = wizard;
+    w.mnu_File_New_Click();
+    EXPECT_EQ(Coleccion().Cabecera, header) << name;
+    EXPECT_TRUE(SameRecords(Records(), before)) << name;
+    EXPECT_EQ(Coleccion().ArchivoColeccion, file) << name;
+    EXPECT_FALSE(w.Menus().mnu_Edicion_Undo->isEnabled()) << name;
+    EXPECT_FALSE(w.Menus().mnu_Edicion_Redo->isEnabled()) << name;
+  }
+  EXPECT_EQ(generated_, 0);
+}
+
+TEST_F(Creating, NewWithUnsavedChangesAndCancelAtTheQuestionKeepsEverything) {
+  FormMain& w = WithProblems(3);
+  Select(w, 1);
+  w.mnu_Edicion_Mover_Click(1);
+  const std::vector<TProblema> before = Records();
+  FinishWith({2});
+  messages_->answers = {MsgAnswer::Cancel};
+  w.mnu_File_New_Click();
+  EXPECT_EQ(wizard_shown_, 0);
+  EXPECT_TRUE(SameRecords(Records(), before));
+  EXPECT_TRUE(Coleccion().HayCambios);
+  EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Move to the end");
+  EXPECT_TRUE(VentanaMain().SaltarVentanaInicio);
+}
+
+TEST_F(Creating, WithoutTheWizardNewIsDisabled) {
+  with_wizard_ = false;
+  FormMain& w = Load();
+  EXPECT_FALSE(w.Menus().mnu_File_New->isEnabled());
+  EXPECT_FALSE(w.BotonActivo(1));
+  w.mnu_File_New_Click();
+  EXPECT_FALSE(VentanaMain().SaltarVentanaInicio);
+  w.PonerAsistente([] { return false; });
+  EXPECT_TRUE(w.Menus().mnu_File_New->isEnabled());
+  EXPECT_TRUE(w.BotonActivo(1));
+}
+
+TEST_F(Creating, TheStartUpWindowsWizardCommandRunsNew) {
+  FormMain& w = Shown();
+  FinishWith({1});
+  w.EjecutarComandoInicio("WIZARD:");
+  EXPECT_EQ(wizard_shown_, 1);
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 1);
+}
+
+TEST_F(Creating, ThePageLabelCountsTheProblemsWhileTheyAreMade) {
+  FormMain& w = Shown();
+  FinishWith({5});
+  std::vector<std::string> labels;
+  during_generation_ = [&] { labels.push_back(FromQString(w.Area().Etiqueta())); };
+  w.mnu_File_New_Click();
+  ASSERT_EQ(labels.size(), 5u);
+  EXPECT_EQ(labels[1], "Please wait... 1/5");
+  EXPECT_EQ(FromQString(w.Area().Etiqueta()), "Page 1/1");
+}
+
+TEST_F(Creating, RegenerateShiftsEverySeedByTheSameAmountAndKeepsThePage) {
+  FormMain& w = Shown(1244, 747);
+  w.mnu_setup_zoom100_Click();
+  FinishWith({12, 12, 12});
+  w.mnu_File_New_Click();
+  ASSERT_GE(Coleccion().NumPaginas, 2);
+  w.ImgRPage_Click();
+  const std::vector<TProblema> before = Records();
+  Coleccion().ArchivoColeccion = work_.path() / "saved.col";
+  w.mnu_COLEC_RECREAR_Click();
+  const std::vector<TProblema> after = Records();
+  ASSERT_EQ(after.size(), before.size());
+  const int dV =
+      (after[0].NumVariante - before[0].NumVariante + kSemillasVariante) % kSemillasVariante;
+  const int dA = (after[0].Aux - before[0].Aux + kSemillasAux) % kSemillasAux;
+  for (size_t i = 0; i < after.size(); ++i) {
+    int v = before[i].NumVariante + dV;
+    if (v >= kSemillasVariante) v -= kSemillasVariante;
+    int a = before[i].Aux + dA;
+    if (a >= kSemillasAux) a -= kSemillasAux;
+    EXPECT_EQ(after[i].NumVariante, v) << i;
+    EXPECT_EQ(after[i].Aux, a) << i;
+    EXPECT_NE(after[i].Enunciado, before[i].Enunciado) << i;
+  }
+  EXPECT_EQ(Coleccion().PaginaActual, 2);
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_EQ(Caption(w.Menus().mnu_Edicion_Undo), "Undo Regenerate collection");
+  w.mnu_Edicion_Undo_Click();
+  EXPECT_TRUE(SameRecords(Records(), before));
+}
+
+}  // namespace
