@@ -3,9 +3,11 @@
 // draw, its unbalanced form is the same equation without coefficients, and
 // its key species stand in it with their coefficients and molar masses.
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
+#include "core/language_files.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "platform/random_stream.h"
@@ -191,6 +193,54 @@ TEST_F(TablasRedox, RedoxPairsBalanceWithTheirElectrons) {
     const std::string oxidada = rt::Trim(par.substr(0, par.find(" / ")));
     const std::string izquierda = semi.substr(0, semi.find(" = "));
     EXPECT_NE(izquierda.find(oxidada), std::string::npos) << par;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The names the tables give their species, read by an independent
+// name-to-structure parser, are the compounds whose formulas stand beside
+// them.
+TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
+  if (ParserNombres().empty()) GTEST_SKIP() << "no name parser installed";
+  std::map<std::string, std::string> formulaDe;  // name -> formula
+  for (int semilla = 1; semilla <= 400; ++semilla) {
+    SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla));
+    EcuacionRedox r;
+    rdx::EcuacionRedoxAcida(semilla, r);
+    if (r.ox1.formula.empty()) continue;
+    for (const rdx::EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) {
+      formulaDe[k->nombreMasa.substr(0, k->nombreMasa.find('/'))] =
+          k->formula.substr(0, k->formula.find('/'));
+    }
+  }
+  // The parser reads cobalt(III) and nickel(III) oxide as CoO and NiO, so
+  // those two are left to the eye.
+  const std::pair<const char*, const char*> otros[] = {
+      {"N_ZnO", "ZnO"},     {"N_Fe2O3", "Fe_2O_3"}, {"N_V2O5", "V_2O_5"},   {"N_Al2O3", "Al_2O_3"},
+      {"N_CuO", "CuO"},     {"N_CdO", "CdO"},       {"N_MgO", "MgO"},       {"N_BaO", "BaO"},
+      {"N_KClO", "KClO"},   {"N_Mn+2", "Mn^2^+"},   {"N_Cr+3", "Cr^3^+"},   {"N_F-", "F^-"},
+      {"N_NO2-", "NO_2^-"}, {"N_ClO-", "ClO^-"},    {"N_ClO2-", "ClO_2^-"}, {"N_ClO3-", "ClO_3^-"}};
+  for (const auto& [clave, formula] : otros) formulaDe[GetL_QUI(clave, 0)] = formula;
+  // "chromium(III) ion": the parser reads the ion's name without the word.
+  std::map<std::string, std::string> leibles;
+  for (const auto& [nombre, formula] : formulaDe) {
+    const bool ion = nombre.size() > 4 && nombre.compare(nombre.size() - 4, 4, " ion") == 0;
+    leibles[ion ? nombre.substr(0, nombre.size() - 4) : nombre] = formula;
+  }
+  formulaDe = leibles;
+  std::vector<std::string> nombres;
+  for (const auto& [nombre, formula] : formulaDe) nombres.push_back(nombre);
+  const auto leidos = LeerNombres(nombres);
+  for (const auto& [nombre, formula] : formulaDe) {
+    const auto it = leidos.find(nombre);
+    const bool leido = it != leidos.end() && it->second.has_value();
+    EXPECT_TRUE(leido) << "parser cannot read " << nombre;
+    if (!leido) continue;
+    const Especie f = LeerEspecie(formula);
+    EXPECT_TRUE(Proporcionales(f, *it->second)) << nombre << " is not " << formula;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,18 @@ std::vector<Termino> LeerEcuacion(const std::string& ecuacion);
 // Empty when atoms and charge (electrons counted as charge) balance; else
 // what does not.
 std::string Desequilibrio(const std::string& ecuacion);
+
+// The independent name-to-structure parser (Debian's OPSIN), or "" when it
+// or Java is missing.
+std::string ParserNombres();
+
+// Every name read by the parser: atoms and charge, or nothing when it
+// could not read the name.
+std::map<std::string, std::optional<Especie>> LeerNombres(const std::vector<std::string>& nombres);
+
+// Whether two compositions have the same elements in the same proportions
+// and charges of the same proportion (Cl_2 and "chlorine" read as Cl agree).
+bool Proporcionales(const Especie& a, const Especie& b);
 
 // Molar mass from standard atomic masses; NaN for an element not known here.
 double MasaMolar(const std::string& formula);
