@@ -16,25 +16,28 @@ namespace {
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
 struct MetalDosEstados {
-  const char* clave;
+  const char *simbolo, *clave;
   double masa;
   int bajo, alto;
 };
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
-    {"N_Fe", 55.85, 2, 3}, {"N_Co", 58.93, 2, 3}, {"N_Ni", 58.71, 2, 3},  {"N_V", 50.94, 2, 5},
-    {"N_Ti", 47.9, 3, 4},  {"N_Cu", 63.54, 1, 2}, {"N_Sn", 118.69, 2, 4}, {"N_Pb", 207.19, 2, 4},
+    {"Fe", "N_Fe", 55.85, 2, 3},  {"Co", "N_Co", 58.93, 2, 3},  {"Ni", "N_Ni", 58.71, 2, 3},
+    {"V", "N_V", 50.94, 2, 5},    {"Ti", "N_Ti", 47.9, 3, 4},   {"Cu", "N_Cu", 63.54, 1, 2},
+    {"Sn", "N_Sn", 118.69, 2, 4}, {"Pb", "N_Pb", 207.19, 2, 4},
 };
 
 struct MetalOxido {
-  const char *clave, *claveOxido;
+  const char *simbolo, *clave, *claveOxido;
   double masa;
   int estado;
 };
 constexpr MetalOxido kMetalesOxido[12] = {
-    {"N_Zn", "N_ZnO", 65.37, 2},   {"N_Fe", "N_Fe2O3", 55.85, 3}, {"N_Co", "N_Co2O3", 58.93, 3},
-    {"N_Ni", "N_Ni2O3", 58.71, 3}, {"N_V", "N_V2O5", 50.94, 5},   {"N_Al", "N_Al2O3", 26.98, 3},
-    {"N_Cu", "N_CuO", 63.54, 2},   {"N_Cd", "N_CdO", 112.4, 2},   {"N_Mg", "N_MgO", 24.31, 2},
-    {"N_Ba", "N_BaO", 137.34, 2},  {"N_Sn", "N_SnO2", 118.69, 4}, {"N_Pb", "N_PbO2", 207.19, 4},
+    {"Zn", "N_Zn", "N_ZnO", 65.37, 2},   {"Fe", "N_Fe", "N_Fe2O3", 55.85, 3},
+    {"Co", "N_Co", "N_Co2O3", 58.93, 3}, {"Ni", "N_Ni", "N_Ni2O3", 58.71, 3},
+    {"V", "N_V", "N_V2O5", 50.94, 5},    {"Al", "N_Al", "N_Al2O3", 26.98, 3},
+    {"Cu", "N_Cu", "N_CuO", 63.54, 2},   {"Cd", "N_Cd", "N_CdO", 112.4, 2},
+    {"Mg", "N_Mg", "N_MgO", 24.31, 2},   {"Ba", "N_Ba", "N_BaO", 137.34, 2},
+    {"Sn", "N_Sn", "N_SnO2", 118.69, 4}, {"Pb", "N_Pb", "N_PbO2", 207.19, 4},
 };
 
 struct OxidanteValoracion {
@@ -125,6 +128,17 @@ void ProblemaValoracionRedox() {
       e += "    &+Bc)&-B ";
       pieza(e, "Hallar_Masa_NMETJ_en_DISOL", ".&LF");
     }
+  }
+
+  // The forms that ask for a mass of metal give its molar mass, so the
+  // answer follows from the sheet alone.
+  if (v >= 2) {
+    e += "&+I";
+    e += T("Masa_molar");
+    const bool oxido = v == 2;
+    e += std::string(" &-I(g/mol): ") +
+         (oxido ? kMetalesOxido[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo) + " = " +
+         FormatoNumero(oxido ? kMetalesOxido[k - 1].masa : kMetalesDosEstados[k - 1].masa) + ".&LF";
   }
 
   // The percentage from the sample mass as the sheet prints it.

@@ -292,6 +292,10 @@ void Valoracion(const Problema& p, int v) {
   const double cox = Uno(e, "& mol/L");
   const std::vector<double> vols = NumerosAntesDe(e, "& mL");
   const std::vector<double> sol = cep_test::NumerosSueltos(s);
+  // The molar mass of the metal, printed where a mass is asked for.
+  const size_t linea = e.find("(g/mol): ");
+  EXPECT_EQ(linea != std::string::npos, v != 1) << e;
+  const double mm = linea == std::string::npos ? NAN : NumeroTras(e, " = ", linea);
   EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
   if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") {
     EXPECT_LE(cox, 0.4);
@@ -311,7 +315,8 @@ void Valoracion(const Problema& p, int v) {
     EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
-      EXPECT_TRUE(Cerca(sol[3], crd * MasaMetal(m1[1]) * vols[0] / 1000)) << e << s;
+      EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+      EXPECT_TRUE(Reproduce(sol[3], crd * mm * vols[0] / 1000)) << e << s;
     }
     return;
   }
@@ -324,7 +329,8 @@ void Valoracion(const Problema& p, int v) {
     std::smatch m1, m2;
     ASSERT_TRUE(std::regex_search(e, m1, iones)) << e;
     ASSERT_TRUE(std::regex_search(e, m2, alto)) << e;
-    masa = vols[0] / 1000 * cox * el / (Romano(m2[1]) - Romano(m1[2])) * MasaMetal(m1[1]);
+    EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+    masa = vols[0] / 1000 * cox * el / (Romano(m2[1]) - Romano(m1[2])) * mm;
   } else {
     EXPECT_EQ(valorante, "HNO_3");
     static const std::regex oxido(R"(metal to ([a-z]+)(?:\(([IV]+)\))? oxide)");
@@ -333,11 +339,11 @@ void Valoracion(const Problema& p, int v) {
     static const std::map<std::string, int> fijo = {
         {"zinc", 2}, {"aluminium", 3}, {"cadmium", 2}, {"magnesium", 2}, {"barium", 2}};
     const int estado = m[2].matched ? Romano(m[2]) : fijo.at(m[1]);
-    masa = vols[0] / 1000 * cox * 3 / estado * MasaMetal(m[1]);
+    EXPECT_NEAR(mm, MasaMetal(m[1]), 0.05) << e;
+    masa = vols[0] / 1000 * cox * 3 / estado * mm;
   }
-  EXPECT_TRUE(Cerca(sol[0], masa)) << e << s;
-  EXPECT_TRUE(Reproduce(sol[1], sol[0] * 100 / muestra, 3) || Cerca(sol[1], masa * 100 / muestra))
-      << e << s;
+  EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
+  EXPECT_TRUE(Reproduce(sol[1], masa * 100 / muestra, 3)) << e << s;
   EXPECT_GE(sol[1], 51.5);
   EXPECT_LE(sol[1], 94.5);
 }
