@@ -93,7 +93,7 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "K_2O_2/K +1,  O -1",                              // 72
       "Rb_2O_2/Rb +1,  O -1",                            // 73
       "Cs_2O_2/Cs +1,  O -1",                            // 74
-      "H_2O_2/H +1,  O -1",                              // 75
+      "H_2O_2/H +1,  O -1",                              // 75: beryllium forms no peroxide
       "MgO_2/Mg +2,  O -1",                              // 76
       "CaO_2/Ca +2,  O -1",                              // 77
       "SrO_2/Sr +2,  O -1",                              // 78
@@ -149,8 +149,8 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "FeH_2/Fe +2,  H -1",                              // 128
       "ZnH_2/Zn +2,  H -1",                              // 129
       "AlH_3/Al +3,  H -1",                              // 130
-      "NiH_3/Ni +3,  H -1",                              // 131
-      "AuH_3/Au +3,  H -1",                              // 132
+      "CaH_2/Ca +2,  H -1",                              // 131: nickel forms no NiH3
+      "BaH_2/Ba +2,  H -1",                              // 132: gold forms no AuH3
       "HF/H +1,  F -1",                                  // 133
       "HCl/H +1,  Cl -1",                                // 134
       "HBr/H +1,  Br -1",                                // 135

@@ -176,7 +176,9 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
       h.J = Cadena("Cl", "I", "Br", 0.8);
       h.Q = DosValores("K", "Na", 0.8);
       const int k = Entre1y(7);
-      h.X = k == 1 ? "Al" : k == 2 ? "Co" : k == 3 ? "Ni" : "Fe";
+      // Metals whose chloride MCl3 exists: cobalt and nickel, which stood
+      // here, form none that is stable in water.
+      h.X = k == 1 ? "Al" : k == 2 ? "Cr" : k == 3 ? "Bi" : "Fe";
       break;
     }
     case 8: {
