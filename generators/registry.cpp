@@ -8,6 +8,7 @@
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -19,6 +20,7 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
+  RegistrarModulo(ModuloETQ());
 }
 
 void RegistrarModulosDesarrollo() {
