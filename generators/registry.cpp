@@ -6,9 +6,13 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/fin/fin_module.h"
+#include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -17,7 +21,11 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloDIS());
+  RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
   RegistrarModulo(ModuloETQ());

@@ -18,6 +18,7 @@
 //   main_creation.cpp     New, making the problems, regenerating them all
 //   main_editing.cpp      Undo, Redo and the Edit menu's problem commands
 //   help_commands.cpp     the Help menu, the start-up window switch, the update notice
+//   main_printing.cpp     what the print commands do to the window
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -199,6 +200,17 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void mnu_Help_Upd_Set_Click(int dias);
   void TimerUPD_Timer();
 
+  // ---- What the print commands do to the window (main_printing.cpp) ----
+  // Once a print command ran the start-up window is not shown any more.
+  void SuprimirVentanaInicio();
+  // The print button's tooltip.
+  void TooltipImprimir(const std::string& texto);
+  // The tool bar, the File, Edit, Collection and Help menus and the page
+  // arrows, off while a print run draws its sheets.
+  void HabilitarMandosImpresion(bool habilitados);
+  // Draws PaginaActual at the current zoom and shows it.
+  void DibujarPaginaActual();
+
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
   const TextosVentana& Textos() const { return textos_; }
@@ -230,6 +242,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
       comprobar_actualizacion;
   std::function<void()> aviso_version;
   QTimer& TimerUPD() { return TimerUPD_; }
+  // File > Print and the print button (the print command, once installed).
+  std::function<void()> imprimir;
 
  protected:
   bool event(QEvent* e) override;
@@ -258,7 +272,6 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ColocarCajaPagina();
   void FijarZoom(double zoom, QAction* marca);
   void MarcarZoom(QAction* marca);
-  void DibujarPaginaActual();
   void PasarPagina(int paso);
   bool HayPaginas() const;
   void TeclaVertical(bool abajo);
