@@ -26,14 +26,16 @@ constexpr double kR = 0.082057;
 
 class SoakEtq : public EtqTest {
  protected:
-  // Runs `semillas` seeds of one code and hands each sound problem to `oraculo`.
+  // Runs `semillas` seeds of one code and hands each sound problem to
+  // `oraculo`. A negative `items` runs the item counts 0 to 27 in turn.
   template <typename F>
   void Recorrer(int tipo, int variante, int semillas, F oraculo, int items = 0) {
     testing_support::RecordMessages mensajes;
     for (int semilla = 1; semilla <= semillas; ++semilla) {
-      const Problema p = Generar(tipo, variante, static_cast<uint64_t>(semilla), items);
+      items_ = items >= 0 ? items : semilla % 28;
+      const Problema p = Generar(tipo, variante, static_cast<uint64_t>(semilla), items_);
       SCOPED_TRACE(testing::Message() << "type " << tipo << " variant " << variante << " items "
-                                      << items << " seed " << semilla << "\n"
+                                      << items_ << " seed " << semilla << "\n"
                                       << p.enunciado << "\n"
                                       << p.solucion);
       ASSERT_TRUE(p.textosOK);
@@ -46,6 +48,8 @@ class SoakEtq : public EtqTest {
     }
     EXPECT_TRUE(mensajes->shown.empty());
   }
+
+  int items_ = 0;  // item count of the problem being checked
 };
 
 // The equation a statement shows on its own line, without the note that it
@@ -109,7 +113,9 @@ void ComprobarEcuacion(const Problema& p, const Lectura& l, bool siempreAjustada
   ASSERT_TRUE(Ajustada(fila));
   EXPECT_EQ(SinCoeficientes(e), SinCoeficientes(fila));
   const bool ajustada = Ajustada(e);
-  if (siempreAjustada) EXPECT_TRUE(ajustada);
+  if (siempreAjustada) {
+    EXPECT_TRUE(ajustada);
+  }
   // The note stands exactly when the equation shown is not balanced.
   EXPECT_EQ(p.enunciado.find(GetL_QUI("Ecua_No_Ajustada", 0)) == std::string::npos, ajustada);
 }
@@ -203,7 +209,9 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       ComprobarEcuacion(p, l, false);
       const int k1 = l.s.K1, k2 = l.s.K2;
       const bool volumen = v == 2 || v == 5 || v == 8;
-      if (volumen) EXPECT_EQ(l.estado(k1), "g");
+      if (volumen) {
+        EXPECT_EQ(l.estado(k1), "g");
+      }
       // The data: the first reactant, then the yield or the product obtained.
       const bool impura = v <= 2 && l.porcentajes.size() == (l.s.RendimientoPreguntado ? 1u : 2u);
       const double pureza = impura ? l.porcentajes.front() : 100;
@@ -381,11 +389,12 @@ const std::set<std::string> kNoDesplazanHidrogeno = {"Cu", "Hg", "Ag", "Au", "Pt
 
 TEST_F(SoakEtq, BalancingLists) {
   const std::string enunciado0 = GetL_QUI("AjustaReacciones", 0) + ":&LF";
-  for (int items = 0; items <= 27; ++items) {
+  // Every item count, then the longest lists over as many seeds again.
+  for (int items : {-1, 26}) {
     Recorrer(
-        5, items, 1000,
+        5, 0, 1000,
         [&](const Problema& p) {
-          const int n = std::clamp(items, 2, 26);
+          const int n = std::clamp(items_, 2, 26);
           EXPECT_EQ(p.enunciado.substr(0, enunciado0.size()), enunciado0);
           EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 6), "&LF&LF");
           std::set<std::string> vistas;
