@@ -21,9 +21,10 @@ struct Ion {
   double masa;
 };
 
-// Drawn by k = 1 .. 20; H stands for k = 16 to 20.
+// Drawn by k = 1 .. 20; H stands for k = 16 to 20. Lead is lead(II): almost
+// none of the salts lead(IV) would form with these anions exists.
 constexpr Ion kCationes[16] = {
-    {"Na", 1, 23.0}, {"Zn", 2, 65.4}, {"Al", 3, 27.0},  {"Pb", 4, 207.2},
+    {"Na", 1, 23.0}, {"Zn", 2, 65.4}, {"Al", 3, 27.0},  {"Pb", 2, 207.2},
     {"Li", 1, 6.9},  {"Ca", 2, 40.1}, {"Fe", 2, 55.8},  {"Fe", 3, 55.8},
     {"Cu", 1, 63.5}, {"Cu", 2, 63.5}, {"Cd", 2, 112.4}, {"Ag", 1, 107.9},
     {"Cr", 3, 52.0}, {"K", 1, 39.1},  {"Mg", 2, 24.3},  {"H", 1, 1.0},
@@ -63,6 +64,22 @@ bool Igual(const Ion& p, const Ion& q) {
 bool Hidroxido(const Ion& x) {
   const std::string s = x.simbolo;
   return s == "OH" || s == "O";
+}
+
+// Compounds of the tables' ions that do not exist: copper(I) forms only
+// its halides other than the fluoride, its oxide and its sulfide; silver and
+// copper(I) hydroxides give the oxides; the carbonates of aluminium, iron(III)
+// and chromium(III) hydrolyse; iron(III) and copper(II) oxidise iodide.
+bool Inexistente(const Ion& cation, const Ion& anion) {
+  const std::string c = cation.simbolo, a = anion.simbolo;
+  if (c == "Cu" && cation.carga == 1) {
+    return a != "Cl" && a != "Br" && a != "I" && a != "O" && a != "S";
+  }
+  if (c == "Ag" && a == "OH") return true;
+  if (cation.carga == 3 && a == "CO_3") return true;
+  if (a == "I" && ((c == "Fe" && cation.carga == 3) || (c == "Cu" && cation.carga == 2)))
+    return true;
+  return false;
 }
 
 // Masses below 100 g with two decimals, others with one; amounts below
@@ -106,7 +123,8 @@ void ProblemaDobleDesplazamiento() {
     fBX = FormulaCompuestoIonico(b.simbolo, x.simbolo, b.carga, x.carga, b.masa, x.masa, mBX);
     // Neither reactant nor the product BX may be water; AY may.
     const bool aH = std::string(a.simbolo) == "H", bH = std::string(b.simbolo) == "H";
-    hallada = !(aH && Hidroxido(x)) && !(bH && (Hidroxido(x) || Hidroxido(y)));
+    hallada = !(aH && Hidroxido(x)) && !(bH && (Hidroxido(x) || Hidroxido(y))) &&
+              !Inexistente(a, x) && !Inexistente(b, y) && !Inexistente(a, y) && !Inexistente(b, x);
   }
   if (!hallada) return FallaSorteo("ProblemaDobleDesplazamiento");
 

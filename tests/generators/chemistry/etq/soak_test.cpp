@@ -301,7 +301,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
 
 // Charges of the ions a double displacement is made of.
 const std::map<std::string, std::vector<int>> kCationes = {
-    {"Na", {1}},    {"Zn", {2}}, {"Al", {3}}, {"Pb", {4}}, {"Li", {1}}, {"Ca", {2}}, {"Fe", {2, 3}},
+    {"Na", {1}},    {"Zn", {2}}, {"Al", {3}}, {"Pb", {2}}, {"Li", {1}}, {"Ca", {2}}, {"Fe", {2, 3}},
     {"Cu", {1, 2}}, {"Cd", {2}}, {"Ag", {1}}, {"Cr", {3}}, {"K", {1}},  {"Mg", {2}}, {"H", {1}}};
 const std::map<std::string, int> kAniones = {
     {"F", 1},      {"Cl", 1},    {"Br", 1},    {"I", 1},   {"SO_4", 2}, {"NO_3", 1},
@@ -364,6 +364,15 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     EXPECT_NE(ax.formula, "H_2O");
     EXPECT_NE(by.formula, "H_2O");
     EXPECT_NE(bx.formula, "H_2O");
+    // Compounds that do not exist never come up.
+    for (const auto* lado : {&e.reactivos, &e.productos}) {
+      for (const Termino& t : *lado) {
+        for (const char* f : {"Al_2(CO_3)_3", "Fe_2(CO_3)_3", "Cr_2(CO_3)_3", "CuNO_3", "Cu_2SO_4",
+                              "CuOH", "AgOH", "CuF", "FeI_3", "CuI_2", "PbO_2", "Pb(NO_3)_4"}) {
+          EXPECT_NE(t.formula, f);
+        }
+      }
+    }
     const double m = NumeroTras(p.enunciado, "");
     EXPECT_EQ(p.enunciado.find(FormatoNumero(m) + "& g of " + ax.formula + " "), 0u);
     EXPECT_NE(p.enunciado.find(" " + by.formula + " that react"), std::string::npos);
