@@ -10,6 +10,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/rdx/rdx_module.h"
@@ -29,6 +30,7 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloRDX());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
+  RegistrarModulo(ModuloETQ());
 }
 
 void RegistrarModulosDesarrollo() {
