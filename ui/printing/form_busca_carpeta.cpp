@@ -58,6 +58,8 @@ FormBuscaCarpeta::FormBuscaCarpeta(QWidget* parent)
   Dir1_ = new QListWidget(this);
   Dir1_->setFont(Arial(10));
   Dir1_->setGeometry(48, 101, modo_ == 1 ? W - 96 : 291, modo_ == 1 ? 186 : 220);
+  // A long path keeps its end, the folder the list is in.
+  Dir1_->setTextElideMode(Qt::ElideLeft);
   List1_ = new QListWidget(this);
   List1_->setFont(Arial(10));
   List1_->setGeometry(425, 66, 289, 228);

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kAncho = 688, kAlto = 522;  // client area of the 704 x 561 window
+constexpr int kAncho = 698, kAlto = 531;  // client area of the 704 x 561 window
 constexpr int kAltoBanda = 55;
 constexpr ClaveAjuste kArchivoLista{"Alumnos", "ListFile"};
 
@@ -45,12 +45,14 @@ QLabel* Etiqueta(QWidget* padre, int x, int y, int ancho, int alto) {
   auto* l = new QLabel(padre);
   l->setGeometry(x, y, ancho, alto);
   l->setWordWrap(true);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return l;
 }
 
 QLabel* Casilla(QWidget* padre, int x, int y) {
   QLabel* l = Etiqueta(padre, x, y, 523, 38);
   l->setFont(Arial(11));
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   l->setAutoFillBackground(true);
   QPalette pal = l->palette();
   pal.setColor(QPalette::Window, QColor(232, 232, 232));
@@ -307,7 +309,7 @@ void FormMultiColPer::paintEvent(QPaintEvent*) {
   p.setPen(QColor(192, 192, 192));
   p.setBrush(Qt::white);
   const int areas[4][2] = {{9, 151}, {159, 74}, {232, 74}, {305, 166}};
-  for (const auto& a : areas) p.drawRect(13, a[0], 671 - 8, a[1]);
+  for (const auto& a : areas) p.drawRect(13, a[0], 671, a[1]);
   p.setPen(QColor(64, 64, 144));
   p.setBrush(QColor(226, 234, 255));
   p.drawRect(-1, height() - kAltoBanda, width() + 1, kAltoBanda);
