@@ -138,7 +138,10 @@ TEST_F(WizardWindow, FirstRunFinishesWithTheDefaultsAndTheProposedTitle) {
 
   w.CmdNext_Click();
   ASSERT_EQ(w.Paso(), 7);
-  const std::string title = "Problems of " + ArbolTemas().Item(topic).Nombre;
+  // A list exercise proposes "Exercises of", any other type "Problems of".
+  const std::string title =
+      (ArbolTemas().Item(row).Clase == kClaseEjercicio ? "Exercises of " : "Problems of ") +
+      ArbolTemas().Item(topic).Nombre;
   EXPECT_EQ(w.TxTITULO(), title);
   EXPECT_EQ(Coleccion().Cabecera.Titulo, title);
   w.Timer1_Timer();

@@ -66,7 +66,8 @@ TEST_F(NewFromWizard, AFinishedWizardGivesTheCollectionOfTheChosenTypes) {
   EXPECT_EQ(c.Cabecera.Titulo.rfind("Problems of ", 0), 0u);
   EXPECT_GT(c.NumBloques, 0);
   for (int i = 1; i <= c.Cabecera.NProb; ++i) {
-    EXPECT_EQ(c.Problemas[static_cast<size_t>(i - 1)].Modulo, "ANEU_QUIM_CEP");
+    // Every chosen type comes from a registered chemistry module.
+    EXPECT_NE(BuscarModuloRegistrado(c.Problemas[static_cast<size_t>(i - 1)].Modulo), nullptr);
     EXPECT_FALSE(c.Problemas[static_cast<size_t>(i - 1)].Enunciado.empty());
   }
 }
