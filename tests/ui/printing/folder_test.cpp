@@ -359,3 +359,36 @@ TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange
 }
 
 }  // namespace
+
+namespace {
+
+// Files that cannot be written are listed at the end; the run neither stops
+// nor asks for another name.
+TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
+  FormMain& w = WithKinetics();
+  Coleccion().Problema(2).Enunciado += "#IMG('nowhere.png', 100, 100#IMG)";
+  Coleccion().HayCambios = true;
+  messages_->answers = {MsgAnswer::No};
+  Put("Alumnos", "ListFile", work_.Write("two.txt", "Ana\r\nLuis").string());
+  ComandoPorAlumno command(w);
+  Impresion().CarpetaColecciones = work_.path();
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    dialog.Cmd_SEL_Click(1);  // no problem gets new data
+    dialog.CmdOK_Click();
+  };
+  bool print_offered = false;
+  command.mostrar_dialogo = [&] { print_offered = true; };
+  command.Ejecutar();
+
+  EXPECT_FALSE(print_offered);
+  EXPECT_TRUE(dialogs_.asked.empty());
+  ASSERT_EQ(command.no_escritos.size(), 2u);
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find("Ana (Missing picture: nowhere.png)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Luis"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown.back().icon, MsgIcon::Exclamation);
+  EXPECT_TRUE(Coleccion().HayCambios);
+}
+
+}  // namespace
