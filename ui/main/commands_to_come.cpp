@@ -19,13 +19,6 @@ constexpr MandoPorVenir kMandosPorVenir[] = {
     {[](MenusPrincipales& m) { return m.mnu_File_Print; }, "Imprimir"},
     {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
-    // The clipboard; Cut copies first, so it waits for Copy.
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Cut; }, "Cortar"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Cut; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Copy; }, "Copiar"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Copy; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Edicion_Paste; }, "Pegar"},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_Paste; }, nullptr},
     // Answer placement.
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SinSol; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolDespPro; }, nullptr},

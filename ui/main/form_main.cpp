@@ -63,6 +63,7 @@ FormMain::FormMain() {
   ConectarBarra();
   ConectarEdicion();
   ConectarSeleccion();
+  ConectarPortapapeles();
   // New waits for the wizard.
   menus_.mnu_File_New->setEnabled(false);
   InstalarVentana(this);
@@ -91,8 +92,7 @@ void FormMain::ConectarMenus() {
           [this] { mnu_Help_update_now_Click(); });
   connect(m.mnu_Help_Upd_Set_1, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(1); });
   connect(m.mnu_Help_Upd_Set_7, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(7); });
-  connect(m.mnu_Help_Upd_Set_30, &QAction::triggered, this,
-          [this] { mnu_Help_Upd_Set_Click(30); });
+  connect(m.mnu_Help_Upd_Set_30, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(30); });
 }
 
 bool FormMain::event(QEvent* e) {

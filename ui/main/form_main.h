@@ -17,7 +17,10 @@
 //   page_selection.cpp    choosing a problem on the page, the context menu
 //   main_creation.cpp     New, making the problems, regenerating them all
 //   main_editing.cpp      Undo, Redo and the Edit menu's problem commands
-//   help_commands.cpp     the Help menu, the start-up window switch, the update notice
+//   main_clipboard.cpp    Copy and Paste of a problem, the clipboard watcher
+//   main_layout_commands.cpp answer placement, collection properties, program options
+//   help_commands.cpp     the Help and Setup menus' commands, the update notice
+//   developer_listings.cpp the hidden developer listings
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -172,6 +175,14 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // differs from the one it had.
   static constexpr int kIntentosRegenerar = 10;
 
+  // ---- The clipboard (main_clipboard.cpp) ----
+  void mnu_Edicion_Copy_Click();
+  // Inserts the clipboard's problem before the selected one (first without
+  // a selection); a text that is no whole record is refused with a message.
+  void mnu_Edicion_Paste_Click();
+  // Every 300 ms: Paste follows whether the clipboard holds a record.
+  void Timer5_Timer();
+
   // ---- Selection on the page (page_selection.cpp) ----
   // x and y in twips of the page box; `boton` 1 left, 2 right, 4 middle.
   void Picture1_MouseMove(int boton, int mayus, double x, double y);
@@ -242,6 +253,7 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ConectarBarra();
   void ConectarEdicion();
   void ConectarSeleccion();
+  void ConectarPortapapeles();
   // A new picture of the page is shown: nothing is selected on it.
   void SeleccionBorrada();
   void InvertirZona(long k);
@@ -295,6 +307,7 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   std::unique_ptr<ImageSurface> vista_;
   QTimer Timer1_;  // one-shot layout after the window's state changed
   QTimer Timer4_;  // one-shot layout at start-up, showing the right bar
+  QTimer Timer5_;  // the clipboard watcher
   QTimer Timer6_;
   QTimer TimerUPD_;  // one-shot: the new-version notice 3 s after a check found one
 };
