@@ -19,21 +19,13 @@ constexpr MandoPorVenir kMandosPorVenir[] = {
     {[](MenusPrincipales& m) { return m.mnu_File_Print; }, "Imprimir"},
     {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
-    // Answer placement.
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_SinSol; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_SolDespPro; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_SolJuntasFinal; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_SolPagAparte; }, nullptr},
     // The options window: the collection's properties and the program's.
+    // Their commands are built (ventana_opciones); they leave the table
+    // when the program gives the window.
     {[](MenusPrincipales& m) { return m.mnu_COLEC_Prop; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_Colecc; }, nullptr},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_COLEC_Prop; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_setup_App; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_setup_SYSEDU->menuAction(); }, nullptr},
-    // The manual and the web pages.
-    {[](MenusPrincipales& m) { return m.mnu_Help_Manual; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_WEB; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_Help_Contact; }, nullptr},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProcess>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/collection_io.h"
@@ -64,6 +65,8 @@ FormMain::FormMain() {
   ConectarEdicion();
   ConectarSeleccion();
   ConectarPortapapeles();
+  ConectarColeccion();
+  ConectarListados();
   // New waits for the wizard.
   menus_.mnu_File_New->setEnabled(false);
   InstalarVentana(this);
@@ -87,6 +90,14 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Exit, &QAction::triggered, this, [this] { mnu_File_Exit_Click(); });
   connect(m.mnu_setup_BotEdic, &QAction::triggered, this, [this] { mnu_setup_BotEdic_Click(); });
   connect(m.mnu_setup_WIN_INI, &QAction::triggered, this, [this] { mnu_setup_WIN_INI_Click(); });
+  connect(m.mnu_setup_SYSEDU, &QMenu::triggered, this, [this](QAction* item) {
+    const auto& items = menus_.mnu_setup_SYSEDU_IDX;
+    const auto i = std::find(items.begin(), items.end(), item);
+    if (i != items.end()) mnu_setup_SYSEDU_IDX_Click(static_cast<int>(i - items.begin()));
+  });
+  connect(m.mnu_Help_Manual, &QAction::triggered, this, [this] { mnu_Help_Manual_Click(); });
+  connect(m.mnu_Help_WEB, &QAction::triggered, this, [this] { mnu_Help_WEB_Click(); });
+  connect(m.mnu_Help_Contact, &QAction::triggered, this, [this] { mnu_Help_Contact_Click(); });
   connect(m.mnu_Help_About, &QAction::triggered, this, [this] { mnu_Help_About_Click(); });
   connect(m.mnu_Help_update_now, &QAction::triggered, this,
           [this] { mnu_Help_update_now_Click(); });

@@ -183,6 +183,25 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Every 300 ms: Paste follows whether the clipboard holds a record.
   void Timer5_Timer();
 
+  // ---- Answer placement, properties, options (main_layout_commands.cpp) ----
+  // PosSol 0 no answers, 1 after each problem, 2 all at the end, 3 on
+  // separate pages; an undo point only when the placement changes.
+  void ColocarRespuestas(int pos_sol);
+  void mnu_COLEC_SinSol_Click();
+  void mnu_COLEC_SolDespPro_Click();
+  void mnu_COLEC_SolJuntasFinal_Click();
+  void mnu_COLEC_SolPagAparte_Click();
+  void mnu_COLEC_Prop_Click();
+  void mnu_setup_App_Click();
+  void mnu_setup_Colecc_Click();
+
+  // ---- Developer listings (developer_listings.cpp) ----
+  void mnu_PROGRAMADOR_LISTAASIG_Click();
+  void mnu_PROGRAMADOR_LISTAT_S_SIM_Click();
+  void mnu_PROGRAMADOR_LISTATEMASUB_Click();
+  void mnu_PROGRAMADOR_LIST_LMO_Click();
+  void mnu_PROGRAMADOR_VERIDPROD_Click();
+
   // ---- Selection on the page (page_selection.cpp) ----
   // x and y in twips of the page box; `boton` 1 left, 2 right, 4 middle.
   void Picture1_MouseMove(int boton, int mayus, double x, double y);
@@ -202,6 +221,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void EjecutarComandoInicio(const std::string& comando);
   void mnu_setup_BotEdic_Click();
   void mnu_setup_WIN_INI_Click();
+  // Item i of the educational-system submenu (0: none).
+  void mnu_setup_SYSEDU_IDX_Click(int i);
 
   // ---- Help menu (help_commands.cpp) ----
   void mnu_Help_About_Click();
@@ -209,6 +230,11 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Writes the check period (1, 7 or 30 days) and ticks its item.
   void mnu_Help_Upd_Set_Click(int dias);
   void TimerUPD_Timer();
+  void mnu_Help_Manual_Click();
+  void mnu_Help_WEB_Click();
+  void mnu_Help_Contact_Click();
+  // "Manual_" and the product identifier, ".pdf", in the program folder.
+  static std::filesystem::path ArchivoManual();
 
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
@@ -240,6 +266,11 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   std::function<void(bool forzar, std::function<void(ResultadoComprobacion)> fin)>
       comprobar_actualizacion;
   std::function<void()> aviso_version;
+  // The options window, shown modally: on the program's settings
+  // (`programa` true) or on the open collection's header record, which it
+  // edits in place and puts back when cancelled. Answers whether it was
+  // accepted. Its commands stay disabled while it is not set.
+  std::function<bool(bool programa)> ventana_opciones;
   QTimer& TimerUPD() { return TimerUPD_; }
 
  protected:
@@ -254,6 +285,9 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ConectarEdicion();
   void ConectarSeleccion();
   void ConectarPortapapeles();
+  void ConectarColeccion();
+  void ConectarListados();
+  void AbrirDireccion(const std::string& clave);
   // A new picture of the page is shown: nothing is selected on it.
   void SeleccionBorrada();
   void InvertirZona(long k);
