@@ -6,8 +6,12 @@
 
 #include "core/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/fin/fin_module.h"
+#include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -16,7 +20,11 @@ void RegistrarModulosGeneradores() {
   //   RegistrarModulo(ModuloCEP());
   //   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloCEP());
+  RegistrarModulo(ModuloDIS());
+  RegistrarModulo(ModuloEAT());
   RegistrarModulo(ModuloEGA());
+  RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
+  RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
 }

@@ -16,7 +16,6 @@ namespace {
 // A printer's unprintable offsets, in twips, which the
 // print margins leave out: left, top, right, bottom.
 constexpr double kOffsets[4] = {348, 287, 148, 286};
-constexpr int kPrinterDpi = 600;
 
 QtPictureLoader& Loader() {
   static QtPictureLoader loader;
@@ -24,6 +23,13 @@ QtPictureLoader& Loader() {
 }
 
 }  // namespace
+
+QPageLayout DisenoPaginaImpresa() {
+  constexpr double mm = 25.4 / 1440;  // per twip
+  const QMarginsF offsets(kOffsets[0] * mm, kOffsets[1] * mm, kOffsets[2] * mm, kOffsets[3] * mm);
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, offsets,
+                     QPageLayout::Millimeter);
+}
 
 PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom) {
   ImageSurface surface(static_cast<int>(std::round(kAnchoVistaPagina * zoom)),
@@ -50,12 +56,9 @@ PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
                                   const QString& pdf_path) {
   PaginaDibujada out;
   QPdfWriter writer(pdf_path);
-  writer.setResolution(kPrinterDpi);
+  writer.setResolution(kResolucionImpresora);
   writer.setCreator("Quillomar - Chemistry");
-  constexpr double mm = 25.4 / 1440;  // per twip
-  const QMarginsF offsets(kOffsets[0] * mm, kOffsets[1] * mm, kOffsets[2] * mm, kOffsets[3] * mm);
-  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, offsets,
-                                   QPageLayout::Millimeter));
+  writer.setPageLayout(DisenoPaginaImpresa());
   PagedSurface surface(&writer);
   HTFC_Pagina& pg = PaginaHTFC();
   pg.Zoom = 1;

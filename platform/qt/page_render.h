@@ -10,6 +10,14 @@
 #include <string>
 #include <vector>
 
+class QPageLayout;
+
+// The printed page: A4 portrait, its margins a printer's unprintable
+// offsets, which the layout's print margins leave out. The PDF files and
+// the printers the program prints on use it alike.
+QPageLayout DisenoPaginaImpresa();
+inline constexpr int kResolucionImpresora = 600;  // dots per inch
+
 // The page view's size at zoom 1, pixels.
 inline constexpr int kAnchoVistaPagina = 796;
 inline constexpr int kAltoVistaPagina = 1125;

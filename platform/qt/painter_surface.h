@@ -31,6 +31,9 @@ class PainterSurface : public Surface {
   bool IsPrinter() const override { return printer_; }
   double TwipsPerPixelX() const override { return twips_per_pixel_; }
   double TwipsPerPixelY() const override { return twips_per_pixel_; }
+  // False when the device refused to be drawn on (a printer that cannot
+  // start its job).
+  bool Activa() const { return painter_.isActive(); }
 
  protected:
   // `escala`: device pixels drawn for each of the surface's own pixels

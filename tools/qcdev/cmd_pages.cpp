@@ -25,6 +25,7 @@
 #include "core/page_drawing.h"
 #include "core/startup.h"
 #include "engine/engine_state.h"
+#include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_text.h"
 #include "tools/qcdev/commands.h"
@@ -90,12 +91,9 @@ int32_t PrimerProblema(int32_t pagina) {
 
 bool ImprimirPdf(const std::filesystem::path& archivo) {
   QPdfWriter pdf(QString::fromStdString(archivo.string()));
-  pdf.setResolution(600);
+  pdf.setResolution(kResolucionImpresora);
   pdf.setCreator("Quillomar - Chemistry");
-  // A printer's unprintable offsets (points), which the print margins leave out.
-  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
-                                QPageLayout::Point));
+  pdf.setPageLayout(DisenoPaginaImpresa());
   PagedSurface impresora(&pdf);
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HayImpresora = true;

@@ -1,14 +1,18 @@
 // qcdev window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200]
 //   [--page N] [--down N] [--hover I] [--press I] [--size WxH] [--ratio R]
-//   [--edit-buttons]:
+//   [--edit-buttons] [--wizard N [--sed FILE] [--welcome-off] [--basic]]:
 // starts the main window as the program does (with settings kept in
 // memory), opens the collection file if one is given, and saves a picture
 // of the screen area the window covers. Before the picture it can choose a
 // zoom, turn to page N, press the Down key N times, and put the pointer
 // over tool-bar button I or press it; --size sets the window's size and
 // --ratio the screen's pixel ratio (QT_SCALE_FACTOR); --edit-buttons
-// switches the editing buttons on. Run it under a
-// display, for example xvfb-run -a.
+// switches the editing buttons on. --wizard N shows the collection
+// wizard over the main window instead, walked with Next to page N (the
+// advanced pages on unless --basic; the first problem type chosen on the
+// tree page so that Next goes on), with the educational system FILE of the
+// program folder (--sed), or none; --welcome-off starts it without its
+// welcome page. Run it under a display, for example xvfb-run -a.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +25,7 @@
 
 #include "core/program_state.h"
 #include "core/startup.h"
+#include "core/topic_tree.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
 #include "platform/qt/painter_surface.h"
@@ -30,6 +35,7 @@
 #include "ui/main/page_area.h"
 #include "ui/main/tool_bar.h"
 #include "ui/main/tool_button.h"
+#include "ui/wizard/frm_wizard.h"
 
 namespace {
 
@@ -78,6 +84,43 @@ int Number(const std::string& text) {
   return text.empty() ? -1 : std::atoi(text.c_str());
 }
 
+bool Save(QWidget& w, const std::string& out) {
+  const QRect frame = w.frameGeometry();
+  const QPixmap picture =
+      w.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const bool saved = picture.save(QString::fromStdString(out));
+  if (!saved) std::cerr << "could not write " << out << '\n';
+  return saved;
+}
+
+// The wizard walked to page `page`; its first problem type chosen when the
+// walk passes the tree page.
+bool ShootWizard(FormMain& main, int page, bool advanced, const std::string& out) {
+  FrmWizard wizard(&main);
+  wizard.Check2().setChecked(advanced);
+  wizard.show();
+  wizard.activateWindow();
+  Wait(300);
+  for (int guard = 0; wizard.Paso() < page && guard < 10; ++guard) {
+    if (wizard.Paso() == 4) {
+      EstadoArbol& tree = ArbolTemas();
+      for (int r = 1; r <= tree.NumItemsArbol; ++r) {
+        if (tree.Item(r).Clase > 4) continue;
+        tree.Item(r).Seleccionado = true;
+        tree.Item(r).Cantidad = 1;
+        break;
+      }
+      wizard.RECUENTA();
+    }
+    wizard.CmdNext_Click();
+    Wait(120);
+  }
+  Wait(300);
+  const bool saved = Save(wizard, out);
+  wizard.CmdCancel_Click();
+  return saved;
+}
+
 }  // namespace
 
 int RunWindowShot(const Args& arguments) {
@@ -91,12 +134,21 @@ int RunWindowShot(const Args& arguments) {
   TakeOption(args, "--size", shot.size);
   TakeOption(args, "--ratio", shot.ratio);
   const bool edit_buttons = TakeFlag(args, "--edit-buttons");
+  std::string wizard_page, sed;
+  TakeOption(args, "--wizard", wizard_page);
+  TakeOption(args, "--sed", sed);
+  const bool welcome_off = TakeFlag(args, "--welcome-off");
+  const bool basic = TakeFlag(args, "--basic");
   if (args.empty() || args.size() > 2) return 2;
   if (!shot.ratio.empty()) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(shot.ratio));
   int argc = 1;
   char name[] = "qcdev";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
+  if (SettingsStore* settings = Platform().settings) {
+    settings->Save(kTituloApp, "SYSEDU", "cmbtext", sed);
+    if (welcome_off) settings->Save(kTituloApp, "Wizard", "Showini", "N");
+  }
   IniciarPrograma();
   RegistrarModulosGeneradores();
   SetBusyPointer(false);
@@ -106,6 +158,7 @@ int RunWindowShot(const Args& arguments) {
   QStringList files;
   if (args.size() == 2) files << QString::fromStdString(args[1]);
   FormMain window;
+  window.PonerAsistente([&window] { return MostrarAsistente(&window); });
   window.Form_Load(files);
   if (edit_buttons) window.mnu_setup_BotEdic_Click();
   int width = 0, height = 0;
@@ -124,11 +177,9 @@ int RunWindowShot(const Args& arguments) {
   PointAt(window, Number(shot.hover), false);
   PointAt(window, Number(shot.press), true);
   Wait(300);
-  const QRect frame = window.frameGeometry();
-  const QPixmap picture =
-      window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-  const bool saved = picture.save(QString::fromStdString(args[0]));
+  const bool saved = wizard_page.empty()
+                         ? Save(window, args[0])
+                         : ShootWizard(window, Number(wizard_page), !basic, args[0]);
   window.hide();
-  if (!saved) std::cerr << "could not write " << args[0] << '\n';
   return saved ? 0 : 1;
 }

@@ -26,7 +26,8 @@ const std::vector<Subcommand>& Subcommands() {
       {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice [--ratio R]", RunDialogShot},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
-       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons]",
+       "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons] "
+       "[--wizard N [--sed FILE] [--welcome-off] [--basic]]",
        RunWindowShot},
   };
   return table;

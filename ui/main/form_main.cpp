@@ -83,6 +83,9 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Open, &QAction::triggered, this, [this] { mnu_File_Open_Click(); });
   connect(m.mnu_File_Save, &QAction::triggered, this, [this] { mnu_File_Save_Click(); });
   connect(m.mnu_File_SaveAs, &QAction::triggered, this, [this] { mnu_File_SaveAs_Click(); });
+  connect(m.mnu_File_Print, &QAction::triggered, this, [this] {
+    if (imprimir) imprimir();
+  });
   for (int i = 1; i <= 9; ++i) {
     connect(m.mnu_File_Reciente[i], &QAction::triggered, this,
             [this, i] { mnu_File_Reciente_Click(i); });

@@ -21,6 +21,7 @@
 //   main_layout_commands.cpp answer placement, collection properties, program options
 //   help_commands.cpp     the Help and Setup menus' commands, the update notice
 //   developer_listings.cpp the hidden developer listings
+//   main_printing.cpp     what the print commands do to the window
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -236,6 +237,17 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // "Manual_" and the product identifier, ".pdf", in the program folder.
   static std::filesystem::path ArchivoManual();
 
+  // ---- What the print commands do to the window (main_printing.cpp) ----
+  // Once a print command ran the start-up window is not shown any more.
+  void SuprimirVentanaInicio();
+  // The print button's tooltip.
+  void TooltipImprimir(const std::string& texto);
+  // The tool bar, the File, Edit, Collection and Help menus and the page
+  // arrows, off while a print run draws its sheets.
+  void HabilitarMandosImpresion(bool habilitados);
+  // Draws PaginaActual at the current zoom and shows it.
+  void DibujarPaginaActual();
+
   // ---- What tests and the other windows look at ----
   const MenusPrincipales& Menus() const { return menus_; }
   const TextosVentana& Textos() const { return textos_; }
@@ -272,6 +284,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // accepted. Its commands stay disabled while it is not set.
   std::function<bool(bool programa)> ventana_opciones;
   QTimer& TimerUPD() { return TimerUPD_; }
+  // File > Print and the print button (the print command, once installed).
+  std::function<void()> imprimir;
 
  protected:
   bool event(QEvent* e) override;
@@ -304,7 +318,6 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ColocarCajaPagina();
   void FijarZoom(double zoom, QAction* marca);
   void MarcarZoom(QAction* marca);
-  void DibujarPaginaActual();
   void PasarPagina(int paso);
   bool HayPaginas() const;
   void TeclaVertical(bool abajo);

@@ -8,10 +8,12 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
+#include "ui/printing/print_command.h"
 #include "ui/startup/form_aviso_version.h"
 #include "ui/startup/form_ini_opt.h"
 #include "ui/startup/form_splash.h"
 #include "ui/startup/update_check.h"
+#include "ui/wizard/frm_wizard.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
   QStringList archivos;
   for (int i = 1; i < argc; ++i) archivos << QString::fromLocal8Bit(argv[i]);
   FormMain ventana;
+  InstalarImpresion(ventana);
   ComprobadorActualizacion actualizacion;
   ventana.mostrar_splash = [&ventana] { MostrarSplash(&ventana); };
   ventana.acerca_de = [&ventana] { MostrarAcercaDe(&ventana); };
@@ -36,6 +39,7 @@ int main(int argc, char** argv) {
   ventana.comprobar_actualizacion = [&actualizacion](bool forzar, auto fin) {
     actualizacion.ComprobarActualizacion(forzar, std::move(fin));
   };
+  ventana.PonerAsistente([&ventana] { return MostrarAsistente(&ventana); });
   ventana.Form_Load(archivos);
   ventana.show();
   return app.exec();

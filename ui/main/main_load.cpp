@@ -149,16 +149,13 @@ void FormMain::CargarSistemasEducativos() {
   MarcarSistemaEducativo();
 }
 
+// Without an installed printer the print commands still print to a PDF
+// file, so they stay available.
 void FormMain::ComprobarImpresoras() {
   PaginaHTFC().HayImpresora = !QPrinterInfo::availablePrinterNames().isEmpty();
-  if (PaginaHTFC().HayImpresora) {
-    textos_.TooltipBoton[9] =
-        GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
-    return;
-  }
-  BotonActivo_[9] = false;
-  menus_.mnu_File_Print->setEnabled(false);
-  menus_.mnu_File_Print_folder->setEnabled(false);
+  if (!PaginaHTFC().HayImpresora) return;
+  textos_.TooltipBoton[9] =
+      GetL_win("File_Print", true) + " (" + FromQString(QPrinterInfo::defaultPrinterName()) + ")";
 }
 
 void FormMain::ComprobarPortapapeles() {

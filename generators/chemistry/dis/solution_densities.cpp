@@ -1,6 +1,27 @@
 #include "generators/chemistry/dis/solution_densities.h"
 
 #include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// c0 + c1·x + c2·x² + ..., the terms added in ascending order of degree.
+double Polinomio(double x, std::initializer_list<double> coeficientes) {
+  double suma = 0;
+  double potencia = 1;
+  for (double c : coeficientes) {
+    suma += c * potencia;
+    potencia *= x;
+  }
+  return suma;
+}
+
+}  // namespace
+
+double DensidadH2SO4(double w) {
+  return Polinomio(std::fabs(w), {0.99954556, 0.0060719588, 6.4933996E-05, -1.0153265E-06,
+                                  1.3057147E-09, 2.6190742E-10, -2.1616657E-12});
+}
 
 double DensidadVinagre(double porcentaje) {
   const double w = std::fabs(porcentaje);
@@ -9,4 +30,31 @@ double DensidadVinagre(double porcentaje) {
               w * (-1.5437619e-5 +
                    w * (5.600677e-7 +
                         w * (-1.4475738e-8 + w * (1.6077118e-10 + w * -6.7119567e-13)))));
+}
+
+double DensidadHCl(double w) {
+  return Polinomio(std::fabs(w), {0.99817571, 0.0050904345, -3.9367082E-05, 3.1033707E-06,
+                                  -8.320007E-08, 7.1842642E-10});
+}
+
+double DensidadNaOH(double w) {
+  return Polinomio(std::fabs(w), {0.99920017, 0.011311651, -9.4965617E-06, -8.6727784E-07,
+                                  8.8583819E-08, -2.6770693E-09, 2.4445895E-11});
+}
+
+double DensidadKOH(double w) {
+  return Polinomio(w, {0.99941695, 0.0082913603, 6.3527613E-05, -6.3031749E-07, 2.1630295E-09});
+}
+
+double DensidadNH3(double w) {
+  const double d = w + 160.84916;
+  return 1.3277754 * std::exp(-(d * d) / (2 * 212.94902 * 212.94902));
+}
+
+double DensidadHNO3(double w) {
+  return 1.5945173 - 0.56780987 * std::exp(-1.9206157 * std::pow(w / 100, 1.4786622));
+}
+
+double DensidadGeneral(double w) {
+  return w * 0.00002 * w + (w * 0.006 + 0.998);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/generators/common/common_test_support.h"
+#include "tests/generators/common/conversion_checks.h"
 
 namespace {
 
@@ -58,103 +59,6 @@ Numero NumeroAntes(const std::string& t, const std::string& antes, size_t desde 
   while (i < p && !(std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '-')) ++i;
   const std::string texto = t.substr(i, p - i);
   return {LeerNumero(texto), texto};
-}
-
-// ---- Conversions -----------------------------------------------------------
-
-// Every unit in its SI base unit (m, kg, m^2, m^3; capacities in m^3).
-const std::map<std::string, double> kUnidades = {
-    {"km", 1e3},    {"hm", 1e2},    {"dam", 10},        {"m", 1},
-    {"dm", 0.1},    {"cm", 0.01},   {"mm", 1e-3},       {"kg", 1},
-    {"hg", 0.1},    {"dag", 0.01},  {"g", 1e-3},        {"dg", 1e-4},
-    {"cg", 1e-5},   {"mg", 1e-6},   {"kL", 1},          {"hL", 0.1},
-    {"daL", 0.01},  {"L", 1e-3},    {"dL", 1e-4},       {"cL", 1e-5},
-    {"mL", 1e-6},   {"km^2", 1e6},  {"hm^2", 1e4},      {"dam^2", 100},
-    {"m^2", 1},     {"dm^2", 1e-2}, {"cm^2", 1e-4},     {"mm^2", 1e-6},
-    {"ha", 1e4},    {"a", 100},     {"ca", 1},          {"km^3", 1e9},
-    {"hm^3", 1e6},  {"dam^3", 1e3}, {"m^3", 1},         {"dm^3", 1e-3},
-    {"cm^3", 1e-6}, {"mm^3", 1e-9}, {"mi", 1609.344},   {"yd", 0.9144},
-    {"ft", 0.3048}, {"in", 0.0254}, {"lb", 0.45359237}, {"oz", 0.45359237 / 16},
-};
-
-double Unidad(const std::string& u) {
-  const auto it = kUnidades.find(u);
-  return it == kUnidades.end() ? NAN : it->second;
-}
-
-// Compound lists: every item's sum, in the target unit, against the answer.
-void ComprobarCompuesta(const Problema& p, const std::string& donde) {
-  static const std::regex item("&\\+B([a-z])\\)&-B [^:&]* (\\S+):&SP=25:(.*?)\\.&LF");
-  static const std::regex respuesta("&\\+B([a-z])\\)&-B ([-0-9&._ E]+) (\\S+?)(?=&SP|&LF)");
-  std::map<char, std::pair<double, std::string>> totales;
-  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin;
-       ++it) {
-    const std::string componentes = (*it)[3];
-    double suma = 0;
-    for (const std::string& c : {componentes}) {
-      size_t inicio = 0;
-      while (inicio < c.size()) {
-        size_t fin = c.find("  +  ", inicio);
-        if (fin == std::string::npos) fin = c.size();
-        const std::string parte = c.substr(inicio, fin - inicio);
-        const size_t blanco = parte.rfind(' ');
-        suma += LeerNumero(parte.substr(0, blanco)) * Unidad(parte.substr(blanco + 1));
-        inicio = fin + 5;
-      }
-    }
-    totales[std::string((*it)[1])[0]] = {suma / Unidad((*it)[2]), (*it)[2]};
-  }
-  int vistas = 0;
-  for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), respuesta), fin; it != fin;
-       ++it) {
-    const char letra = std::string((*it)[1])[0];
-    ASSERT_TRUE(totales.count(letra)) << donde;
-    const double total =
-        LeerNumero(std::regex_replace(std::string((*it)[2]), std::regex("_ "), ""));
-    EXPECT_NEAR(total, totales[letra].first, 1e-9 * std::fabs(total) + 1e-12)
-        << donde << " " << letra;
-    EXPECT_EQ((*it)[3], totales[letra].second) << donde;
-    EXPECT_GE(total, 0.002) << donde;
-    ++vistas;
-  }
-  EXPECT_EQ(vistas, static_cast<int>(totales.size())) << donde;
-  EXPECT_EQ(static_cast<int>(totales.size()), ContarApartados(p.enunciado)) << donde;
-}
-
-double Temperatura(double x, const std::string& de, const std::string& a) {
-  double kelvin = de == "K" ? x : de == "°C" ? x + 273.15 : (x - 32) / 1.8 + 273.15;
-  return a == "K" ? kelvin : a == "°C" ? kelvin - 273.15 : (kelvin - 273.15) * 1.8 + 32;
-}
-
-// Fill-in lists: the answer is the statement's item with its blank filled
-// in, recomputed from the exact factors; no item repeats.
-void ComprobarHuecos(const Problema& p, bool temperatura, const std::string& donde) {
-  static const std::regex hueco(
-      "&\\+B([a-z])\\)&-B (\\S+) (\\S+) = &\\+U            &-U (\\S+?)(?=&SP|&LF)");
-  static const std::regex lleno("&\\+B([a-z])\\)&-B (\\S+) (\\S+) = (\\S+) (\\S+?)(?=&SP|&LF)");
-  std::set<std::string> vistos;
-  std::map<char, std::string> enunciados;
-  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), hueco), fin; it != fin;
-       ++it) {
-    enunciados[std::string((*it)[1])[0]] =
-        std::string((*it)[2]) + " " + std::string((*it)[3]) + " " + std::string((*it)[4]);
-    EXPECT_TRUE(vistos.insert(enunciados[std::string((*it)[1])[0]]).second) << donde << " repeated";
-  }
-  int n = 0;
-  for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), lleno), fin; it != fin;
-       ++it, ++n) {
-    const std::string x = (*it)[2], u = (*it)[3], y = (*it)[4], v = (*it)[5];
-    EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
-    const double esperado =
-        temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
-    EXPECT_NEAR(LeerNumero(y), esperado, (temperatura ? 0.005 : 0.0005) + 1e-9)
-        << donde << " " << x << u;
-    if (temperatura) {
-      EXPECT_GE(Temperatura(LeerNumero(x), u, "K"), 0) << donde;
-    }
-  }
-  EXPECT_EQ(n, static_cast<int>(enunciados.size())) << donde;
-  EXPECT_EQ(n, ContarApartados(p.enunciado)) << donde;
 }
 
 // ---- Nuclear reactions -----------------------------------------------------

@@ -24,8 +24,8 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   const MenusPrincipales& m = w.Menus();
   const auto expect_state = [&](const char* when) {
     for (const QAction* a :
-         {m.mnu_File_Print, m.mnu_File_Print_folder, m.mnu_File_MuliColPer, m.mnu_COLEC_Prop,
-          m.mnu_setup_Colecc, m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App}) {
+         {m.mnu_File_Print_folder, m.mnu_File_MuliColPer, m.mnu_COLEC_Prop, m.mnu_setup_Colecc,
+          m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App}) {
       EXPECT_FALSE(a->isEnabled()) << when << ": " << Text(a);
     }
     for (const QAction* a : {m.mnu_File_New, m.mnu_File_Open, m.mnu_File_Exit, m.mnu_setup_BotEdic,
@@ -43,12 +43,11 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   expect_state("with a collection");
   EXPECT_TRUE(m.mnu_File_Save->isEnabled());
   EXPECT_TRUE(m.mnu_File_SaveAs->isEnabled());
-  // The state logic keeps its own view of the buttons; the buttons of the
-  // commands still to come are shown disabled all the same.
+  EXPECT_TRUE(m.mnu_File_Print->isEnabled());
+  // Regenerate and Print have their commands: their buttons are on.
   EXPECT_TRUE(w.BotonActivo(3));
   EXPECT_TRUE(w.BotonActivo(9));
-  EXPECT_FALSE(w.Area().tbToolbar1().PicToolB(9).isEnabled());
-  for (int i : {1, 2, 3}) EXPECT_TRUE(w.Area().tbToolbar1().PicToolB(i).isEnabled()) << i;
+  for (int i : {1, 2, 3, 9}) EXPECT_TRUE(w.Area().tbToolbar1().PicToolB(i).isEnabled()) << i;
 }
 
 TEST_F(FormMainTest, LoadEndsWithoutACollection) {

@@ -85,9 +85,9 @@ TEST_F(FormMainTest, WithACollectionAndTheEditingOptionTwelveButtonsStand) {
   const auto shown = ShownButtons(w);
   ASSERT_EQ(shown.size(), 12u);
   for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], std::make_pair(i, 20 + 60 * i));
-  for (int i : {0, 1, 2, 3, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
-  // No undo point, nothing selected; Paste and Print have no command yet.
-  for (int i : {4, 5, 6, 7, 8, 9}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
+  for (int i : {0, 1, 2, 3, 9, 10, 11}) EXPECT_TRUE(Button(w, i).isEnabled()) << i;
+  // No undo point, nothing selected; Paste has no command yet.
+  for (int i : {4, 5, 6, 7, 8}) EXPECT_FALSE(Button(w, i).isEnabled()) << i;
   // The option off again: back to seven, Print right after Regenerate.
   w.mnu_setup_BotEdic_Click();
   EXPECT_EQ(ShownButtons(w).size(), 7u);

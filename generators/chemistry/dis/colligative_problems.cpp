@@ -1,0 +1,241 @@
+// Types 5 and 10: boiling-point elevation and freezing-point depression of
+// water, osmotic pressure and vapour-pressure lowering, for solutions of
+// non-electrolytes (van 't Hoff factor 1).
+#include <cmath>
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/dis/dis_module.h"
+#include "generators/chemistry/dis/dis_text.h"
+
+namespace dis {
+namespace {
+
+struct Soluto {
+  const char* clave;
+  const char* formula;
+  double masaMolar;
+};
+
+// Row 0 is the unnamed solute; urea and glucose fill two rows each.
+constexpr Soluto kSolutos[9] = {
+    {"", "", 0},
+    {"N_urea", "CO(NH_2)_2", 60},
+    {"N_urea", "CO(NH_2)_2", 60},
+    {"N_glicerol", "C_3H_8O_3", 92},
+    {"N_nicotina", "C_1_0H_1_4N_2", 162},
+    {"N_sacarosa", "C_1_2H_2_2O_1_1", 342},
+    {"N_etilenglicol", "C_2H_6O_2", 62},
+    {"N_glucosa", "C_6H_1_2O_6", 180},
+    {"N_glucosa", "C_6H_1_2O_6", 180},
+};
+
+constexpr double kKe = 0.52;  // °C·kg/mol
+constexpr double kKc = 1.86;  // °C·kg/mol
+
+struct TablaSolutos {
+  std::string nombres[9];
+  TablaSolutos() {
+    for (int i = 1; i <= 8; ++i) nombres[i] = T(kSolutos[i].clave);
+  }
+};
+
+// Vapour pressure of pure water (mmHg) at 10, 15, ... 50 °C.
+double PresionVaporAgua(double t) {
+  static constexpr double kP0[9] = {9.209,  12.788, 17.535, 23.756, 31.824,
+                                    42.175, 55.324, 71.882, 92.511};
+  const int i = static_cast<int>(std::lround(t / 5)) - 2;
+  return i >= 0 && i < 9 ? kP0[i] : 0;
+}
+
+}  // namespace
+
+void ProblemaCrioscopiaEbulloscopia() {
+  if (RamaCatalogo("3", "770", "T_Disoluciones", "080")) return;
+  ParametrosGenerador& g = Generador();
+  const TablaSolutos tabla;
+  const int v = Forma(8);
+  int s = 0;
+  double M = 0, ms = 0, Vw = 0, dTf = 0, dTb = 0;
+  auto molalidad = [&] { return (ms / M) / (Vw / 1000); };
+  // Draws the solute (rows 1 .. filas, or an unnamed one), its mass and the
+  // water until the change of temperature reaches 3 °C.
+  auto sortear = [&](bool conTabla, int filas, double vMax, bool congelacion) {
+    for (int n = 0; n < kMaxSorteos; ++n) {
+      if (conTabla) {
+        s = AEntero(1, filas);
+        M = kSolutos[s].masaMolar;
+      } else {
+        M = A(20, 400, 1);
+      }
+      ms = A(10, 120, 1);
+      Vw = A(130, vMax, 10);
+      const double delta = (congelacion ? kKc : kKe) * molalidad();
+      if (delta >= 3) return;
+    }
+    // Fallback, always accepted: 60 g of urea (or of a 60 g/mol solute) in
+    // 300 mL of water.
+    s = conTabla ? 1 : 0;
+    M = 60;
+    ms = 60;
+    Vw = 300;
+  };
+  std::string clave, respuesta;
+  // Molar masses asked for are worked from the temperature as printed.
+  auto masaMolarImpresa = [&](double deltaImpreso, double k) {
+    return FC(ms / (deltaImpreso / k * Vw / 1000), 4) + " g/mol.&LF";
+  };
+  switch (v) {
+    case 1:
+      clave = "TE_de_TC";
+      dTf = A(40, 250, 1) / 10;
+      dTb = dTf * kKe / kKc;
+      respuesta = FC(100 + dTb, 5) + " °C.&LF";
+      break;
+    case 2:
+      clave = "MS_de_VDT_TC";
+      sortear(true, 8, 900, true);
+      dTf = kKc * molalidad();
+      respuesta = FN(ms) + " g.&LF";
+      break;
+    case 3:
+      clave = "TE_de_MS_VDT";
+      sortear(true, 8, 900, false);
+      dTb = kKe * molalidad();
+      respuesta = FC(100 + dTb, 5) + " °C.&LF";
+      break;
+    case 4:
+      clave = "MMOL_de_MS_VDT_TC";
+      sortear(false, 8, 600, true);
+      dTf = kKc * molalidad();
+      respuesta = masaMolarImpresa(-Impreso(-dTf, 3), kKc);
+      break;
+    case 5:
+      clave = "TC_de_TE";
+      dTb = A(20, 90, 1) / 10;
+      dTf = dTb * kKc / kKe;
+      respuesta = FC(-dTf, 3) + " °C.&LF";
+      break;
+    case 6:
+      clave = "MS_de_VDT_TE";
+      sortear(true, 6, 900, false);
+      dTb = kKe * molalidad();
+      respuesta = FN(ms) + " g.&LF";
+      break;
+    case 7:
+      clave = "TC_de_MS_VDT";
+      sortear(true, 8, 900, true);
+      dTf = kKc * molalidad();
+      respuesta = FC(-dTf, 3) + " °C.&LF";
+      break;
+    default:
+      clave = "TE_de_MS_VDT_unk";
+      sortear(false, 8, 600, false);
+      dTb = kKe * molalidad();
+      respuesta = masaMolarImpresa(Impreso(100 + dTb, 5) - 100, kKe);
+      break;
+  }
+  const double TC = -dTf, TE = 100 + dTb;
+  g.Enunciado = T(clave) + ".&LF";
+  g.Solucion = "&SP=10:" + respuesta;
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%TC%", FC(TC, 3) + "& °C"},
+                                                 {"%TE%", FC(TE, 5) + "& °C"},
+                                                 {"%NS%", tabla.nombres[s]},
+                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
+                                                 {"%FS%", kSolutos[s].formula},
+                                                 {"%VDT%", FN(Vw) + "& mL"},
+                                                 {"%MS%", FN(ms) + "& g"}});
+}
+
+void ProblemaPresionOsmotica() {
+  if (RamaCatalogo("3", "770", "T_Disoluciones", "090")) return;
+  ParametrosGenerador& g = Generador();
+  const TablaSolutos tabla;
+  const int v = Forma(4);
+  constexpr double kR = 0.082057;
+  int s = 0;
+  double M = 0, ms = 0, X = 0, Tc = 0, pi = 0, dP = 0;
+  std::string posm;
+  std::string clave, respuesta;
+  const bool conTabla = v == 1 || v == 3;
+  if (v <= 2) {
+    clave = v == 1 ? "POS_de_MS_VD_T0" : "MMOL_de_MS_VD_T0_POS";
+    int n = 0;
+    do {
+      if (conTabla) {
+        s = AEntero(1, 8);
+        M = kSolutos[s].masaMolar;
+      } else {
+        M = A(20, 400, 1);
+      }
+      ms = A(10, 120, 1);
+      X = A(130, 600, 10);
+      Tc = A(15, 40, 10);
+      pi = (ms / M) / (X / 1000) * kR * (Tc + 273.15) * 760;
+    } while (!(pi >= 100 && pi / 760 <= 30) && ++n < kMaxSorteos);
+    if (n == kMaxSorteos) {  // 18 g of glucose (or 180 g/mol) in 500 mL at 25 °C
+      s = conTabla ? 7 : 0;
+      M = 180;
+      ms = 18;
+      X = 500;
+      Tc = 25;
+      pi = (ms / M) / (X / 1000) * kR * (Tc + 273.15) * 760;
+    }
+    posm = pi < 600 ? FC(pi, 3) + "& mmHg" : FC(pi / 760, 3) + "& atm";
+    if (v == 1) {
+      respuesta = posm + ".&LF";
+    } else {
+      // The molar mass that follows from the pressure as printed.
+      const double piImpreso = pi < 600 ? Impreso(pi, 3) : Impreso(pi / 760, 3) * 760;
+      const double c = piImpreso / 760 / (kR * (Tc + 273.15));
+      respuesta = FC(ms / (c * X / 1000), 4) + " g/mol.&LF";
+    }
+  } else {
+    clave = v == 3 ? "DP_de_MS_MDT_T0" : "MMOL_MS_MDT_T0_DP";
+    int n = 0;
+    do {
+      if (conTabla) {
+        s = AEntero(1, 8);
+        M = kSolutos[s].masaMolar;
+      } else {
+        M = A(20, 400, 1);
+      }
+      Tc = A(10, 50, 5);
+      ms = A(10, 120, 1);
+      X = A(130, 900, 10);
+      const double x = (ms / M) / (ms / M + X / 18);
+      dP = x * PresionVaporAgua(Tc);
+    } while (dP < 2 && ++n < kMaxSorteos);
+    if (n == kMaxSorteos) {  // 100 g of urea (or 60 g/mol) in 200 g of water at 50 °C
+      s = conTabla ? 1 : 0;
+      M = 60;
+      Tc = 50;
+      ms = 100;
+      X = 200;
+      dP = (ms / M) / (ms / M + X / 18) * PresionVaporAgua(Tc);
+    }
+    if (v == 3) {
+      respuesta = FC(dP, 4) + " mmHg.&LF";
+    } else {
+      // Raoult's law worked back from the lowering and vapour pressure as printed.
+      const double x = Impreso(dP, 4) / Impreso(PresionVaporAgua(Tc), 5);
+      const double moles = x * (X / 18) / (1 - x);
+      respuesta = FC(ms / moles, 4) + " g/mol.&LF";
+    }
+  }
+  g.Enunciado = T(clave) + ".&LF";
+  g.Solucion = "&SP=10:" + respuesta;
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%NS%", tabla.nombres[s]},
+                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
+                                                 {"%FS%", kSolutos[s].formula},
+                                                 {"%MS%", FN(ms) + "& g"},
+                                                 {"%MDT%", FN(X) + "& g"},
+                                                 {"%T0%", FN(Tc) + "& °C"},
+                                                 {"%VD%", FN(X) + "& mL"},
+                                                 {"%DP%", FC(dP, 4) + "& mmHg"},
+                                                 {"%POSM%", posm},
+                                                 {"%P0%", FC(PresionVaporAgua(Tc), 5) + "& mmHg"}});
+}
+
+}  // namespace dis

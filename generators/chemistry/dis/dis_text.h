@@ -1,0 +1,63 @@
+#pragma once
+// Pieces shared by the type routines of ANEU_QUIM_DIS: text lookup, number
+// formatting, draws and chance decisions, the form of a problem, the
+// catalogue branch, placeholders and the bound on redraw loops.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dis {
+
+// The chemistry text of a key (one of its "@@" wordings at random); a
+// missing key gives "" and clears TextosOK.
+std::string T(std::string_view clave);
+
+// The number as markup ("0&.25"), and with `cifras` significant figures.
+std::string FN(double x);
+std::string FC(double x, int cifras);
+
+// The value that FC(x, cifras) shows, read back: the datum a student takes
+// from the sheet.
+double Impreso(double x, int cifras);
+
+// x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
+// hundredths, -4 thousandths).
+double R(double x, int e);
+
+// A value on the grid minimo + k·paso within [minimo, maximo]: never 0
+// (A), or 0 allowed (A0).
+double A(double minimo, double maximo, double paso);
+double A0(double minimo, double maximo, double paso);
+// A whole-number draw, for table rows and counts.
+int AEntero(int minimo, int maximo);
+
+// An event of chance p: one fresh uniform draw in [0, 1) greater than 1 - p.
+bool Suceso(double p);
+
+// The problem's form, 1 .. numFormas, from NumVariante.
+int Forma(int numFormas);
+
+// The catalogue branch: in catalogue mode it sets the kind, the subject
+// name and the topic fields and answers true (the routine then does nothing
+// else); otherwise it answers false.
+bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
+                  const char* numSubtema);
+
+// A placeholder ("%MS%") and the text that replaces it.
+struct Marcador {
+  const char* nombre;
+  std::string valor;
+};
+
+// Every occurrence of each placeholder replaced, placeholder by placeholder
+// in the order given.
+std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+
+// Redraw loops look for data that suit the form; acceptable draws make up a
+// good share of every range, so this many draws without one cannot happen
+// by chance. A loop that reaches it keeps its last draw, which the routine
+// then replaces by a fixed acceptable one.
+inline constexpr int kMaxSorteos = 10000;
+
+}  // namespace dis

@@ -1,0 +1,161 @@
+// Types 7 and 12: a table of atoms (and monatomic ions) to complete with
+// their atomic and mass numbers and their protons, neutrons and electrons.
+#include <string>
+#include <vector>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/eat/eat_module.h"
+#include "generators/chemistry/eat/eat_text.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace eat {
+namespace {
+
+// Symbol, atomic number, the mass number of the most common form (the
+// rounded atomic mass) and the charges of its common monatomic ions, in the
+// order the charge draw walks them.
+struct ElementoTabla {
+  const char* simbolo;
+  int z, a;
+  int cargas[5];
+};
+
+// Iodine's mass number is 127 (its one stable isotope). Potassium forms no
+// anion and no element a monatomic cation of charge +7 or nitrogen one of
+// +5: those charges are left out.
+constexpr ElementoTabla kElementos[48] = {
+    {"Li", 3, 7, {1}},           {"Be", 4, 9, {2}},           {"B", 5, 11, {3}},
+    {"C", 6, 12, {-4}},          {"N", 7, 14, {-3, 3}},       {"O", 8, 16, {-2}},
+    {"F", 9, 19, {-1}},          {"Ne", 10, 20, {}},          {"Na", 11, 23, {1}},
+    {"Mg", 12, 24, {2}},         {"Al", 13, 27, {3}},         {"Si", 14, 28, {-4}},
+    {"P", 15, 31, {-3, 3, 5}},   {"S", 16, 32, {-2, 4, 6}},   {"Cl", 17, 35, {-1, 1, 3, 5}},
+    {"Ar", 18, 40, {}},          {"K", 19, 39, {1}},          {"Ca", 20, 40, {2}},
+    {"Ti", 22, 48, {2, 3}},      {"V", 23, 51, {2, 3}},       {"Cr", 24, 52, {2, 3, 6}},
+    {"Mn", 25, 55, {2, 3, 6}},   {"Fe", 26, 56, {2, 3}},      {"Co", 27, 59, {2, 3}},
+    {"Ni", 28, 59, {3}},         {"Cu", 29, 64, {1, 2}},      {"Zn", 30, 65, {2}},
+    {"As", 33, 75, {-3, 3, 5}},  {"Se", 34, 79, {-2, 4, 6}},  {"Br", 35, 80, {-1, 1, 3, 5}},
+    {"Kr", 36, 84, {}},          {"Rb", 37, 85, {1}},         {"Sr", 38, 88, {2}},
+    {"Ag", 47, 108, {1}},        {"Cd", 48, 112, {2}},        {"Sn", 50, 119, {2, 4}},
+    {"Sb", 51, 122, {-3, 3, 5}}, {"Te", 52, 128, {-2, 4, 6}}, {"I", 53, 127, {-1, 1, 3, 5}},
+    {"Xe", 54, 131, {}},         {"Cs", 55, 133, {1}},        {"Ba", 56, 137, {2}},
+    {"Pt", 78, 195, {2, 4}},     {"Au", 79, 197, {1, 3}},     {"Hg", 80, 201, {1, 2}},
+    {"Pb", 82, 207, {2, 4}},     {"Bi", 83, 209, {3, 5}},     {"H", 1, 1, {1}},
+};
+
+const char kR1[] =
+    "&SP=10:&FC=BLANCO:#DOL(*********************************************************************"
+    "#DOL)&FC=NEGRO:&LF";
+const char kR2[] =
+    "&SP=10:&FC=BLANCO:#SEG(*********************************************************************"
+    "#SEG)&FC=NEGRO:&LF";
+
+// A cell: the number followed by blanks, 7 - 2 x its length of them.
+std::string Celda(int x) {
+  std::string t = FormatoNumero(x);
+  const int blancos = 7 - 2 * static_cast<int>(t.size());
+  if (blancos > 0) t += std::string(static_cast<size_t>(blancos), ' ');
+  return t;
+}
+
+std::string Fila(const std::string& especie, const std::string c[5]) {
+  return "&SP=10:   " + especie + "&SP=22:" + c[0] + "&SP=36:" + c[1] + "&SP=50:" + c[2] +
+         "&SP=64:" + c[3] + "&SP=78:" + c[4] + "&LF";
+}
+
+// The table of n rows; `conIones` lets the rows be ions.
+void TablaComposicionAtomica(bool conIones) {
+  ParametrosGenerador& g = Generador();
+  const int n = NumeroApartados();
+  const std::string masicoL1 = T("Num_masico_L1"), masicoL2 = T("Num_masico_L2");
+  const std::string atomicoL1 = T("Num_atomico_L1"), atomicoL2 = T("Num_atomico_L2");
+  const std::string protonesL1 = T("Num_protones_L1"), protonesL2 = T("Num_protones_L2");
+  const std::string neutronesL1 = T("Num_neutrones_L1"), neutronesL2 = T("Num_neutrones_L2");
+  const std::string electronesL1 = T("Num_electrones_L1"), electronesL2 = T("Num_electrones_L2");
+  const std::string especieL1 = T("Especie_L1");
+  std::string especieL2 = T("Especie_L2");
+  if (!conIones) especieL2.clear();
+
+  std::string cabeza = kR1;
+  cabeza += "&SP=10: " + especieL1 + "&SP=22:" + atomicoL1 + "&SP=36:" + masicoL1 +
+            "&SP=50:" + protonesL1 + "&SP=64:" + neutronesL1 + "&SP=78:" + electronesL1 + "&LF";
+  cabeza += "&SP=10: " + especieL2 + "&SP=22:" + atomicoL2 + "&SP=36:" + masicoL2 +
+            "&SP=50:" + protonesL2 + "&SP=64:" + neutronesL2 + "&SP=78:" + electronesL2 + "&LF";
+  cabeza += kR2;
+  g.Solucion = cabeza;
+  g.Enunciado = T("Completar_tabla") + "&LF" + cabeza;
+
+  std::vector<std::string> especies;
+  for (int i = 1; i <= n; ++i) {
+    int disposicion = (g.NumVariante + i) % 7;
+    if (disposicion < 0) disposicion += 7;
+    ++disposicion;
+    std::string especie, celdas[5];
+    for (int intento = 0;; ++intento) {
+      const ElementoTabla& e = kElementos[Entero(1, 48) - 1];
+      int q = 0;
+      for (int k = 0; k < 5; ++k) {
+        if (RndMayorQue(0.4) && e.cargas[k] != 0) {
+          q = e.cargas[k];
+        } else {
+          break;
+        }
+      }
+      int m = e.a;
+      if (RndMayorQue(0.7) && m > 1) --m;
+      if (RndMayorQue(0.6)) ++m;
+      if (RndMayorQue(0.6)) ++m;
+      celdas[0] = Celda(e.z);
+      celdas[1] = Celda(m);
+      celdas[2] = Celda(e.z);
+      celdas[3] = Celda(m - e.z);
+      celdas[4] = Celda(e.z - q);
+      especie = e.simbolo;
+      bool valida = true;
+      if (!conIones && q != 0) valida = false;
+      if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
+      if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
+      if (q != 0) {
+        std::string carga = (q == 1 || q == -1) ? "" : FormatoNumero(q < 0 ? -q : q);
+        carga += q > 0 ? "+" : "-";
+        especie += "#SPB(L" + carga + "#T)( #SPB)";
+      }
+      for (const std::string& x : especies) {
+        if (x == especie) valida = false;
+      }
+      // 48 elements and their ions for at most 26 rows: a valid row always
+      // turns up; the bound only guards against a broken table.
+      if (valida || intento >= kMaxSorteos) break;
+    }
+    g.Solucion += Fila(especie, celdas);
+    if (RndMayorQue(0.8)) disposicion = Entero(1, 7);
+    // The cells asked: Z, A, protons, neutrons, electrons by layout.
+    static const bool kVacias[7][5] = {
+        {false, false, true, true, true}, {true, false, false, true, true},
+        {true, false, true, false, true}, {true, false, true, true, false},
+        {false, true, true, false, true}, {true, true, false, false, true},
+        {true, true, true, false, false}};
+    for (int c = 0; c < 5; ++c) {
+      if (kVacias[disposicion - 1][c]) celdas[c].clear();
+    }
+    g.Enunciado += Fila(especie, celdas);
+    especies.push_back(especie);
+  }
+  g.Enunciado += kR2;
+  g.Solucion += kR2;
+}
+
+}  // namespace
+
+void TipoComposicionIones() {
+  if (RamaCatalogo("2", "020", "010")) return;
+  TablaComposicionAtomica(true);
+}
+
+void TipoComposicionAtomos() {
+  if (RamaCatalogo("2", "015", "010")) return;
+  TablaComposicionAtomica(false);
+}
+
+}  // namespace eat

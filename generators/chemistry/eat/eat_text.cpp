@@ -1,0 +1,55 @@
+#include "generators/chemistry/eat/eat_text.h"
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "core/language_files.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace eat {
+
+std::string T(std::string_view clave) {
+  return GetL_QUI(clave, -1);
+}
+
+bool RndMayorQue(double umbral) {
+  return static_cast<float>(Rnd()) > static_cast<float>(umbral);
+}
+
+int Entero(int minimo, int maximo) {
+  return rt::CLng(Aleatorio(minimo, maximo, 1, 1));
+}
+
+int Resto(int n) {
+  const int resto = Generador().NumVariante % n;
+  return resto < 0 ? resto + n : resto;
+}
+
+int NumeroApartados() {
+  const ParametrosGenerador& g = Generador();
+  int n = g.NumApartados;
+  if (n < 2) n = 2;
+  if (n > 26) n = 26;
+  const int maximo = rt::CLng(rt::Val(g.MaxApartados));
+  if (maximo < n) n = maximo;
+  return n;
+}
+
+bool RamaCatalogo(const char* clase, const char* numSubtema, const char* maxApartados) {
+  ParametrosGenerador& g = Generador();
+  if (maxApartados) g.MaxApartados = maxApartados;
+  if (!g.ModoCatalogo) return false;
+  if (!maxApartados) g.MaxApartados = "000";
+  g.ClaseProblema = clase;
+  g.NombreAsignatura = T("Asig");
+  g.NumTema = "850";
+  g.ClaveTema = "T_EstrucAtomolec";
+  g.NumSubtema = numSubtema;
+  return true;
+}
+
+std::string Poner(const std::string& texto, std::string_view marcador, std::string_view valor) {
+  return rt::Replace(texto, marcador, valor);
+}
+
+}  // namespace eat

@@ -1,0 +1,579 @@
+#include "generators/chemistry/fin/inorganic_names.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/generator_services.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace fin {
+namespace {
+
+struct Metal {
+  int peso;
+  const char* simbolo;   // "am" ammonium and "h3" oxonium are replaced at the end
+  int estado1, estado2;  // estado2 0: one state
+  const char* nombre;
+};
+
+constexpr std::array<Metal, kFilasMetales> kMetales = {{
+    {8, "Li", 1, 0, "lithium"},   {9, "Na", 1, 0, "sodium"},    {9, "K", 1, 0, "potassium"},
+    {8, "Rb", 1, 0, "rubidium"},  {7, "Cs", 1, 0, "caesium"},   {1, "Fr", 1, 0, "francium"},
+    {9, "Ag", 1, 0, "silver"},    {7, "Be", 2, 0, "beryllium"}, {9, "Mg", 2, 0, "magnesium"},
+    {9, "Ca", 2, 0, "calcium"},   {6, "Sr", 2, 0, "strontium"}, {7, "Ba", 2, 0, "barium"},
+    {2, "Ra", 2, 0, "radium"},    {9, "Zn", 2, 0, "zinc"},      {7, "Cd", 2, 0, "cadmium"},
+    {9, "Al", 3, 0, "aluminium"}, {9, "Cu", 1, 2, "copper"},    {9, "Hg", 1, 2, "mercury"},
+    {8, "Au", 1, 3, "gold"},      {7, "Cr", 2, 3, "chromium"},  {7, "Mn", 2, 3, "manganese"},
+    {9, "Fe", 2, 3, "iron"},      {8, "Co", 2, 3, "cobalt"},    {8, "Ni", 2, 3, "nickel"},
+    {7, "Sn", 2, 4, "tin"},       {7, "Pb", 2, 4, "lead"},      {6, "Pt", 2, 4, "platinum"},
+    {2, "Ga", 3, 0, "gallium"},   {8, "am", 1, 0, "ammonium"},  {8, "H", 1, 0, "hydrogen"},
+    {8, "h3", 1, 0, "oxonium"},
+}};
+
+struct NoMetal {
+  int peso;
+  const char* simbolo;
+  std::array<int, 4> estados;  // 0 after the last
+  const char* nombre;
+  std::array<const char*, 4> raices;  // acid stem of each state
+};
+
+constexpr std::array<NoMetal, kFilasNoMetales> kNoMetales = {{
+    {9, "Cl", {1, 3, 5, 7}, "chlorine", {"hypochlorous", "chlorous", "chloric", "perchloric"}},
+    {9, "Br", {1, 3, 5, 7}, "bromine", {"hypobromous", "bromous", "bromic", "perbromic"}},
+    {9, "I", {1, 5, 7, 0}, "iodine", {"hypoiodous", "iodic", "periodic", ""}},
+    {9, "N", {3, 5, 0, 0}, "nitrogen", {"nitrous", "nitric", "", ""}},
+    {9, "P", {3, 5, 0, 0}, "phosphorus", {"phosphorous", "phosphoric", "", ""}},
+    {8, "As", {3, 5, 0, 0}, "arsenic", {"arsenious", "arsenic", "", ""}},
+    {7, "Sb", {3, 5, 0, 0}, "antimony", {"antimonious", "antimonic", "", ""}},
+    {8, "S", {4, 6, 0, 0}, "sulfur", {"sulfurous", "sulfuric", "", ""}},
+    {8, "Se", {4, 6, 0, 0}, "selenium", {"selenous", "selenic", "", ""}},
+    {8, "Te", {4, 6, 0, 0}, "tellurium", {"tellurous", "telluric", "", ""}},
+    {7, "B", {3, 0, 0, 0}, "boron", {"boric", "", "", ""}},
+    {9, "C", {4, 0, 0, 0}, "carbon", {"carbonic", "", "", ""}},
+    {9, "Si", {4, 0, 0, 0}, "silicon", {"silicic", "", "", ""}},
+}};
+
+struct AnionHidracido {
+  const char* simbolo;
+  int carga;
+  const char* nombre;
+  const char* raiz;
+};
+
+constexpr std::array<AnionHidracido, kFilasAniones> kAniones = {{
+    {"F", 1, "fluoride", "hydrofluoric"},
+    {"Cl", 1, "chloride", "hydrochloric"},
+    {"Br", 1, "bromide", "hydrobromic"},
+    {"I", 1, "iodide", "hydroiodic"},
+    {"S", 2, "sulfide", "hydrosulfuric"},
+    {"Se", 2, "selenide", "hydroselenic"},
+    {"Te", 2, "telluride", "hydrotelluric"},
+}};
+
+struct NoMetalHidruro {
+  const char* simbolo;
+  int valencia;
+  const char* nombreIde;
+  const char* hidruro;             // traditional name of the hydride
+  const char* hidruroSistematico;  // its parent hydride name
+};
+
+constexpr std::array<NoMetalHidruro, kFilasHidruros> kHidruros = {{
+    {"B", 3, "boride", "borane", "borane"},
+    {"C", 4, "carbide", "methane", "methane"},
+    {"N", 3, "nitride", "ammonia", "ammonia"},
+    {"Si", 4, "silicide", "silane", "silane"},
+    {"P", 3, "phosphide", "phosphine", "phosphane"},
+    {"As", 3, "arsenide", "arsine", "arsane"},
+    {"Sb", 3, "antimonide", "stibine", "stibane"},
+}};
+
+struct Oxoanion {
+  int peso;
+  const char* formula;
+  int carga;
+  const char* nombre;
+  const char* raiz;
+};
+
+constexpr std::array<Oxoanion, kFilasOxoaniones> kOxoaniones = {{
+    {9, "ClO", 1, "hypochlorite", "hypochlorous"},
+    {9, "ClO_2", 1, "chlorite", "chlorous"},
+    {9, "ClO_3", 1, "chlorate", "chloric"},
+    {9, "ClO_4", 1, "perchlorate", "perchloric"},
+    {9, "BrO", 1, "hypobromite", "hypobromous"},
+    {9, "BrO_2", 1, "bromite", "bromous"},
+    {9, "BrO_3", 1, "bromate", "bromic"},
+    {9, "BrO_4", 1, "perbromate", "perbromic"},
+    {9, "IO", 1, "hypoiodite", "hypoiodous"},
+    {9, "IO_3", 1, "iodate", "iodic"},
+    {9, "IO_4", 1, "periodate", "periodic"},
+    {9, "SO_3", 2, "sulfite", "sulfurous"},
+    {9, "SO_4", 2, "sulfate", "sulfuric"},
+    {7, "SeO_3", 2, "selenite", "selenous"},
+    {7, "SeO_4", 2, "selenate", "selenic"},
+    {7, "TeO_3", 2, "tellurite", "tellurous"},
+    {7, "TeO_4", 2, "tellurate", "telluric"},
+    {9, "NO_2", 1, "nitrite", "nitrous"},
+    {9, "NO_3", 1, "nitrate", "nitric"},
+    {9, "CO_3", 2, "carbonate", "carbonic"},
+    {5, "PO_2", 1, "metaphosphite", "metaphosphorous"},
+    {5, "PO_3", 1, "metaphosphate", "metaphosphoric"},
+    {5, "P_2O_5", 4, "pyrophosphite", "pyrophosphorous"},
+    {5, "P_2O_5", 4, "diphosphite", "diphosphorous"},
+    {5, "P_2O_7", 4, "pyrophosphate", "pyrophosphoric"},
+    {5, "P_2O_7", 4, "diphosphate", "diphosphoric"},
+    {9, "PO_3", 3, "phosphite", "phosphorous"},
+    {6, "PO_3", 3, "orthophosphite", "orthophosphorous"},
+    {9, "PO_4", 3, "phosphate", "phosphoric"},
+    {6, "PO_4", 3, "orthophosphate", "orthophosphoric"},
+    {4, "AsO_2", 1, "metaarsenite", "metaarsenious"},
+    {4, "AsO_3", 1, "metaarsenate", "metaarsenic"},
+    {4, "As_2O_5", 4, "pyroarsenite", "pyroarsenious"},
+    {4, "As_2O_5", 4, "diarsenite", "diarsenious"},
+    {4, "As_2O_7", 4, "pyroarsenate", "pyroarsenic"},
+    {4, "As_2O_7", 4, "diarsenate", "diarsenic"},
+    {7, "AsO_3", 3, "arsenite", "arsenious"},
+    {7, "AsO_3", 3, "orthoarsenite", "orthoarsenious"},
+    {7, "AsO_4", 3, "arsenate", "arsenic"},
+    {7, "AsO_4", 3, "orthoarsenate", "orthoarsenic"},
+    {3, "SbO_2", 1, "metaantimonite", "metaantimonious"},
+    {3, "SbO_3", 1, "metaantimonate", "metaantimonic"},
+    {3, "Sb_2O_5", 4, "pyroantimonite", "pyroantimonious"},
+    {3, "Sb_2O_5", 4, "diantimonite", "diantimonious"},
+    {3, "Sb_2O_7", 4, "pyroantimonate", "pyroantimonic"},
+    {3, "Sb_2O_7", 4, "diantimonate", "diantimonic"},
+    {7, "SbO_3", 3, "antimonite", "antimonious"},
+    {6, "SbO_3", 3, "orthoantimonite", "orthoantimonious"},
+    {7, "SbO_4", 3, "antimonate", "antimonic"},
+    {6, "SbO_4", 3, "orthoantimonate", "orthoantimonic"},
+    {8, "CrO_4", 2, "chromate", "chromic"},
+    {8, "Cr_2O_7", 2, "dichromate", "dichromic"},
+    {8, "MnO_4", 2, "manganate", "manganic"},
+    {8, "MnO_4", 1, "permanganate", "permanganic"},
+    {5, "S_2O_7", 2, "disulfate", "disulfuric"},
+    {6, "BO_3", 3, "orthoborate", "orthoboric"},
+    {6, "BO_3", 3, "borate", "boric"},
+    {5, "BO_2", 1, "metaborate", "metaboric"},
+    {5, "B_4O_7", 2, "tetraborate", "tetraboric"},
+    {9, "N_2O_2", 2, "hyponitrite", "hyponitrous"},
+}};
+
+struct Elemento {
+  int peso;
+  const char* formula;
+  const char* nombre;             // traditional and Stock
+  const char* nombreSistematico;  // null: the same
+};
+
+constexpr std::array<Elemento, kFilasElementos> kElementos = {{
+    {4, "H", "nascent hydrogen", "atomic hydrogen"},
+    {9, "H_2", "hydrogen", "dihydrogen"},
+    {4, "He", "helium", nullptr},
+    {9, "Li", "lithium", nullptr},
+    {9, "Be", "beryllium", nullptr},
+    {9, "B", "boron", nullptr},
+    {9, "C", "carbon", nullptr},
+    {2, "N", "atomic nitrogen", nullptr},
+    {9, "N_2", "nitrogen", "dinitrogen"},
+    {4, "O", "atomic oxygen", nullptr},
+    {9, "O_2", "oxygen", "dioxygen"},
+    {4, "F", "atomic fluorine", nullptr},
+    {9, "F_2", "fluorine", "difluorine"},
+    {4, "Ne", "neon", nullptr},
+    {9, "Na", "sodium", nullptr},
+    {9, "Mg", "magnesium", nullptr},
+    {9, "Al", "aluminium", nullptr},
+    {9, "Si", "silicon", nullptr},
+    {9, "P", "phosphorus", nullptr},
+    {9, "S", "sulfur", nullptr},
+    {2, "Cl", "atomic chlorine", nullptr},
+    {9, "Cl_2", "chlorine", "dichlorine"},
+    {4, "Ar", "argon", nullptr},
+    {9, "K", "potassium", nullptr},
+    {9, "Ca", "calcium", nullptr},
+    {4, "Ti", "titanium", nullptr},
+    {4, "V", "vanadium", nullptr},
+    {9, "Cr", "chromium", nullptr},
+    {9, "Mn", "manganese", nullptr},
+    {9, "Fe", "iron", nullptr},
+    {9, "Co", "cobalt", nullptr},
+    {9, "Ni", "nickel", nullptr},
+    {9, "Cu", "copper", nullptr},
+    {9, "Zn", "zinc", nullptr},
+    {4, "Ga", "gallium", nullptr},
+    {2, "Ge", "germanium", nullptr},
+    {9, "As", "arsenic", nullptr},
+    {9, "Se", "selenium", nullptr},
+    {4, "Br", "atomic bromine", nullptr},
+    {9, "Br_2", "bromine", "dibromine"},
+    {4, "Kr", "krypton", nullptr},
+    {9, "Rb", "rubidium", nullptr},
+    {8, "Sr", "strontium", nullptr},
+    {2, "Mo", "molybdenum", nullptr},
+    {2, "Pd", "palladium", nullptr},
+    {9, "Ag", "silver", nullptr},
+    {9, "Cd", "cadmium", nullptr},
+    {9, "Sn", "tin", nullptr},
+    {7, "Sb", "antimony", nullptr},
+    {7, "Te", "tellurium", nullptr},
+    {4, "I", "atomic iodine", nullptr},
+    {9, "I_2", "iodine", "diiodine"},
+    {4, "Xe", "xenon", nullptr},
+    {7, "Cs", "caesium", nullptr},
+    {8, "Ba", "barium", nullptr},
+    {2, "W", "tungsten", nullptr},
+    {9, "Pt", "platinum", nullptr},
+    {9, "Au", "gold", nullptr},
+    {9, "Hg", "mercury", nullptr},
+    {9, "Pb", "lead", nullptr},
+    {2, "Bi", "bismuth", nullptr},
+    {4, "Rn", "radon", nullptr},
+    {4, "Fr", "francium", nullptr},
+    {5, "Ra", "radium", nullptr},
+    {2, "U", "uranium", nullptr},
+    {2, "Pu", "plutonium", nullptr},
+    {5, "O_3", "ozone", "trioxygen"},
+}};
+
+constexpr std::array<const char*, 7> kRomanos = {"(I)", "(II)", "(III)", "(IV)",
+                                                 "(V)", "(VI)", "(VII)"};
+constexpr std::array<const char*, 7> kPrefijos = {"",      "di",   "tri",  "tetra",
+                                                  "penta", "hexa", "hepta"};
+constexpr std::array<const char*, 7> kPrefijosOxido = {"mon",   "di",   "tri",  "tetra",
+                                                       "penta", "hexa", "hepta"};
+
+// Non-metals from the least to the most electronegative partner.
+constexpr std::array<std::string_view, 14> kOrdenNoMetales = {
+    "B", "Si", "C", "Sb", "As", "P", "N", "Te", "Se", "S", "I", "Br", "Cl", "F"};
+
+// The compounds of two non-metals that exist (stable enough to be bottled
+// or named in a textbook); the class draws only these.
+constexpr std::array<std::string_view, 62> kBinariosNoMetalicos = {
+    "ClF",     "ClF_3",   "ClF_5",    "BrCl",     "BrF",    "BrF_3",  "BrF_5",  "IBr",    "ICl",
+    "IF_5",    "IF_7",    "NF_3",     "NCl_3",    "PF_3",   "PF_5",   "PCl_3",  "PCl_5",  "PBr_3",
+    "PBr_5",   "PI_3",    "P_2S_5",   "P_3N_5",   "AsF_3",  "AsF_5",  "AsCl_3", "AsBr_3", "AsI_3",
+    "As_2S_3", "As_2S_5", "As_2Se_3", "SbF_3",    "SbF_5",  "SbCl_3", "SbCl_5", "SbBr_3", "SbI_3",
+    "Sb_2S_3", "Sb_2S_5", "Sb_2Se_3", "Sb_2Te_3", "SF_4",   "SF_6",   "SeF_4",  "SeF_6",  "SeCl_4",
+    "SeBr_4",  "SeS_2",   "TeF_4",    "TeF_6",    "TeCl_4", "TeBr_4", "TeI_4",  "BF_3",   "BCl_3",
+    "BBr_3",   "BI_3",    "B_2S_3",   "BN",       "BP",     "CF_4",   "CCl_4",  "CBr_4"};
+constexpr std::array<std::string_view, 12> kBinariosNoMetalicos2 = {
+    "CI_4",   "CS_2",  "CSe_2", "C_3N_4", "SiF_4", "SiCl_4",
+    "SiBr_4", "SiI_4", "SiS_2", "SiSe_2", "SiC",   "Si_3N_4"};
+
+// Non-metal oxides the class leaves out: they are not known as compounds.
+constexpr std::array<std::string_view, 4> kOxidosInexistentes = {"Cl_2O_5", "Br_2O_7", "I_2O",
+                                                                 "I_2O_7"};
+
+bool EnLista(std::string_view f) {
+  for (std::string_view x : kBinariosNoMetalicos)
+    if (x == f) return true;
+  for (std::string_view x : kBinariosNoMetalicos2)
+    if (x == f) return true;
+  return false;
+}
+
+std::string Num(int k) {
+  return std::to_string(k);
+}
+std::string Sub(int k) {
+  return k == 1 ? std::string() : "_" + Num(k);
+}
+std::string Sup(int k) {
+  return k == 1 ? std::string() : "^" + Num(k);
+}
+const char* Romano(int s) {
+  return kRomanos[static_cast<size_t>(s - 1)];
+}
+const char* Prefijo(int k) {
+  return kPrefijos[static_cast<size_t>(k - 1)];
+}
+const char* PrefijoOxido(int k) {
+  return kPrefijosOxido[static_cast<size_t>(k - 1)];
+}
+int Posicion(std::string_view simbolo) {
+  for (size_t i = 0; i < kOrdenNoMetales.size(); ++i)
+    if (kOrdenNoMetales[i] == simbolo) return static_cast<int>(i);
+  return -1;
+}
+int Mcd(int a, int b) {
+  while (b != 0) {
+    const int t = a % b;
+    a = b;
+    b = t;
+  }
+  return a;
+}
+
+EspecieInorganica Igual(std::string formula, const std::string& nombre) {
+  return {std::move(formula), nombre, nombre, nombre};
+}
+
+// The formula's pseudo-symbols of ammonium and oxonium written out.
+std::string Terminar(std::string f) {
+  f = rt::Replace(f, "am_", "(NH_4)_");
+  f = rt::Replace(f, "am", "NH_4");
+  return rt::Replace(f, "h3", "H_3O");
+}
+
+}  // namespace
+
+int EnteroAzar(double r, int n) {
+  if (n <= 1) return 1;
+  return static_cast<int>(rt::Int(r * (n - 1) + 0.5)) + 1;
+}
+
+int EstadoMetal(int fila, int cual) {
+  const Metal& m = kMetales[static_cast<size_t>(fila - 1)];
+  return cual == 1 ? m.estado1 : m.estado2;
+}
+int EstadoNoMetal(int fila, int cual) {
+  return kNoMetales[static_cast<size_t>(fila - 1)].estados[static_cast<size_t>(cual - 1)];
+}
+int EstadosNoMetal(int fila) {
+  int n = 0;
+  for (int e : kNoMetales[static_cast<size_t>(fila - 1)].estados) n += e != 0;
+  return n;
+}
+
+bool ClaseConocida(const std::string& c) {
+  for (const char* k :
+       {"E",     "MH", "AH", "MOH", "PEROX", "MO",  "AO",    "MA",    "MHA", "AX",  "HA",
+        "HA/ac", "A-", "M+", "HA-", "HAO-",  "AO-", "HAO/f", "HAO/s", "MAO", "MHAO"})
+    if (c == k) return true;
+  return false;
+}
+
+std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& d,
+                                              const FuenteAzar& azar) {
+  const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
+  const std::string M = met.simbolo;
+  const std::string m = met.nombre;
+  const int s = d.estadoMetal;
+  const bool dosEstados = met.estado2 != 0;
+  const std::string mp = dosEstados ? m + Romano(s) : m;
+  const bool pseudo = M == "H" || M == "am" || M == "h3";
+  // Mercury(I) is the dimeric cation Hg_2^2^+.
+  const bool mercurioI = M == "Hg" && s == 1;
+
+  const NoMetal& nm = kNoMetales[static_cast<size_t>(d.noMetal - 1)];
+  const std::string X = nm.simbolo;
+  const std::string e = nm.nombre;
+  const int t = nm.estados[static_cast<size_t>(d.estadoNoMetal - 1)];
+  const std::string a = nm.raices[static_cast<size_t>(d.estadoNoMetal - 1)];
+
+  const Oxoanion& ox = kOxoaniones[static_cast<size_t>(d.oxoanion - 1)];
+  const std::string O = ox.formula;
+  const int c = ox.carga;
+  const std::string n = ox.nombre;
+  const std::string b = ox.raiz;
+
+  const AnionHidracido& an = kAniones[static_cast<size_t>(d.anion - 1)];
+  const std::string Y = an.simbolo;
+  const int q = an.carga;
+  const std::string y = an.nombre;
+  const std::string f = an.raiz;
+
+  const Elemento& el = kElementos[static_cast<size_t>(d.elemento - 1)];
+  const NoMetalHidruro& hi = kHidruros[static_cast<size_t>(d.hidruro - 1)];
+  const std::string Z = hi.simbolo;
+  const int v = hi.valencia;
+  const std::string z = hi.nombreIde;
+
+  EspecieInorganica r;
+  if (clase == "E") {
+    r.formula = el.formula;
+    r.tradicional = r.stock = el.nombre;
+    r.sistematico = el.nombreSistematico ? el.nombreSistematico : el.nombre;
+  } else if (clase == "MH") {
+    if (pseudo || dosEstados) return std::nullopt;
+    r = Igual(M + "H" + Sub(s), m + " hydride");
+  } else if (clase == "AH") {
+    r.formula = Z + "H" + Sub(v);
+    r.sistematico = hi.hidruroSistematico;
+    r.tradicional = r.stock = hi.hidruro;
+  } else if (clase == "MOH") {
+    if (M == "H" || M == "h3" || mercurioI) return std::nullopt;
+    r = Igual(s == 1 ? M + "OH" : M + "(OH)_" + Num(s), mp + " hydroxide");
+  } else if (clase == "PEROX") {
+    // Beryllium and silver form no peroxide.
+    if (pseudo || dosEstados || s > 2 || M == "Be" || M == "Ag") return std::nullopt;
+    r.formula = s == 1 ? M + "_2O_2" : M + "O_2";
+    r.tradicional = r.stock = m + " peroxide";
+    r.sistematico = (s == 1 ? "di" + m : m) + " dioxide";
+  } else if (clase == "MO") {
+    if (pseudo) return std::nullopt;
+    const bool impar = s % 2 == 1;
+    r.formula = impar ? M + "_2O" + Sub(s) : M + "O" + Sub(s / 2);
+    r.tradicional = r.stock = mp + " oxide";
+    r.sistematico = (impar ? "di" + m : m) + " " + PrefijoOxido(impar ? s : s / 2) + "oxide";
+    if (azar() < 0.1) {
+      r.formula = "MnO_2";
+      r.tradicional = r.stock = "manganese(IV) oxide";
+      r.sistematico = "manganese dioxide";
+    }
+    if (azar() < 0.1) r = Igual("H_2O", "water");
+  } else if (clase == "AO") {
+    const bool impar = t % 2 == 1;
+    r.formula = impar ? X + "_2O" + Sub(t) : X + "O" + Sub(t / 2);
+    r.sistematico = (impar ? "di" + e : e) + " " + PrefijoOxido(impar ? t : t / 2) + "oxide";
+    r.stock = e + Romano(t) + " oxide";
+    // "Nitric anhydride" is two molecules of the acid less one of water,
+    // N_2O_5; the name fits only the monoprotic acids of the halogens and
+    // nitrogen ("sulfuric anhydride" reads as H_2S_2O_7 today).
+    const bool monoprotico = X == "Cl" || X == "Br" || X == "I" || X == "N";
+    r.tradicional = monoprotico ? a + " anhydride" : r.sistematico;
+    if (azar() < 1.0 / 13) {
+      r.formula = "CO";
+      r.sistematico = r.tradicional = "carbon monoxide";
+      r.stock = "carbon(II) oxide";
+    }
+    for (std::string_view x : kOxidosInexistentes)
+      if (r.formula == x) return std::nullopt;
+  } else if (clase == "MA") {
+    if (M == "H" || M == "h3") return std::nullopt;
+    if (mercurioI) {
+      if (q != 1) return std::nullopt;
+      r = Igual("Hg_2" + Y + "_2", mp + " " + y);
+    } else if (q == 2) {
+      r = Igual(s % 2 == 1 ? M + "_2" + Y + Sub(s) : M + Y + Sub(s / 2), mp + " " + y);
+    } else {
+      r = Igual(M + Y + Sub(s), mp + " " + y);
+    }
+  } else if (clase == "MHA") {
+    if (pseudo || q != 2 || mercurioI) return std::nullopt;
+    r = Igual(s == 1 ? M + "H" + Y : M + "(H" + Y + ")_" + Num(s), mp + " hydrogen" + y);
+  } else if (clase == "AX") {
+    const int px = Posicion(X);
+    const bool conAnion = Posicion(Y) > px;
+    const bool conHidruro = Posicion(Z) > px;
+    if (!conAnion && !conHidruro) return std::nullopt;
+    bool hidruro = conHidruro;
+    if (conAnion && conHidruro) hidruro = azar() > 0.5;
+    const std::string P = hidruro ? Z : Y;
+    const int w = hidruro ? v : q;
+    const std::string dn = hidruro ? z : y;
+    const int g = Mcd(t, w);
+    r.formula = X + Sub(w / g) + P + Sub(t / g);
+    if (!EnLista(r.formula)) return std::nullopt;
+    r.sistematico = std::string(Prefijo(w / g)) + e + " " + Prefijo(t / g) + dn;
+    r.stock = e + Romano(t) + " " + dn;
+    // "Phosphoric chloride" and the like name other compounds today.
+    r.tradicional = r.sistematico;
+  } else if (clase == "HA" || clase == "HA/ac") {
+    r.formula = "H" + Sub(q) + Y;
+    r.sistematico = std::string(Prefijo(q)) + "hydrogen " + y;
+    r.stock = "hydrogen " + y;
+    r.tradicional = clase == "HA/ac" ? f + " acid" : "hydrogen " + y;
+  } else if (clase == "A-") {
+    const bool hidracido = azar() > 0.5;
+    const std::string simbolo = hidracido ? Y : Z;
+    const int carga = hidracido ? q : v;
+    r = Igual(simbolo + Sup(carga) + "^–", (hidracido ? y : z) + " ion");
+    if (azar() < 1.0 / 14) r = Igual("H^–", "hydride ion");
+    if (azar() < 1.0 / 14) r = Igual("O^2^–", "oxide ion");
+  } else if (clase == "M+") {
+    if (mercurioI)
+      r = Igual("Hg_2^2^+", mp + " ion");
+    else
+      r = Igual(M + Sup(s) + "^+", mp + " ion");
+  } else if (clase == "HA-") {
+    // Hydrogen anions are one word ("hydrogensulfide", "hydrogencarbonate"):
+    // "zinc hydrogen sulfide" reads as zinc beside H_2S.
+    if (q != 2) return std::nullopt;
+    r = Igual("H" + Y + "^–", "hydrogen" + y + " ion");
+  } else if (clase == "HAO-") {
+    if (c < 2) return std::nullopt;
+    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
+    r = Igual("H" + Sub(h) + O + Sup(c - h) + "^–",
+              std::string(Prefijo(h)) + "hydrogen" + n + " ion");
+    if (O == "CO_3") r.tradicional = "bicarbonate ion";
+    if (O == "SO_3") r.tradicional = "bisulfite ion";
+    if (O == "SO_4") r.tradicional = "bisulfate ion";
+  } else if (clase == "AO-") {
+    r = Igual(O + Sup(c) + "^–", n + " ion");
+    if (azar() < 1.0 / 14) r = Igual("OH^–", "hydroxide ion");
+  } else if (clase == "HAO/f" || clase == "HAO/s") {
+    r.formula = "H" + Sub(c) + O;
+    r.tradicional = r.stock = b + " acid";
+    r.sistematico = std::string(Prefijo(c)) + "hydrogen " + n;
+  } else if (clase == "MAO") {
+    if (M == "H" || M == "h3") return std::nullopt;
+    if (mercurioI) {
+      // One Hg_2^2^+ per formula unit, or the salt is not known.
+      const int g = Mcd(2, c);
+      if (c / g != 1) return std::nullopt;
+      r = Igual(2 / g == 1 ? "Hg_2" + O : "Hg_2(" + O + ")_" + Num(2 / g), mp + " " + n);
+    } else {
+      const int g = Mcd(s, c);
+      r = Igual(s / g == 1 ? M + Sub(c / g) + O : M + Sub(c / g) + "(" + O + ")_" + Num(s / g),
+                mp + " " + n);
+    }
+  } else if (clase == "MHAO") {
+    if (pseudo || c < 2 || mercurioI) return std::nullopt;
+    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
+    const int g = Mcd(s, c - h);
+    std::string grupo = "H" + Sub(h) + O;
+    if (s / g != 1) grupo = "(" + grupo + ")_" + Num(s / g);
+    r = Igual(M + Sub((c - h) / g) + grupo, mp + " " + Prefijo(h) + "hydrogen" + n);
+    if (O == "CO_3") r.tradicional = mp + " bicarbonate";
+    if (O == "SO_3") r.tradicional = mp + " bisulfite";
+    if (O == "SO_4") r.tradicional = mp + " bisulfate";
+  } else {
+    return std::nullopt;
+  }
+  r.formula = Terminar(r.formula);
+  return r;
+}
+
+namespace {
+
+template <typename Tabla>
+int FilaPonderada(const Tabla& tabla) {
+  const int n = static_cast<int>(tabla.size());
+  for (;;) {
+    const int i = static_cast<int>(Aleatorio(1, n, 1, 1));
+    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) return i;
+  }
+}
+
+}  // namespace
+
+SorteoInorganico SortearFilas() {
+  SorteoInorganico d;
+  d.metal = FilaPonderada(kMetales);
+  const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
+  d.estadoMetal = (met.estado2 != 0 && Rnd() > 0.5) ? met.estado2 : met.estado1;
+  d.noMetal = FilaPonderada(kNoMetales);
+  const int estados = EstadosNoMetal(d.noMetal);
+  d.estadoNoMetal = estados == 1 ? 1 : static_cast<int>(Aleatorio(1, estados, 1, 1));
+  d.oxoanion = FilaPonderada(kOxoaniones);
+  d.anion = static_cast<int>(Aleatorio(1, kFilasAniones, 1, 1));
+  d.elemento = FilaPonderada(kElementos);
+  d.hidruro = static_cast<int>(Aleatorio(1, kFilasHidruros, 1, 1));
+  return d;
+}
+
+void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
+                                 std::string& sistematico, std::string& tradicional,
+                                 std::string& stock) {
+  formula.clear();
+  if (!ClaseConocida(clase)) return;
+  const FuenteAzar azar = [] { return Rnd(); };
+  // Every class accepts a good share of attempts; the bound only stops a
+  // table fault from hanging the program.
+  for (int intento = 0; intento < 100000; ++intento) {
+    if (std::optional<EspecieInorganica> r = AplicarClase(clase, SortearFilas(), azar)) {
+      formula = r->formula;
+      sistematico = r->sistematico;
+      tradicional = r->tradicional;
+      stock = r->stock;
+      return;
+    }
+  }
+  sistematico = tradicional = stock = "";
+}
+
+}  // namespace fin

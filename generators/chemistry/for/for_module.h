@@ -1,0 +1,27 @@
+#pragma once
+// Organic chemistry. ANEU_QUIM_FOR describes thirteen types: ten organic
+// nomenclature lists (topic 880) that it leaves to its English module
+// ATEM_QUIM_FOR, and three organic-chemistry exercises of its own (topic
+// 870: isomerism, organic reactions, hybridisation of carbon).
+
+#include <vector>
+
+#include "core/generator_module.h"
+
+namespace organica {
+
+// The English module's generators of nomenclature types 1 to 10, in type
+// order; a null entry is a type not built yet, which answers with the
+// no-routine statement.
+std::vector<RutinaGenerador> GeneradoresNomenclatura();
+
+// Types 11 to 13 of the topic module. Each describes its type in catalogue
+// mode; a generator not built yet writes no statement in generation mode.
+void ProblemaIsomeria();
+void ProblemaReacciones();
+void ProblemaHibridacion();
+
+}  // namespace organica
+
+const ModuloGenerador& ModuloFOR();
+const ModuloGenerador& ModuloRespaldoFOR();

@@ -1,0 +1,121 @@
+#include "tests/generators/chemistry/dis/dis_test_support.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/generator_params.h"
+#include "generators/chemistry/dis/dis_module.h"
+#include "platform/random_stream.h"
+
+namespace dis_test {
+
+std::string Codigo(int tipo, int variante, int apartados, int opcionA, int opcionB) {
+  char codigo[40];
+  std::snprintf(codigo, sizeof codigo, "%03d000%04d%02d%02d%02d", tipo, variante, apartados,
+                opcionA, opcionB);
+  return codigo;
+}
+
+Problema Generar(const std::string& codigo, uint64_t semilla) {
+  Generador().TextosOK = true;
+  SharedRandom().UseFixedSeed(semilla);
+  Problema p;
+  GenerarProblema(ModuloDIS(), codigo, p.enunciado, p.solucion, false);
+  p.textosOK = Generador().TextosOK;
+  return p;
+}
+
+std::vector<Numero> Antes(const std::string& texto, const std::string& unidad) {
+  std::vector<Numero> out;
+  for (size_t p = texto.find(unidad); p != std::string::npos; p = texto.find(unidad, p + 1)) {
+    const size_t tras = p + unidad.size();
+    if (tras < texto.size() && (std::isalnum(static_cast<unsigned char>(texto[tras])) ||
+                                texto[tras] == '/' || texto[tras] == '^'))
+      continue;
+    size_t i = p;
+    while (i > 0 && std::string("0123456789&.E-").find(texto[i - 1]) != std::string::npos) --i;
+    while (i < p && !(std::isdigit(static_cast<unsigned char>(texto[i])) || texto[i] == '-')) ++i;
+    if (i == p) continue;
+    const std::string t = texto.substr(i, p - i);
+    out.push_back({cep_test::LeerNumero(t), t});
+  }
+  return out;
+}
+
+Numero Uno(const std::string& texto, const std::string& unidad) {
+  const std::vector<Numero> v = Antes(texto, unidad);
+  EXPECT_EQ(v.size(), 1u) << "numbers before \"" << unidad << "\" in " << texto;
+  return v.empty() ? Numero{std::numeric_limits<double>::quiet_NaN(), ""} : v.front();
+}
+
+::testing::AssertionResult ALaCifra(const Numero& impreso, double recalculado, double medios) {
+  const size_t coma = impreso.texto.find("&.");
+  const int decimales =
+      coma == std::string::npos ? 0 : static_cast<int>(impreso.texto.size() - coma - 2);
+  const double tolerancia =
+      medios * 0.5 * std::pow(10.0, -decimales) * (1 + 1e-9) + 1e-9 * std::fabs(recalculado);
+  if (std::isfinite(impreso.valor) && std::isfinite(recalculado) &&
+      std::fabs(impreso.valor - recalculado) <= tolerancia)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "printed " << impreso.texto << ", recomputed from the data " << recalculado
+         << " (tolerance " << tolerancia << ")";
+}
+
+namespace {
+
+// Counts of the formula from position i up to a closing bracket or the end.
+std::map<std::string, int> Grupo(const std::string& f, size_t& i) {
+  std::map<std::string, int> atomos;
+  auto cuenta = [&] {
+    int n = 0;
+    bool hay = false;
+    while (i + 1 < f.size() && f[i] == '_' && std::isdigit(static_cast<unsigned char>(f[i + 1]))) {
+      n = n * 10 + (f[i + 1] - '0');
+      i += 2;
+      hay = true;
+    }
+    return hay ? n : 1;
+  };
+  while (i < f.size()) {
+    const char c = f[i];
+    if (c == '(') {
+      ++i;
+      const std::map<std::string, int> dentro = Grupo(f, i);
+      ++i;  // ')'
+      const int n = cuenta();
+      for (const auto& [s, k] : dentro) atomos[s] += k * n;
+    } else if (c == ')') {
+      return atomos;
+    } else if (std::isupper(static_cast<unsigned char>(c))) {
+      std::string simbolo(1, c);
+      ++i;
+      if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) simbolo += f[i++];
+      atomos[simbolo] += cuenta();
+    } else {
+      ++i;  // bonds drawn as "-"
+    }
+  }
+  return atomos;
+}
+
+}  // namespace
+
+std::map<std::string, int> Atomos(const std::string& formula) {
+  size_t i = 0;
+  return Grupo(formula, i);
+}
+
+double MasaMolar(const std::string& formula, const std::map<std::string, double>& masas) {
+  double m = 0;
+  for (const auto& [s, n] : Atomos(formula)) {
+    const auto it = masas.find(s);
+    if (it == masas.end()) return std::numeric_limits<double>::quiet_NaN();
+    m += n * it->second;
+  }
+  return m;
+}
+
+}  // namespace dis_test

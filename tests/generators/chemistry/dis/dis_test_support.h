@@ -1,0 +1,54 @@
+#pragma once
+// Helpers of the ANEU_QUIM_DIS tests: one generation of a type with a fixed
+// seed, numbers read back from markup with the places they are printed to,
+// and formulas read into element counts.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/generators/chemistry/cep/cep_test_support.h"
+
+namespace dis_test {
+
+using cep_test::Problema;
+using DisTest = cep_test::CepTest;
+
+// The 16-character code of a type with NumVariante, NumApartados, OpcionA
+// and OpcionB.
+std::string Codigo(int tipo, int variante, int apartados = 0, int opcionA = 0, int opcionB = 0);
+
+// One problem of ANEU_QUIM_DIS through the shared dispatcher, the
+// dispatcher's reseed taking `semilla`.
+Problema Generar(const std::string& codigo, uint64_t semilla);
+
+// A printed number: its value and the text it was read from.
+struct Numero {
+  double valor = 0;
+  std::string texto;
+};
+
+// Every number directly followed by `unidad` ("& g", "& mL"), in the order
+// they stand in the text. A unit that is the start of a longer one ("& g"
+// of "& g/mL") does not count.
+std::vector<Numero> Antes(const std::string& texto, const std::string& unidad);
+
+// The one number before `unidad`; fails the test when there is not exactly one.
+Numero Uno(const std::string& texto, const std::string& unidad);
+
+// Checks that `impreso` is `recalculado` to the decimal places it shows:
+// within `medios` halves of a unit of its last decimal place.
+::testing::AssertionResult ALaCifra(const Numero& impreso, double recalculado, double medios = 1);
+
+// Element counts of a formula in markup ("Ca_3(PO_4)_2", "C_1_0H_1_4N_2",
+// "CH_3-NH-CH_3").
+std::map<std::string, int> Atomos(const std::string& formula);
+
+// The molar mass of a formula from a table of atomic masses; NaN when an
+// element is missing.
+double MasaMolar(const std::string& formula, const std::map<std::string, double>& masas);
+
+}  // namespace dis_test

@@ -1,0 +1,652 @@
+// Every type of ANEU_QUIM_DIS over 1,000 seeds: the texts are complete, the
+// markup is sound, and every answer agrees, to the precision it is printed
+// with, with the chemistry recomputed from the numbers of the statement.
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "generators/chemistry/dis/solution_densities.h"
+#include "tests/generators/chemistry/dis/dis_test_support.h"
+#include "tests/generators/common/common_test_support.h"
+#include "tests/generators/common/conversion_checks.h"
+
+namespace {
+
+using namespace dis_test;
+using cep_test::FallosMarkup;
+using cep_test::LeerNumero;
+using cep_test::Reproduce;
+
+constexpr int kSemillas = 1000;
+
+// The atomic masses the module's compounds are built from.
+const std::map<std::string, double> kMasas = {
+    {"H", 1.008},   {"Li", 6.939},   {"C", 12.011},   {"N", 14.007},   {"O", 15.999},
+    {"Na", 22.99},  {"Al", 26.982},  {"Si", 28.086},  {"P", 30.974},   {"S", 32.066},
+    {"Cl", 35.453}, {"K", 39.098},   {"Cr", 51.996},  {"Mn", 54.938},  {"Fe", 55.846},
+    {"Co", 58.933}, {"Ni", 58.693},  {"Cu", 63.546},  {"As", 74.922},  {"Se", 78.96},
+    {"Br", 79.904}, {"Ag", 107.868}, {"Sn", 118.71},  {"Sb", 121.757}, {"Te", 127.6},
+    {"I", 126.904}, {"Pt", 195.078}, {"Au", 196.967}, {"Pb", 207.19},  {"Ca", 40.078}};
+// The rounded masses of the gas and colligative problems.
+const std::map<std::string, double> kEnteras = {{"H", 1},  {"He", 4},    {"C", 12},
+                                                {"N", 14}, {"O", 16},    {"F", 19},
+                                                {"S", 32}, {"Cl", 35.5}, {"Ar", 40}};
+
+std::vector<double> Valores(const std::vector<Numero>& v) {
+  std::vector<double> out;
+  for (const Numero& n : v) out.push_back(n.valor);
+  return out;
+}
+
+// The formulas written in brackets after the names ("hydrogen (H_2)").
+std::vector<std::string> FormulasEntreParentesis(const std::string& t) {
+  static const std::regex formula("\\(([A-Z][A-Za-z0-9_()]*?)\\)(?= |\\.|,|&)");
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(t.begin(), t.end(), formula), fin; it != fin; ++it)
+    out.push_back((*it)[1]);
+  return out;
+}
+
+// ---- Gases ------------------------------------------------------------------
+
+void LeyesGases(const Problema& p, int v, const std::string& d) {
+  const auto P = Valores(Antes(p.enunciado, "& atm"));
+  const auto V = Valores(Antes(p.enunciado, "& L"));
+  const auto T = Valores(Antes(p.enunciado, "& °C"));
+  switch (v) {
+    case 1:
+      ASSERT_TRUE(P.size() == 1 && V.size() == 2 && T.size() == 2) << d;
+      EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
+      EXPECT_GT(std::fabs(V[1] - V[0]), 4) << d;
+      EXPECT_TRUE(
+          ALaCifra(Uno(p.solucion, "& atm"), P[0] * V[0] * (T[1] + 273) / ((T[0] + 273) * V[1])))
+          << d;
+      break;
+    case 2:
+      ASSERT_TRUE(P.size() == 1 && V.size() == 2) << d;
+      EXPECT_GT(std::fabs(V[1] - V[0]), 4) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), P[0] * V[0] / V[1])) << d;
+      break;
+    case 3:
+      ASSERT_TRUE(P.size() == 2 && T.size() == 1) << d;
+      EXPECT_GT(std::fabs(P[1] - P[0]), 8) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& °C"), (T[0] + 273) * P[1] / P[0] - 273)) << d;
+      break;
+    default:
+      ASSERT_TRUE(V.size() == 1 && T.size() == 2) << d;
+      EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& L"), V[0] * (T[1] + 273) / (T[0] + 273))) << d;
+      break;
+  }
+}
+
+void GasIdeal(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  constexpr double R = 0.082;
+  const auto atm = Valores(Antes(e, "& atm")), mmHg = Valores(Antes(e, "& mmHg"));
+  const double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
+  const auto t = Valores(Antes(e, "& °C"));
+  ASSERT_EQ(t.size(), 1u) << d;
+  const double T = t[0] + 273;
+  const auto f = FormulasEntreParentesis(e);
+  const double M1 = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  auto uno = [&](const char* u) { return Uno(e, u).valor; };
+  switch (v) {
+    case 1:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " L"), uno("& mol") * R * T / P)) << d;
+      break;
+    case 2: {
+      const auto V = Antes(p.solucion, " L");
+      ASSERT_EQ(V.size(), 2u) << d;
+      const double n = uno("& g") / M1;
+      EXPECT_TRUE(ALaCifra(V[0], n * R * T / P)) << d;
+      EXPECT_TRUE(ALaCifra(V[1], n * 22.4)) << d;
+      break;
+    }
+    case 3:
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/L").valor, M1 * P / (R * T))) << d;
+      break;
+    case 4: {
+      const double m = uno("& g"), V = uno("& L");
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g/mol"), m * R * T / (P * V))) << d;
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/L").valor, m / V)) << d;
+      break;
+    }
+    case 5:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g/mol"), uno("& g/L") * R * T / P)) << d;
+      break;
+    case 6:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), uno("& mol") * R * T / uno("& L"))) << d;
+      break;
+    case 7:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), uno("& g") / M1 * R * T / uno("& L"))) << d;
+      break;
+    case 8:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g"), P * uno("& L") * M1 / (R * T))) << d;
+      break;
+    case 9: {
+      const auto m = Valores(Antes(e, "& g"));
+      ASSERT_TRUE(m.size() == 2 && f.size() == 2) << d;
+      EXPECT_NE(f[0], f[1]) << d;
+      const double n = m[0] / M1 + m[1] / MasaMolar(f[1], kEnteras);
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), n * R * T / uno("& L"))) << d;
+      break;
+    }
+    default:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " mol"), P * uno("& L") / (R * T))) << d;
+      break;
+  }
+}
+
+// ---- Colligative properties ---------------------------------------------------
+
+void Crioscopia(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  const auto f = FormulasEntreParentesis(e);
+  const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  const auto temperatura = Antes(e, "& °C");
+  const auto masa = Antes(e, "& g");
+  const auto agua = Antes(e, "& mL");
+  const double t = temperatura.empty() ? NAN : temperatura[0].valor;
+  const double ms = masa.empty() ? NAN : masa[0].valor;
+  const double kg = agua.empty() ? NAN : agua[0].valor / 1000;
+  const double respuesta =
+      Antes(p.solucion, v == 4 || v == 8 ? " g/mol" : (v == 2 || v == 6 ? " g" : " °C"))
+          .at(0)
+          .valor;
+  switch (v) {
+    case 1:
+      EXPECT_TRUE(Reproduce(respuesta, 100 - t * 0.52 / 1.86, 5)) << d;
+      break;
+    case 2:
+      EXPECT_LE(t, -3) << d;
+      EXPECT_TRUE(ALaCifra(Antes(p.solucion, " g")[0], -t / 1.86 * kg * M)) << d;
+      break;
+    case 3:
+      EXPECT_GE(respuesta, 103) << d;
+      EXPECT_TRUE(Reproduce(respuesta, 100 + 0.52 * ms / M / kg, 5)) << d;
+      break;
+    case 4:
+      EXPECT_TRUE(Reproduce(respuesta, ms / (-t / 1.86 * kg))) << d;
+      break;
+    case 5:
+      EXPECT_TRUE(Reproduce(respuesta, -(t - 100) * 1.86 / 0.52, 3)) << d;
+      break;
+    case 6:
+      EXPECT_NE(M, 180) << d;  // glucose never reaches 3 °C here
+      EXPECT_GE(t, 103) << d;
+      EXPECT_TRUE(ALaCifra(Antes(p.solucion, " g")[0], (t - 100) / 0.52 * kg * M)) << d;
+      break;
+    case 7:
+      EXPECT_LE(respuesta, -3) << d;
+      EXPECT_TRUE(Reproduce(respuesta, -1.86 * ms / M / kg, 3)) << d;
+      break;
+    default:
+      EXPECT_TRUE(Reproduce(respuesta, ms / ((t - 100) / 0.52 * kg))) << d;
+      break;
+  }
+}
+
+void Osmotica(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  constexpr double R = 0.082057;
+  const auto f = FormulasEntreParentesis(e);
+  const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  const auto t = Antes(e, "& °C");
+  ASSERT_FALSE(t.empty()) << d;
+  const double T = t[0].valor + 273.15;
+  const auto masas = Valores(Antes(e, "& g"));
+  ASSERT_FALSE(masas.empty()) << d;
+  const double ms = masas[0];
+  if (v <= 2) {
+    const double L = Uno(e, "& mL").valor / 1000;
+    const std::string& conPresion = v == 1 ? p.solucion : e;
+    const auto mm = Antes(conPresion, "& mmHg"), atm = Antes(conPresion, "& atm");
+    ASSERT_EQ(mm.size() + atm.size(), 1u) << d;
+    const double piAtm = mm.empty() ? atm[0].valor : mm[0].valor / 760;
+    EXPECT_TRUE(piAtm * 760 >= 99.5 && piAtm <= 30.05) << d;
+    if (!mm.empty()) {
+      EXPECT_LT(mm[0].valor, 600) << d;
+    }
+    if (v == 1) {
+      const double pi = ms / M / L * R * T;
+      EXPECT_TRUE(Reproduce(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
+          << d;
+    } else {
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/mol").valor, ms / (piAtm / (R * T) * L))) << d;
+    }
+  } else {
+    ASSERT_EQ(masas.size(), 2u) << d;
+    const double moles = masas[1] / 18;
+    const auto presiones = Valores(Antes(e, "& mmHg"));
+    const double P0 = presiones.back();
+    if (v == 3) {
+      const double x = (ms / M) / (ms / M + moles);
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, " mmHg").valor, x * P0)) << d;
+      EXPECT_GE(Uno(p.solucion, " mmHg").valor, 2) << d;
+    } else {
+      ASSERT_EQ(presiones.size(), 2u) << d;
+      const double x = presiones[0] / P0;
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/mol").valor, ms / (x * moles / (1 - x)))) << d;
+    }
+  }
+}
+
+// ---- Formula units ------------------------------------------------------------
+
+// The lettered items of a list: letter and text up to the next item.
+std::map<char, std::string> Apartados(const std::string& t) {
+  static const std::regex item("&\\+B([a-z])\\)&-B (.*?)(?=&SP=|&LF|$)");
+  std::map<char, std::string> out;
+  for (std::sregex_iterator it(t.begin(), t.end(), item), fin; it != fin; ++it)
+    out[std::string((*it)[1])[0]] = (*it)[2];
+  return out;
+}
+
+void MasaMoles(const Problema& p, const std::string& d) {
+  constexpr double NA = 6.0221415e23;
+  const auto preguntas = Apartados(p.enunciado), respuestas = Apartados(p.solucion);
+  ASSERT_EQ(preguntas.size(), respuestas.size()) << d;
+  std::set<std::string> vistas;
+  for (const auto& [letra, pregunta] : preguntas) {
+    static const std::regex palabra("(?:^| )([A-Z][A-Za-z0-9_]*)(?= |\\.|$)");
+    std::string formula;
+    for (std::sregex_iterator it(pregunta.begin(), pregunta.end(), palabra), fin; it != fin; ++it)
+      if ((*it)[1] != "The") formula = (*it)[1];
+    EXPECT_TRUE(vistas.insert(formula).second) << d << " repeated " << formula;
+    const double M = MasaMolar(formula, kMasas);
+    const int oxigenos = Atomos(formula)["O"];
+    static const std::regex dato(
+        "(-?[0-9]+(?:&\\.[0-9]+)?(?:&E[0-9]+)?)(& g of|& mol of| molecules| oxygen atoms)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(pregunta, m, dato)) << d << " " << pregunta;
+    const double x = LeerNumero(m[1]);
+    const std::string clase = m[2];
+    double n = clase == "& g of"       ? x / M
+               : clase == "& mol of"   ? x
+               : clase == " molecules" ? x / NA
+                                       : x / oxigenos / NA;
+    const std::string& r = respuestas.at(letra);
+    const double y = LeerNumero(r);
+    if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos) {
+      EXPECT_GT(oxigenos, 0) << d << " " << formula;
+    }
+    if (r.find("& g.") != std::string::npos) {
+      EXPECT_TRUE(Reproduce(y, n * M)) << d << " " << pregunta;
+    } else if (r.find("& mol.") != std::string::npos) {
+      EXPECT_TRUE(Reproduce(y, n)) << d << " " << pregunta;
+    } else if (r.find("& molecules.") != std::string::npos) {
+      EXPECT_TRUE(Reproduce(y, n * NA)) << d << " " << pregunta;
+    } else {
+      ASSERT_NE(r.find("& oxygen atoms."), std::string::npos) << d << r;
+      EXPECT_TRUE(Reproduce(y, n * NA * oxigenos)) << d << " " << pregunta;
+    }
+  }
+}
+
+void Composicion(const Problema& p, const std::string& d) {
+  const auto compuestos = Apartados(p.enunciado), respuestas = Apartados(p.solucion);
+  ASSERT_EQ(compuestos.size(), respuestas.size()) << d;
+  std::set<std::string> vistas;
+  for (const auto& [letra, formula] : compuestos) {
+    EXPECT_TRUE(vistas.insert(formula).second) << d << " repeated " << formula;
+    const double M = MasaMolar(formula, kMasas);
+    std::map<std::string, double> impresos;
+    static const std::regex tanto("([0-9]+(?:&\\.[0-9]+)?)& % ([A-Z][a-z]?)");
+    const std::string& r = respuestas.at(letra);
+    double suma = 0;
+    for (std::sregex_iterator it(r.begin(), r.end(), tanto), fin; it != fin; ++it) {
+      impresos[(*it)[2]] += LeerNumero((*it)[1]);
+      suma += LeerNumero((*it)[1]);
+    }
+    EXPECT_NEAR(suma, 100, 0.03) << d << " " << formula;
+    for (const auto& [s, n] : Atomos(formula))
+      EXPECT_NEAR(impresos[s], n * kMasas.at(s) / M * 100, 0.012)
+          << d << " " << formula << " " << s;
+  }
+}
+
+void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  static const std::regex sol("&SP=10: (\\S+?)(?:,   (\\S+))?&LF");
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(p.solucion, m, sol)) << d << p.solucion;
+  auto emp = Atomos(m[1]);
+  const int c = emp["C"], h = emp["H"], o = emp["O"];
+  EXPECT_EQ(std::gcd(std::gcd(c, h), o), 1) << d;
+  ASSERT_EQ(m[2].matched, v > 1) << d;
+  if (v > 1) {
+    auto mol = Atomos(m[2]);
+    const int f = mol["C"] / c;
+    EXPECT_TRUE(mol["H"] == f * h && mol["O"] == f * o && mol["C"] == f * c) << d;
+    EXPECT_EQ(mol["H"] % 2, 0) << d << " " << m[2];
+    EXPECT_LE(mol["H"], 2 * mol["C"] + 2) << d << " " << m[2];
+  }
+  // The composition the statement gives, as masses of C, H and O.
+  double mC, mH, mO;
+  if (v <= 4) {
+    const auto pc = Valores(Antes(e, "& %"));
+    ASSERT_EQ(pc.size(), 2u) << d;
+    mC = pc[0];
+    mH = pc[1];
+    mO = 100 - mC - mH;
+  } else {
+    const auto g = Valores(Antes(e, "& g"));
+    const bool co2 = e.find("of carbon dioxide") != std::string::npos;
+    const bool h2o = e.find("of water") != std::string::npos;
+    const double total = g.at(0);
+    mC = co2 ? g.at(1) * 12.011 / 44.009 : NAN;
+    mH = h2o ? g.at(co2 ? 2 : 1) * 2.016 / 18.015 : NAN;
+    if (!co2) mC = total - mH;
+    if (!h2o) mH = total - mC;
+    mO = total - mC - mH;
+  }
+  if (o == 0) {
+    EXPECT_NEAR(mO / (mC + mH + mO), 0, 0.002) << d;
+  }
+  const double nC = mC / 12.011, nH = mH / 1.008, nO = mO / 15.999;
+  EXPECT_NEAR(nH / nC, static_cast<double>(h) / c, 0.01 * h / c) << d;
+  if (o > 0) {
+    EXPECT_NEAR(nO / nC, static_cast<double>(o) / c, 0.01 * o / c) << d;
+  }
+  // The second clue gives the factor.
+  if (v == 1) return;
+  const double Memp = 12.011 * c + 1.008 * h + 15.999 * o;
+  const double fMol = Atomos(m[2])["C"] / static_cast<double>(c);
+  double Mmol;
+  if (v == 2) {
+    Mmol = Uno(e, "& g/mol").valor;
+  } else {
+    const double T = Uno(e, "& °C").valor + 273.15, P = Uno(e, "& atm").valor;
+    if (v == 3 || v == 5) {
+      const auto L = Antes(e, "& L"), mL = Antes(e, "& mL");
+      const double V = L.empty() ? mL.at(0).valor / 1000 : L[0].valor;
+      Mmol = Antes(e, "& g").back().valor * 0.082057 * T / (P * V);
+    } else {
+      Mmol = Uno(e, "& g/L").valor * 0.082057 * T / P;
+    }
+  }
+  EXPECT_NEAR(Mmol / Memp, fMol, 0.015 * fMol) << d;
+}
+
+// ---- Solutions ---------------------------------------------------------------
+
+struct AcidoBase {
+  const char* formula;
+  double (*densidad)(double);
+  double maximo;
+};
+const std::map<std::string, AcidoBase> kAcidosBases = {
+    {"sulfuric acid", {"H_2SO_4", DensidadH2SO4, 50}},
+    {"phosphoric acid", {"H_3PO_4", DensidadGeneral, 50}},
+    {"hydrogen bromide", {"HBr", DensidadGeneral, 48}},
+    {"phosphonic acid (phosphorous acid)", {"H_3PO_3", DensidadGeneral, 50}},
+    {"nitric acid", {"HNO_3", DensidadHNO3, 50}},
+    {"hydrochloric acid", {"HCl", DensidadHCl, 37}},
+    {"sodium hydroxide", {"NaOH", DensidadNaOH, 50}},
+    {"potassium hydroxide", {"KOH", DensidadKOH, 50}},
+    {"perchloric acid", {"HClO_4", DensidadGeneral, 50}},
+    {"ammonia", {"NH_3", DensidadNH3, 30}},
+};
+
+// The acid or base of the statement, and its molar mass from the atomic
+// masses the statement gives.
+const AcidoBase* Soluto(const std::string& e, double* M) {
+  const AcidoBase* hallado = nullptr;
+  for (const auto& [nombre, fila] : kAcidosBases)
+    if (e.find(nombre) != std::string::npos) hallado = &fila;
+  if (!hallado) return nullptr;
+  std::map<std::string, double> masas;
+  static const std::regex par("([A-Z][a-z]?)=([0-9]+(?:&\\.[0-9]+)?)");
+  for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
+    masas[(*it)[1]] = LeerNumero((*it)[2]);
+  *M = masas.empty() ? NAN : MasaMolar(hallado->formula, masas);
+  return hallado;
+}
+
+void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  const auto g = Valores(Antes(e, "& g"));
+  auto dato = [&](const char* u) { return Uno(e, u).valor; };
+  const auto sol_g = Antes(p.solucion, "& g");
+  switch (v) {
+    case 1:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), g.at(0) / (g.at(0) + g.at(1)) * 100)) << d;
+      break;
+    case 2: {
+      const double md = g.at(0), w = dato("& %");
+      ASSERT_EQ(sol_g.size(), 2u) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], md - md * w / 100)) << d;
+      break;
+    }
+    case 3: {
+      const double md = dato("& mL") * dato("& g/mL"), ms = md * dato("& %") / 100;
+      ASSERT_EQ(sol_g.size(), 3u) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], ms, 2)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], md - ms, 3)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[2], md)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / dato("& mL") * 1000)) << d;
+      break;
+    }
+    case 4: {
+      const double ms = g.at(0), md = g.at(0) + g.at(1);
+      const Numero V = Uno(p.solucion, "& mL");
+      EXPECT_TRUE(ALaCifra(V, md / dato("& g/mL"))) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / md * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / V.valor * 1000)) << d;
+      break;
+    }
+    case 5: {
+      const double md = g.at(0) * 100 / dato("& %");
+      ASSERT_EQ(sol_g.size(), 2u) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], md - g.at(0), 2)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], md)) << d;
+      break;
+    }
+    case 6: {
+      const double V = dato("& mL"), ms = dato("& g/L") * V / 1000;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g"), ms)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (V * dato("& g/mL")) * 100, 2)) << d;
+      break;
+    }
+    default: {
+      const double ms = g.at(0), md = g.at(0) + g.at(1);
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / md * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / dato("& mL") * 1000)) << d;
+      break;
+    }
+  }
+}
+
+void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  double M = NAN;
+  const AcidoBase* soluto = Soluto(e, &M);
+  ASSERT_TRUE(soluto && std::isfinite(M)) << d << e;
+  const auto g = Valores(Antes(e, "& g"));
+  auto dato = [&](const char* u) { return Uno(e, u).valor; };
+  auto respuesta = [&](const char* u) { return Uno(p.solucion, u); };
+  // Masses above 1000 g keep one decimal, so two chained roundings may add up.
+  const double holgura = 3;
+  switch (v) {
+    case 1:
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), g.at(0) / M / dato("& mL") * 1000)) << d;
+      break;
+    case 2:
+      EXPECT_TRUE(ALaCifra(respuesta("& g"), dato("& mol/L") * dato("& mL") / 1000 * M)) << d;
+      break;
+    case 3: {
+      const double n = g.at(0) / M;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / g.at(1) * 1000)) << d;
+      const auto xs = cep_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
+      ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
+      EXPECT_NEAR(xs[0], n / (n + g.at(1) / 18), 0.0005 + 1e-12) << d;  // thousandths
+      break;
+    }
+    case 4: {
+      const double n = g.at(0) / M, m = g.at(0) + g.at(1);
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / (m / dato("& g/mL")) * 1000, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / g.at(1) * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& %"), g.at(0) / m * 100)) << d;
+      break;
+    }
+    case 5: {
+      const double w = dato("& %");
+      EXPECT_LE(w, soluto->maximo) << d;
+      const double m = dato("& mL") * dato("& g/mL"), ms = m * w / 100, n = ms / M;
+      const auto masas = Antes(p.solucion, "& g");
+      ASSERT_EQ(masas.size(), 2u) << d;
+      EXPECT_TRUE(ALaCifra(masas[0], ms, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(masas[1], m - ms, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / (m - ms) * 1000, holgura)) << d;
+      EXPECT_NEAR(dato("& g/mL"), soluto->densidad(w), 0.0005 + 1e-12) << d;
+      break;
+    }
+    case 6: {
+      const double ms = g.at(0), m = dato("& mL") * dato("& g/mL"), n = ms / M;
+      EXPECT_TRUE(ALaCifra(respuesta("& g"), m - ms, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
+      break;
+    }
+    case 7:
+      EXPECT_TRUE(
+          ALaCifra(respuesta("& mol/L"), g.at(0) * dato("& %") / 100 / M / dato("& mL") * 1000))
+          << d;
+      break;
+    case 8:
+      EXPECT_TRUE(
+          ALaCifra(respuesta("& %"), dato("& mol/L") * dato("& mL") / 1000 * M / g.at(0) * 100))
+          << d;
+      break;
+    default:
+      EXPECT_TRUE(
+          ALaCifra(respuesta("& g"), dato("& mol/L") * dato("& mL") / 1000 * M / dato("& %") * 100))
+          << d;
+      break;
+  }
+}
+
+void Dilucion(const Problema& p, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  double M = NAN;
+  const AcidoBase* soluto = Soluto(e, &M);
+  ASSERT_TRUE(soluto) << d << e;
+  EXPECT_EQ(std::isfinite(M), v <= 4) << d;  // the last form needs no atomic masses
+  const auto mL = Valores(Antes(e, "& mL"));
+  const auto molar = Valores(Antes(e, "& M"));
+  const auto tanto = Valores(Antes(e, "& %"));
+  const auto den = Antes(e, "& g/mL");
+  if (!den.empty()) {
+    // A commercial solution: within the solubility, with its own density.
+    EXPECT_LE(tanto.at(0), soluto->maximo) << d;
+    EXPECT_NEAR(den[0].valor, soluto->densidad(tanto.at(0)), 0.0005 + 1e-12) << d;
+  }
+  switch (v) {
+    case 1: {
+      const double n = mL.at(0) * den.at(0).valor * tanto.at(0) / 100 / M;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& M"), n / mL.at(1) * 1000, 3)) << d;
+      break;
+    }
+    case 2:
+      EXPECT_TRUE(
+          ALaCifra(Uno(p.solucion, "& g"), molar.at(0) * mL.at(0) / 1000 * M * 100 / tanto.at(0)))
+          << d;
+      break;
+    case 3:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"),
+                           molar.at(0) * mL.at(0) / 1000 * M * 100 / tanto.at(0) / den.at(0).valor))
+          << d;
+      break;
+    case 4:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"), molar.at(1) * mL.at(0) / molar.at(0))) << d;
+      break;
+    default:
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"),
+                           Uno(e, "& g").valor * tanto.at(1) / tanto.at(0) / den.at(0).valor))
+          << d;
+      break;
+  }
+}
+
+class Soak : public DisTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
+  const int tipo = GetParam();
+  const int formas[] = {0, 7, 9, 5, 4, 8, 1, 1, 6, 10, 4};
+  for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+    const int variante = (semilla * 7919) % 10000;
+    const int apartados = semilla % 31;
+    const Problema p = Generar(Codigo(tipo, variante, apartados), static_cast<uint64_t>(semilla));
+    const int v = tipo <= 10 ? variante % formas[tipo] + 1 : 0;
+    const std::string d = "type " + std::to_string(tipo) + " variant " + std::to_string(variante) +
+                          " items " + std::to_string(apartados) + " seed " +
+                          std::to_string(semilla) + "\n" + p.enunciado + "\n" + p.solucion;
+    ASSERT_TRUE(p.textosOK) << d;
+    ASSERT_FALSE(p.enunciado.empty() || p.solucion.empty()) << d;
+    EXPECT_EQ(FallosMarkup(p.enunciado), "") << d;
+    EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
+    EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
+    switch (tipo) {
+      case 1:
+        ConcentracionMasica(p, v, d);
+        break;
+      case 2:
+        ConcentracionMolar(p, v, d);
+        break;
+      case 3:
+        Dilucion(p, v, d);
+        break;
+      case 4:
+        LeyesGases(p, v, d);
+        break;
+      case 5:
+        Crioscopia(p, v, d);
+        break;
+      case 6:
+        MasaMoles(p, d);
+        break;
+      case 7:
+        Composicion(p, d);
+        break;
+      case 8:
+        FormulaEmpirica(p, variante % 6 + 1, d);
+        break;
+      case 9:
+        GasIdeal(p, v, d);
+        break;
+      case 10:
+        Osmotica(p, v, d);
+        break;
+      case 18:
+        comun_test::ComprobarHuecos(p, true, d);
+        break;
+      case 19:
+        comun_test::ComprobarHuecos(p, true, d);
+        break;
+      case 20:
+      case 21:
+        comun_test::ComprobarHuecos(p, false, d);
+        break;
+      default:
+        comun_test::ComprobarCompuesta(p, d);
+        break;
+    }
+    if (tipo == 6 || tipo == 7 || tipo >= 11) {
+      const int maximo = tipo <= 7 ? 20 : (tipo <= 17 ? 8 : 26);
+      const int esperados = std::min(std::max(apartados, 2), maximo);
+      EXPECT_EQ(comun_test::ContarApartados(p.enunciado), esperados) << d;
+    }
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(TodosLosTipos, Soak, ::testing::Range(1, 22));
+
+}  // namespace

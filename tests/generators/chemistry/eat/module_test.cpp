@@ -1,0 +1,209 @@
+// ANEU_QUIM_EAT on the shared dispatcher: its catalogue answer, the
+// problem dispatch, the hosted types, the list sizes and the worked examples.
+#include <string>
+
+#include "core/common_texts.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "generators/chemistry/eat/eat_module.h"
+#include "generators/common/common_module.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using cep_test::CepTest;
+using eat_test::Codigo;
+using eat_test::Cuenta;
+using eat_test::Generar;
+using eat_test::Problema;
+
+class ModuloEat : public CepTest {};
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+TEST_F(ModuloEat, CatalogueHasTheTopicHeaderAndThirteenTypes) {
+  Generador().MaxApartados = "7";  // left by another module
+  std::string enunciado = "kept", solucion = "kept too";
+  const std::string respuesta = GenerarProblema(ModuloEAT(), "", enunciado, solucion, true);
+  EXPECT_EQ(enunciado, "kept");
+  EXPECT_EQ(solucion, "kept too");
+  ASSERT_EQ(respuesta.substr(0, 14), "ANEU_QUIM_EAT:");
+  ASSERT_EQ(respuesta.size(), 14u + 14 * 400u);
+  auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
+  const std::string asignatura = Relleno("Chemistry", 65);
+  const std::string tema = Relleno("Atomic and molecular structure", 80);
+  EXPECT_EQ(registro(0), "850000" + asignatura + tema + std::string(80, ' ') + "5000000" +
+                             std::string(160, ' ') + "\r\n");
+  struct Tipo {
+    const char* subtema;
+    char clase;
+    const char* maximo;
+  };
+  const Tipo tipos[13] = {{"040", '3', "000"}, {"120", '3', "000"}, {"140", '3', "000"},
+                          {"060", '3', "000"}, {"110", '2', "008"}, {"160", '2', "027"},
+                          {"020", '2', "010"}, {"080", '3', "000"}, {"280", '3', "000"},
+                          {"340", '3', "000"}, {"150", '3', "000"}, {"015", '2', "010"},
+                          {"100", '2', "027"}};
+  for (int tipo = 1; tipo <= 13; ++tipo) {
+    const std::string r = registro(tipo);
+    const Tipo& t = tipos[tipo - 1];
+    SCOPED_TRACE(r);
+    EXPECT_EQ(r.substr(0, 6), std::string("850") + t.subtema);
+    EXPECT_EQ(r.substr(6, 65), asignatura);
+    EXPECT_EQ(r.substr(71, 80), tema);
+    EXPECT_EQ(r.substr(151, 80), Relleno(GetL_QUI("S_EAT_" + std::to_string(tipo), 0), 80));
+    EXPECT_NE(r[151], ' ');
+    EXPECT_EQ(r[231], t.clase);
+    EXPECT_EQ(std::stoi(r.substr(232, 3)), tipo);
+    EXPECT_EQ(r.substr(235, 3), t.maximo);
+    EXPECT_NE(r[238], ' ');  // a description
+  }
+}
+
+TEST_F(ModuloEat, TypesOutsideTheTableGiveTheNoRoutineStatement) {
+  Comunes().TxtError_in_module = "Error in module";
+  Comunes().TxtError_no_routine = "No routine for type ";
+  for (const char* tipo : {"000", "014"}) {
+    std::string e, s;
+    EXPECT_EQ(GenerarProblema(ModuloEAT(), std::string(tipo) + "0000001000000", e, s, false), "");
+    EXPECT_EQ(
+        e, std::string("<Error in module ANEU__QUIM__EAT:. No routine for type ") + tipo + ">&LF");
+    EXPECT_EQ(s, "&LF");
+  }
+}
+
+// A hosted type gives exactly what the shared generator gives for the same
+// code and seed; the nuclear reactions list sees the limit 27 (so 26 items).
+TEST_F(ModuloEat, HostedTypesAreTheSharedGeneratorsUnchanged) {
+  const int pares[5][2] = {{2, 14}, {3, 16}, {6, 12}, {9, 15}, {10, 13}};
+  for (const auto& par : pares) {
+    for (int variante : {0, 7, 31}) {
+      const Problema p = Generar(par[0], variante, 5, 30);
+      SharedRandom().UseFixedSeed(5);
+      std::string e, s;
+      GenerarProblemaComun(Codigo(par[1], variante, 30), e, s, false);
+      EXPECT_TRUE(p.textosOK) << par[0];
+      EXPECT_FALSE(p.enunciado.empty());
+      EXPECT_EQ(p.enunciado, e) << par[0];
+      EXPECT_EQ(p.solucion, s) << par[0];
+    }
+  }
+  EXPECT_EQ(Cuenta(Generar(6, 0, 1, 30).solucion, "&+B"), 26);
+}
+
+TEST_F(ModuloEat, ListsHaveTheirItemCounts) {
+  struct Caso {
+    int tipo, apartados, items;
+    const char* marca;  // one per item in the solution
+  };
+  const Caso casos[] = {{5, 0, 2, "Q_GM_"},         {5, 1, 2, "Q_GM_"},
+                        {5, 20, 8, "Q_GM_"},        {13, 1, 2, "Q_LW_"},
+                        {13, 20, 20, "Q_LW_"},      {13, 30, 26, "Q_LW_"},
+                        {7, 1, 2, "&SP=10:   "},    {7, 15, 10, "&SP=10:   "},
+                        {12, 10, 10, "&SP=10:   "}, {6, 3, 3, ")&-B"}};
+  for (uint64_t semilla : {1u, 2u, 3u}) {
+    for (const Caso& c : casos) {
+      const Problema p = Generar(c.tipo, 4, semilla, c.apartados);
+      EXPECT_EQ(Cuenta(p.solucion, c.marca), c.items) << c.tipo << " " << c.apartados;
+    }
+  }
+  // Five Lewis pictures: one full row of four, then the fifth alone.
+  const Problema p = Generar(13, 0, 9, 5);
+  EXPECT_EQ(Cuenta(p.solucion, "&LF&LF&LF&LF"), 2);
+  EXPECT_EQ(p.solucion.find("&SP=10:&+Be)&-B &SP=13:#IMG('Q_LW_") != std::string::npos, true);
+  const std::string fin = "DYmm=-22:#IMG)&LF&LF&LF&LF";
+  EXPECT_EQ(p.solucion.substr(p.solucion.size() - fin.size()), fin);
+  // An odd number of molecules ends the statement's last line after one item.
+  EXPECT_NE(p.enunciado.find(").&LF&LF"), std::string::npos);
+}
+
+TEST_F(ModuloEat, ElectronConfigurationsOfWorkedExamples) {
+  struct Caso {
+    int z;
+    const char* configuracion;
+    int periodo, grupo;
+  };
+  const Caso casos[] = {
+      {1, "1&+Is&-I^ ^1  ", 1, 1},
+      {2, "1&+Is&-I^ ^2  ", 1, 18},
+      {18, "1&+Is&-I^ ^2  2&+Is&-I^ ^2  2&+Ip&-I^ ^6  3&+Is&-I^ ^2  3&+Ip&-I^ ^6  ", 3, 18},
+      {19, "[Ar]  4&+Is&-I^ ^1  ", 4, 1},
+      {26, "[Ar]  3&+Id&-I^ ^6  4&+Is&-I^ ^2  ", 4, 8},
+      {30, "[Ar]  3&+Id&-I^ ^1^0  4&+Is&-I^ ^2  ", 4, 12},
+      {35, "[Ar]  3&+Id&-I^ ^1^0  4&+Is&-I^ ^2  4&+Ip&-I^ ^5  ", 4, 17},
+      {71, "[Xe]  4&+If&-I^ ^1^4  5&+Id&-I^ ^1  6&+Is&-I^ ^2  ", 6, 3},
+      // The real ground states where the filling order does not give them.
+      {24, "[Ar]  3&+Id&-I^ ^5  4&+Is&-I^ ^1  ", 4, 6},
+      {29, "[Ar]  3&+Id&-I^ ^1^0  4&+Is&-I^ ^1  ", 4, 11},
+      {42, "[Kr]  4&+Id&-I^ ^5  5&+Is&-I^ ^1  ", 5, 6},
+      {46, "[Kr]  4&+Id&-I^ ^1^0  ", 5, 10},
+      {79, "[Xe]  4&+If&-I^ ^1^4  5&+Id&-I^ ^1^0  6&+Is&-I^ ^1  ", 6, 11},
+  };
+  for (const Caso& c : casos) {
+    int periodo = 0, l = 0, e = 0;
+    EXPECT_EQ(eat::ConfiguracionElectronica(c.z, periodo, l, e), c.configuracion) << c.z;
+    EXPECT_EQ(periodo, c.periodo) << c.z;
+    EXPECT_EQ(eat::GrupoElemento(c.z), c.grupo) << c.z;
+  }
+  int periodo = 0, l = 0, e = 0;
+  eat::ConfiguracionElectronica(57, periodo, l, e);
+  EXPECT_EQ(l, 3);  // lanthanum fills 4f first by the rule: never asked
+}
+
+TEST_F(ModuloEat, IsotopeWorkedExamples) {
+  int directas = 0;
+  for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
+    const Problema p = Generar(11, 0, semilla);
+    EXPECT_NE(p.enunciado.find("Li-6 (6&.0151223"), std::string::npos);
+    if (p.enunciado.find("7&.59& % Li-6 (6&.0151223& u) and 92&.41& % Li-7 (7&.016004& u)") !=
+        std::string::npos) {
+      ++directas;
+      EXPECT_EQ(p.solucion, "&SP=10: 6&.94004 u.&LF");
+    } else {
+      // The abundances follow from the average mass as printed.
+      EXPECT_NE(p.enunciado.find("6&.94004& u"), std::string::npos);
+      EXPECT_EQ(p.solucion, "&SP=10: 7&.59& % Li-6 and 92&.41& % Li-7.&LF");
+    }
+  }
+  EXPECT_GT(directas, 0);
+  EXPECT_LT(directas, 20);
+  for (int variante : {26, 53}) {
+    const Problema p = Generar(11, variante, 1);
+    EXPECT_NE(p.enunciado.find("1&.4& % Pb-204"), std::string::npos);
+    EXPECT_NE(p.enunciado.find("24&.1& % Pb-206 (205&.97445& u),  22&.1& % Pb-207"),
+              std::string::npos);
+  }
+  const Problema k = Generar(11, 11, 1);  // potassium: 0.0117 % of K-40
+  EXPECT_NE(k.enunciado.find("0&.0117& % K-40"), std::string::npos);
+  const Problema ne = Generar(11, 1, 1);
+  EXPECT_NE(ne.enunciado.find("(19&.99244& u)"), std::string::npos);
+}
+
+TEST_F(ModuloEat, CarbonIsNamedWithoutTheRemarkOfItsSolid) {
+  const Problema p = Generar(11, 7, 1);
+  EXPECT_NE(p.enunciado.find(" carbon "), std::string::npos) << p.enunciado;
+  EXPECT_EQ(p.enunciado.find("graphite"), std::string::npos);
+  EXPECT_NE(p.enunciado.find("C-12 (12"), std::string::npos);  // mass number of exactly 12 u
+}
+
+TEST_F(ModuloEat, TextsLoadCleanAndFitTheCatalogue) {
+  testing_support::RecordMessages mensajes;
+  LoadIdiomaMGE("QUI");
+  EXPECT_TRUE(mensajes->shown.empty());
+  for (int tipo = 1; tipo <= 13; ++tipo) {
+    const std::string titulo = GetL_QUI("S_EAT_" + std::to_string(tipo), 0);
+    const std::string descripcion = GetL_QUI("D_EAT_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_LE(titulo.size(), 80u);
+    EXPECT_FALSE(descripcion.empty());
+    EXPECT_LE(descripcion.size(), 160u);
+  }
+}
+
+}  // namespace

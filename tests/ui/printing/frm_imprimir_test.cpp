@@ -1,0 +1,260 @@
+// The print options dialog: its two modes, the copies box, the checks of
+// Print, Cancel and the printer choice, and its texts.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "tests/ui/printing/print_fixture.h"
+#include "ui/startup/picture_button.h"
+
+namespace {
+
+void Key(QWidget& w, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(&w, &press);
+}
+
+class DialogTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    Comunes().TxtFile_Print = "&Print";
+    Comunes().TxtBut_Cancel = "&Cancel";
+  }
+  // Where a PDF file goes, when the dialog prints to one (the machine
+  // may have no printer).
+  void PdfAnswers(int n) {
+    for (int i = 0; i < n; ++i) dialogs_.save_answers.push_back(work_.path() / "out.pdf");
+  }
+  std::unique_ptr<frmImprimir> Dialog(int32_t current_page = 1) {
+    return std::make_unique<frmImprimir>(nullptr, kPaginasConMarca, current_page);
+  }
+  std::string LastMessage() {
+    return messages_->shown.empty() ? "<none>" : messages_->shown.back().text;
+  }
+};
+
+TEST_F(DialogTest, TheOpenCollectionModeShowsNoFilesAndStartsWithItsDefaults) {
+  Impresion().ImpresionAceptada = true;
+  auto d = Dialog();
+  EXPECT_EQ(d->size(), QSize(624, 356));
+  EXPECT_FALSE(Impresion().ImpresionAceptada);
+  EXPECT_TRUE(d->List1().isHidden());
+  EXPECT_EQ(d->Text1().text(), " 1");
+  EXPECT_TRUE(d->Option(1).isChecked());
+  EXPECT_TRUE(d->ChkCOLLATE().isChecked());
+  EXPECT_FALSE(d->ImgCOLLATE(1).isHidden());
+  EXPECT_TRUE(d->ImgCOLLATE(0).isHidden());
+  d->ChkCOLLATE().setChecked(false);
+  EXPECT_TRUE(d->ImgCOLLATE(1).isHidden());
+  EXPECT_FALSE(d->ImgCOLLATE(0).isHidden());
+  // The printers of the system, then the PDF file.
+  EXPECT_EQ(d->Combo1().count(), QPrinterInfo::availablePrinterNames().size() + 1);
+  EXPECT_EQ(d->Combo1().itemText(d->Combo1().count() - 1), "PDF file");
+}
+
+TEST_F(DialogTest, FolderModeListsTheFilesByNameAndReturnsTheChoiceByName) {
+  AjustesImpresion& a = Impresion();
+  a.NumArchivosCarpeta = 3;
+  a.CarpetaColecciones = work_.path();
+  a.ArchivosCarpeta[1] = "b.col";
+  a.ArchivosCarpeta[2] = "a.col";
+  a.ArchivosCarpeta[3] = "c.col";
+  PdfAnswers(2);
+  auto d = Dialog();
+  EXPECT_EQ(d->height(), 570);
+  ASSERT_FALSE(d->List1().isHidden());
+  ASSERT_EQ(d->List1().count(), 3);
+  EXPECT_EQ(d->List1().item(0)->text(), "a.col");
+  EXPECT_EQ(d->List1().selectedItems().size(), 3);
+  d->List1().item(0)->setSelected(false);
+  d->cmdImprimir_Click();
+  ASSERT_TRUE(a.ImpresionAceptada);
+  EXPECT_TRUE(a.ArchivosElegidos[1]);
+  EXPECT_FALSE(a.ArchivosElegidos[2]);
+  EXPECT_TRUE(a.ArchivosElegidos[3]);
+
+  auto again = Dialog();
+  again->Cmd_SEL_Click(1);  // none
+  again->Cmd_SEL_Click(2);  // invert: all
+  again->List1().item(2)->setSelected(false);
+  again->cmdImprimir_Click();
+  EXPECT_FALSE(a.ArchivosElegidos[3]);
+  EXPECT_TRUE(a.ArchivosElegidos[1] && a.ArchivosElegidos[2]);
+}
+
+TEST_F(DialogTest, TheCopiesBoxTakesDigitsOnlyAndTheArrowsCount) {
+  auto d = Dialog();
+  QLineEdit& copies = d->Text1();
+  Key(copies, Qt::Key_Up);
+  EXPECT_EQ(copies.text(), "2");
+  copies.setText("1");
+  Key(copies, Qt::Key_Down);
+  EXPECT_EQ(copies.text(), "1");
+  copies.setText("1999");
+  Key(copies, Qt::Key_Up);
+  EXPECT_EQ(copies.text(), "1999");
+  EXPECT_EQ(d->VScroll1().value(), 1999);
+
+  copies.setText("");
+  EXPECT_EQ(copies.text(), "1");
+  copies.selectAll();
+  for (const char* typed : {"x", "-", " ", "3"}) Key(copies, 0, QString::fromLatin1(typed));
+  EXPECT_EQ(copies.text(), "3");
+  Key(copies, Qt::Key_Return);
+  EXPECT_EQ(copies.text(), "3");
+
+  // A number the spinner cannot take gives way to its value on leaving.
+  copies.setText("2500");
+  EXPECT_EQ(d->VScroll1().value(), 3);
+  Q_EMIT copies.editingFinished();
+  EXPECT_EQ(copies.text(), "3");
+  d->VScroll1().setValue(40);
+  EXPECT_EQ(copies.text(), "40");
+}
+
+TEST_F(DialogTest, PrintRefusesTheFirstFaultAndLeavesTheWindowAsTheUserLeftIt) {
+  struct Case {
+    const char* copies;
+    int option;
+    const char* ranges;
+    int current;
+    const char* message;
+  } cases[] = {
+      {"0", 1, "", 1, "The number of copies must be between 1 and 499."},
+      {"700", 2, "1;2", 1, "The number of copies must be between 1 and 499."},
+      {"2", 2, "", 1, "Type the pages to print, for example 1, 3, 6-9."},
+      {"2", 2, "1;2", 1,
+       "The pages to print may only contain digits, commas and hyphens (for example 1, 3, "
+       "6-9)."},
+      {"2", 2, "199-200", 1, "BadPageInterval"},
+      {"2", 3, "", 0, "BadPageInterval"},
+      {"2", 3, "", 200, "BadPageInterval"},
+  };
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    auto d = Dialog(c.current);
+    d->Text1().setText(c.copies);
+    d->Text2().setText(c.ranges);
+    d->Option(c.option).setChecked(true);
+    d->cmdImprimir_Click();
+    const std::string shown = LastMessage();
+    EXPECT_EQ(shown.rfind("The pages to print are not valid.", 0) == 0 ? "BadPageInterval" : shown,
+              c.message)
+        << c.copies << " / " << c.ranges;
+    EXPECT_EQ(messages_->shown.size(), 1u);
+    EXPECT_FALSE(Impresion().ImpresionAceptada);
+    EXPECT_EQ(d->result(), 0);
+    EXPECT_EQ(d->Text2().text().toStdString(), c.ranges);
+  }
+}
+
+TEST_F(DialogTest, TypedRangesChooseTheRangesAndACorrectedAttemptIsAccepted) {
+  auto d = Dialog();
+  d->Text1().setText("499");
+  d->Text2().setText("1, 3, 6-9;");
+  EXPECT_TRUE(d->Option(2).isChecked());
+  d->cmdImprimir_Click();
+  EXPECT_FALSE(Impresion().ImpresionAceptada);
+  d->Text2().setText("1, 3, 6-9");
+  d->ChkCOLLATE().setChecked(false);
+  PdfAnswers(1);
+  d->cmdImprimir_Click();
+  const AjustesImpresion& a = Impresion();
+  ASSERT_TRUE(a.ImpresionAceptada);
+  EXPECT_EQ(d->result(), QDialog::Accepted);
+  EXPECT_EQ(a.NumCopias, 499);
+  EXPECT_FALSE(a.Intercalar);
+  EXPECT_EQ(HojasAImprimir(a.PaginasAImprimir, 199, 1, true),
+            (std::vector<int32_t>{1, 3, 6, 7, 8, 9}));
+}
+
+TEST_F(DialogTest, CancelKeepsTheChosenPrinterAndEscCancels) {
+  auto d = Dialog();
+  QComboBox& printers = d->Combo1();
+  const int pdf = printers.count() - 1;
+  printers.setCurrentIndex(pdf);
+  Q_EMIT printers.activated(pdf);
+  d->CmdCancelar_Click();
+  EXPECT_FALSE(Impresion().ImpresionAceptada);
+  EXPECT_TRUE(Impresion().Impresora.archivo_pdf);
+  EXPECT_EQ(NombreImpresoraActual(), "PDF file");
+
+  auto again = Dialog();
+  EXPECT_EQ(again->Combo1().currentIndex(), pdf);  // the current printer is chosen
+  again->show();
+  Key(*again, Qt::Key_Escape);
+  EXPECT_FALSE(again->isVisible());
+  EXPECT_EQ(again->result(), QDialog::Rejected);
+  EXPECT_FALSE(Impresion().ImpresionAceptada);
+}
+
+TEST_F(DialogTest, ThePdfFileIsAskedForOnPrintAndNoFileKeepsTheWindowOpen) {
+  Impresion().Impresora = DestinoImpresion{true, {}, {}};
+  Coleccion().ArchivoColeccion = work_.path() / "Redox.col";
+  auto d = Dialog();
+  d->cmdImprimir_Click();  // the file dialog is cancelled
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_TRUE(dialogs_.asked[0].save);
+  EXPECT_EQ(dialogs_.asked[0].proposed_name, "Redox.pdf");
+  EXPECT_FALSE(Impresion().ImpresionAceptada);
+
+  dialogs_.save_answers.push_back(work_.path() / "sheet");
+  d->cmdImprimir_Click();
+  EXPECT_TRUE(Impresion().ImpresionAceptada);
+  EXPECT_EQ(Impresion().Impresora.ruta_pdf, work_.path() / "sheet.pdf");
+}
+
+TEST_F(DialogTest, WithoutItsLanguageFileTheDialogKeepsItsOwnCaptions) {
+  std::filesystem::remove(program_.path() / "lang/ENG_WIN_PRI.lmo");
+  auto d = Dialog();
+  EXPECT_EQ(d->windowTitle(), "Print");
+  EXPECT_EQ(d->Label3(0).caption(), "Print");
+  EXPECT_EQ(d->Label3(1).caption(), "Cancel");
+  EXPECT_EQ(d->Option(4).text(), "ODD pages");
+  d->Text1().setText("0");
+  d->cmdImprimir_Click();
+  EXPECT_EQ(LastMessage(), "");
+}
+
+TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead) {
+  auto d = Dialog();
+  EXPECT_EQ(d->windowTitle(), "Print");
+  EXPECT_EQ(d->Label3(0).caption(), "&Print");
+  EXPECT_EQ(d->Option(4).text(), "Odd pages");
+  EXPECT_EQ(d->Option(2).text(), "Pages:");
+  for (const char* key : {"Printer",
+                          "Pages",
+                          "Files",
+                          "AllPages",
+                          "NumberCopies",
+                          "CurrentPage",
+                          "OddPages",
+                          "EvenPages",
+                          "Collate",
+                          "Write_INTERVAL_COMMA",
+                          "Folder",
+                          "Select",
+                          "All_prob",
+                          "None_prob",
+                          "Invert_Sel",
+                          "TooMuchCopies",
+                          "MissingPagesIntervals",
+                          "BadCHARPageInterval",
+                          "BadPageInterval",
+                          "PdfFile",
+                          "PdfFileTitle",
+                          "PrintingPage",
+                          "PrintFailed",
+                          "PagesSent",
+                          "NoPagesSent"}) {
+    EXPECT_NE(IdiomaPRI().GetL_win(key), "") << key;
+  }
+}
+
+}  // namespace

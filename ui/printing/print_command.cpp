@@ -1,0 +1,155 @@
+#include "ui/printing/print_command.h"
+
+#include <QProgressDialog>
+#include <algorithm>
+
+#include "core/collection_state.h"
+#include "core/common_texts.h"
+#include "core/page_drawing.h"
+#include "core/program_state.h"
+#include "engine/engine_state.h"
+#include "platform/qt/qt_text.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "ui/main/form_main.h"
+#include "ui/main/main_texts.h"
+#include "ui/printing/frm_imprimir.h"
+
+namespace {
+
+std::string TextoPRI(const char* clave, const char* defecto) {
+  const std::string t = IdiomaPRI().GetL_win(clave, true);
+  return t.empty() ? std::string(defecto) : t;
+}
+
+// The name of the job in the printer's queue: the collection's file name.
+std::string TituloTrabajo() {
+  const std::filesystem::path& archivo = Coleccion().ArchivoColeccion;
+  return archivo.empty() ? std::string("Quillomar - Chemistry") : archivo.stem().string();
+}
+
+}  // namespace
+
+ComandoImprimir::ComandoImprimir(FormMain& ventana) : ventana_(ventana) {
+  mostrar_dialogo = [this] {
+    const EstadoColeccion& col = Coleccion();
+    frmImprimir dialogo(&ventana_, UltimaPaginaElegible(col.NumPaginas), col.PaginaActual);
+    dialogo.exec();
+  };
+}
+
+ComandoImprimir::~ComandoImprimir() {
+  delete progreso_.data();
+}
+
+void ComandoImprimir::Ejecutar() {
+  ventana_.SuprimirVentanaInicio();
+  EstadoColeccion& col = Coleccion();
+  // Without an installed printer the dialog still offers a PDF file.
+  if (col.NumBloques == 0 || col.Cabecera.NProb == 0 || col.AppOcupada || en_curso_) return;
+  HTFC_Pagina& pg = PaginaHTFC();
+  const double zoom = pg.Zoom;
+  const int16_t pagina = col.PaginaActual;
+
+  AjustesImpresion& a = Impresion();
+  a.NumArchivosCarpeta = 0;
+  mostrar_dialogo();
+  ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
+  if (!a.ImpresionAceptada) return;
+
+  en_curso_ = true;
+  cancelado_ = false;
+  ventana_.HabilitarMandosImpresion(false);
+  ImprimirHojas(HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar));
+  ventana_.HabilitarMandosImpresion(true);
+  col.PaginaActual = pagina;
+  pg.Zoom = zoom;
+  ventana_.Form_Resize();
+  ventana_.DibujarPaginaActual();
+  col.AppOcupada = false;
+  en_curso_ = false;
+}
+
+void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
+  EstadoColeccion& col = Coleccion();
+  HTFC_Pagina& pg = PaginaHTFC();
+  const double zoom = pg.Zoom;
+  const bool habia_impresora = pg.HayImpresora;
+  std::unique_ptr<TrabajoImpresion> trabajo = crear_trabajo(Impresion().Impresora, TituloTrabajo());
+  Surface* superficie = trabajo ? trabajo->Superficie() : nullptr;
+  std::vector<int32_t> enviadas;
+  if (superficie) {
+    pg.HayImpresora = true;
+    EmpezarImpresion(*superficie, [&trabajo] { trabajo->NuevaHoja(); });
+    progreso_ = new QProgressDialog(&ventana_);
+    progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    progreso_->setRange(0, static_cast<int>(hojas.size()));
+    progreso_->setMinimumDuration(0);
+    QObject::connect(progreso_.data(), &QProgressDialog::canceled, [this] { Cancelar(); });
+    progreso_->setCancelButtonText(ToQString(
+        Comunes().TxtBut_Cancel.empty() ? std::string("Cancel") : Comunes().TxtBut_Cancel));
+    progreso_->show();
+    const std::string texto_hoja = TextoPRI("PrintingPage", "Printing page");
+    for (size_t i = 0; i < hojas.size() && !cancelado_; ++i) {
+      const int32_t p = hojas[i];
+      progreso_->setValue(static_cast<int>(i));
+      progreso_->setLabelText(ToQString(texto_hoja + " " + rt::NumTextTrim(p) + "  (" +
+                                        rt::NumTextTrim(static_cast<int32_t>(i + 1)) + "/" +
+                                        rt::NumTextTrim(static_cast<int32_t>(hojas.size())) + ")"));
+      col.PaginaActual = static_cast<int16_t>(p);
+      pg.Zoom = zoom;
+      ventana_.Form_Resize();
+      ventana_.DibujarPaginaActual();
+      col.AppOcupada = true;
+      YieldToEvents();
+      if (cancelado_) break;
+      pg.Zoom = 1.0;
+      ImprimirPagina(p);
+      col.AppOcupada = true;
+      if (trabajo->Fallo()) break;
+      enviadas.push_back(p);
+      if (tras_hoja) tras_hoja(p);
+      YieldToEvents();
+    }
+    TerminarImpresion();
+    pg.Zoom = zoom;
+    pg.HayImpresora = habia_impresora;
+    delete progreso_.data();
+  }
+  // The job ends once, after its last sheet, also when the run stopped. A
+  // job that fails only as it ends has sent nothing.
+  const bool fallo_en_hojas = !superficie || trabajo->Fallo();
+  const bool terminado = superficie && trabajo->Terminar();
+  if (!terminado) AvisarFallo(fallo_en_hojas ? enviadas : std::vector<int32_t>{});
+}
+
+void ComandoImprimir::AvisarFallo(const std::vector<int32_t>& enviadas) const {
+  std::string texto =
+      TextoPRI("PrintFailed", "The printer reported an error; the print job was stopped.");
+  texto += "\r\n";
+  texto += enviadas.empty() ? TextoPRI("NoPagesSent", "No page reached the printer.")
+                            : TextoPRI("PagesSent", "Pages sent to the printer before the error:") +
+                                  " " + ListaPaginas(enviadas);
+  ShowMessage(texto);
+}
+
+std::string ListaPaginas(std::vector<int32_t> paginas) {
+  std::sort(paginas.begin(), paginas.end());
+  paginas.erase(std::unique(paginas.begin(), paginas.end()), paginas.end());
+  std::string texto;
+  for (size_t i = 0; i < paginas.size();) {
+    size_t j = i;
+    while (j + 1 < paginas.size() && paginas[j + 1] == paginas[j] + 1) ++j;
+    if (!texto.empty()) texto += ", ";
+    texto += rt::NumTextTrim(paginas[i]);
+    if (j > i) texto += "-" + rt::NumTextTrim(paginas[j]);
+    i = j + 1;
+  }
+  return texto;
+}
+
+void InstalarImpresion(FormMain& ventana) {
+  static std::unique_ptr<ComandoImprimir> comando;
+  comando = std::make_unique<ComandoImprimir>(ventana);
+  ventana.imprimir = [] { comando->Ejecutar(); };
+}

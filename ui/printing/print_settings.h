@@ -1,0 +1,50 @@
+#pragma once
+// The print settings the print dialog leaves for the print commands, the
+// folder's offered files it lists, and the printer in use. Everything runs
+// on the user-interface thread.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/language_files.h"
+#include "core/page_selection.h"
+
+inline constexpr int kMaxArchivosCarpeta = 511;
+
+// Where a print job goes: an installed printer by its device name, or a
+// PDF file chosen when the dialog is accepted.
+struct DestinoImpresion {
+  bool archivo_pdf = false;
+  std::string impresora;           // device name (UTF-8), when not a PDF file
+  std::filesystem::path ruta_pdf;  // when a PDF file
+};
+
+struct AjustesImpresion {
+  // Results of the print dialog.
+  bool ImpresionAceptada = false;
+  bool Intercalar = true;
+  int32_t NumCopias = 1;
+  PaginasElegidas PaginasAImprimir = PaginasElegidas(kPaginasConMarca + 1);
+  std::array<bool, kMaxArchivosCarpeta + 1> ArchivosElegidos{};  // 1 to NumArchivosCarpeta
+
+  // Inputs of the dialog's folder mode: 0 files prints the open collection.
+  int16_t NumArchivosCarpeta = 0;
+  std::filesystem::path CarpetaColecciones;
+  std::array<std::string, kMaxArchivosCarpeta + 1> ArchivosCarpeta;  // 1 to NumArchivosCarpeta
+
+  // The current printer: the dialog switches it as soon as another one is
+  // chosen, and it stays after the dialog, however it closed. Empty at
+  // first, which is the system's default printer.
+  DestinoImpresion Impresora;
+};
+
+AjustesImpresion& Impresion();
+
+// The print dialog's texts (file code "PRI"), loaded on first use.
+TablaIdioma& IdiomaPRI();
+
+// The current printer's name as the user sees it: the device name, the
+// system's default printer when none was chosen yet, or the PDF file entry.
+std::string NombreImpresoraActual();
