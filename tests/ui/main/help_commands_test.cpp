@@ -238,3 +238,23 @@ TEST_F(HelpCommands, DeveloperListingsGoToTheClipboardAndSaySo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The build typesets the manual into the program folder, where Help opens it.
+TEST(UserManual, IsInstalledBesideTheProgramWithAPagePerChapter) {
+  const std::filesystem::path manual =
+      testing_support::ProgramFolder() / ("Manual_" + std::string(kReferenciaProducto) + ".pdf");
+  const std::optional<std::string> bytes = files::ReadWholeFile(manual);
+  ASSERT_TRUE(bytes) << manual;
+  EXPECT_TRUE(bytes->starts_with("%PDF-"));
+  size_t pages = 0;
+  for (size_t p = bytes->find("/Type /Page"); p != std::string::npos;
+       p = bytes->find("/Type /Page", p + 1)) {
+    if (bytes->compare(p, 12, "/Type /Pages") != 0) ++pages;
+  }
+  EXPECT_GE(pages, 8u);  // the title page and seven chapters
+  EXPECT_NE(bytes->find("/Image"), std::string::npos);  // pictures of the windows
+}
+
+}  // namespace
