@@ -32,5 +32,4 @@ struct PaginaDibujada {
 PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom);
 PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path);
 // Several pages into one PDF, each markup text on a page of its own.
-PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
-                                  const QString& pdf_path);
+PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas, const QString& pdf_path);

@@ -23,9 +23,8 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   FormMain& w = Load();
   const MenusPrincipales& m = w.Menus();
   const auto expect_state = [&](const char* when) {
-    for (const QAction* a :
-         {m.mnu_File_Print_folder, m.mnu_File_MuliColPer, m.mnu_COLEC_Prop, m.mnu_setup_Colecc,
-          m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App}) {
+    for (const QAction* a : {m.mnu_File_Print_folder, m.mnu_File_MuliColPer, m.mnu_COLEC_Prop,
+                             m.mnu_setup_Colecc, m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App}) {
       EXPECT_FALSE(a->isEnabled()) << when << ": " << Text(a);
     }
     for (const QAction* a : {m.mnu_File_New, m.mnu_File_Open, m.mnu_File_Exit, m.mnu_setup_BotEdic,

@@ -253,7 +253,7 @@ TEST(UserManual, IsInstalledBesideTheProgramWithAPagePerChapter) {
        p = bytes->find("/Type /Page", p + 1)) {
     if (bytes->compare(p, 12, "/Type /Pages") != 0) ++pages;
   }
-  EXPECT_GE(pages, 8u);  // the title page and seven chapters
+  EXPECT_GE(pages, 8u);                                 // the title page and seven chapters
   EXPECT_NE(bytes->find("/Image"), std::string::npos);  // pictures of the windows
 }
 
