@@ -15,9 +15,6 @@ struct MandoPorVenir {
 
 // One line per command still to come; remove the line when it lands.
 constexpr MandoPorVenir kMandosPorVenir[] = {
-    // Folder printing and the collections for a class.
-    {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
     // The options window: the collection's properties and the program's.
     // Their commands are built (ventana_opciones); they leave the table
     // when the program gives the window.

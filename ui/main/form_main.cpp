@@ -86,6 +86,12 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Print, &QAction::triggered, this, [this] {
     if (imprimir) imprimir();
   });
+  connect(m.mnu_File_Print_folder, &QAction::triggered, this, [this] {
+    if (imprimir_carpeta) imprimir_carpeta();
+  });
+  connect(m.mnu_File_MuliColPer, &QAction::triggered, this, [this] {
+    if (colecciones_alumnos) colecciones_alumnos();
+  });
   for (int i = 1; i <= 9; ++i) {
     connect(m.mnu_File_Reciente[i], &QAction::triggered, this,
             [this, i] { mnu_File_Reciente_Click(i); });
