@@ -14,6 +14,8 @@ struct EstadoCatalogo {
   // used; entries beyond the count are stale and never read.
   std::vector<std::string> BUILT_CODE;
   int32_t N_BUILT_CODE = 0;  // 0: not built
+  // The distinct subjects the developer listings last counted.
+  int32_t NumAsignaturas = 0;
 };
 
 EstadoCatalogo& Catalogo();

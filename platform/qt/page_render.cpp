@@ -49,6 +49,11 @@ PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom) {
 }
 
 PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path) {
+  return ImprimirPaginasPdf({markup}, pdf_path);
+}
+
+PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
+                                  const QString& pdf_path) {
   PaginaDibujada out;
   QPdfWriter writer(pdf_path);
   writer.setResolution(kResolucionImpresora);
@@ -60,8 +65,13 @@ PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_p
   pg.HayImpresora = true;
   pg.HTFC_Impresora = &surface;
   EstadoHTFC().HTFC_CargadorImagenes = &Loader();
-  double size = 12;
-  HTFC_ImprimirTexto(markup, size, surface);
+  bool primera = true;
+  for (const std::string& markup : paginas) {
+    if (!primera) surface.NewPage();
+    primera = false;
+    double size = 12;
+    HTFC_ImprimirTexto(markup, size, surface);
+  }
   surface.EndDoc();
   pg.HTFC_Impresora = nullptr;
   out.marca = pg.HTFC_Marca;

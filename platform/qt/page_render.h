@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QPageLayout;
 
@@ -30,3 +31,5 @@ struct PaginaDibujada {
 // `markup` is Windows-1252 text.
 PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom);
 PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path);
+// Several pages into one PDF, each markup text on a page of its own.
+PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas, const QString& pdf_path);

@@ -63,11 +63,14 @@ void AbrirDocumento(const std::string& direccion) {
   if (!DireccionPermitida(direccion) || !Abrir(UrlDe(direccion))) AvisarNoConexion(direccion);
 }
 
-void AbrirDocumentoPrograma(const std::filesystem::path& archivo) {
+bool IntentarDocumentoPrograma(const std::filesystem::path& archivo) {
   const QUrl url =
       QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(archivo.string())));
-  if (!DocumentoProgramaPermitido(archivo) || !Abrir(url))
-    AvisarNoConexion(cp1252::FromUtf8(archivo.string()));
+  return DocumentoProgramaPermitido(archivo) && Abrir(url);
+}
+
+void AbrirDocumentoPrograma(const std::filesystem::path& archivo) {
+  if (!IntentarDocumentoPrograma(archivo)) AvisarNoConexion(cp1252::FromUtf8(archivo.string()));
 }
 
 AbridorUrl InstallUrlOpener(AbridorUrl abridor) {

@@ -19,6 +19,9 @@ void AbrirDocumento(const std::string& direccion);
 // the program folder.
 void AbrirDocumentoPrograma(const std::filesystem::path& archivo);
 
+// The same without the message: whether the file could be handed over.
+bool IntentarDocumentoPrograma(const std::filesystem::path& archivo);
+
 // The checks of the two above.
 bool DireccionPermitida(const std::string& direccion);
 bool DocumentoProgramaPermitido(const std::filesystem::path& archivo);

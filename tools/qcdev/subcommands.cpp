@@ -3,6 +3,7 @@
 
 int RunVersion(const Args& args);
 int RunRender(const Args& args);
+int RunManual(const Args& args);
 int RunGenerate(const Args& args);
 int RunCatalogue(const Args& args);
 int RunWindowShot(const Args& args);
@@ -21,7 +22,10 @@ const std::vector<Subcommand>& Subcommands() {
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "MODULE:TYPE:AMOUNT[:ITEMS] ...",
        RunCollection},
-      {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]", RunDialogShot},
+      {"manual", "manual IN OUT.pdf [--img DIR]", RunManual},
+      {"dialog-shot",
+       "dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]",
+       RunDialogShot},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
        "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons] "

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QProcess>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/collection_io.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/services.h"
-#include "ui/main/commands_to_come.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -45,7 +45,6 @@ void IniciarOtraInstancia(const std::filesystem::path& archivo) {
 
 FormMain::FormMain() {
   CrearMenus(*this, menus_);
-  SujetarMandosPorVenir(menus_);
   area_ = new AreaPagina(this);
   setCentralWidget(area_);
   area_->acepta_arrastre = [this](const ListaArchivos& a) { return AceptaArrastreAhora(a); };
@@ -63,6 +62,9 @@ FormMain::FormMain() {
   ConectarBarra();
   ConectarEdicion();
   ConectarSeleccion();
+  ConectarPortapapeles();
+  ConectarColeccion();
+  ConectarListados();
   // New waits for the wizard.
   menus_.mnu_File_New->setEnabled(false);
   InstalarVentana(this);
@@ -95,11 +97,17 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Exit, &QAction::triggered, this, [this] { mnu_File_Exit_Click(); });
   connect(m.mnu_setup_BotEdic, &QAction::triggered, this, [this] { mnu_setup_BotEdic_Click(); });
   connect(m.mnu_COLEC_Prop, &QAction::triggered, this, [this] { mnu_COLEC_Prop_Click(); });
-  connect(m.mnu_setup_Colecc, &QAction::triggered, this, [this] {
-    if (!Coleccion().AppOcupada) mnu_COLEC_Prop_Click();
-  });
+  connect(m.mnu_setup_Colecc, &QAction::triggered, this, [this] { mnu_setup_Colecc_Click(); });
   connect(m.mnu_setup_App, &QAction::triggered, this, [this] { mnu_setup_App_Click(); });
   connect(m.mnu_setup_WIN_INI, &QAction::triggered, this, [this] { mnu_setup_WIN_INI_Click(); });
+  connect(m.mnu_setup_SYSEDU, &QMenu::triggered, this, [this](QAction* item) {
+    const auto& items = menus_.mnu_setup_SYSEDU_IDX;
+    const auto i = std::find(items.begin(), items.end(), item);
+    if (i != items.end()) mnu_setup_SYSEDU_IDX_Click(static_cast<int>(i - items.begin()));
+  });
+  connect(m.mnu_Help_Manual, &QAction::triggered, this, [this] { mnu_Help_Manual_Click(); });
+  connect(m.mnu_Help_WEB, &QAction::triggered, this, [this] { mnu_Help_WEB_Click(); });
+  connect(m.mnu_Help_Contact, &QAction::triggered, this, [this] { mnu_Help_Contact_Click(); });
   connect(m.mnu_Help_About, &QAction::triggered, this, [this] { mnu_Help_About_Click(); });
   connect(m.mnu_Help_update_now, &QAction::triggered, this,
           [this] { mnu_Help_update_now_Click(); });

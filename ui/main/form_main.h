@@ -17,7 +17,10 @@
 //   page_selection.cpp    choosing a problem on the page, the context menu
 //   main_creation.cpp     New, making the problems, regenerating them all
 //   main_editing.cpp      Undo, Redo and the Edit menu's problem commands
-//   help_commands.cpp     the Help menu, the start-up window switch, the update notice
+//   main_clipboard.cpp    Copy and Paste of a problem, the clipboard watcher
+//   main_layout_commands.cpp answer placement, collection properties, program options
+//   help_commands.cpp     the Help and Setup menus' commands, the update notice
+//   developer_listings.cpp the hidden developer listings
 //   main_printing.cpp     what the print commands do to the window
 //   main_options.cpp      the options window's two commands
 // and, beside the class: main_menus (the menus), main_texts (language file
@@ -174,6 +177,32 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // differs from the one it had.
   static constexpr int kIntentosRegenerar = 10;
 
+  // ---- The clipboard (main_clipboard.cpp) ----
+  void mnu_Edicion_Copy_Click();
+  // Inserts the clipboard's problem before the selected one (first without
+  // a selection); a text that is no whole record is refused with a message.
+  void mnu_Edicion_Paste_Click();
+  // Every 300 ms: Paste follows whether the clipboard holds a record.
+  void Timer5_Timer();
+
+  // ---- Answer placement, properties, options (main_layout_commands.cpp) ----
+  // PosSol 0 no answers, 1 after each problem, 2 all at the end, 3 on
+  // separate pages; an undo point only when the placement changes.
+  void ColocarRespuestas(int pos_sol);
+  void mnu_COLEC_SinSol_Click();
+  void mnu_COLEC_SolDespPro_Click();
+  void mnu_COLEC_SolJuntasFinal_Click();
+  void mnu_COLEC_SolPagAparte_Click();
+  // Setup > collection properties: the properties, unless busy.
+  void mnu_setup_Colecc_Click();
+
+  // ---- Developer listings (developer_listings.cpp) ----
+  void mnu_PROGRAMADOR_LISTAASIG_Click();
+  void mnu_PROGRAMADOR_LISTAT_S_SIM_Click();
+  void mnu_PROGRAMADOR_LISTATEMASUB_Click();
+  void mnu_PROGRAMADOR_LIST_LMO_Click();
+  void mnu_PROGRAMADOR_VERIDPROD_Click();
+
   // ---- Selection on the page (page_selection.cpp) ----
   // x and y in twips of the page box; `boton` 1 left, 2 right, 4 middle.
   void Picture1_MouseMove(int boton, int mayus, double x, double y);
@@ -193,6 +222,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void EjecutarComandoInicio(const std::string& comando);
   void mnu_setup_BotEdic_Click();
   void mnu_setup_WIN_INI_Click();
+  // Item i of the educational-system submenu (0: none).
+  void mnu_setup_SYSEDU_IDX_Click(int i);
 
   // ---- Help menu (help_commands.cpp) ----
   void mnu_Help_About_Click();
@@ -200,6 +231,11 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Writes the check period (1, 7 or 30 days) and ticks its item.
   void mnu_Help_Upd_Set_Click(int dias);
   void TimerUPD_Timer();
+  void mnu_Help_Manual_Click();
+  void mnu_Help_WEB_Click();
+  void mnu_Help_Contact_Click();
+  // "Manual_" and the product identifier, ".pdf", in the program folder.
+  static std::filesystem::path ArchivoManual();
 
   // ---- The options window's commands (main_options.cpp) ----
   // The open collection's properties: an undo point only when OK changed
@@ -274,6 +310,10 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void ConectarBarra();
   void ConectarEdicion();
   void ConectarSeleccion();
+  void ConectarPortapapeles();
+  void ConectarColeccion();
+  void ConectarListados();
+  void AbrirDireccion(const std::string& clave);
   // A new picture of the page is shown: nothing is selected on it.
   void SeleccionBorrada();
   void InvertirZona(long k);
@@ -326,6 +366,7 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   std::unique_ptr<ImageSurface> vista_;
   QTimer Timer1_;  // one-shot layout after the window's state changed
   QTimer Timer4_;  // one-shot layout at start-up, showing the right bar
+  QTimer Timer5_;  // the clipboard watcher
   QTimer Timer6_;
   QTimer TimerUPD_;  // one-shot: the new-version notice 3 s after a check found one
 };

@@ -1,7 +1,15 @@
-// The Help menu's About and update commands, the update notice's timer and
-// the Setup menu's switch of the start-up window. The windows themselves
+// The Help menu's commands (the manual, the web page and contact, About
+// and the update check), the update notice's timer, and the Setup menu's
+// switch of the start-up window and its educational systems. The windows themselves
 // are the program's start-up windows, reached through the hooks it sets.
+#include <QAction>
+
 #include "core/collection_state.h"
+#include "core/educational_system.h"
+#include "core/program_state.h"
+#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/shell_open.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_settings.h"
@@ -55,4 +63,75 @@ void FormMain::mnu_Help_Upd_Set_Click(int dias) {
 void FormMain::TimerUPD_Timer() {
   TimerUPD_.stop();
   if (Arranque().HayActualizacion && aviso_version) aviso_version();
+}
+
+// ---- Educational systems ----------------------------------------------------------
+
+// Item i carries a system's name (item 0 none); the system is found by
+// name, the first of two alike in letter case taken for both.
+void FormMain::mnu_setup_SYSEDU_IDX_Click(int i) {
+  const auto& items = menus_.mnu_setup_SYSEDU_IDX;
+  if (i < 0 || static_cast<size_t>(i) >= items.size()) return;
+  if (Coleccion().AppOcupada) {
+    MarcarSistemaEducativo();
+    return;
+  }
+  DatosSYSEDU& s = SistemaEducativo();
+  s.SYSEDU_Nombre = FromQString(items[static_cast<size_t>(i)]->data().toString());
+  s.SYSEDU_Archivo.clear();
+  const std::string buscado = cp1252::ToUpper(s.SYSEDU_Nombre);
+  for (int k = 1; k <= kMaxSistemas && !s.SYSEDU_Nombres[static_cast<size_t>(k)].empty(); ++k) {
+    if (cp1252::ToUpper(s.SYSEDU_Nombres[static_cast<size_t>(k)]) == buscado) {
+      s.SYSEDU_Archivo = s.SYSEDU_Archivos[static_cast<size_t>(k)];
+      break;
+    }
+  }
+  if (i == 0) {
+    s.SYSEDU_Archivo.clear();
+    s.SYSEDU_Nombre.clear();
+  }
+  ajustes_main::GuardarSysEdu(s.SYSEDU_Archivo);
+  for (size_t k = 0; k < items.size(); ++k) items[k]->setChecked(k == static_cast<size_t>(i));
+}
+
+// ---- The manual, the web page and contact ---------------------------------------
+
+std::filesystem::path FormMain::ArchivoManual() {
+  return Programa().CarpetaPrograma / ("Manual_" + Programa().ReferenciaInicio + ".pdf");
+}
+
+void FormMain::mnu_Help_Manual_Click() {
+  if (Coleccion().AppOcupada) return;
+  const std::filesystem::path manual = ArchivoManual();
+  if (!IntentarDocumentoPrograma(manual)) {
+    ShowMessage(GetL_win("FileNotFoundOpen") + "\r\n" + cp1252::FromUtf8(manual.string()),
+                MsgIcon::Exclamation);
+  }
+}
+
+// The addresses are texts of the language file: a web or mail address goes
+// to the desktop; a file name opens that document of the program folder
+// (the installed manual, while the program has no site of its own).
+void FormMain::AbrirDireccion(const std::string& clave) {
+  if (Coleccion().AppOcupada) return;
+  const std::string direccion = GetL_win(clave);
+  if (DireccionPermitida(direccion)) {
+    AbrirDocumento(direccion);
+  } else if (direccion.find_first_of("/\\") == std::string::npos && !direccion.empty()) {
+    const std::filesystem::path archivo = Programa().CarpetaPrograma / cp1252::ToUtf8(direccion);
+    if (!IntentarDocumentoPrograma(archivo)) {
+      ShowMessage(GetL_win("FileNotFoundOpen") + "\r\n" + cp1252::FromUtf8(archivo.string()),
+                  MsgIcon::Exclamation);
+    }
+  } else {
+    AbrirDocumento(direccion);  // refused: the no-connection message
+  }
+}
+
+void FormMain::mnu_Help_WEB_Click() {
+  AbrirDireccion("HomePage");
+}
+
+void FormMain::mnu_Help_Contact_Click() {
+  AbrirDireccion("ContactWEB");
 }

@@ -153,6 +153,7 @@ void FormMain::MostrarRestaurada() {
   }
   ComponerBloques(0);
   HayColeccion();
+  ActualizaMenusCheckeados();  // the answer placement may have changed
 }
 
 // ---- The Edit menu --------------------------------------------------------------

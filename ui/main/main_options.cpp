@@ -23,7 +23,9 @@ void FormMain::mnu_COLEC_Prop_Click() {
   const bool aceptado = opciones(false);
   ActualizaMenusCheckeados();
   ActualizarBotones();
-  if (aceptado) {
+  if (!aceptado) {
+    c.Cabecera = antes;  // whatever the window left
+  } else {
     if (c.Cabecera != antes) {
       // The undo point holds the collection as it was before the window.
       const TCabecera despues = c.Cabecera;

@@ -7,7 +7,6 @@
 
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
-#include "ui/main/commands_to_come.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -51,7 +50,7 @@ void FormMain::ActualizarBotones() {
   for (int i = 0; i < BarraHerramientas::kBotones; ++i) {
     BotonHerramienta& boton = barra.PicToolB(i);
     if (BotonVisible_[i]) {
-      const bool activo = BotonActivo_[i] && !BotonPorVenir(boton.Tag());
+      const bool activo = BotonActivo_[i];
       boton.move(x + kIzquierdaBotones, 0);
       boton.Mostrar(activo ? Aspecto::Normal : Aspecto::Inactivo);
       boton.setEnabled(activo);

@@ -82,12 +82,7 @@ ComandoPorAlumno::ComandoPorAlumno(FormMain& ventana) : ventana_(ventana), carpe
 }
 
 void ComandoPorAlumno::PonerSolucionesAparte() {
-  EstadoColeccion& col = Coleccion();
-  ventana_.SetUNDO(GetL_win("Worksheet_SolPag", true));
-  col.Cabecera.PosSol = 3;
-  ComponerBloques(0);
-  ventana_.ActualizaMenusCheckeados();
-  ventana_.ActualizarBotones();
+  ventana_.mnu_COLEC_SolPagAparte_Click();
 }
 
 void ComandoPorAlumno::Ejecutar() {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <deque>
 #include <memory>
 
@@ -70,6 +72,8 @@ class FormMainTest : public ::testing::Test {
     VentanaMain() = EstadoVentanaMain{};
     SistemaEducativo().SYSEDU_Archivo.clear();
     SistemaEducativo().SYSEDU_Nombre.clear();
+    // The clipboard is the process's: no test sees what another left there.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
   }
   void TearDown() override {
     window_.reset();
