@@ -9,23 +9,20 @@
 #include "generators/common/common_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using cep_test::CepTest;
+using generator_test::Relleno;
+
 using eat_test::Codigo;
 using eat_test::Cuenta;
 using eat_test::Generar;
 using eat_test::Problema;
+using generator_test::GeneratorTest;
 
-class ModuloEat : public CepTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
+class ModuloEat : public GeneratorTest {};
 
 TEST_F(ModuloEat, CatalogueHasTheTopicHeaderAndThirteenTypes) {
   Generador().MaxApartados = "7";  // left by another module
