@@ -28,6 +28,28 @@ int Resto(long long valor, int divisor) {
   return static_cast<int>(r < 0 ? r + divisor : r);
 }
 
+int FormaDeVariante(int numFormas) {
+  return Resto(Generador().NumVariante, numFormas) + 1;
+}
+
+bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
+                  const char* numSubtema) {
+  ParametrosGenerador& g = Generador();
+  if (!g.ModoCatalogo) return false;
+  g.ClaseProblema = clase;
+  g.NombreAsignatura = GetL_QUI("Asig", -1);
+  g.NumTema = numTema;
+  g.ClaveTema = claveTema;
+  g.NumSubtema = numSubtema;
+  return true;
+}
+
+void FallaSorteo(const char* rutina, std::string_view falta, int intentos) {
+  if (!Generador().TextosOK) return;
+  throw rt::RuntimeError(rt::kInvalidCall, std::string(rutina) + ": no " + std::string(falta) +
+                                               " after " + std::to_string(intentos) + " draws");
+}
+
 int NumeroApartados() {
   const ParametrosGenerador& g = Generador();
   int n = g.NumApartados;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace cep {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
@@ -25,10 +27,12 @@ double Impreso(double x, int cifras);
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.
-bool RndMayorQue(double umbral);
+using comun::RndMayorQue;
 
 // The problem's form, 1 .. numFormas, from NumVariante.
-int Forma(int numFormas);
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // The catalogue branch every type shares: in catalogue mode it sets the
 // kind "3", the subject name and the topic fields and answers true (the
@@ -40,15 +44,10 @@ bool RamaCatalogo(const char* numTema, const char* claveTema, const char* numSub
 std::string EnunciadoConPreguntas(std::string_view claveLead,
                                   std::initializer_list<const char*> clavesPreguntas);
 
-// A placeholder ("%KPS%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // The salt draws of the solubility problems redraw until a salt fits the
 // form; a fitting salt turns up within a few draws, so this many draws

@@ -51,28 +51,4 @@ bool Suceso(double p) {
   return static_cast<double>(static_cast<float>(Rnd())) > 1.0 - p;
 }
 
-int Forma(int numFormas) {
-  // A code never holds a negative seed, but a hand-made one could: keep
-  // the form within the table all the same.
-  const int resto = Generador().NumVariante % numFormas;
-  return (resto < 0 ? resto + numFormas : resto) + 1;
-}
-
-bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
-                  const char* numSubtema) {
-  ParametrosGenerador& g = Generador();
-  if (!g.ModoCatalogo) return false;
-  g.ClaseProblema = clase;
-  g.NombreAsignatura = T("Asig");
-  g.NumTema = numTema;
-  g.ClaveTema = claveTema;
-  g.NumSubtema = numSubtema;
-  return true;
-}
-
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
-  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
-  return texto;
-}
-
 }  // namespace dis

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace dis {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
@@ -36,23 +38,19 @@ int AEntero(int minimo, int maximo);
 bool Suceso(double p);
 
 // The problem's form, 1 .. numFormas, from NumVariante.
-int Forma(int numFormas);
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // The catalogue branch: in catalogue mode it sets the kind, the subject
-// name and the topic fields and answers true (the routine then does nothing
-// else); otherwise it answers false.
-bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
-                  const char* numSubtema);
+// name and the topic fields and answers true (the routine then does
+// nothing else); otherwise it answers false.
+using comun::RamaCatalogo;
 
-// A placeholder ("%MS%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // Redraw loops look for data that suit the form; acceptable draws make up a
 // good share of every range, so this many draws without one cannot happen

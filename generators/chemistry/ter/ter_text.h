@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace ter {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
@@ -27,15 +29,10 @@ int Resto(int n);
 // answers true (the routine then does nothing else); otherwise false.
 bool RamaCatalogo(const char* numSubtema);
 
-// A placeholder ("%DH%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // Redraw loops look for a reaction that suits the form; suitable ones make
 // up a good part of the tables, so this many draws without one cannot
