@@ -11,6 +11,14 @@
 
 namespace comun {
 
+std::string T(std::string_view clave) {
+  return GetL_QUI(clave, -1);
+}
+
+std::string FC(double x, int cifras) {
+  return FormatoCientifico(x, cifras);
+}
+
 bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > umbral;
 }

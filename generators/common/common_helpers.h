@@ -10,6 +10,13 @@
 
 namespace comun {
 
+// The chemistry text of a key (one of its "@@" wordings at random); a
+// missing key gives "" and clears TextosOK.
+std::string T(std::string_view clave);
+
+// x with `cifras` significant figures, as markup ("1&.7&E-10").
+std::string FC(double x, int cifras);
+
 // One fresh random fraction, taken in single precision as the program's
 // random fractions are, greater than `umbral`.
 bool RndMayorQue(double umbral);

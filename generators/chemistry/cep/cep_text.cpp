@@ -1,7 +1,5 @@
 #include "generators/chemistry/cep/cep_text.h"
 
-#include <charconv>
-
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
@@ -9,22 +7,6 @@
 #include "platform/runtime.h"
 
 namespace cep {
-
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string texto = rt::Replace(FC(x, cifras), "&.", ".");
-  texto = rt::Replace(texto, "&E", "e");
-  double valor = 0;
-  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  return valor;
-}
 
 bool RamaCatalogo(const char* numTema, const char* claveTema, const char* numSubtema) {
   return comun::RamaCatalogo("3", numTema, claveTema, numSubtema);

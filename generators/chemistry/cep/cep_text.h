@@ -15,15 +15,17 @@ namespace cep {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.7&E-10").
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
 // from the sheet. Answers are computed from these, never from the unrounded
 // draws, so that the key follows from the data as printed.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.

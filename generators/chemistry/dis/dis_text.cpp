@@ -1,7 +1,5 @@
 #include "generators/chemistry/dis/dis_text.h"
 
-#include <charconv>
-
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
@@ -10,24 +8,8 @@
 
 namespace dis {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
 std::string FN(double x) {
   return FormatoNumero(x);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string texto = rt::Replace(FC(x, cifras), "&.", ".");
-  texto = rt::Replace(texto, "&E", "e");
-  double valor = 0;
-  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  return valor;
 }
 
 double R(double x, int e) {

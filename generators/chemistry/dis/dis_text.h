@@ -13,15 +13,17 @@ namespace dis {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // The number as markup ("0&.25"), and with `cifras` significant figures.
 std::string FN(double x);
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
 // from the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
 // hundredths, -4 thousandths).

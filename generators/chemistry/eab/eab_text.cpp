@@ -11,20 +11,6 @@
 
 namespace eab {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string t = rt::Replace(FC(x, cifras), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
-}
-
 std::string TextoPH(double ph) {
   return FormatoNumero(RedondearPotencia(ph, -4));
 }

@@ -14,12 +14,14 @@ namespace eab {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.80&E-5").
-std::string FC(double x, int cifras);
+using comun::FC;
 // The value FC(x, cifras) shows: what a student reads off the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // A pH (or any value) to three decimals, and the value that text shows.
 std::string TextoPH(double ph);

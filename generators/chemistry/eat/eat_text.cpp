@@ -9,10 +9,6 @@
 
 namespace eat {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
 bool RndMayorQue(double umbral) {
   return static_cast<float>(Rnd()) > static_cast<float>(umbral);
 }

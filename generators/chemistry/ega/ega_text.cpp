@@ -10,20 +10,6 @@
 
 namespace ega {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string t = rt::Replace(FC(x, cifras), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
-}
-
 bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > static_cast<float>(umbral);
 }

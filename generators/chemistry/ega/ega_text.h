@@ -14,13 +14,15 @@ namespace ega {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.42&E-4").
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value of a number as FC prints it: what a student reads off the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // One fresh random fraction, taken in single precision, greater than `umbral`.
 bool RndMayorQue(double umbral);

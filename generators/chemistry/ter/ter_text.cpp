@@ -7,10 +7,6 @@
 
 namespace ter {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
 bool RndMayorQue(double umbral) {
   return static_cast<float>(Rnd()) > static_cast<float>(umbral);
 }

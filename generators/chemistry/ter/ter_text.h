@@ -15,7 +15,7 @@ namespace ter {
 // missing key gives "" and clears TextosOK. Statements are built with +=,
 // one lookup after another, so that the random wordings are drawn in the
 // order the texts stand.
-std::string T(std::string_view clave);
+using comun::T;
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.
