@@ -279,6 +279,11 @@ std::string Relleno(const std::string& s, size_t ancho) {
   return r;
 }
 
+std::string RegistroDeTema(const std::string& numTema, const std::string& nombreTema) {
+  return numTema + "000" + Relleno("Chemistry", 65) + Relleno(nombreTema, 80) +
+         std::string(80, ' ') + "5000000" + std::string(160, ' ') + "\r\n";
+}
+
 std::string EjecutarQcdev(const std::string& argumentos) {
   const std::string orden =
       (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;

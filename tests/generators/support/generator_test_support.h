@@ -103,6 +103,11 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero = kF
 // records hold their fields.
 std::string Relleno(const std::string& s, size_t ancho);
 
+// The catalogue record of a topic header: the topic number and "000", the
+// subject "Chemistry", the topic's name, no title, kind "5", type and
+// items zero, no description.
+std::string RegistroDeTema(const std::string& numTema, const std::string& nombreTema);
+
 // The output of the built qcdev run with `argumentos`.
 std::string EjecutarQcdev(const std::string& argumentos);
 

@@ -19,6 +19,7 @@
 namespace {
 
 using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using cep_test::CepTest;
@@ -45,8 +46,7 @@ TEST_F(ModuloCep, CatalogueHasTwoTopicsAndFiveTypes) {
   // Topic headers: "5" and zeros for kind, type and items, no title or description.
   for (const auto& [n, tema, nombre] :
        {std::tuple{1, "830", precipitacion}, std::tuple{4, "800", cinetica}}) {
-    EXPECT_EQ(registro(n), tema + std::string("000") + asignatura + nombre + std::string(80, ' ') +
-                               "5000000" + std::string(160, ' ') + "\r\n");
+    EXPECT_EQ(registro(n), RegistroDeTema(tema, nombre));
   }
   struct Tipo {
     int registro;

@@ -26,6 +26,7 @@
 namespace {
 
 using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using namespace dis_test;
@@ -48,8 +49,7 @@ TEST_F(ModuloDis, CatalogueHasThreeTopicsAndTwentyOneTypes) {
   for (const auto& [n, tema, nombre] :
        {std::tuple{1, "770", disoluciones}, std::tuple{5, "760", gases},
         std::tuple{8, "750", formulas}}) {
-    EXPECT_EQ(registro(n), tema + std::string("000") + asignatura + nombre + std::string(80, ' ') +
-                               "5000000" + std::string(160, ' ') + "\r\n");
+    EXPECT_EQ(registro(n), RegistroDeTema(tema, nombre));
   }
   // Record, type, topic and subtopic, kind and the maximum it announces:
   // numeric types repeat the maximum that stands from the type before.

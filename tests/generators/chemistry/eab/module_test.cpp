@@ -18,6 +18,7 @@
 namespace {
 
 using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using eab_test::EabTest;
@@ -38,8 +39,7 @@ TEST_F(ModuloEab, CatalogueHasTheTopicHeaderAndEightTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Acid-base equilibria", 80);
-  EXPECT_EQ(registro(0), "820000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("820", tema));
   struct Tipo {
     const char* subtema;
     const char* claseNumeroMaximo;

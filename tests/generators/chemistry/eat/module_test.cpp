@@ -14,6 +14,7 @@
 
 namespace {
 
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using eat_test::Codigo;
@@ -35,8 +36,7 @@ TEST_F(ModuloEat, CatalogueHasTheTopicHeaderAndThirteenTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Atomic and molecular structure", 80);
-  EXPECT_EQ(registro(0), "850000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("850", tema));
   struct Tipo {
     const char* subtema;
     char clase;

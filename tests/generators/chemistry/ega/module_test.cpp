@@ -22,6 +22,7 @@
 namespace {
 
 using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using ega_test::Contiene;
@@ -41,8 +42,7 @@ TEST_F(ModuloEga, CatalogueHasTheTopicHeaderAndFourTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno(GetL_QUI("T_Equilibrio_gas", 0), 80);
-  EXPECT_EQ(registro(0), "810000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("810", tema));
   const char* subtemas[] = {"020", "040", "060", "080"};
   for (int tipo = 1; tipo <= 4; ++tipo) {
     const std::string r = registro(tipo);

@@ -20,6 +20,7 @@
 namespace {
 
 using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
 using generator_test::Relleno;
 
 using generator_test::GeneratorTest;
@@ -41,8 +42,7 @@ TEST_F(ModuloTer, CatalogueHasTheTopicHeaderAndSevenTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Thermochemistry", 80);
-  EXPECT_EQ(registro(0), "790000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("790", tema));
   const char* const subtemas[7] = {"020", "040", "060", "080", "100", "120", "010"};
   for (int tipo = 1; tipo <= 7; ++tipo) {
     const std::string r = registro(tipo);
