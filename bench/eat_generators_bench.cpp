@@ -2,29 +2,13 @@
 // a collection of 500 problems generates them; the lists with 10 items.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
-#include "core/generator_params.h"
-#include "core/program_state.h"
+#include "bench/generator_bench_support.h"
 #include "generators/chemistry/eat/eat_module.h"
-#include "platform/random_stream.h"
 
 namespace {
 
 void BM_TipoEat(benchmark::State& state) {
-  Programa().CarpetaPrograma = QC_PROGRAM_DIR;
-  SharedRandom().UseFixedSeed(1);
-  const int tipo = static_cast<int>(state.range(0));
-  int variante = 0;
-  std::string enunciado, solucion;
-  for (auto _ : state) {
-    char codigo[17];
-    std::snprintf(codigo, sizeof codigo, "%03d000%04d100000", tipo, variante++ % 960);
-    Generador().TextosOK = true;
-    GenerarProblema(ModuloEAT(), codigo, enunciado, solucion, false);
-    benchmark::DoNotOptimize(solucion);
-  }
+  generator_bench::GenerarPorVuelta(state, ModuloEAT(), 960, "100000");
 }
 BENCHMARK(BM_TipoEat)->DenseRange(1, 13);
 

@@ -3,30 +3,14 @@
 // equilibrium run the solver once or twice and may redraw their data.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
-#include "core/generator_params.h"
-#include "core/program_state.h"
+#include "bench/generator_bench_support.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/equilibrium_solver.h"
-#include "platform/random_stream.h"
 
 namespace {
 
 void BM_TipoEga(benchmark::State& state) {
-  Programa().CarpetaPrograma = QC_PROGRAM_DIR;
-  SharedRandom().UseFixedSeed(1);
-  const int tipo = static_cast<int>(state.range(0));
-  int variante = 0;
-  std::string enunciado, solucion;
-  for (auto _ : state) {
-    char codigo[17];
-    std::snprintf(codigo, sizeof codigo, "%03d000%04d000000", tipo, variante++ % 60);
-    Generador().TextosOK = true;
-    GenerarProblema(ModuloEGA(), codigo, enunciado, solucion, false);
-    benchmark::DoNotOptimize(solucion);
-  }
+  generator_bench::GenerarPorVuelta(state, ModuloEGA(), 60, "000000");
 }
 BENCHMARK(BM_TipoEga)->DenseRange(1, 4);
 

@@ -3,29 +3,13 @@
 // their reaction until it suits the form, so their cost varies with it.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
-#include "core/generator_params.h"
-#include "core/program_state.h"
+#include "bench/generator_bench_support.h"
 #include "generators/chemistry/ter/ter_module.h"
-#include "platform/random_stream.h"
 
 namespace {
 
 void BM_TipoTer(benchmark::State& state) {
-  Programa().CarpetaPrograma = QC_PROGRAM_DIR;
-  SharedRandom().UseFixedSeed(1);
-  const int tipo = static_cast<int>(state.range(0));
-  int variante = 0;
-  std::string enunciado, solucion;
-  for (auto _ : state) {
-    char codigo[17];
-    std::snprintf(codigo, sizeof codigo, "%03d000%04d000002", tipo, variante++ % 960);
-    Generador().TextosOK = true;
-    GenerarProblema(ModuloTER(), codigo, enunciado, solucion, false);
-    benchmark::DoNotOptimize(solucion);
-  }
+  generator_bench::GenerarPorVuelta(state, ModuloTER(), 960, "000002");
 }
 BENCHMARK(BM_TipoTer)->DenseRange(1, 7);
 

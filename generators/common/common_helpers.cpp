@@ -11,6 +11,14 @@
 
 namespace comun {
 
+std::string T(std::string_view clave) {
+  return GetL_QUI(clave, -1);
+}
+
+std::string FC(double x, int cifras) {
+  return FormatoCientifico(x, cifras);
+}
+
 bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > umbral;
 }
@@ -26,6 +34,28 @@ int Redondo(double x) {
 int Resto(long long valor, int divisor) {
   const long long r = valor % divisor;
   return static_cast<int>(r < 0 ? r + divisor : r);
+}
+
+int FormaDeVariante(int numFormas) {
+  return Resto(Generador().NumVariante, numFormas) + 1;
+}
+
+bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
+                  const char* numSubtema) {
+  ParametrosGenerador& g = Generador();
+  if (!g.ModoCatalogo) return false;
+  g.ClaseProblema = clase;
+  g.NombreAsignatura = GetL_QUI("Asig", -1);
+  g.NumTema = numTema;
+  g.ClaveTema = claveTema;
+  g.NumSubtema = numSubtema;
+  return true;
+}
+
+void FallaSorteo(const char* rutina, std::string_view falta, int intentos) {
+  if (!Generador().TextosOK) return;
+  throw rt::RuntimeError(rt::kInvalidCall, std::string(rutina) + ": no " + std::string(falta) +
+                                               " after " + std::to_string(intentos) + " draws");
 }
 
 int NumeroApartados() {

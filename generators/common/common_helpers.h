@@ -10,6 +10,13 @@
 
 namespace comun {
 
+// The chemistry text of a key (one of its "@@" wordings at random); a
+// missing key gives "" and clears TextosOK.
+std::string T(std::string_view clave);
+
+// x with `cifras` significant figures, as markup ("1&.7&E-10").
+std::string FC(double x, int cifras);
+
 // One fresh random fraction, taken in single precision as the program's
 // random fractions are, greater than `umbral`.
 bool RndMayorQue(double umbral);
@@ -38,6 +45,24 @@ std::string Columna3(int i);
 // chemistry text without a remark in brackets, so "carbon (graphite)", the
 // name the equilibrium problems give the solid, reads "carbon".
 std::string NombreNucleido(std::string_view claveNombre);
+
+// The problem's form, 1 .. numFormas, from NumVariante (a negative seed
+// from a hand-made code counts from the end).
+int FormaDeVariante(int numFormas);
+
+// The catalogue branch of a type: in catalogue mode it sets the kind, the
+// subject name and the topic fields and answers true (the routine then does
+// nothing else); otherwise it answers false.
+bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
+                  const char* numSubtema);
+
+// Ends a generation whose redraw loop found nothing acceptable in
+// `intentos` draws. With every text found it raises a run-time failure
+// ("<rutina>: no <falta> after <intentos> draws"), which the problem
+// dispatch turns into an error statement; with a text missing (which can
+// make every draw look unfit) it returns, leaving the statement empty, so
+// that the English module takes over.
+void FallaSorteo(const char* rutina, std::string_view falta, int intentos);
 
 // Every occurrence of each placeholder replaced, in the order given.
 struct Marcador {

@@ -9,26 +9,32 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace cep {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.7&E-10").
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
 // from the sheet. Answers are computed from these, never from the unrounded
 // draws, so that the key follows from the data as printed.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.
-bool RndMayorQue(double umbral);
+using comun::RndMayorQue;
 
 // The problem's form, 1 .. numFormas, from NumVariante.
-int Forma(int numFormas);
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // The catalogue branch every type shares: in catalogue mode it sets the
 // kind "3", the subject name and the topic fields and answers true (the
@@ -40,15 +46,10 @@ bool RamaCatalogo(const char* numTema, const char* claveTema, const char* numSub
 std::string EnunciadoConPreguntas(std::string_view claveLead,
                                   std::initializer_list<const char*> clavesPreguntas);
 
-// A placeholder ("%KPS%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // The salt draws of the solubility problems redraw until a salt fits the
 // form; a fitting salt turns up within a few draws, so this many draws

@@ -1,7 +1,5 @@
 #include "generators/chemistry/dis/dis_text.h"
 
-#include <charconv>
-
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
@@ -10,24 +8,8 @@
 
 namespace dis {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
 std::string FN(double x) {
   return FormatoNumero(x);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string texto = rt::Replace(FC(x, cifras), "&.", ".");
-  texto = rt::Replace(texto, "&E", "e");
-  double valor = 0;
-  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  return valor;
 }
 
 double R(double x, int e) {
@@ -49,30 +31,6 @@ int AEntero(int minimo, int maximo) {
 
 bool Suceso(double p) {
   return static_cast<double>(static_cast<float>(Rnd())) > 1.0 - p;
-}
-
-int Forma(int numFormas) {
-  // A code never holds a negative seed, but a hand-made one could: keep
-  // the form within the table all the same.
-  const int resto = Generador().NumVariante % numFormas;
-  return (resto < 0 ? resto + numFormas : resto) + 1;
-}
-
-bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
-                  const char* numSubtema) {
-  ParametrosGenerador& g = Generador();
-  if (!g.ModoCatalogo) return false;
-  g.ClaseProblema = clase;
-  g.NombreAsignatura = T("Asig");
-  g.NumTema = numTema;
-  g.ClaveTema = claveTema;
-  g.NumSubtema = numSubtema;
-  return true;
-}
-
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
-  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
-  return texto;
 }
 
 }  // namespace dis

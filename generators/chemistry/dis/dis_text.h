@@ -7,19 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace dis {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // The number as markup ("0&.25"), and with `cifras` significant figures.
 std::string FN(double x);
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
 // from the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
 // hundredths, -4 thousandths).
@@ -36,23 +40,19 @@ int AEntero(int minimo, int maximo);
 bool Suceso(double p);
 
 // The problem's form, 1 .. numFormas, from NumVariante.
-int Forma(int numFormas);
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // The catalogue branch: in catalogue mode it sets the kind, the subject
-// name and the topic fields and answers true (the routine then does nothing
-// else); otherwise it answers false.
-bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
-                  const char* numSubtema);
+// name and the topic fields and answers true (the routine then does
+// nothing else); otherwise it answers false.
+using comun::RamaCatalogo;
 
-// A placeholder ("%MS%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // Redraw loops look for data that suit the form; acceptable draws make up a
 // good share of every range, so this many draws without one cannot happen

@@ -11,20 +11,6 @@
 
 namespace eab {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string t = rt::Replace(FC(x, cifras), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
-}
-
 std::string TextoPH(double ph) {
   return FormatoNumero(RedondearPotencia(ph, -4));
 }
@@ -78,28 +64,12 @@ int Sorteo(int minimo, int maximo) {
   return static_cast<int>(rt::RoundHalfEven(Aleatorio(minimo, maximo, 1, 1)));
 }
 
-int Forma(int numFormas) {
-  const int resto = Generador().NumVariante % numFormas;
-  return (resto < 0 ? resto + numFormas : resto) + 1;
-}
-
 bool RamaCatalogo(const char* clase, const char* numSubtema, const char* maxApartados) {
   ParametrosGenerador& g = Generador();
   // Set in both modes, so that no type's record carries the item count of
   // the type described before it.
   g.MaxApartados = maxApartados;
-  if (!g.ModoCatalogo) return false;
-  g.ClaseProblema = clase;
-  g.NombreAsignatura = T("Asig");
-  g.NumTema = "820";
-  g.ClaveTema = "T_Equilibrio_AB";
-  g.NumSubtema = numSubtema;
-  return true;
-}
-
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
-  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
-  return texto;
+  return comun::RamaCatalogo(clase, "820", "T_Equilibrio_AB", numSubtema);
 }
 
 char Letra(int i) {
@@ -113,9 +83,7 @@ int NumeroDeApartados(int maximo) {
 }
 
 void FallaSorteo(const char* rutina) {
-  if (!Generador().TextosOK) return;
-  throw rt::RuntimeError(rt::kInvalidCall, std::string(rutina) + ": no usable data after " +
-                                               std::to_string(kMaxIntentos) + " draws");
+  comun::FallaSorteo(rutina, "usable data", kMaxIntentos);
 }
 
 }  // namespace eab

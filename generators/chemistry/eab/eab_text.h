@@ -8,16 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace eab {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.80&E-5").
-std::string FC(double x, int cifras);
+using comun::FC;
 // The value FC(x, cifras) shows: what a student reads off the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // A pH (or any value) to three decimals, and the value that text shows.
 std::string TextoPH(double ph);
@@ -47,22 +51,20 @@ bool RndMayorQue(double umbral);
 // A whole number drawn from minimo to maximo (both ends half as likely).
 int Sorteo(int minimo, int maximo);
 
-// The problem's form, 1 .. numFormas, from NumVariante (a negative seed
-// from a hand-edited collection counts from the end). Also used for other
-// choices made by NumVariante Mod k.
-int Forma(int numFormas);
+// The problem's form, 1 .. numFormas, from NumVariante.
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // Sets the catalogue's maximum items ("000" for a problem without items)
 // and, in catalogue mode, the kind, the subject and the topic fields;
 // answers true in catalogue mode (the routine then does nothing else).
 bool RamaCatalogo(const char* clase, const char* numSubtema, const char* maxApartados);
 
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-// Every occurrence of each placeholder replaced, in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // The letter of item i (1 = "a").
 char Letra(int i);

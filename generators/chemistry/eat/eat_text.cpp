@@ -3,14 +3,11 @@
 #include "core/generator_params.h"
 #include "core/generator_services.h"
 #include "core/language_files.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace eat {
-
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
 
 bool RndMayorQue(double umbral) {
   return static_cast<float>(Rnd()) > static_cast<float>(umbral);
@@ -21,8 +18,7 @@ int Entero(int minimo, int maximo) {
 }
 
 int Resto(int n) {
-  const int resto = Generador().NumVariante % n;
-  return resto < 0 ? resto + n : resto;
+  return comun::Resto(Generador().NumVariante, n);
 }
 
 int NumeroApartados() {
@@ -37,15 +33,12 @@ int NumeroApartados() {
 
 bool RamaCatalogo(const char* clase, const char* numSubtema, const char* maxApartados) {
   ParametrosGenerador& g = Generador();
-  if (maxApartados) g.MaxApartados = maxApartados;
-  if (!g.ModoCatalogo) return false;
-  if (!maxApartados) g.MaxApartados = "000";
-  g.ClaseProblema = clase;
-  g.NombreAsignatura = T("Asig");
-  g.NumTema = "850";
-  g.ClaveTema = "T_EstrucAtomolec";
-  g.NumSubtema = numSubtema;
-  return true;
+  if (maxApartados) {
+    g.MaxApartados = maxApartados;
+  } else if (g.ModoCatalogo) {
+    g.MaxApartados = "000";
+  }
+  return comun::RamaCatalogo(clase, "850", "T_EstrucAtomolec", numSubtema);
 }
 
 std::string Poner(const std::string& texto, std::string_view marcador, std::string_view valor) {

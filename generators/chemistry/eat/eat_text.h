@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "generators/common/common_helpers.h"
+
 namespace eat {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`.

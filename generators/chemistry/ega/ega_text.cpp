@@ -10,43 +10,12 @@
 
 namespace ega {
 
-std::string T(std::string_view clave) {
-  return GetL_QUI(clave, -1);
-}
-
-std::string FC(double x, int cifras) {
-  return FormatoCientifico(x, cifras);
-}
-
-double Impreso(double x, int cifras) {
-  std::string t = rt::Replace(FC(x, cifras), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
-}
-
 bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > static_cast<float>(umbral);
 }
 
-int Forma(int numFormas) {
-  const int resto = Generador().NumVariante % numFormas;
-  return (resto < 0 ? resto + numFormas : resto) + 1;
-}
-
 bool RamaCatalogo(const char* numSubtema) {
-  ParametrosGenerador& g = Generador();
-  if (!g.ModoCatalogo) return false;
-  g.ClaseProblema = "3";
-  g.NombreAsignatura = T("Asig");
-  g.NumTema = "810";
-  g.ClaveTema = "T_Equilibrio_gas";
-  g.NumSubtema = numSubtema;
-  return true;
-}
-
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
-  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
-  return texto;
+  return comun::RamaCatalogo("3", "810", "T_Equilibrio_gas", numSubtema);
 }
 
 std::string Lista(const std::vector<std::string>& elementos) {
@@ -83,10 +52,7 @@ double KpDeKc(double kc, double dn, double t) {
 }
 
 void FallaSorteo(const char* rutina) {
-  if (!Generador().TextosOK) return;
-  throw rt::RuntimeError(rt::kInvalidCall, std::string(rutina) +
-                                               ": no usable equilibrium data after " +
-                                               std::to_string(kMaxIntentos) + " draws");
+  comun::FallaSorteo(rutina, "usable equilibrium data", kMaxIntentos);
 }
 
 }  // namespace ega

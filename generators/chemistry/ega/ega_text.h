@@ -8,35 +8,38 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace ega {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
-std::string T(std::string_view clave);
+using comun::T;
 
 // x with `cifras` significant figures, as markup ("1&.42&E-4").
-std::string FC(double x, int cifras);
+using comun::FC;
 
 // The value of a number as FC prints it: what a student reads off the sheet.
-double Impreso(double x, int cifras);
+inline double Impreso(double x, int cifras) {
+  return comun::ComoImpreso(x, cifras);
+}
 
 // One fresh random fraction, taken in single precision, greater than `umbral`.
 bool RndMayorQue(double umbral);
 
-// The problem's form, 1 .. numFormas, from NumVariante (a negative seed
-// from a hand-edited collection counts from the end).
-int Forma(int numFormas);
+// The problem's form, 1 .. numFormas, from NumVariante.
+inline int Forma(int numFormas) {
+  return comun::FormaDeVariante(numFormas);
+}
 
 // The catalogue branch every type shares (topic 810): in catalogue mode it
 // sets the kind "3", the subject and the topic fields and answers true.
 bool RamaCatalogo(const char* numSubtema);
 
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-// Every occurrence of each placeholder replaced, in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // Items joined by ",  ", the last one by " and " (the text of "and").
 std::string Lista(const std::vector<std::string>& elementos);

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "generators/common/common_helpers.h"
+
 namespace ter {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK. Statements are built with +=,
 // one lookup after another, so that the random wordings are drawn in the
 // order the texts stand.
-std::string T(std::string_view clave);
+using comun::T;
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.
@@ -27,15 +29,10 @@ int Resto(int n);
 // answers true (the routine then does nothing else); otherwise false.
 bool RamaCatalogo(const char* numSubtema);
 
-// A placeholder ("%DH%") and the text that replaces it.
-struct Marcador {
-  const char* nombre;
-  std::string valor;
-};
-
-// Every occurrence of each placeholder replaced, placeholder by placeholder
-// in the order given.
-std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+// A placeholder and the text that replaces it; every occurrence of each
+// replaced, placeholder by placeholder in the order given.
+using comun::Marcador;
+using comun::RellenarMarcadores;
 
 // Redraw loops look for a reaction that suits the form; suitable ones make
 // up a good part of the tables, so this many draws without one cannot

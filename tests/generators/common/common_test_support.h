@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace comun_test {
 
-using cep_test::Problema;
+using generator_test::Problema;
 
 // The developer module's types.
 enum Tipo {
@@ -36,28 +36,18 @@ enum Tipo {
 };
 
 // The program folder's texts, freshly loaded for each test.
-using ComunTest = cep_test::CepTest;
+using ComunTest = generator_test::GeneratorTest;
 
 // One problem of the developer module: NumVariante `variante`, NumApartados
 // `apartados`, the dispatcher's reseed taking `semilla`.
 Problema Generar(int tipo, int variante, int apartados, uint64_t semilla);
 
-// An input of a recomputation: its value and how far the printed value may
-// be from the true one.
-struct Dato {
-  double valor;
-  double error;
-};
+using generator_test::Concuerda;
+using generator_test::Dato;
+// A printed input with `cifras` figures.
 inline Dato Impreso(double valor, int cifras = 4) {
-  return {valor, cep_test::MedioUlp(valor, cifras)};
+  return generator_test::DatoImpreso(valor, cifras);
 }
-
-// Checks that `impreso` (shown with `cifras` figures) is f(datos) within
-// half a unit of its last figure and the error that the rounding of the
-// data carries through f (first order, with a 10 % margin).
-::testing::AssertionResult Concuerda(double impreso,
-                                     const std::function<double(const std::vector<double>&)>& f,
-                                     const std::vector<Dato>& datos, int cifras = 4);
 
 // The lettered items of a list ("&+Ba)" ... ) in a text.
 int ContarApartados(const std::string& texto);

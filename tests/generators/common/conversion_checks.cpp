@@ -12,7 +12,7 @@
 
 namespace comun_test {
 
-using cep_test::LeerNumero;
+using generator_test::LeerNumero;
 
 namespace {
 
@@ -44,7 +44,7 @@ double Temperatura(double x, const std::string& de, const std::string& a) {
 }  // namespace
 
 // Compound lists: every item's sum, in the target unit, against the answer.
-void ComprobarCompuesta(const cep_test::Problema& p, const std::string& donde) {
+void ComprobarCompuesta(const generator_test::Problema& p, const std::string& donde) {
   static const std::regex item("&\\+B([a-z])\\)&-B [^:&]* (\\S+):&SP=25:(.*?)\\.&LF");
   static const std::regex respuesta("&\\+B([a-z])\\)&-B ([-0-9&._ E]+) (\\S+?)(?=&SP|&LF)");
   std::map<char, std::pair<double, std::string>> totales;
@@ -84,7 +84,8 @@ void ComprobarCompuesta(const cep_test::Problema& p, const std::string& donde) {
 
 // Fill-in lists: the answer is the statement's item with its blank filled
 // in, recomputed from the exact factors; no item repeats.
-void ComprobarHuecos(const cep_test::Problema& p, bool temperatura, const std::string& donde) {
+void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
+                     const std::string& donde) {
   static const std::regex hueco(
       "&\\+B([a-z])\\)&-B (\\S+) (\\S+) = &\\+U            &-U (\\S+?)(?=&SP|&LF)");
   static const std::regex lleno("&\\+B([a-z])\\)&-B (\\S+) (\\S+) = (\\S+) (\\S+?)(?=&SP|&LF)");

@@ -4,17 +4,17 @@
 
 #include <string>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace comun_test {
 
 // Compound lists (sums of quantities to express in one unit): every item's
 // sum, in the target unit, against the answer.
-void ComprobarCompuesta(const cep_test::Problema& p, const std::string& donde);
+void ComprobarCompuesta(const generator_test::Problema& p, const std::string& donde);
 
 // Fill-in lists (temperatures, or imperial and metric units): the answer is
 // the statement's item with its blank filled in, recomputed from the exact
 // factors; no item repeats.
-void ComprobarHuecos(const cep_test::Problema& p, bool temperatura, const std::string& donde);
+void ComprobarHuecos(const generator_test::Problema& p, bool temperatura, const std::string& donde);
 
 }  // namespace comun_test

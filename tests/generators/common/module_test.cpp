@@ -11,9 +11,12 @@
 #include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "tests/generators/common/common_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using generator_test::EjecutarQcdev;
 
 using namespace comun_test;
 
@@ -63,29 +66,18 @@ TEST_F(ComunTest, AMissingTextClearsTextosOKYetTheProblemIsWritten) {
   }
 }
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevComun, GenerateRunsEveryTypeAndTheCatalogueLeavesThemOut) {
   for (int tipo = 1; tipo <= kUltimoTipo; ++tipo) {
     char codigo[17];
     std::snprintf(codigo, sizeof codigo, "%03d0000012060000", tipo);
     const std::string salida =
-        Ejecutar(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4");
+        EjecutarQcdev(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4");
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("ERROR"), std::string::npos) << salida;
-    EXPECT_EQ(Ejecutar(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4"),
+    EXPECT_EQ(EjecutarQcdev(std::string("generate DEV_COMUN_MAT_FIS_QUI ") + codigo + " --seed 4"),
               salida);
   }
-  EXPECT_EQ(Ejecutar("catalogue").find("COMUN"), std::string::npos);
+  EXPECT_EQ(EjecutarQcdev("catalogue").find("COMUN"), std::string::npos);
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 namespace {
 
 using namespace comun_test;
-using cep_test::FallosMarkup;
-using cep_test::LeerNumero;
-using cep_test::NumerosAntesDe;
-using cep_test::NumeroTras;
+using generator_test::FallosMarkup;
+using generator_test::LeerNumero;
+using generator_test::NumerosAntesDe;
+using generator_test::NumeroTras;
 using V = std::vector<double>;
 
 constexpr int kSemillas = 1000;
@@ -133,7 +133,7 @@ std::vector<Numero> Respuestas(const std::string& s) {
     const size_t p = s.find(l);
     if (p == std::string::npos) return r;
     size_t largo = 0;
-    const double x = cep_test::NumeroEn(s, p + std::strlen(l), &largo);
+    const double x = generator_test::NumeroEn(s, p + std::strlen(l), &largo);
     r.push_back({x, s.substr(p + std::strlen(l), largo)});
   }
   return r;

@@ -13,21 +13,20 @@
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
 
 using cep_test::CepTest;
 using cep_test::Generar;
 using cep_test::Problema;
 
 class ModuloCep : public CepTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
 
 TEST_F(ModuloCep, CatalogueHasTwoTopicsAndFiveTypes) {
   std::string enunciado = "kept", solucion = "kept too";
@@ -47,8 +46,7 @@ TEST_F(ModuloCep, CatalogueHasTwoTopicsAndFiveTypes) {
   // Topic headers: "5" and zeros for kind, type and items, no title or description.
   for (const auto& [n, tema, nombre] :
        {std::tuple{1, "830", precipitacion}, std::tuple{4, "800", cinetica}}) {
-    EXPECT_EQ(registro(n), tema + std::string("000") + asignatura + nombre + std::string(80, ' ') +
-                               "5000000" + std::string(160, ' ') + "\r\n");
+    EXPECT_EQ(registro(n), RegistroDeTema(tema, nombre));
   }
   struct Tipo {
     int registro;
@@ -160,19 +158,8 @@ TEST_F(ModuloCep, TextsLoadCleanAndFitTheCatalogue) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevCep, CatalogueListsTheModulesRecords) {
-  const std::string salida = Ejecutar("catalogue");
+  const std::string salida = EjecutarQcdev("catalogue");
   size_t lineas = 0;
   for (size_t p = salida.find("ANEU_QUIM_CEP:"); p != std::string::npos;
        p = salida.find("ANEU_QUIM_CEP:", p + 1)) {
@@ -185,13 +172,13 @@ TEST(QcdevCep, CatalogueListsTheModulesRecords) {
 }
 
 TEST(QcdevCep, GenerateGivesTheWorkedExample) {
-  const std::string salida = Ejecutar("generate ANEU_QUIM_CEP 0030000003000000 --seed 5");
+  const std::string salida = EjecutarQcdev("generate ANEU_QUIM_CEP 0030000003000000 --seed 5");
   EXPECT_NE(salida.find("== solution\n&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    "
                         "&+Bb)&-B& "),
             std::string::npos)
       << salida;
   EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
-  EXPECT_EQ(Ejecutar("generate ANEU_QUIM_CEP 0030000003000000 --seed 5"), salida);
+  EXPECT_EQ(EjecutarQcdev("generate ANEU_QUIM_CEP 0030000003000000 --seed 5"), salida);
 }
 
 }  // namespace

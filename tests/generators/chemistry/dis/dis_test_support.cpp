@@ -2,29 +2,14 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
-#include "core/generator_params.h"
 #include "generators/chemistry/dis/dis_module.h"
-#include "platform/random_stream.h"
 
 namespace dis_test {
 
-std::string Codigo(int tipo, int variante, int apartados, int opcionA, int opcionB) {
-  char codigo[40];
-  std::snprintf(codigo, sizeof codigo, "%03d000%04d%02d%02d%02d", tipo, variante, apartados,
-                opcionA, opcionB);
-  return codigo;
-}
-
 Problema Generar(const std::string& codigo, uint64_t semilla) {
-  Generador().TextosOK = true;
-  SharedRandom().UseFixedSeed(semilla);
-  Problema p;
-  GenerarProblema(ModuloDIS(), codigo, p.enunciado, p.solucion, false);
-  p.textosOK = Generador().TextosOK;
-  return p;
+  return generator_test::GenerarCon(ModuloDIS(), codigo, semilla);
 }
 
 std::vector<Numero> Antes(const std::string& texto, const std::string& unidad) {
@@ -39,7 +24,7 @@ std::vector<Numero> Antes(const std::string& texto, const std::string& unidad) {
     while (i < p && !(std::isdigit(static_cast<unsigned char>(texto[i])) || texto[i] == '-')) ++i;
     if (i == p) continue;
     const std::string t = texto.substr(i, p - i);
-    out.push_back({cep_test::LeerNumero(t), t});
+    out.push_back({generator_test::LeerNumero(t), t});
   }
   return out;
 }

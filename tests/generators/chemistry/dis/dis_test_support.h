@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace dis_test {
 
-using cep_test::Problema;
-using DisTest = cep_test::CepTest;
+using generator_test::Problema;
+using DisTest = generator_test::GeneratorTest;
 
-// The 16-character code of a type with NumVariante, NumApartados, OpcionA
-// and OpcionB.
-std::string Codigo(int tipo, int variante, int apartados = 0, int opcionA = 0, int opcionB = 0);
+using generator_test::Codigo;
 
 // One problem of ANEU_QUIM_DIS through the shared dispatcher, the
 // dispatcher's reseed taking `semilla`.

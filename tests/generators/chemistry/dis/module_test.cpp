@@ -20,19 +20,18 @@
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/common/common_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
+
 using namespace dis_test;
 
 class ModuloDis : public DisTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
 
 TEST_F(ModuloDis, CatalogueHasThreeTopicsAndTwentyOneTypes) {
   std::string enunciado = "kept", solucion = "kept too";
@@ -50,8 +49,7 @@ TEST_F(ModuloDis, CatalogueHasThreeTopicsAndTwentyOneTypes) {
   for (const auto& [n, tema, nombre] :
        {std::tuple{1, "770", disoluciones}, std::tuple{5, "760", gases},
         std::tuple{8, "750", formulas}}) {
-    EXPECT_EQ(registro(n), tema + std::string("000") + asignatura + nombre + std::string(80, ' ') +
-                               "5000000" + std::string(160, ' ') + "\r\n");
+    EXPECT_EQ(registro(n), RegistroDeTema(tema, nombre));
   }
   // Record, type, topic and subtopic, kind and the maximum it announces:
   // numeric types repeat the maximum that stands from the type before.
@@ -225,20 +223,9 @@ TEST_F(ModuloDis, TextsLoadCleanAndFitTheCatalogue) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 // The program's catalogue holds the module once: three headers and 21 types.
 TEST(QcdevDis, CatalogueListsTheModulesRecordsOnce) {
-  const std::string salida = Ejecutar("catalogue");
+  const std::string salida = EjecutarQcdev("catalogue");
   std::vector<std::string> registros;
   for (size_t p = salida.find("ANEU_QUIM_DIS:"); p != std::string::npos;
        p = salida.find("ANEU_QUIM_DIS:", p + 1)) {
@@ -251,7 +238,7 @@ TEST(QcdevDis, CatalogueListsTheModulesRecordsOnce) {
 }
 
 TEST(QcdevDis, GenerateRunsTheEmpiricalFormulaExample) {
-  const std::string salida = Ejecutar("generate ANEU_QUIM_DIS 0080000000000602 --seed 5");
+  const std::string salida = EjecutarQcdev("generate ANEU_QUIM_DIS 0080000000000602 --seed 5");
   EXPECT_NE(salida.find("== solution\n&SP=10: C"), std::string::npos) << salida;
   EXPECT_NE(salida.find(",   C"), std::string::npos) << salida;
   EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;

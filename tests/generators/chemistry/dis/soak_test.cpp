@@ -17,9 +17,9 @@
 namespace {
 
 using namespace dis_test;
-using cep_test::FallosMarkup;
-using cep_test::LeerNumero;
-using cep_test::Reproduce;
+using generator_test::FallosMarkup;
+using generator_test::LeerNumero;
+using generator_test::Reproduce;
 
 constexpr int kSemillas = 1000;
 
@@ -483,7 +483,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
     case 3: {
       const double n = g.at(0) / M;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / g.at(1) * 1000)) << d;
-      const auto xs = cep_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
+      const auto xs =
+          generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_NEAR(xs[0], n / (n + g.at(1) / 18), 0.0005 + 1e-12) << d;  // thousandths
       break;

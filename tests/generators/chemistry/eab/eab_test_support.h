@@ -10,38 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/generators/support/generator_test_support.h"
+
 namespace eab_test {
 
-struct Problema {
-  std::string enunciado;
-  std::string solucion;
-  bool textosOK = false;
-};
-
-// The built program folder's texts, freshly loaded for each test.
-class EabTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-};
+using generator_test::NumeroEn;
+using generator_test::NumerosAntesDe;
+using generator_test::NumeroTras;
+using generator_test::Problema;
+using generator_test::Reproduce;
+using EabTest = generator_test::GeneratorTest;
 
 // One problem of ANEU_QUIM_EAB through the shared dispatcher: the code
 // holds `tipo`, NumVariante = `variante` and `apartados` items; the
 // dispatcher's reseed takes `semilla`.
 Problema Generar(int tipo, int variante, uint64_t semilla, int apartados = 0);
 
-// The markup number that starts at `pos` (its length in *largo); NaN when
-// none starts there.
-double NumeroEn(const std::string& texto, size_t pos, size_t* largo = nullptr);
-// The first number after the first `ancla`; NaN when there is none.
-double NumeroTras(const std::string& texto, const std::string& ancla);
-// Every number of the text that ends right before `despues`.
-std::vector<double> NumerosAntesDe(const std::string& texto, const std::string& despues);
-
-// Whether `impreso`, shown with `cifras` significant figures, is
-// `recalculado` rounded to those figures.
-::testing::AssertionResult Reproduce(double impreso, double recalculado, int cifras);
-// The same for a value shown with `decimales` decimals.
+// Whether `impreso`, shown with `decimales` decimals, is `recalculado`
+// rounded to them.
 ::testing::AssertionResult ReproduceDecimales(double impreso, double recalculado, int decimales);
 
 // A species in markup ("HPO#SPB(L2-#T)(4#SPB)", "H_3O^+", "CH_3-NH_2",
@@ -58,8 +44,9 @@ Especie LeerEspecie(const std::string& markup);
 // Br 79.9, I 126.9); NaN for another element.
 double MasaImpresa(const std::string& formula);
 
-// The structural faults of a markup text: unbalanced constructs,
-// placeholders left, "NaN"/"inf", empty numbers. Empty when there are none.
+// The structural faults of a markup text (the shared checks, with the
+// units this module prints) and unbalanced style switches. Empty when there
+// are none.
 std::string FallosMarkup(const std::string& texto);
 
 }  // namespace eab_test

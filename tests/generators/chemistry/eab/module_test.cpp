@@ -12,21 +12,20 @@
 #include "generators/chemistry/eab/eab_text.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
 
 using eab_test::EabTest;
 using eab_test::Generar;
 using eab_test::Problema;
 
 class ModuloEab : public EabTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
 
 TEST_F(ModuloEab, CatalogueHasTheTopicHeaderAndEightTypes) {
   // A value left by a module asked before must not reach a numeric type.
@@ -40,8 +39,7 @@ TEST_F(ModuloEab, CatalogueHasTheTopicHeaderAndEightTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Acid-base equilibria", 80);
-  EXPECT_EQ(registro(0), "820000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("820", tema));
   struct Tipo {
     const char* subtema;
     const char* claseNumeroMaximo;
@@ -196,19 +194,8 @@ TEST_F(ModuloEab, FullReactionListNeverReactsASpeciesWithItself) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevEab, CatalogueGivesNineRecords) {
-  const std::string salida = Ejecutar("catalogue");
+  const std::string salida = EjecutarQcdev("catalogue");
   size_t lineas = 0;
   for (size_t p = salida.find("ANEU_QUIM_EAB:"); p != std::string::npos;
        p = salida.find("ANEU_QUIM_EAB:", p + 1))
@@ -223,10 +210,10 @@ TEST(QcdevEab, GenerateRunsEveryType) {
     char codigo[17];
     std::snprintf(codigo, sizeof codigo, "%03d000000306%04d", tipo, 0);
     const std::string orden = std::string("generate ANEU_QUIM_EAB ") + codigo + " --seed 9";
-    const std::string salida = Ejecutar(orden);
+    const std::string salida = EjecutarQcdev(orden);
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
     EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
-    EXPECT_EQ(Ejecutar(orden), salida);
+    EXPECT_EQ(EjecutarQcdev(orden), salida);
   }
 }
 

@@ -5,14 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace eat_test {
 
-using cep_test::Problema;
+using generator_test::Problema;
 
-// The 16-character code of a type, NumVariante and NumApartados.
-std::string Codigo(int tipo, int variante, int apartados = 0);
+using generator_test::Codigo;
 
 // One problem of ANEU_QUIM_EAT through the shared dispatcher, the
 // dispatcher's reseed taking `semilla`.

@@ -9,23 +9,21 @@
 #include "generators/common/common_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using cep_test::CepTest;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
+
 using eat_test::Codigo;
 using eat_test::Cuenta;
 using eat_test::Generar;
 using eat_test::Problema;
+using generator_test::GeneratorTest;
 
-class ModuloEat : public CepTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
+class ModuloEat : public GeneratorTest {};
 
 TEST_F(ModuloEat, CatalogueHasTheTopicHeaderAndThirteenTypes) {
   Generador().MaxApartados = "7";  // left by another module
@@ -38,8 +36,7 @@ TEST_F(ModuloEat, CatalogueHasTheTopicHeaderAndThirteenTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Atomic and molecular structure", 80);
-  EXPECT_EQ(registro(0), "850000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("850", tema));
   struct Tipo {
     const char* subtema;
     char clase;

@@ -20,14 +20,14 @@
 
 namespace {
 
-using cep_test::CepTest;
-using cep_test::FallosMarkup;
-using cep_test::LeerNumero;
-using cep_test::Reproduce;
 using eat_test::Generar;
 using eat_test::Problema;
+using generator_test::FallosMarkup;
+using generator_test::GeneratorTest;
+using generator_test::LeerNumero;
+using generator_test::Reproduce;
 
-class SoakEat : public CepTest {};
+class SoakEat : public GeneratorTest {};
 
 constexpr int kSemillas = 1000;
 

@@ -9,7 +9,6 @@
 #include "core/generator_params.h"
 #include "core/language_files.h"
 #include "generators/chemistry/ega/ega_module.h"
-#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace ega_test {
@@ -24,12 +23,7 @@ std::string Escapar(const std::string& s) {
 }  // namespace
 
 Problema Generar(int tipo, int variante, uint64_t semilla) {
-  Generador().TextosOK = true;
-  SharedRandom().UseFixedSeed(semilla);
-  Problema p;
-  GenerarProblema(ModuloEGA(), cep_test::Codigo(tipo, variante), p.enunciado, p.solucion, false);
-  p.textosOK = Generador().TextosOK;
-  return p;
+  return generator_test::GenerarCon(ModuloEGA(), generator_test::Codigo(tipo, variante), semilla);
 }
 
 std::vector<Especie> LeerEcuacion(const std::string& texto) {
@@ -89,7 +83,7 @@ double ValorEspecie(const std::string& texto, const std::string& formula, Forma 
   }
   std::smatch m;
   if (!std::regex_search(texto, m, std::regex(patron))) return kNaN;
-  return cep_test::LeerNumero(m[1].str());
+  return generator_test::LeerNumero(m[1].str());
 }
 
 std::vector<std::string> Redacciones(const std::string& clave) {
@@ -138,32 +132,8 @@ std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>&
   return lo + (hi - lo) / 2;
 }
 
-Dato DatoImpreso(double valor, int cifras) {
-  return {valor, cep_test::MedioUlp(valor, cifras)};
-}
-
-::testing::AssertionResult Concuerda(double impreso,
-                                     const std::function<double(const std::vector<double>&)>& f,
-                                     const std::vector<Dato>& datos, int cifras) {
-  std::vector<double> valores;
-  for (const Dato& d : datos) valores.push_back(d.valor);
-  const double centro = f(valores);
-  double arrastrado = 0;
-  for (size_t i = 0; i < datos.size(); ++i) {
-    std::vector<double> v = valores;
-    v[i] += datos[i].error;
-    arrastrado += std::fabs(f(v) - centro);
-  }
-  const double margen =
-      cep_test::MedioUlp(impreso, cifras) + 1.1 * arrastrado + 1e-12 * std::fabs(centro);
-  if (std::isfinite(impreso) && std::fabs(impreso - centro) <= margen)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << "printed " << impreso << ", recomputed " << centro << " (tolerance " << margen << ")";
-}
-
 double Tolerancia(double x, int cifras, double relativo) {
-  return cep_test::MedioUlp(x, cifras) * 1.0001 + relativo * std::fabs(x) + 1e-300;
+  return generator_test::MedioUlp(x, cifras) * 1.0001 + relativo * std::fabs(x) + 1e-300;
 }
 
 }  // namespace ega_test

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace ega_test {
 
-using cep_test::Problema;
+using generator_test::Problema;
 
 // The chemistry texts of the built program folder, freshly loaded.
-class EgaTest : public cep_test::CepTest {};
+class EgaTest : public generator_test::GeneratorTest {};
 
 // One problem of ANEU_QUIM_EGA through the shared dispatcher.
 Problema Generar(int tipo, int variante, uint64_t semilla);
@@ -54,20 +54,9 @@ bool Contiene(const std::string& texto, const std::string& clave);
 std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>& coef,
                                             const std::vector<double>& a0);
 
-// A printed input of a recomputation: its value and the half unit of its
-// last printed figure.
-struct Dato {
-  double valor;
-  double error;
-};
-Dato DatoImpreso(double valor, int cifras = 4);
-
-// Whether `impreso` (shown with `cifras` figures) is f(datos), within the
-// rounding of the answer and what the rounding of the data carries through
-// f (first order, with a 10 % margin).
-::testing::AssertionResult Concuerda(double impreso,
-                                     const std::function<double(const std::vector<double>&)>& f,
-                                     const std::vector<Dato>& datos, int cifras);
+using generator_test::Concuerda;
+using generator_test::Dato;
+using generator_test::DatoImpreso;
 
 // Relative half unit of the last of `cifras` figures of x plus `relativo`·|x|.
 double Tolerancia(double x, int cifras, double relativo = 0);

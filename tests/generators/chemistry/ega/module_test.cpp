@@ -16,9 +16,14 @@
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
+
+using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
 
 using ega_test::Contiene;
 using ega_test::EgaTest;
@@ -26,12 +31,6 @@ using ega_test::Generar;
 using ega_test::Problema;
 
 class ModuloEga : public EgaTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
 
 TEST_F(ModuloEga, CatalogueHasTheTopicHeaderAndFourTypes) {
   std::string enunciado = "kept", solucion = "kept too";
@@ -43,8 +42,7 @@ TEST_F(ModuloEga, CatalogueHasTheTopicHeaderAndFourTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno(GetL_QUI("T_Equilibrio_gas", 0), 80);
-  EXPECT_EQ(registro(0), "810000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("810", tema));
   const char* subtemas[] = {"020", "040", "060", "080"};
   for (int tipo = 1; tipo <= 4; ++tipo) {
     const std::string r = registro(tipo);
@@ -205,8 +203,8 @@ TEST_F(ModuloEga, WorkedExamples) {
       {"Without a change in gas moles Kp equals Kc", 1, 2,
        [](const Problema& p) { return Tiene(p.enunciado, "2HI_(_g_)  &Q"); },
        [](const Problema& p) {
-         const double dado = cep_test::NumeroTras(p.enunciado, "& =& ");
-         const double pedido = cep_test::NumeroTras(p.solucion, "& =& ");
+         const double dado = generator_test::NumeroTras(p.enunciado, "& =& ");
+         const double pedido = generator_test::NumeroTras(p.solucion, "& =& ");
          EXPECT_EQ(dado, pedido);
          EXPECT_FALSE(Tiene(p.solucion, "mol") || Tiene(p.solucion, "atm")) << p.solucion;
        }},
@@ -214,15 +212,15 @@ TEST_F(ModuloEga, WorkedExamples) {
        [](const Problema& p) { return Tiene(p.enunciado, "CaCO_3_(_s_)  &Q"); },
        [](const Problema& p) {
          EXPECT_TRUE(Contiene(p.enunciado, "Sea_PresTOT_equil")) << p.enunciado;
-         const double presion = cep_test::NumeroTras(p.enunciado, "&+IP&-I(CO_2)=");
-         EXPECT_NEAR(cep_test::NumeroTras(p.solucion, "& =& "), presion,
+         const double presion = generator_test::NumeroTras(p.enunciado, "&+IP&-I(CO_2)=");
+         EXPECT_NEAR(generator_test::NumeroTras(p.solucion, "& =& "), presion,
                      ega_test::Tolerancia(presion, 3));
        }},
       {"Two reactants, no change in moles: Kc is the given Kp", 4, 3,
        [](const Problema&) { return true; },
        [](const Problema& p) {
-         const double kp = cep_test::NumeroTras(p.enunciado, "&+IK&-I_P& =& ");
-         EXPECT_EQ(kp, cep_test::NumeroTras(p.solucion, "&+IK&-I_C = "));
+         const double kp = generator_test::NumeroTras(p.enunciado, "&+IK&-I_P& =& ");
+         EXPECT_EQ(kp, generator_test::NumeroTras(p.solucion, "&+IK&-I_C = "));
          EXPECT_TRUE(Tiene(p.enunciado, " and ")) << p.enunciado;
        }},
   };
@@ -247,7 +245,7 @@ TEST_F(ModuloEga, RegisteredModuleJoinsTheCatalogueAndTheDispatch) {
   for (int tipo = 1; tipo <= 4; ++tipo) {
     SharedRandom().UseFixedSeed(static_cast<uint64_t>(tipo));
     std::string e, s;
-    EjecutarModulo("aneu_quim_ega", cep_test::Codigo(tipo, 2), e, s);
+    EjecutarModulo("aneu_quim_ega", generator_test::Codigo(tipo, 2), e, s);
     EXPECT_TRUE(Generador().TextosOK) << tipo;
     EXPECT_EQ(s.rfind("&SP=10:", 0), 0u) << s;
     EXPECT_NE(e.find("&Q"), std::string::npos) << e;
@@ -257,19 +255,8 @@ TEST_F(ModuloEga, RegisteredModuleJoinsTheCatalogueAndTheDispatch) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevEga, CatalogueGivesFiveRecords) {
-  const std::string salida = Ejecutar("catalogue");
+  const std::string salida = EjecutarQcdev("catalogue");
   size_t lineas = 0;
   for (size_t p = salida.find("ANEU_QUIM_EGA:"); p != std::string::npos;
        p = salida.find("ANEU_QUIM_EGA:", p + 1)) {
@@ -282,11 +269,12 @@ TEST(QcdevEga, CatalogueGivesFiveRecords) {
 
 TEST(QcdevEga, GenerateRunsEveryTypeAndRepeatsWithTheSeed) {
   for (int tipo = 1; tipo <= 4; ++tipo) {
-    const std::string orden = "generate ANEU_QUIM_EGA " + cep_test::Codigo(tipo, 3) + " --seed 9";
-    const std::string salida = Ejecutar(orden);
+    const std::string orden =
+        "generate ANEU_QUIM_EGA " + generator_test::Codigo(tipo, 3) + " --seed 9";
+    const std::string salida = EjecutarQcdev(orden);
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
     EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
-    EXPECT_EQ(Ejecutar(orden), salida);
+    EXPECT_EQ(EjecutarQcdev(orden), salida);
   }
 }
 

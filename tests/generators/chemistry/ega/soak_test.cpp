@@ -13,8 +13,8 @@
 namespace {
 
 using namespace ega_test;
-using cep_test::NumerosAntesDe;
-using cep_test::NumeroTras;
+using generator_test::NumerosAntesDe;
+using generator_test::NumeroTras;
 
 constexpr int kSemillas = 1000;
 constexpr double kR = 0.082057;
@@ -34,8 +34,8 @@ class SoakEga : public EgaTest {
                    << p.solucion);
       ASSERT_TRUE(p.textosOK);
       ASSERT_FALSE(p.enunciado.empty());
-      ASSERT_EQ(cep_test::FallosMarkup(p.enunciado), "");
-      ASSERT_EQ(cep_test::FallosMarkup(p.solucion), "");
+      ASSERT_EQ(generator_test::FallosMarkup(p.enunciado), "");
+      ASSERT_EQ(generator_test::FallosMarkup(p.solucion), "");
       const std::vector<Especie> ecuacion = LeerEcuacion(p.enunciado);
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));

@@ -10,12 +10,12 @@
 #include "core/generator_params.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "platform/random_stream.h"
-#include "tests/generators/chemistry/cep/cep_test_support.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace {
 
-class EjerciciosFin : public cep_test::CepTest {
+class EjerciciosFin : public generator_test::GeneratorTest {
  protected:
   void Generar(int tipo, int apartados, uint64_t semilla = 5) {
     char codigo[17];

@@ -14,16 +14,18 @@
 #include "generators/chemistry/for/for_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
-#include "tests/generators/chemistry/cep/cep_test_support.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-class Nomenclatura : public cep_test::CepTest {
+using generator_test::EjecutarQcdev;
+
+class Nomenclatura : public generator_test::GeneratorTest {
  protected:
   void SetUp() override {
-    CepTest::SetUp();
+    GeneratorTest::SetUp();
     Comunes().TxtError_in_module = "Error in module";
     Comunes().TxtError_no_routine = "There is no routine for problem type ";
   }
@@ -73,7 +75,7 @@ TEST_F(Nomenclatura, InorganicCatalogueHasItsHeaderAndTwentyTypes) {
                                   "180", "200", "300", "320", "340", "360"};
   std::vector<Esperado> esperados = {{"860", "000", "5", "000", "000"}};
   std::vector<std::string> numeros;
-  for (int t = 1; t <= 20; ++t) numeros.push_back(cep_test::Codigo(t, 0).substr(0, 3));
+  for (int t = 1; t <= 20; ++t) numeros.push_back(generator_test::Codigo(t, 0).substr(0, 3));
   for (int t = 1; t <= 20; ++t) {
     const char* maximo = t == 13 || t == 15 || t == 16 ? "020" : t == 14 ? "024" : "026";
     esperados.push_back(
@@ -112,7 +114,7 @@ TEST_F(Nomenclatura, TopicModulesWriteNoNomenclatureStatement) {
   for (const auto& [modulo, tipos] : {std::pair{&ModuloFIN(), 20}, std::pair{&ModuloFOR(), 10}}) {
     for (int t = 1; t <= tipos; ++t) {
       std::string e = "old", s = "old";
-      EXPECT_EQ(GenerarProblema(*modulo, cep_test::Codigo(t, 0), e, s, false), "");
+      EXPECT_EQ(GenerarProblema(*modulo, generator_test::Codigo(t, 0), e, s, false), "");
       EXPECT_EQ(e + s, "") << modulo->Nombre << " " << t;
     }
   }
@@ -161,19 +163,8 @@ TEST_F(Nomenclatura, UnusableAnswersFallBackToTheEnglishModule) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevNomenclatura, CatalogueAndGenerateSeeBothModules) {
-  const std::string catalogo = Ejecutar("catalogue");
+  const std::string catalogo = EjecutarQcdev("catalogue");
   auto cuenta = [&](const std::string& etiqueta) {
     int n = 0;
     for (size_t p = catalogo.find(etiqueta); p != std::string::npos;
@@ -183,11 +174,11 @@ TEST(QcdevNomenclatura, CatalogueAndGenerateSeeBothModules) {
   };
   EXPECT_EQ(cuenta("ANEU_QUIM_FIN:"), 21);
   EXPECT_EQ(cuenta("ANEU_QUIM_FOR:"), 15);
-  const std::string salida = Ejecutar("generate ANEU_QUIM_FIN 0180000000040000 --seed 9");
+  const std::string salida = EjecutarQcdev("generate ANEU_QUIM_FIN 0180000000040000 --seed 9");
   EXPECT_NE(salida.find("== statement\nName each of the following compounds:&LF&SP=5:&+Ba)&-B  "),
             std::string::npos)
       << salida;
-  EXPECT_EQ(Ejecutar("generate ANEU_QUIM_FIN 0180000000040000 --seed 9"), salida);
+  EXPECT_EQ(EjecutarQcdev("generate ANEU_QUIM_FIN 0180000000040000 --seed 9"), salida);
 }
 
 }  // namespace

@@ -14,14 +14,14 @@
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
-#include "tests/generators/chemistry/cep/cep_test_support.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace {
 
 using fin_test::Item;
 
-class SoakFin : public cep_test::CepTest {};
+class SoakFin : public generator_test::GeneratorTest {};
 
 struct Par {
   std::string formula;
@@ -86,7 +86,7 @@ TEST_F(SoakFin, EveryTypeAndItemCountGivesAWellFormedList) {
       EjecutarModulo("ANEU_QUIM_FIN", Codigo(tipo, pedidos), e, s);
       SCOPED_TRACE(Codigo(tipo, pedidos) + "\n" + e + "\n" + s);
       ASSERT_TRUE(Generador().TextosOK);
-      ASSERT_EQ(cep_test::FallosMarkup(e) + cep_test::FallosMarkup(s), "");
+      ASSERT_EQ(generator_test::FallosMarkup(e) + generator_test::FallosMarkup(s), "");
       const std::vector<Par> pares = Pares(tipo, e, s);
       ASSERT_EQ(static_cast<int>(pares.size()), std::clamp(pedidos, 2, maximo));
       std::set<std::string> formulas;

@@ -14,10 +14,10 @@
 
 namespace {
 
-using cep_test::CepTest;
+using generator_test::GeneratorTest;
 using namespace ter_test;
 
-class DatosTer : public CepTest {};
+class DatosTer : public GeneratorTest {};
 
 TEST_F(DatosTer, ReactionsAreWrittenWithFractionsAndTheirGasMoles) {
   struct Caso {

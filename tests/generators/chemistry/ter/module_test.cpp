@@ -14,21 +14,20 @@
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/ter/ter_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using cep_test::CepTest;
+using generator_test::EjecutarQcdev;
+using generator_test::RegistroDeTema;
+using generator_test::Relleno;
+
+using generator_test::GeneratorTest;
 using ter_test::Generar;
 using ter_test::Problema;
 
-class ModuloTer : public CepTest {};
-
-std::string Relleno(const std::string& s, size_t ancho) {
-  std::string r = s.substr(0, ancho);
-  r.resize(ancho, ' ');
-  return r;
-}
+class ModuloTer : public GeneratorTest {};
 
 TEST_F(ModuloTer, CatalogueHasTheTopicHeaderAndSevenTypes) {
   Generador().MaxApartados = "7";
@@ -43,8 +42,7 @@ TEST_F(ModuloTer, CatalogueHasTheTopicHeaderAndSevenTypes) {
   auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
   const std::string asignatura = Relleno("Chemistry", 65);
   const std::string tema = Relleno("Thermochemistry", 80);
-  EXPECT_EQ(registro(0), "790000" + asignatura + tema + std::string(80, ' ') + "5000000" +
-                             std::string(160, ' ') + "\r\n");
+  EXPECT_EQ(registro(0), RegistroDeTema("790", tema));
   const char* const subtemas[7] = {"020", "040", "060", "080", "100", "120", "010"};
   for (int tipo = 1; tipo <= 7; ++tipo) {
     const std::string r = registro(tipo);
@@ -164,19 +162,8 @@ TEST_F(ModuloTer, RegisteredModuleAnswersThroughTheProblemDispatch) {
 
 // ---- qcdev ---------------------------------------------------------------
 
-std::string Ejecutar(const std::string& argumentos) {
-  const std::string orden =
-      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string salida;
-  if (!tubo) return salida;
-  char bloque[4096];
-  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
-  return salida;
-}
-
 TEST(QcdevTer, CatalogueListsEightRecordsOfKindThree) {
-  const std::string salida = Ejecutar("catalogue");
+  const std::string salida = EjecutarQcdev("catalogue");
   std::vector<std::string> lineas;
   for (size_t p = salida.find("ANEU_QUIM_TER:"); p != std::string::npos;
        p = salida.find("ANEU_QUIM_TER:", p + 1)) {
@@ -196,11 +183,12 @@ TEST(QcdevTer, CatalogueListsEightRecordsOfKindThree) {
 TEST(QcdevTer, GenerateRunsEveryType) {
   for (int tipo = 1; tipo <= 6; ++tipo) {
     const std::string salida =
-        Ejecutar("generate ANEU_QUIM_TER " + ter_test::Codigo(tipo, 17, 1) + " --seed 3");
+        EjecutarQcdev("generate ANEU_QUIM_TER " + ter_test::Codigo(tipo, 17, 1) + " --seed 3");
     EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
   }
-  const std::string calorimetria = Ejecutar("generate ANEU_QUIM_TER 0070000001000000 --seed 3");
+  const std::string calorimetria =
+      EjecutarQcdev("generate ANEU_QUIM_TER 0070000001000000 --seed 3");
   EXPECT_NE(calorimetria.find("== statement\n"), std::string::npos);
 }
 

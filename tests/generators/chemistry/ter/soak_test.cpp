@@ -13,12 +13,12 @@
 namespace {
 
 using namespace ter_test;
-using cep_test::FallosMarkup;
-using cep_test::MedioUlp;
-using cep_test::NumeroEn;
-using cep_test::NumerosAntesDe;
-using cep_test::NumerosSueltos;
-using cep_test::NumeroTras;
+using generator_test::FallosMarkup;
+using generator_test::MedioUlp;
+using generator_test::NumeroEn;
+using generator_test::NumerosAntesDe;
+using generator_test::NumerosSueltos;
+using generator_test::NumeroTras;
 
 constexpr double kRT = 0.008314472 * 298.15;  // kJ/mol
 constexpr double kCO2 = -393.51, kH2O = -285.83;
@@ -466,7 +466,7 @@ std::vector<Caso> Casos() {
   return casos;
 }
 
-class Soak : public cep_test::CepTest, public ::testing::WithParamInterface<Caso> {};
+class Soak : public generator_test::GeneratorTest, public ::testing::WithParamInterface<Caso> {};
 
 TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
   const Caso c = GetParam();

@@ -2,31 +2,22 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <regex>
 
 #include "core/generator_params.h"
 #include "core/language_files.h"
 #include "generators/chemistry/ter/ter_module.h"
-#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace ter_test {
 
 std::string Codigo(int tipo, int variante, int opcionB) {
-  char codigo[17];
-  std::snprintf(codigo, sizeof codigo, "%03d000%04d0000%02d", tipo, variante, opcionB);
-  return codigo;
+  return generator_test::Codigo(tipo, variante, 0, 0, opcionB);
 }
 
 Problema Generar(int tipo, int variante, uint64_t semilla, int opcionB) {
-  Generador().TextosOK = true;
-  SharedRandom().UseFixedSeed(semilla);
-  Problema p;
-  GenerarProblema(ModuloTER(), Codigo(tipo, variante, opcionB), p.enunciado, p.solucion, false);
-  p.textosOK = Generador().TextosOK;
-  return p;
+  return generator_test::GenerarCon(ModuloTER(), Codigo(tipo, variante, opcionB), semilla);
 }
 
 std::map<std::string, double> Atomos(const std::string& formula) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/generator_test_support.h"
 
 namespace ter_test {
 
-using cep_test::Problema;
+using generator_test::Problema;
 
 // The 16-character code of a type, NumVariante and OpcionB.
 std::string Codigo(int tipo, int variante, int opcionB = 0);

@@ -1,0 +1,298 @@
+#include "tests/generators/support/generator_test_support.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+#include "core/common_texts.h"
+#include "core/educational_system.h"
+#include "core/generator_module.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "core/module_registry.h"
+#include "core/program_state.h"
+#include "engine/blocks.h"
+#include "platform/random_stream.h"
+#include "tests/support/test_support.h"
+
+namespace generator_test {
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+std::filesystem::path carpeta_guardada;
+
+void Restablecer() {
+  TextosMGE() = TextosGenerador{};
+  Generador() = ParametrosGenerador{};
+  SistemaEducativo() = DatosSYSEDU{};
+  Comunes() = TextosComunes{};
+  OlvidarModulosRegistrados();
+}
+}  // namespace
+
+const char* const kFaltaNumero =
+    "=& (?![-0-9])|[^0-9\\]]& (mol|mg|g |g\\.|mL|kJ|°C|s\\^)|&E(?!-?[0-9])|&\\.(?![0-9])";
+
+void GeneratorTest::SetUp() {
+  carpeta_guardada = Programa().CarpetaPrograma;
+  Programa().CarpetaPrograma = testing_support::ProgramFolder();
+  Restablecer();
+}
+
+void GeneratorTest::TearDown() {
+  Programa().CarpetaPrograma = carpeta_guardada;
+  Restablecer();
+  SharedRandom().UseClock();
+}
+
+std::string Codigo(int tipo, int variante, int apartados, int opcionA, int opcionB) {
+  char codigo[40];
+  std::snprintf(codigo, sizeof codigo, "%03d000%04d%02d%02d%02d", tipo, variante, apartados,
+                opcionA, opcionB);
+  return codigo;
+}
+
+Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uint64_t semilla) {
+  Generador().TextosOK = true;
+  SharedRandom().UseFixedSeed(semilla);
+  Problema p;
+  despachar(codigo, p.enunciado, p.solucion, false);
+  p.textosOK = Generador().TextosOK;
+  return p;
+}
+
+Problema GenerarCon(const ModuloGenerador& modulo, const std::string& codigo, uint64_t semilla) {
+  return GenerarCon([&modulo](const std::string& c, std::string& e, std::string& s,
+                              bool catalogo) { return GenerarProblema(modulo, c, e, s, catalogo); },
+                    codigo, semilla);
+}
+
+double NumeroEn(const std::string& t, size_t pos, size_t* largo) {
+  size_t i = pos;
+  std::string plano;
+  if (i < t.size() && t[i] == '-') plano += t[i++];
+  auto digitos = [&] {
+    const size_t inicio = i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) plano += t[i++];
+    return i > inicio;
+  };
+  if (!digitos()) return kNaN;
+  if (t.compare(i, 2, "&.") == 0 && i + 2 < t.size() &&
+      std::isdigit(static_cast<unsigned char>(t[i + 2]))) {
+    i += 2;
+    plano += '.';
+    digitos();
+  }
+  if (t.compare(i, 2, "&E") == 0) {
+    const size_t antes = i;
+    const std::string guardado = plano;
+    i += 2;
+    plano += 'e';
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) plano += t[i++];
+    if (!digitos()) {
+      i = antes;
+      plano = guardado;
+    }
+  }
+  if (largo) *largo = i - pos;
+  return std::stod(plano);
+}
+
+double LeerNumero(const std::string& markup) {
+  return NumeroEn(markup, 0);
+}
+
+double NumeroTras(const std::string& texto, const std::string& ancla, size_t desde) {
+  const size_t p = texto.find(ancla, desde);
+  if (p == std::string::npos) return kNaN;
+  return NumeroEn(texto, p + ancla.size());
+}
+
+std::vector<double> NumerosAntesDe(const std::string& texto, const std::string& despues) {
+  std::vector<double> out;
+  for (size_t p = texto.find(despues); p != std::string::npos; p = texto.find(despues, p + 1)) {
+    // Walk back over the characters a markup number is made of.
+    size_t inicio = p;
+    while (inicio > 0 && (std::isdigit(static_cast<unsigned char>(texto[inicio - 1])) ||
+                          texto[inicio - 1] == '&' || texto[inicio - 1] == '.' ||
+                          texto[inicio - 1] == 'E' || texto[inicio - 1] == '-')) {
+      --inicio;
+    }
+    while (inicio < p && !std::isdigit(static_cast<unsigned char>(texto[inicio])) &&
+           texto[inicio] != '-')
+      ++inicio;
+    size_t largo = 0;
+    const double x = NumeroEn(texto, inicio, &largo);
+    if (!std::isnan(x) && inicio + largo == p) out.push_back(x);
+  }
+  return out;
+}
+
+std::vector<double> NumerosSueltos(const std::string& t) {
+  std::vector<double> out;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const bool inicio_ok = i == 0 || t[i - 1] == ' ';
+    const bool empieza =
+        std::isdigit(static_cast<unsigned char>(t[i])) ||
+        (t[i] == '-' && i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1])));
+    if (!inicio_ok || !empieza) continue;
+    size_t largo = 0;
+    const double x = NumeroEn(t, i, &largo);
+    const size_t fin = i + largo;
+    const bool fin_ok = fin == t.size() || std::string(" ,;.&").find(t[fin]) != std::string::npos;
+    if (fin_ok) out.push_back(x);
+    i = fin;
+  }
+  return out;
+}
+
+double MedioUlp(double x, int cifras) {
+  if (x == 0) return 0;
+  const double e = std::floor(std::log10(std::fabs(x)) + 1e-12);
+  return 0.5 * std::pow(10.0, e - cifras + 1);
+}
+
+::testing::AssertionResult Reproduce(double impreso, double recalculado, int cifras) {
+  const double tolerancia = MedioUlp(impreso, cifras) * (1 + 1e-9) + 1e-12 * std::fabs(recalculado);
+  if (std::isfinite(impreso) && std::isfinite(recalculado) &&
+      std::fabs(impreso - recalculado) <= tolerancia) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "printed " << impreso << " (" << cifras
+         << " figures), recomputed from the printed data " << recalculado;
+}
+
+double MasaMolar(const std::string& formula) {
+  static const std::map<std::string, double> kMasas = {
+      {"H", 1.008},    {"O", 15.999},  {"F", 18.998},   {"Na", 22.990}, {"Mg", 24.305},
+      {"Al", 26.982},  {"P", 30.974},  {"S", 32.06},    {"Cl", 35.453}, {"Ca", 40.078},
+      {"Cr", 51.996},  {"Mn", 54.938}, {"Cu", 63.546},  {"Zn", 65.38},  {"Br", 79.904},
+      {"Ag", 107.868}, {"I", 126.904}, {"Ba", 137.327}, {"Pb", 207.2},  {"N", 14.007}};
+  std::string f;
+  for (char c : formula) {
+    if (c != '_') f += c;
+  }
+  // A stack of partial sums: "(" opens a group, ")" and its count close it.
+  std::vector<double> pila{0};
+  size_t i = 0;
+  auto cuenta = [&] {
+    int n = 0;
+    while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
+      n = n * 10 + (f[i++] - '0');
+    return n == 0 ? 1 : n;
+  };
+  while (i < f.size()) {
+    if (f[i] == '(') {
+      pila.push_back(0);
+      ++i;
+    } else if (f[i] == ')') {
+      ++i;
+      const double grupo = pila.back() * cuenta();
+      pila.pop_back();
+      pila.back() += grupo;
+    } else {
+      std::string simbolo(1, f[i++]);
+      if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) simbolo += f[i++];
+      const auto it = kMasas.find(simbolo);
+      if (it == kMasas.end()) return kNaN;
+      pila.back() += it->second * cuenta();
+    }
+  }
+  return pila.back();
+}
+
+std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
+  std::ostringstream fallos;
+  std::vector<std::string> abiertos;
+  for (size_t i = 0; i + 4 < texto.size(); ++i) {
+    if (texto[i] != '#') continue;
+    const std::string nombre = texto.substr(i + 1, 3);
+    const bool letras =
+        std::all_of(nombre.begin(), nombre.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (!letras) continue;
+    if (texto[i + 4] == '(') abiertos.push_back(nombre);
+    if (texto[i + 4] == ')') {
+      if (abiertos.empty() || abiertos.back() != nombre) {
+        fallos << "#" << nombre << ") without its opening; ";
+      } else {
+        abiertos.pop_back();
+      }
+    }
+  }
+  for (const std::string& n : abiertos) fallos << "#" << n << "( never closed; ";
+  // The engine cuts every construct out as it draws it: none may come out
+  // as its error block.
+  for (size_t i = texto.find('#'); i != std::string::npos; i = texto.find('#', i + 1)) {
+    if (i + 4 >= texto.size() || texto[i + 4] != '(') continue;
+    const std::string nombre = texto.substr(i + 1, 3);
+    const std::string bloque = HTFC_ExtraerBloque(std::string_view(texto).substr(i),
+                                                  "#" + nombre + "(", "#" + nombre + ")");
+    if (bloque.find("*ERROR*") != std::string::npos)
+      fallos << "engine cannot cut #" << nombre << "(; ";
+  }
+  static const std::regex marcador("%[A-Za-z_0-9]+%");
+  static const std::regex no_numero("\\b(nan|NaN|NAN|inf|Inf|INF)\\b");
+  if (std::regex_search(texto, marcador)) fallos << "placeholder left; ";
+  if (std::regex_search(texto, no_numero)) fallos << "NaN or inf; ";
+  static std::map<std::string, std::regex> compilados;
+  auto it = compilados.find(falta_numero);
+  if (it == compilados.end()) it = compilados.emplace(falta_numero, std::regex(falta_numero)).first;
+  if (std::regex_search(texto, it->second)) fallos << "number missing; ";
+  return fallos.str();
+}
+
+Dato DatoImpreso(double valor, int cifras) {
+  return {valor, MedioUlp(valor, cifras)};
+}
+
+::testing::AssertionResult Concuerda(double impreso,
+                                     const std::function<double(const std::vector<double>&)>& f,
+                                     const std::vector<Dato>& datos, int cifras) {
+  std::vector<double> valores;
+  for (const Dato& d : datos) valores.push_back(d.valor);
+  const double centro = f(valores);
+  double propagado = 0;
+  for (size_t i = 0; i < datos.size(); ++i) {
+    std::vector<double> v = valores;
+    v[i] += datos[i].error;
+    propagado += std::fabs(f(v) - centro);
+  }
+  const double tolerancia = MedioUlp(impreso, cifras) + 1.1 * propagado + 1e-12 * std::fabs(centro);
+  if (std::isfinite(impreso) && std::fabs(impreso - centro) <= tolerancia) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "printed " << impreso << ", recomputed " << centro
+                                       << " (tolerance " << tolerancia << ")";
+}
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+std::string RegistroDeTema(const std::string& numTema, const std::string& nombreTema) {
+  return numTema + "000" + Relleno("Chemistry", 65) + Relleno(nombreTema, 80) +
+         std::string(80, ' ') + "5000000" + std::string(160, ' ') + "\r\n";
+}
+
+std::string EjecutarQcdev(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+}  // namespace generator_test
