@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "core/generator_services.h"
@@ -13,6 +14,7 @@
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
+#include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -317,34 +319,45 @@ int LeerSubindice(const std::string& f, size_t& i) {
   return n;
 }
 
+// A formula of one cation and one anion of the tables read into its ions
+// and their subscripts; nothing when it is not one.
+struct Iones {
+  std::string cation, anion;
+  int ic = 1, ja = 1;
+};
+std::optional<Iones> LeerIones(const std::string& f) {
+  Iones r;
+  size_t i = 1;
+  if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) ++i;
+  r.cation = f.substr(0, i);
+  if (!kCationes.count(r.cation)) return std::nullopt;
+  r.ic = LeerSubindice(f, i);
+  r.anion = f.substr(i);
+  if (!r.anion.empty() && r.anion[0] == '(') {
+    const size_t cierre = r.anion.find(')');
+    size_t k = cierre + 1;
+    r.ja = LeerSubindice(r.anion, k);
+    if (k != r.anion.size() || r.ja == 1) return std::nullopt;
+    r.anion = r.anion.substr(1, cierre - 1);
+  } else if (!kAniones.count(r.anion)) {
+    const size_t guion = r.anion.rfind('_');
+    if (guion == std::string::npos) return std::nullopt;
+    size_t k = guion;
+    r.ja = LeerSubindice(r.anion, k);
+    r.anion = r.anion.substr(0, guion);
+  }
+  if (!kAniones.count(r.anion)) return std::nullopt;
+  return r;
+}
+
 // Whether the formula is a neutral compound of one cation and one anion of
 // the tables, in lowest terms ("H_2O" counts as water).
 bool Neutra(const std::string& f) {
   if (f == "H_2O") return true;
-  size_t i = 1;
-  if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) ++i;
-  const auto cation = kCationes.find(f.substr(0, i));
-  if (cation == kCationes.end()) return false;
-  const int ic = LeerSubindice(f, i);
-  std::string anion = f.substr(i);
-  int ja = 1;
-  if (!anion.empty() && anion[0] == '(') {
-    const size_t cierre = anion.find(')');
-    size_t k = cierre + 1;
-    ja = LeerSubindice(anion, k);
-    if (k != anion.size() || ja == 1) return false;
-    anion = anion.substr(1, cierre - 1);
-  } else if (!kAniones.count(anion)) {
-    const size_t guion = anion.rfind('_');
-    if (guion == std::string::npos) return false;
-    size_t k = guion;
-    ja = LeerSubindice(anion, k);
-    anion = anion.substr(0, guion);
-  }
-  const auto a = kAniones.find(anion);
-  if (a == kAniones.end() || std::gcd(ic, ja) != 1) return false;
-  for (int q : cation->second) {
-    if (ic * q == ja * a->second) return true;
+  const std::optional<Iones> r = LeerIones(f);
+  if (!r || std::gcd(r->ic, r->ja) != 1) return false;
+  for (int q : kCationes.at(r->cation)) {
+    if (r->ic * q == r->ja * kAniones.at(r->anion)) return true;
   }
   return false;
 }
@@ -393,10 +406,21 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
   });
 }
 
-// Metals that do not displace hydrogen from a dilute acid.
-const std::set<std::string> kNoDesplazanHidrogeno = {"Cu", "Hg", "Ag", "Au", "Pt"};
+// The activity series of the metals, most reactive first, down to hydrogen
+// and past it: only a metal above hydrogen displaces it from a dilute acid.
+const std::vector<std::string> kSerieActividad = {
+    "Li", "Cs", "Rb", "K",  "Ba", "Sr", "Ca", "Na", "Mg", "Be", "Al", "Mn", "Zn", "Cr", "Ga",
+    "Fe", "Cd", "In", "Co", "Ni", "Sn", "Pb", "H",  "Sb", "Bi", "Cu", "Hg", "Ag", "Pt", "Au"};
+
+// Whether `metal` stands above hydrogen in the series (a metal missing from
+// it does not).
+bool DesplazaHidrogeno(const std::string& metal) {
+  const auto h = std::find(kSerieActividad.begin(), kSerieActividad.end(), "H");
+  return std::find(kSerieActividad.begin(), h, metal) != h;
+}
 
 TEST_F(SoakEtq, BalancingLists) {
+  int desplazamientos = 0;  // metal-plus-acid equations checked
   const std::string enunciado0 = GetL_QUI("AjustaReacciones", 0) + ":&LF";
   // Every item count, then the longest lists over as many seeds again.
   for (int items : {-1, 26}) {
@@ -424,18 +448,136 @@ TEST_F(SoakEtq, BalancingLists) {
             EXPECT_TRUE(Ajustada(e)) << con;
             EXPECT_EQ(SinCoeficientes(e), sin);
             EXPECT_TRUE(vistas.insert(con).second) << con;
-            // A lone metal that gives hydrogen must stand above it.
+            // A metal that gives hydrogen with an acid must stand above it.
             bool hidrogeno = false;
             for (const Termino& t : e.productos) hidrogeno = hidrogeno || t.formula == "H_2";
             if (hidrogeno && e.reactivos.size() == 2) {
               const std::string metal = e.reactivos[0].formula;
-              EXPECT_EQ(kNoDesplazanHidrogeno.count(metal), 0u) << con;
+              EXPECT_TRUE(DesplazaHidrogeno(metal)) << con;
+              ++desplazamientos;
             }
           }
           EXPECT_EQ(ps, p.solucion.size());
         },
         items);
   }
+  EXPECT_GT(desplazamientos, 1000);
+}
+
+// The name a teacher gives a compound of the double displacements' ions,
+// built here from the ions the formula shows ("iron(III) sulfate",
+// "dihydrogen sulfate", "water"); empty for a formula of other ions.
+std::string NombreIonico(const std::string& f) {
+  if (f == "H_2O") return "water";
+  const std::optional<Iones> r = LeerIones(f);
+  if (!r) return "";
+  static const std::map<std::string, std::string> cationes = {
+      {"Na", "sodium"},   {"Zn", "zinc"},    {"Al", "aluminium"}, {"Pb", "lead"},
+      {"Li", "lithium"},  {"Ca", "calcium"}, {"Fe", "iron"},      {"Cu", "copper"},
+      {"Cd", "cadmium"},  {"Ag", "silver"},  {"Cr", "chromium"},  {"K", "potassium"},
+      {"Mg", "magnesium"}};
+  static const std::map<std::string, std::string> aniones = {
+      {"F", "fluoride"},         {"Cl", "chloride"},    {"Br", "bromide"},
+      {"I", "iodide"},           {"SO_4", "sulfate"},   {"NO_3", "nitrate"},
+      {"P_2O_7", "diphosphate"}, {"PO_4", "phosphate"}, {"S", "sulfide"},
+      {"OH", "hydroxide"},       {"O", "oxide"},        {"ClO", "hypochlorite"},
+      {"ClO_2", "chlorite"},     {"ClO_3", "chlorate"}, {"ClO_4", "perchlorate"},
+      {"CO_3", "carbonate"}};
+  const std::string anion = aniones.at(r->anion);
+  if (r->cation == "H") {
+    static const char* const prefijos[] = {"", "", "di", "tri", "tetra"};
+    return std::string(prefijos[r->ic]) + "hydrogen " + anion;
+  }
+  std::string cation = cationes.at(r->cation);
+  // The metals of more than one charge take it in Roman numerals.
+  if (r->cation == "Fe" || r->cation == "Cu" || r->cation == "Pb" || r->cation == "Cr") {
+    static const char* const romanos[] = {"", "I", "II", "III", "IV"};
+    const int carga = r->ja * kAniones.at(r->anion) / r->ic;
+    cation += std::string("(") + romanos[carga] + ")";
+  }
+  return cation + " " + anion;
+}
+
+// Whether two compositions have the same elements in the same proportions
+// (the parser reads "hydrogen" as H, the table writes H_2).
+bool Proporcionales(const std::map<std::string, int>& a, const std::map<std::string, int>& b) {
+  if (a.empty() || a.size() != b.size()) return false;
+  const auto& [e0, a0] = *a.begin();
+  const auto b0 = b.find(e0);
+  if (b0 == b.end()) return false;
+  for (const auto& [e, n] : a) {
+    const auto it = b.find(e);
+    if (it == b.end() || n * b0->second != it->second * a0) return false;
+  }
+  return true;
+}
+
+// Every name the module prints (its reaction table, in every wording) and a
+// name for every compound its ionic-formula builder writes, read by an
+// independent name-to-structure parser in one run and compared with the
+// formula printed beside it.
+TEST_F(SoakEtq, ANameParserReadsEveryNameAsItsFormula) {
+  if (testing_support::ParserNombres().empty())
+    GTEST_SKIP() << "The name-to-structure parser (Debian's libopsin-java, with a Java runtime) "
+                    "is not installed.";
+  // Parser input -> formulas, for the table's names and the builder's.
+  std::map<std::string, std::set<std::string>> tabla, ionicos;
+  for (int fila = 1; fila <= etq::kNumReacciones; ++fila) {
+    for (const etq::EspecieEtq& e : etq::FilaReaccion(fila).Especie) {
+      if (e.Coef == 0) continue;
+      for (int variante = 0; variante < 4; ++variante) {
+        std::string n = GetL_QUI(e.Clave, variante);
+        // The parser reads "water", not "water vapour".
+        if (n.size() > 7 && n.substr(n.size() - 7) == " vapour") n.resize(n.size() - 7);
+        tabla[n].insert(e.Formula);
+      }
+    }
+  }
+  for (int semilla = 1; semilla <= 3000; ++semilla) {
+    const Problema p = Generar(4, 0, static_cast<uint64_t>(semilla));
+    const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;
+    const Ecuacion e = LeerEcuacion(p.solucion.substr(inicio, p.solucion.find("&LF") - inicio));
+    for (const auto* lado : {&e.reactivos, &e.productos}) {
+      for (const Termino& t : *lado) {
+        const std::string nombre = NombreIonico(t.formula);
+        ASSERT_NE(nombre, "") << t.formula;
+        ionicos[nombre].insert(t.formula);
+      }
+    }
+  }
+  std::vector<std::string> nombres;
+  for (const auto* grupo : {&tabla, &ionicos})
+    for (const auto& [n, f] : *grupo) nombres.push_back(n);
+  const auto leidos = testing_support::LeerNombresParser(nombres);
+
+  // Every name read must be its formula's compound, up to a whole factor
+  // (an element's name reads as one atom). Passed over: names the parser
+  // cannot read, and readings with a net charge, which are its guess at a
+  // Stock numeral ("iron(III) sulfide" as [Fe+]=S) and not a reading.
+  auto comprobar = [&](const std::map<std::string, std::set<std::string>>& grupo,
+                       std::string& fallos, std::string& pasados) {
+    for (const auto& [nombre, formulas] : grupo) {
+      const auto it = leidos.find(nombre);
+      if (it == leidos.end() || !it->second || it->second->carga != 0) {
+        pasados += nombre + "\n";
+        continue;
+      }
+      for (const std::string& f : formulas) {
+        if (!Proporcionales(Atomos(f), it->second->atomos)) fallos += nombre + " = " + f + "\n";
+      }
+    }
+  };
+  std::string fallos, pasadosTabla, pasadosIonicos;
+  comprobar(tabla, fallos, pasadosTabla);
+  comprobar(ionicos, fallos, pasadosIonicos);
+  EXPECT_EQ(fallos, "");
+  // The parser takes "hydrogen" alone for a substituent; it reads every
+  // other name of the table.
+  EXPECT_EQ(pasadosTabla, "hydrogen\n");
+  // Of the builder's compounds it misses only a few Stock names.
+  const size_t pasados =
+      static_cast<size_t>(std::count(pasadosIonicos.begin(), pasadosIonicos.end(), '\n'));
+  EXPECT_LT(pasados * 10, ionicos.size()) << pasadosIonicos;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/name_parser.h"
+
 namespace fin_test {
 
 // Atoms per element and net charge.
@@ -44,8 +46,7 @@ std::vector<Item> ItemsSolucion(const std::string& markup);
 // The names of a shown-names text ("a,  b,  c").
 std::vector<std::string> Nombres(const std::string& mostrados);
 
-// Where the name-to-structure parser is installed; empty when it is not.
-std::string ParserNombres();
+using testing_support::ParserNombres;
 
 // Every name read by the parser in one run: the composition of each, or
 // nothing for a name it could not read.

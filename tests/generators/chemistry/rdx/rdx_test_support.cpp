@@ -14,6 +14,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
+#include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
 
 namespace rdx_test {
@@ -156,54 +157,18 @@ double MasaMolar(const std::string& formula) {
   return m;
 }
 
-std::string ParserNombres() {
-  const char* const jar = "/usr/share/java/opsin.jar";
-  if (!std::filesystem::exists(jar)) return {};
-  if (std::system("java -version >/dev/null 2>&1") != 0) return {};
-  return jar;
-}
-
 std::map<std::string, std::optional<Especie>> LeerNombres(const std::vector<std::string>& nombres) {
   std::map<std::string, std::optional<Especie>> leidos;
-  testing_support::TempFolder carpeta;
-  const std::filesystem::path entrada = carpeta.path() / "names.txt";
-  {
-    std::ofstream f(entrada);
-    for (const std::string& n : nombres) f << n << '\n';
-  }
-  const std::string orden =
-      "java -jar " + ParserNombres() + " -ocml '" + entrada.string() + "' 2>/dev/null";
-  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
-  std::string cml;
-  if (tubo) {
-    char bloque[65536];
-    for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) cml.append(bloque, n);
-  }
-  auto atributo = [](const std::string& etiqueta, const std::string& nombre) {
-    const size_t p = etiqueta.find(" " + nombre + "=\"");
-    return p == std::string::npos ? 0 : std::atoi(etiqueta.c_str() + p + nombre.size() + 3);
-  };
-  for (size_t p = cml.find("<molecule"); p != std::string::npos; p = cml.find("<molecule", p + 1)) {
-    const size_t fin = cml.find("</molecule>", p);
-    if (fin == std::string::npos) break;
-    const std::string cuerpo = cml.substr(p, fin - p);
-    const size_t n1 = cuerpo.find("<name");
-    if (n1 == std::string::npos) continue;
-    const size_t n2 = cuerpo.find('>', n1) + 1;
-    const std::string nombre = cuerpo.substr(n2, cuerpo.find("</name>", n2) - n2);
-    Especie e;
-    for (size_t a = cuerpo.find("<atom "); a != std::string::npos;
-         a = cuerpo.find("<atom ", a + 1)) {
-      const std::string etiqueta = cuerpo.substr(a, cuerpo.find('>', a) - a);
-      const size_t t = etiqueta.find("elementType=\"");
-      if (t == std::string::npos) continue;
-      const size_t t0 = t + 13;
-      e.atomos[etiqueta.substr(t0, etiqueta.find('"', t0) - t0)] += 1;
-      e.carga += atributo(etiqueta, "formalCharge");
-      if (const int h = atributo(etiqueta, "hydrogenCount"); h > 0) e.atomos["H"] += h;
+  for (const auto& [nombre, l] : testing_support::LeerNombresParser(nombres)) {
+    if (!l) {
+      leidos[nombre] = std::nullopt;
+      continue;
     }
-    e.leida = !e.atomos.empty();
-    leidos[nombre] = e.leida ? std::optional<Especie>(e) : std::nullopt;
+    Especie e;
+    for (const auto& [el, n] : l->atomos) e.atomos[el] = n;
+    e.carga = l->carga;
+    e.leida = true;
+    leidos[nombre] = e;
   }
   return leidos;
 }

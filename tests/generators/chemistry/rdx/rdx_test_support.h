@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/name_parser.h"
+
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
 namespace rdx_test {
@@ -47,9 +49,7 @@ std::vector<Termino> LeerEcuacion(const std::string& ecuacion);
 // what does not.
 std::string Desequilibrio(const std::string& ecuacion);
 
-// The independent name-to-structure parser (Debian's OPSIN), or "" when it
-// or Java is missing.
-std::string ParserNombres();
+using testing_support::ParserNombres;
 
 // Every name read by the parser: atoms and charge, or nothing when it
 // could not read the name.
