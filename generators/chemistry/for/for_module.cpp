@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/language_files.h"
+#include "generators/chemistry/for/organic_names.h"
 
 namespace organica {
 namespace {
@@ -60,7 +61,16 @@ std::vector<RutinaGenerador> Descriptores(std::integer_sequence<int, I...>) {
 }  // namespace
 
 std::vector<RutinaGenerador> GeneradoresNomenclatura() {
-  return std::vector<RutinaGenerador>(10, nullptr);
+  return {[] { NombresAlcanos("F"); },
+          [] { NombresAlcanos("N"); },
+          [] { NombresAlquenosAlquinos("F"); },
+          [] { NombresAlquenosAlquinos("N"); },
+          nullptr,
+          nullptr,
+          nullptr,
+          nullptr,
+          [] { NombresCiclicosBencenicos("F"); },
+          [] { NombresCiclicosBencenicos("N"); }};
 }
 
 void ProblemaIsomeria() {
