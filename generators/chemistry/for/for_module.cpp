@@ -65,10 +65,10 @@ std::vector<RutinaGenerador> GeneradoresNomenclatura() {
           [] { NombresAlcanos("N"); },
           [] { NombresAlquenosAlquinos("F"); },
           [] { NombresAlquenosAlquinos("N"); },
-          nullptr,
-          nullptr,
-          nullptr,
-          nullptr,
+          [] { NombresGruposOxigenados("F"); },
+          [] { NombresGruposOxigenados("N"); },
+          [] { NombresGruposNitrogenados("F"); },
+          [] { NombresGruposNitrogenados("N"); },
           [] { NombresCiclicosBencenicos("F"); },
           [] { NombresCiclicosBencenicos("N"); }};
 }

@@ -34,6 +34,23 @@ const std::vector<EntradaHueco> kRadicalesIzq = {
 const std::vector<EntradaHueco> kRadicalesDer = {
     {"CH_3", "methyl"}, {"CH_2CH_3", "ethyl"}, {"CH_2CH_2CH_3", "propyl"}};
 
+const std::vector<EntradaHueco> kCadenas = {{"H", "meth"},
+                                            {"CH_3", "eth"},
+                                            {"CH_3CH_2", "prop"},
+                                            {"CH_3CH_2CH_2", "but"},
+                                            {"CH_3CH_2CH_2CH_2", "pent"}};
+
+// Appends a family and expands the slots of the table as it then stands,
+// so that each family keeps one range of rows.
+void AnadirFamilia(std::vector<FilaNombre>& tabla, std::vector<FilaNombre> familia) {
+  tabla.insert(tabla.end(), familia.begin(), familia.end());
+  ExpandirHueco(tabla, "[LRAD]", kRadicalesIzq);
+  ExpandirHueco(tabla, "[RRAD]", kRadicalesDer);
+  ExpandirHueco(tabla, "[LCAD]", kCadenas);
+}
+
+const std::string kCO = "#UDB(CDX#R1(O#R1)#UDB)";  // a carbonyl drawn as such
+
 // Draws the pick list: n distinct rows, each from `sorteo` (given the
 // number picked so far). The draws are bounded: a table smaller than the
 // count, or a draw that keeps repeating, ends the list with what it has.
@@ -89,7 +106,241 @@ void ListaUniforme(const std::string& modo, std::vector<FilaNombre> tabla, int m
   EscribirLista(modo, std::move(tabla), Elegir(n, filas, [&](int) { return Sortear(1, filas); }));
 }
 
+// A builder whose positions are shared out among its families in order:
+// each item comes from the family of its position with probability 0.7.
+void ListaPorFamilias(const std::string& modo, std::vector<FilaNombre> tabla,
+                      const std::vector<int>& finales) {
+  const int filas = static_cast<int>(tabla.size());
+  const int familias = static_cast<int>(finales.size());
+  const int n = ApartadosLista(Generador().NumApartados, 20);
+  const auto sorteo = [&](int c) {
+    const int g = c * familias / n + 1;
+    int primera = 1, ultima = filas;
+    if (Rnd() > 0.3) {
+      primera = g == 1 ? 1 : finales[static_cast<size_t>(g - 2)] + 1;
+      ultima = finales[static_cast<size_t>(g - 1)];
+    }
+    return Sortear(std::max(primera, 1), std::min(ultima, filas));
+  };
+  EscribirLista(modo, std::move(tabla), Elegir(n, filas, sorteo));
+}
+
 }  // namespace
+
+const std::vector<int>& FinalesOxigenados() {
+  static const std::vector<int> finales = {10, 18, 27, 37, 75, 87, 105, 115};
+  return finales;
+}
+
+const std::vector<int>& FinalesNitrogenados() {
+  static const std::vector<int> finales = {35, 51, 64, 75, 88};
+  return finales;
+}
+
+std::vector<FilaNombre> TablaGruposOxigenados() {
+  const std::string co = kCO;
+  std::vector<FilaNombre> t;
+  AnadirFamilia(t, {
+                       {"HCOOH", "Methanoic / formic acid"},
+                       {"CH_3-COOH", "Ethanoic / acetic acid"},
+                       {"CH_3-CH_2-COOH", "Propanoic / propionic acid"},
+                       {"CH_3-CH_2-CH_2-COOH", "Butanoic / butyric acid"},
+                       {"CH_3-CH_2-CH_2-CH_2-COOH", "Pentanoic / valeric acid"},
+                       {"HOOC-COOH", "Ethanedioic / oxalic acid"},
+                       {"HOOC-CH_2-COOH", "Propanedioic / malonic acid"},
+                       {"HOOC-CH_2-CH_2-COOH", "Butanedioic / succinic acid"},
+                       {"HOOC-CH_2-CH_2-CH_2-COOH", "Pentanedioic / glutaric acid"},
+                       {"#BCH(#BCH)-COOH", "Benzoic acid"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-H", "[LCAD]anal"},
+                       {"CH_2&=CH-" + co + "-H", "Prop-2-enal / acrolein"},
+                       {"CH_3-CH&=CH-" + co + "-H", "But-2-enal / crotonaldehyde"},
+                       {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-" + co + "-H", "3-methylbutanal"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3-" + co + "-CH_3", "Propanone / acetone"},
+                       {"CH_3-" + co + "-CH_2-CH_3", "Butanone"},
+                       {"CH_3-" + co + "-" + co + "-CH_3", "Butane-2,3-dione"},
+                       {"CH_3-" + co + "-CH_2-CH_2-CH_3", "Pentan-2-one"},
+                       {"CH_3-CH_2-" + co + "-CH_2-CH_3", "Pentan-3-one"},
+                       {"#A3D(DXX#R1(O#R1)#A3D)", "Cyclopropanone"},
+                       {"#A4V(XDXX#R2(O#R2)#A4V)", "Cyclobutanone"},
+                       {"#A5D(DXXXX#R1(O#R1)#A5D)", "Cyclopentanone"},
+                       {"#A6D(DXXXXX#R1(O#R1)#A6D)", "Cyclohexanone"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3OH", "Methanol / methyl alcohol"},
+                       {"CH_3-CH_2OH", "Ethanol / ethyl alcohol"},
+                       {"CH_3-CHOH-CH_3", "Propan-2-ol"},
+                       {"CH_3-CH_2-CH_2OH", "Propan-1-ol"},
+                       {"CH_3-CHOH-CH_2-CH_3", "Butan-2-ol"},
+                       {"CH_3-CH&=CH-CHOH-CH_3", "Pent-3-en-2-ol"},
+                       {"HC&#C-CH_2-CH_2OH", "But-3-yn-1-ol"},
+                       {"CH_2OH-CH_2OH", "Ethane-1,2-diol / ethylene glycol"},
+                       {"CH_2OH-CHOH-CH_3", "Propane-1,2-diol"},
+                       {"CH_2OH-CHOH-CH_2OH", "Propane-1,2,3-triol / glycerol"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-O-[RRAD]", "[RRAD] [LCAD]anoate"},
+                       {"#BCH(#BCH)-" + co + "-O-[RRAD]", "[RRAD] benzoate"},
+                       {"[LCAD]-" + co + "-O-#A3I(XXX#A3I)", "Cyclopropyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A4I(XXXX#A4I)", "Cyclobutyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A5I(XXXXX#A5I)", "Cyclopentyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A6I(XXXXXX#A6I)", "Cyclohexyl [LCAD]anoate"},
+                   });
+  AnadirFamilia(
+      t, {
+             {"#BCV(SXXXXX#R1(OH#R1)#BCV)", "Phenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A3V(XXS#A3V)#R2)#BCV)", "2-cyclopropylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", "2-cyclobutylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A5V(XXXXS#A5V)#R2)#BCV)", "2-cyclopentylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV)", "2-methylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_2-CH_3#R2)#BCV)", "2-ethylphenol"},
+             {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2-CH_3#R3)#R5(CH_3#R5)#BCV)", "3-ethyl-5-methylphenol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "&+Im&-I-[RRAD]phenol"},
+             {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-methylphenol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "Benzene-1,3-diol / resorcinol"},
+         });
+  AnadirFamilia(t, {
+                       {"CH_3-O-CH_3", "Dimethyl ether / methoxymethane"},
+                       {"CH_3-O-CH_2-CH_3", "Ethyl methyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_3", "Diethyl ether / ethoxyethane"},
+                       {"CH_3-O-CH_2-CH_2-CH_3", "Methyl propyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_2-CH_3", "Ethyl propyl ether"},
+                       {"CH_3-CH_2-CH_2-O-CH_2-CH_2-CH_3", "Dipropyl ether"},
+                       {"[LRAD]-O-#A4V(XXXX#A4V)", "Cyclobutyl [LRAD] ether"},
+                       {"#A4V(XXXX#A4V)-O-#A4I(XXXX#A4I)", "Dicyclobutyl ether"},
+                       {"[LRAD]-O-#A6V(XXXXXX#A6V)", "Cyclohexyl [LRAD] ether"},
+                       {"#A6V(XXXXXX#A6V)-O-#A6I(XXXXXX#A6I)", "Dicyclohexyl ether"},
+                       {"CH_3-O-#BCH(#BCH)", "Methyl phenyl ether"},
+                       {"CH_3-CH_2-O-#BCH(#BCH)", "Ethyl phenyl ether"},
+                       {"CH_3-CH_2-CH_2-O-#BCH(#BCH)", "Phenyl propyl ether"},
+                       {"#BCH(#BCH)-O-#BCH(#BCH)", "Diphenyl ether"},
+                   });
+  AnadirFamilia(t, {
+                       {"CHO-CH_2-COOH", "3-oxopropanoic acid"},
+                       {"CHO-CH_2-CH_2-COOH", "4-oxobutanoic acid"},
+                       {"CH_3-CO-COOH", "2-oxopropanoic / pyruvic acid"},
+                       {"CH_3-CO-CH_2-COOH", "3-oxobutanoic acid"},
+                       {"CH_3-CHOH-CHO", "2-hydroxypropanal"},
+                       {"CH_3-CHOH-CH_2-CHO", "3-hydroxybutanal"},
+                       {"CH_3-CHOH-CHOH-CHO", "2,3-dihydroxybutanal"},
+                       {"CH_3-CO-CHO", "2-oxopropanal"},
+                       {"CH_3-CO-CH_2-CHO", "3-oxobutanal"},
+                       {"CH_3-CO-CO-CHO", "2,3-dioxobutanal"},
+                   });
+  return t;
+}
+
+std::vector<FilaNombre> TablaGruposNitrogenados() {
+  const std::string co = kCO;
+  const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";
+  const std::string am = "#UDB(CSX#R1(NH_2#R1)#UDB)H";
+  const std::string nme = "#UDB(NSX#R1(CH_3#R1)#UDB)";  // a tertiary N with a methyl
+  std::vector<FilaNombre> t;
+  AnadirFamilia(
+      t,
+      {
+          {"[LRAD]-NH_2", "[LRAD]amine"},
+          {"#A4V(XXXX#A4V)-NH_2", "Cyclobutanamine / cyclobutylamine"},
+          {"#A6V(XXXXXX#A6V)-NH_2", "Cyclohexanamine / cyclohexylamine"},
+          {"#BCH(#BCH)-NH_2", "Aniline / phenylamine"},
+          {"CH_3-NH-CH_3", "Dimethylamine"},
+          {"CH_3-CH_2-NH-CH_3", "&+IN&-I-methylethanamine"},
+          {"CH_3-CH_2-NH-CH_2-CH_3", "Diethylamine"},
+          {"CH_3-NH-CH_2-CH_2-CH_3", "&+IN&-I-methylpropan-1-amine"},
+          {"CH_3-CH_2-NH-CH_2-CH_2-CH_3", "&+IN&-I-ethylpropan-1-amine"},
+          {"CH_3-CH_2-CH_2-NH-CH_2-CH_2-CH_3", "Dipropylamine"},
+          {"[LRAD]-NH-#A4V(XXXX#A4V)", "&+IN&-I-[LRAD]cyclobutanamine"},
+          {"#A4V(XXXX#A4V)-NH-#A4I(XXXX#A4I)", "Dicyclobutylamine"},
+          {"[LRAD]-NH-#A6V(XXXXXX#A6V)", "&+IN&-I-[LRAD]cyclohexanamine"},
+          {"#A6V(XXXXXX#A6V)-NH-#A6I(XXXXXX#A6I)", "Dicyclohexylamine"},
+          {"CH_3-NH-#BCH(#BCH)", "&+IN&-I-methylaniline"},
+          {"CH_3-CH_2-NH-#BCH(#BCH)", "&+IN&-I-ethylaniline"},
+          {"CH_3-CH_2-CH_2-NH-#BCH(#BCH)", "&+IN&-I-propylaniline"},
+          {"#BCH(#BCH)-NH-#BCH(#BCH)", "Diphenylamine"},
+          {"CH_3-" + nme + "-CH_3", "Trimethylamine"},
+          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "Triethylamine"},
+          {"CH_3-" + nme + "-CH_2-CH_2-CH_3", "&+IN,N&-I-dimethylpropan-1-amine"},
+          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_2-CH_3",
+           "&+IN,N&-I-diethylpropan-1-amine"},
+          {"#BCH(#BCH)-" + nme + "-CH_2-CH_2-CH_3", "&+IN&-I-methyl-&+IN&-I-propylaniline"},
+          {"#BCH(#BCH)-" + nme + "-#BCH(#BCH)", "&+IN&-I-methyl-&+IN&-I-phenylaniline"},
+          {"#A4V(XXXX#A4V)-" + nme + "-#A4I(XXXX#A4I)",
+           "&+IN&-I-cyclobutyl-&+IN&-I-methylcyclobutanamine"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-#A6I(XXXXXX#A6I)",
+           "&+IN&-I-cyclohexyl-&+IN&-I-methylcyclohexanamine"},
+          {"#BCH(#BCH)-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "&+IN,N&-I-diethylaniline"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_3", "&+IN&-I-ethyl-&+IN&-I-methylcyclohexanamine"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_2-CH_3",
+           "&+IN&-I-methyl-&+IN&-I-propylcyclohexanamine"},
+      });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-NH_2", "[LCAD]anamide"},
+                       {"H_2N-" + co + "-" + co + "-NH_2", "Ethanediamide"},
+                       {"H_2N-" + co + "-CH_2-" + co + "-NH_2", "Propanediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-" + co + "-NH_2", "Butanediamide"},
+                       {"H_2N-" + co + "-CH&=CH-" + co + "-NH_2", "But-2-enediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-CH_2-" + co + "-NH_2", "Pentanediamide"},
+                       {"CH_3-" + me + "-CO-NH_2", "2-methylpropanamide"},
+                       {"CH_3-CH_2-" + me + "-CO-NH_2", "2-methylbutanamide"},
+                       {"CH_3-" + me + "-CH_2-CO-NH_2", "3-methylbutanamide"},
+                       {"CH_3-CH_2-" + me + "-CH_2-CO-NH_2", "3-methylpentanamide"},
+                       {"CH_2&=CH-CH_2-CH_2-CO-NH_2", "Pent-4-enamide"},
+                       {"#BCH(#BCH)-CO-NH_2", "Benzamide"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-C&#N", "[LCAD]anenitrile"},
+                       {"N&#C-C&#N", "Ethanedinitrile"},
+                       {"N&#C-CH_2-C&#N", "Propanedinitrile"},
+                       {"N&#C-CH_2-CH_2-C&#N", "Butanedinitrile"},
+                       {"CH_3-" + me + "-C&#N", "2-methylpropanenitrile"},
+                       {"CH_3-CH_2-" + me + "-C&#N", "2-methylbutanenitrile"},
+                       {"CH_3-" + me + "-CH_2-C&#N", "3-methylbutanenitrile"},
+                       {"CH_3-CH_2-" + me + "-CH_2-C&#N", "3-methylpentanenitrile"},
+                       {"CH_2&=CH-CH_2-CH_2-C&#N", "Pent-4-enenitrile"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3-NO_2", "Nitromethane"},
+                       {"CH_3-CH_2-NO_2", "Nitroethane"},
+                       {"CH_3-CH_2-CH_2-NO_2", "1-nitropropane"},
+                       {"CH_3-CH_2-CH_2-CH_2-NO_2", "1-nitrobutane"},
+                       {"CH_3-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3", "2-nitrobutane"},
+                       {"CH_3-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3",
+                        "2,4-dinitropentane"},
+                       {"#BCV(SXXXXX#R1(NO_2#R1)#BCV)", "Nitrobenzene"},
+                       {"#A6V(SXXXXX#R1(NO_2#R1)#A6V)", "Nitrocyclohexane"},
+                       {"#A4V(SXXX#R1(NO_2#R1)#A4V)", "Nitrocyclobutane"},
+                       {"#BCV(SXSXXX#R1(NO_2#R1)#R3(NO_2#R3)#BCV)", "1,3-dinitrobenzene"},
+                       {"#BCV(SSXSXS#R1(CH_3#R1)#R2(NO_2#R2)#R4(NO_2#R4)#R6(O_2N#R6)#BCV)",
+                        "2,4,6-trinitrotoluene / TNT"},
+                   });
+  AnadirFamilia(t, {
+                       {"CHO-CH_2-CO-NH_2", "3-oxopropanamide"},
+                       {"CHO-CH_2-CH_2-CO-NH_2", "4-oxobutanamide"},
+                       {"CH_3-CO-CO-NH_2", "2-oxopropanamide"},
+                       {"CH_3-CO-CH_2-CO-NH_2", "3-oxobutanamide"},
+                       {"CH_3-CHOH-CO-NH_2", "2-hydroxypropanamide"},
+                       {"CH_3-CHOH-CH_2-CO-NH_2", "3-hydroxybutanamide"},
+                       {"CH_3-CHOH-CHOH-CO-NH_2", "2,3-dihydroxybutanamide"},
+                       {"CH_3-" + am + "-CH_2-COOH", "3-aminobutanoic acid"},
+                       {"CH_3-" + am + "-COOH", "2-aminopropanoic acid / alanine"},
+                       {"CH_3-" + am + "-CH_2-CHO", "3-aminobutanal"},
+                       {"CH_3-CO-" + am + "-CH_3", "3-aminobutan-2-one"},
+                       {"CH_3-" + am + "-CO-CH_2-CH_3", "2-aminopentan-3-one"},
+                       {"#UDB(CSX#R1(NH_2#R1)#UDB)H_2-CH_2-CO-CH_3", "4-aminobutan-2-one"},
+                   });
+  return t;
+}
+
+void NombresGruposOxigenados(const std::string& modo) {
+  ListaPorFamilias(modo, TablaGruposOxigenados(), FinalesOxigenados());
+}
+
+void NombresGruposNitrogenados(const std::string& modo) {
+  ListaPorFamilias(modo, TablaGruposNitrogenados(), FinalesNitrogenados());
+}
 
 int ApartadosLista(int pedidos, int maximo) {
   return pedidos <= 0 ? 6 : std::min(pedidos, maximo);

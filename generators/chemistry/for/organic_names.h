@@ -31,12 +31,20 @@ void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
 std::vector<FilaNombre> TablaAlcanos();
 std::vector<FilaNombre> TablaAlquenosAlquinos();
 std::vector<FilaNombre> TablaCiclicosBencenicos();
+std::vector<FilaNombre> TablaGruposOxigenados();
+std::vector<FilaNombre> TablaGruposNitrogenados();
+
+// The last row of each family of the two stratified tables.
+const std::vector<int>& FinalesOxigenados();
+const std::vector<int>& FinalesNitrogenados();
 
 // The name builders: modo "F" asks for structures, anything else for names.
 // They read NumApartados and write Enunciado and Solucion.
 void NombresAlcanos(const std::string& modo);
 void NombresAlquenosAlquinos(const std::string& modo);
 void NombresCiclicosBencenicos(const std::string& modo);
+void NombresGruposOxigenados(const std::string& modo);
+void NombresGruposNitrogenados(const std::string& modo);
 
 // The item count an exercise of at most `maximo` items makes of the count
 // asked for: 0 or less is the wizard's default count of a list, 6.

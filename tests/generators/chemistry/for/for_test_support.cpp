@@ -183,7 +183,12 @@ std::optional<Composicion> FormulaDibujada(const std::string& estructura) {
 std::string NombreParaParser(const std::string& nombre) {
   std::string n = nombre;
   for (const char* alternativa : {" or ", " / "})
-    if (const size_t p = n.find(alternativa); p != std::string::npos) n.erase(p);
+    if (const size_t p = n.find(alternativa); p != std::string::npos) {
+      // "Methanoic / formic acid": both alternatives share the last word.
+      const bool acido = n.size() > 5 && n.compare(n.size() - 5, 5, " acid") == 0;
+      n.erase(p);
+      if (acido && n.find(" acid") == std::string::npos) n += " acid";
+    }
   for (const char* marca : {"&+I", "&-I", "&FS=11:", "&FS=12:"})
     for (size_t p; (p = n.find(marca)) != std::string::npos;) n.erase(p, std::string(marca).size());
   return n;

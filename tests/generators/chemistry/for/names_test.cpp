@@ -24,7 +24,9 @@ using organica::FilaNombre;
 std::vector<std::pair<const char*, std::vector<FilaNombre>>> Tablas() {
   return {{"alkanes", organica::TablaAlcanos()},
           {"alkenes and alkynes", organica::TablaAlquenosAlquinos()},
-          {"rings", organica::TablaCiclicosBencenicos()}};
+          {"rings", organica::TablaCiclicosBencenicos()},
+          {"oxygen groups", organica::TablaGruposOxigenados()},
+          {"nitrogen groups", organica::TablaGruposNitrogenados()}};
 }
 
 std::string Texto(const fin_test::Composicion& c) {
@@ -105,6 +107,56 @@ TEST(TablasOrganicas, SlotRowsExpandInPlaceAndAtTheEnd) {
   EXPECT_EQ(alquenos[60].nombre, "1,1-diiodobut-1-en-3-yne");
 }
 
+TEST(TablasOrganicas, FamiliesKeepTheirRangesAfterExpansion) {
+  const auto oxigenados = organica::TablaGruposOxigenados();
+  const auto nitrogenados = organica::TablaGruposNitrogenados();
+  ASSERT_EQ(oxigenados.size(), 115u);
+  ASSERT_EQ(nitrogenados.size(), 88u);
+  EXPECT_EQ(organica::FinalesOxigenados().back(), 115);
+  EXPECT_EQ(organica::FinalesNitrogenados().back(), 88);
+  // The first and last row of each family, by name.
+  const std::map<int, const char*> oxigeno = {{10, "Benzoic acid"},
+                                              {11, "methanal"},
+                                              {18, "pentanal"},
+                                              {19, "Propanone / acetone"},
+                                              {27, "Cyclohexanone"},
+                                              {28, "Methanol / methyl alcohol"},
+                                              {37, "Propane-1,2,3-triol / glycerol"},
+                                              {38, "methyl methanoate"},
+                                              {39, "methyl benzoate"},
+                                              {40, "Cyclopropyl methanoate"},
+                                              {47, "propyl benzoate"},
+                                              {51, "methyl pentanoate"},
+                                              {67, "Cyclohexyl pentanoate"},
+                                              {75, "propyl pentanoate"},
+                                              {76, "Phenol"},
+                                              {83, "&+Im&-I-methylphenol"},
+                                              {84, "&+Ip&-I-methylphenol"},
+                                              {87, "&+Im&-I-propylphenol"},
+                                              {88, "Dimethyl ether / methoxymethane"},
+                                              {94, "Cyclobutyl methyl ether"},
+                                              {105, "Cyclohexyl propyl ether"},
+                                              {106, "3-oxopropanoic acid"},
+                                              {115, "2,3-dioxobutanal"}};
+  for (const auto& [fila, nombre] : oxigeno)
+    EXPECT_EQ(oxigenados[static_cast<size_t>(fila - 1)].nombre, nombre) << fila;
+  const std::map<int, const char*> nitrogeno = {{1, "methylamine"},
+                                                {11, "&+IN&-I-methylcyclobutanamine"},
+                                                {30, "ethylamine"},
+                                                {35, "&+IN&-I-propylcyclohexanamine"},
+                                                {36, "methanamide"},
+                                                {51, "pentanamide"},
+                                                {52, "methanenitrile"},
+                                                {64, "pentanenitrile"},
+                                                {65, "Nitromethane"},
+                                                {67, "1-nitropropane"},
+                                                {75, "2,4,6-trinitrotoluene / TNT"},
+                                                {76, "3-oxopropanamide"},
+                                                {88, "4-aminobutan-2-one"}};
+  for (const auto& [fila, nombre] : nitrogeno)
+    EXPECT_EQ(nitrogenados[static_cast<size_t>(fila - 1)].nombre, nombre) << fila;
+}
+
 class ListasOrganicas : public cep_test::CepTest {
  protected:
   void Generar(int tipo, int apartados, uint64_t semilla = 7) {
@@ -145,7 +197,7 @@ TEST_F(ListasOrganicas, ThreeItemsKeepTheTwoColumnLayout) {
 TEST_F(ListasOrganicas, ItemCountsAreClampedAndZeroMeansTheDefault) {
   // Types 1-4 make at most 20 items, 9-10 at most 16; a count of 00 (which
   // would never complete) makes the wizard's default list of six.
-  for (int tipo : {1, 2, 3, 4, 9, 10}) {
+  for (int tipo = 1; tipo <= 10; ++tipo) {
     const size_t maximo = tipo >= 9 ? 16 : 20;
     const std::pair<int, size_t> casos[] = {{0, 6}, {1, 1}, {7, 7}, {26, maximo}};
     for (const auto& [pedidos, esperados] : casos) {
@@ -163,7 +215,7 @@ TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
   std::map<std::string, std::set<std::string>> nombresDe;
   for (const auto& [familia, tabla] : Tablas())
     for (const FilaNombre& f : tabla) nombresDe[f.estructura].insert(f.nombre);
-  for (int tipo : {1, 2, 3, 4, 9, 10}) {
+  for (int tipo = 1; tipo <= 10; ++tipo) {
     for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
       Generar(tipo, 20, semilla);
       const auto a = Items(e_), b = Items(s_);
@@ -186,6 +238,38 @@ TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
         estructuras.insert(estructura);
       }
       EXPECT_EQ(estructuras.size(), a.size()) << "a row drawn twice in type " << tipo;
+    }
+  }
+}
+
+TEST_F(ListasOrganicas, PositionsTakeTheirFamiliesMostOfTheTime) {
+  // Two oxygen items: an acid first and an ester second, each 70 % of the
+  // time plus the share the whole-table draw gives its family. Three
+  // nitrogen items: an amine, an amide and a nitro compound.
+  std::map<std::string, int> filaDe;
+  const auto oxigenados = organica::TablaGruposOxigenados();
+  const auto nitrogenados = organica::TablaGruposNitrogenados();
+  for (size_t i = 0; i < oxigenados.size(); ++i) filaDe[oxigenados[i].estructura] = int(i) + 1;
+  for (size_t i = 0; i < nitrogenados.size(); ++i) filaDe[nitrogenados[i].estructura] = int(i) + 1;
+  struct Caso {
+    int tipo, apartados;
+    std::vector<std::pair<int, int>> rangos;
+  } casos[] = {{6, 2, {{1, 10}, {38, 75}}}, {8, 3, {{1, 35}, {36, 51}, {65, 75}}}};
+  for (const Caso& c : casos) {
+    std::vector<int> aciertos(c.rangos.size());
+    const int veces = 600;
+    for (int semilla = 1; semilla <= veces; ++semilla) {
+      Generar(c.tipo, c.apartados, static_cast<uint64_t>(semilla));
+      const auto items = Items(e_);
+      ASSERT_EQ(items.size(), c.rangos.size());
+      for (size_t i = 0; i < items.size(); ++i) {
+        const int fila = filaDe.at(items[i]);
+        aciertos[i] += fila >= c.rangos[i].first && fila <= c.rangos[i].second;
+      }
+    }
+    for (size_t i = 0; i < aciertos.size(); ++i) {
+      EXPECT_GT(aciertos[i], veces * 7 / 10 - 30) << c.tipo << " item " << i;
+      EXPECT_LT(aciertos[i], veces * 9 / 10) << c.tipo << " item " << i;
     }
   }
 }
