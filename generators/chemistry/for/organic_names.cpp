@@ -192,7 +192,7 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
   AnadirFamilia(
       t, {
              {"#BCV(SXXXXX#R1(OH#R1)#BCV)", "Phenol"},
-             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A3V(XXS#A3V)#R2)#BCV)", "2-cyclopropylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A3I(SXX#A3I)#R2)#BCV)", "2-cyclopropylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", "2-cyclobutylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A5V(XXXXS#A5V)#R2)#BCV)", "2-cyclopentylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV)", "2-methylphenol"},
@@ -373,6 +373,11 @@ std::vector<FilaNombre> TablaAlcanos() {
   const std::string etB = "#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H";
   const std::string dime = "#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)";
   const std::string meet = "#UDB(CSS#R1(CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
+  // The same atoms with their branches written leftwards, where the next
+  // atom of the chain has a branch on the same side.
+  const std::string meL = "#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H";
+  const std::string dimeL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)";
+  const std::string meetL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)";
   return {
       {"CH_4", "Methane"},
       {"CH_3-CH_3", "Ethane"},
@@ -389,7 +394,7 @@ std::vector<FilaNombre> TablaAlcanos() {
       {"CH_3-" + me + "-" + meB + "-CH_3", "2,3-dimethylbutane"},
       {"CH_3-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-" + me + "-CH_3",
        "2,2,3-trimethylbutane"},
-      {"CH_3-" + dime + "-" + dime + "-CH_3", "2,2,3,3-tetramethylbutane"},
+      {"CH_3-" + dimeL + "-" + dime + "-CH_3", "2,2,3,3-tetramethylbutane"},
       {"CH_3-" + me + "-CH_2-CH_2-CH_3", "2-methylpentane"},
       {"CH_3-CH_2-" + me + "-CH_2-CH_3", "3-methylpentane"},
       {"CH_3-CH_2-" + et + "-CH_2-CH_3", "3-ethylpentane"},
@@ -405,15 +410,15 @@ std::vector<FilaNombre> TablaAlcanos() {
       {"CH_3-CH_2-" + meet + "-CH_2-CH_3", "3-ethyl-3-methylpentane"},
       {"CH_3-CH_2-" + meet + "-CH_2-CH_2-CH_3", "3-ethyl-3-methylhexane"},
       {"CH_3-CH_2-" + meet + "-CH_2CH_2CH_2CH_3", "3-ethyl-3-methylheptane"},
-      {"CH_3-" + me + "-" + meet + "-CH_2-CH_3", "3-ethyl-2,3-dimethylpentane"},
-      {"CH_3-" + me + "-" + meet + "-CH_2-CH_2-CH_3", "3-ethyl-2,3-dimethylhexane"},
-      {"CH_3-" + me + "-" + meet + "-CH_2CH_2CH_2CH_3", "3-ethyl-2,3-dimethylheptane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2-CH_3", "3-ethyl-2,3-dimethylpentane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2-CH_2-CH_3", "3-ethyl-2,3-dimethylhexane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2CH_2CH_2CH_3", "3-ethyl-2,3-dimethylheptane"},
       {"CH_3-" + me + "-" + meB + "-" + me + "-CH_3", "2,3,4-trimethylpentane"},
       {"CH_3-" + me + "-" + meB + "-" + me + "-CH_2-CH_3", "2,3,4-trimethylhexane"},
       {"CH_3-" + me + "-" + meB + "-" + me + "-CH_2CH_2CH_3", "2,3,4-trimethylheptane"},
       {"CH_3-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "-CH_3",
        "3-ethyl-2,4,5-trimethylhexane"},
-      {"CH_3-CH_2-" + meet + "-" + et + "-CH_2-CH_3", "3,4-diethyl-3-methylhexane"},
+      {"CH_3-CH_2-" + meetL + "-" + et + "-CH_2-CH_3", "3,4-diethyl-3-methylhexane"},
       {"CH_3-" + dime + "-CH_2-CH_2-" + dime + "-CH_2-CH_3", "2,2,5,5-tetramethylheptane"},
       {"CH_3-" + me + "-CH_2-" + me + "-" + meB + "-CH_2-CH_3", "2,4,5-trimethylheptane"},
       {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(#LP(H_3#LP)C#R2)#UDB)H-" + meB + "-CH_3",
@@ -430,10 +435,10 @@ std::vector<FilaNombre> TablaAlcanos() {
        "3-ethyl-3,5,6-trimethyloctane"},
       {"CH_3CH_2CH_2-" + et + "-" + meB + "-CH_3", "3-ethyl-2-methylhexane"},
       {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-" + meB + "-CH_3", "2,3-dimethylpentane"},
-      {"CH_3-CH_2-" + dime + "-" + etB + "-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},
-      {"CH_3-CH_2-" + dime + "-" + etB + "-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},
-      {"CH_3-CH_2-" + dime + "-" + meet + "-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},
-      {"CH_3-CH_2-" + meet + "-" + dime + "-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},
+      {"CH_3-CH_2-" + dimeL + "-" + etB + "-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},
+      {"CH_3-CH_2-" + dimeL + "-" + etB + "-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},
+      {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},
+      {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},
       {"CH_3CH_2-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "CH_3",
        "4-ethyl-2,3,5-trimethylheptane"},
   };
@@ -470,7 +475,7 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
       {"CH_2&=CH-CH_2-" + me + "H-CH_3", "4-methylpent-1-ene"},
       {"CH_2&=CH-" + et + "H-" + meB + "H-CH_3", "3-ethyl-4-methylpent-1-ene"},
       {"CH_3-CH&=CH-" + et + "H-" + meB + "H-CH_3", "4-ethyl-5-methylhex-2-ene"},
-      {"CH_2&=CH-" + me + "H-" + dime + "-CH_3", "3,4,4-trimethylpent-1-ene"},
+      {"CH_2&=CH-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-" + dime + "-CH_3", "3,4,4-trimethylpent-1-ene"},
       {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)&=" + me + "-CH_3", "2,3-dimethylbut-2-ene"},
       {"CH_3-CH&=" + me + "-CH_2-" + me + "H-CH_3", "3,5-dimethylhex-2-ene"},
       {"CH_2&=" + et + "-" + meB + "&=C&=CH-CH_3", "2-ethyl-3-methylhexa-1,3,4-triene"},
@@ -493,7 +498,7 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
       {"HC&#C-" + dime + "-CH_3", "3,3-dimethylbut-1-yne"},
       {"CH_2&=CH-" + dime + "-CH_2-CH_3", "3,3-dimethylpent-1-ene"},
       {"CH_2&=CH-" + dime + "-CH&=CH_2", "3,3-dimethylpenta-1,4-diene"},
-      {"CH_2&=" + et + "-" + meB + "H-" + me + "H-CH&=CH_2", "2-ethyl-3,4-dimethylhexa-1,5-diene"},
+      {"CH_2&=#UDB(CSX#R1(#LP(CH_3-#LP)CH_2#R1)#UDB)-" + meB + "H-" + me + "H-CH&=CH_2", "2-ethyl-3,4-dimethylhexa-1,5-diene"},
       {"CH_3-#UDB(CXD#R2(C&=CH_2#R2)#UDB)-CH_2-#UDB(CDX#R1(CH_2#R1)#UDB)-CH_3",
        "3,5-dimethylhexa-1,2,5-triene"},
   };
