@@ -78,7 +78,7 @@ std::vector<RutinaGenerador> GeneradoresNomenclatura() {
 }
 
 void ProblemaIsomeria() {
-  Describir(11);
+  if (!Describir(11)) IsomeriaOrganica();
 }
 void ProblemaReacciones() {
   Describir(12);

@@ -18,6 +18,10 @@ std::vector<RutinaGenerador> GeneradoresNomenclatura();
 // Types 11 to 13 of the topic module. Each describes its type in catalogue
 // mode; a generator not built yet writes no statement in generation mode.
 void ProblemaIsomeria();
+
+// The isomerism exercise of type 11 in generation mode: variant
+// (NumVariante mod 17) + 1.
+void IsomeriaOrganica();
 void ProblemaReacciones();
 void ProblemaHibridacion();
 
