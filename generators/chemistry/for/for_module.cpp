@@ -81,7 +81,7 @@ void ProblemaIsomeria() {
   if (!Describir(11)) IsomeriaOrganica();
 }
 void ProblemaReacciones() {
-  Describir(12);
+  if (!Describir(12)) ReaccionesOrganicas();
 }
 namespace {
 

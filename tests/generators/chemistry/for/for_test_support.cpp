@@ -159,10 +159,10 @@ bool Contar(const std::string& t, bool enlacePadre, Composicion& c) {
       ++p;
       if (p < t.size() && std::islower(static_cast<unsigned char>(t[p]))) {
         e += t[p++];
-        if (e != "Cl" && e != "Br") return false;
+        if (e != "Cl" && e != "Br" && e != "Na") return false;
       }
       if (e != "C" && e != "H" && e != "N" && e != "O" && e != "F" && e != "I" && e != "Cl" &&
-          e != "Br")
+          e != "Na" && e != "Br")
         return false;
       c.atomos[e] += Subindice(t, p);
     } else {
