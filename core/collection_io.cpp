@@ -132,15 +132,31 @@ std::string TituloConArchivo(const std::filesystem::path& archivo) {
   return Programa().TituloApp + "  -  " + TextoRuta(archivo.filename());
 }
 
-bool GuardarColeccion() {
-  EstadoColeccion& col = Coleccion();
-  SetBusyPointer(true);
+namespace {
+
+std::optional<ErrorEscritura> EscribirAbierta(const std::filesystem::path& archivo) {
+  const EstadoColeccion& col = Coleccion();
   const ArchivoEscrito escrito = EscribirBytesColeccion(
       col.Cabecera,
       std::span<const TProblema>(col.Problemas.data(), static_cast<size_t>(col.Cabecera.NProb)),
       BuscarImagen);
-  std::optional<ErrorEscritura> error = escrito.Error;
-  if (!error) error = EscribirVerificado(col.ArchivoColeccion, escrito.Bytes);
+  if (escrito.Error) return escrito.Error;
+  return EscribirVerificado(archivo, escrito.Bytes);
+}
+
+}  // namespace
+
+std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo) {
+  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo);
+  if (!error) return std::nullopt;
+  if (error->ImagenFaltante) return "Missing picture: " + *error->ImagenFaltante;
+  return error->Descripcion.empty() ? "Error " + std::to_string(error->Numero) : error->Descripcion;
+}
+
+bool GuardarColeccion() {
+  EstadoColeccion& col = Coleccion();
+  SetBusyPointer(true);
+  const std::optional<ErrorEscritura> error = EscribirAbierta(col.ArchivoColeccion);
   if (error) {
     AvisarErrorGuardado(*error);
     return false;

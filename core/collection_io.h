@@ -4,6 +4,7 @@
 // picture cache, and the main window and recent files brought up to date.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/collection_format.h"
@@ -13,6 +14,11 @@
 // disk is as it was, `HayCambios` keeps its value and the user is told why.
 // True when saved.
 bool GuardarColeccion();
+
+// Writes a copy of the open collection to `archivo` without a message and
+// without touching the open collection's file or modified flag. Nothing
+// when written, else why not (English).
+std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo);
 
 // Opens the collection file `archivo`: on success it becomes the open
 // collection, composed and shown, with its pictures in the cache and the

@@ -10,8 +10,10 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/for/for_module.h"
+#include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/common/common_module.h"
 
@@ -25,8 +27,10 @@ void RegistrarModulosGeneradores() {
   RegistrarModulo(ModuloEGA());
   RegistrarModulo(ModuloFIN(), ModuloRespaldoFIN());
   RegistrarModulo(ModuloFOR(), ModuloRespaldoFOR());
+  RegistrarModulo(ModuloRDX());
   RegistrarModulo(ModuloTER());
   RegistrarModulo(ModuloEAB());
+  RegistrarModulo(ModuloETQ());
 }
 
 void RegistrarModulosDesarrollo() {

@@ -9,10 +9,11 @@
 // --ratio the screen's pixel ratio (QT_SCALE_FACTOR); --edit-buttons
 // switches the editing buttons on. --wizard N shows the collection
 // wizard over the main window instead, walked with Next to page N (the
-// advanced pages on unless --basic; the first problem type chosen on the
-// tree page so that Next goes on), with the educational system FILE of the
-// program folder (--sed), or none; --welcome-off starts it without its
-// welcome page. Run it under a display, for example xvfb-run -a.
+// advanced pages on unless --basic; on the tree page the first topic is
+// opened and its first two types ticked, so that Next goes on), with the
+// educational system FILE of the program folder (--sed), or none;
+// --welcome-off starts it without its welcome page. Run it under a
+// display, for example xvfb-run -a.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -93,25 +94,36 @@ bool Save(QWidget& w, const std::string& out) {
   return saved;
 }
 
-// The wizard walked to page `page`; its first problem type chosen when the
-// walk passes the tree page.
+// The wizard walked to page `page`; on the tree page its first topic is
+// opened and its first two types chosen with the tree's own handlers (the
+// second one current, so the details show).
 bool ShootWizard(FormMain& main, int page, bool advanced, const std::string& out) {
   FrmWizard wizard(&main);
   wizard.Check2().setChecked(advanced);
   wizard.show();
   wizard.activateWindow();
   Wait(300);
-  for (int guard = 0; wizard.Paso() < page && guard < 10; ++guard) {
-    if (wizard.Paso() == 4) {
+  bool chosen = false;
+  for (int guard = 0; guard < 10; ++guard) {
+    if (wizard.Paso() == 4 && !chosen) {
+      chosen = true;
       EstadoArbol& tree = ArbolTemas();
-      for (int r = 1; r <= tree.NumItemsArbol; ++r) {
-        if (tree.Item(r).Clase > 4) continue;
-        tree.Item(r).Seleccionado = true;
-        tree.Item(r).Cantidad = 1;
-        break;
+      ArbolVista& view = wizard.Picture1();
+      int picked = 0;
+      for (int r = 1; r <= tree.NumItemsArbol && picked < 2; ++r) {
+        if (tree.Item(r).Clase == kClaseTema && picked == 0) {
+          view.PMImg_MouseDown(r, true);
+          continue;
+        }
+        if (tree.Item(r).Clase > kClaseTeoria || !view.Fila(r).visible) continue;
+        view.ItemCHK_MouseDown(r);
+        view.ItemCHK_MouseUp(r);
+        view.ItemCHK_Click(r);
+        ++picked;
       }
-      wizard.RECUENTA();
+      Wait(120);
     }
+    if (wizard.Paso() >= page) break;
     wizard.CmdNext_Click();
     Wait(120);
   }

@@ -15,9 +15,6 @@ struct MandoPorVenir {
 
 // One line per command still to come; remove the line when it lands.
 constexpr MandoPorVenir kMandosPorVenir[] = {
-    // Folder printing and the collections for a class.
-    {[](MenusPrincipales& m) { return m.mnu_File_Print_folder; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_File_MuliColPer; }, nullptr},
     // The clipboard; Cut copies first, so it waits for Copy.
     {[](MenusPrincipales& m) { return m.mnu_Edicion_Cut; }, "Cortar"},
     {[](MenusPrincipales& m) { return m.cmnu_Edicion_Cut; }, nullptr},

@@ -82,6 +82,12 @@ void FormMain::ConectarMenus() {
   connect(m.mnu_File_Print, &QAction::triggered, this, [this] {
     if (imprimir) imprimir();
   });
+  connect(m.mnu_File_Print_folder, &QAction::triggered, this, [this] {
+    if (imprimir_carpeta) imprimir_carpeta();
+  });
+  connect(m.mnu_File_MuliColPer, &QAction::triggered, this, [this] {
+    if (colecciones_alumnos) colecciones_alumnos();
+  });
   for (int i = 1; i <= 9; ++i) {
     connect(m.mnu_File_Reciente[i], &QAction::triggered, this,
             [this, i] { mnu_File_Reciente_Click(i); });
@@ -94,8 +100,7 @@ void FormMain::ConectarMenus() {
           [this] { mnu_Help_update_now_Click(); });
   connect(m.mnu_Help_Upd_Set_1, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(1); });
   connect(m.mnu_Help_Upd_Set_7, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(7); });
-  connect(m.mnu_Help_Upd_Set_30, &QAction::triggered, this,
-          [this] { mnu_Help_Upd_Set_Click(30); });
+  connect(m.mnu_Help_Upd_Set_30, &QAction::triggered, this, [this] { mnu_Help_Upd_Set_Click(30); });
 }
 
 bool FormMain::event(QEvent* e) {

@@ -244,6 +244,11 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   QTimer& TimerUPD() { return TimerUPD_; }
   // File > Print and the print button (the print command, once installed).
   std::function<void()> imprimir;
+  // File > Print folder and File > Collections for a class (once installed).
+  std::function<void()> imprimir_carpeta;
+  std::function<void()> colecciones_alumnos;
+  // The folder the next Open or Save As dialog starts in.
+  void PonerUltimaCarpeta(const std::filesystem::path& carpeta) { UltimaCarpeta_ = carpeta; }
 
  protected:
   bool event(QEvent* e) override;

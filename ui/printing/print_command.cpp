@@ -13,7 +13,9 @@
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_texts.h"
+#include "ui/printing/folder_print.h"
 #include "ui/printing/frm_imprimir.h"
+#include "ui/printing/per_student_command.h"
 
 namespace {
 
@@ -152,4 +154,10 @@ void InstalarImpresion(FormMain& ventana) {
   static std::unique_ptr<ComandoImprimir> comando;
   comando = std::make_unique<ComandoImprimir>(ventana);
   ventana.imprimir = [] { comando->Ejecutar(); };
+  static std::unique_ptr<ComandoImprimirCarpeta> carpeta;
+  carpeta = std::make_unique<ComandoImprimirCarpeta>(ventana);
+  ventana.imprimir_carpeta = [] { carpeta->Ejecutar(); };
+  static std::unique_ptr<ComandoPorAlumno> alumnos;
+  alumnos = std::make_unique<ComandoPorAlumno>(ventana);
+  ventana.colecciones_alumnos = [] { alumnos->Ejecutar(); };
 }

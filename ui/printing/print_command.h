@@ -52,5 +52,6 @@ class ComandoImprimir {
 // "2, 5-7" (each page once, runs of pages joined).
 std::string ListaPaginas(std::vector<int32_t> paginas);
 
-// Installs the print command on the main window's File > Print.
+// Installs the print commands on the main window: File > Print, File >
+// Print folder and File > Collections for a class.
 void InstalarImpresion(FormMain& ventana);

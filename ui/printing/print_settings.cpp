@@ -1,5 +1,11 @@
 #include "ui/printing/print_settings.h"
 
+#include <QDir>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "platform/cp1252.h"
+
 #include <QPrinterInfo>
 
 #include "platform/qt/qt_text.h"
@@ -22,4 +28,49 @@ std::string NombreImpresoraActual() {
   }
   if (!d.impresora.empty()) return FromQString(QString::fromStdString(d.impresora));
   return FromQString(QPrinterInfo::defaultPrinterName());
+}
+
+ResultadosDialogo& Resultados() {
+  static ResultadosDialogo r;
+  return r;
+}
+
+ColeccionesPorAlumno& PorAlumno() {
+  static ColeccionesPorAlumno p;
+  return p;
+}
+
+TablaIdioma& IdiomaSEF() {
+  static TablaIdioma tabla("SEF");
+  return tabla;
+}
+
+std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta) {
+  std::vector<std::string> nombres;
+  std::error_code ec;
+  std::filesystem::directory_iterator it(carpeta, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string nombre = it->path().filename().string();
+    if (nombre.empty() || nombre.front() == '.' || nombre.size() < 4) continue;
+    if (cp1252::ToLower(nombre.substr(nombre.size() - 4)) != ".col") continue;
+    std::error_code ec2;
+    if (!it->is_regular_file(ec2)) continue;
+    nombres.push_back(cp1252::FromUtf8(nombre));
+  }
+  std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = cp1252::ToLower(a), lb = cp1252::ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return nombres;
+}
+
+std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,
+                                    const std::string& nombre) {
+  return carpeta / std::filesystem::path(cp1252::ToUtf8(nombre));
+}
+
+std::filesystem::path CarpetaDocumentos() {
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!docs.isEmpty()) return std::filesystem::path(docs.toStdString());
+  return std::filesystem::path(QDir::homePath().toStdString());
 }

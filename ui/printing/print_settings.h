@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/language_files.h"
 #include "core/page_selection.h"
@@ -48,3 +49,38 @@ TablaIdioma& IdiomaPRI();
 // The current printer's name as the user sees it: the device name, the
 // system's default printer when none was chosen yet, or the PDF file entry.
 std::string NombreImpresoraActual();
+
+// What the folder chooser and the per-student dialog leave for their
+// openers.
+struct ResultadosDialogo {
+  bool CarpetaAceptada = false;
+  // 0: a folder of saved collections; 1: the parent of a new folder.
+  int16_t ModoBuscaCarpeta = 0;
+  std::string NombreCarpetaNueva;  // one path component, Windows-1252
+};
+ResultadosDialogo& Resultados();
+
+inline constexpr int kMaxProblemasElegibles = 500;
+
+// The class list and the problems that get new data for every student.
+struct ColeccionesPorAlumno {
+  std::filesystem::path ArchivoAlumnos;
+  std::vector<std::string> ListaAlumnos;                           // Windows-1252, as typed
+  std::array<bool, kMaxProblemasElegibles + 1> ProblemaElegido{};  // 1 to NProb
+};
+ColeccionesPorAlumno& PorAlumno();
+
+// The folder chooser's texts (file code "SEF").
+TablaIdioma& IdiomaSEF();
+
+// The names (Windows-1252) of the collection files of `carpeta`: regular,
+// not hidden, ending in ".col" in any case; sorted without regard to case.
+// Empty when the folder cannot be listed.
+std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta);
+
+// A file of `carpeta` by its Windows-1252 name.
+std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,
+                                    const std::string& nombre);
+
+// The teacher's documents folder (the home folder when there is none).
+std::filesystem::path CarpetaDocumentos();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "core/common_texts.h"
@@ -53,6 +54,7 @@ void FrmWizard::Form_Load() {
   IdiomaWIZ().LoadIdioma("WIZ");
   SetLanguage(textos_);
   AplicarTextos();
+  AplicarTextosPaginas();
   TCabecera& cabecera = Coleccion().Cabecera;
   CabeceraBackup_ = cabecera;
   TxtPRETIT_Change("");
@@ -66,7 +68,8 @@ void FrmWizard::Form_Load() {
   cabecera.ProIni = 1;
   cabecera.PagIni = 1;
   cabecera.Titulo.clear();
-  TxTITULO_.clear();
+  TxTITULO_Change("");
+  IniciarPaginasNumeracion();
   const AjustesAsistente ajustes = LeerAjustesAsistente();
   if (ajustes.Showini) {
     Frame1_[1]->setVisible(true);
@@ -123,28 +126,9 @@ void FrmWizard::LeerAjustes() {
   TxtPRETIT_Change(a.Pretit.Texto);
   TxtPOSTI1_Change(a.Posti1.Texto);
   TxtPOSTI2_Change(a.Posti2.Texto);
-}
-
-// ---- The titles page's lines --------------------------------------------
-
-void FrmWizard::TxTITULO_Change(const std::string& texto) {
-  TxTITULO_ = texto;
-  Coleccion().Cabecera.Titulo = rt::Trim(texto);
-}
-
-void FrmWizard::TxtPRETIT_Change(const std::string& texto) {
-  pretit_.Texto = texto;
-  Coleccion().Cabecera.PreTit = rt::Trim(texto);
-}
-
-void FrmWizard::TxtPOSTI1_Change(const std::string& texto) {
-  posti1_.Texto = texto;
-  Coleccion().Cabecera.PosTi1 = rt::Trim(texto);
-}
-
-void FrmWizard::TxtPOSTI2_Change(const std::string& texto) {
-  posti2_.Texto = texto;
-  Coleccion().Cabecera.PosTi2 = rt::Trim(texto);
+  ChkPRETIT_->setChecked(a.Pretit.Recordar);
+  ChkPOSTI1_->setChecked(a.Posti1.Recordar);
+  ChkPOSTI2_->setChecked(a.Posti2.Recordar);
 }
 
 // ---- Closing, activation, timer -----------------------------------------
@@ -206,6 +190,14 @@ void FrmWizard::paintEvent(QPaintEvent*) {
 }
 
 bool FrmWizard::eventFilter(QObject* objeto, QEvent* e) {
+  if (e->type() == QEvent::FocusIn) {
+    // The amount and title boxes select their whole text as they get the focus.
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (caja && (caja == TxCan_[0] || caja == TxCan_[1] || caja == TxtPRETIT_ ||
+                 caja == TxTITULOCaja_ || caja == TxtPOSTI1_ || caja == TxtPOSTI2_))
+      QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
+    return false;
+  }
   if (e->type() != QEvent::KeyPress || !isVisible()) return false;
   auto* w = qobject_cast<QWidget*>(objeto);
   // A key is seen once, at the widget it is sent to first.

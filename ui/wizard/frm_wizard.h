@@ -21,6 +21,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
@@ -31,7 +33,10 @@
 #include "platform/qt/wheel_hook.h"
 #include "ui/wizard/wizard_settings.h"
 #include "ui/wizard/wizard_texts.h"
+#include "ui/wizard/wizard_tree_view.h"
 #include "ui/wizard/wizard_widgets.h"
+
+class PaletaResalte;
 
 // Shows the wizard modally over `parent`; true when the teacher finished
 // it (the tree and the header then describe the new collection).
@@ -84,6 +89,65 @@ class FrmWizard : public QDialog, public ReceptorRueda {
   void RECUENTA();
   void TxTOT_Change();
   std::string GetDefaultTitle();
+
+  // ---- Details of the current row and the amounts (frm_wizard_details.cpp) ----
+  void AE_ItemEXProyect();
+  void TxCan_Change(int indice);  // 0 problems of the type, 1 items in each
+  void TxCan_KeyDown(int indice, int& tecla);
+  void VScroll2_Change(int indice);
+  ArbolVista& Picture1() { return *Picture1_; }
+  QLineEdit& TxCan(int i) { return *TxCan_[static_cast<size_t>(i)]; }
+  // A spinner's number (1 to 99, 2 to 26) and its range.
+  int ValorVScroll2(int i) const;
+  void PonerValorVScroll2(int i, int v);
+  static constexpr std::array<int, 2> kTopeVScroll2 = {99, 26}, kFondoVScroll2 = {1, 2};
+  QScrollBar& VScroll2(int i) { return *VScroll2_[static_cast<size_t>(i)]; }
+  QLineEdit& TxTOTCaja() { return *TxTOTCaja_; }
+  QLabel& ImgDIF(int i) { return *ImgDIF_[static_cast<size_t>(i)]; }  // 0 progressive, 1-3
+
+  // ---- Numbering, answers and sorting (frm_wizard_numbering.cpp) ----
+  void TxProPre_Change();
+  void TxProSuf_Change();
+  void TxNumProbINI_Change();
+  void TxINIPAG_Change();
+  void Picture2_MouseDown(int x);
+  void Check1_Click();
+  void Combo1_Click();
+  void Combo2_Click() { Combo1_Click(); }
+  void OptionSol_Click(int posSol);  // Option1, Option13, Option19, Option5
+  void Option11_Click();
+  void Option12_Click();
+  QLineEdit& TxProPre() { return *TxProPre_; }
+  QLineEdit& TxProSuf() { return *TxProSuf_; }
+  QLineEdit& TxNumProbINI() { return *TxNumProbINI_; }
+  QLineEdit& TxINIPAG() { return *TxINIPAG_; }
+  QWidget& Picture2();
+  QWidget& Shape2() { return *Shape2_; }
+  QCheckBox& Check1() { return *Check1_; }
+  QWidget& Frame2() { return *Frame2_; }
+  QComboBox& Combo1() { return *Combo1_; }
+  QComboBox& Combo2() { return *Combo2_; }
+  QLabel& Image4(int i) { return *Image4_[static_cast<size_t>(i)]; }
+  int Image4Pagina(int i) const { return image4Pagina_[static_cast<size_t>(i)]; }
+  QRadioButton& OptionSol(int posSol) { return *OptionSol_[static_cast<size_t>(posSol)]; }
+  QRadioButton& Option11() { return *Option11_; }
+  QRadioButton& Option12() { return *Option12_; }
+  QLabel& Image2() { return *Image2_; }
+  QLabel& LblProb(int i) { return *LblProb_[static_cast<size_t>(i)]; }
+  QLabel& LblSol(int i) { return *LblSol_[static_cast<size_t>(i)]; }
+  // The highlight colours of the problem numbers.
+  static const std::array<int32_t, 22> kColoresResalte;
+
+  // ---- The titles page (frm_wizard_titles.cpp) ----
+  QLineEdit& TxtPRETITCaja() { return *TxtPRETIT_; }
+  QLineEdit& TxTITULOCaja() { return *TxTITULOCaja_; }
+  QLineEdit& TxtPOSTI1Caja() { return *TxtPOSTI1_; }
+  QLineEdit& TxtPOSTI2Caja() { return *TxtPOSTI2_; }
+  QCheckBox& ChkPRETIT() { return *ChkPRETIT_; }
+  QCheckBox& ChkPOSTI1() { return *ChkPOSTI1_; }
+  QCheckBox& ChkPOSTI2() { return *ChkPOSTI2_; }
+  // Up, Down and Enter in a title box (0 to 3, top to bottom).
+  void Titulo_KeyDown(int caja, int tecla);
 
   // ---- The titles page's lines (the header follows them, trimmed) ----
   void TxTITULO_Change(const std::string& texto);
@@ -147,6 +211,12 @@ class FrmWizard : public QDialog, public ReceptorRueda {
   void CrearPaginaAsignatura();
   void CrearPaginaTipos();
   void CrearPaginasSiguientes();
+  void CrearDetalles();
+  void CrearPaginaNumeracion();
+  void CrearPaginaRespuestas();
+  void CrearPaginaTitulos();
+  void AplicarTextosPaginas();
+  void IniciarPaginasNumeracion();
   void AplicarTextos();
   void Form_Load();
   void LlenarSistemas();
@@ -176,7 +246,6 @@ class FrmWizard : public QDialog, public ReceptorRueda {
   std::string TxTOT_ = "0";
   std::string TxTITULO_;
   LineaRecordada pretit_, posti1_, posti2_;
-  int FilaActual_ = 1, IndiceListaActual_ = 1, ClaseActual_ = 6;
   bool descargado_ = false;
 
   // Controls.
@@ -200,5 +269,40 @@ class FrmWizard : public QDialog, public ReceptorRueda {
   int LstAsigIndex_ = -1;
   QWidget* FrameView_ = nullptr;
   std::array<QCheckBox*, 5> ChkTIP_{};
+  // Tree page.
+  ArbolVista* Picture1_ = nullptr;
+  std::array<QLineEdit*, 2> TxCan_{};
+  std::array<QScrollBar*, 2> VScroll2_{};
+  std::array<QWidget*, 2> CajaCan_{};  // Shape1(6), Shape1(12)
+  QLineEdit* TxTOTCaja_ = nullptr;
+  std::array<QLabel*, 4> ImgDIF_{};  // 0 ImageProgre
+  bool terminando_ = false;          // an amount box's typing has ended
+  // Numbering page.
+  QLineEdit* TxProPre_ = nullptr;
+  QLineEdit* TxNumProbINI_ = nullptr;
+  QLineEdit* TxProSuf_ = nullptr;
+  QLineEdit* TxINIPAG_ = nullptr;
+  PaletaResalte* Picture2_ = nullptr;
+  QWidget* Shape2_ = nullptr;
+  QCheckBox* Check1_ = nullptr;
+  QWidget* Frame2_ = nullptr;
+  QComboBox* Combo1_ = nullptr;
+  QComboBox* Combo2_ = nullptr;
+  std::array<QLabel*, 2> Image4_{};
+  std::array<int, 2> image4Pagina_{};  // the sample page each preview shows (5 to 10)
+  // Answers and sorting page.
+  std::array<QRadioButton*, 4> OptionSol_{};
+  QRadioButton* Option11_ = nullptr;
+  QRadioButton* Option12_ = nullptr;
+  QLabel* Image2_ = nullptr;
+  std::array<QLabel*, 5> LblProb_{}, LblSol_{};
+  // Titles page.
+  QLineEdit* TxtPRETIT_ = nullptr;
+  QLineEdit* TxTITULOCaja_ = nullptr;
+  QLineEdit* TxtPOSTI1_ = nullptr;
+  QLineEdit* TxtPOSTI2_ = nullptr;
+  QCheckBox* ChkPRETIT_ = nullptr;
+  QCheckBox* ChkPOSTI1_ = nullptr;
+  QCheckBox* ChkPOSTI2_ = nullptr;
   QTimer Timer1_;
 };

@@ -21,9 +21,7 @@ void FrmWizard::LoadTOLISTBOX_BUILT_CODE() {
     tipos[static_cast<size_t>(k)] = ChkTIP_[static_cast<size_t>(k)]->isChecked();
   const ResultadoArbol r =
       ConstruirArbol(EntradasAsignatura(Catalogo(), asignatura), asignatura, tipos, ArbolTemas());
-  FilaActual_ = 1;
-  IndiceListaActual_ = 1;
-  ClaseActual_ = 6;
+  Picture1_->VolverARaiz();
   if (r.Omitidas() > 0) DecirFilasOmitidas(r.Omitidas());
 }
 
@@ -36,6 +34,7 @@ void FrmWizard::DecirFilasOmitidas(int omitidas) {
 void FrmWizard::RECUENTA() {
   const int32_t total = ::RECUENTA(ArbolTemas());
   TxTOT_ = std::to_string(total);
+  if (TxTOTCaja_) TxTOTCaja_->setText(QString::fromStdString(TxTOT_));
   TxTOT_Change();
   Coleccion().Cabecera.NProb = total;
 }

@@ -167,6 +167,10 @@ void FrmWizard::CrearPaginasSiguientes() {
   Frame1_[4]->AnadirPanel({QRect(519, 36, 225, 362), QColor(), kBordeGris, false});
   Frame1_[4]->AnadirPanel({QRect(519, 397, 225, 65), QColor(244, 248, 255), kBordeGris});
   Frame1_[4]->AnadirPanel({QRect(553, 270, 145, 71), Qt::white, kBordePanel});
+  CrearDetalles();
+  CrearPaginaNumeracion();
+  CrearPaginaRespuestas();
+  CrearPaginaTitulos();
   // The legend of the kind icons: problems, exercises, questions.
   for (int k = 3, fila = 0; k >= 1; --k, ++fila) {
     auto* icono = new QLabel(Frame1_[4]);

@@ -59,7 +59,7 @@ void FrmWizard::CmdNext_Click() {
   if (Paso_ == 2 && LstAsigIndex_ < 0) CmdNext_.Enabled = false;
   if (Paso_ == 3) ChkTIP_Click(0);
   if (Paso_ == 4) LlegarPagina4(true);
-  if (Paso_ == kPaginas) Frame1_[kPaginas]->setFocus();
+  if (Paso_ == kPaginas) TxTITULOCaja_->setFocus();
 }
 
 void FrmWizard::LlegarPagina4(bool desdeNext) {
@@ -74,10 +74,11 @@ void FrmWizard::LlegarPagina4(bool desdeNext) {
     }
     RECUENTA();
   }
-  FilaActual_ = 1;
-  IndiceListaActual_ = 1;
-  ClaseActual_ = 6;
-  Frame1_[4]->setFocus();
+  Picture1_->VolverARaiz();
+  Picture1_->ActualizaTree();
+  if (desdeNext) Picture1_->PonerValorV(0);
+  Picture1_->setFocus();
+  AE_ItemEXProyect();
 }
 
 void FrmWizard::Finalizar() {

@@ -1,5 +1,6 @@
 // The educational system and subject page: the system list, the grid of
 // subject pictures with its scroll bar, the window's keys and the wheel.
+#include <QApplication>
 #include <QPixmap>
 
 #include "core/catalogue.h"
@@ -182,6 +183,20 @@ void FrmWizard::Form_KeyDown(int& tecla, int /*mayus*/) {
     CmdCancel_Click();
     return;
   }
+  if (Paso_ == 4) {
+    for (int i = 0; i < 2; ++i)
+      if (QApplication::focusWidget() == TxCan_[static_cast<size_t>(i)]) TxCan_KeyDown(i, tecla);
+    return;
+  }
+  if (Paso_ == 7) {
+    const std::array<QWidget*, 4> cajas = {TxtPRETIT_, TxTITULOCaja_, TxtPOSTI1_, TxtPOSTI2_};
+    for (int i = 0; i < 4; ++i)
+      if (QApplication::focusWidget() == cajas[static_cast<size_t>(i)]) {
+        Titulo_KeyDown(i, tecla);  // the key goes on to the box
+        break;
+      }
+    return;
+  }
   if (Paso_ != 2) return;
   if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space) {
     tecla = 0;
@@ -223,6 +238,14 @@ void FrmWizard::Form_KeyDown(int& tecla, int /*mayus*/) {
 }
 
 void FrmWizard::MouseWheel(int32_t /*teclas*/, int32_t giro, int32_t /*x*/, int32_t /*y*/) {
+  if (Paso_ == 4) {
+    // One small step of the tree's bar.
+    ArbolVista& arbol = *Picture1_;
+    if (arbol.VScroll1().isHidden()) return;
+    const int v = arbol.ValorV();
+    arbol.PonerValorV(giro > 0 ? std::min(v + 1, 0) : std::max(v - 1, arbol.MaximoV()));
+    return;
+  }
   if (Paso_ != 2 || VScroll3_->isHidden()) return;
   // The window's value runs from 0 down to its negative maximum.
   int v = ValorVScroll3();

@@ -24,16 +24,16 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   const MenusPrincipales& m = w.Menus();
   const auto expect_state = [&](const char* when) {
     for (const QAction* a :
-         {m.mnu_File_Print_folder, m.mnu_File_Print_folder, m.mnu_File_MuliColPer,
-          m.mnu_Edicion_Cut, m.mnu_Edicion_Paste, m.cmnu_Edicion_Copy, m.mnu_COLEC_SinSol,
+         {m.mnu_Edicion_Cut, m.mnu_Edicion_Paste, m.cmnu_Edicion_Copy, m.mnu_COLEC_SinSol,
           m.mnu_COLEC_Prop, m.mnu_setup_Colecc, m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App,
           m.mnu_setup_SYSEDU->menuAction(), m.mnu_Help_Manual, m.mnu_Help_WEB,
           m.mnu_Help_Contact}) {
       EXPECT_FALSE(a->isEnabled()) << when << ": " << Text(a);
     }
-    for (const QAction* a : {m.mnu_File_New, m.mnu_File_Open, m.mnu_File_Exit, m.mnu_setup_BotEdic,
-                             m.mnu_setup_WIN_INI, m.mnu_Help_update->menuAction(), m.mnu_Help_About,
-                             m.mnu_setup_zoom->menuAction(), m.mnu_setup_zoom100}) {
+    for (const QAction* a :
+         {m.mnu_File_New, m.mnu_File_Open, m.mnu_File_Print_folder, m.mnu_File_Exit,
+          m.mnu_setup_BotEdic, m.mnu_setup_WIN_INI, m.mnu_Help_update->menuAction(),
+          m.mnu_Help_About, m.mnu_setup_zoom->menuAction(), m.mnu_setup_zoom100}) {
       EXPECT_TRUE(a->isEnabled()) << when << ": " << Text(a);
     }
   };
@@ -46,6 +46,8 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   EXPECT_TRUE(m.mnu_File_Save->isEnabled());
   EXPECT_TRUE(m.mnu_File_SaveAs->isEnabled());
   EXPECT_TRUE(m.mnu_File_Print->isEnabled());
+  const_cast<FormMain&>(w).mnu_File_Click();
+  EXPECT_TRUE(m.mnu_File_MuliColPer->isEnabled());
   // Regenerate and Print have their commands: their buttons are on.
   EXPECT_TRUE(w.BotonActivo(3));
   EXPECT_TRUE(w.BotonActivo(9));

@@ -252,7 +252,31 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintingPage",
                           "PrintFailed",
                           "PagesSent",
-                          "NoPagesSent"}) {
+                          "NoPagesSent",
+                          "Instruction0",
+                          "Instruction1",
+                          "Instruction2",
+                          "Instruction3",
+                          "Instruction4",
+                          "Instruction5",
+                          "StudentList",
+                          "Search",
+                          "TargetFolder",
+                          "Change",
+                          "ModifyAllProb1",
+                          "ModifyAllProb2",
+                          "ModifyNoneProb1",
+                          "ModifyNoneProb2",
+                          "TextFiles",
+                          "StudentListDef_FileName",
+                          "Error_NoStudentsFile",
+                          "Error_InvalidStudentsFile",
+                          "VeryLargeStudentFile",
+                          "DoYouContinue",
+                          "FolderPrinted",
+                          "FolderNotPrinted",
+                          "StudentFilesWritten",
+                          "StudentFilesNotWritten"}) {
     EXPECT_NE(IdiomaPRI().GetL_win(key), "") << key;
   }
 }

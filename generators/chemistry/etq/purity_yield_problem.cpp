@@ -1,0 +1,104 @@
+// Type 2 of ANEU_QUIM_ETQ: a reaction that runs with a yield below 100 %,
+// from a sample that may be impure. The yield is given and the products
+// obtained are asked for, or a product obtained is given and the yield is
+// asked for.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/etq/etq_text.h"
+#include "generators/chemistry/etq/reaction_table.h"
+#include "generators/chemistry/etq/stoichiometry_pieces.h"
+#include "platform/runtime.h"
+
+namespace etq {
+
+void ProblemaPurezaRendimiento() {
+  if (RamaCatalogo("060")) return;
+  ParametrosGenerador& g = Generador();
+
+  int v = Forma(8);
+  if (RndMayorQue(0.8)) v = rt::CLng(Aleatorio(1, 8, 1, 1));
+  if (v == 3 || v == 6) {
+    v = rt::CLng(Aleatorio(1, 8, 1, 1));
+    if (v == 3 || v == 6) v = rt::CLng(Aleatorio(1, 2, 1, 1));
+  }
+  const bool preguntado = RndMayorQue(0.5);
+  const bool volumen = v == 2 || v == 5 || v == 8;
+
+  ReaccionEtq r;
+  bool hallada = false;
+  for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
+    r = DatosReaccionEstequiometria();
+    hallada =
+        (!volumen || r.HayGasProducto) && (v < 7 || (r.HayGasReactivo && !r.HayReactivoAcuoso));
+  }
+  if (!hallada) return FallaSorteo("ProblemaPurezaRendimiento");
+  const std::string ecuacion = EcuacionMostrada(r);
+
+  Cantidades q = SortearCondiciones(0.5, 0.5);
+  q.Pureza = Aleatorio(55, 90, 1, 1);
+  if (RndMayorQue(0.2)) q.Pureza = 100;
+  q.Rendimiento = Aleatorio(30, 85, 1, 1);
+  q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
+  if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
+  q.n[1] = q.m[1] / r.MasaMolar[1];
+  if (v == 4 || v == 5) q.n[1] = Aleatorio(2, 90, 1, 1) / 10;
+  if (v == 7 || v == 8) {
+    q.V[1] = Aleatorio(20, 2000, 1, 1) / 10;
+    q.n[1] = q.P * q.V[1] / kR / (q.T + kCeroCelsius);
+  }
+  Completar(r, q, q.n[1] / std::fabs(r.Coef[1]), true);
+
+  const ProductosPedidos k = SortearProductos(r, 2);
+  if (k.k1 == 0) return FallaSorteo("ProblemaPurezaRendimiento");
+
+  // The answers follow from the data as printed: the reactant's quantity,
+  // and, when the yield is asked for, the product obtained.
+  const Magnitud dada = v <= 2 ? Magnitud::Masa : v <= 5 ? Magnitud::Moles : Magnitud::VolumenGas;
+  Completar(r, q, ExtensionImpresa(r, q, 1, dada), true);
+  if (preguntado) {
+    const double obtenida = volumen ? ExtensionImpresa(r, q, k.k1, Magnitud::VolumenGas)
+                                    : ExtensionImpresa(r, q, k.k2, Magnitud::Masa);
+    for (int j = 3; j <= 4; ++j) {
+      if (r.Coef[j] > 0) q.n[j] = obtenida * r.Coef[j];
+    }
+    Derivar(r, q);
+  }
+
+  const char* clave = v <= 2   ? (q.Pureza == 100 ? "ETQ_ecu_MasaPur_NN1" : "ETQ_ecu_MasaImp_NN1")
+                      : v <= 5 ? "ETQ_ecu_Moles_NN1"
+                               : "ETQ_ecu_VolGASTP_NN1";
+  std::string segunda, preguntaA, preguntaB;
+  if (!preguntado) {
+    segunda = "ETQ_Rendim_es";
+    preguntaA = volumen ? "Hallar_Vol_IDPROD_TP" : "Hallar_Masa_IDPROD2";
+    preguntaB = volumen ? "Hallar_Masa_IDPROD2" : "Hallar_Mol_IDPROD";
+    g.Solucion = volumen ? "&SP=10:&+Ba)&-B " + FC(q.V[k.k1]) + " L,      " + "&+Bb)&-B " +
+                               FC(q.m[k.k2]) + " g.&LF"
+                         : "&SP=10:&+Ba)&-B " + FC(q.m[k.k2]) + " g,      " + "&+Bb)&-B " +
+                               FC(q.n[k.k1]) + " mol.&LF";
+  } else {
+    segunda = volumen ? "VolTP_IDPROD_es" : "Masa_IDPROD2_es";
+    preguntaA = "Hallar_rendim_reac";
+    const bool conB = volumen || k.k2 != k.k1;
+    if (conB) preguntaB = "Hallar_Masa_IDPROD";
+    g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(q.Rendimiento) + "_ %";
+    if (conB)
+      g.Solucion +=
+          (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") + FC(q.m[k.k1]) + " g";
+    g.Solucion += ".&LF";
+  }
+
+  g.Enunciado = T(clave) + "&LF";
+  g.Enunciado += T(segunda) + ". ";
+  g.Enunciado += T("DCH") + ":&LF";
+  g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
+  if (!preguntaB.empty()) g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
+  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);
+
+  AnotarSorteo({r.Fila, v, false, preguntado, k.k1, k.k2, 0});
+}
+
+}  // namespace etq

@@ -1,0 +1,162 @@
+#include "generators/chemistry/etq/reaction_table.h"
+
+#include <cmath>
+
+#include "core/generator_services.h"
+#include "generators/chemistry/etq/etq_text.h"
+#include "platform/runtime.h"
+
+namespace etq {
+namespace {
+
+// Liquid water is named apart from the vapour of row 2. Calcium and
+// aluminium hydroxides are too sparingly soluble to be given as solutions
+// of 0.3 to 4.8 mol/L: they react as solids.
+constexpr FilaEtq kTabla[kNumReacciones] = {
+    {{{-2, "H_2", "g", "N_H", 2},
+      {-1, "O_2", "g", "N_O", 32},
+      {2, "H_2O", "l", "N_H2O_l", 18},
+      {}}},
+    {{{-1, "CO_2", "g", "N_CO2", 44},
+      {-1, "H_2", "g", "N_H", 2},
+      {1, "CO", "g", "N_CO_g", 28},
+      {1, "H_2O", "g", "N_H2O", 18}}},
+    {{{-1, "CH_4", "g", "N_CH4", 16},
+      {-2, "O_2", "g", "N_O", 32},
+      {1, "CO_2", "g", "N_CO2", 44},
+      {2, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "C_3H_8", "g", "N_C3H8", 44},
+      {-5, "O_2", "g", "N_O", 32},
+      {3, "CO_2", "g", "N_CO2", 44},
+      {4, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "C_2H_4", "g", "N_C2H4", 28},
+      {-3, "O_2", "g", "N_O", 32},
+      {2, "CO_2", "g", "N_CO2", 44},
+      {2, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "N_2", "g", "N_N", 28}, {-3, "H_2", "g", "N_H", 2}, {2, "NH_3", "g", "N_NH3", 17}, {}}},
+    {{{-3, "H_2", "g", "N_H", 2}, {-1, "N_2", "g", "N_N", 28}, {2, "NH_3", "g", "N_NH3", 17}, {}}},
+    {{{-3, "H_2SO_4", "ac", "N_H2SO4", 98},
+      {-2, "Al", "s", "N_Al", 27},
+      {1, "Al_2(SO_4)_3", "s", "N_Al2(SO4)3", 342},
+      {3, "H_2", "g", "N_H", 2}}},
+    {{{-6, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-2, "Al", "s", "N_Al", 27},
+      {2, "AlCl_3", "s", "N_AlCl3", 133.5},
+      {3, "H_2", "g", "N_H", 2}}},
+    {{{-1, "H_2SO_4", "ac", "N_H2SO4", 98},
+      {-1, "Zn", "s", "N_Zn", 65.37},
+      {1, "ZnSO_4", "s", "N_ZnSO4", 161.37},
+      {1, "H_2", "g", "N_H", 2}}},
+    {{{-2, "H_3PO_4", "ac", "N_H3PO4", 98},
+      {-2, "Al", "s", "N_Al", 27},
+      {2, "AlPO_4", "s", "N_AlPO4", 122},
+      {3, "H_2", "g", "N_H", 2}}},
+    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "Zn", "s", "N_Zn", 65.37},
+      {1, "ZnCl_2", "s", "N_ZnCl2", 136.37},
+      {1, "H_2", "g", "N_H", 2}}},
+    {{{-2, "H_3PO_4", "ac", "N_H3PO4", 98},
+      {-3, "Zn", "s", "N_Zn", 65.37},
+      {1, "Zn_3(PO_4)_2", "s", "N_Zn3(PO4)2", 386.11},
+      {3, "H_2", "g", "N_H", 2}}},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "NH_3", "g", "N_NH3", 17},
+      {1, "NH_4Cl", "s", "N_NH4Cl", 53.5},
+      {}}},
+    {{{-1, "H_2SO_4", "ac", "N_H2SO4", 98},
+      {-2, "NH_3", "g", "N_NH3", 17},
+      {1, "(NH_4)_2SO_4", "s", "N_(NH4)2SO4", 132},
+      {}}},
+    {{{-1, "NH_3", "ac", "N_NH3", 17},
+      {-1, "HCl", "g", "N_HCl", 36.5},
+      {1, "NH_4Cl", "s", "N_NH4Cl", 53.5},
+      {}}},
+    {{{-1, "NaOH", "ac", "N_NaOH", 40},
+      {-1, "CO_2", "g", "N_CO2", 44},
+      {1, "NaHCO_3", "s", "N_NaHCO3", 84},
+      {}}},
+    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "Ca(OH)_2", "s", "N_Ca(OH)2", 74},
+      {1, "CaCl_2", "s", "N_CaCl2", 111},
+      {2, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-3, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "Al(OH)_3", "s", "N_Al(OH)3", 78},
+      {1, "AlCl_3", "s", "N_AlCl3", 133.5},
+      {3, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-3, "H_2SO_4", "ac", "N_H2SO4", 98},
+      {-2, "Al(OH)_3", "s", "N_Al(OH)3", 78},
+      {1, "Al_2(SO_4)_3", "s", "N_Al2(SO4)3", 342},
+      {6, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "H_2SO_4", "ac", "N_H2SO4", 98},
+      {-2, "NaOH", "ac", "N_NaOH", 40},
+      {1, "Na_2SO_4", "s", "N_Na2SO4", 142},
+      {2, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "NaOH", "ac", "N_NaOH", 40},
+      {1, "NaCl", "s", "N_NaCl", 58.5},
+      {1, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "HClO_3", "ac", "N_HClO3", 84.5},
+      {-1, "LiOH", "ac", "N_LiOH", 23.9},
+      {1, "LiClO_3", "s", "N_LiClO3", 90.4},
+      {1, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "HNO_3", "ac", "N_HNO3", 63},
+      {-1, "KOH", "ac", "N_KOH", 56.1},
+      {1, "KNO_3", "s", "N_KNO3", 101.1},
+      {1, "H_2O", "l", "N_H2O_l", 18}}},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+      {-1, "NH_3", "ac", "N_NH3", 17},
+      {1, "NH_4Cl", "s", "N_NH4Cl", 53.5},
+      {}}},
+};
+
+}  // namespace
+
+const FilaEtq& FilaReaccion(int numero) {
+  return kTabla[numero - 1];
+}
+
+ReaccionEtq PrepararReaccion(int numero) {
+  ReaccionEtq r;
+  r.Fila = numero;
+  std::string reactivos, reactivosSin, productos, productosSin;
+  for (int j = 1; j <= 4; ++j) {
+    const EspecieEtq& e = kTabla[numero - 1].Especie[j - 1];
+    if (e.Coef == 0) continue;
+    const double c = e.Coef;
+    r.Coef[j] = c;
+    r.Formula[j] = e.Formula;
+    r.Nombre[j] = T(e.Clave);
+    r.MasaMolar[j] = e.MasaMolar;
+    r.Estado[j] = e.Estado;
+    std::string& con = c < 0 ? reactivos : productos;
+    std::string& sin = c < 0 ? reactivosSin : productosSin;
+    if (!con.empty()) {
+      con += "  +  ";
+      sin += "  +  ";
+    }
+    if (std::fabs(c) != 1) con += rt::NumTextTrim(std::fabs(c));
+    con += e.Formula;
+    sin += e.Formula;
+    (c < 0 ? r.NumReactivos : r.NumProductos) += 1;
+    const std::string estado = e.Estado;
+    if (c < 0 && estado == "g") r.HayGasReactivo = true;
+    if (c > 0 && estado == "g") r.HayGasProducto = true;
+    if (c < 0 && estado == "ac") r.HayReactivoAcuoso = true;
+  }
+  r.Ecuacion = reactivos + "  &ars  " + productos;
+  r.EcuacionSinAjustar = reactivosSin + "  &ars  " + productosSin;
+  return r;
+}
+
+ReaccionEtq DatosReaccionEstequiometria() {
+  // Every name is looked up, so that a missing one shows whatever row comes up.
+  for (const FilaEtq& fila : kTabla) {
+    for (const EspecieEtq& e : fila.Especie) {
+      if (e.Coef != 0) T(e.Clave);
+    }
+  }
+  const int fila = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReacciones, 1, 1)));
+  return PrepararReaccion(fila);
+}
+
+}  // namespace etq

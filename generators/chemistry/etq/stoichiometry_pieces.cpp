@@ -1,0 +1,138 @@
+#include "generators/chemistry/etq/stoichiometry_pieces.h"
+
+#include <cmath>
+
+#include "core/generator_services.h"
+#include "generators/chemistry/etq/etq_text.h"
+#include "platform/runtime.h"
+
+namespace etq {
+
+Cantidades SortearCondiciones(double umbralP, double umbralT) {
+  Cantidades q;
+  q.T = Aleatorio(10, 400, 1, 1);
+  q.P = Aleatorio(5, 100, 1, 1) / 10;
+  if (RndMayorQue(umbralP)) q.P = 1;
+  if (RndMayorQue(umbralT)) q.T = 25;
+  if (RndMayorQue(0.6)) {
+    q.T = 0;
+    q.P = 1;
+  }
+  return q;
+}
+
+std::string EcuacionMostrada(const ReaccionEtq& r) {
+  const std::string mostrada = RndMayorQue(0.4) ? r.Ecuacion : r.EcuacionSinAjustar;
+  if (mostrada == r.Ecuacion) return mostrada;
+  return mostrada + "    " + T("Ecua_No_Ajustada");
+}
+
+void Derivar(const ReaccionEtq& r, Cantidades& q) {
+  for (int j = 1; j <= 4; ++j) {
+    if (r.Coef[j] == 0) continue;
+    q.m[j] = q.n[j] * r.MasaMolar[j];
+    q.V[j] = q.n[j] * kR * (q.T + kCeroCelsius) / q.P;
+    if (j <= 2 && q.cm[j] > 0) q.Vd[j] = q.n[j] / q.cm[j] * 1000;
+  }
+}
+
+void Completar(const ReaccionEtq& r, Cantidades& q, double extension, bool conRendimiento) {
+  for (int j = 1; j <= 4; ++j) {
+    if (r.Coef[j] == 0) continue;
+    q.n[j] = extension * std::fabs(r.Coef[j]);
+    if (conRendimiento && r.Coef[j] > 0) q.n[j] = q.Rendimiento * q.n[j] / 100;
+  }
+  Derivar(r, q);
+}
+
+double ExtensionImpresa(const ReaccionEtq& r, const Cantidades& q, int slot, Magnitud magnitud,
+                        bool conRendimiento) {
+  const bool producto = r.Coef[slot] > 0;
+  double n = 0;
+  switch (magnitud) {
+    case Magnitud::Masa:
+      if (producto) {
+        n = Impreso(q.m[slot]) / r.MasaMolar[slot];
+      } else {
+        n = Impreso(q.m[slot] / q.Pureza * 100) * q.Pureza / 100 / r.MasaMolar[slot];
+      }
+      break;
+    case Magnitud::Moles:
+      n = Impreso(q.n[slot]);
+      break;
+    case Magnitud::VolumenGas:
+      n = q.P * Impreso(q.V[slot]) / kR / (q.T + kCeroCelsius);
+      break;
+    case Magnitud::VolumenDisolucion:
+      n = Impreso(q.Vd[slot]) * q.cm[slot] / 1000;
+      break;
+  }
+  double extension = n / std::fabs(r.Coef[slot]);
+  if (producto && conRendimiento) extension = extension * 100 / q.Rendimiento;
+  return extension;
+}
+
+ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde) {
+  ProductosPedidos k;
+  auto sortear = [&](int excluido) {
+    for (int intento = 0; intento < kMaxIntentos; ++intento) {
+      const int j = static_cast<int>(rt::RoundHalfEven(Aleatorio(desde, 4, 1, 1)));
+      if (r.Coef[j] > 0 && j != excluido) return j;
+    }
+    return 0;
+  };
+  const int primero = sortear(0);
+  if (primero == 0) return k;
+  k.k1 = primero;
+  if (r.HayGasProducto) {
+    for (int j = 2; j <= 4; ++j) {
+      if (r.Coef[j] > 0 && r.Estado[j] == "g") {
+        k.k1 = j;
+        break;
+      }
+    }
+  }
+  k.k2 = k.k1;
+  if (r.NumProductos > 1) {
+    k.k2 = sortear(k.k1);
+    if (k.k2 == 0) k.k1 = 0;
+  }
+  return k;
+}
+
+std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
+                               const std::string& ecuacion, const ProductosPedidos& k) {
+  const std::string k1 = k.k1 > 0 ? r.Nombre[k.k1] : "";
+  const std::string k2 = k.k2 > 0 ? r.Nombre[k.k2] : "";
+  std::string t =
+      RellenarMarcadores(texto, {
+                                    {"%MASAIMP1%", FC(q.m[1] / q.Pureza * 100) + "& g"},
+                                    {"%MASAIMP2%", FC(q.m[2] / q.Pureza * 100) + "& g"},
+                                    {"%MOLES1%", FC(q.n[1]) + "& mol"},
+                                    {"%MOLES2%", FC(q.n[2]) + "& mol"},
+                                    {"%VOLGAS1%", FC(q.V[1]) + "& L"},
+                                    {"%VOLGAS2%", FC(q.V[2]) + "& L"},
+                                    {"%VOLDIS1%", FC(q.Vd[1]) + "& mL"},
+                                    {"%VOLDIS2%", FC(q.Vd[2]) + "& mL"},
+                                    {"%MOLAR1%", FC(q.cm[1]) + "& mol/L"},
+                                    {"%MOLAR2%", FC(q.cm[2]) + "& mol/L"},
+                                    {"%VOLID%", k.k1 > 0 ? FC(q.V[k.k1]) + "& L" : ""},
+                                    {"%RIQUE%", FormatoNumero(q.Pureza) + "_ %"},
+                                    {"%ECUANOAJU%", ecuacion},
+                                    {"%MASAID2%", k.k2 > 0 ? FC(q.m[k.k2]) + "& g" : ""},
+                                    {"%T%", FormatoNumero(q.T) + "& °C"},
+                                    {"%P%", FC(q.P) + "& atm"},
+                                    {"%REN%", FormatoNumero(q.Rendimiento) + "_ %"},
+                                    {"%NN1%", r.Nombre[1]},
+                                    {"%deNN1%", PreposicionDe(r.Nombre[1], false)},
+                                    {"%NN2%", r.Nombre[2]},
+                                    {"%deNN2%", PreposicionDe(r.Nombre[2], false)},
+                                    {"%IDPROD%", k1},
+                                    {"%deIDPROD%", PreposicionDe(k1, false)},
+                                    {"%IDPROD2%", k2},
+                                    {"%deIDPROD2%", PreposicionDe(k2, false)},
+                                });
+  return rt::Replace(t, "?.", "?");
+}
+
+}  // namespace etq

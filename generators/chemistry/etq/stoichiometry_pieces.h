@@ -1,0 +1,66 @@
+#pragma once
+// What the numeric types 1, 2, 3 and 6 of ANEU_QUIM_ETQ share: the
+// conditions and quantities of one problem, the equation as shown, the
+// products asked for, and the placeholders of their statements.
+
+#include <array>
+#include <string>
+
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/etq/reaction_table.h"
+
+namespace etq {
+
+// The quantities of one problem, per slot 1 .. 4 (index 0 unused).
+struct Cantidades {
+  std::array<double, 5> n{};   // mol
+  std::array<double, 5> m{};   // g
+  std::array<double, 5> V{};   // L of gas at T and P
+  std::array<double, 5> Vd{};  // mL of solution (slots 1 and 2)
+  std::array<double, 5> cm{};  // mol/L of that solution (slots 1 and 2)
+  double T = 25;               // °C
+  double P = 1;                // atm
+  double Pureza = 100;         // % of the given sample
+  double Rendimiento = 100;    // %
+};
+
+// Temperature and pressure: T 10 to 400 °C and P 0.5 to 10 atm, then
+// P := 1 atm when a draw exceeds `umbralP`, T := 25 °C when one exceeds
+// `umbralT`, and 0 °C and 1 atm when one exceeds 0.6.
+Cantidades SortearCondiciones(double umbralP, double umbralT);
+
+// The balanced equation, or four times in ten the equation without
+// coefficients followed by the note that it is not balanced (unless it
+// reads the same).
+std::string EcuacionMostrada(const ReaccionEtq& r);
+
+// Amounts of every species for the extent `extension` (mol), the products
+// scaled by the yield when `conRendimiento`; then the masses and volumes.
+void Completar(const ReaccionEtq& r, Cantidades& q, double extension, bool conRendimiento);
+// Masses, gas volumes and solution volumes from the amounts.
+void Derivar(const ReaccionEtq& r, Cantidades& q);
+
+enum class Magnitud { Masa, Moles, VolumenGas, VolumenDisolucion };
+
+// The extent that the quantity of slot `slot` gives as the statement prints
+// it (a reactant's mass as the sample mass with its purity, a product's
+// scaled back by the yield when `conRendimiento`).
+double ExtensionImpresa(const ReaccionEtq& r, const Cantidades& q, int slot, Magnitud magnitud,
+                        bool conRendimiento = false);
+
+// The products asked for: k1 a gas when there is one, k2 the other product
+// (k1 itself when there is one). k1 = 0 when the draws run out.
+struct ProductosPedidos {
+  int k1 = 0, k2 = 0;
+};
+ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde);
+
+// The statement's placeholders: quantities, conditions, the equation shown
+// and the names of the reactants (NN1, NN2) and of the products asked for
+// (IDPROD, IDPROD2).
+std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
+                               const std::string& ecuacion, const ProductosPedidos& k);
+
+void AnotarSorteo(const SorteoEtq& s);
+
+}  // namespace etq

@@ -1,0 +1,157 @@
+// Types 1 and 6 of ANEU_QUIM_ETQ: one quantity of a reactant is given (a
+// mass, pure or in an impure sample, an amount, a gas volume or the volume
+// of a solution), or the mass of a product to obtain, and two quantities of
+// the other species are asked for.
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/etq/etq_text.h"
+#include "generators/chemistry/etq/reaction_table.h"
+#include "generators/chemistry/etq/stoichiometry_pieces.h"
+#include "platform/runtime.h"
+
+namespace etq {
+namespace {
+
+SorteoEtq sorteo;
+
+bool FilaValida(const ReaccionEtq& r, int v) {
+  if ((v == 2 || v == 5 || v == 8 || v == 11) && !r.HayGasProducto) return false;
+  if (v >= 7 && v <= 9 && !r.HayGasReactivo) return false;
+  if ((v == 7 || v == 8) && r.HayReactivoAcuoso) return false;
+  if ((v == 3 || v == 6 || v >= 9) && !r.HayReactivoAcuoso) return false;
+  if ((v == 3 || v == 6 || v == 9 || v == 12) && r.NumReactivos != 2) return false;
+  if (v == 12 && (r.Estado[1] != "ac" || r.Estado[2] != "ac")) return false;
+  return true;
+}
+
+}  // namespace
+
+const SorteoEtq& UltimoSorteo() {
+  return sorteo;
+}
+
+void AnotarSorteo(const SorteoEtq& s) {
+  sorteo = s;
+}
+
+void ProblemaEstequiometria(bool soloBasico) {
+  if (RamaCatalogo(soloBasico ? "015" : "020")) return;
+  ParametrosGenerador& g = Generador();
+
+  int v = Forma(12);
+  if (RndMayorQue(0.8)) v = rt::CLng(Aleatorio(1, 12, 1, 1));
+  if (soloBasico) {
+    v = 1;
+    if (RndMayorQue(0.5)) v = 4;
+  }
+  const bool inversa = (v == 1 || v == 4 || v == 7 || v == 10) && RndMayorQue(0.4);
+
+  ReaccionEtq r;
+  bool hallada = false;
+  for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
+    r = DatosReaccionEstequiometria();
+    hallada = FilaValida(r, v);
+  }
+  if (!hallada) return FallaSorteo("ProblemaEstequiometria");
+  const std::string ecuacion = EcuacionMostrada(r);
+
+  Cantidades q = SortearCondiciones(0.6, 0.6);
+  q.cm[1] = Aleatorio(3, 50, 5, 1) / 10;
+  q.cm[2] = Aleatorio(3, 50, 5, 1) / 10;
+  q.Pureza = Aleatorio(55, 95, 1, 1);
+  if (RndMayorQue(0.4)) q.Pureza = 100;
+  q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
+  if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
+  q.n[1] = q.m[1] / r.MasaMolar[1];
+  if (v >= 4 && v <= 6) q.n[1] = Aleatorio(2, 90, 1, 1) / 10;
+  if (v >= 7 && v <= 9) {
+    q.V[1] = Aleatorio(20, 2000, 1, 1) / 10;
+    q.n[1] = q.P * q.V[1] / kR / (q.T + kCeroCelsius);
+  }
+  Completar(r, q, q.n[1] / std::fabs(r.Coef[1]), false);
+
+  const ProductosPedidos k = SortearProductos(r, 2);
+  if (k.k1 == 0) return FallaSorteo("ProblemaEstequiometria");
+
+  // The answers follow from the given quantity as the sheet prints it.
+  int dado = 1;
+  Magnitud magnitud = Magnitud::Masa;
+  if (inversa) {
+    dado = k.k2;
+  } else {
+    dado = (v == 3 || v == 6 || v == 9 || v == 12) ? 2 : 1;
+    const int grupo = (v - 1) / 3;
+    magnitud = grupo == 0   ? Magnitud::Masa
+               : grupo == 1 ? Magnitud::Moles
+               : grupo == 2 ? Magnitud::VolumenGas
+                            : Magnitud::VolumenDisolucion;
+  }
+  Completar(r, q, ExtensionImpresa(r, q, dado, magnitud), false);
+
+  std::string clave, preguntaA, preguntaB = "Hallar_Mol_IDPROD";
+  std::string solA, solB = FC(q.n[k.k1]) + " mol.&LF";
+  const bool pura = q.Pureza == 100;
+  if (inversa) {
+    switch (v) {
+      case 1:
+        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
+        preguntaA = pura ? "Hallar_Masa_NN1_puro" : "Hallar_Masa_NN1_impuro";
+        solA = FC(q.m[1] / q.Pureza * 100) + " g,    ";
+        break;
+      case 4:
+        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
+        preguntaA = "Hallar_Mol_NN1";
+        solA = FC(q.n[1]) + " mol,    ";
+        break;
+      case 7:
+        clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_gas";
+        preguntaA = "Hallar_Vol_NN1_TP";
+        solA = FC(q.V[1]) + " L,    ";
+        break;
+      default:
+        clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_dis";
+        preguntaA = "Hallar_VolDis_NN1";
+        solA = FC(q.Vd[1]) + "& mL,    ";
+        break;
+    }
+  } else {
+    static const char* const kClaves[12] = {
+        "ETQ_ecu_Masa%_NN1",    "ETQ_ecu_Masa%_NN1",    "ETQ_ecu_Masa%_NN2",
+        "ETQ_ecu_Moles_NN1",    "ETQ_ecu_Moles_NN1",    "ETQ_ecu_Moles_NN2",
+        "ETQ_ecu_VolGASTP_NN1", "ETQ_ecu_VolGASTP_NN1", "ETQ_ecu_VolGASTP_NN2",
+        "ETQ_ecu_VolDis_NN1",   "ETQ_ecu_VolDis_NN1",   "ETQ_ecu_VolDis_NN2"};
+    clave = rt::Replace(kClaves[v - 1], "%", pura ? "Pur" : "Imp");
+    switch (v % 3) {
+      case 1:  // group A
+        preguntaA = "Hallar_Masa_IDPROD2";
+        solA = FC(q.m[k.k2]) + " g,    ";
+        break;
+      case 2:  // group B
+        preguntaA = "Hallar_Vol_IDPROD_TP";
+        solA = FC(q.V[k.k1]) + " L,    ";
+        preguntaB = "Hallar_Masa_IDPROD2";
+        solB = FC(q.m[k.k2]) + " g.&LF";
+        break;
+      default:  // group C
+        preguntaA = "Hallar_VolDis_NN1";
+        solA = FC(q.Vd[1]) + " mL,    ";
+        preguntaB = "Hallar_Masa_IDPROD";
+        solB = FC(q.m[k.k1]) + " g.&LF";
+        break;
+    }
+  }
+
+  g.Enunciado = T(clave) + "&LF";
+  g.Enunciado += T("DCH") + ":&LF";
+  g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
+  g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + solA + "&+Bb)&-B " + solB;
+  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);
+
+  AnotarSorteo({r.Fila, v, inversa, false, k.k1, k.k2, 0});
+}
+
+}  // namespace etq

@@ -1,0 +1,81 @@
+// Types 2 to 4 of ANEU_QUIM_RDX: lettered lists of redox equations to
+// balance, in acid medium, in basic medium, or both mixed. The statement
+// lists the equations without coefficients, the solution balanced.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/generator_params.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/chemistry/rdx/redox_equations.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace rdx {
+namespace {
+
+enum class Medio { Acido, Basico, Mixto };
+
+void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado) {
+  ParametrosGenerador& g = Generador();
+  g.MaxApartados = "027";
+  if (RamaCatalogo(numSubtema, "2")) return;
+  int n = std::clamp(g.NumApartados, 2, 26);
+  const int maximo = rt::CLng(rt::Val(g.MaxApartados));
+  if (maximo < n) n = maximo;
+
+  g.Enunciado = T(claveEnunciado) + ":&LF";
+  g.Solucion = "";
+  long saltos = 0;
+  std::vector<std::string> hechas;
+  for (int i = 1; i <= n; ++i) {
+    int repeticiones = 0;
+    if (RndMayorQue(0.9)) ++saltos;
+    EcuacionRedox r;
+    // Each attempt that repeats an earlier item is tried again at the same
+    // row (new slots and direction); nine repeats in a row move one row on.
+    // A list can always be finished: past the bound a repeat is taken.
+    for (int intento = 1;; ++intento) {
+      const long indice = g.NumVariante + i + saltos;
+      bool acida = medio == Medio::Acido;
+      if (medio == Medio::Mixto) {
+        const bool sorteo = RndMayorQue(0.9);
+        acida = indice % 2 == 0 || sorteo;
+      }
+      if (acida) {
+        EcuacionRedoxAcida(indice, r);
+      } else {
+        EcuacionRedoxBasica(static_cast<int16_t>(indice), r);
+      }
+      const bool repetida = std::find(hechas.begin(), hechas.end(), r.ecuacion) != hechas.end();
+      if (repetida) ++repeticiones;
+      if (repeticiones > 8) {
+        ++saltos;
+        repeticiones = 0;
+      }
+      if (!repetida || intento >= kMaxSorteos) break;
+    }
+    hechas.push_back(r.ecuacion);
+    const char letra = static_cast<char>('a' + i - 1);
+    g.Enunciado += std::string("&SP=10:&+B") + letra + ")&-B  " + r.sinAjustar + "&LF";
+    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B  " + r.ecuacion + "&LF";
+  }
+  g.Enunciado += "&LF";
+}
+
+}  // namespace
+
+void ListaRedoxAcido() {
+  ListaRedox(Medio::Acido, "040", "AjustarRedoxAcido");
+}
+
+void ListaRedoxBasico() {
+  ListaRedox(Medio::Basico, "060", "AjustarRedoxBasico");
+}
+
+void ListaRedoxAcidoBasico() {
+  ListaRedox(Medio::Mixto, "080", "AjustarRedoxAci_bas");
+}
+
+}  // namespace rdx

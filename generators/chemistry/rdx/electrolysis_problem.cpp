@@ -1,0 +1,290 @@
+// Type 8 of ANEU_QUIM_RDX: electrolysis and Faraday's laws. The charge
+// passed, the current, the time, the metal deposited from a solution of
+// its sulfate, its molar and equivalent mass, its oxidation number, the
+// gas set free at an electrode, the concentration left in solution, and
+// two metals deposited by the same charge.
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/chemistry/rdx/rdx_text.h"
+#include "platform/runtime.h"
+
+namespace rdx {
+namespace {
+
+constexpr double kFaraday = 96485;  // C/mol
+constexpr double kR = 0.082057;     // atm·L/(mol·K)
+constexpr double kCeroCelsius = 273.15;
+
+const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
+
+struct MetalElectrolisis {
+  const char *simbolo, *clave;
+  double z;
+  int estados;  // oxidation states of the metal; 1: its name needs no numeral
+  double masa;
+};
+constexpr MetalElectrolisis kMetales[14] = {
+    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4}, {"Cd", "N_Cd", 2, 1, 112.4},
+    {"Au", "N_Au", 1, 2, 197},   {"Au", "N_Au", 3, 2, 197},  {"Cr", "N_Cr", 2, 3, 52},
+    {"Cr", "N_Cr", 3, 3, 52},    {"Cr", "N_Cr", 6, 3, 52},   {"Ni", "N_Ni", 2, 2, 58.7},
+    {"Ni", "N_Ni", 3, 2, 58.7},  {"Cu", "N_Cu", 1, 2, 63.5}, {"Cu", "N_Cu", 2, 2, 63.5},
+    {"Fe", "N_Fe", 2, 2, 55.8},  {"Fe", "N_Fe", 3, 2, 55.8},
+};
+
+struct EspecieElectrolisis {
+  const char *especie, *clave, *producto, *claveProducto;
+  double electrones;  // per molecule of product
+};
+constexpr EspecieElectrolisis kEspecies[14] = {
+    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1},   {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},       {"F^-", "N_F-", "F_2", "N_F", 2},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2},         {"H_2O", "N_H2O", "O_2", "N_O", 4},
+    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},      {"ClO^-", "N_ClO-", "Cl_2", "N_Cl", 2},
+    {"ClO_2^-", "N_ClO2-", "Cl_2", "N_Cl", 6},  {"ClO_3^-", "N_ClO3-", "Cl_2", "N_Cl", 10},
+    {"ClO_4^-", "N_ClO4-", "Cl_2", "N_Cl", 14}, {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
+    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},      {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
+};
+
+std::string Sal(const MetalElectrolisis& m) {
+  const std::string s = m.simbolo;
+  const int z = static_cast<int>(m.z);
+  if (z == 1) return s + "_2SO_4";
+  if (z == 2) return s + "SO_4";
+  if (z % 2 == 1) return s + "_2(SO_4)_" + std::to_string(z);
+  return s + "(SO_4)_" + std::to_string(z / 2);
+}
+
+std::string TextoMasa(double m) {
+  return m < 1 ? FormatoCientifico(m * 1000, 4) + "& mg" : FormatoCientifico(m, 4) + "& g";
+}
+
+// Minutes as the sheet writes them: up to 70 in minutes, beyond in hours
+// and whole minutes.
+std::string TextoTiempo(double t) {
+  if (t <= 70) return FormatoCientifico(t, 4) + "& " + T("Minutos");
+  double h = rt::Int(t / 60);
+  double r = rt::RoundHalfEven(t - 60 * h);
+  if (r >= 60) {
+    h += 1;
+    r -= 60;
+  }
+  return Entero(h) + "& h& " + Entero(r) + "& min";
+}
+
+std::string TextoIntensidad(double i) {
+  return i < 1 ? FormatoCientifico(i * 1000, 4) + "& mA" : FormatoCientifico(i, 4) + "& A";
+}
+
+int Fila() {
+  return static_cast<int>(rt::RoundHalfEven(Aleatorio(1, 14, 1, 1)));
+}
+
+}  // namespace
+
+void ProblemaElectrolisis() {
+  if (RamaCatalogo("160")) return;
+  ParametrosGenerador& g = Generador();
+  std::string nombresMetal[14], especies[14], productos[14];
+  for (int k = 0; k < 14; ++k) nombresMetal[k] = T(kMetales[k].clave);
+  for (int k = 0; k < 14; ++k) {
+    especies[k] = T(kEspecies[k].clave);
+    productos[k] = T(kEspecies[k].claveProducto);
+  }
+
+  const int v = Resto(11) + 1;
+  const double intensidad = Aleatorio(5, 95, 1, 1) / 10;
+  const std::string textoI = TextoIntensidad(intensidad);
+  double items = 1;
+  if (v == 9) items = Aleatorio(10, 200, 5, 1);
+  double t = Aleatorio(10, 500, 1, 1) * items;
+  if (t > 5000) t = rt::Int(t / 10);
+  const std::string textoT = TextoTiempo(t);
+  const double ts = 60 * t;
+  const double q = ts * intensidad;
+
+  int i = 1, j = 1;
+  double m = 0, mJ = 0, n = 0, temp = 0, pres = 0, vol = 1, n0 = 0, nd = 0;
+  std::string sal, textoM, textoMJ, romanoI, romanoJ;
+  if (v != 4 && v != 6) {
+    // Variant 8 asks for the oxidation number, so it needs a metal with
+    // more than one; variant 10 deposits at most 2 mol.
+    for (int intento = 1;; ++intento) {
+      i = Fila();
+      if (intento >= kMaxSorteos) i = 12;  // copper(II) suits both
+      const MetalElectrolisis& x = kMetales[i - 1];
+      sal = Sal(x);
+      m = ts * intensidad / kFaraday * x.masa / x.z;
+      textoM = TextoMasa(m);
+      if (v == 8 && x.estados == 1 && intento < kMaxSorteos) continue;
+      if (v == 10 && m / x.masa > 2 && intento < kMaxSorteos) continue;
+      break;
+    }
+    if (v == 7) {
+      // Two different metals: compared by symbol, since gold(I) and
+      // gold(III) share a name and an empty name would never differ.
+      for (int intento = 1;; ++intento) {
+        j = Fila();
+        if (intento >= kMaxSorteos) j = i == 1 ? 2 : 1;
+        const MetalElectrolisis& y = kMetales[j - 1];
+        mJ = ts * intensidad / kFaraday * y.masa / y.z;
+        textoMJ = TextoMasa(mJ);
+        if (std::string(y.simbolo) != kMetales[i - 1].simbolo || intento >= kMaxSorteos) break;
+      }
+    }
+  } else {
+    i = Fila();
+    temp = Aleatorio(0, 120, 1, 1);
+    if (RndMayorQue(0.6)) temp = 25;
+    if (RndMayorQue(0.6)) temp = 0;
+    pres = Aleatorio(5, 100, 1, 1) / 10;
+    if (RndMayorQue(0.5)) pres = 1;
+    n = ts * intensidad / kFaraday / kEspecies[i - 1].electrones;
+    vol = n * kR * (temp + kCeroCelsius) / pres;
+  }
+  const MetalElectrolisis& mi = kMetales[i - 1];
+  if (v == 10) {
+    vol = Aleatorio(200, 1500, 50, 1);
+    const double p = Aleatorio(120, 250, 1, 1);
+    nd = m / mi.masa;
+    n0 = p * nd / 100;
+  }
+  if (v == 2 || v == 3 || v == 7 || v == 9 || v == 10) {
+    if (mi.estados > 1) romanoI = kRomanos[static_cast<int>(mi.z) - 1];
+    if (v == 7 && kMetales[j - 1].estados > 1)
+      romanoJ = kRomanos[static_cast<int>(kMetales[j - 1].z) - 1];
+  }
+
+  struct Forma {
+    const char *enunciado, *a, *b, *c;
+    int ultimaLinea;  // 0 none, 1 molar mass, 2 two molar masses
+  };
+  static const Forma kFormas[11] = {
+      {"ELT_SAL_T_m", "ELT_hallar_Q", "ELT_hallar_I", nullptr, 1},
+      {"ELT_SAL_I_T_m", "ELT_hallar_Q", "ELT_hallar_MM", nullptr, 0},
+      {"ELT_SAL_m_I", "ELT_hallar_Q", "ELT_hallar_T", nullptr, 1},
+      {"ELT_DisSAL12", "ELT_hallar_Q", "ELT_hallar_N_ESP2", "ELT_hallar_V_ESP2", 0},
+      {"ELT_Metal_Aci_I_T_m", "ELT_hallar_Q", "ELT_hallar_PEQ", nullptr, 0},
+      {"ELT_SAL_I_VgP", "ELT_hallar_Q", "ELT_hallar_N_ESP2", "ELT_hallar_T", 0},
+      {"ELT_SAL12_m", "ELT_hallar_Q", "ELT_hallar_MJ", nullptr, 2},
+      {"ELT_SAL_I_T_m", "ELT_hallar_Q", "ELT_hallar_NOX", nullptr, 1},
+      {"ELT_Envases_T_m", "ELT_hallar_Q", "ELT_hallar_T", nullptr, 1},
+      {"ELT_Disol_I_T", "ELT_hallar_M", "ELT_hallar_Concent", nullptr, 1},
+      {"ELT_SAL_I_T", "ELT_hallar_Q", "ELT_hallar_M", nullptr, 1},
+  };
+  const Forma& f = kFormas[v - 1];
+  std::string e = T(f.enunciado);
+  e += ". ";
+  e += T("DCH");
+  e += ":&LF    &+Ba)&-B ";
+  e += T(f.a);
+  e += ".&LF    &+Bb)&-B ";
+  e += T(f.b);
+  e += ".&LF";
+  if (f.c != nullptr) {
+    e += "    &+Bc)&-B ";
+    e += T(f.c);
+    e += ".&LF";
+  }
+  e += "&+I";
+  e += T("Dato");
+  e += ":&-I 1 Faraday = 96485 C/mol e^-.&LF";
+  if (f.ultimaLinea == 1) {
+    e += "&+I";
+    e += T("Masa_molar");
+    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoNumero(mi.masa) + ".&LF";
+  } else if (f.ultimaLinea == 2) {
+    const MetalElectrolisis& mj = kMetales[j - 1];
+    e += "&+I";
+    e += T("Masas_molares");
+    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoNumero(mi.masa) + ",   " +
+         mj.simbolo + " = " + FormatoNumero(mj.masa) + ".&LF";
+  }
+  const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
+  const std::string cmet = FormatoCientifico(n0 / vol * 1000, 4);
+  g.Enunciado = RellenarMarcadores(e, {
+                                          {"%SAL%", sal},
+                                          {"%TS%", textoT},
+                                          {"%MS%", textoM},
+                                          {"%NMETI%", nombreI},
+                                          {"%deNMETI%", PreposicionDe(nombreI, false)},
+                                          {"%NMETJ%", nombreJ},
+                                          {"%deNMETJ%", PreposicionDe(nombreJ, false)},
+                                          {"%ICS%", textoI},
+                                          {"%TEMP%", FormatoCientifico(temp, 4) + "& °C"},
+                                          {"%ESP1%", kEspecies[i - 1].especie},
+                                          {"%ESP2%", kEspecies[i - 1].producto},
+                                          {"%NESP2%", productos[i - 1]},
+                                          {"%deNESP2%", PreposicionDe(productos[i - 1], false)},
+                                          {"%PRE%", FormatoCientifico(pres, 4) + "& atm"},
+                                          {"%VML%", FormatoNumero(vol) + "& mL"},
+                                          {"%VL%", FormatoCientifico(vol, 4) + "& L"},
+                                          {"%CMET%", cmet + "& mol/L"},
+                                          {"%NITEMS%", FormatoNumero(items)},
+                                          {"%MITEM%", FormatoCientifico(m / items, 4) + "& g"},
+                                          {"%NROMI%", romanoI},
+                                          {"%NROMJ%", romanoJ},
+                                      });
+
+  // Each answer follows from the data as the statement prints them: a mass
+  // or a volume given to four figures is worked with at that precision.
+  const double mImpresa = m < 1 ? Impreso(m * 1000) / 1000 : Impreso(m);
+  const double tK = temp + kCeroCelsius;
+  double qRespuesta = q;
+  std::string resto;
+  switch (v) {
+    case 1:
+      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      resto = TextoIntensidad(qRespuesta / ts) + ".&LF";
+      break;
+    case 2:
+      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " u.&LF";
+      break;
+    case 3:
+      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      resto = TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      break;
+    case 4:
+      resto = FormatoCientifico(n, 4) + " mol;    &+Bc)&-B " + FormatoCientifico(vol, 4) + " L.&LF";
+      break;
+    case 5:
+      resto = FormatoCientifico(mImpresa * kFaraday / q, 4) + " g/equiv.&LF";
+      break;
+    case 6: {
+      const double nGas = pres * Impreso(vol) / (kR * tK);
+      qRespuesta = nGas * kEspecies[i - 1].electrones * kFaraday;
+      resto = FormatoCientifico(nGas, 4) + " mol;    &+Bc)&-B " +
+              TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      break;
+    }
+    case 7: {
+      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      const MetalElectrolisis& mj = kMetales[j - 1];
+      resto = TextoMasa(qRespuesta * mj.masa / (mj.z * kFaraday)) + ".&LF";
+      break;
+    }
+    case 9:
+      qRespuesta = items * Impreso(m / items) * mi.z * kFaraday / mi.masa;
+      resto = TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      break;
+    case 11:
+      resto = textoM + ".&LF";
+      break;
+    default:
+      break;
+  }
+  const std::string qt = FormatoCientifico(qRespuesta, 4);
+  if (v == 8) {
+    g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;     &+Bb)&-B +" + FormatoNumero(mi.z) + ".&LF";
+  } else if (v == 10) {
+    const double final = (Impreso(n0 / vol * 1000) * vol / 1000 - nd) / vol * 1000;
+    g.Solucion = "&SP=10: &+Ba)&-B " + textoM + ";    &+Bb)&-B " + FormatoCientifico(final, 4) +
+                 "& mol/L.&LF";
+  } else {
+    g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;    &+Bb)&-B " + resto;
+  }
+}
+
+}  // namespace rdx

@@ -1,0 +1,270 @@
+// Type 7 of ANEU_QUIM_RDX: galvanic cells under standard conditions, from
+// two metal electrodes or a metal and a gas electrode on platinum: the
+// electrode half-reactions, the cell reaction, the standard emf and the
+// cell notation, or the standard potential of one electrode from the emf.
+#include <cmath>
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/chemistry/rdx/rdx_text.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace rdx {
+namespace {
+
+const char* const kElectron = "e#SPB(L-#T)( #SPB)";
+
+struct ElectrodoMetal {
+  const char* simbolo;
+  double carga;
+  double potencial;  // V, cation/metal
+};
+constexpr ElectrodoMetal kMetales[14] = {
+    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.42},
+    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.236}, {"Sn", 2, -0.14},
+    {"Cu", 1, 0.518},  {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
+};
+
+struct ElectrodoGas {
+  // The reduction in five columns: oxidised form, column 2, electrons,
+  // reduced form, column 5; negative coefficients on the left.
+  const char* especie[5];
+  double coef[5];
+  const char* medio;
+  int faseGas;  // 1: the oxidised form is the gas; 2: the reduced form
+  double potencial;
+};
+constexpr ElectrodoGas kGases[7] = {
+    {{"H^+", "", "", "H_2", ""}, {-2, 0, -2, 1, 0}, "ACIDO", 2, 0},
+    {{"SO#SPB(L2-#T)(4#SPB)", "H^+", "", "SO_2", "H_2O"}, {-1, -4, -2, 1, 2}, "ACIDO", 2, 0.17},
+    {{"Cl_2", "", "", "Cl#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 1.36},
+    {{"O_2", "H_2O", "", "OH#SPB(L-#T)( #SPB)", ""}, {-1, -2, -4, 4, 0}, "BASICO", 1, 0.401},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.78},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO", "H_2O"}, {-1, -4, -3, 1, 2}, "ACIDO", 2, 0.96},
+    {{"F_2", "", "", "F#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 2.87},
+};
+
+std::string Cation(const ElectrodoMetal& m) {
+  std::string s = m.simbolo;
+  if (m.carga > 1) s += "^" + Entero(m.carga);
+  return s + "^+";
+}
+
+std::string Solido(const ElectrodoMetal& m) {
+  return std::string(m.simbolo) + "_(&+I_s&-I_)";
+}
+
+std::string Electrones(double n) {
+  return (n > 1 ? Entero(n) : std::string()) + kElectron;
+}
+
+std::string Reduccion(const ElectrodoMetal& m) {
+  return Cation(m) + "  +  " + Electrones(m.carga) + "  &ars  " + Solido(m);
+}
+
+std::string Oxidacion(const ElectrodoMetal& m) {
+  return Solido(m) + "  &ars  " + Cation(m) + "  +  " + Electrones(m.carga);
+}
+
+std::string Coeficiente(double c) {
+  return c == 1 ? std::string() : Entero(c);
+}
+
+// The column texts with the gas mark on the gas species.
+std::string Columna(const ElectrodoGas& g, int k) {
+  std::string s = g.especie[k];
+  if ((k == 0 && g.faseGas == 1) || (k == 3 && g.faseGas == 2)) s += "_(&+I_g&-I_)";
+  return s;
+}
+
+double Electrones(const ElectrodoGas& g) {
+  return -g.coef[2];
+}
+
+// The gas half-reaction as a reduction, or as an oxidation.
+std::string SemirreaccionGas(const ElectrodoGas& g, bool comoReduccion) {
+  std::string izq, der, sep;
+  for (int k = 0; k < 5; ++k) {
+    const double c = g.coef[k];
+    const std::string t = k == 2 ? std::string(kElectron) : Columna(g, k);
+    if (c < 0) {
+      izq += sep + Coeficiente(std::abs(c)) + t;
+      sep = "  +  ";
+    } else if (c > 0) {
+      der += sep + Coeficiente(std::abs(c)) + t;
+      sep = "  +  ";
+    }
+    if (k == 2) sep.clear();
+  }
+  return comoReduccion ? izq + "  &ars  " + der : der + "  &ars  " + izq;
+}
+
+int Sorteo(int n) {
+  return static_cast<int>(rt::RoundHalfEven(Aleatorio(1, n, 1, 1)));
+}
+
+}  // namespace
+
+void ProblemaPilaGalvanica() {
+  if (RamaCatalogo("140")) return;
+  ParametrosGenerador& g = Generador();
+  int v = Resto(3) + 1;
+  if (RndMayorQue(0.5)) v = 1;
+
+  std::string anodo, catodo, global, notacion, par1, par2;
+  double e1 = 0, e2 = 0, fem = 0;
+  std::string medio = "ACIDO";
+  if (v != 2) {
+    int m1 = 2, m2 = 12;  // zinc and copper(II) past the bound
+    for (int intento = 1; intento <= kMaxSorteos; ++intento) {
+      const int a = Sorteo(14);
+      const int b = Sorteo(14);
+      if (std::abs(kMetales[a - 1].potencial - kMetales[b - 1].potencial) >= 0.2) {
+        m1 = a;
+        m2 = b;
+        break;
+      }
+    }
+    const ElectrodoMetal& x1 = kMetales[m1 - 1];
+    const ElectrodoMetal& x2 = kMetales[m2 - 1];
+    const bool primeroCatodo = x1.potencial > x2.potencial;
+    const ElectrodoMetal& c = primeroCatodo ? x1 : x2;
+    const ElectrodoMetal& a = primeroCatodo ? x2 : x1;
+    const double mcm = MCM(x1.carga, x2.carga);
+    const std::string kc = Coeficiente(mcm / c.carga), ka = Coeficiente(mcm / a.carga);
+    catodo = Reduccion(c);
+    anodo = Oxidacion(a);
+    notacion = "(-)  " + Solido(a) + " | " + Cation(a) + " (1 M) || " + Cation(c) + " (1 M) | " +
+               Solido(c) + "  (+)";
+    global = kc + Cation(c) + "& +& " + ka + Solido(a) + "& &ars& " + kc + Solido(c) + "& +& " +
+             ka + Cation(a);
+    fem = std::abs(x1.potencial - x2.potencial);
+    e1 = x1.potencial;
+    e2 = x2.potencial;
+    par1 = Cation(x1) + "/" + Solido(x1);
+    par2 = Cation(x2) + "/" + Solido(x2);
+  } else {
+    int im = 2, ig = 3;  // zinc and chlorine past the bound
+    for (int intento = 1; intento <= kMaxSorteos; ++intento) {
+      const int a = Sorteo(14);
+      const int b = Sorteo(7);
+      if (std::abs(kMetales[a - 1].potencial - kGases[b - 1].potencial) >= 0.2) {
+        im = a;
+        ig = b;
+        break;
+      }
+    }
+    const ElectrodoMetal& m = kMetales[im - 1];
+    const ElectrodoGas& gs = kGases[ig - 1];
+    medio = gs.medio;
+    const bool metalCatodo = m.potencial > gs.potencial;
+    std::string izq, der;
+    double sigma;
+    if (metalCatodo) {
+      catodo = Reduccion(m);
+      anodo = SemirreaccionGas(gs, false);
+      sigma = -1;
+      izq = Cation(m);
+      der = Solido(m);
+    } else {
+      anodo = Oxidacion(m);
+      catodo = SemirreaccionGas(gs, true);
+      sigma = 1;
+      izq = Solido(m);
+      der = Cation(m);
+    }
+    const double mcm = MCM(m.carga, Electrones(gs));
+    const double fm = mcm / m.carga, fg = mcm / Electrones(gs);
+    if (fm > 1) {
+      izq = Entero(fm) + izq;
+      der = Entero(fm) + der;
+    }
+    for (int k = 0; k < 5; ++k) {
+      const double c = gs.coef[k];
+      if (k == 2 || c == 0) continue;
+      const std::string t = Coeficiente(std::abs(fg * c)) + Columna(gs, k);
+      if (sigma * c < 0) izq += "  +  " + t;
+      if (sigma * c > 0) der += "  +  " + t;
+    }
+    global = izq + "  &ars  " + der;
+    const std::string especieGas = Columna(gs, gs.faseGas == 1 ? 0 : 3);
+    const std::string especieIon = Columna(gs, gs.faseGas == 1 ? 3 : 0);
+    if (metalCatodo) {
+      notacion = "(-)  Pt, " + especieGas + " (1 atm) | " + especieIon + " (1 M) || " + Cation(m) +
+                 " (1 M) | " + Solido(m) + "  (+)";
+    } else {
+      notacion = "(-)  " + Solido(m) + " | " + Cation(m) + " (1 M) || " + especieIon + " (1 M) | " +
+                 especieGas + " (1 atm), Pt  (+)";
+    }
+    fem = std::abs(m.potencial - gs.potencial);
+    e1 = m.potencial;
+    e2 = gs.potencial;
+    par1 = Cation(m) + "/" + Solido(m);
+    par2 = Columna(gs, 0) + "/" + Columna(gs, 3);
+  }
+
+  std::string e;
+  auto pieza = [&e](const char* antes, const char* clave, const char* tras) {
+    e += antes;
+    e += T(clave);
+    e += tras;
+  };
+  if (v == 1) {
+    pieza("", "Se_quierePILA_OR1OR2_indic", "&LF");
+  } else if (v == 2) {
+    pieza("", "Se_quierePILA_OR1OR2", ". ");
+    pieza("", rt::UCase(medio) == "ACIDO" ? "Gases_1_atm_acido_indic" : "Gases_1_atm_basic_indic",
+          "&LF");
+  } else {
+    pieza("", "Se_quierePILA_OR1OR2", ".&LF");
+    pieza("", "Reaccion_Global_es", ". ");
+    pieza("", "Si_dPila_STD_es_deter", "&LF");
+  }
+  pieza("    &+Ba)&-B ", "Electrod_SGN_SemiReac", ".&LF");
+  if (v == 3) {
+    pieza("    &+Bb)&-B ", "Potencial_RedSTD_de_OR", ".&LF");
+    pieza("    &+Bc)&-B ", "Notac_Pila_pte_salino", ".&LF");
+    pieza("&+I", "Dato", ":&-I ");
+    e += T("Potencial_RedSTD");
+    e += "  &epsilon°(" + par1 + ")=" + FormatoCientifico(e1, 4) + " V.&LF";
+  } else {
+    pieza("    &+Bb)&-B ", "Reaccion_Global", ".&LF");
+    pieza("    &+Bc)&-B ", "dPila_STD", ".&LF");
+    pieza("    &+Bd)&-B ", v == 1 ? "Notac_Pila_pte_salino" : "Notac_Pila_pte_salino_Pt", ".&LF");
+    pieza("&+I", "Datos", ":&-I ");
+    e += T("Potenciales_RedSTD");
+    e += "  &epsilon°(" + par1 + ")=" + FormatoCientifico(e1, 4) + " V,  &epsilon°(" + par2 +
+         ")=" + FormatoCientifico(e2, 4) + " V.&LF";
+  }
+
+  std::string s;
+  if (v == 2) {
+    s = "&SP=10: &+Ba)&-B " + T("Anodo") + " (-):   " + anodo + "  ";
+    s += T("Oxidacion") + ";&LF&SP=10:     ";
+    s += T("Catodo") + " (+):  " + catodo + "  ";
+    s += T("Reduccion") + ";&LF";
+  } else {
+    s = "&SP=10: &+Ba)&-B " + T("Anodo") + ": ";
+    s += T("Oxidacion") + " (-):   " + anodo + "&LF&SP=10:     ";
+    s += T("Catodo") + ": ";
+    s += T("Reduccion") + " (+):  " + catodo + "&LF";
+  }
+  if (v == 3) {
+    s += "&SP=10: &+Bb)&-B " + FormatoCientifico(e2, 4) + " V;    &+Bc)&-B " + notacion + ".&LF";
+  } else {
+    s += "&SP=10: &+Bb)&-B " + global + ";   &+Bc)&-B " + FormatoCientifico(fem, 4) +
+         " V;&LF&SP=10: &+Bd)&-B " + notacion + ".&LF";
+  }
+  g.Solucion = s;
+  g.Enunciado = RellenarMarcadores(e, {
+                                          {"%OR1%", par1},
+                                          {"%OR2%", par2},
+                                          {"%EPILA%", FormatoCientifico(fem, 4) + "& V"},
+                                          {"%RG%", global},
+                                      });
+}
+
+}  // namespace rdx

@@ -1,0 +1,55 @@
+#include "generators/chemistry/rdx/rdx_text.h"
+
+#include <cmath>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "core/language_files.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace rdx {
+
+std::string T(std::string_view clave) {
+  return GetL_QUI(clave, -1);
+}
+
+bool RndMayorQue(double umbral) {
+  return static_cast<float>(Rnd()) > static_cast<float>(umbral);
+}
+
+int Resto(int n) {
+  // A code never holds a negative seed, but a hand-made one could.
+  const int resto = Generador().NumVariante % n;
+  return resto < 0 ? resto + n : resto;
+}
+
+bool RamaCatalogo(const char* numSubtema, const char* clase) {
+  ParametrosGenerador& g = Generador();
+  if (!g.ModoCatalogo) return false;
+  g.ClaseProblema = clase;
+  g.NombreAsignatura = T("Asig");
+  g.NumTema = "840";
+  g.ClaveTema = "T_Redox";
+  g.NumSubtema = numSubtema;
+  return true;
+}
+
+std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores) {
+  for (const Marcador& m : marcadores) texto = rt::Replace(texto, m.nombre, m.valor);
+  return texto;
+}
+
+double Impreso(double x, int cifras) {
+  const double a = std::abs(x);
+  if (a == 0 || !std::isfinite(a)) return x;
+  const double e = rt::Int(std::log(a) / std::log(10.0));
+  const double r = RedondearPotencia(a, e - cifras);
+  return x < 0 ? -r : r;
+}
+
+std::string Entero(double x) {
+  return rt::NumTextTrim(x);
+}
+
+}  // namespace rdx

@@ -1,0 +1,51 @@
+#pragma once
+// Pieces shared by the type routines of ANEU_QUIM_RDX: text lookup, chance
+// decisions, the form of a problem, the catalogue branch, placeholders,
+// numbers as a student reads them back from the sheet, and the bound on
+// redraw loops.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rdx {
+
+// The chemistry text of a key (one of its "@@" wordings at random); a
+// missing key gives "" and clears TextosOK.
+std::string T(std::string_view clave);
+
+// One fresh random fraction, taken in single precision, greater than
+// `umbral`: an event of chance 1 - umbral.
+bool RndMayorQue(double umbral);
+
+// NumVariante mod n, 0 .. n - 1.
+int Resto(int n);
+
+// The catalogue branch every type shares (topic 840): in catalogue mode it
+// sets the kind, the subject name, the topic and the subtopic and answers
+// true (the routine then does nothing else); otherwise false.
+bool RamaCatalogo(const char* numSubtema, const char* clase = "3");
+
+// A placeholder ("%MS%") and the text that replaces it.
+struct Marcador {
+  const char* nombre;
+  std::string valor;
+};
+
+// Every occurrence of each placeholder replaced, placeholder by placeholder
+// in the order given.
+std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
+
+// x as FormatoCientifico(x, cifras) shows it: the value a student reads
+// off the sheet and works with.
+double Impreso(double x, int cifras = 4);
+
+// Whole numbers of formulas and equations: "3", never "3.0".
+std::string Entero(double x);
+
+// Redraw loops look for data that suit the form; suitable ones make up a
+// good part of the tables, so this many draws without one cannot happen by
+// chance, and the routine takes its fixed fallback.
+inline constexpr int kMaxSorteos = 1000;
+
+}  // namespace rdx

@@ -1,0 +1,44 @@
+#pragma once
+// The two tables of balanced redox equations the module draws its
+// reactions from: 23 in acid medium, 12 in basic medium. A row holds slot
+// letters (J, Q, X) that are filled with elements or groups drawn at
+// random, so one row gives several reactions; about one call in five the
+// equation comes back written backwards.
+
+#include <string>
+
+namespace rdx {
+
+// One key species of an acid-medium reaction: its formula in markup with a
+// state mark ("/D" dissolved, "/G" gas, none for a solid or liquid), its
+// name and molar mass as "name/mass", and its coefficient.
+struct EspecieClave {
+  std::string formula;
+  std::string nombreMasa;
+  double coef = 0;
+};
+
+struct EcuacionRedox {
+  std::string ecuacion;    // balanced, arrow "&ars"
+  std::string sinAjustar;  // the same without its coefficients
+  bool invertida = false;  // written backwards
+  // Oxidant, its reduced form, the oxidised form of the reductant and the
+  // reductant. Only the rows that have them set them: a caller empties
+  // ox1.formula before the call and reads an empty one as "none".
+  EspecieClave ox1, rd1, ox2, rd2;
+};
+
+inline constexpr int kFilasAcidas = 23;
+inline constexpr int kFilasBasicas = 12;
+
+// Row indice mod 23 of the acid-medium table.
+void EcuacionRedoxAcida(long indice, EcuacionRedox& r);
+
+// Row indice mod 12 of the basic-medium table (ecuacion and sinAjustar only).
+void EcuacionRedoxBasica(int indice, EcuacionRedox& r);
+
+// The equation without its coefficients: every blank followed by a whole
+// number from 30 down to 2 loses the number.
+std::string QuitarCoeficientes(const std::string& ecuacion);
+
+}  // namespace rdx

@@ -1,0 +1,213 @@
+// Type 5 of ANEU_QUIM_RDX: stoichiometry of a redox reaction. An
+// acid-medium reaction with key species, its unbalanced equation and one
+// quantity (a mass, a solution, a gas volume); the student balances it and
+// works out two more quantities.
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/chemistry/rdx/redox_equations.h"
+#include "platform/runtime.h"
+
+namespace rdx {
+namespace {
+
+constexpr double kR = 0.082057;  // atm·L/(mol·K)
+constexpr double kCeroCelsius = 273.15;
+
+struct Sustancia {
+  std::string formula, nombre;
+  double masaMolar = 0, coef = 0;
+};
+
+Sustancia Leer(const EspecieClave& e) {
+  Sustancia s;
+  const size_t barra = e.formula.find('/');
+  s.formula = e.formula.substr(0, barra);
+  const size_t b = e.nombreMasa.find('/');
+  s.nombre = e.nombreMasa.substr(0, b);
+  s.masaMolar = b == std::string::npos ? 0 : rt::Val(e.nombreMasa.substr(b + 1));
+  s.coef = e.coef;
+  return s;
+}
+
+// Potassium permanganate and dichromate dissolve only to about 0.4 mol/L
+// at room temperature; the acids and sodium permanganate go far beyond 5.
+double Solubilidad(const std::string& formula) {
+  return formula == "KMnO_4" || formula == "K_2Cr_2O_7" ? 0.4 : 5;
+}
+
+bool Termina(const std::string& s, const char* fin) {
+  const std::string f = fin;
+  return s.size() >= f.size() && s.compare(s.size() - f.size(), f.size(), f) == 0;
+}
+
+}  // namespace
+
+void ProblemaEstequiometriaRedox() {
+  if (RamaCatalogo("100")) return;
+  ParametrosGenerador& g = Generador();
+  const int v = Resto(6) + 1;
+
+  EcuacionRedox r;
+  double mOX1 = 0, t = 0, p = 0, vsol = 0, conc = 0;
+  Sustancia ox1, rd1, ox2, rd2;
+  long desplazamiento = 0;
+  // The search ends at the first suitable attempt; past the bound the
+  // nitric acid and sulfur reaction, which suits every form, is tried.
+  for (int intento = 1;; ++intento) {
+    r.ox1.formula.clear();
+    const long indice = intento > kMaxSorteos ? 4 : g.NumVariante + desplazamiento;
+    EcuacionRedoxAcida(indice, r);
+    desplazamiento = rt::CLng(Aleatorio(1, 50, 1, 1));
+    if (r.ox1.formula.empty() || (r.invertida && intento < 2 * kMaxSorteos)) continue;
+    ox1 = Leer(r.ox1);
+    rd1 = Leer(r.rd1);
+    ox2 = Leer(r.ox2);
+    rd2 = Leer(r.rd2);
+    mOX1 = Aleatorio(5, 150, 1, 1);
+    t = Aleatorio(10, 100, 1, 1);
+    if (RndMayorQue(0.6)) t = 25;
+    p = Aleatorio(70, 700, 5, 1) / 100;
+    if (RndMayorQue(0.7)) p = 1;
+    vsol = Aleatorio(100, 900, 5, 1);
+    conc = mOX1 / ox1.masaMolar / (vsol * 0.001);
+    if (intento >= 2 * kMaxSorteos) break;
+    if ((v == 5 || v == 6) && !Termina(r.rd1.formula, "/G")) continue;
+    if ((v == 3 || v == 4) &&
+        (!Termina(r.ox1.formula, "/D") || conc < 0.05 || conc > Solubilidad(ox1.formula))) {
+      continue;
+    }
+    break;
+  }
+  const double tk = t + kCeroCelsius;
+  // Masses from the extent of reaction; the datum each form gives is taken
+  // as the sheet prints it, so the answers follow from the printed figures.
+  auto masa = [](const Sustancia& s, double avance) { return avance * s.coef * s.masaMolar; };
+  auto gas = [&](double avance) { return avance * rd1.coef * kR * tk / p; };
+  const double avance0 = mOX1 / ox1.masaMolar / ox1.coef;
+  const double mRD1 = masa(rd1, avance0), mOX2 = masa(ox2, avance0);
+  const double vRD1 = gas(avance0);
+  double avance = avance0, vsolRespuesta = vsol;
+  switch (v) {
+    case 2:
+      avance = Impreso(mRD1) / rd1.masaMolar / rd1.coef;
+      break;
+    case 3:
+      avance = Impreso(conc) * vsol * 0.001 / ox1.coef;
+      break;
+    case 4:
+      avance = Impreso(mOX2) / ox2.masaMolar / ox2.coef;
+      vsolRespuesta = avance * ox1.coef / Impreso(conc) * 1000;
+      break;
+    case 6:
+      avance = p * Impreso(vRD1) / (kR * tk) / rd1.coef;
+      break;
+    default:
+      break;
+  }
+
+  struct Forma {
+    const char* textos[3];  // before DCH
+    const char *b, *c;
+  };
+  static const Forma kFormas[6] = {
+      {{"RDX_NOX1_NRD2_NRD1_NOX2", "Ec_NO_AJUS_ES", "RDX_reacc_M_de_NOX1"},
+       "Hallar_masa_NOX2",
+       "Hallar_masa_NRD2"},
+      {{"RDX_NRD2_NOX1_NOX2_NRD1", "Ec_NO_AJUS_ES", "RDX_forman_M_de_NRD1"},
+       "Hallar_masa_NOX2",
+       "Hallar_masa_NRD2"},
+      {{"RDX_reacVol_NOX1_NRD2_NOX2_NRD1_REAC", nullptr, nullptr},
+       "Hallar_masa_NRD1",
+       "Hallar_masa_NRD2"},
+      {{"RDX_reac_disNOX1_NRD2_NOX2_NRD1_REAC", "RDX_forman_M_de_NOX2", nullptr},
+       "Hallar_masa_NRD1",
+       "Hallar_VolDis_NOX1"},
+      {{"RDX_NOX1_NRD2_NRD1_NOX2", "Ec_NO_AJUS_ES", "RDX_reacc_M_de_NOX1"},
+       "Hallar_VolGasTP_NRD1",
+       "Hallar_masa_NRD2"},
+      {{"RDX_NOX1_NRD2_NRD1_NOX2", "Ec_NO_AJUS_ES", "RDX_forman_VolGas_NRD1"},
+       "Hallar_masa_NOX1",
+       "Hallar_masa_NOX2"},
+  };
+  const Forma& f = kFormas[v - 1];
+  std::string e;
+  for (const char* clave : f.textos) {
+    if (clave == nullptr) continue;
+    e += T(clave);
+    e += std::string(clave) == "Ec_NO_AJUS_ES" ? ".  " : ". ";
+  }
+  e += T("DCH");
+  e += ":&LF    &+Ba)&-B ";
+  e += T("Hallar_Ec_Redox_Ajus");
+  e += ".&LF    &+Bb)&-B ";
+  e += T(f.b);
+  e += ".&LF    &+Bc)&-B ";
+  e += T(f.c);
+  e += ".&LF";
+
+  struct Respuesta {
+    double valor;
+    const char* unidad;
+    const Sustancia* de;
+  };
+  Respuesta rb{0, " g ", nullptr}, rc{0, " g ", nullptr};
+  switch (v) {
+    case 1:
+    case 2:
+      rb = {masa(ox2, avance), " g ", &ox2};
+      rc = {masa(rd2, avance), " g ", &rd2};
+      break;
+    case 3:
+      rb = {masa(rd1, avance), " g ", &rd1};
+      rc = {masa(rd2, avance), " g ", &rd2};
+      break;
+    case 4:
+      rb = {masa(rd1, avance), " g ", &rd1};
+      rc = {vsolRespuesta, " mL ", &ox1};
+      break;
+    case 5:
+      rb = {gas(avance), " L ", &rd1};
+      rc = {masa(rd2, avance), " g ", &rd2};
+      break;
+    default:
+      rb = {masa(ox1, avance), " g ", &ox1};
+      rc = {masa(ox2, avance), " g ", &ox2};
+      break;
+  }
+  g.Solucion = "&SP=10: &+Ba)&-B " + r.ecuacion + "&LF&SP=10: &+Bb)&-B " +
+               FormatoCientifico(rb.valor, 4) + rb.unidad + rb.de->formula + "    &+Bc)&-B " +
+               FormatoCientifico(rc.valor, 4) + rc.unidad + rc.de->formula + ".&LF";
+
+  const std::string cc = FormatoCientifico(conc, 4);
+  e = RellenarMarcadores(e,
+                         {
+                             {"%NOX1%", ox1.nombre},
+                             {"%NOX2%", ox2.nombre},
+                             {"%NRD1%", rd1.nombre},
+                             {"%NRD2%", rd2.nombre},
+                             {"%deNOX1%", PreposicionDe(ox1.nombre, false)},
+                             {"%deNOX2%", PreposicionDe(ox2.nombre, false)},
+                             {"%deNRD1%", PreposicionDe(rd1.nombre, false)},
+                             {"%deNRD2%", PreposicionDe(rd2.nombre, false)},
+                             {"%UNOX1%", Capitalizar(ox1.nombre)},
+                             {"%UNRD2%", Capitalizar(rd2.nombre)},
+                             {"%REAC%", r.sinAjustar},
+                             {"%MR1%", FormatoCientifico(mOX1, 4) + "& g"},
+                             {"%MP1%", FormatoCientifico(mRD1, 4) + "& g"},
+                             {"%MP2%", FormatoCientifico(mOX2, 4) + "& g"},
+                             {"%VD1%", FormatoCientifico(vsol, 4) + "& mL"},
+                             {"%CR1%", cc + "& mol/L"},
+                             {"%T%", FormatoCientifico(t, 4) + "& °C"},
+                             {"%P%", FormatoCientifico(p, 4) + "& atm"},
+                             {"%VGP1%", FormatoCientifico(vRD1, 4) + "& L"},
+                             {"%AA_CR1%", ArticuloIngles(Impreso(conc), true) + cc + "& mol/L"},
+                             {"%LAA_CR1%", ArticuloIngles(Impreso(conc), false) + cc + "& mol/L"},
+                         });
+  g.Enunciado = rt::Replace(e, "?.", "?");
+}
+
+}  // namespace rdx

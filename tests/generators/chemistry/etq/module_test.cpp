@@ -1,0 +1,307 @@
+// ANEU_QUIM_ETQ on the shared dispatcher: its catalogue, the problem code,
+// the ionic-formula builder, the reaction table, the balancing templates
+// and the worked examples.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "core/common_texts.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "generators/chemistry/etq/balancing_lists.h"
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/etq/etq_text.h"
+#include "generators/chemistry/etq/ionic_formulas.h"
+#include "generators/chemistry/etq/reaction_table.h"
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+#include "tests/generators/chemistry/etq/etq_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace etq_test;
+
+class ModuloEtq : public EtqTest {};
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+TEST_F(ModuloEtq, CatalogueHasTheTopicHeaderAndSixTypes) {
+  Generador().MaxApartados = "000";
+  std::string enunciado, solucion;
+  const std::string respuesta = GenerarProblema(ModuloETQ(), "", enunciado, solucion, true);
+  ASSERT_EQ(respuesta.substr(0, 14), "ANEU_QUIM_ETQ:");
+  ASSERT_EQ(respuesta.size(), 14u + 7 * 400u);
+  auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
+  const std::string tema = Relleno(GetL_QUI("T_Estequiometria", 0), 80);
+  EXPECT_EQ(registro(0).substr(0, 6), "780000");
+  EXPECT_EQ(registro(0).substr(71, 80), tema);
+  EXPECT_EQ(registro(0).substr(231, 1), "5");
+  const char* subtemas[] = {"020", "060", "080", "040", "010", "015"};
+  const char* clases = "333323";
+  // Types 1 to 4 carry what MaxApartados held; type 5 sets "027" and type 6 keeps it.
+  const char* maximos[] = {"000", "000", "000", "000", "027", "027"};
+  for (int tipo = 1; tipo <= 6; ++tipo) {
+    const std::string r = registro(tipo);
+    SCOPED_TRACE(r);
+    EXPECT_EQ(r.substr(0, 6), std::string("780") + subtemas[tipo - 1]);
+    EXPECT_EQ(r.substr(6, 65), Relleno("Chemistry", 65));
+    EXPECT_EQ(r.substr(71, 80), tema);
+    const std::string titulo = GetL_QUI("S_ETQ_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_EQ(r.substr(151, 80), Relleno(titulo, 80));
+    EXPECT_EQ(r.substr(231, 1), std::string(1, clases[tipo - 1]));
+    EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
+    EXPECT_EQ(r.substr(235, 3), maximos[tipo - 1]);
+    const std::string descripcion = GetL_QUI("D_ETQ_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(descripcion.empty());
+    EXPECT_LE(descripcion.size(), 160u);
+    EXPECT_EQ(r.substr(238, 160), Relleno(descripcion, 160));
+  }
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+TEST_F(ModuloEtq, TypeOutsideTheTableHasNoRoutine) {
+  Comunes().TxtError_in_module = "Error in module";
+  Comunes().TxtError_no_routine = "No routine for type ";
+  for (const char* tipo : {"000", "007", "abc"}) {
+    std::string e, s;
+    GenerarProblema(ModuloETQ(), std::string(tipo) + "0000000000000", e, s, false);
+    EXPECT_EQ(
+        e, std::string("<Error in module ANEU__QUIM__ETQ:. No routine for type ") + tipo + ">&LF");
+    EXPECT_EQ(s, "&LF");
+  }
+}
+
+TEST_F(ModuloEtq, ExhaustedRedrawsFailOrFallBack) {
+  Generador().TextosOK = true;
+  EXPECT_THROW(etq::FallaSorteo("ListaAjusteReacciones"), rt::RuntimeError);
+  Generador().TextosOK = false;
+  EXPECT_NO_THROW(etq::FallaSorteo("ListaAjusteReacciones"));
+}
+
+// Type 6 keeps to a given mass or amount of the first reactant, whatever
+// the code's variant seed.
+TEST_F(ModuloEtq, BasicTypeUsesFormsOneAndFour) {
+  for (int semilla = 1; semilla <= 200; ++semilla) {
+    const Problema p = Generar(6, semilla % 12, static_cast<uint64_t>(semilla));
+    const int v = etq::UltimoSorteo().Variante;
+    EXPECT_TRUE(v == 1 || v == 4) << v;
+    EXPECT_TRUE(p.textosOK);
+  }
+}
+
+TEST(FormulaIonica, FormulasAndMolarMasses) {
+  struct Caso {
+    const char *cation, *anion;
+    double q, a, mc, ma;
+    const char* formula;
+    double masa;
+  } casos[] = {
+      {"Na", "Cl", 1, 1, 23.0, 35.5, "NaCl", 58.5},
+      {"Ca", "OH", 2, 1, 40.1, 17.0, "Ca(OH)_2", 74.1},
+      {"Al", "SO_4", 3, 2, 27.0, 96.0, "Al_2(SO_4)_3", 342.0},
+      {"Fe", "O", 3, 2, 55.8, 16.0, "Fe_2O_3", 159.6},
+      {"Pb", "O", 4, 2, 207.2, 16.0, "PbO_2", 239.2},
+      {"H", "OH", 1, 1, 1.0, 17.0, "H_2O", 18.0},
+      {"H", "O", 1, 2, 1.0, 16.0, "H_2O", 18.0},
+      {"Ca", "SO_4", 2, 2, 40.1, 96.0, "CaSO_4", 136.1},
+      {"Fe", "ClO", 2, 1, 55.8, 51.5, "Fe(ClO)_2", 158.8},
+      {"K", "S", 1, 2, 39.1, 32.0, "K_2S", 110.2},
+      {"Pb", "PO_4", 4, 3, 207.2, 95.0, "Pb_3(PO_4)_4", 1001.6},
+  };
+  for (const Caso& c : casos) {
+    double masa = 0;
+    EXPECT_EQ(etq::FormulaCompuestoIonico(c.cation, c.anion, c.q, c.a, c.mc, c.ma, masa),
+              c.formula);
+    EXPECT_NEAR(masa, c.masa, 1e-9) << c.formula;
+  }
+}
+
+TEST(FormulaIonica, DoubleDisplacementEquations) {
+  struct Caso {
+    const char *a, *x, *b, *y;
+    double qA, aX, qB, aY;
+    const char* ecuacion;
+    std::array<double, 4> coef;
+  } casos[] = {
+      {"Al",
+       "P_2O_7",
+       "Pb",
+       "PO_4",
+       3,
+       4,
+       4,
+       3,
+       "Al_4(P_2O_7)_3  +  Pb_3(PO_4)_4  &ars  4AlPO_4  +  3PbP_2O_7",
+       {1, 1, 4, 3}},
+      {"H", "Cl", "Na", "OH", 1, 1, 1, 1, "HCl  +  NaOH  &ars  H_2O  +  NaCl", {1, 1, 1, 1}},
+      {"H",
+       "SO_4",
+       "Al",
+       "OH",
+       1,
+       2,
+       3,
+       1,
+       "3H_2SO_4  +  2Al(OH)_3  &ars  6H_2O  +  Al_2(SO_4)_3",
+       {3, 2, 6, 1}},
+      {"Ag",
+       "NO_3",
+       "Na",
+       "Cl",
+       1,
+       1,
+       1,
+       1,
+       "AgNO_3  +  NaCl  &ars  AgCl  +  NaNO_3",
+       {1, 1, 1, 1}},
+  };
+  for (const Caso& c : casos) {
+    std::array<double, 4> coef{};
+    const std::string t =
+        etq::EcuacionQuimicaTexto(c.a, c.x, c.b, c.y, c.qA, c.aX, c.qB, c.aY, coef);
+    EXPECT_EQ(t, c.ecuacion);
+    EXPECT_EQ(coef, c.coef) << t;
+    EXPECT_TRUE(Ajustada(LeerEcuacion(t))) << t;
+  }
+}
+
+// Standard atomic masses (IUPAC, abridged) of the table's elements.
+double MasaEstandar(const std::string& formula) {
+  static const std::map<std::string, double> kMasas = {
+      {"H", 1.008},   {"Li", 6.94},   {"C", 12.011}, {"N", 14.007}, {"O", 15.999},
+      {"Na", 22.990}, {"Al", 26.982}, {"P", 30.974}, {"S", 32.06},  {"Cl", 35.45},
+      {"K", 39.098},  {"Ca", 40.078}, {"Zn", 65.38}};
+  double m = 0;
+  for (const auto& [s, n] : Atomos(formula)) m += n * kMasas.at(s);
+  return m;
+}
+
+// Every row balances in atoms and in mass, and its molar masses agree with
+// standard atomic masses.
+TEST(TablaEtq, RowsBalanceAndMolarMassesAreRight) {
+  for (int fila = 1; fila <= etq::kNumReacciones; ++fila) {
+    const etq::FilaEtq& f = etq::FilaReaccion(fila);
+    Ecuacion e;
+    double masa = 0;
+    for (const etq::EspecieEtq& s : f.Especie) {
+      if (s.Coef == 0) continue;
+      (s.Coef < 0 ? e.reactivos : e.productos).push_back({std::abs(s.Coef), s.Formula});
+      masa += s.Coef * s.MasaMolar;
+      const double estandar = MasaEstandar(s.Formula);
+      EXPECT_NEAR(s.MasaMolar, estandar, 0.01 * estandar) << "row " << fila << " " << s.Formula;
+    }
+    EXPECT_TRUE(Ajustada(e)) << "row " << fila;
+    EXPECT_NEAR(masa, 0, 1e-9) << "row " << fila;
+    EXPECT_EQ(e.reactivos.size(), 2u);
+  }
+}
+
+TEST_F(ModuloEtq, PreparedRowsGiveBothEquationsAndTheirFlags) {
+  const etq::ReaccionEtq r1 = etq::PrepararReaccion(1);
+  EXPECT_EQ(r1.Ecuacion, "2H_2  +  O_2  &ars  2H_2O");
+  EXPECT_EQ(r1.EcuacionSinAjustar, "H_2  +  O_2  &ars  H_2O");
+  EXPECT_EQ(r1.NumProductos, 1);
+  EXPECT_EQ(r1.Coef[4], 0);
+  EXPECT_TRUE(r1.Formula[4].empty());
+  EXPECT_TRUE(r1.HayGasReactivo && !r1.HayGasProducto && !r1.HayReactivoAcuoso);
+  const etq::ReaccionEtq r2 = etq::PrepararReaccion(2);
+  EXPECT_EQ(r2.Ecuacion, r2.EcuacionSinAjustar);
+  EXPECT_TRUE(r2.HayGasReactivo && r2.HayGasProducto && !r2.HayReactivoAcuoso);
+  const etq::ReaccionEtq r16 = etq::PrepararReaccion(16);
+  EXPECT_TRUE(r16.HayGasReactivo && !r16.HayGasProducto && r16.HayReactivoAcuoso);
+  EXPECT_EQ(r16.Nombre[2], GetL_QUI("N_HCl", 0));
+  // Liquid water is named as such, the vapour of row 2 as vapour.
+  EXPECT_EQ(r1.Nombre[3], "water");
+  EXPECT_EQ(r2.Nombre[4], GetL_QUI("N_H2O", 0));
+}
+
+TEST(PlantillasEtq, FixedTemplatesLoseOnlyTheirCoefficients) {
+  struct Caso {
+    int indice;
+    const char *ajustada, *sin;
+  } casos[] = {
+      {5, "2C_4H_1_0 + 13O_2 &ars 8CO_2 + 10H_2O", "C_4H_1_0 + O_2 &ars CO_2 + H_2O"},
+      {26, "N_2 + 3H_2 &ars 2NH_3", "N_2 + H_2 &ars NH_3"},
+      {27, "CH_4 + 2O_2 &ars CO_2 + 2H_2O", "CH_4 + O_2 &ars CO_2 + H_2O"},
+      {34, "CH_3CH_2OH + 3O_2 &ars 2CO_2 + 3H_2O", "CH_3CH_2OH + O_2 &ars CO_2 + H_2O"},
+  };
+  SharedRandom().UseFixedSeed(3);
+  for (const Caso& c : casos) {
+    std::string ajustada, sin;
+    etq::PlantillasAjusteReacciones(c.indice, ajustada, sin);
+    EXPECT_EQ(ajustada, c.ajustada);
+    EXPECT_EQ(sin, c.sin);
+  }
+  SharedRandom().UseClock();
+}
+
+bool Tiene(const std::string& t, const std::string& trozo) {
+  return t.find(trozo) != std::string::npos;
+}
+
+// The worked examples, seeded; the numbers were worked by hand from the
+// data the statement prints.
+TEST_F(ModuloEtq, WorkedExamples) {
+  struct Caso {
+    const char* nombre;
+    int tipo, variante;
+    uint64_t semilla;
+    std::function<void(const Problema&)> comprobar;
+  } casos[] = {
+      {"Zinc and hydrochloric acid: hydrogen at 0 °C and 1 atm", 1, 1, 7,
+       [](const Problema& p) {
+         // 44 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g).
+         EXPECT_TRUE(Tiene(p.enunciado, "44& g of hydrochloric acid")) << p.enunciado;
+         EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.51 L,    &+Bb)&-B 82&.2 g.&LF");
+       }},
+      {"Limiting reagent: chloric acid and lithium hydroxide solutions", 3, 3, 7,
+       [](const Problema& p) {
+         // 0.5470 mol HClO3 and 0.3904 mol LiOH: LiOH limits; 0.3904 mol LiClO3.
+         EXPECT_TRUE(Tiene(p.enunciado, "127&.2& mL of a 4&.3& mol/L solution of chloric acid"));
+         EXPECT_TRUE(
+             Tiene(p.enunciado, "118&.3& mL of a 3&.3& mol/L solution of lithium hydroxide"));
+         EXPECT_EQ(p.solucion,
+                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 35&.29 g.&LF");
+       }},
+      {"Yield from the aluminium sulfate obtained", 2, 50, 5,
+       [](const Problema& p) {
+         // 1.6 mol H2SO4 give 0.5333 mol Al2(SO4)3 (182.4 g) at full yield;
+         // 136.8 g is 75 %, and 0.4 mol formed goes with 1.2 mol H2 (2.4 g).
+         EXPECT_TRUE(Tiene(p.enunciado, "1&.6& mol of sulfuric acid"));
+         EXPECT_TRUE(Tiene(p.enunciado, "136&.8& g of aluminium sulfate"));
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75_ %,     &+Bb)&-B 2&.4 g.&LF");
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Problema p = Generar(c.tipo, c.variante, c.semilla);
+    EXPECT_TRUE(p.textosOK);
+    c.comprobar(p);
+  }
+}
+
+// An acid with a hydroxide: HCl and NaOH give water and sodium chloride.
+TEST_F(ModuloEtq, NeutralisationAsDoubleDisplacement) {
+  for (uint64_t semilla = 1; semilla < 100000; ++semilla) {
+    const Problema p = Generar(4, 0, semilla);
+    if (!Tiene(p.solucion, "&+Ba)&-B& HCl  +  NaOH  &ars  H_2O  +  NaCl&LF")) continue;
+    const double m = cep_test::NumeroTras(p.enunciado, "");
+    EXPECT_TRUE(Tiene(p.enunciado, "of NaOH that react")) << p.enunciado;
+    EXPECT_TRUE(Tiene(p.enunciado, "of NaCl formed")) << p.enunciado;
+    const double n = m / 36.5;
+    const double mNaOH = cep_test::NumeroTras(p.solucion, "&+Bb)&-B& ");
+    EXPECT_NEAR(mNaOH, std::round(n * 40 * (n * 40 < 100 ? 100 : 10)) / (n * 40 < 100 ? 100 : 10),
+                1e-9);
+    return;
+  }
+  ADD_FAILURE() << "no seed gives HCl with NaOH";
+}
+
+}  // namespace

@@ -1,0 +1,441 @@
+// Every type (every form of the numeric types, every item count of the
+// lists) over 1,000 seeds or more: the texts are complete, the markup is
+// sound, every equation balances, ionic formulas are neutral, and the
+// answers agree with the chemistry worked out again from the numbers the
+// statement prints.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <set>
+
+#include "core/generator_services.h"
+#include "core/language_files.h"
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/etq/reaction_table.h"
+#include "tests/generators/chemistry/etq/etq_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace etq_test;
+using cep_test::NumerosAntesDe;
+using cep_test::NumeroTras;
+using cep_test::Reproduce;
+
+constexpr double kR = 0.082057;
+
+class SoakEtq : public EtqTest {
+ protected:
+  // Runs `semillas` seeds of one code and hands each sound problem to
+  // `oraculo`. A negative `items` runs the item counts 0 to 27 in turn.
+  template <typename F>
+  void Recorrer(int tipo, int variante, int semillas, F oraculo, int items = 0) {
+    testing_support::RecordMessages mensajes;
+    for (int semilla = 1; semilla <= semillas; ++semilla) {
+      items_ = items >= 0 ? items : semilla % 28;
+      const Problema p = Generar(tipo, variante, static_cast<uint64_t>(semilla), items_);
+      SCOPED_TRACE(testing::Message() << "type " << tipo << " variant " << variante << " items "
+                                      << items_ << " seed " << semilla << "\n"
+                                      << p.enunciado << "\n"
+                                      << p.solucion);
+      ASSERT_TRUE(p.textosOK);
+      ASSERT_FALSE(p.enunciado.empty());
+      ASSERT_EQ(cep_test::FallosMarkup(p.enunciado), "");
+      ASSERT_EQ(cep_test::FallosMarkup(p.solucion), "");
+      ASSERT_EQ(p.enunciado.find('%' + std::string("NN")), std::string::npos);
+      oraculo(p);
+      if (HasFailure()) return;  // one report per code
+    }
+    EXPECT_TRUE(mensajes->shown.empty());
+  }
+
+  int items_ = 0;  // item count of the problem being checked
+};
+
+// The equation a statement shows on its own line, without the note that it
+// is not balanced.
+std::string EcuacionMostrada(const std::string& enunciado) {
+  const size_t inicio = enunciado.find("&SP=5:") + 6;
+  std::string e = enunciado.substr(inicio, enunciado.find("&LF", inicio) - inicio);
+  const std::string nota = GetL_QUI("Ecua_No_Ajustada", 0);
+  const size_t p = e.find(nota);
+  if (p != std::string::npos) e = e.substr(0, p);
+  return e;
+}
+
+double Primero(const std::vector<double>& v) {
+  return v.empty() ? NAN : v.front();
+}
+double Ultimo(const std::vector<double>& v) {
+  return v.empty() ? NAN : v.back();
+}
+
+// What one numeric problem prints and draws, read back.
+struct Lectura {
+  etq::SorteoEtq s;
+  const etq::FilaEtq* fila = nullptr;
+  double T = NAN, P = NAN;
+  std::vector<double> masas, moles, gases, disoluciones, molaridades, porcentajes;
+  double a = NAN, b = NAN;
+
+  double c(int j) const { return std::abs(fila->Especie[j - 1].Coef); }
+  double M(int j) const { return fila->Especie[j - 1].MasaMolar; }
+  std::string estado(int j) const { return fila->Especie[j - 1].Estado; }
+  double RT() const { return kR * (T + 273.15); }
+};
+
+Lectura Leer(const Problema& p) {
+  Lectura l;
+  l.s = etq::UltimoSorteo();
+  l.fila = &etq::FilaReaccion(l.s.Fila);
+  const std::string& e = p.enunciado;
+  l.T = Primero(NumerosAntesDe(e, "& °C"));
+  l.P = Primero(NumerosAntesDe(e, "& atm"));
+  l.masas = NumerosAntesDe(e, "& g of");
+  l.moles = NumerosAntesDe(e, "& mol of");
+  l.gases = NumerosAntesDe(e, "& L of");
+  l.disoluciones = NumerosAntesDe(e, "& mL of");
+  l.molaridades = NumerosAntesDe(e, "& mol/L");
+  l.porcentajes = NumerosAntesDe(e, "_ %");
+  l.a = NumeroTras(p.solucion, "&+Ba)&-B ");
+  l.b = NumeroTras(p.solucion, "&+Bb)&-B ");
+  return l;
+}
+
+// The shown equation is the row's, balanced or with its coefficients left out.
+void ComprobarEcuacion(const Problema& p, const Lectura& l, bool siempreAjustada) {
+  const Ecuacion e = LeerEcuacion(EcuacionMostrada(p.enunciado));
+  Ecuacion fila;
+  for (const etq::EspecieEtq& s : l.fila->Especie) {
+    if (s.Coef != 0)
+      (s.Coef < 0 ? fila.reactivos : fila.productos).push_back({std::abs(s.Coef), s.Formula});
+  }
+  ASSERT_TRUE(Ajustada(fila));
+  EXPECT_EQ(SinCoeficientes(e), SinCoeficientes(fila));
+  const bool ajustada = Ajustada(e);
+  if (siempreAjustada) {
+    EXPECT_TRUE(ajustada);
+  }
+  // The note stands exactly when the equation shown is not balanced.
+  EXPECT_EQ(p.enunciado.find(GetL_QUI("Ecua_No_Ajustada", 0)) == std::string::npos, ajustada);
+}
+
+// Types 1 and 6.
+void OraculoEstequiometria(const Problema& p) {
+  const Lectura l = Leer(p);
+  const int v = l.s.Variante;
+  ComprobarEcuacion(p, l, false);
+  const int k1 = l.s.K1, k2 = l.s.K2;
+  ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
+  ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
+  const double pureza = l.porcentajes.empty() ? 100 : l.porcentajes.front();
+  const double cm1 = Ultimo(l.molaridades);
+  double x = NAN;  // extent of reaction, mol
+  if (l.s.Inversa) {
+    ASSERT_EQ(l.masas.size(), 1u);
+    x = l.masas[0] / l.M(k2) / l.c(k2);
+  } else {
+    const int dado = v % 3 == 0 ? 2 : 1;
+    switch ((v - 1) / 3) {
+      case 0:
+        ASSERT_EQ(l.masas.size(), 1u);
+        x = l.masas[0] * pureza / 100 / l.M(dado) / l.c(dado);
+        break;
+      case 1:
+        x = Primero(l.moles) / l.c(dado);
+        break;
+      case 2:
+        EXPECT_EQ(l.estado(dado), "g");
+        x = l.P * Primero(l.gases) / l.RT() / l.c(dado);
+        break;
+      default:
+        EXPECT_EQ(l.estado(dado), "ac");
+        x = Primero(l.disoluciones) * Primero(l.molaridades) / 1000 / l.c(dado);
+        break;
+    }
+  }
+  ASSERT_FALSE(std::isnan(x));
+  double a = NAN, b = x * l.c(k1);
+  if (l.s.Inversa) {
+    switch (v) {
+      case 1:
+        a = x * l.c(1) * l.M(1) * 100 / pureza;
+        break;
+      case 4:
+        a = x * l.c(1);
+        break;
+      case 7:
+        a = x * l.c(1) * l.RT() / l.P;
+        break;
+      default:
+        a = x * l.c(1) / cm1 * 1000;
+        break;
+    }
+  } else if (v % 3 == 1) {
+    a = x * l.c(k2) * l.M(k2);
+  } else if (v % 3 == 2) {
+    EXPECT_EQ(l.estado(k1), "g");
+    a = x * l.c(k1) * l.RT() / l.P;
+    b = x * l.c(k2) * l.M(k2);
+  } else {
+    EXPECT_EQ(l.estado(1), "ac");
+    a = x * l.c(1) / cm1 * 1000;
+    b = x * l.c(k1) * l.M(k1);
+  }
+  EXPECT_TRUE(Reproduce(l.a, a));
+  EXPECT_TRUE(Reproduce(l.b, b));
+}
+
+TEST_F(SoakEtq, MassMoleAndVolumeProblems) {
+  std::set<int> variantes;
+  for (int variante = 0; variante < 12; ++variante) {
+    Recorrer(1, variante, 1000, [&](const Problema& p) {
+      variantes.insert(etq::UltimoSorteo().Variante);
+      OraculoEstequiometria(p);
+    });
+  }
+  EXPECT_EQ(variantes.size(), 12u);
+  Recorrer(6, 0, 1000, OraculoEstequiometria);
+}
+
+TEST_F(SoakEtq, PurityAndYieldProblems) {
+  std::set<int> variantes;
+  for (int variante = 0; variante < 8; ++variante) {
+    Recorrer(2, variante, 1000, [&](const Problema& p) {
+      const Lectura l = Leer(p);
+      const int v = l.s.Variante;
+      variantes.insert(v);
+      ASSERT_TRUE(v != 3 && v != 6);
+      ComprobarEcuacion(p, l, false);
+      const int k1 = l.s.K1, k2 = l.s.K2;
+      const bool volumen = v == 2 || v == 5 || v == 8;
+      if (volumen) {
+        EXPECT_EQ(l.estado(k1), "g");
+      }
+      // The data: the first reactant, then the yield or the product obtained.
+      const bool impura = v <= 2 && l.porcentajes.size() == (l.s.RendimientoPreguntado ? 1u : 2u);
+      const double pureza = impura ? l.porcentajes.front() : 100;
+      double x = NAN;
+      if (v <= 2)
+        x = l.masas.front() * pureza / 100 / l.M(1) / l.c(1);
+      else if (v <= 5)
+        x = Primero(l.moles) / l.c(1);
+      else
+        x = l.P * Primero(l.gases) / l.RT() / l.c(1);
+      if (!l.s.RendimientoPreguntado) {
+        const double y = Ultimo(l.porcentajes) / 100;
+        if (volumen) {
+          EXPECT_TRUE(Reproduce(l.a, x * y * l.c(k1) * l.RT() / l.P));
+          EXPECT_TRUE(Reproduce(l.b, x * y * l.c(k2) * l.M(k2)));
+        } else {
+          EXPECT_TRUE(Reproduce(l.a, x * y * l.c(k2) * l.M(k2)));
+          EXPECT_TRUE(Reproduce(l.b, x * y * l.c(k1)));
+        }
+      } else {
+        // The yield from the product obtained, to the whole percent printed.
+        const double obtenida = volumen ? l.P * Ultimo(l.gases) / l.RT() / l.c(k1)
+                                        : Ultimo(l.masas) / l.M(k2) / l.c(k2);
+        EXPECT_NEAR(l.a, 100 * obtenida / x, 0.1);
+        EXPECT_GE(l.a, 30);
+        EXPECT_LE(l.a, 85);
+        if (volumen || k1 != k2) {
+          EXPECT_TRUE(Reproduce(l.b, obtenida * l.c(k1) * l.M(k1)));
+        } else {
+          EXPECT_TRUE(std::isnan(l.b));
+        }
+      }
+    });
+  }
+  EXPECT_EQ(variantes, (std::set<int>{1, 2, 4, 5, 7, 8}));
+}
+
+TEST_F(SoakEtq, LimitingReagentProblems) {
+  for (int variante = 0; variante < 4; ++variante) {
+    Recorrer(3, variante, 1000, [&](const Problema& p) {
+      const Lectura l = Leer(p);
+      const int v = l.s.Variante;
+      ComprobarEcuacion(p, l, true);
+      // Amounts of both reactants from the data printed.
+      double n1 = NAN, n2 = NAN;
+      switch (v) {
+        case 1:
+          ASSERT_EQ(l.masas.size(), 2u);
+          n1 = l.masas[0] / l.M(1);
+          n2 = l.masas[1] / l.M(2);
+          break;
+        case 2:
+          EXPECT_EQ(l.estado(1), "g");
+          n1 = l.P * Primero(l.gases) / l.RT();
+          n2 = Primero(l.masas) / l.M(2);
+          break;
+        case 3:
+          EXPECT_EQ(l.estado(1), "ac");
+          n1 = Primero(l.disoluciones) * Primero(l.molaridades) / 1000;
+          n2 = Primero(l.masas) / l.M(2);
+          break;
+        default:
+          ASSERT_EQ(l.disoluciones.size(), 2u);
+          ASSERT_EQ(l.molaridades.size(), 2u);
+          EXPECT_TRUE(l.estado(1) == "ac" && l.estado(2) == "ac");
+          n1 = l.disoluciones[0] * l.molaridades[0] / 1000;
+          n2 = l.disoluciones[1] * l.molaridades[1] / 1000;
+          break;
+      }
+      const double x1 = n1 / l.c(1), x2 = n2 / l.c(2);
+      const int limitante = x1 < x2 ? 1 : 2;
+      const double exceso = std::max(x1, x2) / std::min(x1, x2);
+      EXPECT_GT(exceso, 1.24);
+      EXPECT_LT(exceso, 2.01);
+      EXPECT_EQ(limitante, l.s.Limitante);
+      const etq::EspecieEtq& r = l.fila->Especie[limitante - 1];
+      EXPECT_EQ(p.solucion.find(std::string("&SP=10:&+Ba)&-B ") + r.Formula + ", " +
+                                GetL_QUI(r.Clave, 0) + ","),
+                0u);
+      const int k = l.s.K1;
+      ASSERT_GT(l.fila->Especie[k - 1].Coef, 0);
+      EXPECT_TRUE(
+          Reproduce(NumeroTras(p.solucion, "&+Bb)&-B "), std::min(x1, x2) * l.c(k) * l.M(k)));
+    });
+  }
+}
+
+// Charges of the ions a double displacement is made of.
+const std::map<std::string, std::vector<int>> kCationes = {
+    {"Na", {1}},    {"Zn", {2}}, {"Al", {3}}, {"Pb", {2}}, {"Li", {1}}, {"Ca", {2}}, {"Fe", {2, 3}},
+    {"Cu", {1, 2}}, {"Cd", {2}}, {"Ag", {1}}, {"Cr", {3}}, {"K", {1}},  {"Mg", {2}}, {"H", {1}}};
+const std::map<std::string, int> kAniones = {
+    {"F", 1},      {"Cl", 1},    {"Br", 1},    {"I", 1},   {"SO_4", 2}, {"NO_3", 1},
+    {"P_2O_7", 4}, {"PO_4", 3},  {"S", 2},     {"OH", 1},  {"O", 2},    {"ClO", 1},
+    {"ClO_2", 1},  {"ClO_3", 1}, {"ClO_4", 1}, {"CO_3", 2}};
+
+int LeerSubindice(const std::string& f, size_t& i) {
+  if (i >= f.size() || f[i] != '_') return 1;
+  ++i;
+  int n = 0;
+  while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
+    n = n * 10 + (f[i++] - '0');
+  return n;
+}
+
+// Whether the formula is a neutral compound of one cation and one anion of
+// the tables, in lowest terms ("H_2O" counts as water).
+bool Neutra(const std::string& f) {
+  if (f == "H_2O") return true;
+  size_t i = 1;
+  if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) ++i;
+  const auto cation = kCationes.find(f.substr(0, i));
+  if (cation == kCationes.end()) return false;
+  const int ic = LeerSubindice(f, i);
+  std::string anion = f.substr(i);
+  int ja = 1;
+  if (!anion.empty() && anion[0] == '(') {
+    const size_t cierre = anion.find(')');
+    size_t k = cierre + 1;
+    ja = LeerSubindice(anion, k);
+    if (k != anion.size() || ja == 1) return false;
+    anion = anion.substr(1, cierre - 1);
+  } else if (!kAniones.count(anion)) {
+    const size_t guion = anion.rfind('_');
+    if (guion == std::string::npos) return false;
+    size_t k = guion;
+    ja = LeerSubindice(anion, k);
+    anion = anion.substr(0, guion);
+  }
+  const auto a = kAniones.find(anion);
+  if (a == kAniones.end() || std::gcd(ic, ja) != 1) return false;
+  for (int q : cation->second) {
+    if (ic * q == ja * a->second) return true;
+  }
+  return false;
+}
+
+TEST_F(SoakEtq, DoubleDisplacementProblems) {
+  Recorrer(4, 0, 3000, [&](const Problema& p) {
+    const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;
+    const Ecuacion e = LeerEcuacion(p.solucion.substr(inicio, p.solucion.find("&LF") - inicio));
+    ASSERT_EQ(e.reactivos.size(), 2u);
+    ASSERT_EQ(e.productos.size(), 2u);
+    ASSERT_TRUE(Ajustada(e));
+    for (const auto* lado : {&e.reactivos, &e.productos}) {
+      for (const Termino& t : *lado) EXPECT_TRUE(Neutra(t.formula)) << t.formula;
+    }
+    // Neither reactant nor BX is water; the statement names AX, BY and BX.
+    const Termino &ax = e.reactivos[0], &by = e.reactivos[1], &bx = e.productos[1];
+    EXPECT_NE(ax.formula, "H_2O");
+    EXPECT_NE(by.formula, "H_2O");
+    EXPECT_NE(bx.formula, "H_2O");
+    // Compounds that do not exist never come up.
+    for (const auto* lado : {&e.reactivos, &e.productos}) {
+      for (const Termino& t : *lado) {
+        for (const char* f : {"Al_2(CO_3)_3", "Fe_2(CO_3)_3", "Cr_2(CO_3)_3", "CuNO_3", "Cu_2SO_4",
+                              "CuOH", "AgOH", "CuF", "FeI_3", "CuI_2", "PbO_2", "Pb(NO_3)_4"}) {
+          EXPECT_NE(t.formula, f);
+        }
+      }
+    }
+    const double m = NumeroTras(p.enunciado, "");
+    EXPECT_EQ(p.enunciado.find(FormatoNumero(m) + "& g of " + ax.formula + " "), 0u);
+    EXPECT_NE(p.enunciado.find(" " + by.formula + " that react"), std::string::npos);
+    EXPECT_NE(p.enunciado.find(" " + bx.formula + " formed"), std::string::npos);
+    EXPECT_GE(m, 20);
+    EXPECT_LE(m, 100);
+    const double n = m / MasaRedondeada(ax.formula) / ax.coef;
+    const std::vector<double> numeros = NumerosAntesDe(p.solucion, "& g,  ");
+    const std::vector<double> moles = NumerosAntesDe(p.solucion, " mol");
+    ASSERT_EQ(numeros.size(), 2u);
+    ASSERT_EQ(moles.size(), 2u);
+    const Termino* especies[2] = {&by, &bx};
+    for (int k = 0; k < 2; ++k) {
+      const double nk = n * especies[k]->coef, mk = nk * MasaRedondeada(especies[k]->formula);
+      EXPECT_NEAR(numeros[k], mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk) << especies[k]->formula;
+      EXPECT_NEAR(moles[k], nk, (nk < 1 ? 0.00005 : 0.0005) + 1e-12) << especies[k]->formula;
+    }
+  });
+}
+
+// Metals that do not displace hydrogen from a dilute acid.
+const std::set<std::string> kNoDesplazanHidrogeno = {"Cu", "Hg", "Ag", "Au", "Pt"};
+
+TEST_F(SoakEtq, BalancingLists) {
+  const std::string enunciado0 = GetL_QUI("AjustaReacciones", 0) + ":&LF";
+  // Every item count, then the longest lists over as many seeds again.
+  for (int items : {-1, 26}) {
+    Recorrer(
+        5, 0, 1000,
+        [&](const Problema& p) {
+          const int n = std::clamp(items_, 2, 26);
+          EXPECT_EQ(p.enunciado.substr(0, enunciado0.size()), enunciado0);
+          EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 6), "&LF&LF");
+          std::set<std::string> vistas;
+          size_t pe = enunciado0.size(), ps = 0;
+          for (int i = 0; i < n; ++i) {
+            const std::string marca =
+                std::string("&SP=10:&+B") + static_cast<char>('a' + i) + ")&-B  ";
+            ASSERT_EQ(p.enunciado.compare(pe, marca.size(), marca), 0);
+            ASSERT_EQ(p.solucion.compare(ps, marca.size(), marca), 0);
+            pe += marca.size();
+            ps += marca.size();
+            const size_t fe = p.enunciado.find("&LF", pe), fs = p.solucion.find("&LF", ps);
+            const std::string sin = p.enunciado.substr(pe, fe - pe),
+                              con = p.solucion.substr(ps, fs - ps);
+            pe = fe + 3;
+            ps = fs + 3;
+            const Ecuacion e = LeerEcuacion(con);
+            EXPECT_TRUE(Ajustada(e)) << con;
+            EXPECT_EQ(SinCoeficientes(e), sin);
+            EXPECT_TRUE(vistas.insert(con).second) << con;
+            // A lone metal that gives hydrogen must stand above it.
+            bool hidrogeno = false;
+            for (const Termino& t : e.productos) hidrogeno = hidrogeno || t.formula == "H_2";
+            if (hidrogeno && e.reactivos.size() == 2) {
+              const std::string metal = e.reactivos[0].formula;
+              EXPECT_EQ(kNoDesplazanHidrogeno.count(metal), 0u) << con;
+            }
+          }
+          EXPECT_EQ(ps, p.solucion.size());
+        },
+        items);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// ANEU_QUIM_RDX on the shared dispatcher: its catalogue answer, the
+// problem dispatch, its worked examples, its texts, and qcdev's view.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/common_texts.h"
+#include "core/generator_params.h"
+#include "core/language_files.h"
+#include "core/module_dispatch.h"
+#include "core/module_registry.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/registry.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/rdx/rdx_test_support.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using rdx_test::Generar;
+using rdx_test::Problema;
+
+class ModuloRdx : public cep_test::CepTest {};
+
+std::string Relleno(const std::string& s, size_t ancho) {
+  std::string r = s.substr(0, ancho);
+  r.resize(ancho, ' ');
+  return r;
+}
+
+TEST_F(ModuloRdx, CatalogueHasTheTopicHeaderAndEightTypes) {
+  Generador().MaxApartados = "5";
+  std::string enunciado = "kept", solucion = "kept too";
+  const std::string respuesta = GenerarProblema(ModuloRDX(), "", enunciado, solucion, true);
+  EXPECT_EQ(enunciado, "kept");
+  ASSERT_EQ(respuesta.substr(0, 14), "ANEU_QUIM_RDX:");
+  ASSERT_EQ(respuesta.size(), 14u + 9 * 400u);
+  auto registro = [&](int n) { return respuesta.substr(14 + 400 * static_cast<size_t>(n), 400); };
+  const std::string asignatura = Relleno("Chemistry", 65);
+  const std::string tema = Relleno(GetL_QUI("T_Redox", 0), 80);
+  EXPECT_EQ(registro(0), "840000" + asignatura + tema + std::string(80, ' ') + "5000000" +
+                             std::string(160, ' ') + "\r\n");
+  const char clases[] = "32223333";
+  const char* const subtemas[8] = {"020", "040", "060", "080", "100", "120", "140", "160"};
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string r = registro(tipo);
+    SCOPED_TRACE(r);
+    EXPECT_EQ(r.substr(0, 6), std::string("840") + subtemas[tipo - 1]);
+    EXPECT_EQ(r.substr(71, 80), tema);
+    EXPECT_EQ(r.substr(151, 80), Relleno(GetL_QUI("S_RDX_" + std::to_string(tipo), 0), 80));
+    EXPECT_EQ(r[231], clases[tipo - 1]);
+    EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
+    // Type 1 carries what stood in the block; the lists set 027 and it stays.
+    EXPECT_EQ(r.substr(235, 3), tipo == 1 ? "005" : "027");
+    EXPECT_NE(r[238], ' ');
+  }
+}
+
+TEST_F(ModuloRdx, TypesOutsideTheTableGiveTheNoRoutineStatement) {
+  Comunes().TxtError_in_module = "Error in module";
+  Comunes().TxtError_no_routine = "No routine for type ";
+  for (const char* tipo : {"000", "009", "abc"}) {
+    std::string e, s;
+    EXPECT_EQ(GenerarProblema(ModuloRDX(), std::string(tipo) + "0000001000000", e, s, false), "");
+    EXPECT_EQ(
+        e, std::string("<Error in module ANEU__QUIM__RDX:. No routine for type ") + tipo + ">&LF");
+    EXPECT_EQ(s, "&LF");
+  }
+}
+
+TEST_F(ModuloRdx, StoichiometryAfterAListKeepsTheMaximumItems) {
+  Generar(2, 0, 1, 4);
+  Generar(5, 0, 1);
+  EXPECT_EQ(Generador().MaxApartados, "027");
+}
+
+// Worked examples, whatever the seed: the parts that do not depend on it.
+TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
+  const std::string dicromato =
+      "Cr_2O#SPB(L2-#T)(7#SPB) + 14H^+ + 6e#SPB(L-#T)( #SPB) &ars 2Cr^3^+ + 7H_2O";
+  const std::string alReves =
+      "2Cr^3^+ + 7H_2O &ars Cr_2O#SPB(L2-#T)(7#SPB) + 14H^+ + 6e#SPB(L-#T)( #SPB)";
+  for (uint64_t semilla : {1u, 2u, 3u, 77u, 9001u}) {
+    SCOPED_TRACE(semilla);
+    // Type 1 with NumVariante 4: the dichromate pair, from either side.
+    Problema p = Generar(1, 4, semilla);
+    const bool directa = p.solucion.find("&+Ba)&-B " + dicromato + ".&LF") != std::string::npos;
+    const bool inversa = p.solucion.find("&+Ba)&-B " + alReves + ".&LF") != std::string::npos;
+    EXPECT_TRUE(directa != inversa) << p.solucion;
+    EXPECT_NE(p.solucion.find(directa ? "&+Bb)&-B reduction," : "&+Bb)&-B oxidation,"),
+              std::string::npos)
+        << p.solucion;
+    EXPECT_NE(p.enunciado.find("in acid medium"), std::string::npos);
+    // NumVariante 9: the chlorate pair; 29: permanganate to MnO2, in basic medium.
+    EXPECT_NE(Generar(1, 9, semilla).solucion.find("2ClO#SPB(L-#T)(3#SPB) + 12H^+ + 10e"),
+              std::string::npos);
+    EXPECT_NE(Generar(1, 29, semilla).enunciado.find("in basic medium"), std::string::npos);
+    // NumVariante 2: permanganate to Mn2+, 5 electrons; 3: to MnO2, 3.
+    p = Generar(1, 2, semilla);
+    EXPECT_NE(p.enunciado.find("KMnO_4"), std::string::npos);
+    EXPECT_NE(p.enunciado.find("Mn^2^+"), std::string::npos);
+    EXPECT_NE(Generar(1, 3, semilla).enunciado.find("reduced to MnO_2"), std::string::npos);
+    // Electrolysis variant 8 never uses a metal of one oxidation state.
+    p = Generar(8, 7, semilla);
+    for (const char* metal : {"Ag", "Zn", "Cd"}) {
+      EXPECT_EQ(p.enunciado.find(std::string(": ") + metal + " = "), std::string::npos);
+    }
+  }
+}
+
+// The galvanic examples, found among seeds: Zn with chlorine, Mg with
+// oxygen, silver with the sulfate electrode, the two gold couples, and
+// fluorine at 2.87 V.
+TEST_F(ModuloRdx, GalvanicCellExamples) {
+  struct Ejemplo {
+    const char *clave, *texto;
+    bool hallado;
+  };
+  std::vector<Ejemplo> ejemplos = {
+      {"Zn^2^+/Zn_(&+I_s&-I_)  &epsilon°", nullptr, false},
+      {"&+Bb)&-B Zn_(&+I_s&-I_)  +  Cl_2_(&+I_g&-I_)  &ars  Zn^2^+  +  2Cl#SPB(L-#T)( #SPB);   "
+       "&+Bc)&-B 2&.122 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 M) || Cl#SPB(L-#T)( "
+       "#SPB) (1 M) | Cl_2_(&+I_g&-I_) (1 atm), Pt  (+).&LF",
+       nullptr, false},
+      {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg^2^+  +  4OH#SPB(L-#T)( #SPB)",
+       nullptr, false},
+      {"2Ag^+  +  SO_2_(&+I_g&-I_)  +  2H_2O  &ars  2Ag_(&+I_s&-I_)  +  SO#SPB(L2-#T)(4#SPB)  +  "
+       "4H^+;",
+       nullptr, false},
+      {"(-)  Au_(&+I_s&-I_) | Au^3^+ (1 M) || Au^+ (1 M) | Au_(&+I_s&-I_)  (+)", nullptr, false},
+      {"3Au^+& +& Au_(&+I_s&-I_)& &ars& 3Au_(&+I_s&-I_)& +& Au^3^+", nullptr, false},
+  };
+  bool fluor = false;
+  for (uint64_t semilla = 1; semilla <= 3000; ++semilla) {
+    const Problema p = Generar(7, static_cast<int>(semilla % 3), semilla);
+    for (size_t i = 1; i < ejemplos.size(); ++i) {
+      if (p.solucion.find(ejemplos[i].clave) != std::string::npos) ejemplos[i].hallado = true;
+    }
+    const size_t f = p.enunciado.find("&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=");
+    if (f != std::string::npos) {
+      fluor = true;
+      EXPECT_EQ(p.enunciado.substr(f + 46, 9), "2&.87 V.&");
+    }
+  }
+  for (size_t i = 1; i < ejemplos.size(); ++i)
+    EXPECT_TRUE(ejemplos[i].hallado) << ejemplos[i].clave;
+  EXPECT_TRUE(fluor);
+}
+
+TEST_F(ModuloRdx, TextsLoadCleanAndFitTheCatalogue) {
+  testing_support::RecordMessages mensajes;
+  LoadIdiomaMGE("QUI");
+  EXPECT_TRUE(mensajes->shown.empty());
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string titulo = GetL_QUI("S_RDX_" + std::to_string(tipo), 0);
+    const std::string descripcion = GetL_QUI("D_RDX_" + std::to_string(tipo), 0);
+    EXPECT_FALSE(titulo.empty());
+    EXPECT_LE(titulo.size(), 80u) << titulo;
+    EXPECT_FALSE(descripcion.empty());
+    EXPECT_LE(descripcion.size(), 160u) << descripcion;
+  }
+  EXPECT_TRUE(Generador().TextosOK);
+}
+
+TEST_F(ModuloRdx, RegisteredModuleAnswersThroughTheProblemDispatch) {
+  RegistrarModulosGeneradores();
+  ASSERT_NE(BuscarModuloRegistrado("ANEU_QUIM_RDX"), nullptr);
+  SharedRandom().UseFixedSeed(4);
+  std::string enunciado, solucion;
+  EjecutarModulo("aneu_quim_rdx", rdx_test::Codigo(3, 0, 3), enunciado, solucion);
+  EXPECT_TRUE(Generador().TextosOK);
+  EXPECT_EQ(solucion.find("&SP=10:&+Ba)&-B  "), 0u) << solucion;
+  EXPECT_NE(solucion.find("&+Bc)&-B"), std::string::npos);
+}
+
+// ---- qcdev ---------------------------------------------------------------
+
+std::string Ejecutar(const std::string& argumentos) {
+  const std::string orden =
+      (testing_support::ProgramFolder() / "qcdev").string() + " " + argumentos;
+  std::unique_ptr<FILE, int (*)(FILE*)> tubo(popen(orden.c_str(), "r"), pclose);
+  std::string salida;
+  if (!tubo) return salida;
+  char bloque[4096];
+  for (size_t n; (n = fread(bloque, 1, sizeof bloque, tubo.get())) > 0;) salida.append(bloque, n);
+  return salida;
+}
+
+TEST(QcdevRdx, CatalogueListsNineRecords) {
+  const std::string salida = Ejecutar("catalogue");
+  std::vector<std::string> lineas;
+  for (size_t p = salida.find("ANEU_QUIM_RDX:"); p != std::string::npos;
+       p = salida.find("ANEU_QUIM_RDX:", p + 1)) {
+    lineas.push_back(salida.substr(p + 14, salida.find('\n', p) - p - 14));
+  }
+  ASSERT_EQ(lineas.size(), 9u) << salida;
+  EXPECT_EQ(lineas[0].substr(0, 6), "840000");
+  EXPECT_EQ(lineas[0][231], '5');
+  const char clases[] = "32223333";
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string& r = lineas[static_cast<size_t>(tipo)];
+    EXPECT_EQ(r[231], clases[tipo - 1]);
+    EXPECT_EQ(r.substr(232, 3), "00" + std::to_string(tipo));
+    if (tipo >= 2) {
+      EXPECT_EQ(r.substr(235, 3), "027");
+    }
+  }
+}
+
+TEST(QcdevRdx, GenerateRunsEveryType) {
+  for (int tipo = 1; tipo <= 8; ++tipo) {
+    const std::string salida =
+        Ejecutar("generate ANEU_QUIM_RDX " + rdx_test::Codigo(tipo, 17, 4) + " --seed 3");
+    EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,627 @@
+// Every form of every type over many seeds: the texts are complete, the
+// markup is sound, every equation and half-reaction balances in atoms and
+// charge, oxidation numbers add up to the charge of their formula, and the
+// answers agree with the chemistry recomputed from the numbers the
+// statement prints (Faraday's law, the gas law, titration ratios, cell
+// potentials E = E(cathode) - E(anode)).
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "core/language_files.h"
+#include "generators/chemistry/rdx/redox_equations.h"
+#include "platform/runtime.h"
+#include "tests/generators/chemistry/rdx/rdx_test_support.h"
+
+namespace {
+
+using namespace rdx_test;
+using cep_test::FallosMarkup;
+using cep_test::NumeroEn;
+using cep_test::NumerosAntesDe;
+using cep_test::NumeroTras;
+using cep_test::Reproduce;
+
+constexpr double kF = 96485, kR = 0.082057;
+
+std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta,
+                  size_t inicio = 0) {
+  const size_t a = t.find(desde, inicio);
+  if (a == std::string::npos) return "";
+  const size_t b = t.find(hasta, a + desde.size());
+  return t.substr(a + desde.size(),
+                  b == std::string::npos ? std::string::npos : b - a - desde.size());
+}
+
+double Uno(const std::string& e, const std::string& unidad) {
+  const auto v = NumerosAntesDe(e, unidad);
+  EXPECT_EQ(v.size(), 1u) << unidad << " in " << e;
+  return v.empty() ? NAN : v[0];
+}
+
+double Coef(const std::vector<Termino>& t, const std::string& formula) {
+  for (const Termino& x : t) {
+    if (x.formula == formula) return std::abs(x.coef);
+  }
+  ADD_FAILURE() << formula << " is not in the equation";
+  return NAN;
+}
+
+// Relative agreement for answers whose molar masses the sheet leaves to
+// the student's own table.
+::testing::AssertionResult Cerca(double impreso, double esperado, double rel = 0.004) {
+  if (std::isfinite(impreso) && std::abs(impreso - esperado) <= rel * std::abs(esperado))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "printed " << impreso << ", expected " << esperado;
+}
+
+// ---- Type 1 ----
+
+double Electrones(const std::string& oxidante, const std::string& reducido) {
+  static const std::map<std::string, double> k = {{"HNO_3>NO", 3},
+                                                  {"K_2Cr_2O_7>Cr^3^+", 6},
+                                                  {"KMnO_4>Mn^2^+", 5},
+                                                  {"KMnO_4>MnO_2", 3},
+                                                  {"Na_2SO_4>SO_2", 2},
+                                                  {"HIO_3>I_2", 5},
+                                                  {"KClO>Cl#SPB(L-#T)( #SPB)", 2}};
+  const auto it = k.find(oxidante + ">" + reducido);
+  EXPECT_NE(it, k.end()) << oxidante << " to " << reducido;
+  return it == k.end() ? NAN : it->second;
+}
+
+void NumerosOxidacion(const Problema& p, int v) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  if (v == 1) {
+    std::set<std::string> formulas;
+    for (char l = 'a'; l <= 'o'; ++l) {
+      const std::string marca = std::string(":&+B") + l + ")&-B ";
+      const size_t fin = e.find(marca) + marca.size();
+      const std::string f = e.substr(fin, std::min(e.find("&SP=", fin), e.find("&LF", fin)) - fin);
+      const size_t fs = s.find(marca) + marca.size();
+      const std::string n = s.substr(fs, std::min(s.find("&SP=", fs), s.find("&LF", fs)) - fs);
+      const Especie x = LeerEspecie(f);
+      ASSERT_TRUE(x.leida) << f;
+      double suma = 0;
+      for (const std::string& parte : rt::Split(n, ",")) {
+        const std::string q = rt::Trim(parte);
+        const std::string el = q.substr(0, q.find(' '));
+        ASSERT_TRUE(x.atomos.count(el)) << el << " in " << f;
+        suma += x.atomos.at(el) * std::stod(q.substr(q.find(' ') + 1));
+      }
+      EXPECT_EQ(suma, x.carga) << f << ": " << n;
+      formulas.insert(f);
+    }
+    EXPECT_EQ(formulas.size(), 15u) << e;
+  } else if (v == 2) {
+    const auto t = LeerEcuacion(Entre(e, "unbalanced equation ", ", identify"));
+    ASSERT_FALSE(t.empty()) << e;
+    auto lado = [&](const std::string& f) {
+      for (const Termino& x : t) {
+        if (x.formula == f) return x.coef < 0 ? -1 : 1;
+      }
+      ADD_FAILURE() << f << " not in " << e;
+      return 0;
+    };
+    const std::string ox = Entre(s, "Oxidising agent: ", ",");
+    const std::string red = Entre(s, "Reducing agent: ", ".&LF");
+    EXPECT_EQ(lado(ox), -1);
+    EXPECT_EQ(lado(red), -1);
+    EXPECT_EQ(Entre(s, "&+Bb)&-B ", " / "), ox);
+    EXPECT_EQ(lado(Entre(s, ox + " / ", ";")), 1);
+    EXPECT_EQ(Entre(s, "&+Bc)&-B ", " / "), red);
+    EXPECT_EQ(lado(Entre(s, red + " / ", ".&LF")), 1);
+  } else if (v == 3 || v == 4) {
+    const std::string ox = Entre(e, ", ", ", ");
+    const std::string reducido = Entre(e, "reduced to ", ".");
+    const double el = Electrones(ox, reducido);
+    const double mm = MasaMolar(ox);
+    const double vol = Uno(e, "& mL");
+    std::vector<double> sol = cep_test::NumerosSueltos(s);
+    ASSERT_EQ(sol.size(), 2u) << s;
+    if (v == 3) {
+      const double n = Uno(e, "& N");
+      const double molar = n / el;
+      EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.002)) << e << s;
+      EXPECT_TRUE(Reproduce(sol[1], molar)) << e << s;
+      EXPECT_LE(molar, ox == "KMnO_4" || ox == "K_2Cr_2O_7" ? 0.4 : 1.5);
+    } else {
+      const double molar = Uno(e, "& g") / mm / vol * 1000;
+      EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
+      EXPECT_TRUE(Cerca(sol[1], molar * el, 0.002)) << e << s;
+    }
+  } else {
+    const std::string h = Entre(s, "&+Ba)&-B ", ".&LF");
+    EXPECT_EQ(Desequilibrio(h), "") << h;
+    const bool reduccion = h.find("e#SPB") < h.find("&ars");
+    EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
+    const std::string e1 = Entre(s, "&+Bc)&-B ", " : ");
+    EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
+    const std::string oxidada = Entre(s, "oxidised form : ", ",");
+    // The oxidised form stands on the side of the electrons.
+    const size_t flecha = h.find("&ars");
+    EXPECT_EQ(h.find(oxidada) < flecha, reduccion) << h;
+    EXPECT_EQ(e.find("basic medium") != std::string::npos, h.find("OH#SPB") != std::string::npos);
+  }
+}
+
+// ---- Types 2 to 4 ----
+
+void Lista(const Problema& p, int tipo, int apartados) {
+  const int n = std::clamp(apartados, 2, 26);
+  std::set<std::string> vistas;
+  for (int i = 0; i < 26; ++i) {
+    const std::string marca = std::string("&+B") + static_cast<char>('a' + i) + ")&-B  ";
+    if (i >= n) {
+      EXPECT_EQ(p.solucion.find(marca), std::string::npos);
+      continue;
+    }
+    const std::string u = Entre(p.enunciado, marca, "&LF");
+    const std::string b = Entre(p.solucion, marca, "&LF");
+    EXPECT_EQ(Desequilibrio(b), "") << b;
+    EXPECT_EQ(rdx::QuitarCoeficientes(b), u);
+    EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
+    if (tipo == 3) {
+      EXPECT_NE(b.find("OH"), std::string::npos) << b;
+    }
+    if (tipo == 2) {
+      EXPECT_EQ(b.find("OH"), std::string::npos) << b;
+    }
+  }
+}
+
+// ---- Type 5 ----
+
+const std::set<std::string>& FormasReducidas() {
+  static const std::set<std::string> k = {"NO_2",   "NO",   "MnCl_2", "MnBr_2",       "MnI_2",
+                                          "MnSO_4", "SO_2", "Cl_2",   "Cr_2(SO_4)_3", "O_2"};
+  return k;
+}
+
+void Estequiometria(const Problema& p, int v) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  const std::string ecuacion = Entre(s, "&+Ba)&-B ", "&LF");
+  EXPECT_EQ(Desequilibrio(ecuacion), "") << ecuacion;
+  EXPECT_NE(e.find(rdx::QuitarCoeficientes(ecuacion)), std::string::npos) << e;
+  const auto t = LeerEcuacion(ecuacion);
+  ASSERT_FALSE(t.empty());
+  ASSERT_LT(t[0].coef, 0) << "written backwards: " << ecuacion;
+  const std::string ox1 = t[0].formula;
+  // The reduced form holds the element the oxidant gives up its oxygen or
+  // charge from: the one element of it that is not H, O, K or Na (O in ozone).
+  std::string reducido = "O";
+  for (const auto& [el, n] : LeerEspecie(ox1).atomos) {
+    if (el != "H" && el != "O" && el != "K" && el != "Na") reducido = el;
+  }
+  std::string rd1;
+  for (const Termino& x : t) {
+    if (x.coef > 0 && FormasReducidas().count(x.formula) &&
+        LeerEspecie(x.formula).atomos.count(reducido))
+      rd1 = x.formula;
+  }
+  ASSERT_FALSE(rd1.empty()) << ecuacion;
+  const bool gas = v >= 5;
+  const double temp = gas ? Uno(e, "& °C") + 273.15 : NAN, pres = gas ? Uno(e, "& atm") : NAN;
+  // The extent of reaction from an answer or a datum.
+  auto avanceMasa = [&](double m, const std::string& f) { return m / Coef(t, f) / MasaMolar(f); };
+  auto avanceGas = [&](double v) { return pres * v / (kR * temp) / Coef(t, rd1); };
+  struct Resp {
+    double valor;
+    std::string unidad, formula;
+  };
+  auto respuesta = [&](char l) {
+    const std::string r = Entre(s, std::string("&+B") + l + ")&-B ", l == 'b' ? "    " : ".&LF");
+    const size_t b1 = r.find(' '), b2 = r.find(' ', b1 + 1);
+    return Resp{NumeroEn(r, 0), r.substr(b1 + 1, b2 - b1 - 1), r.substr(b2 + 1)};
+  };
+  const Resp b = respuesta('b'), c = respuesta('c');
+  auto avance = [&](const Resp& r) {
+    if (r.unidad == "g") return avanceMasa(r.valor, r.formula);
+    if (r.unidad == "L") return avanceGas(r.valor);
+    return std::nan("");
+  };
+  const double xb = avance(b);
+  if (c.unidad != "mL") {
+    EXPECT_TRUE(Cerca(avance(c), xb)) << e << s;
+  }
+  double dato = NAN;
+  switch (v) {
+    case 1:
+    case 5:
+      dato = avanceMasa(Uno(e, "& g"), ox1);
+      break;
+    case 2:
+      dato = avanceMasa(Uno(e, "& g"), rd1);
+      break;
+    case 3: {
+      const double conc = Uno(e, "& mol/L");
+      EXPECT_GE(conc, 0.05);
+      EXPECT_LE(conc, ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5);
+      dato = conc * Uno(e, "& mL") / 1000 / Coef(t, ox1);
+      break;
+    }
+    case 4: {
+      const double conc = Uno(e, "& mol/L");
+      EXPECT_LE(conc, ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5);
+      EXPECT_EQ(c.unidad, "mL");
+      EXPECT_TRUE(Cerca(c.valor, xb * Coef(t, ox1) / conc * 1000)) << e << s;
+      dato = xb;
+      break;
+    }
+    default:
+      dato = avanceGas(Uno(e, "& L"));
+      break;
+  }
+  EXPECT_TRUE(Cerca(xb, dato)) << e << s;
+}
+
+// ---- Type 6 ----
+
+double MasaMetal(const std::string& nombre) {
+  static const std::map<std::string, double> k = {
+      {"iron", 55.845},     {"cobalt", 58.933},    {"nickel", 58.693},  {"vanadium", 50.942},
+      {"titanium", 47.867}, {"copper", 63.546},    {"tin", 118.71},     {"lead", 207.2},
+      {"zinc", 65.38},      {"aluminium", 26.982}, {"cadmium", 112.41}, {"magnesium", 24.305},
+      {"barium", 137.33}};
+  const auto it = k.find(nombre);
+  EXPECT_NE(it, k.end()) << nombre;
+  return it == k.end() ? NAN : it->second;
+}
+
+int Romano(const std::string& r) {
+  static const std::map<std::string, int> k = {{"I", 1},  {"II", 2}, {"III", 3},
+                                               {"IV", 4}, {"V", 5},  {"VI", 6}};
+  return k.count(r) ? k.at(r) : 0;
+}
+
+void Valoracion(const Problema& p, int v) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  static const std::map<std::string, double> kE = {
+      {"HNO_3", 3}, {"K_2Cr_2O_7", 6}, {"KMnO_4", 5}, {"HIO_3", 5}};
+  static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_]*)[,;] )");
+  std::smatch mf;
+  ASSERT_TRUE(std::regex_search(e, mf, formula)) << e;
+  const std::string valorante = mf[1];
+  ASSERT_TRUE(kE.count(valorante)) << e;
+  const double el = kE.at(valorante);
+  const double cox = Uno(e, "& mol/L");
+  const std::vector<double> vols = NumerosAntesDe(e, "& mL");
+  const std::vector<double> sol = cep_test::NumerosSueltos(s);
+  // The molar mass of the metal, printed where a mass is asked for.
+  const size_t linea = e.find("(g/mol): ");
+  EXPECT_EQ(linea != std::string::npos, v != 1) << e;
+  const double mm = linea == std::string::npos ? NAN : NumeroTras(e, " = ", linea);
+  EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
+  if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") {
+    EXPECT_LE(cox, 0.4);
+  }
+  if (v == 1 || v == 3) {
+    ASSERT_EQ(vols.size(), 2u) << e;
+    static const std::regex iones(R"(of ([a-z]+)\(([IV]+)\) ions)");
+    static const std::regex alto(R"(oxidised to [a-z]+\(([IV]+)\))");
+    std::smatch m1, m2;
+    ASSERT_TRUE(std::regex_search(e, m1, iones)) << e;
+    ASSERT_TRUE(std::regex_search(e, m2, alto)) << e;
+    const int delta = Romano(m2[1]) - Romano(m1[2]);
+    ASSERT_GT(delta, 0);
+    const double crd = vols[1] * el * cox / vols[0] / delta;
+    EXPECT_LE(crd, 5);
+    EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
+    EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
+    EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
+    if (v == 3) {
+      EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+      EXPECT_TRUE(Reproduce(sol[3], crd * mm * vols[0] / 1000)) << e << s;
+    }
+    return;
+  }
+  ASSERT_EQ(vols.size(), 1u) << e;
+  const double muestra = Uno(e, "& g");
+  double masa;
+  if (v == 4) {
+    static const std::regex iones(R"(as ([a-z]+)\(([IV]+)\) ions)");
+    static const std::regex alto(R"(oxidised to [a-z]+\(([IV]+)\))");
+    std::smatch m1, m2;
+    ASSERT_TRUE(std::regex_search(e, m1, iones)) << e;
+    ASSERT_TRUE(std::regex_search(e, m2, alto)) << e;
+    EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+    masa = vols[0] / 1000 * cox * el / (Romano(m2[1]) - Romano(m1[2])) * mm;
+  } else {
+    EXPECT_EQ(valorante, "HNO_3");
+    static const std::regex oxido(R"(metal to ([a-z]+)(?:\(([IV]+)\))? oxide)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(e, m, oxido)) << e;
+    static const std::map<std::string, int> fijo = {
+        {"zinc", 2}, {"aluminium", 3}, {"cadmium", 2}, {"magnesium", 2}, {"barium", 2}};
+    const int estado = m[2].matched ? Romano(m[2]) : fijo.at(m[1]);
+    EXPECT_NEAR(mm, MasaMetal(m[1]), 0.05) << e;
+    masa = vols[0] / 1000 * cox * 3 / estado * mm;
+  }
+  EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
+  EXPECT_TRUE(Reproduce(sol[1], masa * 100 / muestra, 3)) << e << s;
+  EXPECT_GE(sol[1], 51.5);
+  EXPECT_LE(sol[1], 94.5);
+}
+
+// ---- Type 7 ----
+
+// The form that asks for a potential has no item d).
+bool SinApartadoD(const std::string& s) {
+  return s.find("&+Bd)") == std::string::npos;
+}
+
+void Pila(const Problema& p) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  std::vector<double> potenciales;
+  for (size_t i = e.find("&epsilon°("); i != std::string::npos; i = e.find("&epsilon°(", i + 1)) {
+    potenciales.push_back(NumeroTras(e, ")=", i));
+  }
+  ASSERT_FALSE(potenciales.empty()) << e;
+  std::string anodo = Entre(s, " (-):   ", "&LF"), catodo = Entre(s, " (+):  ", "&LF");
+  for (std::string* h : {&anodo, &catodo}) {
+    const size_t fin = h->rfind("  ");
+    if (fin != std::string::npos && h->back() == ';') h->resize(fin);
+    EXPECT_EQ(Desequilibrio(*h), "") << *h;
+  }
+  EXPECT_GT(anodo.find("e#SPB"), anodo.find("&ars")) << "anode is an oxidation: " << anodo;
+  EXPECT_LT(catodo.find("e#SPB"), catodo.find("&ars")) << "cathode is a reduction: " << catodo;
+  const std::string notacion = Entre(s, SinApartadoD(s) ? "&+Bc)&-B " : "&+Bd)&-B ", ".&LF");
+  EXPECT_EQ(notacion.rfind("(-)  ", 0), 0u) << notacion;
+  EXPECT_EQ(notacion.substr(notacion.size() - 5), "  (+)") << notacion;
+  if (potenciales.size() == 2) {
+    const std::string global = Entre(s, "&+Bb)&-B ", ";   ");
+    EXPECT_EQ(Desequilibrio(global), "") << global;
+    EXPECT_EQ(global.find("e#SPB"), std::string::npos) << global;
+    const double fem = NumeroTras(s, "&+Bc)&-B ");
+    const double ec = std::max(potenciales[0], potenciales[1]);
+    const double ea = std::min(potenciales[0], potenciales[1]);
+    EXPECT_NEAR(fem, ec - ea, 1e-9) << e << s;
+    EXPECT_GE(fem, 0.2 - 1e-9);
+  } else {
+    const double fem = NumeroTras(e, "emf of the cell is ");
+    const double e2 = NumeroTras(s, "&+Bb)&-B ");
+    EXPECT_NEAR(std::abs(e2 - potenciales[0]), fem, 1e-9) << e << s;
+    // The couple with the higher potential is the cathode.
+    const bool primeroCatodo = potenciales[0] > e2;
+    const std::string par1 = Entre(e, "&epsilon°(", "/");
+    EXPECT_EQ(catodo.find(par1) != std::string::npos, primeroCatodo) << e << s;
+  }
+}
+
+// ---- Type 8 ----
+
+double Minutos(const std::string& t, size_t desde) {
+  // "45& min" or "2& h& 5& min"
+  const size_t h = t.find("& h& ", desde);
+  const size_t min = t.find("& min", desde);
+  if (min == std::string::npos) return NAN;
+  if (h != std::string::npos && h < min) {
+    size_t i = h;
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(t[i - 1]))) --i;
+    return 60 * NumeroEn(t, i) + NumeroEn(t, h + 5);
+  }
+  size_t i = min;
+  while (i > 0 &&
+         (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '.' || t[i - 1] == '&'))
+    --i;
+  return NumeroEn(t, i);
+}
+
+double Corriente(const std::string& e) {
+  const auto ma = NumerosAntesDe(e, "& mA");
+  return ma.empty() ? Uno(e, "& A") : ma[0] / 1000;
+}
+
+double Masa(const std::string& t) {
+  const auto mg = NumerosAntesDe(t, "& mg");
+  return mg.empty() ? NumerosAntesDe(t, "& g").at(0) : mg[0] / 1000;
+}
+
+int CargaIon(const std::string& e, const std::string& nombre) {
+  static const std::map<std::string, int> fijo = {{"silver", 1}, {"zinc", 2}, {"cadmium", 2}};
+  const std::regex sal(R"(([A-Z][a-z]?)(_2)?(\(SO_4\)_([0-9])|SO_4))");
+  std::smatch m;
+  if (std::regex_search(e, m, sal)) {
+    const double metales = m[2].matched ? 2 : 1;
+    const double sulfatos = m[4].matched ? std::stod(m[4]) : 1;
+    return static_cast<int>(2 * sulfatos / metales);
+  }
+  const std::regex romano(nombre + R"(\(([IV]+)\))");
+  if (std::regex_search(e, m, romano)) return Romano(m[1]);
+  return fijo.count(nombre) ? fijo.at(nombre) : 0;
+}
+
+void Electrolisis(const Problema& p, int v) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  std::map<std::string, double> mm;
+  static const std::regex linea(R"(([A-Z][a-z]?) = ([0-9&.]+)(?:,|\.&LF))");
+  for (std::sregex_iterator i(e.begin(), e.end(), linea), fin; i != fin; ++i) {
+    mm[(*i)[1]] = NumeroEn((*i)[2], 0);
+  }
+  const double q = NumeroEn(s, s.find(")&-B ") + 5);
+  const size_t b = s.find("&+Bb)&-B ") + 9;
+  if (v == 4 || v == 6) {
+    static const std::map<std::string, double> kE = {
+        {"NO_3^->NO_2", 1},  {"NO_3^->NO", 3},     {"Cl^->Cl_2", 2},     {"F^->F_2", 2},
+        {"H_2O>H_2", 2},     {"H_2O>O_2", 4},      {"H_2O_2>O_2", 2},    {"ClO^->Cl_2", 2},
+        {"ClO_2^->Cl_2", 6}, {"ClO_3^->Cl_2", 10}, {"ClO_4^->Cl_2", 14}, {"NO_3^->NH_3", 8},
+        {"NO_2^->N_2", 6},   {"NO_3^->N_2", 10}};
+    static const std::regex reaccion(R"(electrolysis, (\S+) gives [^,]+, (\S+), at)");
+    std::smatch mr;
+    ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
+    const std::string par = mr[1].str() + ">" + mr[2].str();
+    ASSERT_TRUE(kE.count(par)) << par << " in " << e;
+    const double el = kE.at(par);
+    const double tk = Uno(e, "& °C") + 273.15, pres = Uno(e, "& atm");
+    const double i = Corriente(e);
+    if (v == 4) {
+      const double t = Minutos(e, 0) * 60;
+      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      const double n = i * t / kF / el;
+      EXPECT_TRUE(Reproduce(NumeroEn(s, b), n)) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroTras(s, "&+Bc)&-B "), n * kR * tk / pres)) << e << s;
+    } else {
+      const double n = pres * Uno(e, "& L") / (kR * tk);
+      EXPECT_TRUE(Reproduce(q, n * el * kF)) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroEn(s, b), n)) << e << s;
+      EXPECT_NEAR(Minutos(s, s.find("&+Bc)")), n * el * kF / i / 60, 0.51) << e << s;
+    }
+    return;
+  }
+  ASSERT_FALSE(mm.empty() && v != 2 && v != 5) << e;
+  static const std::map<std::string, std::string> kNombres = {
+      {"silver", "Ag"},   {"zinc", "Zn"},   {"cadmium", "Cd"}, {"gold", "Au"},
+      {"chromium", "Cr"}, {"nickel", "Ni"}, {"copper", "Cu"},  {"iron", "Fe"}};
+  std::string nombre;
+  for (const auto& [n, simbolo] : kNombres) {
+    const size_t at = e.find(n);
+    if (at != std::string::npos && (nombre.empty() || at < e.find(nombre))) nombre = n;
+  }
+  ASSERT_FALSE(nombre.empty()) << e;
+  const int z = CargaIon(e, nombre);
+  const double m = v == 9 ? NAN : (v == 10 || v == 11 ? NAN : Masa(e));
+  const double M = mm.count(kNombres.at(nombre)) ? mm.at(kNombres.at(nombre)) : NAN;
+  const double i = (v == 1 || v == 7) ? NAN : Corriente(e);
+  const double t = Minutos(e, 0) * 60;
+  switch (v) {
+    case 1:
+      EXPECT_TRUE(Reproduce(q, m * z * kF / M)) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroEn(s, b) / (s.find("mA") != std::string::npos ? 1000 : 1),
+                            m * z * kF / M / t))
+          << e << s;
+      break;
+    case 2:
+      ASSERT_GT(z, 0) << e;
+      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroEn(s, b), m * z * kF / (i * t))) << e << s;
+      break;
+    case 3:
+      EXPECT_TRUE(Reproduce(q, m * z * kF / M)) << e << s;
+      EXPECT_NEAR(Minutos(s, b), m * z * kF / M / i / 60, 0.51) << e << s;
+      break;
+    case 5:
+      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroEn(s, b), m * kF / (i * t))) << e << s;
+      break;
+    case 7: {
+      static const std::regex segundo(R"(second a solution of a salt of ([a-z]+))");
+      std::smatch ms;
+      ASSERT_TRUE(std::regex_search(e, ms, segundo)) << e;
+      const std::string nombreJ = ms[1];
+      const int zj = CargaIon(Entre(e, "second", "."), nombreJ);
+      ASSERT_TRUE(kNombres.count(nombreJ)) << e;
+      EXPECT_NE(kNombres.at(nombreJ), kNombres.at(nombre));
+      const double qq = m * z * kF / M;
+      EXPECT_TRUE(Reproduce(q, qq)) << e << s;
+      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), qq * mm.at(kNombres.at(nombreJ)) / (zj * kF), 4))
+          << e << s;
+      break;
+    }
+    case 8: {
+      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      const double zz = M * i * t / (m * kF);
+      EXPECT_NEAR(zz, std::round(zz), 0.01 * zz) << e;
+      EXPECT_EQ(NumeroEn(s, b + 1), std::round(zz)) << s;
+      EXPECT_EQ(s[b], '+');
+      EXPECT_GE(std::round(zz), 1);
+      break;
+    }
+    case 9: {
+      const double items = NumeroEn(e, 0);
+      const double cada = NumerosAntesDe(e, "& g").at(0);
+      const double qq = items * cada * z * kF / M;
+      EXPECT_TRUE(Reproduce(q, qq)) << e << s;
+      EXPECT_NEAR(Minutos(s, b), qq / i / 60, 0.51) << e << s;
+      break;
+    }
+    case 10: {
+      const double vol = Uno(e, "& mL");
+      const double c0 = Uno(e, "& mol/L");
+      const double depositado = i * t / kF / z;
+      EXPECT_TRUE(Reproduce(Masa(s), depositado * M)) << e << s;
+      const double final = NumerosAntesDe(s, "& mol/L").at(0);
+      EXPECT_TRUE(Reproduce(final, c0 - depositado / vol * 1000)) << e << s;
+      EXPECT_GT(final, 0);
+      EXPECT_LE(depositado, 2);
+      break;
+    }
+    default: {  // 11
+      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), i * t * M / (z * kF))) << e << s;
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+void ComprobarTexto(const Problema& p) {
+  EXPECT_TRUE(p.textosOK);
+  ASSERT_FALSE(p.enunciado.empty());
+  ASSERT_FALSE(p.solucion.empty());
+  EXPECT_EQ(FallosMarkup(p.enunciado), "") << p.enunciado;
+  EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
+  EXPECT_EQ(p.solucion.rfind("&SP=10:", 0), 0u) << p.solucion;
+  EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
+  EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
+  EXPECT_EQ(p.enunciado.find("?."), std::string::npos);
+}
+
+struct Caso {
+  int tipo, formas, semillas;
+};
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << "type " << c.tipo;
+}
+
+class Soak : public cep_test::CepTest, public ::testing::WithParamInterface<Caso> {};
+
+TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
+  const Caso c = GetParam();
+  for (int semilla = 1; semilla <= c.semillas; ++semilla) {
+    const int variante = semilla * 37 % 10000;
+    const int apartados = semilla % 30;  // every item count, and the clamped ones
+    SCOPED_TRACE("seed " + std::to_string(semilla) + " NumVariante " + std::to_string(variante));
+    const Problema p = Generar(c.tipo, variante, static_cast<uint64_t>(semilla) * 7919, apartados);
+    ComprobarTexto(p);
+    const int v = variante % c.formas + 1;
+    switch (c.tipo) {
+      case 1:
+        NumerosOxidacion(p, v);
+        break;
+      case 2:
+      case 3:
+      case 4:
+        Lista(p, c.tipo, apartados);
+        break;
+      case 5:
+        Estequiometria(p, v);
+        break;
+      case 6:
+        Valoracion(p, v);
+        break;
+      case 7:
+        Pila(p);
+        break;
+      default:
+        Electrolisis(p, v);
+        break;
+    }
+    if (::testing::Test::HasFailure()) break;  // one failing seed tells enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTypes, Soak,
+                         ::testing::Values(Caso{1, 5, 2000}, Caso{2, 1, 1000}, Caso{3, 1, 1000},
+                                           Caso{4, 1, 1000}, Caso{5, 6, 3000}, Caso{6, 4, 2000},
+                                           Caso{7, 3, 2000}, Caso{8, 11, 5500}),
+                         [](const auto& info) { return "type" + std::to_string(info.param.tipo); });
+
+}  // namespace

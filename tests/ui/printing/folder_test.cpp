@@ -1,0 +1,394 @@
+// The folder chooser, File > Print folder and the per-student collections.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <set>
+
+#include "core/module_registry.h"
+#include "core/problem_regen.h"
+#include "core/student_list.h"
+#include "generators/registry.h"
+#include "platform/cp1252.h"
+#include "platform/random_stream.h"
+#include "tests/ui/printing/print_fixture.h"
+#include "ui/printing/folder_print.h"
+#include "ui/printing/form_busca_carpeta.h"
+#include "ui/printing/form_multi_col_per.h"
+#include "ui/printing/per_student_command.h"
+
+namespace {
+
+std::vector<std::string> Names(const QListWidget& list) {
+  std::vector<std::string> names;
+  for (int i = 0; i < list.count(); ++i) names.push_back(FromQString(list.item(i)->text()));
+  return names;
+}
+
+class FolderTest : public PrintTest {
+ protected:
+  void SetUp() override {
+    PrintTest::SetUp();
+    program_.Write("lang/ENG_WIN_SEF.lmo",
+                   *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_SEF.lmo"));
+    IdiomaSEF() = TablaIdioma("SEF");
+    Resultados() = ResultadosDialogo{};
+    PorAlumno() = ColeccionesPorAlumno{};
+  }
+  // The print dialog's answer: every file, every page, to a PDF file.
+  std::function<void()> AcceptAllTo(const std::filesystem::path& pdf) {
+    return [pdf] {
+      AjustesImpresion& a = Impresion();
+      a.Impresora = DestinoImpresion{true, {}, pdf};
+      a.PaginasAImprimir = CalcularPaginas(EleccionPaginas::Todas, "", 1, 500).paginas;
+      a.NumCopias = 1;
+      a.Intercalar = true;
+      for (int i = 1; i <= a.NumArchivosCarpeta; ++i)
+        a.ArchivosElegidos[static_cast<size_t>(i)] = true;
+      a.ImpresionAceptada = true;
+    };
+  }
+};
+
+TEST_F(FolderTest, EveryKeyOfTheChooserHasAnEnglishText) {
+  for (const char* key : {"Open_WKS_folder", "Select_place_New_Folder", "New_folder", "No_WS_files",
+                          "Drive_and_folders", "Files", "Folder_hasnot_COL"})
+    EXPECT_NE(IdiomaSEF().GetL_win(key), "") << key;
+}
+
+TEST_F(FolderTest, ChooserListsTheCollectionsAndAcceptsOnlyAFolderWithOne) {
+  Load();
+  const std::filesystem::path folder = work_.path() / "saved";
+  for (const char* name : {"b.col", "A.COL", "c.col", "notes.txt", ".hidden.col", "d.col.bak"})
+    work_.Write(std::string("saved/") + name, "x");
+  std::filesystem::create_directories(folder / "folder.col");
+  std::filesystem::create_directories(work_.path() / "empty");
+
+  Resultados().CarpetaAceptada = true;  // left over from an earlier showing
+  FormBuscaCarpeta chooser(window_.get());
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  chooser.PonerRuta(work_.path() / "empty");
+  EXPECT_EQ(FromQString(chooser.Label6().text()), "No collection files");
+  chooser.CmdOK_Click();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("no collection files"), std::string::npos);
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  EXPECT_EQ(Impresion().NumArchivosCarpeta, 0);
+
+  chooser.PonerRuta(folder);
+  EXPECT_EQ(Names(chooser.List1()), (std::vector<std::string>{"A.COL", "b.col", "c.col"}));
+  EXPECT_EQ(FromQString(chooser.Label6().text()), "3 Collection files");
+  chooser.CmdOK_Click();
+  const AjustesImpresion& a = Impresion();
+  EXPECT_TRUE(Resultados().CarpetaAceptada);
+  EXPECT_EQ(a.CarpetaColecciones, folder);
+  ASSERT_EQ(a.NumArchivosCarpeta, 3);
+  EXPECT_EQ(a.ArchivosCarpeta[1], "A.COL");
+  EXPECT_EQ(a.ArchivosCarpeta[3], "c.col");
+  EXPECT_EQ(a.ArchivosCarpeta[4], "");
+  EXPECT_EQ(Stored("Colfolder", "path"), folder.string());
+
+  // The next opening starts in that folder, and Cancel is not taken for OK.
+  FormBuscaCarpeta again(window_.get());
+  EXPECT_EQ(again.Ruta(), folder);
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  again.CmdCancel_Click();
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  EXPECT_EQ(a.NumArchivosCarpeta, 0);
+  EXPECT_EQ(a.CarpetaColecciones, folder);
+}
+
+TEST_F(FolderTest, ChooserForANewFolderRefusesAParentThatHasOneOfThatName) {
+  Load();
+  Resultados().ModoBuscaCarpeta = 1;
+  Resultados().NombreCarpetaNueva = "20260107-090503";
+  work_.Write("taken/20260107-090503", "a file in the way");
+  std::filesystem::create_directories(work_.path() / "free");
+  FormBuscaCarpeta chooser(window_.get());
+  EXPECT_EQ(FromQString(chooser.windowTitle()),
+            "Choose where to create the new folder 20260107-090503");
+  EXPECT_TRUE(chooser.List1().isHidden());
+  chooser.PonerRuta(work_.path() / "taken");
+  chooser.CmdOK_Click();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, Comunes().TxtTargetFolderAlreadyExits);
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+
+  chooser.PonerRuta(work_.path() / "free");
+  EXPECT_EQ(PathOf(chooser.Label2().text()), work_.path() / "free" / "20260107-090503");
+  chooser.CmdOK_Click();
+  EXPECT_TRUE(Resultados().CarpetaAceptada);
+  EXPECT_EQ(Impresion().CarpetaColecciones, work_.path() / "free");
+  EXPECT_EQ(Impresion().NumArchivosCarpeta, 0);
+}
+
+// Three good collections and a broken file: the three print in one job, in
+// name order, the broken one is skipped without stopping the run and named
+// in the summary, and the last printed collection stays open.
+TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
+  FormMain& w = Shown();
+  ComandoImprimirCarpeta command(w);
+  w.imprimir_carpeta = [&] { command.Ejecutar(); };
+  const std::filesystem::path folder = work_.path() / "class";
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"A.col", "C.col", "D.col"}) {
+    const auto written = PagedCollection(2, name);
+    std::filesystem::rename(written, folder / name);
+  }
+  work_.Write("class/B.col", "#CABECERA) this is not a whole collection");
+  command.mostrar_buscador = [&] {
+    FormBuscaCarpeta chooser(&w);
+    chooser.PonerRuta(folder);
+    chooser.CmdOK_Click();
+  };
+  const auto pdf = work_.path() / "class.pdf";
+  command.mostrar_dialogo = AcceptAllTo(pdf);
+  std::vector<std::string> sheets;
+  command.tras_hoja = [&](const std::string& file, int32_t page) {
+    sheets.push_back(file + ":" + std::to_string(page));
+  };
+  w.Menus().mnu_File_Print_folder->trigger();
+
+  EXPECT_EQ(sheets, (std::vector<std::string>{"A.col:1", "A.col:2", "C.col:1", "C.col:2", "D.col:1",
+                                              "D.col:2"}));
+  EXPECT_EQ(PdfPageWords(pdf, work_.path(), 2), "1 2 1 2 1 2");
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& summary = messages_->shown[0].text;
+  EXPECT_NE(summary.find("Collections printed: 3"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("B.col"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(Coleccion().ArchivoColeccion, folder / "D.col");
+  EXPECT_FALSE(Coleccion().AppOcupada);
+  EXPECT_EQ(Impresion().NumArchivosCarpeta, 0);
+  EXPECT_EQ(w.UltimaCarpeta(), folder);
+}
+
+class PerStudentTest : public FolderTest {
+ protected:
+  void SetUp() override {
+    FolderTest::SetUp();
+    // The generators read their texts from the program's language files.
+    for (const auto& e :
+         std::filesystem::directory_iterator(testing_support::SourceFolder() / "lang"))
+      program_.Write("lang/" + e.path().filename().string(), *files::ReadWholeFile(e.path()));
+    OlvidarModulosRegistrados();
+    RegistrarModulosGeneradores();
+    SharedRandom().UseFixedSeed(32);
+  }
+  void TearDown() override {
+    SharedRandom().UseClock();
+    OlvidarModulosRegistrados();
+    FolderTest::TearDown();
+  }
+  // A saved collection of three kinetics problems, open in the window.
+  FormMain& WithKinetics() {
+    FormMain& w = Shown();
+    EstadoColeccion& c = Coleccion();
+    c.Cabecera = TCabecera{};
+    c.Cabecera.Titulo = "Kinetics";
+    c.Cabecera.PosTi1 = "Group 4B";
+    c.Cabecera.PosSol = 3;
+    c.Cabecera.NProb = 3;
+    for (int i = 1; i <= 3; ++i) {
+      TProblema& p = c.Problema(i);
+      p.Modulo = "ANEU_QUIM_CEP";
+      p.NumTipo = 1;
+      p.OpcionA = 1;
+      p.OpcionB = 1;
+      p.NumVariante = static_cast<int32_t>(100 * i);
+      RegenerarProblema(p, i, false);
+      EXPECT_EQ(p.Enunciado.find("<"), std::string::npos) << p.Enunciado;
+    }
+    c.ArchivoColeccion = work_.path() / "Kinetics.col";
+    EXPECT_TRUE(GuardarColeccion());
+    EXPECT_TRUE(AbrirColeccion(c.ArchivoColeccion));
+    return w;
+  }
+};
+
+TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
+  FormMain& w = WithKinetics();
+  const std::string long_name(300, 'L');
+  // A UTF-8 class list with blank lines, markup characters, the same name
+  // twice and a 300-character name.
+  std::vector<std::string> typed = {"Jos\xC3\xA9 N\xC3\xBA\xC3\xB1\x65z",
+                                    "Zo\xC3\xAB M\xC3\xBCller",
+                                    "Ana_Mar\xC3\xAD"
+                                    "a & Co",
+                                    "R#1^2",
+                                    long_name,
+                                    "Twin",
+                                    "Twin"};
+  for (int i = typed.size(); i < 30; ++i) typed.push_back("Student " + std::to_string(i + 1));
+  std::string list = "\r\n";
+  for (const std::string& n : typed) list += "  " + n + " \r\n\r\n";
+  const auto list_file = work_.Write("class list.txt", list);
+  Put("Alumnos", "ListFile", list_file.string());
+
+  // Unsaved edits of the open collection must survive the run.
+  EstadoColeccion& c = Coleccion();
+  c.Cabecera.Titulo = "Kinetics, edited";
+  c.HayCambios = true;
+  const std::string second = c.Problema(2).Enunciado;
+  const std::string first = c.Problema(1).Enunciado;
+  messages_->answers = {MsgAnswer::No};  // do not save first
+
+  ComandoPorAlumno command(w);
+  Impresion().CarpetaColecciones = work_.path();
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    EXPECT_EQ(PathOf(dialog.LblALUMFILE().text()), list_file);
+    dialog.List1().item(1)->setSelected(false);  // problem 2 stays as it is
+    dialog.CmdOK_Click();
+  };
+  bool print_offered = false;
+  command.mostrar_dialogo = [&] { print_offered = true; };
+  command.Ejecutar();
+
+  ASSERT_TRUE(print_offered);
+  const std::filesystem::path folder = work_.path() / Resultados().NombreCarpetaNueva;
+  std::vector<std::string> files = ListarColecciones(folder);
+  ASSERT_EQ(files.size(), 30u) << messages_->shown.back().text;
+  EXPECT_TRUE(command.no_escritos.empty());
+  std::set<std::string> headers, statements1, statements3;
+  for (const std::string& f : files) {
+    const auto read = LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, f)));
+    ASSERT_TRUE(read.Coleccion) << f;
+    const TCabecera& h = read.Coleccion->Cabecera;
+    EXPECT_EQ(h.PosTi1, "Group 4B");
+    headers.insert(h.PosTi2);
+    statements1.insert(read.Coleccion->Problemas[0].Enunciado);
+    EXPECT_EQ(read.Coleccion->Problemas[1].Enunciado, second) << f;
+    statements3.insert(read.Coleccion->Problemas[2].Enunciado);
+  }
+  // Every name as typed (accents in Windows-1252, markup escaped), and the
+  // two students of one name both have a file.
+  for (const std::string& n : typed)
+    EXPECT_EQ(headers.count(LineaAlumno("Student: ", cp1252::FromUtf8(n))), 1u) << n;
+  EXPECT_EQ(headers.size(), 29u);
+  EXPECT_EQ(statements1.size(), 30u);
+  EXPECT_EQ(statements3.size(), 30u);
+  EXPECT_NE(std::find(files.begin(), files.end(), "Jos\xE9 N\xFA\xF1\x65z.col"), files.end());
+  EXPECT_NE(std::find(files.begin(), files.end(), "Twin.col"), files.end());
+
+  // The open collection as it was, unsaved edits included.
+  EXPECT_EQ(c.Cabecera.Titulo, "Kinetics, edited");
+  EXPECT_TRUE(c.HayCambios);
+  EXPECT_EQ(c.Cabecera.PosTi2, "");
+  EXPECT_EQ(c.Problema(1).Enunciado, first);
+  EXPECT_EQ(c.ArchivoColeccion, work_.path() / "Kinetics.col");
+  EXPECT_GT(c.NumBloques, 0);
+  EXPECT_EQ(Impresion().CarpetaColecciones, work_.path());
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find("Collections written for the students: 30"), std::string::npos) << summary;
+}
+
+TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
+  FormMain& w = WithKinetics();
+  const auto list_file = work_.Write("two.txt", "Ana\nLuis\n");
+  Put("Alumnos", "ListFile", list_file.string());
+  ComandoPorAlumno command(w);
+  Impresion().CarpetaColecciones = work_.path();
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    dialog.CmdOK_Click();
+  };
+  const auto pdf = work_.path() / "two.pdf";
+  command.mostrar_dialogo = AcceptAllTo(pdf);
+  command.Ejecutar();
+  const auto pages = PdfPageTexts(pdf, work_.path());
+  ASSERT_FALSE(pages.empty());
+  EXPECT_NE(pages.front().find("Student: Ana"), std::string::npos) << pages.front();
+  EXPECT_NE(pages.back().find("Student: Luis"), std::string::npos);
+  EXPECT_EQ(Coleccion().ArchivoColeccion, work_.path() / "Kinetics.col");
+  EXPECT_FALSE(Coleccion().HayCambios);
+
+  // The same folder name again: refused, nothing written.
+  messages_->shown.clear();
+  const std::string taken = Resultados().NombreCarpetaNueva;
+  command.mostrar_dialogo_alumnos = [&] {
+    Resultados().NombreCarpetaNueva = taken;
+    Resultados().CarpetaAceptada = true;
+  };
+  command.Ejecutar();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text.rfind(Comunes().TxtTargetFolderAlreadyExits, 0), 0u);
+  EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 2u);
+}
+
+TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange) {
+  FormMain& w = WithKinetics();
+  Impresion().CarpetaColecciones.clear();
+  FormMultiColPer dialog(&w);
+  EXPECT_EQ(PathOf(dialog.LblFOLDER().text()).parent_path(), CarpetaDocumentos());
+  EXPECT_EQ(dialog.List1().count(), 3);
+  EXPECT_EQ(dialog.List1().selectedItems().size(), 3);
+  EXPECT_FALSE(dialog.CrearHabilitado());  // no class list yet
+  dialog.CmdOK_Click();
+  EXPECT_EQ(messages_->shown.back().text, IdiomaPRI().GetL_win("Error_NoStudentsFile"));
+
+  dialog.LblALUMFILE().setText(
+      QString::fromStdString(work_.Write("blank.txt", "  \r\n\r\n").string()));
+  dialog.Timer1_Timer();
+  EXPECT_TRUE(dialog.CrearHabilitado());
+  dialog.CmdOK_Click();
+  EXPECT_EQ(messages_->shown.back().text, IdiomaPRI().GetL_win("Error_InvalidStudentsFile"));
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+
+  std::string many;
+  for (int i = 0; i < 102; ++i) many += "S" + std::to_string(i) + "\n";
+  dialog.LblALUMFILE().setText(QString::fromStdString(work_.Write("many.txt", many).string()));
+  messages_->answers = {MsgAnswer::No};
+  dialog.CmdOK_Click();
+  EXPECT_EQ(messages_->shown.back().buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  EXPECT_TRUE(PorAlumno().ListaAlumnos.empty());
+
+  // A Change whose new folder would already exist keeps the target shown.
+  const QString before = dialog.LblFOLDER().text();
+  std::filesystem::create_directories(work_.path() / Resultados().NombreCarpetaNueva);
+  dialog.mostrar_buscador = [&] {
+    Impresion().CarpetaColecciones = work_.path();
+    Resultados().CarpetaAceptada = true;
+  };
+  dialog.Command2_Click();
+  EXPECT_EQ(dialog.LblFOLDER().text(), before);
+  EXPECT_EQ(Impresion().CarpetaColecciones, CarpetaDocumentos());
+  EXPECT_FALSE(Resultados().CarpetaAceptada);
+  dialog.CmdCancel_Click();
+  EXPECT_EQ(Stored("Alumnos", "ListFile"), (work_.path() / "many.txt").string());
+}
+
+}  // namespace
+
+namespace {
+
+// Files that cannot be written are listed at the end; the run neither stops
+// nor asks for another name.
+TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
+  FormMain& w = WithKinetics();
+  Coleccion().Problema(2).Enunciado += "#IMG('nowhere.png', 100, 100#IMG)";
+  Coleccion().HayCambios = true;
+  messages_->answers = {MsgAnswer::No};
+  Put("Alumnos", "ListFile", work_.Write("two.txt", "Ana\r\nLuis").string());
+  ComandoPorAlumno command(w);
+  Impresion().CarpetaColecciones = work_.path();
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    dialog.Cmd_SEL_Click(1);  // no problem gets new data
+    dialog.CmdOK_Click();
+  };
+  bool print_offered = false;
+  command.mostrar_dialogo = [&] { print_offered = true; };
+  command.Ejecutar();
+
+  EXPECT_FALSE(print_offered);
+  EXPECT_TRUE(dialogs_.asked.empty());
+  ASSERT_EQ(command.no_escritos.size(), 2u);
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find("Ana (Missing picture: nowhere.png)"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Luis"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown.back().icon, MsgIcon::Exclamation);
+  EXPECT_TRUE(Coleccion().HayCambios);
+}
+
+}  // namespace

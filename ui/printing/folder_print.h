@@ -1,0 +1,59 @@
+#pragma once
+// File > Print folder: the save question, the folder chooser, the print
+// dialog in folder mode, then every chosen collection of the folder opened
+// in turn and its chosen pages printed, all in one print job. A file that
+// cannot be read as a collection is skipped (no message in the middle of
+// the run) and named in the summary shown at the end. The last printed
+// collection stays open.
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/printing/print_job.h"
+
+class FormMain;
+class QProgressDialog;
+
+// What a folder print did: the files printed and those skipped, by name.
+struct ResultadoCarpeta {
+  std::vector<std::string> impresas;
+  std::vector<std::string> fallidas;
+  bool fallo_impresora = false;  // the printer failed: the run stopped there
+};
+
+class ComandoImprimirCarpeta {
+ public:
+  explicit ComandoImprimirCarpeta(FormMain& ventana);
+  ~ComandoImprimirCarpeta();
+
+  // mnu_File_Print_folder_Click.
+  void Ejecutar();
+  // Prints the chosen files of Impresion()'s folder; nothing unless the
+  // print dialog was accepted with at least one file.
+  ResultadoCarpeta ImprimirCarpeta();
+  bool EnCurso() const { return en_curso_; }
+
+  // Replaceable for tests: the folder chooser and the print dialog (shown
+  // modally, results in Resultados() and Impresion()), and the print job.
+  std::function<void()> mostrar_buscador;
+  std::function<void()> mostrar_dialogo;
+  std::function<std::unique_ptr<TrabajoImpresion>(const DestinoImpresion&, const std::string&)>
+      crear_trabajo = CrearTrabajoImpresion;
+  // Called after every printed sheet with the file's name and the page.
+  std::function<void(const std::string& archivo, int32_t pagina)> tras_hoja;
+
+ private:
+  FormMain& ventana_;
+  QPointer<QProgressDialog> progreso_;
+  bool en_curso_ = false;
+};
+
+// The summary of a folder print (Windows-1252): how many and which files
+// printed, which did not, and a printer failure.
+std::string ResumenCarpeta(const ResultadoCarpeta& r);
+
+// The print dialog in folder mode over Impresion()'s folder.
+void MostrarDialogoCarpeta(FormMain& ventana);
