@@ -144,7 +144,7 @@ std::string FileSettingsStore::Get(std::string_view app, std::string_view sectio
   return std::string(fallback);
 }
 
-void FileSettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
+bool FileSettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
                              std::string_view value) {
   const auto path = FileOf(app);
   Document doc = Parse(files::ReadWholeFile(path).value_or(std::string()));
@@ -163,7 +163,7 @@ void FileSettingsStore::Save(std::string_view app, std::string_view section, std
   }
   if (!found) s->entries.push_back({std::string(key), std::string(value)});
   files::CreateFolder(folder_);
-  files::WriteFileAtomic(path, Serialize(doc));
+  return files::WriteFileAtomic(path, Serialize(doc));
 }
 
 void FileSettingsStore::Delete(std::string_view app, std::string_view section,
@@ -188,9 +188,10 @@ std::string MemorySettingsStore::Get(std::string_view app, std::string_view sect
   return it == values_.end() ? std::string(fallback) : it->second;
 }
 
-void MemorySettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
+bool MemorySettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
                                std::string_view value) {
   values_[{std::string(app), cp1252::ToUpper(section), cp1252::ToUpper(key)}] = std::string(value);
+  return true;
 }
 
 void MemorySettingsStore::Delete(std::string_view app, std::string_view section,

@@ -15,7 +15,8 @@ class SettingsStore {
   // The stored text, or `fallback` when there is none.
   virtual std::string Get(std::string_view app, std::string_view section, std::string_view key,
                           std::string_view fallback = {}) = 0;
-  virtual void Save(std::string_view app, std::string_view section, std::string_view key,
+  // False when the value could not be written (the store is then as it was).
+  virtual bool Save(std::string_view app, std::string_view section, std::string_view key,
                     std::string_view value) = 0;
   // Deletes one key, or the whole section when `key` is empty.
   virtual void Delete(std::string_view app, std::string_view section,
@@ -32,7 +33,7 @@ class FileSettingsStore : public SettingsStore {
   explicit FileSettingsStore(std::filesystem::path folder);
   std::string Get(std::string_view app, std::string_view section, std::string_view key,
                   std::string_view fallback = {}) override;
-  void Save(std::string_view app, std::string_view section, std::string_view key,
+  bool Save(std::string_view app, std::string_view section, std::string_view key,
             std::string_view value) override;
   void Delete(std::string_view app, std::string_view section, std::string_view key = {}) override;
 
@@ -49,7 +50,7 @@ class MemorySettingsStore : public SettingsStore {
  public:
   std::string Get(std::string_view app, std::string_view section, std::string_view key,
                   std::string_view fallback = {}) override;
-  void Save(std::string_view app, std::string_view section, std::string_view key,
+  bool Save(std::string_view app, std::string_view section, std::string_view key,
             std::string_view value) override;
   void Delete(std::string_view app, std::string_view section, std::string_view key = {}) override;
 

@@ -27,6 +27,17 @@ TEST(SettingsStore, KeysAndSectionsIgnoreCase) {
   EXPECT_EQ(store.FileOf(kApp).filename(), std::string(kApp) + ".ini");
 }
 
+// A store whose folder cannot be made (a file stands in its place) says so.
+TEST(SettingsStore, AWriteThatFailsIsReported) {
+  TempFolder dir;
+  const auto blocked = dir.Write("blocked", "a file, not a folder");
+  FileSettingsStore store(blocked / "settings");
+  EXPECT_FALSE(store.Save(kApp, "SEPA", "DEC", ","));
+  EXPECT_EQ(store.Get(kApp, "SEPA", "DEC", "none"), "none");
+  FileSettingsStore good(dir.path());
+  EXPECT_TRUE(good.Save(kApp, "SEPA", "DEC", ","));
+}
+
 TEST(SettingsStore, AnyTextSurvivesStoring) {
   TempFolder dir;
   FileSettingsStore store(dir.path());

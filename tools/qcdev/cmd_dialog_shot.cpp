@@ -1,6 +1,8 @@
-// qcdev dialog-shot OUT.png startup|splash|about|notice [--ratio R]:
-// a picture of one of the start-up windows as the program shows it (with
-// a throwaway settings store; the notice offers a made-up version 9.9.9).
+// qcdev dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]:
+// a picture of one of the start-up windows, or of the options window on
+// its page NN (program settings, or the properties of a made-up open
+// collection), as the program shows it (with a throwaway settings store;
+// the notice offers a made-up version 9.9.9).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -9,14 +11,20 @@
 #include <memory>
 
 #include <unistd.h>
+#include <QListWidget>
+
+#include "core/collection_state.h"
 #include "core/common_texts.h"
+#include "core/educational_system.h"
 #include "core/program_state.h"
 #include "core/startup.h"
 #include "core/update_answer.h"
+#include "engine/notation.h"
 #include "platform/services.h"
 #include "tools/qcdev/commands.h"
 #include "ui/main/main_state.h"
 #include "ui/main/main_texts.h"
+#include "ui/options/frm_setup.h"
 #include "ui/startup/form_aviso_version.h"
 #include "ui/startup/form_ini_opt.h"
 #include "ui/startup/form_splash.h"
@@ -41,6 +49,8 @@ int RunDialogShot(const Args& arguments) {
 
   std::unique_ptr<QWidget> window;
   const std::string& which = args[1];
+  AlmacenOpciones almacen(&settings, Programa().TituloApp);
+  bool shown_by_page = false;
   if (which == "startup") {
     window = std::make_unique<FormIniOpt>();
   } else if (which == "splash" || which == "about") {
@@ -52,8 +62,38 @@ int RunDialogShot(const Args& arguments) {
     Arranque() = {true, "https://quillomar.tembrolux.example/download/quillomar-9.9.9.deb",
                   "9.9.9"};
     window = std::make_unique<FormAvisoVersion>();
+  } else if (which.rfind("options:", 0) == 0 || which.rfind("properties:", 0) == 0) {
+    LeerTextosComunes(Comunes());
+    ListarSistemasEducativos();
+    const bool programa = which[0] == 'o';
+    const int pagina = std::atoi(which.substr(which.find(':') + 1).c_str());
+    TCabecera& cab = Coleccion().Cabecera;
+    if (!programa) {
+      cab.NProb = 12;
+      cab.Titulo = "Reaction rates";
+      cab.PreTit = "Riverside High School";
+      cab.PosTi1 = "Chemistry, year 12";
+      cab.PosNumPag = 11;
+      cab.PosSol = 1;
+      cab.ColResPro = ColoresResalte()[2];
+    }
+    ContextoOpciones ctx;
+    ctx.cabecera = &cab;
+    ctx.notacion = &Notacion();
+    ctx.sysedu = &SistemaEducativo();
+    ctx.ver_botones_edicion = &VentanaMain().VerBotonesEdicion;
+    ctx.mostrar_ventana_inicio = &VentanaMain().MostrarVentanaInicio;
+    auto setup = std::make_unique<FrmSetup>(programa, !programa, ctx, almacen);
+    for (int i = 0; i < setup->List1().count(); ++i)
+      if (setup->List1().item(i)->data(Qt::UserRole).toInt() == pagina)
+        setup->List1().setCurrentRow(i), shown_by_page = true;
+    if (!shown_by_page) {
+      std::cerr << "qcdev dialog-shot: page " << pagina << " is not listed in this mode\n";
+      return 2;
+    }
+    window = std::move(setup);
   } else {
-    std::cerr << "qcdev dialog-shot: startup, splash, about or notice\n";
+    std::cerr << "qcdev dialog-shot: startup, splash, about, notice, options:NN or properties:NN\n";
     return 2;
   }
   window->show();

@@ -21,7 +21,7 @@ const std::vector<Subcommand>& Subcommands() {
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "MODULE:TYPE:AMOUNT[:ITEMS] ...",
        RunCollection},
-      {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice [--ratio R]", RunDialogShot},
+      {"dialog-shot", "dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]", RunDialogShot},
       {"window-shot",
        "window-shot OUT.png [FILE.col] [--zoom width|50|75|100|150|200] [--page N] [--down N] "
        "[--hover I] [--press I] [--size WxH] [--ratio R] [--edit-buttons] "

@@ -27,11 +27,7 @@ constexpr MandoPorVenir kMandosPorVenir[] = {
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolDespPro; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolJuntasFinal; }, nullptr},
     {[](MenusPrincipales& m) { return m.mnu_COLEC_SolPagAparte; }, nullptr},
-    // The options window: the collection's properties and the program's.
-    {[](MenusPrincipales& m) { return m.mnu_COLEC_Prop; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_setup_Colecc; }, nullptr},
-    {[](MenusPrincipales& m) { return m.cmnu_Edicion_COLEC_Prop; }, nullptr},
-    {[](MenusPrincipales& m) { return m.mnu_setup_App; }, nullptr},
+    // The educational-system menu.
     {[](MenusPrincipales& m) { return m.mnu_setup_SYSEDU->menuAction(); }, nullptr},
     // The manual and the web pages.
     {[](MenusPrincipales& m) { return m.mnu_Help_Manual; }, nullptr},

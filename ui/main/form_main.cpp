@@ -94,6 +94,11 @@ void FormMain::ConectarMenus() {
   }
   connect(m.mnu_File_Exit, &QAction::triggered, this, [this] { mnu_File_Exit_Click(); });
   connect(m.mnu_setup_BotEdic, &QAction::triggered, this, [this] { mnu_setup_BotEdic_Click(); });
+  connect(m.mnu_COLEC_Prop, &QAction::triggered, this, [this] { mnu_COLEC_Prop_Click(); });
+  connect(m.mnu_setup_Colecc, &QAction::triggered, this, [this] {
+    if (!Coleccion().AppOcupada) mnu_COLEC_Prop_Click();
+  });
+  connect(m.mnu_setup_App, &QAction::triggered, this, [this] { mnu_setup_App_Click(); });
   connect(m.mnu_setup_WIN_INI, &QAction::triggered, this, [this] { mnu_setup_WIN_INI_Click(); });
   connect(m.mnu_Help_About, &QAction::triggered, this, [this] { mnu_Help_About_Click(); });
   connect(m.mnu_Help_update_now, &QAction::triggered, this,

@@ -19,6 +19,7 @@
 //   main_editing.cpp      Undo, Redo and the Edit menu's problem commands
 //   help_commands.cpp     the Help menu, the start-up window switch, the update notice
 //   main_printing.cpp     what the print commands do to the window
+//   main_options.cpp      the options window's two commands
 // and, beside the class: main_menus (the menus), main_texts (language file
 // and captions), main_settings (typed settings), page_area (the client
 // area, with page_box, page_bars, scroll_bar and page_placement), tool_bar,
@@ -199,6 +200,18 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Writes the check period (1, 7 or 30 days) and ticks its item.
   void mnu_Help_Upd_Set_Click(int dias);
   void TimerUPD_Timer();
+
+  // ---- The options window's commands (main_options.cpp) ----
+  // The open collection's properties: an undo point only when OK changed
+  // the collection, then its pages composed again.
+  void mnu_COLEC_Prop_Click();
+  // The program's settings; they never change the open collection's
+  // header, but its pages are composed again with the new notation.
+  void mnu_setup_App_Click();
+  // The options window, set by the program: shown modally in program mode
+  // (true) or for the open collection (false); answers whether it was
+  // left by OK. Both commands do nothing while it is not set.
+  std::function<bool(bool modo_programa)> opciones;
 
   // ---- What the print commands do to the window (main_printing.cpp) ----
   // Once a print command ran the start-up window is not shown any more.

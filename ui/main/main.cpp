@@ -8,6 +8,7 @@
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
+#include "ui/options/frm_setup.h"
 #include "ui/printing/print_command.h"
 #include "ui/startup/form_aviso_version.h"
 #include "ui/startup/form_ini_opt.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   ventana.aviso_version = [&ventana] { MostrarAvisoVersion(&ventana); };
   ventana.comprobar_actualizacion = [&actualizacion](bool forzar, auto fin) {
     actualizacion.ComprobarActualizacion(forzar, std::move(fin));
+  };
+  ventana.opciones = [&ventana](bool modo_programa) {
+    return AbrirOpciones(&ventana, modo_programa);
   };
   ventana.PonerAsistente([&ventana] { return MostrarAsistente(&ventana); });
   ventana.Form_Load(archivos);

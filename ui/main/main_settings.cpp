@@ -1,5 +1,6 @@
 #include "ui/main/main_settings.h"
 
+#include "core/option_settings.h"
 #include "core/program_state.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -19,10 +20,15 @@ void GuardarAjuste(const ClaveAjuste& ajuste, std::string_view valor) {
 namespace ajustes_main {
 namespace {
 
-constexpr ClaveAjuste kVentanaInicio{"INI_WIN", "SHOW"};
+// A setting that the options window writes too: named once, in its table.
+ClaveAjuste Clave(Ajuste a) {
+  return {Definicion(a).seccion, Definicion(a).clave};
+}
+
+const ClaveAjuste kVentanaInicio = Clave(Ajuste::VentanaInicio);
 constexpr ClaveAjuste kPeriodo{"CheckUPDATE", "PERIOD"};
 constexpr ClaveAjuste kBotonesEdicion{"Ver", "EdicBotones"};
-constexpr ClaveAjuste kSysEdu{"SYSEDU", "cmbtext"};
+const ClaveAjuste kSysEdu = Clave(Ajuste::SysEdu);
 constexpr ClaveAjuste kUltimaCarpeta{"LastPath", "Path"};
 
 std::string NoVacio(std::string valor, const char* si_vacio) {
@@ -72,27 +78,28 @@ void GuardarUltimaCarpeta(const std::filesystem::path& carpeta) {
 }
 
 void LeerNotacion(AjustesNotacion& n, const DefectosNotacion& d) {
-  n.SeparadorDecimal = NoVacio(LeerAjuste({"SEPA", "DEC"}, d.separador_decimal), ".");
-  n.SeparadorLista = NoVacio(LeerAjuste({"SEPA", "LIS"}, d.separador_lista), ",");
-  const bool corchetes = LeerAjuste({"INTERV", "LEFT_OPEN"}, "(") == "]";
+  n.SeparadorDecimal =
+      NoVacio(LeerAjuste(Clave(Ajuste::SeparadorDecimal), d.separador_decimal), ".");
+  n.SeparadorLista = NoVacio(LeerAjuste(Clave(Ajuste::SeparadorLista), d.separador_lista), ",");
+  const bool corchetes = LeerAjuste(Clave(Ajuste::IntervaloIzq), "(") == "]";
   n.IntervaloAbiertoIzq = corchetes ? "]" : "(";
   n.IntervaloAbiertoDer = corchetes ? "[" : ")";
-  n.SimboloDesvTipica = NoVacio(LeerAjuste({"STAT", "StDesv"}, "&sigma"), "&sigma");
-  n.SimboloFrecAbsoluta = NoVacio(LeerAjuste({"STAT", "Abfreq"}, "n"), "n");
-  n.NotacionCientifica = NoVacio(LeerAjuste({"SCIENT", "NOTAT"}, "×10"), "×10");
-  n.SignoProducto = NoVacio(LeerAjuste({"PRODUCTO", "PRIMARY"}, "×"), "×");
-  n.SignoDivision = NoVacio(LeerAjuste({"DIVISION", "PRIMARY"}, "÷"), "÷");
-  n.MonedaSimbolo = LeerAjuste({"CURRENCY", "SYMBOL"}, d.moneda_simbolo);
-  n.MonedaSingular = LeerAjuste({"CURRENCY", "NOMSIN"}, d.moneda_singular);
-  n.MonedaPlural = LeerAjuste({"CURRENCY", "NOMPLU"}, d.moneda_plural);
-  n.EspejoPosObj = Numero({"OPT_GEO_ESP", "POS_OBJ"}, d.espejo_obj);
-  n.EspejoPosImg = Numero({"OPT_GEO_ESP", "POS_IMG"}, d.espejo_img);
-  n.EspejoPosFoc = Numero({"OPT_GEO_ESP", "POS_FOC"}, d.espejo_foc);
-  n.EspejoPosRad = Numero({"OPT_GEO_ESP", "POS_RAD"}, d.espejo_rad);
-  n.LentePosObj = Numero({"OPT_GEO_LEN", "POS_OBJ"}, d.lente_obj);
-  n.LentePosImg = Numero({"OPT_GEO_LEN", "POS_IMG"}, d.lente_img);
-  n.LentePosFoc = Numero({"OPT_GEO_LEN", "POS_FOC"}, d.lente_foc);
-  n.LentePosRad = Numero({"OPT_GEO_LEN", "POS_RAD"}, d.lente_rad);
+  n.SimboloDesvTipica = NoVacio(LeerAjuste(Clave(Ajuste::DesvTipica), "&sigma"), "&sigma");
+  n.SimboloFrecAbsoluta = NoVacio(LeerAjuste(Clave(Ajuste::FrecAbsoluta), "n"), "n");
+  n.NotacionCientifica = NoVacio(LeerAjuste(Clave(Ajuste::NotacionCientifica), "×10"), "×10");
+  n.SignoProducto = NoVacio(LeerAjuste(Clave(Ajuste::SignoProducto), "×"), "×");
+  n.SignoDivision = NoVacio(LeerAjuste(Clave(Ajuste::SignoDivision), "÷"), "÷");
+  n.MonedaSimbolo = LeerAjuste(Clave(Ajuste::MonedaSimbolo), d.moneda_simbolo);
+  n.MonedaSingular = LeerAjuste(Clave(Ajuste::MonedaSingular), d.moneda_singular);
+  n.MonedaPlural = LeerAjuste(Clave(Ajuste::MonedaPlural), d.moneda_plural);
+  n.EspejoPosObj = Numero(Clave(Ajuste::EspejoObj), d.espejo_obj);
+  n.EspejoPosImg = Numero(Clave(Ajuste::EspejoImg), d.espejo_img);
+  n.EspejoPosFoc = Numero(Clave(Ajuste::EspejoFoc), d.espejo_foc);
+  n.EspejoPosRad = Numero(Clave(Ajuste::EspejoRad), d.espejo_rad);
+  n.LentePosObj = Numero(Clave(Ajuste::LenteObj), d.lente_obj);
+  n.LentePosImg = Numero(Clave(Ajuste::LenteImg), d.lente_img);
+  n.LentePosFoc = Numero(Clave(Ajuste::LenteFoc), d.lente_foc);
+  n.LentePosRad = Numero(Clave(Ajuste::LenteRad), d.lente_rad);
 }
 
 }  // namespace ajustes_main

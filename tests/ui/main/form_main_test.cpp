@@ -25,15 +25,15 @@ TEST_F(FormMainTest, CommandsStillToComeStayDisabled) {
   const auto expect_state = [&](const char* when) {
     for (const QAction* a :
          {m.mnu_Edicion_Cut, m.mnu_Edicion_Paste, m.cmnu_Edicion_Copy, m.mnu_COLEC_SinSol,
-          m.mnu_COLEC_Prop, m.mnu_setup_Colecc, m.cmnu_Edicion_COLEC_Prop, m.mnu_setup_App,
           m.mnu_setup_SYSEDU->menuAction(), m.mnu_Help_Manual, m.mnu_Help_WEB,
           m.mnu_Help_Contact}) {
       EXPECT_FALSE(a->isEnabled()) << when << ": " << Text(a);
     }
     for (const QAction* a :
          {m.mnu_File_New, m.mnu_File_Open, m.mnu_File_Print_folder, m.mnu_File_Exit,
-          m.mnu_setup_BotEdic, m.mnu_setup_WIN_INI, m.mnu_Help_update->menuAction(),
-          m.mnu_Help_About, m.mnu_setup_zoom->menuAction(), m.mnu_setup_zoom100}) {
+          m.mnu_setup_BotEdic, m.mnu_setup_WIN_INI, m.mnu_setup_App,
+          m.mnu_Help_update->menuAction(), m.mnu_Help_About, m.mnu_setup_zoom->menuAction(),
+          m.mnu_setup_zoom100}) {
       EXPECT_TRUE(a->isEnabled()) << when << ": " << Text(a);
     }
   };

@@ -34,8 +34,8 @@ TEST_F(StartupWindows, EachChoiceLeavesItsCommand) {
   const Case cases[] = {
       {4, "WIZARD:"},
       {3, "OPEN?:"},
-      {0, "OPEN:" + examples + "Chemical kinetics.col"},
-      {2, "OPEN:" + examples + "Kinetics and solubility review.col"},
+      {0, "OPEN:" + examples + "Gases and solutions.col"},
+      {2, "OPEN:" + examples + "Chemistry review.col"},
   };
   for (const Case& c : cases) {
     FormIniOpt w;
