@@ -4,6 +4,7 @@
 // ATEM_QUIM_FOR, and three organic-chemistry exercises of its own (topic
 // 870: isomerism, organic reactions, hybridisation of carbon).
 
+#include <string>
 #include <vector>
 
 #include "core/generator_module.h"
@@ -18,6 +19,19 @@ std::vector<RutinaGenerador> GeneradoresNomenclatura();
 // Types 11 to 13 of the topic module. Each describes its type in catalogue
 // mode; a generator not built yet writes no statement in generation mode.
 void ProblemaIsomeria();
+
+// The isomerism exercise of type 11 in generation mode: variant
+// (NumVariante mod 17) + 1.
+void IsomeriaOrganica();
+
+// The reaction exercise of type 12 in generation mode: items a, b, ... use
+// templates (NumVariante + i) mod 39 + 1.
+void ReaccionesOrganicas();
+
+// A two-part name (an anion part A and a cation part C) from a template
+// with "%A%", "%deA%", "%C%" and "%deC%".
+std::string AplicarPlantillaNombre(const std::string& a, const std::string& c,
+                                   const std::string& plantilla);
 void ProblemaReacciones();
 void ProblemaHibridacion();
 

@@ -136,11 +136,14 @@ TEST_F(Nomenclatura, UnusableAnswersFallBackToTheEnglishModule) {
   EXPECT_EQ(fin_test::ItemsEnunciado(e).size(), 5u);
   EXPECT_NE(s.find("&-I&+Be)&-B "), std::string::npos) << s;
 
-  // An organic type whose generator writes nothing yet ends with
-  // ATEM_QUIM_FOR's own statement.
+  // An organic nomenclature type comes from ATEM_QUIM_FOR; the organic
+  // chemistry types answer themselves.
+  EjecutarModulo("AMGP_CHEM_FOR", "0010000000050000", e, s);
+  EXPECT_EQ(e.rfind("&-I&-BDraw structures for these compounds:&LF", 0), 0u) << e;
+  EXPECT_NE(s.find("&+Be)&-B  "), std::string::npos) << s;
   EjecutarModulo("AMGP_CHEM_FOR", "0110000000000000", e, s);
-  EXPECT_EQ(e, "<Error in module ATEM__QUIM__FOR:. There is no routine for problem type 011>&LF");
-  EXPECT_EQ(s, "&LF");
+  EXPECT_EQ(e.find("<Error"), std::string::npos) << e;
+  EXPECT_NE(s.find("butanal"), std::string::npos) << s;
 
   // Every other registered topic module: a type without texts (its title
   // is missing) gives way to the English module's no-routine statement.

@@ -1,0 +1,595 @@
+// The organic nomenclature tables and the lettered-list frame of
+// ATEM_QUIM_FOR. Every structure is written from its name: branches are
+// chain atoms (#UDB), rings are ring constructs, hydrogens are explicit on
+// chain atoms and implied on ring atoms.
+#include "generators/chemistry/for/organic_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "platform/random_stream.h"
+
+namespace organica {
+namespace {
+
+void Reemplazar(std::string& t, const std::string& de, const std::string& por) {
+  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
+    t.replace(p, de.size(), por);
+}
+
+std::string Recortado(const char* s) {
+  std::string t = s;
+  t.erase(0, t.find_first_not_of(' '));
+  return t;
+}
+
+const std::vector<EntradaHueco> kHalogenos = {
+    {" F", "fluoro"}, {"Cl", "chloro"}, {"Br", "bromo"}, {" I", "iodo"}};
+const std::vector<EntradaHueco> kRadicalesIzq = {
+    {"CH_3", "methyl"}, {"CH_3CH_2", "ethyl"}, {"CH_3CH_2CH_2", "propyl"}};
+const std::vector<EntradaHueco> kRadicalesDer = {
+    {"CH_3", "methyl"}, {"CH_2CH_3", "ethyl"}, {"CH_2CH_2CH_3", "propyl"}};
+
+const std::vector<EntradaHueco> kCadenas = {{"H", "meth"},
+                                            {"CH_3", "eth"},
+                                            {"CH_3CH_2", "prop"},
+                                            {"CH_3CH_2CH_2", "but"},
+                                            {"CH_3CH_2CH_2CH_2", "pent"}};
+
+// Appends a family and expands the slots of the table as it then stands,
+// so that each family keeps one range of rows.
+void AnadirFamilia(std::vector<FilaNombre>& tabla, std::vector<FilaNombre> familia) {
+  tabla.insert(tabla.end(), familia.begin(), familia.end());
+  ExpandirHueco(tabla, "[LRAD]", kRadicalesIzq);
+  ExpandirHueco(tabla, "[RRAD]", kRadicalesDer);
+  ExpandirHueco(tabla, "[LCAD]", kCadenas);
+}
+
+const std::string kCO = "#UDB(CDX#R1(O#R1)#UDB)";  // a carbonyl drawn as such
+
+// Draws the pick list: n distinct rows, each from `sorteo` (given the
+// number picked so far). The draws are bounded: a table smaller than the
+// count, or a draw that keeps repeating, ends the list with what it has.
+std::vector<int> Elegir(int n, int filas, const std::function<int(int)>& sorteo) {
+  std::vector<int> elegidas;
+  n = std::min(n, filas);
+  for (int intentos = 0; static_cast<int>(elegidas.size()) < n && intentos < 100000; ++intentos) {
+    const int r = sorteo(static_cast<int>(elegidas.size()));
+    if (r < 1 || r > filas) continue;
+    if (std::find(elegidas.begin(), elegidas.end(), r) == elegidas.end()) elegidas.push_back(r);
+  }
+  return elegidas;
+}
+
+int Sortear(int primera, int ultima) {
+  return static_cast<int>(std::lround(Aleatorio(primera, ultima, 1, 1)));
+}
+
+// The lettered list of the picked rows: two items a line.
+void EscribirLista(const std::string& modo, std::vector<FilaNombre> tabla,
+                   const std::vector<int>& elegidas) {
+  ParametrosGenerador& g = Generador();
+  const bool formular = modo == "F";
+  g.Enunciado = formular ? "&-I&-BDraw structures for these compounds:&LF"
+                         : "&-I&-BName the following compounds:&LF";
+  const int n = static_cast<int>(elegidas.size());
+  for (int i = 1; i <= n; ++i) {
+    FilaNombre& f = tabla[static_cast<size_t>(elegidas[static_cast<size_t>(i - 1)] - 1)];
+    if (!f.nombre.empty())
+      f.nombre[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(f.nombre[0])));
+    if (i % 2 == 1) {
+      g.Enunciado += "&SP=5:";
+      g.Solucion += "&SP=10:";
+    } else {
+      g.Enunciado += "&SP=50:";
+      g.Solucion += "&SP=50:";
+    }
+    const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B  ";
+    g.Enunciado += letra + (formular ? f.nombre : f.estructura);
+    g.Solucion += letra + (formular ? f.estructura : f.nombre);
+    if (i % 2 == 0 || i == n) {
+      g.Enunciado += "&LF";
+      g.Solucion += "&LF";
+    }
+  }
+  g.Enunciado += "&LF";
+}
+
+// A builder that draws every item from the whole table.
+void ListaUniforme(const std::string& modo, std::vector<FilaNombre> tabla, int maximo) {
+  const int filas = static_cast<int>(tabla.size());
+  const int n = ApartadosLista(Generador().NumApartados, maximo);
+  EscribirLista(modo, std::move(tabla), Elegir(n, filas, [&](int) { return Sortear(1, filas); }));
+}
+
+// A builder whose positions are shared out among its families in order:
+// each item comes from the family of its position with probability 0.7.
+void ListaPorFamilias(const std::string& modo, std::vector<FilaNombre> tabla,
+                      const std::vector<int>& finales) {
+  const int filas = static_cast<int>(tabla.size());
+  const int familias = static_cast<int>(finales.size());
+  const int n = ApartadosLista(Generador().NumApartados, 20);
+  const auto sorteo = [&](int c) {
+    const int g = c * familias / n + 1;
+    int primera = 1, ultima = filas;
+    if (Rnd() > 0.3) {
+      primera = g == 1 ? 1 : finales[static_cast<size_t>(g - 2)] + 1;
+      ultima = finales[static_cast<size_t>(g - 1)];
+    }
+    return Sortear(std::max(primera, 1), std::min(ultima, filas));
+  };
+  EscribirLista(modo, std::move(tabla), Elegir(n, filas, sorteo));
+}
+
+}  // namespace
+
+const std::vector<int>& FinalesOxigenados() {
+  static const std::vector<int> finales = {10, 18, 27, 37, 75, 87, 105, 115};
+  return finales;
+}
+
+const std::vector<int>& FinalesNitrogenados() {
+  static const std::vector<int> finales = {35, 51, 64, 75, 88};
+  return finales;
+}
+
+std::vector<FilaNombre> TablaGruposOxigenados() {
+  const std::string co = kCO;
+  std::vector<FilaNombre> t;
+  AnadirFamilia(t, {
+                       {"HCOOH", "Methanoic / formic acid"},
+                       {"CH_3-COOH", "Ethanoic / acetic acid"},
+                       {"CH_3-CH_2-COOH", "Propanoic / propionic acid"},
+                       {"CH_3-CH_2-CH_2-COOH", "Butanoic / butyric acid"},
+                       {"CH_3-CH_2-CH_2-CH_2-COOH", "Pentanoic / valeric acid"},
+                       {"HOOC-COOH", "Ethanedioic / oxalic acid"},
+                       {"HOOC-CH_2-COOH", "Propanedioic / malonic acid"},
+                       {"HOOC-CH_2-CH_2-COOH", "Butanedioic / succinic acid"},
+                       {"HOOC-CH_2-CH_2-CH_2-COOH", "Pentanedioic / glutaric acid"},
+                       {"#BCH(#BCH)-COOH", "Benzoic acid"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-H", "[LCAD]anal"},
+                       {"CH_2&=CH-" + co + "-H", "Prop-2-enal / acrolein"},
+                       {"CH_3-CH&=CH-" + co + "-H", "But-2-enal / crotonaldehyde"},
+                       {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-" + co + "-H", "3-methylbutanal"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3-" + co + "-CH_3", "Propanone / acetone"},
+                       {"CH_3-" + co + "-CH_2-CH_3", "Butanone"},
+                       {"CH_3-" + co + "-" + co + "-CH_3", "Butane-2,3-dione"},
+                       {"CH_3-" + co + "-CH_2-CH_2-CH_3", "Pentan-2-one"},
+                       {"CH_3-CH_2-" + co + "-CH_2-CH_3", "Pentan-3-one"},
+                       {"#A3D(DXX#R1(O#R1)#A3D)", "Cyclopropanone"},
+                       {"#A4V(XDXX#R2(O#R2)#A4V)", "Cyclobutanone"},
+                       {"#A5D(DXXXX#R1(O#R1)#A5D)", "Cyclopentanone"},
+                       {"#A6D(DXXXXX#R1(O#R1)#A6D)", "Cyclohexanone"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3OH", "Methanol / methyl alcohol"},
+                       {"CH_3-CH_2OH", "Ethanol / ethyl alcohol"},
+                       {"CH_3-CHOH-CH_3", "Propan-2-ol"},
+                       {"CH_3-CH_2-CH_2OH", "Propan-1-ol"},
+                       {"CH_3-CHOH-CH_2-CH_3", "Butan-2-ol"},
+                       {"CH_3-CH&=CH-CHOH-CH_3", "Pent-3-en-2-ol"},
+                       {"HC&#C-CH_2-CH_2OH", "But-3-yn-1-ol"},
+                       {"CH_2OH-CH_2OH", "Ethane-1,2-diol / ethylene glycol"},
+                       {"CH_2OH-CHOH-CH_3", "Propane-1,2-diol"},
+                       {"CH_2OH-CHOH-CH_2OH", "Propane-1,2,3-triol / glycerol"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-O-[RRAD]", "[RRAD] [LCAD]anoate"},
+                       {"#BCH(#BCH)-" + co + "-O-[RRAD]", "[RRAD] benzoate"},
+                       {"[LCAD]-" + co + "-O-#A3I(XXX#A3I)", "Cyclopropyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A4I(XXXX#A4I)", "Cyclobutyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A5I(XXXXX#A5I)", "Cyclopentyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A6I(XXXXXX#A6I)", "Cyclohexyl [LCAD]anoate"},
+                   });
+  AnadirFamilia(
+      t, {
+             {"#BCV(SXXXXX#R1(OH#R1)#BCV)", "Phenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A3I(SXX#A3I)#R2)#BCV)", "2-cyclopropylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", "2-cyclobutylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(#A5V(XXXXS#A5V)#R2)#BCV)", "2-cyclopentylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV)", "2-methylphenol"},
+             {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_2-CH_3#R2)#BCV)", "2-ethylphenol"},
+             {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2-CH_3#R3)#R5(CH_3#R5)#BCV)", "3-ethyl-5-methylphenol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "&+Im&-I-[RRAD]phenol"},
+             {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-methylphenol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "Benzene-1,3-diol / resorcinol"},
+         });
+  AnadirFamilia(t, {
+                       {"CH_3-O-CH_3", "Dimethyl ether / methoxymethane"},
+                       {"CH_3-O-CH_2-CH_3", "Ethyl methyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_3", "Diethyl ether / ethoxyethane"},
+                       {"CH_3-O-CH_2-CH_2-CH_3", "Methyl propyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_2-CH_3", "Ethyl propyl ether"},
+                       {"CH_3-CH_2-CH_2-O-CH_2-CH_2-CH_3", "Dipropyl ether"},
+                       {"[LRAD]-O-#A4V(XXXX#A4V)", "Cyclobutyl [LRAD] ether"},
+                       {"#A4V(XXXX#A4V)-O-#A4I(XXXX#A4I)", "Dicyclobutyl ether"},
+                       {"[LRAD]-O-#A6V(XXXXXX#A6V)", "Cyclohexyl [LRAD] ether"},
+                       {"#A6V(XXXXXX#A6V)-O-#A6I(XXXXXX#A6I)", "Dicyclohexyl ether"},
+                       {"CH_3-O-#BCH(#BCH)", "Methyl phenyl ether"},
+                       {"CH_3-CH_2-O-#BCH(#BCH)", "Ethyl phenyl ether"},
+                       {"CH_3-CH_2-CH_2-O-#BCH(#BCH)", "Phenyl propyl ether"},
+                       {"#BCH(#BCH)-O-#BCH(#BCH)", "Diphenyl ether"},
+                   });
+  AnadirFamilia(t, {
+                       {"CHO-CH_2-COOH", "3-oxopropanoic acid"},
+                       {"CHO-CH_2-CH_2-COOH", "4-oxobutanoic acid"},
+                       {"CH_3-CO-COOH", "2-oxopropanoic / pyruvic acid"},
+                       {"CH_3-CO-CH_2-COOH", "3-oxobutanoic acid"},
+                       {"CH_3-CHOH-CHO", "2-hydroxypropanal"},
+                       {"CH_3-CHOH-CH_2-CHO", "3-hydroxybutanal"},
+                       {"CH_3-CHOH-CHOH-CHO", "2,3-dihydroxybutanal"},
+                       {"CH_3-CO-CHO", "2-oxopropanal"},
+                       {"CH_3-CO-CH_2-CHO", "3-oxobutanal"},
+                       {"CH_3-CO-CO-CHO", "2,3-dioxobutanal"},
+                   });
+  return t;
+}
+
+std::vector<FilaNombre> TablaGruposNitrogenados() {
+  const std::string co = kCO;
+  const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";
+  const std::string am = "#UDB(CSX#R1(NH_2#R1)#UDB)H";
+  const std::string nme = "#UDB(NSX#R1(CH_3#R1)#UDB)";  // a tertiary N with a methyl
+  std::vector<FilaNombre> t;
+  AnadirFamilia(
+      t,
+      {
+          {"[LRAD]-NH_2", "[LRAD]amine"},
+          {"#A4V(XXXX#A4V)-NH_2", "Cyclobutanamine / cyclobutylamine"},
+          {"#A6V(XXXXXX#A6V)-NH_2", "Cyclohexanamine / cyclohexylamine"},
+          {"#BCH(#BCH)-NH_2", "Aniline / phenylamine"},
+          {"CH_3-NH-CH_3", "Dimethylamine"},
+          {"CH_3-CH_2-NH-CH_3", "&+IN&-I-methylethanamine"},
+          {"CH_3-CH_2-NH-CH_2-CH_3", "Diethylamine"},
+          {"CH_3-NH-CH_2-CH_2-CH_3", "&+IN&-I-methylpropan-1-amine"},
+          {"CH_3-CH_2-NH-CH_2-CH_2-CH_3", "&+IN&-I-ethylpropan-1-amine"},
+          {"CH_3-CH_2-CH_2-NH-CH_2-CH_2-CH_3", "Dipropylamine"},
+          {"[LRAD]-NH-#A4V(XXXX#A4V)", "&+IN&-I-[LRAD]cyclobutanamine"},
+          {"#A4V(XXXX#A4V)-NH-#A4I(XXXX#A4I)", "Dicyclobutylamine"},
+          {"[LRAD]-NH-#A6V(XXXXXX#A6V)", "&+IN&-I-[LRAD]cyclohexanamine"},
+          {"#A6V(XXXXXX#A6V)-NH-#A6I(XXXXXX#A6I)", "Dicyclohexylamine"},
+          {"CH_3-NH-#BCH(#BCH)", "&+IN&-I-methylaniline"},
+          {"CH_3-CH_2-NH-#BCH(#BCH)", "&+IN&-I-ethylaniline"},
+          {"CH_3-CH_2-CH_2-NH-#BCH(#BCH)", "&+IN&-I-propylaniline"},
+          {"#BCH(#BCH)-NH-#BCH(#BCH)", "Diphenylamine"},
+          {"CH_3-" + nme + "-CH_3", "Trimethylamine"},
+          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "Triethylamine"},
+          {"CH_3-" + nme + "-CH_2-CH_2-CH_3", "&+IN,N&-I-dimethylpropan-1-amine"},
+          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_2-CH_3",
+           "&+IN,N&-I-diethylpropan-1-amine"},
+          {"#BCH(#BCH)-" + nme + "-CH_2-CH_2-CH_3", "&+IN&-I-methyl-&+IN&-I-propylaniline"},
+          {"#BCH(#BCH)-" + nme + "-#BCH(#BCH)", "&+IN&-I-methyl-&+IN&-I-phenylaniline"},
+          {"#A4V(XXXX#A4V)-" + nme + "-#A4I(XXXX#A4I)",
+           "&+IN&-I-cyclobutyl-&+IN&-I-methylcyclobutanamine"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-#A6I(XXXXXX#A6I)",
+           "&+IN&-I-cyclohexyl-&+IN&-I-methylcyclohexanamine"},
+          {"#BCH(#BCH)-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "&+IN,N&-I-diethylaniline"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_3", "&+IN&-I-ethyl-&+IN&-I-methylcyclohexanamine"},
+          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_2-CH_3",
+           "&+IN&-I-methyl-&+IN&-I-propylcyclohexanamine"},
+      });
+  AnadirFamilia(t, {
+                       {"[LCAD]-" + co + "-NH_2", "[LCAD]anamide"},
+                       {"H_2N-" + co + "-" + co + "-NH_2", "Ethanediamide"},
+                       {"H_2N-" + co + "-CH_2-" + co + "-NH_2", "Propanediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-" + co + "-NH_2", "Butanediamide"},
+                       {"H_2N-" + co + "-CH&=CH-" + co + "-NH_2", "But-2-enediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-CH_2-" + co + "-NH_2", "Pentanediamide"},
+                       {"CH_3-" + me + "-CO-NH_2", "2-methylpropanamide"},
+                       {"CH_3-CH_2-" + me + "-CO-NH_2", "2-methylbutanamide"},
+                       {"CH_3-" + me + "-CH_2-CO-NH_2", "3-methylbutanamide"},
+                       {"CH_3-CH_2-" + me + "-CH_2-CO-NH_2", "3-methylpentanamide"},
+                       {"CH_2&=CH-CH_2-CH_2-CO-NH_2", "Pent-4-enamide"},
+                       {"#BCH(#BCH)-CO-NH_2", "Benzamide"},
+                   });
+  AnadirFamilia(t, {
+                       {"[LCAD]-C&#N", "[LCAD]anenitrile"},
+                       {"N&#C-C&#N", "Ethanedinitrile"},
+                       {"N&#C-CH_2-C&#N", "Propanedinitrile"},
+                       {"N&#C-CH_2-CH_2-C&#N", "Butanedinitrile"},
+                       {"CH_3-" + me + "-C&#N", "2-methylpropanenitrile"},
+                       {"CH_3-CH_2-" + me + "-C&#N", "2-methylbutanenitrile"},
+                       {"CH_3-" + me + "-CH_2-C&#N", "3-methylbutanenitrile"},
+                       {"CH_3-CH_2-" + me + "-CH_2-C&#N", "3-methylpentanenitrile"},
+                       {"CH_2&=CH-CH_2-CH_2-C&#N", "Pent-4-enenitrile"},
+                   });
+  AnadirFamilia(t, {
+                       {"CH_3-NO_2", "Nitromethane"},
+                       {"CH_3-CH_2-NO_2", "Nitroethane"},
+                       {"CH_3-CH_2-CH_2-NO_2", "1-nitropropane"},
+                       {"CH_3-CH_2-CH_2-CH_2-NO_2", "1-nitrobutane"},
+                       {"CH_3-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3", "2-nitrobutane"},
+                       {"CH_3-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3",
+                        "2,4-dinitropentane"},
+                       {"#BCV(SXXXXX#R1(NO_2#R1)#BCV)", "Nitrobenzene"},
+                       {"#A6V(SXXXXX#R1(NO_2#R1)#A6V)", "Nitrocyclohexane"},
+                       {"#A4V(SXXX#R1(NO_2#R1)#A4V)", "Nitrocyclobutane"},
+                       {"#BCV(SXSXXX#R1(NO_2#R1)#R3(NO_2#R3)#BCV)", "1,3-dinitrobenzene"},
+                       {"#BCV(SSXSXS#R1(CH_3#R1)#R2(NO_2#R2)#R4(NO_2#R4)#R6(O_2N#R6)#BCV)",
+                        "2,4,6-trinitrotoluene / TNT"},
+                   });
+  AnadirFamilia(t, {
+                       {"CHO-CH_2-CO-NH_2", "3-oxopropanamide"},
+                       {"CHO-CH_2-CH_2-CO-NH_2", "4-oxobutanamide"},
+                       {"CH_3-CO-CO-NH_2", "2-oxopropanamide"},
+                       {"CH_3-CO-CH_2-CO-NH_2", "3-oxobutanamide"},
+                       {"CH_3-CHOH-CO-NH_2", "2-hydroxypropanamide"},
+                       {"CH_3-CHOH-CH_2-CO-NH_2", "3-hydroxybutanamide"},
+                       {"CH_3-CHOH-CHOH-CO-NH_2", "2,3-dihydroxybutanamide"},
+                       {"CH_3-" + am + "-CH_2-COOH", "3-aminobutanoic acid"},
+                       {"CH_3-" + am + "-COOH", "2-aminopropanoic acid / alanine"},
+                       {"CH_3-" + am + "-CH_2-CHO", "3-aminobutanal"},
+                       {"CH_3-CO-" + am + "-CH_3", "3-aminobutan-2-one"},
+                       {"CH_3-" + am + "-CO-CH_2-CH_3", "2-aminopentan-3-one"},
+                       {"#UDB(CSX#R1(NH_2#R1)#UDB)H_2-CH_2-CO-CH_3", "4-aminobutan-2-one"},
+                   });
+  return t;
+}
+
+void NombresGruposOxigenados(const std::string& modo) {
+  ListaPorFamilias(modo, TablaGruposOxigenados(), FinalesOxigenados());
+}
+
+void NombresGruposNitrogenados(const std::string& modo) {
+  ListaPorFamilias(modo, TablaGruposNitrogenados(), FinalesNitrogenados());
+}
+
+int ApartadosLista(int pedidos, int maximo) {
+  return pedidos <= 0 ? 6 : std::min(pedidos, maximo);
+}
+
+void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
+                   const std::vector<EntradaHueco>& entradas) {
+  const size_t filas = tabla.size();
+  for (size_t i = 0; i < filas; ++i) {
+    if (tabla[i].nombre.find(marca) == std::string::npos) continue;
+    const FilaNombre plantilla = tabla[i];
+    for (size_t e = 0; e < entradas.size(); ++e) {
+      FilaNombre f = plantilla;
+      Reemplazar(f.estructura, marca, entradas[e].formula);
+      Reemplazar(f.nombre, marca, entradas[e].nombre);
+      if (e == 0)
+        tabla[i] = f;
+      else
+        tabla.push_back(f);
+    }
+  }
+}
+
+std::vector<FilaNombre> TablaAlcanos() {
+  // Branch points: a CH with one branch ("CSX" up, "CXS" down, then "H"),
+  // a C with two ("CSS").
+  const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";       // CH(CH3), branch up
+  const std::string meB = "#UDB(CXS#R2(CH_3#R2)#UDB)H";      // CH(CH3), branch down
+  const std::string et = "#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H";  // CH(C2H5), up
+  const std::string etB = "#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)H";
+  const std::string dime = "#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)";
+  const std::string meet = "#UDB(CSS#R1(CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
+  // The same atoms with their branches written leftwards, where the next
+  // atom of the chain has a branch on the same side.
+  const std::string meL = "#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H";
+  const std::string dimeL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)";
+  const std::string meetL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)";
+  return {
+      {"CH_4", "Methane"},
+      {"CH_3-CH_3", "Ethane"},
+      {"CH_3-CH_2-CH_3", "Propane"},
+      {"CH_3-CH_2-CH_2-CH_3", "Butane"},
+      {"CH_3-CH_2-CH_2-CH_2-CH_3", "Pentane"},
+      {"CH_3-CH_2-CH_2-CH_2-CH_2-CH_3", "Hexane"},
+      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_3", "Heptane"},
+      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_2CH_3", "Octane"},
+      {"CH_3-" + me + "-CH_3", "2-methylpropane or isobutane"},
+      {"CH_3-" + dime + "-CH_3", "2,2-dimethylpropane or neopentane"},
+      {"CH_3-" + me + "-CH_2-CH_3", "2-methylbutane or isopentane"},
+      {"CH_3-" + dime + "-CH_2-CH_3", "2,2-dimethylbutane"},
+      {"CH_3-" + me + "-" + meB + "-CH_3", "2,3-dimethylbutane"},
+      {"CH_3-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-" + me + "-CH_3",
+       "2,2,3-trimethylbutane"},
+      {"CH_3-" + dimeL + "-" + dime + "-CH_3", "2,2,3,3-tetramethylbutane"},
+      {"CH_3-" + me + "-CH_2-CH_2-CH_3", "2-methylpentane"},
+      {"CH_3-CH_2-" + me + "-CH_2-CH_3", "3-methylpentane"},
+      {"CH_3-CH_2-" + et + "-CH_2-CH_3", "3-ethylpentane"},
+      {"CH_3-CH_2-#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)-CH_2-CH_3", "3,3-diethylpentane"},
+      {"CH_3-" + dime + "-CH_2-CH_2-CH_3", "2,2-dimethylpentane"},
+      {"CH_3-" + me + "-" + meB + "-CH_2-CH_3", "2,3-dimethylpentane"},
+      {"CH_3-" + me + "-" + etB + "-CH_2-CH_3", "3-ethyl-2-methylpentane"},
+      {"CH_3-" + me + "-" + etB + "-CH_2-CH_2-CH_3", "3-ethyl-2-methylhexane"},
+      {"CH_3-" + me + "-" + etB + "-CH_2CH_2CH_2CH_3", "3-ethyl-2-methylheptane"},
+      {"CH_3-" + me + "-CH_2-" + me + "-CH_3", "2,4-dimethylpentane"},
+      {"CH_3-" + me + "-CH_2-" + me + "-CH_2-CH_3", "2,4-dimethylhexane"},
+      {"CH_3-" + me + "-CH_2-" + me + "-CH_2CH_2CH_3", "2,4-dimethylheptane"},
+      {"CH_3-CH_2-" + meet + "-CH_2-CH_3", "3-ethyl-3-methylpentane"},
+      {"CH_3-CH_2-" + meet + "-CH_2-CH_2-CH_3", "3-ethyl-3-methylhexane"},
+      {"CH_3-CH_2-" + meet + "-CH_2CH_2CH_2CH_3", "3-ethyl-3-methylheptane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2-CH_3", "3-ethyl-2,3-dimethylpentane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2-CH_2-CH_3", "3-ethyl-2,3-dimethylhexane"},
+      {"CH_3-" + meL + "-" + meet + "-CH_2CH_2CH_2CH_3", "3-ethyl-2,3-dimethylheptane"},
+      {"CH_3-" + me + "-" + meB + "-" + me + "-CH_3", "2,3,4-trimethylpentane"},
+      {"CH_3-" + me + "-" + meB + "-" + me + "-CH_2-CH_3", "2,3,4-trimethylhexane"},
+      {"CH_3-" + me + "-" + meB + "-" + me + "-CH_2CH_2CH_3", "2,3,4-trimethylheptane"},
+      {"CH_3-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "-CH_3",
+       "3-ethyl-2,4,5-trimethylhexane"},
+      {"CH_3-CH_2-" + meetL + "-" + et + "-CH_2-CH_3", "3,4-diethyl-3-methylhexane"},
+      {"CH_3-" + dime + "-CH_2-CH_2-" + dime + "-CH_2-CH_3", "2,2,5,5-tetramethylheptane"},
+      {"CH_3-" + me + "-CH_2-" + me + "-" + meB + "-CH_2-CH_3", "2,4,5-trimethylheptane"},
+      {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-#UDB(CXS#R2(#LP(H_3#LP)C#R2)#UDB)H-" + meB + "-CH_3",
+       "2,3,4-trimethylhexane"},
+      {"CH_3-CH_2-" + me + "-" + etB + "-CH_2CH_2CH_3", "4-ethyl-3-methylheptane"},
+      {"CH_3-" + me + "-CH_2-" + meet + "-CH_2CH_2CH_3", "4-ethyl-2,4-dimethylheptane"},
+      {"CH_3-" + me + "-CH_2-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-" + etB + "-CH_2-CH_3",
+       "5-ethyl-2-methyl-4-propylheptane"},
+      {"CH_3-CH_2-" + dime + "-CH_2-" + me + "-CH_2-CH_3", "3,3,5-trimethylheptane"},
+      {"CH_3CH_2CH_2-" + et + "-" + meB + "-CH_2CH_2CH_3", "4-ethyl-5-methyloctane"},
+      {"CH_3CH_2CH_2-" + me + "-#UDB(CXS#R2(CH_2-CH_2-CH_3#R2)#UDB)H-CH_2CH_2CH_3",
+       "4-methyl-5-propyloctane"},
+      {"CH_3-CH_2-" + meet + "-CH_2-" + me + "-" + meB + "-CH_2-CH_3",
+       "3-ethyl-3,5,6-trimethyloctane"},
+      {"CH_3CH_2CH_2-" + et + "-" + meB + "-CH_3", "3-ethyl-2-methylhexane"},
+      {"CH_3-#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)H-" + meB + "-CH_3", "2,3-dimethylpentane"},
+      {"CH_3-CH_2-" + dimeL + "-" + etB + "-CH_2CH_2CH_3", "4-ethyl-3,3-dimethylheptane"},
+      {"CH_3-CH_2-" + dimeL + "-" + etB + "-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},
+      {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},
+      {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},
+      {"CH_3CH_2-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "CH_3",
+       "4-ethyl-2,3,5-trimethylheptane"},
+  };
+}
+
+std::vector<FilaNombre> TablaAlquenosAlquinos() {
+  const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)";  // a C with a methyl up
+  const std::string meB = "#UDB(CXS#R2(CH_3#R2)#UDB)";
+  const std::string et = "#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)";
+  const std::string etB = "#UDB(CXS#R2(CH_2-CH_3#R2)#UDB)";
+  const std::string dime = "#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)";
+  const std::string meet = "#UDB(CSS#R1(CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
+  const std::string diet = "#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
+  std::vector<FilaNombre> t = {
+      {"H_2C&=CH_2", "Ethene or ethylene"},
+      {"HC&#CH", "Ethyne or acetylene"},
+      {"CH_2&=CH-CH_3", "Propene"},
+      {"CH_2&=CH-CH_2-CH_3", "But-1-ene"},
+      {"CH_3-CH&=CH-CH_3", "But-2-ene"},
+      {"CH_2&=CH-CH_2-" + me + "H-" + meB + "H-CH_2-CH_3", "4,5-dimethylhept-1-ene"},
+      {"CH_3-CH&=" + et + "-CH_2-CH_2-" + me + "H-CH_3", "3-ethyl-6-methylhept-2-ene"},
+      {"CH_3CH_2-CH&=CH-#UDB(CSX#R1(#LP(CH_3-CH_2-#LP)CH_2#R1)#UDB)H-CH_2CH_3", "5-ethyloct-3-ene"},
+      {"CH_3-CH_2-CH&=CH-" + me + "H-" + meB + "H-CH_3", "5,6-dimethylhept-3-ene"},
+      {"HC&#C-CH_3", "Propyne"},
+      {"HC&#C-CH_2-CH_3", "But-1-yne"},
+      {"CH_3-C&#C-CH_3", "But-2-yne"},
+      {"HC&#C-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-CH_2-C&#C-CH_3", "3-propylhepta-1,5-diyne"},
+      {"CH_2&=CH-C&#CH", "But-1-en-3-yne"},
+      {"CH_2&=CH-CH_2-CH_2-" + me + "H-CH_3", "5-methylhex-1-ene"},
+      {"CH_3CH_2-CH&=C&=" + me + "-CH_2CH_3", "3-methylhepta-3,4-diene"},
+      {"CH_2&=CH-" + et + "H-CH_2-CH&=CH_2", "3-ethylhexa-1,5-diene"},
+      {"CH_3-CH&=CH-" + me + "H-" + meB + "H-CH_3", "4,5-dimethylhex-2-ene"},
+      {"CH_3-CH&=" + me + "-" + meB + "H-CH_2-CH_3", "3,4-dimethylhex-2-ene"},
+      {"CH_2&=CH-CH_2-" + me + "H-CH_3", "4-methylpent-1-ene"},
+      {"CH_2&=CH-" + et + "H-" + meB + "H-CH_3", "3-ethyl-4-methylpent-1-ene"},
+      {"CH_3-CH&=CH-" + et + "H-" + meB + "H-CH_3", "4-ethyl-5-methylhex-2-ene"},
+      {"CH_2&=CH-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-" + dime + "-CH_3",
+       "3,4,4-trimethylpent-1-ene"},
+      {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)&=" + me + "-CH_3", "2,3-dimethylbut-2-ene"},
+      {"CH_3-CH&=" + me + "-CH_2-" + me + "H-CH_3", "3,5-dimethylhex-2-ene"},
+      {"CH_2&=" + et + "-" + meB + "&=C&=CH-CH_3", "2-ethyl-3-methylhexa-1,3,4-triene"},
+      {"CH_2&=CH-" + diet + "-CH&=CH-CH_3", "3,3-diethylhexa-1,4-diene"},
+      {"CH_2&=CH-" + me + "H-CH&=CH_2", "3-methylpenta-1,4-diene"},
+      {"CH_2&=C&=CH-" + et + "H-" + meB + "H-CH_3", "4-ethyl-5-methylhexa-1,2-diene"},
+      {"CH_3-" + me + "&=CH-" + etB + "&=CH-CH_3", "4-ethyl-2-methylhexa-2,4-diene"},
+      {"CH_2&=CH-" + meet + "-C&#CH", "3-ethyl-3-methylpent-1-en-4-yne"},
+      {"CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-#UDB(CXS#R2(#LP(CH_3-#LP)CH-C&#CH#R2)#UDB)H-CH_2-CH_3",
+       "&FS=11:4-ethyl-3,5-dimethylhept-5-en-1-yne&FS=12:"},
+      {"CH_2&=" + me + "-" + etB + "H-CH&=CH_2", "3-ethyl-2-methylpenta-1,4-diene"},
+      {"HC&#C-C&#C-" + dime + "-CH&=CH_2", "5,5-dimethylhept-6-en-1,3-diyne"},
+      {"CH_3-#UDB(CSX#R1(#LP(H_2C&=#LP)C-CH_3#R1)#UDB)&=#UDB(CXS#R2(C&#CH#R2)#UDB)-CH_2-CH_3",
+       "&FS=11:4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne&FS=12:"},
+      {"CH_3-CH&=" + me + "-" + meB + "H-" + me + "&=CH-CH_3", "3,4,5-trimethylhepta-2,5-diene"},
+      {"H_2C&=C&=CH_2", "Propadiene or allene"},
+      {"H_2C&=C&=C&=CH_2", "Butatriene"},
+      {"CH_2&=" + me + "-CH_3", "2-methylpropene or isobutene"},
+      {"CH_2&=" + me + "-C&#CH", "2-methylbut-1-en-3-yne"},
+      {"HC&#C-" + dime + "-CH_3", "3,3-dimethylbut-1-yne"},
+      {"CH_2&=CH-" + dime + "-CH_2-CH_3", "3,3-dimethylpent-1-ene"},
+      {"CH_2&=CH-" + dime + "-CH&=CH_2", "3,3-dimethylpenta-1,4-diene"},
+      {"CH_2&=#UDB(CSX#R1(#LP(CH_3-#LP)CH_2#R1)#UDB)-" + meB + "H-" + me + "H-CH&=CH_2",
+       "2-ethyl-3,4-dimethylhexa-1,5-diene"},
+      {"CH_3-#UDB(CXD#R2(C&=CH_2#R2)#UDB)-CH_2-#UDB(CDX#R1(CH_2#R1)#UDB)-CH_3",
+       "3,5-dimethylhexa-1,2,5-triene"},
+  };
+  // Each halogen row is expanded as it is appended: a branch text keeps the
+  // halogen's formula as stored (" F"), an inline halogen is trimmed.
+  const FilaNombre halogenados[] = {
+      {"CH_3-#UDB(CSX#R1([HAL]#R1)#UDB)H-CH&=CH_2", "3-[HAL]but-1-ene"},
+      {"CH_2&=CH-#UDB(CSX#R1([HAL]#R1)#UDB)H-CH_2-" + me + "H-CH_3", "3-[HAL]-5-methylhex-1-ene"},
+      {"CH_2&=" + me + "-CH_2[HAL]", "3-[HAL]-2-methylprop-1-ene"},
+      {"HC&#C-CH&=C[HAL]_2", "1,1-di[HAL]but-1-en-3-yne"},
+  };
+  for (const FilaNombre& h : halogenados) {
+    for (const EntradaHueco& e : kHalogenos) {
+      FilaNombre f = h;
+      Reemplazar(f.nombre, "[HAL]", e.nombre);
+      if (f.estructura.find("([HAL]") != std::string::npos)
+        Reemplazar(f.estructura, "([HAL]", std::string("(") + e.formula);
+      else
+        Reemplazar(f.estructura, "[HAL]", Recortado(e.formula));
+      t.push_back(f);
+    }
+  }
+  return t;
+}
+
+std::vector<FilaNombre> TablaCiclicosBencenicos() {
+  std::vector<FilaNombre> t = {
+      {"#BCV(#BCV)", "Benzene"},
+      {"#A3V(#A3V)", "Cyclopropane"},
+      {"#A4V(#A4V)", "Cyclobutane"},
+      {"#A5V(#A5V)", "Cyclopentane"},
+      {"#A6V(#A6V)", "Cyclohexane"},
+      {"#A7V(#A7V)", "Cycloheptane"},
+      {"#A3V(&EC=SDS:#A3V)", "Cyclopropene"},
+      {"#A4V(&EC=SDSS:#A4V)", "Cyclobutene"},
+      {"#A5V(&EC=SDSSS:#A5V)", "Cyclopentene"},
+      {"#A6V(&EC=SDSSSS:#A6V)", "Cyclohexene"},
+      {"#A3V(&EC=STS:#A3V)", "Cyclopropyne"},
+      {"#A4V(&EC=STSS:#A4V)", "Cyclobutyne"},
+      {"#A5V(&EC=STSSS:#A5V)", "Cyclopentyne"},
+      {"#A6V(&EC=STSSSS:#A6V)", "Cyclohexyne"},
+      {"#A3V(SXX#R1([RRAD]#R1)#A3V)", "[RRAD]cyclopropane"},
+      {"#A4V(SXXX#R1([RRAD]#R1)#A4V)", "[RRAD]cyclobutane"},
+      {"#A5V(SXXXX#R1([RRAD]#R1)#A5V)", "[RRAD]cyclopentane"},
+      {"#A6V(SXXXXX#R1([RRAD]#R1)#A6V)", "[RRAD]cyclohexane"},
+      {"#A3V(XXS&EC=DSS#R3([LRAD]#R3)#A3V)", "3-[LRAD]cyclopropene"},
+      {"#A4V(XXSX&EC=DSSS#R3([LRAD]#R3)#A4V)", "3-[LRAD]cyclobutene"},
+      {"#A5V(XXSXX&EC=DSSSS#R3([LRAD]#R3)#A5V)", "3-[LRAD]cyclopentene"},
+      {"#A6V(XXSXXX&EC=DSSSSS#R3([LRAD]#R3)#A6V)", "3-[LRAD]cyclohexene"},
+      {"#A4V(XXXX#A4V)-CH_2-CH_2-#A4I(XXXX#A4I)", "1,2-dicyclobutylethane"},
+      {"#A4V(XXXX#A4V)-CH_2-CH_2-#A3I(XXX#A3I)", "1-cyclobutyl-2-cyclopropylethane"},
+      {"#A4V(XXXX#A4V)-CH_2-CH_2-#A5I(XXXXX#A5I)", "1-cyclobutyl-2-cyclopentylethane"},
+      {"#BCH(#BCH)-CH_2-CH_2-#BCH(#BCH)", "1,2-diphenylethane"},
+      {"#BCH(#BCH)-CH_2CH_2CH_2-#BCH(#BCH)", "1,3-diphenylpropane"},
+      {"#BCH(#BCH)-CH_2CH_2CH_2CH_2-#BCH(#BCH)", "1,4-diphenylbutane"},
+      {"#A5V(SXXXX#R1(CH_2-CH&=CH_2#R1)#A5V)", "3-cyclopentylprop-1-ene"},
+      {"#A4V(XXXX#A4V)-CH_2CH_2CH_2-#BCH(#BCH)", "1-cyclobutyl-3-phenylpropane"},
+      {"#A4V(XXXX#A4V)-CH_2-CH_2-#A6L(XXXXXX#A6L)", "1-cyclobutyl-2-cyclohexylethane"},
+      {"#BCV(SXXXXX#R1(CH_3#R1)#BCV)", "Methylbenzene / toluene"},
+      {"#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV)", "&+Io&-I-dimethylbenzene / &+Io&-I-xylene"},
+      {"#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3#R3)#BCV)", "&+Im&-I-dimethylbenzene / &+Im&-I-xylene"},
+      {"#BCV(SXXSXX#R1(CH_3#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-dimethylbenzene / &+Ip&-I-xylene"},
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(CH_3#R5)#BCV)",
+       "1,3,5-trimethylbenzene / mesitylene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_3#R1)#BCV)", "Ethylbenzene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_3#R1)#BCV)", "Propylbenzene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_2-CH_3#R1)#BCV)", "Butylbenzene"},
+      {"#BCV(SXSXXX#R1(CH_2-CH_3#R1)#R3(CH_2-CH_2-CH_3#R3)#BCV)", "1-ethyl-3-propylbenzene"},
+      {"#BCV(SXSXSX#R1(CH_2-CH_3#R1)#R3(CH_3#R3)#R5(CH_2-CH_2-CH_3#R5)#BCV)",
+       "1-ethyl-3-methyl-5-propylbenzene"},
+      {"#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)", "Cyclobutylbenzene"},
+      {"#BCH(XSXXSX#R2(#A4V(XXXS#A4V)#R2)#R5([LRAD]#R5)#BCH)", "1-cyclobutyl-4-[LRAD]benzene"},
+      {"#BCH(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6([LRAD]#R6)#BCH)", "1-cyclobutyl-3-[LRAD]benzene"},
+  };
+  ExpandirHueco(t, "[LRAD]", kRadicalesIzq);
+  ExpandirHueco(t, "[RRAD]", kRadicalesDer);
+  return t;
+}
+
+void NombresAlcanos(const std::string& modo) {
+  ListaUniforme(modo, TablaAlcanos(), 20);
+}
+
+void NombresAlquenosAlquinos(const std::string& modo) {
+  ListaUniforme(modo, TablaAlquenosAlquinos(), 20);
+}
+
+void NombresCiclicosBencenicos(const std::string& modo) {
+  ListaUniforme(modo, TablaCiclicosBencenicos(), 16);
+}
+
+}  // namespace organica

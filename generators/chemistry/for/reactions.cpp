@@ -1,0 +1,439 @@
+// The organic reaction exercise (type 12 of ANEU_QUIM_FOR): equations from
+// 28 templates (substitution, elimination, addition, combustion,
+// esterification, ether formation, alkylation of benzene) with the product
+// side hidden, answered with the whole equation, the names of every
+// substance and the reaction type.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "core/generator_params.h"
+#include "core/generator_services.h"
+#include "core/language_files.h"
+#include "generators/chemistry/for/for_module.h"
+#include "platform/random_stream.h"
+
+namespace organica {
+
+std::string AplicarPlantillaNombre(const std::string& a, const std::string& c,
+                                   const std::string& plantilla) {
+  std::string r = plantilla;
+  const auto reemplazar = [&r](const std::string& de, const std::string& por) {
+    for (size_t p = r.find(de); p != std::string::npos; p = r.find(de, p + por.size()))
+      r.replace(p, de.size(), por);
+  };
+  reemplazar("%A%", a);
+  reemplazar("%deA%", PreposicionDe(a, false));
+  reemplazar("%C%", c);
+  reemplazar("%deC%", PreposicionDe(c, false));
+  return r;
+}
+
+namespace {
+
+std::string N(const char* clave) {
+  return GetL_QUI(clave, -1);
+}
+
+void Reemplazar(std::string& t, const std::string& de, const std::string& por) {
+  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
+    t.replace(p, de.size(), por);
+}
+
+int Sorteo(int desde, int hasta) {
+  return static_cast<int>(std::lround(Aleatorio(desde, hasta, 1, 1)));
+}
+
+std::string Minusculas(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return t;
+}
+
+struct Fila {
+  std::string formula, nombre, anion;
+};
+
+struct Halogeno {
+  std::string simbolo, elemento, prefijo, anion;
+};
+
+struct Radical {
+  std::string formula, radical, ester;
+};
+
+// The compound tables, built anew for every problem in the order their
+// texts are looked up.
+struct CompuestosReaccion {
+  std::array<Fila, 10> alquenos, alcanos, acidos, alcoholes;
+  std::array<Radical, 9> radicales;
+  std::array<Halogeno, 5> halogenos;
+  std::string agua, co2, hidrogeno, espacioEter, formatoSal;
+
+  CompuestosReaccion() {
+    static const char* const alq[][2] = {{"CH_2&=CH_2", "N_C2H4"},
+                                         {"CH_2&=CH-CH_3", "N_propeno"},
+                                         {"CH_2&=CH-CH_2-CH_3", "N_1buteno"},
+                                         {"CH_2&=CH-(CH_2)_2-CH_3", "N_1penteno"},
+                                         {"CH_2&=CH-(CH_2)_3-CH_3", "N_1hexeno"},
+                                         {"CH_2&=CH-(CH_2)_4-CH_3", "N_1hepteno"},
+                                         {"CH_2&=CH-(CH_2)_5-CH_3", "N_1octeno"}};
+    for (int r = 2; r <= 8; ++r)
+      alquenos[static_cast<size_t>(r)] = {alq[r - 2][0], N(alq[r - 2][1]), ""};
+    static const char* const alc[][2] = {{"CH_4", "N_CH4"},
+                                         {"CH_3-CH_3", "N_C2H6"},
+                                         {"CH_3-CH_2-CH_3", "N_C3H8"},
+                                         {"CH_3-(CH_2)_2-CH_3", "N_C4H10"},
+                                         {"CH_3-(CH_2)_3-CH_3", "N_nC5H12"},
+                                         {"CH_3-(CH_2)_4-CH_3", "N_nC6H14"},
+                                         {"CH_3-(CH_2)_5-CH_3", "N_nC7H16"},
+                                         {"CH_3-(CH_2)_6-CH_3", "N_nC8H18"},
+                                         {"CH_3-(CH_2)_7-CH_3", "N_nC9H20"}};
+    for (int r = 1; r <= 9; ++r)
+      alcanos[static_cast<size_t>(r)] = {alc[r - 1][0], N(alc[r - 1][1]), ""};
+    static const char* const aci[][3] = {{"HCOOH", "N_HCOOH", "N_HCOO-"},
+                                         {"CH_3-COOH", "N_CH3COOH", "N_CH3COO-"},
+                                         {"CH_3CH_2COOH", "N_propanoico", "N_Rad_sa_C3"},
+                                         {"CH_3CH_2CH_2COOH", "N_Butanoico", "N_Rad_sa_C4"}};
+    for (int r = 1; r <= 4; ++r) {
+      Fila& f = acidos[static_cast<size_t>(r)];
+      f.formula = aci[r - 1][0];
+      f.nombre = N(aci[r - 1][1]);
+      f.anion = N(aci[r - 1][2]);
+    }
+    acidos[6].formula = "CH_3(CH_2)_4COOH";
+    acidos[6].nombre = N("N_hexanoico");
+    static const char* const alo[][2] = {{"CH_3OH", "N_CH3OH"},
+                                         {"CH_3-CH_2OH", "N_CH3CH2OH"},
+                                         {"CH_3CH_2CH_2OH", "N_1propanol"},
+                                         {"CH_3CH_2CH_2CH_2OH", "N_1butanol"},
+                                         {"CH_3(CH_2)_3CH_2OH", "N_1pentanol"},
+                                         {"CH_3(CH_2)_4CH_2OH", "N_1hexanol"}};
+    for (int r = 1; r <= 6; ++r)
+      alcoholes[static_cast<size_t>(r)] = {alo[r - 1][0], N(alo[r - 1][1]), ""};
+    static const char* const rad[] = {"CH_3",
+                                      "CH_2-CH_3",
+                                      "CH_2CH_2CH_3",
+                                      "CH_2CH_2CH_2CH_3",
+                                      "CH_2(CH_2)_3CH_3",
+                                      "CH_2(CH_2)_4CH_3",
+                                      "CH_2(CH_2)_5CH_3",
+                                      "CH_2(CH_2)_6CH_3"};
+    for (int r = 1; r <= 8; ++r) {
+      Radical& f = radicales[static_cast<size_t>(r)];
+      f.formula = rad[r - 1];
+      f.radical = N(("N_RadC" + std::to_string(r)).c_str());
+      f.ester = N(("N_RadSC" + std::to_string(r)).c_str());
+    }
+    static const char* const hal[] = {"F", "Cl", "Br", "I"};
+    for (int r = 1; r <= 4; ++r) {
+      const std::string s = hal[r - 1];
+      halogenos[static_cast<size_t>(r)] = {s, N(("N_" + s).c_str()), N(("N_Rad" + s).c_str()),
+                                           N(("N_" + s + "-").c_str())};
+    }
+    agua = N("N_H2O");
+    co2 = N("N_CO2");
+    hidrogeno = N("N_H");
+    espacioEter = N("Espaciado_ETER") == "0" ? "" : " ";
+    formatoSal = N("Formato_SAL_SIS_STOCK");
+  }
+};
+
+// One item: the equation with its hidden part between "<" and ">", the
+// names sentence and the key of the reaction type.
+struct Reaccion {
+  std::string e, frase, tipo;
+};
+
+class Plantillas {
+ public:
+  explicit Plantillas(const CompuestosReaccion& c) : c_(c) {}
+
+  Reaccion Ejecutar(int t) {
+    switch (t) {
+      case 3:
+        return AdicionX("CH_2&=CH_2", "CH_2[X]-CH_2[X]", "N_C2H4", "1,2-di", "N_C2H6");
+      case 6:
+        return AdicionX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_2[X]", "N_propeno", "1,2-di", "N_C3H8");
+      case 9:
+        return AdicionX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_2[X]", "N_1buteno", "1,2-di",
+                        "N_C4H10");
+      case 13:
+        return AdicionX("CH_3-CH&=CH-CH_3", "CH_3-CH[X]-CH[X]-CH_3", "N_2buteno", "2,3-di",
+                        "N_C4H10");
+      case 15:
+        return AdicionHX("CH_2&=CH_2", "CH_3-CH_2[X]", "N_C2H4", "", "N_C2H6");
+      case 11:
+        return AdicionHX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_3", "N_propeno", "2-", "N_C3H8");
+      case 17:
+        return AdicionHX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_3", "N_1buteno", "2-",
+                         "N_C4H10");
+      case 19:
+        return AdicionHX("CH_3-CH&=CH-CH_3", "CH_3-CH_2-CH[X]-CH_3", "N_2buteno", "2-", "N_C4H10");
+      case 35:
+        return Adicion("CH_2&=CH_2", "H_2O", "CH_3-CH_2OH", "N_C2H4", c_.agua, "N_CH3CH2OH");
+      case 26:
+        return Adicion("CH_3-CH&=CH_2", "H_2O", "CH_3-CHOH-CH_3", "N_propeno", c_.agua,
+                       "N_2propanol");
+      case 21:
+        return Adicion("CH_3-CH_2-CH&=CH_2", "H_2O", "CH_3-CH_2-CHOH-CH_3", "N_1buteno", c_.agua,
+                       "N_2butanol");
+      case 39:
+        return Adicion("CH_3-CH&=CH-CH_3", "H_2O", "CH_3-CH_2-CHOH-CH_3", "N_2buteno", c_.agua,
+                       "N_2butanol");
+      case 24:
+        return Adicion("CH_2&=CH_2", "H_2", "CH_3-CH_3", "N_C2H4", c_.hidrogeno, "N_C2H6");
+      case 29:
+        return Adicion("CH_3-CH&=CH_2", "H_2", "CH_3-CH_2-CH_3", "N_propeno", c_.hidrogeno,
+                       "N_C3H8");
+      case 31:
+        return Adicion("CH_3-CH_2-CH&=CH_2", "H_2", "CH_3-CH_2-CH_2-CH_3", "N_1buteno",
+                       c_.hidrogeno, "N_C4H10");
+      case 33:
+        return Adicion("CH_3-CH&=CH-CH_3", "H_2", "CH_3-CH_2-CH_2-CH_3", "N_2buteno", c_.hidrogeno,
+                       "N_C4H10");
+      case 1:
+        return Halogenacion("CH_4", "CH_3[X]", "N_CH4");
+      case 30:
+        return Halogenacion("CH_3-CH_3", "CH_3-CH_2[X]", "N_C2H6");
+      case 14:
+        return Halogenacion("#BCH(XSXXXX#R2(H#R2)#BCH)", "#BCH(XSXXXX#R2([X]#R2)#BCH)", "N_C6H6");
+      case 4:
+        return Combustion(4);
+      case 12:
+        return Combustion(12);
+      case 25:
+        return Combustion(25);
+      case 38:
+        return Combustion(38);
+      case 2:
+      case 23:
+        return Eliminacion();
+      case 5:
+      case 20:
+      case 28:
+      case 36:
+        return AlcoholHX();
+      case 7:
+      case 16:
+      case 27:
+      case 37:
+        return Esterificacion();
+      case 8:
+      case 18:
+      case 32:
+        return Eter();
+      default:
+        return Alquilacion();  // 10, 22, 34
+    }
+  }
+
+ private:
+  // Draws the halogen and fills every "[X]" of the equation.
+  const Halogeno& X(std::string& e) {
+    const Halogeno& h = c_.halogenos[static_cast<size_t>(Sorteo(1, 4))];
+    Reemplazar(e, "[X]", h.simbolo);
+    return h;
+  }
+  std::string NombreHX(const Halogeno& h) const {
+    return AplicarPlantillaNombre(h.anion, c_.hidrogeno, c_.formatoSal);
+  }
+  // The 1-haloalkane of c carbons, its halogen still a slot.
+  std::string Haloalcano(int c) const {
+    const std::string& f = c_.radicales[static_cast<size_t>(c)].formula;
+    return f.substr(0, 4) + "[X]" + f.substr(4);
+  }
+  static std::string Locante(int c) { return c > 2 ? "1-" : ""; }
+
+  Reaccion AdicionX(const char* alqueno, const char* producto, const char* nombre,
+                    const char* locantes, const char* alcano) {
+    Reaccion r{std::string(alqueno) + "  +  [X]_2  &ars  <" + producto + ">", "",
+               "Tipo_ReacOrga_ADI"};
+    const Halogeno& h = X(r.e);
+    r.frase = N(nombre) + " + " + h.elemento + " &ars " + locantes + h.prefijo + N(alcano);
+    return r;
+  }
+  Reaccion AdicionHX(const char* alqueno, const char* producto, const char* nombre,
+                     const char* locante, const char* alcano) {
+    Reaccion r{std::string(alqueno) + "  +  H[X]  &ars  <" + producto + ">", "",
+               "Tipo_ReacOrga_ADI"};
+    const Halogeno& h = X(r.e);
+    r.frase = N(nombre) + " + " + NombreHX(h) + " &ars " + locante + h.prefijo + N(alcano);
+    return r;
+  }
+  Reaccion Adicion(const char* alqueno, const char* reactivo, const char* producto,
+                   const char* nombre, const std::string& nombreReactivo,
+                   const char* nombreProducto) {
+    return {std::string(alqueno) + "  +  " + reactivo + "  &ars  <" + producto + ">",
+            N(nombre) + " + " + nombreReactivo + " &ars " + N(nombreProducto), "Tipo_ReacOrga_ADI"};
+  }
+  Reaccion Halogenacion(const char* reactivo, const char* producto, const char* nombre) {
+    Reaccion r{std::string(reactivo) + "  +  [X]_2  &ars  <" + producto + ">  +  H[X]", "",
+               "Tipo_ReacOrga_SUS"};
+    const Halogeno& h = X(r.e);
+    r.frase =
+        N(nombre) + " + " + h.elemento + " &ars " + h.prefijo + N(nombre) + " + " + NombreHX(h);
+    return r;
+  }
+  Reaccion Combustion(int t) {
+    Reaccion r;
+    r.tipo = "Tipo_ReacOrga_COM";
+    int k = 0, no = 0, nc = 0, na = 0;
+    const Fila* f = nullptr;
+    switch (t) {
+      case 4:
+        k = 2 * Sorteo(1, 4) + 1;
+        f = &c_.alcanos[static_cast<size_t>(k)];
+        r.e = "[ALCA]  +  [no]O_2  &ars  <[nc]CO_2  +  [na]H_2O>";
+        no = (3 * k + 1) / 2, nc = k, na = k + 1;
+        Reemplazar(r.e, "[ALCA]", f->formula);
+        break;
+      case 12:
+        k = 2 * Sorteo(1, 3);
+        f = &c_.alcoholes[static_cast<size_t>(k)];
+        r.e = "[ALCO]  +  [no]O_2  &ars  <[nc]CO_2  +  [na]H_2O>";
+        no = 3 * k / 2, nc = k, na = k + 1;
+        Reemplazar(r.e, "[ALCO]", f->formula);
+        break;
+      case 25:
+        k = 2 * Sorteo(1, 3);
+        f = &c_.acidos[static_cast<size_t>(k)];
+        r.e = "[ACID]  +  [no]O_2  &ars  <[nc]CO_2  +  [nc]H_2O>";
+        no = (3 * k - 2) / 2, nc = k;
+        Reemplazar(r.e, "[ACID]", f->formula);
+        break;
+      default:
+        k = 2 * Sorteo(1, 4);
+        f = &c_.alquenos[static_cast<size_t>(k)];
+        r.e = "[ALKE]  +  [no]O_2  &ars  <[nc]CO_2  +  [nc]H_2O>";
+        no = 3 * k / 2, nc = k;
+        Reemplazar(r.e, "[ALKE]", f->formula);
+        break;
+    }
+    // With these rows every coefficient is a whole number above 1.
+    Reemplazar(r.e, "[no]", std::to_string(no));
+    Reemplazar(r.e, "[nc]", std::to_string(nc));
+    Reemplazar(r.e, "[na]", std::to_string(na));
+    r.frase = f->nombre + " + " + N("N_O") + " &ars " + c_.co2 + " + " + c_.agua;
+    return r;
+  }
+  Reaccion Eliminacion() {
+    Reaccion r{"[HALC]  +  NaOH  &ars  <[ALKE]>  +  H_2O  + Na[X]", "", "Tipo_ReacOrga_ELI"};
+    int c = Sorteo(2, 4);
+    if (Rnd() > 0.5) c = Sorteo(2, 8);
+    Reemplazar(r.e, "[HALC]", Haloalcano(c));
+    Reemplazar(r.e, "[ALKE]", c_.alquenos[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e);
+    const std::string sodio = N("N_Na");
+    r.frase = Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " +
+              N("N_NaOH") + " &ars " + c_.alquenos[static_cast<size_t>(c)].nombre + " + " +
+              c_.agua + " + " + AplicarPlantillaNombre(h.anion, sodio, c_.formatoSal);
+    return r;
+  }
+  Reaccion AlcoholHX() {
+    Reaccion r{"[ALCO]  +  H[X]  &ars  <[HALC]>  +  H_2O", "", "Tipo_ReacOrga_SUS"};
+    const int c = Sorteo(1, 6);
+    Reemplazar(r.e, "[HALC]", Haloalcano(c));
+    Reemplazar(r.e, "[ALCO]", c_.alcoholes[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e);
+    r.frase = c_.alcoholes[static_cast<size_t>(c)].nombre + " + " + NombreHX(h) + " &ars " +
+              Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " + c_.agua;
+    return r;
+  }
+  Reaccion Esterificacion() {
+    Reaccion r{"[ACID]  +  [ALCO]  &ars  <[ESTER]>  +  H_2O", "", "Tipo_ReacOrga_EST"};
+    const bool alcoholPrimero = Rnd() > 0.6;
+    if (alcoholPrimero) r.e = "[ALCO]  +  [ACID]  &ars  <[ESTER]>  +  H_2O";
+    int a = Sorteo(1, 4);
+    const int b = Sorteo(1, 4);
+    if (a == 4 && b == 4) a = 3;
+    const Fila& acido = c_.acidos[static_cast<size_t>(a)];
+    const Fila& alcohol = c_.alcoholes[static_cast<size_t>(b)];
+    Reemplazar(r.e, "[ACID]", acido.formula);
+    Reemplazar(r.e, "[ALCO]", alcohol.formula);
+    Reemplazar(r.e, "[ESTER]",
+               acido.formula.substr(0, acido.formula.size() - 1) + "-" +
+                   c_.radicales[static_cast<size_t>(b)].formula);
+    r.frase = (alcoholPrimero ? alcohol.nombre + " + " + acido.nombre
+                              : acido.nombre + " + " + alcohol.nombre) +
+              " &ars " +
+              AplicarPlantillaNombre(acido.anion, c_.radicales[static_cast<size_t>(b)].ester,
+                                     c_.formatoSal) +
+              " + " + c_.agua;
+    return r;
+  }
+  Reaccion Eter() {
+    Reaccion r{"[ALCO1]  +  [ALCO2]  &ars  <[ETER]>  +  H_2O", "", "Tipo_ReacOrga_ELI"};
+    int a = Sorteo(1, 4);
+    int b = Sorteo(1, 4);
+    if (a == 4 && b >= 3) b = Sorteo(1, 2);
+    if (b == 4 && a >= 3) a = Sorteo(1, 2);
+    const Fila& fa = c_.alcoholes[static_cast<size_t>(a)];
+    const Fila& fb = c_.alcoholes[static_cast<size_t>(b)];
+    Reemplazar(r.e, "[ALCO1]", fa.formula);
+    Reemplazar(r.e, "[ALCO2]", fb.formula);
+    Reemplazar(r.e, "[ETER]",
+               fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
+                   c_.radicales[static_cast<size_t>(b)].formula);
+    // The alkyl groups in the order of their alkanes' names; an empty name
+    // (a missing text) sorts first instead of stopping the exercise.
+    const std::string& na = c_.alcanos[static_cast<size_t>(a)].nombre;
+    const std::string& nb = c_.alcanos[static_cast<size_t>(b)].nombre;
+    const int ca = na.empty() ? -1 : static_cast<unsigned char>(na[0]);
+    const int cb = nb.empty() ? -1 : static_cast<unsigned char>(nb[0]);
+    const std::string& ra = c_.radicales[static_cast<size_t>(a)].radical;
+    const std::string& rb = c_.radicales[static_cast<size_t>(b)].radical;
+    std::string eter;
+    if (ca < cb)
+      eter = ra + c_.espacioEter + rb + c_.espacioEter;
+    else if (ca > cb)
+      eter = rb + c_.espacioEter + ra + c_.espacioEter;
+    else
+      eter = "di" + ra + c_.espacioEter;
+    eter += N("FunOrga_ETER");
+    r.frase = fa.nombre + " + " + Minusculas(fb.nombre) + " &ars " + eter + " + " + c_.agua;
+    return r;
+  }
+  Reaccion Alquilacion() {
+    Reaccion r{
+        "#BCH(XSXXXX#R2(H#R2)#BCH)  +  [HALC]  &ars  <#BCH(XSXXXX#R2([RAD]#R2)#BCH)>  +  H[X]", "",
+        "Tipo_ReacOrga_SFC"};
+    const int c = Sorteo(1, 6);
+    Reemplazar(r.e, "[HALC]", Haloalcano(c));
+    Reemplazar(r.e, "[RAD]", c_.radicales[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e);
+    const std::string benceno = N("N_C6H6");
+    r.frase = benceno + " + " + Locante(c) + h.prefijo +
+              Minusculas(c_.alcanos[static_cast<size_t>(c)].nombre) + " &ars " +
+              c_.radicales[static_cast<size_t>(c)].radical + benceno + " + " + NombreHX(h);
+    return r;
+  }
+
+  const CompuestosReaccion& c_;
+};
+
+}  // namespace
+
+void ReaccionesOrganicas() {
+  ParametrosGenerador& g = Generador();
+  const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 8);
+  const CompuestosReaccion compuestos;
+  Plantillas plantillas(compuestos);
+  g.Enunciado = N("Complet_ReacOrga_tipo_nombrar") + "&LF";
+  for (int i = 1; i <= n; ++i) {
+    const int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
+    Reaccion r = plantillas.Ejecutar(t);
+    const size_t abre = r.e.find('<'), cierra = r.e.find('>');
+    const std::string enunciado = r.e.substr(0, abre) + "............" + r.e.substr(cierra + 1);
+    std::string completa = r.e;
+    completa.erase(std::remove(completa.begin(), completa.end(), '<'), completa.end());
+    completa.erase(std::remove(completa.begin(), completa.end(), '>'), completa.end());
+    const char letra = "abcdefghijklmnopqrstuvwxyz"[i - 1];
+    g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + enunciado + "&LF";
+    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + completa + "&LF";
+    g.Solucion += "&SP=10:" + r.frase + ".&LF&SP=10:" + N(r.tipo.c_str()) + ".&LF";
+  }
+}
+
+}  // namespace organica

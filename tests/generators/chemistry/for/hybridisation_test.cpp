@@ -1,0 +1,131 @@
+// The carbon hybridisation exercise (type 13 of the organic module): the
+// list frame, the question form, and every label against the bonds drawn
+// at its carbon.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/generator_params.h"
+#include "core/module_dispatch.h"
+#include "generators/chemistry/for/for_module.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/cep/cep_test_support.h"
+
+namespace {
+
+class Hibridacion : public cep_test::CepTest {
+ protected:
+  void Generar(int apartados, uint64_t semilla) {
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "013000000%03d0000", apartados);
+    SharedRandom().UseFixedSeed(semilla);
+    e_ = s_ = "";
+    GenerarProblema(ModuloFOR(), codigo, e_, s_, false);
+  }
+  static std::vector<std::string> Items(const std::string& t) {
+    std::vector<std::string> r;
+    static const std::regex item(R"re(&SP=\d+:&\+B([a-z])\)&-B (.*?)(?=&SP=|&LF))re");
+    char letra = 'a';
+    for (std::sregex_iterator it(t.begin(), t.end(), item), fin; it != fin; ++it, ++letra) {
+      EXPECT_EQ((*it)[1].str()[0], letra);
+      r.push_back((*it)[2]);
+    }
+    return r;
+  }
+  std::string e_, s_;
+};
+
+// The labels of a structure in order, each checked against its carbon:
+// a triple bond or two double bonds make it sp, one double bond sp2,
+// single bonds only sp3. An empty result reports a wrong label.
+std::string Etiquetas(const std::string& t, std::string& error) {
+  std::string orden;
+  static const std::regex atomo(R"re(#UDB\(C(.)(.)(.*?)#UDB\))re");
+  for (std::sregex_iterator it(t.begin(), t.end(), atomo), fin; it != fin; ++it) {
+    const std::string dentro = (*it)[3];
+    const size_t r2 = dentro.find("#R2(");
+    if (r2 == std::string::npos) continue;
+    const std::string etiqueta = dentro.substr(r2 + 4, dentro.find("#R2)") - r2 - 4);
+    int dobles = (*it)[1] == "D", triples = 0;
+    const size_t antes = static_cast<size_t>(it->position());
+    if (antes >= 2 && t.compare(antes - 2, 2, "&=") == 0) ++dobles;
+    if (antes >= 2 && t.compare(antes - 2, 2, "&#") == 0) ++triples;
+    size_t despues = antes + static_cast<size_t>(it->length());
+    if (despues < t.size() && t[despues] == 'H') ++despues;
+    if (despues + 1 < t.size() && t[despues] == '_') despues += 2;
+    if (t.compare(despues, 2, "&=") == 0) ++dobles;
+    if (t.compare(despues, 2, "&#") == 0) ++triples;
+    const std::string esperada = triples || dobles == 2 ? "sp" : dobles == 1 ? "sp^2" : "sp^3";
+    if (etiqueta != esperada) error += etiqueta + " where the bonds give " + esperada + " in " + t;
+    orden += etiqueta == "sp" ? '1' : etiqueta[3];
+  }
+  return orden;
+}
+
+TEST_F(Hibridacion, ListsOfEveryLengthLabelEveryMarkedCarbonRight) {
+  for (int pedidos : {0, 1, 2, 3, 7, 12, 13, 26, 99}) {
+    const size_t n = static_cast<size_t>(std::min(std::max(pedidos, 2), 12));
+    for (uint64_t semilla = 1; semilla <= 1000; ++semilla) {
+      Generar(pedidos, semilla);
+      ASSERT_TRUE(Generador().TextosOK);
+      ASSERT_EQ(e_.rfind("State the hybridisation (sp^3, sp^2 or sp) of each carbon atom", 0), 0u);
+      const auto preguntas = Items(e_), respuestas = Items(s_);
+      ASSERT_EQ(preguntas.size(), n) << pedidos;
+      ASSERT_EQ(respuestas.size(), n);
+      std::set<std::string> estructuras;
+      for (size_t i = 0; i < n; ++i) {
+        std::string error;
+        const std::string orden = Etiquetas(respuestas[i], error);
+        ASSERT_EQ(error, "");
+        ASSERT_FALSE(orden.empty()) << respuestas[i];
+        estructuras.insert(orden);
+        // The question is the answer with every label an arrow.
+        std::string q = respuestas[i];
+        for (const char* e : {"sp^3", "sp^2", "sp"})
+          for (size_t p; (p = q.find(e)) != std::string::npos;) q.replace(p, strlen(e), " &aus");
+        EXPECT_EQ(preguntas[i], q);
+        for (const char* hueco : {"ZZ", "WW", "YY"})
+          EXPECT_EQ(respuestas[i].find(hueco), std::string::npos) << respuestas[i];
+      }
+      ASSERT_EQ(estructuras.size(), n) << "a structure drawn twice";
+    }
+  }
+}
+
+TEST_F(Hibridacion, ThreeItemsStandTwoToALine) {
+  Generar(3, 4);
+  const std::regex enunciado(
+      R"re([^&]*:&LF&SP=5:&\+Ba\)&-B .+&SP=50:&\+Bb\)&-B .+&LF&SP=5:&\+Bc\)&-B .+&LF)re");
+  const std::regex solucion(
+      R"re(&SP=10:&\+Ba\)&-B .+&SP=50:&\+Bb\)&-B .+&LF&SP=10:&\+Bc\)&-B .+&LF)re");
+  EXPECT_TRUE(std::regex_match(e_, enunciado)) << e_;
+  EXPECT_TRUE(std::regex_match(s_, solucion)) << s_;
+  EXPECT_EQ(Generador().MaxApartados, "012");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EtiquetasHibridacion, ALabelThatDisagreesWithTheBondsIsReported) {
+  const std::pair<const char*, bool> casos[] = {
+      {"#UDB(CXX#R2(sp^2#R2)#UDB)H_2&=CH_2", true},
+      {"#UDB(CXX#R2(sp^3#R2)#UDB)H_2&=CH_2", false},
+      {"CH_2&=#UDB(CXX#R2(sp#R2)#UDB)&=CH_2", true},
+      {"H#UDB(CXX#R2(sp^2#R2)#UDB)&#CH", false},
+      {"CH_3-#UDB(CDX#R1(O#R1)#R2(sp^2#R2)#UDB)-H", true},
+  };
+  for (const auto& [texto, correcta] : casos) {
+    std::string error;
+    Etiquetas(texto, error);
+    EXPECT_EQ(error.empty(), correcta) << texto;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// The organic nomenclature tables and their exercises: every drawn
+// structure against its name, the slot expansions, the list frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/generator_params.h"
+#include "generators/chemistry/for/for_module.h"
+#include "generators/chemistry/for/organic_names.h"
+#include "platform/random_stream.h"
+#include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/chemistry/for/for_test_support.h"
+
+namespace {
+
+using organica::FilaNombre;
+
+std::vector<std::pair<const char*, std::vector<FilaNombre>>> Tablas() {
+  return {{"alkanes", organica::TablaAlcanos()},
+          {"alkenes and alkynes", organica::TablaAlquenosAlquinos()},
+          {"rings", organica::TablaCiclicosBencenicos()},
+          {"oxygen groups", organica::TablaGruposOxigenados()},
+          {"nitrogen groups", organica::TablaGruposNitrogenados()}};
+}
+
+std::string Texto(const fin_test::Composicion& c) {
+  std::string s;
+  for (const auto& [e, n] : c.atomos) s += e + std::to_string(n);
+  return s;
+}
+
+TEST(TablasOrganicas, CountingAFormulaFromItsDrawing) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"CH_3-#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(CH_3#R2)#UDB)-CH_3", "C5H12"},
+      {"CH_3-(CH_2)_4-CH_3", "C6H14"},
+      {"#BCV(#BCV)", "C6H6"},
+      {"#BCH(#BCH)-CH_2-CH_2-#BCH(#BCH)", "C14H14"},
+      {"#A4V(XDXX#R2(O#R2)#A4V)", "C4H6O1"},
+      {"#A3V(XXS&EC=DSS#R3(CH_3#R3)#A3V)", "C4H6"},
+      {"#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)", "C10H12"},
+      {"HC&#C-CH&=CCl_2", "C4Cl2H2"},
+  };
+  for (const auto& [estructura, formula] : casos) {
+    const auto c = for_test::FormulaDibujada(estructura);
+    ASSERT_TRUE(c) << estructura;
+    EXPECT_EQ(Texto(*c), formula) << estructura;
+  }
+  for (const char* mala : {"CH_3-#UDB(CSX#UDB)H", "#A4V(XXX#A4V)", "CH_3-Xy", "#BCV(SXXXXX#BCV"})
+    EXPECT_FALSE(for_test::FormulaDibujada(mala)) << mala;
+}
+
+// Every structure drawn against the formula of its name as an independent
+// name-to-structure parser reads it.
+TEST(TablasOrganicas, EveryDrawnStructureHasTheFormulaOfItsName) {
+  std::vector<std::string> nombres;
+  for (const auto& [familia, tabla] : Tablas())
+    for (const FilaNombre& f : tabla) {
+      ASSERT_TRUE(for_test::FormulaDibujada(f.estructura)) << familia << ": " << f.estructura;
+      nombres.push_back(for_test::NombreParaParser(f.nombre));
+    }
+  if (fin_test::ParserNombres().empty()) GTEST_SKIP() << "java or opsin.jar is not installed";
+  const auto leidos = fin_test::LeerNombres(nombres);
+  for (const auto& [familia, tabla] : Tablas())
+    for (const FilaNombre& f : tabla) {
+      const std::string nombre = for_test::NombreParaParser(f.nombre);
+      const auto it = leidos.find(nombre);
+      ASSERT_TRUE(it != leidos.end() && it->second)
+          << familia << ": the parser cannot read " << nombre;
+      EXPECT_EQ(Texto(*for_test::FormulaDibujada(f.estructura)), Texto(*it->second))
+          << familia << ": " << nombre << " drawn as " << f.estructura;
+    }
+}
+
+TEST(TablasOrganicas, SlotRowsExpandInPlaceAndAtTheEnd) {
+  const auto alquenos = organica::TablaAlquenosAlquinos();
+  const auto ciclos = organica::TablaCiclicosBencenicos();
+  ASSERT_EQ(organica::TablaAlcanos().size(), 55u);
+  ASSERT_EQ(alquenos.size(), 61u);
+  ASSERT_EQ(ciclos.size(), 64u);
+  const std::map<int, const char*> nombresCiclos = {{15, "methylcyclopropane"},
+                                                    {19, "3-methylcyclopropene"},
+                                                    {43, "1-cyclobutyl-4-methylbenzene"},
+                                                    {44, "1-cyclobutyl-3-methylbenzene"},
+                                                    {45, "3-ethylcyclopropene"},
+                                                    {46, "3-propylcyclopropene"},
+                                                    {56, "1-cyclobutyl-3-propylbenzene"},
+                                                    {57, "ethylcyclopropane"},
+                                                    {64, "propylcyclohexane"}};
+  for (const auto& [fila, nombre] : nombresCiclos)
+    EXPECT_EQ(ciclos[static_cast<size_t>(fila - 1)].nombre, nombre) << fila;
+  // Halogens: fluorine and iodine branch texts keep their leading blank,
+  // inline symbols stand without one.
+  EXPECT_EQ(alquenos[45].nombre, "3-fluorobut-1-ene");
+  EXPECT_NE(alquenos[45].estructura.find("#R1( F#R1)"), std::string::npos);
+  EXPECT_NE(alquenos[46].estructura.find("#R1(Cl#R1)"), std::string::npos);
+  const char* finales[] = {"CF_2", "CCl_2", "CBr_2", "CI_2"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string& e = alquenos[static_cast<size_t>(57 + i)].estructura;
+    EXPECT_EQ(e.substr(e.size() - std::string(finales[i]).size()), finales[i]);
+  }
+  EXPECT_EQ(alquenos[60].nombre, "1,1-diiodobut-1-en-3-yne");
+}
+
+TEST(TablasOrganicas, FamiliesKeepTheirRangesAfterExpansion) {
+  const auto oxigenados = organica::TablaGruposOxigenados();
+  const auto nitrogenados = organica::TablaGruposNitrogenados();
+  ASSERT_EQ(oxigenados.size(), 115u);
+  ASSERT_EQ(nitrogenados.size(), 88u);
+  EXPECT_EQ(organica::FinalesOxigenados().back(), 115);
+  EXPECT_EQ(organica::FinalesNitrogenados().back(), 88);
+  // The first and last row of each family, by name.
+  const std::map<int, const char*> oxigeno = {{10, "Benzoic acid"},
+                                              {11, "methanal"},
+                                              {18, "pentanal"},
+                                              {19, "Propanone / acetone"},
+                                              {27, "Cyclohexanone"},
+                                              {28, "Methanol / methyl alcohol"},
+                                              {37, "Propane-1,2,3-triol / glycerol"},
+                                              {38, "methyl methanoate"},
+                                              {39, "methyl benzoate"},
+                                              {40, "Cyclopropyl methanoate"},
+                                              {47, "propyl benzoate"},
+                                              {51, "methyl pentanoate"},
+                                              {67, "Cyclohexyl pentanoate"},
+                                              {75, "propyl pentanoate"},
+                                              {76, "Phenol"},
+                                              {83, "&+Im&-I-methylphenol"},
+                                              {84, "&+Ip&-I-methylphenol"},
+                                              {87, "&+Im&-I-propylphenol"},
+                                              {88, "Dimethyl ether / methoxymethane"},
+                                              {94, "Cyclobutyl methyl ether"},
+                                              {105, "Cyclohexyl propyl ether"},
+                                              {106, "3-oxopropanoic acid"},
+                                              {115, "2,3-dioxobutanal"}};
+  for (const auto& [fila, nombre] : oxigeno)
+    EXPECT_EQ(oxigenados[static_cast<size_t>(fila - 1)].nombre, nombre) << fila;
+  const std::map<int, const char*> nitrogeno = {{1, "methylamine"},
+                                                {11, "&+IN&-I-methylcyclobutanamine"},
+                                                {30, "ethylamine"},
+                                                {35, "&+IN&-I-propylcyclohexanamine"},
+                                                {36, "methanamide"},
+                                                {51, "pentanamide"},
+                                                {52, "methanenitrile"},
+                                                {64, "pentanenitrile"},
+                                                {65, "Nitromethane"},
+                                                {67, "1-nitropropane"},
+                                                {75, "2,4,6-trinitrotoluene / TNT"},
+                                                {76, "3-oxopropanamide"},
+                                                {88, "4-aminobutan-2-one"}};
+  for (const auto& [fila, nombre] : nitrogeno)
+    EXPECT_EQ(nitrogenados[static_cast<size_t>(fila - 1)].nombre, nombre) << fila;
+}
+
+class ListasOrganicas : public cep_test::CepTest {
+ protected:
+  void Generar(int tipo, int apartados, uint64_t semilla = 7) {
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "%03d0000000%02d0000", tipo, apartados);
+    SharedRandom().UseFixedSeed(semilla);
+    e_ = s_ = "old";
+    EXPECT_EQ(GenerarProblemaRespaldo(ModuloRespaldoFOR(), codigo, e_, s_), "");
+  }
+  // The texts of the lettered items, in order.
+  static std::vector<std::string> Items(const std::string& t) {
+    std::vector<std::string> r;
+    static const std::regex item(R"re(&SP=\d+:&\+B([a-z])\)&-B  (.*?)(?=&SP=|&LF))re");
+    char letra = 'a';
+    for (std::sregex_iterator it(t.begin(), t.end(), item), fin; it != fin; ++it, ++letra) {
+      EXPECT_EQ((*it)[1].str()[0], letra);
+      r.push_back((*it)[2]);
+    }
+    return r;
+  }
+  std::string e_, s_;
+};
+
+TEST_F(ListasOrganicas, ThreeItemsKeepTheTwoColumnLayout) {
+  Generar(2, 3);
+  const std::regex enunciado(
+      R"re(&-I&-BName the following compounds:&LF&SP=5:&\+Ba\)&-B  .+&SP=50:&\+Bb\)&-B  .+&LF&SP=5:&\+Bc\)&-B  .+&LF&LF)re");
+  const std::regex solucion(
+      R"re(&SP=10:&\+Ba\)&-B  .+&SP=50:&\+Bb\)&-B  .+&LF&SP=10:&\+Bc\)&-B  .+&LF)re");
+  EXPECT_TRUE(std::regex_match(e_, enunciado)) << e_;
+  EXPECT_TRUE(std::regex_match(s_, solucion)) << s_;
+  Generar(1, 1);
+  EXPECT_EQ(e_.rfind("&-I&-BDraw structures for these compounds:&LF&SP=5:&+Ba)&-B  ", 0), 0u);
+  EXPECT_EQ(e_.substr(e_.size() - 6), "&LF&LF");
+  EXPECT_EQ(Items(e_).size(), 1u);
+}
+
+TEST_F(ListasOrganicas, ItemCountsAreClampedAndZeroMeansTheDefault) {
+  // Types 1-4 make at most 20 items, 9-10 at most 16; a count of 00 (which
+  // would never complete) makes the wizard's default list of six.
+  for (int tipo = 1; tipo <= 10; ++tipo) {
+    const size_t maximo = tipo >= 9 ? 16 : 20;
+    const std::pair<int, size_t> casos[] = {{0, 6}, {1, 1}, {7, 7}, {26, maximo}};
+    for (const auto& [pedidos, esperados] : casos) {
+      Generar(tipo, pedidos);
+      EXPECT_EQ(Items(e_).size(), esperados) << tipo << " " << pedidos;
+      EXPECT_EQ(Items(s_).size(), esperados) << tipo << " " << pedidos;
+    }
+  }
+}
+
+TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
+  // Over many draws every shown name comes from the table whole, with an
+  // upper-case first letter unless it starts with markup or a digit, and
+  // statement and solution pair each structure with its own name.
+  std::map<std::string, std::set<std::string>> nombresDe;
+  for (const auto& [familia, tabla] : Tablas())
+    for (const FilaNombre& f : tabla) nombresDe[f.estructura].insert(f.nombre);
+  for (int tipo = 1; tipo <= 10; ++tipo) {
+    for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+      Generar(tipo, 20, semilla);
+      const auto a = Items(e_), b = Items(s_);
+      ASSERT_EQ(a.size(), b.size());
+      std::set<std::string> estructuras;
+      for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& estructura = tipo % 2 ? b[i] : a[i];
+        std::string nombre = tipo % 2 ? a[i] : b[i];
+        ASSERT_TRUE(nombresDe.count(estructura)) << estructura;
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(nombre[0])) || nombre[0] == '&' ||
+                    std::isdigit(static_cast<unsigned char>(nombre[0])))
+            << nombre;
+        nombre[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[0])));
+        bool conocido = false;
+        for (std::string n : nombresDe[estructura]) {
+          n[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[0])));
+          conocido |= n == nombre;
+        }
+        EXPECT_TRUE(conocido) << nombre << " for " << estructura;
+        estructuras.insert(estructura);
+      }
+      EXPECT_EQ(estructuras.size(), a.size()) << "a row drawn twice in type " << tipo;
+    }
+  }
+}
+
+TEST_F(ListasOrganicas, PositionsTakeTheirFamiliesMostOfTheTime) {
+  // Two oxygen items: an acid first and an ester second, each 70 % of the
+  // time plus the share the whole-table draw gives its family. Three
+  // nitrogen items: an amine, an amide and a nitro compound.
+  std::map<std::string, int> filaDe;
+  const auto oxigenados = organica::TablaGruposOxigenados();
+  const auto nitrogenados = organica::TablaGruposNitrogenados();
+  for (size_t i = 0; i < oxigenados.size(); ++i) filaDe[oxigenados[i].estructura] = int(i) + 1;
+  for (size_t i = 0; i < nitrogenados.size(); ++i) filaDe[nitrogenados[i].estructura] = int(i) + 1;
+  struct Caso {
+    int tipo, apartados;
+    std::vector<std::pair<int, int>> rangos;
+  } casos[] = {{6, 2, {{1, 10}, {38, 75}}}, {8, 3, {{1, 35}, {36, 51}, {65, 75}}}};
+  for (const Caso& c : casos) {
+    std::vector<int> aciertos(c.rangos.size());
+    const int veces = 600;
+    for (int semilla = 1; semilla <= veces; ++semilla) {
+      Generar(c.tipo, c.apartados, static_cast<uint64_t>(semilla));
+      const auto items = Items(e_);
+      ASSERT_EQ(items.size(), c.rangos.size());
+      for (size_t i = 0; i < items.size(); ++i) {
+        const int fila = filaDe.at(items[i]);
+        aciertos[i] += fila >= c.rangos[i].first && fila <= c.rangos[i].second;
+      }
+    }
+    for (size_t i = 0; i < aciertos.size(); ++i) {
+      EXPECT_GT(aciertos[i], veces * 7 / 10 - 30) << c.tipo << " item " << i;
+      EXPECT_LT(aciertos[i], veces * 9 / 10) << c.tipo << " item " << i;
+    }
+  }
+}
+
+TEST_F(ListasOrganicas, TypesNotBuiltAnswerWithTheNoRoutineStatement) {
+  Generar(11, 5);
+  EXPECT_NE(e_.find("ATEM__QUIM__FOR"), std::string::npos) << e_;
+  EXPECT_NE(e_.find("011>&LF"), std::string::npos) << e_;
+  EXPECT_EQ(s_, "&LF");
+}
+
+}  // namespace
