@@ -4,29 +4,13 @@
 // table.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
-#include "core/generator_params.h"
-#include "core/program_state.h"
+#include "bench/generator_bench_support.h"
 #include "generators/chemistry/etq/etq_module.h"
-#include "platform/random_stream.h"
 
 namespace {
 
 void BM_TipoEtq(benchmark::State& state) {
-  Programa().CarpetaPrograma = QC_PROGRAM_DIR;
-  SharedRandom().UseFixedSeed(1);
-  const int tipo = static_cast<int>(state.range(0));
-  int variante = 0;
-  std::string enunciado, solucion;
-  for (auto _ : state) {
-    char codigo[17];
-    std::snprintf(codigo, sizeof codigo, "%03d000%04d260000", tipo, variante++ % 60);
-    Generador().TextosOK = true;
-    GenerarProblema(ModuloETQ(), codigo, enunciado, solucion, false);
-    benchmark::DoNotOptimize(solucion);
-  }
+  generator_bench::GenerarPorVuelta(state, ModuloETQ(), 60, "260000");
 }
 BENCHMARK(BM_TipoEtq)->DenseRange(1, 6);
 
