@@ -89,7 +89,7 @@ std::optional<ErrorEscritura> TextoEncabezadoNoGuardable(const TCabecera& c) {
       {c.ProSuf, "PROSUF", "text after each problem number"},
   };
   for (const Texto& t : textos) {
-    for (const std::string cierre :
+    for (const std::string& cierre :
          {std::string("#") + t.etiqueta + ")", std::string("#CABECERA)")}) {
       if (t.valor.find(cierre) == std::string::npos) continue;
       return ErrorGeneral(std::string("The collection's ") + t.nombre + " holds \"" + cierre +

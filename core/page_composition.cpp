@@ -54,7 +54,7 @@ int32_t ComponerTextosBloques(const TCabecera& c, std::span<const TProblema> pro
   int32_t n = 0;
   const auto agregar = [&](std::string texto, int32_t problema) {
     ++n;
-    bloques[static_cast<size_t>(n - 1)] = TBloque{MarcaBloque(n) + texto, 0, problema};
+    bloques[static_cast<size_t>(n - 1)] = TBloque{MarcaBloque(n) + texto, 0, problema, {}};
   };
   std::vector<std::string> respuestas;
   int i = 0;

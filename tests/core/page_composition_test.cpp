@@ -115,9 +115,9 @@ TEST(PageComposition, PageHeaderFromTheTitleTexts) {
 TEST(PageComposition, PageOfAProblem) {
   EstadoColeccion& col = Coleccion();
   col.NumBloques = 3;
-  col.Bloques[0] = {"", 1, 1};
-  col.Bloques[1] = {"", 2, 2};
-  col.Bloques[2] = {"", 3, -2};
+  col.Bloques[0] = {"", 1, 1, {}};
+  col.Bloques[1] = {"", 2, 2, {}};
+  col.Bloques[2] = {"", 3, -2, {}};
   col.NumPaginas = 3;
   EXPECT_EQ(PaginaDeProblema(2), 2);
   EXPECT_EQ(PaginaDeProblema(-2), 2);

@@ -35,7 +35,7 @@ std::vector<TBloque> Bloques(int n, int lineas = 1, int respuestas = 0) {
   for (int k = 1; k <= n; ++k) {
     std::string texto = MarcaBloque(k) + "text";
     for (int l = 0; l < lineas; ++l) texto += "&LF";
-    b.push_back({texto, 0, respuestas && k >= respuestas ? -(k - respuestas + 1) : k});
+    b.push_back({texto, 0, respuestas && k >= respuestas ? -(k - respuestas + 1) : k, {}});
   }
   return b;
 }

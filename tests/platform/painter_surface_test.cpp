@@ -111,7 +111,7 @@ TEST(PageViewSurface, AFullPageIsFullAtEveryZoomAndOnThePrinter) {
     const auto lines = [&](int n) {
       std::string text;
       for (int k = 1; k <= n; ++k) {
-        char mark[16];
+        char mark[24];
         std::snprintf(mark, sizeof mark, "#MARK=%03d", k);
         text += (k > 1 ? "&LF" : "") + std::string(mark) + "&FS=" + std::to_string(size) +
                 ":Line " + std::to_string(k) + " of the page";

@@ -29,7 +29,7 @@ struct Par {
 };
 
 std::string Codigo(int tipo, int apartados) {
-  char c[17];
+  char c[32];
   std::snprintf(c, sizeof c, "%03d0000000%02d0000", tipo, apartados);
   return c;
 }
