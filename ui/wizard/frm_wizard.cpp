@@ -41,6 +41,9 @@ FrmWizard::FrmWizard(QWidget* parent) : QDialog(parent) {
 FrmWizard::~FrmWizard() {
   qApp->removeEventFilter(this);
   if (FormHook() == this) WheelUnhook();
+  // The dialog's own destruction hides it, and a box losing the focus then
+  // would call back into a window that is half gone.
+  for (QObject* hijo : findChildren<QObject*>()) hijo->disconnect(this);
 }
 
 QLabel& FrmWizard::Label1(int i) {
