@@ -55,4 +55,16 @@ void FallaSorteo(const char* rutina) {
   comun::FallaSorteo(rutina, "usable equilibrium data", kMaxIntentos);
 }
 
+void GenerarConIntentos(bool (*intento)(int forma), int forma, const char* rutina) {
+  ParametrosGenerador& g = Generador();
+  for (int n = 0; n < kMaxIntentos; ++n) {
+    g.Enunciado.clear();
+    g.Solucion.clear();
+    if (intento(forma)) return;
+  }
+  g.Enunciado.clear();
+  g.Solucion.clear();
+  FallaSorteo(rutina);
+}
+
 }  // namespace ega

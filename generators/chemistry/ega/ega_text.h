@@ -66,4 +66,9 @@ inline constexpr int kMaxIntentos = 1000;
 // English module takes over.
 void FallaSorteo(const char* rutina);
 
+// Draws the problem of form `forma` afresh, statement and solution cleared
+// each time, until `intento` finds usable data; after kMaxIntentos draws
+// the generation fails as FallaSorteo says.
+void GenerarConIntentos(bool (*intento)(int forma), int forma, const char* rutina);
+
 }  // namespace ega

@@ -198,16 +198,7 @@ bool Intento(int forma) {
 
 void ProblemaEquilibrioDesdeConstante() {
   if (RamaCatalogo("080")) return;
-  ParametrosGenerador& g = Generador();
-  const int forma = Forma(5);
-  for (int intento = 0; intento < kMaxIntentos; ++intento) {
-    g.Enunciado.clear();
-    g.Solucion.clear();
-    if (Intento(forma)) return;
-  }
-  g.Enunciado.clear();
-  g.Solucion.clear();
-  FallaSorteo("ProblemaEquilibrioDesdeConstante");
+  GenerarConIntentos(Intento, Forma(5), "ProblemaEquilibrioDesdeConstante");
 }
 
 }  // namespace ega

@@ -238,16 +238,7 @@ bool Intento(int forma) {
 
 void ProblemaEquilibrioMolesIniciales() {
   if (RamaCatalogo("060")) return;
-  ParametrosGenerador& g = Generador();
-  const int forma = Forma(5);
-  for (int intento = 0; intento < kMaxIntentos; ++intento) {
-    g.Enunciado.clear();
-    g.Solucion.clear();
-    if (Intento(forma)) return;
-  }
-  g.Enunciado.clear();
-  g.Solucion.clear();
-  FallaSorteo("ProblemaEquilibrioMolesIniciales");
+  GenerarConIntentos(Intento, Forma(5), "ProblemaEquilibrioMolesIniciales");
 }
 
 }  // namespace ega
