@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/qt/art_canvas.h"
 #include "platform/qt/qt_fonts.h"
 #include "ui/main/tool_icons.h"
 
@@ -14,13 +15,6 @@ namespace {
 
 // Where the 32-pixel icon sits on a button.
 constexpr double kIconoX = 14, kIconoY = 4;
-
-QPixmap Lienzo(int ancho, int alto, qreal dpr) {
-  QPixmap lienzo(qRound(ancho * dpr), qRound(alto * dpr));
-  lienzo.setDevicePixelRatio(dpr);
-  lienzo.fill(Qt::transparent);
-  return lienzo;
-}
 
 // The plate of a button under the pointer (raised, light) or pressed
 // (sunken, a shade darker).

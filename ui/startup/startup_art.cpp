@@ -7,16 +7,9 @@
 #include <QRadialGradient>
 #include <numbers>
 
-namespace {
+#include "platform/qt/art_canvas.h"
 
-// A transparent canvas of `ancho` × `alto` window pixels, painted in those
-// units whatever the screen's density.
-QPixmap Lienzo(int ancho, int alto, qreal dpr) {
-  QPixmap lienzo(qRound(ancho * dpr), qRound(alto * dpr));
-  lienzo.setDevicePixelRatio(dpr);
-  lienzo.fill(Qt::transparent);
-  return lienzo;
-}
+namespace {
 
 void Suavizado(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);

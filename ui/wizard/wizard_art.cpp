@@ -9,16 +9,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/qt/art_canvas.h"
 #include "platform/qt/qt_fonts.h"
 
 namespace {
-
-QPixmap Lienzo(int ancho, int alto, qreal dpr) {
-  QPixmap lienzo(qRound(ancho * dpr), qRound(alto * dpr));
-  lienzo.setDevicePixelRatio(dpr);
-  lienzo.fill(Qt::transparent);
-  return lienzo;
-}
 
 // A benzene ring: a hexagon with its inner circle.
 void Anillo(QPainter& p, QPointF centro, double radio) {
