@@ -1,4 +1,4 @@
-// One organic nomenclature exercise of each type at its largest item count,
+// One organic exercise of each type: the nomenclature types at their largest item count,
 // through ATEM_QUIM_FOR as the fallback dispatch runs it: the tables are
 // built and their slots expanded on every call.
 #include <benchmark/benchmark.h>
@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/generator_bench_support.h"
 #include "core/generator_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
@@ -24,5 +25,12 @@ void BM_TipoFor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TipoFor)->DenseRange(1, 10);
+
+// Isomerism, reactions and hybridisation (types 11 to 13) through the topic
+// module's own dispatcher, lists of 6 items.
+void BM_TipoOrganica(benchmark::State& state) {
+  generator_bench::GenerarPorVuelta(state, ModuloFOR(), 60, "060000");
+}
+BENCHMARK(BM_TipoOrganica)->DenseRange(11, 13);
 
 }  // namespace
