@@ -33,7 +33,7 @@ TEST(RecentFiles, ANewFilePushesTheNinthOut) {
   EXPECT_EQ(lista, Lista({"/new.COL", "/1", "/2", "/3", "/4", "/5", "/6", "/7", "/8"}));
 }
 
-class RecordingWindow : public VentanaColeccion {
+class RecentListWindow : public VentanaColeccion {
  public:
   void MostrarRecientes(const ListaRecientes& recientes) override { shown = recientes; }
   ListaRecientes shown;
@@ -44,7 +44,7 @@ TEST(RecentFiles, TheListIsKeptInTheSettingsStore) {
   FileSettingsStore store(folder.path());
   SettingsStore* previous = Platform().settings;
   Platform().settings = &store;
-  RecordingWindow window;
+  RecentListWindow window;
   InstalarVentana(&window);
   Coleccion().ArchivosRecientes = Lista({"/work/Gases.COL"});
 

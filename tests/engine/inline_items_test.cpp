@@ -10,12 +10,12 @@
 
 namespace {
 
-struct Case {
+struct ItemCase {
   const char* markup;
   const char8_t* log;
 };
 
-const Case kCases[] = {
+const ItemCase kItemCases[] = {
     {"ab",
      u8"text 908 907 \"a\" Times New Roman 12 #000000\n"
      u8"text 1030 907 \"b\" Times New Roman 12 #000000\n"},
@@ -121,7 +121,7 @@ const Case kCases[] = {
 };
 
 TEST_F(EnginePage, InlineItemsDrawWhereTheyShould) {
-  for (const Case& c : kCases) {
+  for (const ItemCase& c : kItemCases) {
     EstadoHTFC().HTFC_ColorBC = 0;  // kept from page to page
     EXPECT_EQ(Layout(c.markup), U8(c.log)) << c.markup;
   }

@@ -23,7 +23,7 @@ snapshot() {
 before=$(snapshot)
 HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/config" XDG_CACHE_HOME="$scratch/home/cache" \
   XDG_DATA_HOME="$scratch/home/data" XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp" \
-  ctest --test-dir "$build" -R "$tests" -j2 --timeout 300 > "$scratch/ctest.log" 2>&1
+  ctest --test-dir "$build" -R "$tests" --no-tests=error -j2 --timeout 300 > "$scratch/ctest.log" 2>&1
 status=$?
 after=$(snapshot)
 if [ "$status" -ne 0 ]; then

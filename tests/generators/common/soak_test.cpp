@@ -22,7 +22,7 @@ using generator_test::NumerosAntesDe;
 using generator_test::NumeroTras;
 using V = std::vector<double>;
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 const double kLn2 = std::log(2.0);
 
 // Significant figures of a printed markup number ("0&.0523" has 3).

@@ -29,6 +29,17 @@ class GeneratorTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// How many seeds a soak walks. The build checked by the address sanitizer
+// runs several times slower and walks a quarter of them, which still reaches
+// every path of the soak; the plain build walks every seed.
+constexpr int SemillasDeRemojo(int semillas) {
+#if defined(__SANITIZE_ADDRESS__)
+  return semillas / 4 > 0 ? semillas / 4 : 1;
+#else
+  return semillas;
+#endif
+}
+
 // The 16-character problem code of a type with NumVariante, NumApartados,
 // OpcionA and OpcionB.
 std::string Codigo(int tipo, int variante, int apartados = 0, int opcionA = 0, int opcionB = 0);

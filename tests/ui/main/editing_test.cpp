@@ -16,12 +16,6 @@ std::string Caption(const QAction* a) {
   return FromQString(a->text());
 }
 
-// The code fields of a record, without its texts.
-auto Code(const TProblema& p) {
-  return std::make_tuple(p.Modulo, p.NumTipo, p.Aux, p.NumVariante, p.OpcionA, p.OpcionB,
-                         p.NumApartados);
-}
-
 bool SameRecords(const std::vector<TProblema>& a, const std::vector<TProblema>& b) {
   return a == b;
 }

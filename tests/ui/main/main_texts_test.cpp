@@ -21,7 +21,7 @@ namespace {
 using testing_support::CrLf;
 using testing_support::TempFolder;
 
-std::string Text(const QAction* a) {
+std::string ActionText(const QAction* a) {
   return FromQString(a->text());
 }
 
@@ -82,9 +82,9 @@ TEST_F(MainTexts, AccessKeysAreUniqueInEveryMenu) {
 TEST_F(MainTexts, WithoutTheFileTheBuiltInCaptionsStayAndCommonTextsAreEmpty) {
   IdiomaMAI().LoadIdioma("MAI");
   SetLanguage(menus_, textos_);
-  EXPECT_EQ(Text(menus_.mnu_File->menuAction()), "&Archivo");
-  EXPECT_EQ(Text(menus_.mnu_File_New), "&Nueva colección...");
-  EXPECT_EQ(Text(menus_.mnu_Edicion_Undo), "No se puede deshacer");
+  EXPECT_EQ(ActionText(menus_.mnu_File->menuAction()), "&Archivo");
+  EXPECT_EQ(ActionText(menus_.mnu_File_New), "&Nueva colección...");
+  EXPECT_EQ(ActionText(menus_.mnu_Edicion_Undo), "No se puede deshacer");
   EXPECT_EQ(textos_.EsperaPanel, "Espere por favor");
   EXPECT_EQ(textos_.TooltipBoton[9], "Imprimir");
   EXPECT_EQ(textos_.TextoBoton[0], "");
@@ -95,14 +95,14 @@ TEST_F(MainTexts, WithoutTheFileTheBuiltInCaptionsStayAndCommonTextsAreEmpty) {
 TEST_F(MainTexts, ShippedFileCaptionsEveryMenuAndFillsTheCommonTexts) {
   UseShippedLanguageFile();
   SetLanguage(menus_, textos_);
-  EXPECT_EQ(Text(menus_.mnu_File->menuAction()), "&File");
-  EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open...");
-  EXPECT_EQ(Text(menus_.mnu_File_Save), "&Save");
-  EXPECT_EQ(Text(menus_.mnu_COLEC_Prop), "Collection pr&operties...");
-  EXPECT_EQ(Text(menus_.mnu_Help_About), "&About Quillomar - Chemistry...");
+  EXPECT_EQ(ActionText(menus_.mnu_File->menuAction()), "&File");
+  EXPECT_EQ(ActionText(menus_.mnu_File_Open), "&Open...");
+  EXPECT_EQ(ActionText(menus_.mnu_File_Save), "&Save");
+  EXPECT_EQ(ActionText(menus_.mnu_COLEC_Prop), "Collection pr&operties...");
+  EXPECT_EQ(ActionText(menus_.mnu_Help_About), "&About Quillomar - Chemistry...");
   // Menus without a key keep their own captions.
-  EXPECT_EQ(Text(menus_.mnu_setup_zoom100), "&100 %");
-  EXPECT_EQ(Text(menus_.mnu_File_Reciente[1]), "Reciente");
+  EXPECT_EQ(ActionText(menus_.mnu_setup_zoom100), "&100 %");
+  EXPECT_EQ(ActionText(menus_.mnu_File_Reciente[1]), "Reciente");
   // The open-dialog title is the Open caption without its access key.
   EXPECT_EQ(Comunes().TxtFile_Open, "Open");
   EXPECT_EQ(Comunes().TxtBut_Cancel, "&Cancel");
@@ -186,9 +186,9 @@ TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
 TEST_F(MainTexts, AMissingKeyEmptiesItsCaptionButKeepsTheDots) {
   UseLanguageFile(CrLf({"[File0]=&File", "[File_Open]=&Open a collection"}));
   SetLanguage(menus_, textos_);
-  EXPECT_EQ(Text(menus_.mnu_File_SaveAs), "...");
-  EXPECT_EQ(Text(menus_.mnu_File_Save), "");
-  EXPECT_EQ(Text(menus_.mnu_File_Open), "&Open a collection...");
+  EXPECT_EQ(ActionText(menus_.mnu_File_SaveAs), "...");
+  EXPECT_EQ(ActionText(menus_.mnu_File_Save), "");
+  EXPECT_EQ(ActionText(menus_.mnu_File_Open), "&Open a collection...");
   EXPECT_EQ(Comunes().TxtFile_Open, "Open a collection");
 }
 
@@ -203,9 +203,9 @@ TEST_F(MainTexts, TheEnginesWordsComeFromTheFile) {
 TEST_F(MainTexts, ContextMenuCopiesTheEditCaptions) {
   UseShippedLanguageFile();
   SetLanguage(menus_, textos_);
-  EXPECT_EQ(Text(menus_.cmnu_Edicion_Cut), Text(menus_.mnu_Edicion_Cut));
-  EXPECT_EQ(Text(menus_.cmnu_Edicion_Mover[2]), Text(menus_.mnu_Edicion_Mover[2]));
-  EXPECT_EQ(Text(menus_.cmnu_Edicion_COLEC_Prop), "Collection pr&operties...");
+  EXPECT_EQ(ActionText(menus_.cmnu_Edicion_Cut), ActionText(menus_.mnu_Edicion_Cut));
+  EXPECT_EQ(ActionText(menus_.cmnu_Edicion_Mover[2]), ActionText(menus_.mnu_Edicion_Mover[2]));
+  EXPECT_EQ(ActionText(menus_.cmnu_Edicion_COLEC_Prop), "Collection pr&operties...");
 }
 
 TEST_F(MainTexts, LineBreakMarkerInATextBecomesCrLf) {

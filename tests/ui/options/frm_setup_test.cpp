@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr const char* kApp = "QuillomarTest";
+constexpr const char* kAppVentana = "QuillomarTest";
 
-class StoreLleno : public MemorySettingsStore {
+class StoreSinEscritura : public MemorySettingsStore {
  public:
   bool Save(std::string_view, std::string_view, std::string_view, std::string_view) override {
     return false;
@@ -47,7 +47,7 @@ class Ventana : public ::testing::Test {
   DatosSYSEDU sysedu;
   bool botones = false, inicio = true;
   MemorySettingsStore store;
-  AlmacenOpciones almacen{&store, kApp};
+  AlmacenOpciones almacen{&store, kAppVentana};
 };
 
 TEST_F(Ventana, EachModeListsItsPagesInOrderAndOpensOnTheTitles) {
@@ -81,7 +81,7 @@ TEST_F(Ventana, CancelChangesNothing) {
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(cabecera, antes);
   EXPECT_EQ(notacion.SeparadorDecimal, ".");
-  EXPECT_EQ(store.Get(kApp, "SEPA", "DEC", "absent"), "absent");
+  EXPECT_EQ(store.Get(kAppVentana, "SEPA", "DEC", "absent"), "absent");
 }
 
 TEST_F(Ventana, OkRefusesAnEmptyOtherCurrencyAndKeepsTheWindowOpen) {
@@ -93,12 +93,12 @@ TEST_F(Ventana, OkRefusesAnEmptyOtherCurrencyAndKeepsTheWindowOpen) {
   w.CmdNext_Click();
   EXPECT_EQ(dichos.size(), 1u);
   EXPECT_NE(w.result(), QDialog::Accepted);
-  EXPECT_EQ(store.Get(kApp, "CURRENCY", "SYMBOL", "absent"), "absent");
+  EXPECT_EQ(store.Get(kAppVentana, "CURRENCY", "SYMBOL", "absent"), "absent");
 }
 
 TEST_F(Ventana, AFailedWriteIsReportedOnceAndChangesNothingTheFirstTime) {
-  StoreLleno lleno;
-  AlmacenOpciones almacen_lleno(&lleno, kApp);
+  StoreSinEscritura lleno;
+  AlmacenOpciones almacen_lleno(&lleno, kAppVentana);
   cabecera.NProb = 3;
   const TCabecera antes = cabecera;
   FrmSetup w(false, true, Ctx(), almacen_lleno);

@@ -22,7 +22,7 @@ class StoreLleno : public MemorySettingsStore {
   int intentos = 0;
 };
 
-struct Programa {
+struct EstadoOpciones {
   TCabecera cabecera;
   AjustesNotacion notacion;
   DatosSYSEDU sysedu;
@@ -55,7 +55,7 @@ TEST(TablaAjustes, EveryOptionHasOneDistinctKeyAndADefaultInRange) {
 TEST(Opciones, FirstRunInProgramModeShowsTheDocumentedDefaults) {
   MemorySettingsStore store;
   AlmacenOpciones almacen(&store, kApp);
-  Programa p;
+  EstadoOpciones p;
   const ValoresOpciones v = Var_2_Controls(true, false, p.Ctx(), almacen);
   EXPECT_TRUE(v.formato.Ordena);
   EXPECT_EQ(v.formato.PosSol, 3);
@@ -72,7 +72,7 @@ TEST(Opciones, FirstRunInProgramModeShowsTheDocumentedDefaults) {
 // Every option changed, accepted, then read back as after a restart.
 TEST(Opciones, EveryOptionRoundTripsThroughTheStore) {
   MemorySettingsStore store;
-  Programa p;
+  EstadoOpciones p;
   p.sysedu.SYSEDU_Archivos[1] = "b.sed";
   p.sysedu.SYSEDU_Nombres[1] = "Bachillerato";
   p.sysedu.SYSEDU_Archivos[2] = "a.sed";
@@ -120,7 +120,7 @@ TEST(Opciones, EveryOptionRoundTripsThroughTheStore) {
   EXPECT_EQ(store.Get(kApp, "wizard", "PAGPOS"), "12");
 
   // A restart: the notation as the main window reads it, then the window.
-  Programa q;
+  EstadoOpciones q;
   q.notacion = p.notacion;
   q.sysedu = p.sysedu;
   q.botones = p.botones;
@@ -158,7 +158,7 @@ TEST(Opciones, ProgramModeNeverTouchesTheOpenCollectionsHeader) {
   store.Save(kApp, "Wizard", "Solpos", "0");
   store.Save(kApp, "Wizard", "Propre", "Ej. ");
   AlmacenOpciones almacen(&store, kApp);
-  Programa p;
+  EstadoOpciones p;
   p.cabecera.NProb = 4;
   p.cabecera.PosSol = 1;
   p.cabecera.Titulo = "Gases";
@@ -175,7 +175,7 @@ TEST(Opciones, ProgramModeNeverTouchesTheOpenCollectionsHeader) {
 TEST(Opciones, CollectionModeChangesTheHeaderAndWritesNoDefaults) {
   MemorySettingsStore store;
   AlmacenOpciones almacen(&store, kApp);
-  Programa p;
+  EstadoOpciones p;
   p.cabecera.NProb = 4;
   ValoresOpciones v = Var_2_Controls(false, true, p.Ctx(), almacen);
   v.TxTITULO = "  Kinetics  ";
@@ -196,7 +196,7 @@ TEST(Opciones, StoredValuesOutsideTheirChoicesOpenAsTheFallbackOption) {
   store.Save(kApp, "Wizard", "Solpos", "7");
   store.Save(kApp, "Wizard", "Procol", "0");
   AlmacenOpciones almacen(&store, kApp);
-  Programa p;
+  EstadoOpciones p;
   p.notacion.SeparadorDecimal = ",";
   p.notacion.SeparadorLista = ",";
   p.notacion.EspejoPosObj = 0.5;
@@ -215,7 +215,7 @@ TEST(Opciones, StoredValuesOutsideTheirChoicesOpenAsTheFallbackOption) {
 // The currency is told by its stored code, not by the dollar's name.
 TEST(Opciones, CurrencyOpensByItsStoredCode) {
   MemorySettingsStore store;
-  Programa p;
+  EstadoOpciones p;
   ContextoOpciones ctx = p.Ctx();
   ctx.dolar = "Dollar";
   ctx.dolares = "Dollars";
@@ -238,7 +238,7 @@ TEST(Opciones, CurrencyOpensByItsStoredCode) {
 TEST(Opciones, AFailedWriteIsCounted) {
   StoreLleno store;
   AlmacenOpciones almacen(&store, kApp);
-  Programa p;
+  EstadoOpciones p;
   Controls_2_Var(Var_2_Controls(true, false, p.Ctx(), almacen), p.Ctx(), almacen);
   EXPECT_GT(almacen.Fallos(), 0);
   EXPECT_EQ(almacen.Fallos(), store.intentos);

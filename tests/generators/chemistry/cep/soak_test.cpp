@@ -15,7 +15,7 @@ namespace {
 using namespace cep_test;
 using V = std::vector<double>;
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
 // ---- Salts as a teacher knows them ----------------------------------------
 

@@ -21,7 +21,7 @@ using generator_test::FallosMarkup;
 using generator_test::LeerNumero;
 using generator_test::Reproduce;
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
 // The atomic masses the module's compounds are built from.
 const std::map<std::string, double> kMasas = {

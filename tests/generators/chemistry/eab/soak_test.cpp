@@ -20,7 +20,7 @@ using eab_test::Problema;
 using eab_test::Reproduce;
 using eab_test::ReproduceDecimales;
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
 class SoakEab : public EabTest {};
 
@@ -75,24 +75,6 @@ double XDePH(double ph, bool base) {
   return base ? std::pow(10.0, ph - 14) : std::pow(10.0, -ph);
 }
 
-// Significant figures of a printed number, as FormatoCientifico shows it
-// (trailing zeros dropped in plain form: at least what is shown).
-int Cifras(const std::string& t, const std::string& ancla) {
-  const size_t p = t.find(ancla);
-  if (p == std::string::npos) return 0;
-  size_t largo = 0;
-  eab_test::NumeroEn(t, p + ancla.size(), &largo);
-  std::string s = t.substr(p + ancla.size(), largo);
-  const size_t e = s.find("&E");
-  if (e != std::string::npos) s = s.substr(0, e);
-  std::string d;
-  for (char c : s) {
-    if (std::isdigit(static_cast<unsigned char>(c))) d += c;
-  }
-  d.erase(0, std::min(d.find_first_not_of('0'), d.size()));
-  return static_cast<int>(d.size());
-}
-
 // Checks a printed percentage alpha (fraction `alfa` recomputed).
 ::testing::AssertionResult AlfaConcuerda(double impresoPorCiento, double alfa) {
   const double a = 100 * alfa;
@@ -133,9 +115,9 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
     } else if (v <= 8) {
       const double c = XDePH(PHImpreso(e), base);
-      if (v <= 6) EXPECT_TRUE(Reproduce(respuesta, c, 3));
-      if (v == 7) EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3));
-      if (v == 8) EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3));
+      if (v <= 6) { EXPECT_TRUE(Reproduce(respuesta, c, 3)); }
+      if (v == 7) { EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3)); }
+      if (v == 8) { EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3)); }
     } else {
       ASSERT_EQ(f.size(), 2u);
       const bool base2 = bases.count(f[1]) > 0;
@@ -186,22 +168,24 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       Equilibrio q = Cerrar(c0, std::isnan(alfa) || std::isnan(x) ? k : NAN, alfa, x);
       if (std::isnan(q.k)) q.k = k;
       // Every quantity the answer gives.
-      if (s.find("pH = ") != std::string::npos)
+      if (s.find("pH = ") != std::string::npos) {
         EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), PH(q.x, base), 3));
+      }
       const double alfaR = NumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
-      if (!std::isnan(alfaR)) EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0));
-      if (tipo == 2 && s.find("&-I& =& ") != std::string::npos)
+      if (!std::isnan(alfaR)) { EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0)); }
+      if (tipo == 2 && s.find("&-I& =& ") != std::string::npos) {
         EXPECT_TRUE(Reproduce(NumeroTras(s, "&-I& =& "), q.k, 3));
+      }
       const auto cR = NumerosAntesDe(s, "& mol/L");
-      if (!cR.empty()) EXPECT_TRUE(Reproduce(cR[0], q.c0, 3));
+      if (!cR.empty()) { EXPECT_TRUE(Reproduce(cR[0], q.c0, 3)); }
       const auto gR = NumerosAntesDe(s, "& g");
       if (!gR.empty()) {
         const double M = NumeroTras(e, f[0] + "& =& ");
         EXPECT_TRUE(Reproduce(gR[0], q.c0 * mL.at(0) / 1000 * M, 3));
       }
       // Sparingly soluble compounds stay below their solubility.
-      if (f[0] == "C_6H_5COOH") EXPECT_LE(q.c0, 0.0275);
-      if (f[0] == "C_6H_5NH_2") EXPECT_LE(q.c0, 0.39);
+      if (f[0] == "C_6H_5COOH") { EXPECT_LE(q.c0, 0.0275); }
+      if (f[0] == "C_6H_5NH_2") { EXPECT_LE(q.c0, 0.39); }
       if (tipo == 3) {
         // The salt's character follows from its parent acid and base.
         const bool cationAcido =
@@ -297,7 +281,7 @@ TEST_F(SoakEab, Titrations) {
         const int n = Protones(f);
         EXPECT_GT(n, 0) << f;
         EXPECT_EQ(insolubles.count(f), 0u) << f;
-        if (f == "Sr(OH)_2") EXPECT_LE(c, 0.1);
+        if (f == "Sr(OH)_2") { EXPECT_LE(c, 0.1); }
         vistas.insert(f);
         producto *= n;
         const double w = c * vol * n / ct;

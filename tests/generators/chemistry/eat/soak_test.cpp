@@ -29,7 +29,7 @@ using generator_test::Reproduce;
 
 class SoakEat : public GeneratorTest {};
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
 const std::map<std::string, int>& NumerosAtomicos() {
   static const std::map<std::string, int> z = [] {

@@ -16,7 +16,7 @@ using namespace ega_test;
 using generator_test::NumerosAntesDe;
 using generator_test::NumeroTras;
 
-constexpr int kSemillas = 1000;
+constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 constexpr double kR = 0.082057;
 
 class SoakEga : public EgaTest {

@@ -28,12 +28,14 @@ constexpr double kR = 0.082057;
 
 class SoakEtq : public EtqTest {
  protected:
-  // Runs `semillas` seeds of one code and hands each sound problem to
-  // `oraculo`. A negative `items` runs the item counts 0 to 27 in turn.
+  // Runs `semillas` seeds (fewer in a checked build) of one code and hands
+  // each sound problem to `oraculo`. A negative `items` runs the item counts
+  // 0 to 27 in turn.
   template <typename F>
   void Recorrer(int tipo, int variante, int semillas, F oraculo, int items = 0) {
     testing_support::RecordMessages mensajes;
-    for (int semilla = 1; semilla <= semillas; ++semilla) {
+    const int recorridas = generator_test::SemillasDeRemojo(semillas);
+    for (int semilla = 1; semilla <= recorridas; ++semilla) {
       items_ = items >= 0 ? items : semilla % 28;
       const Problema p = Generar(tipo, variante, static_cast<uint64_t>(semilla), items_);
       SCOPED_TRACE(testing::Message() << "type " << tipo << " variant " << variante << " items "

@@ -316,9 +316,10 @@ TEST(InorganicNames, DrawsGiveRealSpeciesWithCurrentNames) {
           EXPECT_EQ(n.find(malo), std::string::npos);
         EXPECT_FALSE(n.empty());
       }
-      if (f == "NH_3") EXPECT_EQ(s, "ammonia");
-      if (f.find("Hg") != std::string::npos && (s.find("mercury(I)") != std::string::npos))
+      if (f == "NH_3") { EXPECT_EQ(s, "ammonia"); }
+      if (f.find("Hg") != std::string::npos && (s.find("mercury(I)") != std::string::npos)) {
         EXPECT_NE(f.find("Hg_2"), std::string::npos);
+      }
       for (const char* inexistente : {"ClF_7", "NCl_5", "SCl_6", "AsBr_5", "PI_5", "BeO_2"})
         EXPECT_NE(f, inexistente);
       if (std::string(clase) == "MH" || std::string(clase) == "AH") hidruros.insert(f);

@@ -55,19 +55,19 @@ void ComprobarPar(int tipo, const Par& p) {
   SCOPED_TRACE(p.formula + " = " + p.nombres);
   const auto c = fin_test::LeerFormula(p.formula);
   ASSERT_TRUE(c.has_value());
-  if (tipo > 2) EXPECT_TRUE(fin_test::EstadosReales(p.formula));
+  if (tipo > 2) { EXPECT_TRUE(fin_test::EstadosReales(p.formula)); }
   const bool ion = p.formula.find('^') != std::string::npos;
   EXPECT_EQ(ion, tipo >= 9 && tipo <= 12);
   for (const std::string& n : fin_test::Nombres(p.nombres)) {
     EXPECT_FALSE(n.empty());
-    if (ion) EXPECT_EQ(n.substr(n.size() - 4), " ion");
+    if (ion) { EXPECT_EQ(n.substr(n.size() - 4), " ion"); }
     for (const char* malo : {"seleniate", "teluric", "piro", "antimoniate", "(ac)"})
       EXPECT_EQ(n.find(malo), std::string::npos);
   }
-  if (p.formula == "NH_3") EXPECT_EQ(p.nombres, "ammonia");
+  if (p.formula == "NH_3") { EXPECT_EQ(p.nombres, "ammonia"); }
   const bool poliatomico = p.formula == "NH_4^+" || p.formula == "H_3O^+";
-  if (tipo == 9 || tipo == 10) EXPECT_FALSE(poliatomico);
-  if ((tipo == 11 || tipo == 12) && c->carga > 0) EXPECT_TRUE(poliatomico);
+  if (tipo == 9 || tipo == 10) { EXPECT_FALSE(poliatomico); }
+  if ((tipo == 11 || tipo == 12) && c->carga > 0) { EXPECT_TRUE(poliatomico); }
   if (tipo == 5 || tipo == 6) {
     // The aqueous hydracid is named as an acid, the gas as a compound.
     const bool acuoso = p.formula.find("_(_a_q_)") != std::string::npos;
@@ -79,7 +79,7 @@ TEST_F(SoakFin, EveryTypeAndItemCountGivesAWellFormedList) {
   RegistrarModulosGeneradores();
   for (int tipo = 1; tipo <= 20; ++tipo) {
     const int maximo = fin::MaximoApartados(tipo);
-    for (int semilla = 0; semilla < 1000; ++semilla) {
+    for (int semilla = 0; semilla < generator_test::SemillasDeRemojo(1000); ++semilla) {
       const int pedidos = semilla % (maximo + 2);  // 0 .. maximo + 1
       SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla * 20 + tipo));
       std::string e, s;

@@ -71,7 +71,7 @@ std::string Etiquetas(const std::string& t, std::string& error) {
 TEST_F(Hibridacion, ListsOfEveryLengthLabelEveryMarkedCarbonRight) {
   for (int pedidos : {0, 1, 2, 3, 7, 12, 13, 26, 99}) {
     const size_t n = static_cast<size_t>(std::min(std::max(pedidos, 2), 12));
-    for (uint64_t semilla = 1; semilla <= 1000; ++semilla) {
+    for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
       Generar(pedidos, semilla);
       ASSERT_TRUE(Generador().TextosOK);
       ASSERT_EQ(e_.rfind("State the hybridisation (sp^3, sp^2 or sp) of each carbon atom", 0), 0u);

@@ -98,7 +98,7 @@ TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
       letras.insert(letra);
       EXPECT_EQ(items[letra], compuesto) << e_;
       for (const auto& [l, texto] : items)
-        if (l != letra) EXPECT_NE(texto, compuesto);
+        if (l != letra) { EXPECT_NE(texto, compuesto); }
     }
     EXPECT_EQ(letras.size(), 4u) << "the right item stands at every place";
   }

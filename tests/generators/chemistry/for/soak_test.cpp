@@ -45,7 +45,7 @@ TEST_F(SoakOrganica, NomenclatureListsAtEveryCount) {
   for (int tipo = 1; tipo <= 10; ++tipo) {
     const int maximo = tipo >= 9 ? 16 : 20;
     for (int apartados = 1; apartados <= maximo; ++apartados) {
-      for (uint64_t semilla = 1; semilla <= 1000; ++semilla) {
+      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
         char codigo[17];
         std::snprintf(codigo, sizeof codigo, "%03d0000000%02d0000", tipo, apartados);
         SharedRandom().UseFixedSeed(semilla);
@@ -67,7 +67,7 @@ TEST_F(SoakOrganica, IsomerismReactionsAndHybridisation) {
   } casos[] = {{"011000%04d000000", 17}, {"012000%04d080000", 39}, {"013000%04d120000", 1}};
   for (const Caso& c : casos) {
     for (int variante = 0; variante < c.variantes; ++variante) {
-      for (uint64_t semilla = 1; semilla <= 1000; ++semilla) {
+      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
         char codigo[17];
         std::snprintf(codigo, sizeof codigo, c.codigo, variante);
         SharedRandom().UseFixedSeed(semilla);
