@@ -29,9 +29,9 @@ class GeneratorTest : public ::testing::Test {
   void TearDown() override;
 };
 
-// How many seeds a soak walks. The build checked by the address sanitizer
-// runs several times slower and walks a quarter of them, which still reaches
-// every path of the soak; the plain build walks every seed.
+// How many seeds a soak walks: every one in the plain build, a quarter in
+// the build checked by the address sanitizer, which runs several times
+// slower and looks for faults a few seeds already show.
 constexpr int SemillasDeRemojo(int semillas) {
 #if defined(__SANITIZE_ADDRESS__)
   return semillas / 4 > 0 ? semillas / 4 : 1;
