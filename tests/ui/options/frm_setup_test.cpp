@@ -17,19 +17,14 @@
 #include "platform/files.h"
 #include "platform/settings_store.h"
 #include "tests/support/test_support.h"
+#include "tests/ui/options/options_test_support.h"
 #include "ui/options/frm_setup.h"
 #include "ui/wizard/wizard_texts.h"
 
 namespace {
 
-constexpr const char* kAppVentana = "QuillomarTest";
-
-class StoreSinEscritura : public MemorySettingsStore {
- public:
-  bool Save(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return false;
-  }
-};
+using options_test::kApp;
+using options_test::StoreLleno;
 
 class Ventana : public ::testing::Test {
  protected:
@@ -47,7 +42,7 @@ class Ventana : public ::testing::Test {
   DatosSYSEDU sysedu;
   bool botones = false, inicio = true;
   MemorySettingsStore store;
-  AlmacenOpciones almacen{&store, kAppVentana};
+  AlmacenOpciones almacen{&store, kApp};
 };
 
 TEST_F(Ventana, EachModeListsItsPagesInOrderAndOpensOnTheTitles) {
@@ -81,7 +76,7 @@ TEST_F(Ventana, CancelChangesNothing) {
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(cabecera, antes);
   EXPECT_EQ(notacion.SeparadorDecimal, ".");
-  EXPECT_EQ(store.Get(kAppVentana, "SEPA", "DEC", "absent"), "absent");
+  EXPECT_EQ(store.Get(kApp, "SEPA", "DEC", "absent"), "absent");
 }
 
 TEST_F(Ventana, OkRefusesAnEmptyOtherCurrencyAndKeepsTheWindowOpen) {
@@ -93,12 +88,12 @@ TEST_F(Ventana, OkRefusesAnEmptyOtherCurrencyAndKeepsTheWindowOpen) {
   w.CmdNext_Click();
   EXPECT_EQ(dichos.size(), 1u);
   EXPECT_NE(w.result(), QDialog::Accepted);
-  EXPECT_EQ(store.Get(kAppVentana, "CURRENCY", "SYMBOL", "absent"), "absent");
+  EXPECT_EQ(store.Get(kApp, "CURRENCY", "SYMBOL", "absent"), "absent");
 }
 
 TEST_F(Ventana, AFailedWriteIsReportedOnceAndChangesNothingTheFirstTime) {
-  StoreSinEscritura lleno;
-  AlmacenOpciones almacen_lleno(&lleno, kAppVentana);
+  StoreLleno lleno;
+  AlmacenOpciones almacen_lleno(&lleno, kApp);
   cabecera.NProb = 3;
   const TCabecera antes = cabecera;
   FrmSetup w(false, true, Ctx(), almacen_lleno);

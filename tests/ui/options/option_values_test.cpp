@@ -6,21 +6,13 @@
 
 #include "platform/settings_store.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/ui/options/options_test_support.h"
 #include "ui/options/option_values.h"
 
 namespace {
 
-constexpr const char* kApp = "QuillomarTest";
-
-// A store that refuses every write.
-class StoreLleno : public MemorySettingsStore {
- public:
-  bool Save(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    ++intentos;
-    return false;
-  }
-  int intentos = 0;
-};
+using options_test::kApp;
+using options_test::StoreLleno;
 
 struct EstadoOpciones {
   TCabecera cabecera;
