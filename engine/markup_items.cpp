@@ -93,6 +93,9 @@ Elemento Ampersand(std::string_view linea, size_t i) {
     }
     return CodigoValor(linea, i, std::string(code + 1, 2));
   }
+  // "&hy": a real hyphen, as in "but&hy1&hyene" or "half&hylife"; a bare
+  // "-" stays the minus sign.
+  if (rest.substr(0, 3) == "&hy") return Hecho(TipoElemento::Caracter, i, i + 3, "-");
   Entidad entidad;
   if (BuscarEntidad(rest, entidad)) {
     return Hecho(TipoElemento::Entidad, i, i + entidad.nombre.size(), std::string(entidad.caracter),

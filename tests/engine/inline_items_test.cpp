@@ -29,6 +29,11 @@ const ItemCase kItemCases[] = {
      u8"text 908 907 \"x\" Times New Roman 12 #000000\n"
      u8"text 1040 907 \"–\" Times New Roman 12 #000000\n"
      u8"text 1172 907 \"y\" Times New Roman 12 #000000\n"},
+    // "&hy" is a real hyphen: an ordinary character, not a minus sign.
+    {"x&hyy",
+     u8"text 908 907 \"x\" Times New Roman 12 #000000\n"
+     u8"text 1030 907 \"-\" Times New Roman 12 #000000\n"
+     u8"text 1152 907 \"y\" Times New Roman 12 #000000\n"},
     // A subscript at 8/12 of the size, lowered by TextHeight("9") / 1.4.
     {"H_2O",
      u8"text 908 907 \"H\" Times New Roman 12 #000000\n"
