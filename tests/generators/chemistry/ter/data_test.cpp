@@ -1,6 +1,7 @@
 // The data of ANEU_QUIM_TER as a teacher checks it: equations that
 // balance, sets of Hess equations that agree, Born-Haber cycles with
 // negative lattice energies, and the worked values of the tables.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -51,7 +52,7 @@ TEST_F(DatosTer, ReactionsAreWrittenWithFractionsAndTheirGasMoles) {
 // Every reaction balances, its gas moles and its kind agree with what it
 // says, its elements (and only they) have zero formation enthalpy, and its
 // substances' data are the handbook's.
-TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
+TEST_F(DatosTer, EveryReactionBalancesAndHoldsHandbookData) {
   for (int n = 1; n <= ter::kNumReaccionesTermo; ++n) {
     const ter::ReaccionTermo r = ter::ReaccionTermoNumero(n);
     SCOPED_TRACE(r.ecuacion);
@@ -60,6 +61,7 @@ TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
     EXPECT_EQ(DeltaNGas(terminos), r.deltaNGas);
     EXPECT_LT(r.coef[0], 0);  // slot 1 is a reactant
     size_t t = 0;
+    double desde = -INFINITY, hasta = INFINITY;
     for (int k = 0; k < 4; ++k) {
       if (r.coef[k] == 0) continue;
       ASSERT_LT(t, terminos.size());
@@ -77,7 +79,13 @@ TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
       EXPECT_NEAR(r.entalpiaF[k], EntalpiaFormacionManual(especie), 3) << especie;
       EXPECT_NEAR(r.gibbsF[k], GibbsFormacionManual(especie), 3) << especie;
       EXPECT_NEAR(r.entropia[k], EntropiaManual(especie), 2) << especie;
+      desde = std::max(desde, EstadoManual(especie).desde);
+      hasta = std::min(hasta, EstadoManual(especie).hasta);
     }
+    // The temperatures at which its liquids and solids keep their states
+    // (gases set no limit).
+    EXPECT_NEAR(std::max(r.tMinEstado, -1e6), std::max(desde, -1e6), 0.5);
+    EXPECT_NEAR(std::min(r.tMaxEstado, 1e6), std::min(hasta, 1e6), 0.5);
     if (r.tipoReaccion == "COM") {
       EXPECT_NE(r.ecuacion.find("O_2_ _(_g_)  &ars"), std::string::npos);
     }
