@@ -189,7 +189,9 @@ TEST_F(DatosTer, SodiumChlorideCycle) {
 }
 
 // Copper(I) iodide forms with heat given out, and the hydride in place of
-// a compound that does not exist is strontium hydride.
+// a compound that does not exist is strontium hydride; beryllium sublimes
+// with 324 kJ/mol, and iron(III) bromide and manganese(II) fluoride have
+// their handbook formation enthalpies.
 TEST_F(DatosTer, MendedCompounds) {
   EXPECT_EQ(ter::CicloCompuesto(5).formula, "CuI_(_s_)");
   EXPECT_EQ(ter::CicloCompuesto(5).entalpiaF, -67.8);
@@ -197,6 +199,22 @@ TEST_F(DatosTer, MendedCompounds) {
   EXPECT_EQ(srh2.formula, "SrH_2_(_s_)");
   EXPECT_EQ(srh2.entalpiaF, -180.3);
   EXPECT_NEAR(srh2.reticular, -180.3 - 164 - 549 - 1064 - 2 * (436.0 / 2 - 72.55), 1e-9);
+  struct Caso {
+    int compuesto;
+    const char* formula;
+    double reticular;
+  };
+  const Caso casos[] = {
+      {64, "BeF_2_(_s_)", -3507.38},   // was -3474.38 with 291 kJ/mol for Be
+      {63, "BeCl_2_(_s_)", -3015.84},  // was -2982.84
+      {29, "FeBr_3_(_s_)", -5322.825},  // ΔHf -268.2, was -286.2
+      {43, "MnF_2_(_s_)", -2763.78},    // ΔHf -803.3, was -795
+  };
+  for (const Caso& c : casos) {
+    const ter::CicloBornHaber ciclo = ter::CicloCompuesto(c.compuesto);
+    EXPECT_EQ(ciclo.formula, c.formula);
+    EXPECT_NEAR(ciclo.reticular, c.reticular, 1e-9) << c.formula;
+  }
 }
 
 TEST_F(DatosTer, EveryCompoundHasANegativeLatticeEnergyAndMatchingSteps) {
