@@ -185,8 +185,9 @@ void ProblemaConcentracionMolar() {
   const double M = fila.masaMolar;
 
   const double d = R(fila.densidad(w), -4);
-  // The solution's mass is never printed: kept whole, so that the masses
-  // worked from it follow from the printed volume and density.
+  // The solution's mass is never printed: it stays the product of the
+  // printed volume and density, so that the masses worked from it follow
+  // from the data as printed.
   const double m = R(V * d, -3);
   const double ms = RedondearMasa(w * m / 100);
   const double mw = RedondearMasa(m - ms);

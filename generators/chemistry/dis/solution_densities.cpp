@@ -51,8 +51,8 @@ double DensidadNH3(double w) {
   return 1.3277754 * std::exp(-(d * d) / (2 * 212.94902 * 212.94902));
 }
 
-// A cubic in w: the saturating curve fitted above 10 % ran up to 2.4 % high
-// for dilute nitric acid.
+// A cubic in w, which holds for dilute nitric acid too, where a saturating
+// curve fitted to the concentrated acid drifts high.
 double DensidadHNO3(double w) {
   return Polinomio(w, {0.99853, 0.0051973, 3.9837e-05, -3.8206e-07});
 }
