@@ -36,10 +36,11 @@ bool EsGas(const Gas& gas, double atm, double celsius) {
 }
 
 bool Reaccionan(int fila1, int fila2) {
-  // Fluorine attacks hydrogen, nitrogen monoxide, methane, sulfur dioxide
-  // and trioxide and chlorine; chlorine takes hydrogen and methane in light
-  // and joins nitrogen monoxide and sulfur dioxide; nitrogen monoxide turns
-  // brown in oxygen.
+  // Fluorine mixes only with the noble gases, nitrogen, oxygen and carbon
+  // dioxide: it attacks hydrogen, nitrogen monoxide, methane and sulfur
+  // dioxide outright, chlorine and sulfur trioxide when warmed. Chlorine
+  // takes hydrogen and methane in light and joins nitrogen monoxide and
+  // sulfur dioxide; nitrogen monoxide turns brown in oxygen.
   static constexpr int kPares[][2] = {{1, 5}, {5, 7},  {5, 12}, {5, 9}, {5, 10}, {5, 6},
                                       {1, 6}, {6, 12}, {6, 7},  {6, 9}, {4, 7}};
   for (const auto& par : kPares)

@@ -253,10 +253,10 @@ double PresionVaporManual(const std::string& formula, double celsius) {
 }
 
 bool ReaccionanManual(const std::string& a, const std::string& b) {
-  // Fluorine with hydrogen, nitrogen monoxide, methane, chlorine and the
-  // oxides of sulfur; chlorine with hydrogen and methane (in light), with
-  // nitrogen monoxide (NOCl) and sulfur dioxide (SO2Cl2); nitrogen monoxide
-  // with oxygen (NO2).
+  // Fluorine with hydrogen, nitrogen monoxide, methane and sulfur dioxide
+  // (and, warmed, with chlorine and sulfur trioxide); chlorine with hydrogen
+  // and methane (in light), with nitrogen monoxide (NOCl) and sulfur dioxide
+  // (SO2Cl2); nitrogen monoxide with oxygen (NO2).
   static const std::vector<std::pair<std::string, std::string>> pares = {
       {"F_2", "H_2"},  {"F_2", "NO"},    {"F_2", "CH_4"}, {"F_2", "Cl_2"},
       {"F_2", "SO_2"}, {"F_2", "SO_3"},  {"Cl_2", "H_2"}, {"Cl_2", "CH_4"},
