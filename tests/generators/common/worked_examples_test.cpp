@@ -123,6 +123,10 @@ TEST_F(ComunTest, FillInListsGiveTheTextbookPairs) {
       {kLongitudAnglosajona, "5 km", "5 km = 3&.107 mi"},
       {kMasaAnglosajona, "1 kg", "1 kg = 2&.205 lb"},
       {kMasaAnglosajona, "100 g", "100 g = 3&.527 oz"},
+      // Four significant figures, as the datum carries.
+      {kMasaAnglosajona, "1 lb", "1 lb = 453&.6 g"},
+      {kMasaAnglosajona, "1 lb", "1 lb = 0&.4536 kg"},
+      {kMasaAnglosajona, "100 g", "100 g = 0&.2205 lb"},
       {kTemperaturaSeis, "0 K", "0 K = -459&.67 °F"},
       {kTemperaturaSeis, "0 K", "0 K = -273&.15 °C"},
       {kTemperaturaSeis, "212 °F", "212 °F = 373&.15 K"},
