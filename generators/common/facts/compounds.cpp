@@ -108,32 +108,27 @@ constexpr Par kPares[] = {
     {"NH4", 1, "BO3", N, "ammonium orthoborate is unknown (ammonium borates are polyborates)"},
 };
 
-// Cations that oxidise the reducing anions (iodide, sulfide, sulfite, ...):
-// E(Fe3+/Fe2+) = 0.771 V lies above E(I2/I-) = 0.536 V and E(S/H2S) = 0.142 V.
-constexpr struct {
+struct CationEstado {
   const char* metal;
   int estado;
-} kCationesOxidantes[] = {{"Fe", 3}, {"Tl", 3}};
+};
+
+// Cations that oxidise the reducing anions (iodide, sulfide, sulfite, ...):
+// E(Fe3+/Fe2+) = 0.771 V lies above E(I2/I-) = 0.536 V and E(S/H2S) = 0.142 V.
+constexpr CationEstado kCationesOxidantes[] = {{"Fe", 3}, {"Tl", 3}};
 
 // Cations that the oxidising anions (hypohalites, halates, permanganate,
 // chromate, ...) oxidise; manganese(II) only by the strongest of them.
-constexpr struct {
-  const char* metal;
-  int estado;
-} kCationesReductores[] = {{"Fe", 2}, {"Sn", 2}, {"Cr", 2}, {"Ti", 2},
-                           {"Ti", 3}, {"V", 2},  {"V", 3},  {"Mn", 2}};
+constexpr CationEstado kCationesReductores[] = {{"Fe", 2}, {"Sn", 2}, {"Cr", 2}, {"Ti", 2},
+                                                {"Ti", 3}, {"V", 2},  {"V", 3},  {"Mn", 2}};
 
 // Cations whose salts of weak-acid anions (carbonate, sulfite, nitrite,
 // cyanide, hypohalites) hydrolyse to the hydroxide: no such salt exists.
-constexpr struct {
-  const char* metal;
-  int estado;
-} kCationesHidrolizables[] = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}, {"Ga", 3},
-                              {"In", 3}, {"Sc", 3}, {"Sn", 2}, {"Be", 2}};
+constexpr CationEstado kCationesHidrolizables[] = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}, {"Ga", 3},
+                                                   {"In", 3}, {"Sc", 3}, {"Sn", 2}, {"Be", 2}};
 
-template <typename Lista>
-bool Esta(const Lista& lista, std::string_view metal, int estado) {
-  for (const auto& x : lista)
+bool Esta(std::span<const CationEstado> lista, std::string_view metal, int estado) {
+  for (const CationEstado& x : lista)
     if (metal == x.metal && estado == x.estado) return true;
   return false;
 }
@@ -160,45 +155,38 @@ bool AlcalinoTerreo(std::string_view m) {
   return false;
 }
 
-// The verdict a list of cations (an anion's salts) gives for `metal`:
-// nothing when the list leaves it out.
-std::optional<Existencia> EnListaCationes(std::string_view lista, std::string_view metal) {
+// The verdict of the first entry of a blank-separated list that
+// `coincide` accepts: Existe, or EnDisolucion after "~", Inestable after
+// "!"; nothing when no entry is accepted.
+template <typename Coincide>
+std::optional<Existencia> EnLista(std::string_view lista, Coincide coincide) {
   size_t i = 0;
   while (i < lista.size()) {
     size_t f = lista.find(' ', i);
     if (f == std::string_view::npos) f = lista.size();
     std::string_view t = lista.substr(i, f - i);
     i = f + 1;
-    if (t.empty()) continue;
     Existencia e = E;
-    if (t[0] == '~' || t[0] == '!') {
+    if (!t.empty() && (t[0] == '~' || t[0] == '!')) {
       e = t[0] == '~' ? D : I;
       t.remove_prefix(1);
     }
-    const bool bloqueS =
-        Alcalino(metal) || AlcalinoTerreo(metal) || metal == "Li" || metal == "NH4";
-    if (t == "*" || t == metal || (t == "A" && Alcalino(metal)) || (t == "S" && bloqueS)) return e;
+    if (!t.empty() && coincide(t)) return e;
   }
   return std::nullopt;
 }
 
-// The verdict of a restricted state's list for an anion; nothing when the
-// list leaves it out.
+// The verdict a list of cations (an anion's salts) gives for `metal`.
+std::optional<Existencia> EnListaCationes(std::string_view lista, std::string_view metal) {
+  const bool bloqueS = Alcalino(metal) || AlcalinoTerreo(metal) || metal == "Li" || metal == "NH4";
+  return EnLista(lista, [&](std::string_view t) {
+    return t == "*" || t == metal || (t == "A" && Alcalino(metal)) || (t == "S" && bloqueS);
+  });
+}
+
+// The verdict of a restricted state's list of anions for `a`.
 std::optional<Existencia> EnListaAniones(std::string_view lista, const Anion& a) {
-  size_t i = 0;
-  while (i < lista.size()) {
-    size_t f = lista.find(' ', i);
-    if (f == std::string_view::npos) f = lista.size();
-    std::string_view t = lista.substr(i, f - i);
-    i = f + 1;
-    Existencia e = E;
-    if (!t.empty() && t[0] == '~') {
-      e = D;
-      t.remove_prefix(1);
-    }
-    if (t == a.formula) return e;
-  }
-  return std::nullopt;
+  return EnLista(lista, [&](std::string_view t) { return t == a.formula; });
 }
 
 Veredicto Acido(int estado, const Anion& a) {
