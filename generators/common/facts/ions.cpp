@@ -136,7 +136,7 @@ constexpr Anion kAniones[] = {
     {"Te", 2, "telluride", E, E, "*", kR, true, nullptr},
     {"OH", 1, "hydroxide", E, E, "*", k0, false, nullptr},
     {"O2", 2, "peroxide", E, E, "Li Na K Rb Cs Mg Ca Sr Ba Zn Cd", k0, false, nullptr},
-    {"O2", 1, "superoxide", E, I, "K Rb Cs !Na", kO, false, nullptr},
+    {"O2", 1, "superoxide", E, I, "Na K Rb Cs", kO, false, nullptr},
     {"S2", 2, "disulfide", E, E, "Na K ~NH4 Ba Mn Fe Co Ni", kR, true, nullptr},
     {"C2", 2, "acetylide", E, E, "Li Na K Rb Cs Mg Ca Sr Ba Ag", kR, false, nullptr},
     {"H", 1, "hydride", E, U, "Li Na K Rb Cs Be Mg Ca Sr Ba Al Zn", kR, false, nullptr},

@@ -42,6 +42,11 @@ constexpr CompuestoConocido kCompuestos[] = {
     {"BH3", I, "borane exists only fleetingly: it dimerises to B2H6"},
     {"CH4", E, nullptr},
     {"HCN", E, nullptr},
+    // Oxoacids whose hydrogens are not all acidic, or that have no anion
+    // of the same formula in the anion table.
+    {"H3PO2", E, nullptr},
+    {"H5IO6", E, nullptr},
+    {"H6TeO6", E, nullptr},
     // Oxides.
     {"CO", E, nullptr},
     {"CO2", E, nullptr},
