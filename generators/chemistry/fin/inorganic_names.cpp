@@ -602,13 +602,17 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
 
 namespace {
 
+// Every weight is at least 1, so a row is taken within a few tries; the
+// bound only keeps a broken random stream from hanging the program.
 template <typename Tabla>
 int FilaPonderada(const Tabla& tabla) {
   const int n = static_cast<int>(tabla.size());
-  for (;;) {
-    const int i = static_cast<int>(Aleatorio(1, n, 1, 1));
-    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) return i;
+  int i = 1;
+  for (int intento = 0; intento < 10000; ++intento) {
+    i = static_cast<int>(Aleatorio(1, n, 1, 1));
+    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) break;
   }
+  return i;
 }
 
 }  // namespace
