@@ -19,23 +19,29 @@ struct Isotopo {
   const char* simbolo;
   double semivida;  // in the unit of claveUnidad
   const char* claveUnidad;
+  // The unit of the sample's mass: a sample of the largest size drawn (500
+  // units) stays below 1E13 Bq (about 270 Ci, a large sealed source), so
+  // that every sample could exist. A nuclide of a few seconds' half-life
+  // comes in picograms, one of millions of years in grams.
+  const char* unidadMasa;
 };
 
+// Half-lives as taught, within 5 % of NUBASE2020 and the NNDC chart.
 constexpr std::array<Isotopo, 27> kIsotopos = {{
-    {235, "N_U", "U", 7.038E8, "Anyos"},  {87, "N_Rb", "Rb", 4.88E10, "Anyos"},
-    {226, "N_Ra", "Ra", 1602, "Anyos"},   {90, "N_Sr", "Sr", 28.9, "Anyos"},
-    {131, "N_I", "I", 8.02, "Dias"},      {238, "N_U", "U", 4.468E9, "Anyos"},
-    {41, "N_Ca", "Ca", 103000, "Anyos"},  {229, "N_Th", "Th", 7340, "Anyos"},
-    {60, "N_Co", "Co", 5.2714, "Anyos"},  {222, "N_Rn", "Rn", 3.824, "Dias"},
-    {40, "N_K", "K", 1.277E9, "Anyos"},   {14, "N_C", "C", 5730, "Anyos"},
-    {207, "N_Bi", "Bi", 31.55, "Anyos"},  {109, "N_Cd", "Cd", 462.6, "Dias"},
-    {15, "N_O", "O", 122, "Segundo"},     {8, "N_Be", "Be", 1E-16, "Segundo"},
-    {213, "N_Po", "Po", 4E-6, "Segundo"}, {28, "N_Al", "Al", 2.25, "Minutos"},
-    {210, "N_Pb", "Pb", 22.3, "Anyos"},   {221, "N_Fr", "Fr", 4.8, "Minutos"},
-    {226, "N_Ac", "Ac", 29.37, "Horas"},  {137, "N_Cs", "Cs", 30.07, "Anyos"},
-    {231, "N_Th", "Th", 25.5, "Horas"},   {22, "N_Na", "Na", 2.602, "Anyos"},
-    {32, "N_Si", "Si", 170, "Anyos"},     {33, "N_P", "P", 25.3, "Dias"},
-    {35, "N_S", "S", 87.32, "Dias"},
+    {235, "N_U", "U", 7.038E8, "Anyos", "g"},     {87, "N_Rb", "Rb", 4.88E10, "Anyos", "g"},
+    {226, "N_Ra", "Ra", 1602, "Anyos", "mg"},     {90, "N_Sr", "Sr", 28.9, "Anyos", "mg"},
+    {131, "N_I", "I", 8.02, "Dias", "\xB5g"},     {238, "N_U", "U", 4.468E9, "Anyos", "g"},
+    {41, "N_Ca", "Ca", 103000, "Anyos", "g"},     {229, "N_Th", "Th", 7880, "Anyos", "g"},
+    {60, "N_Co", "Co", 5.2714, "Anyos", "\xB5g"}, {222, "N_Rn", "Rn", 3.824, "Dias", "\xB5g"},
+    {40, "N_K", "K", 1.277E9, "Anyos", "g"},      {14, "N_C", "C", 5730, "Anyos", "mg"},
+    {207, "N_Bi", "Bi", 31.55, "Anyos", "mg"},    {109, "N_Cd", "Cd", 462.6, "Dias", "\xB5g"},
+    {15, "N_O", "O", 122, "Segundo", "pg"},       {16, "N_N", "N", 7.13, "Segundo", "pg"},
+    {220, "N_Rn", "Rn", 55.6, "Segundo", "pg"},   {28, "N_Al", "Al", 2.25, "Minutos", "pg"},
+    {210, "N_Pb", "Pb", 22.3, "Anyos", "mg"},     {221, "N_Fr", "Fr", 4.8, "Minutos", "ng"},
+    {226, "N_Ac", "Ac", 29.37, "Horas", "\xB5g"}, {137, "N_Cs", "Cs", 30.07, "Anyos", "mg"},
+    {231, "N_Th", "Th", 25.5, "Horas", "\xB5g"},  {22, "N_Na", "Na", 2.602, "Anyos", "\xB5g"},
+    {32, "N_Si", "Si", 153, "Anyos", "mg"},       {33, "N_P", "P", 25.3, "Dias", "\xB5g"},
+    {35, "N_S", "S", 87.32, "Dias", "\xB5g"},
 }};
 
 enum class Magnitud { Lambda, Tau, Semivida, Tiempo, MasaRestante };
@@ -174,8 +180,9 @@ void ProblemaDesintegracion() {
   const Isotopo& iso = kIsotopos[static_cast<size_t>(Resto(g.NumVariante, 27))];
   const std::string nombre = NombreNucleido(iso.claveNombre);
   const std::string unidad = "& " + GetL_QUI(iso.claveUnidad, -1);
+  const std::string masa = iso.unidadMasa;
   const std::string isotopo = RndMayorQue(0.5)
-                                  ? nombre + "-" + FormatoNumero(iso.a)
+                                  ? nombre + "&hy" + FormatoNumero(iso.a)
                                   : "#SPB(R" + FormatoNumero(iso.a) + "#T)( #SPB)" + iso.simbolo;
   const double p = Aleatorio(15, 90, 1, 1);
   const double m0 = Aleatorio(50, 500, 1, 1);
@@ -194,7 +201,7 @@ void ProblemaDesintegracion() {
     if (m == Magnitud::Lambda) {
       cola = unidad + "^–^1      ";
     } else if (m == Magnitud::MasaRestante) {
-      cola = " g&LF";
+      cola = " " + masa + "&LF";
     } else {
       cola = unidad + (i < 2 ? "      " : "&LF");
     }
@@ -210,9 +217,9 @@ void ProblemaDesintegracion() {
                                        {"%KK%", FormatoCientifico(exacto.lambda, 4)},
                                        {"%T%", FormatoCientifico(exacto.t, 4)},
                                        {"%UT%", unidad},
-                                       {"%M0%", FormatoCientifico(m0, 4) + "& g"},
-                                       {"%MD%", FormatoCientifico(exacto.mD, 4) + " g"},
-                                       {"%MR%", FormatoCientifico(exacto.mR, 4) + "& g"}});
+                                       {"%M0%", FormatoCientifico(m0, 4) + "& " + masa},
+                                       {"%MD%", FormatoCientifico(exacto.mD, 4) + " " + masa},
+                                       {"%MR%", FormatoCientifico(exacto.mR, 4) + "& " + masa}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 
