@@ -128,9 +128,10 @@ const Lista& Transmutaciones(int tipo) {
         "209Bi + a > 212At + n", "239Pu + a > 242Cm + n", "242Cm + a > 245Cf + n",
         "253Es + a > 256Md + n"}},
       // 8: neutrino capture of the chlorine and gallium solar-neutrino
-      // detectors; inverse: electron capture with its neutrino, from the
-      // nuclide table.
-      {{"37Cl + v > 37Ar + e", "71Ga + v > 71Ge + e"}, {}},
+      // detectors, written neutrino first as such reactions are (so the
+      // blank falls on the nucleus); inverse: electron capture with its
+      // neutrino, from the nuclide table.
+      {{"v + 37Cl > 37Ar + e", "v + 71Ga > 71Ge + e"}, {}},
       // 9: radiative capture (the proton-proton chain, the CNO cycle, helium
       // burning, reactor activation); inverse: photodisintegration.
       {{"1H + n > 2H + g", "2H + n > 3H + g", "2H + p > 3He + g", "3H + p > 4He + g",
