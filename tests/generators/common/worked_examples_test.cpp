@@ -57,7 +57,8 @@ const Caso kCasos[] = {
      70,
      {"80&.21& s", "& pg"},
      {"&+Ba)&-B& 55&.6& s"}},
-    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.038&E8& years"}, {"& years^–^1"}},
+    // Half-lives from the nuclide table (NUBASE2020: uranium-235 704 million years).
+    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& years", "& g"}, {"& years^–^1"}},
     {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "526& nm"}, {"& eV"}},
     {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm,   "}},
 };
