@@ -71,8 +71,8 @@ constexpr std::array<Nucleido, 90> kNucleidos = {{
 
 // The tabulated masses are atomic masses: each holds its Z electrons. The
 // mass defect therefore sets Z hydrogen-atom masses (proton and electron)
-// beside the N neutrons, so that the electrons cancel (AME2020: 1H
-// 1.00782503223 u; CODATA: neutron 1.00866491582 u).
+// beside the N neutrons, so that the electrons cancel (hydrogen-1 atom
+// from AME2020).
 constexpr double kMasaHidrogeno = 1.00782503223;  // u
 constexpr double kMasaNeutron = 1.00866491582;    // u
 constexpr double kKgPorU = 1.66053904E-27;
