@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
-#include "core/swaps.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
+#include "core/modules/swaps.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
 #include "platform/runtime.h"

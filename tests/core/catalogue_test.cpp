@@ -1,11 +1,11 @@
 // The catalogue list built from the registered topic modules.
-#include "core/catalogue.h"
+#include "core/modules/catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "tests/core/protocol_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/clipboard_record.h"
+#include "core/collection/clipboard_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Making a collection's problems: the topic tree turned into records with
 // their seeds, the shuffle, the generation and the seed shift of a
 // regeneration.
-#include "core/collection_creation.h"
+#include "core/collection/collection_creation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/problem_code.h"
+#include "core/modules/problem_code.h"
 #include "tests/core/protocol_fixture.h"
 
 namespace {

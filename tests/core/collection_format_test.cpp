@@ -1,4 +1,4 @@
-#include "core/collection_format.h"
+#include "core/collection/collection_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "core/collection_io.h"
+#include "core/program/collection_io.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "core/collection_window.h"
-#include "core/common_texts.h"
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"

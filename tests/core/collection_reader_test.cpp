@@ -5,7 +5,7 @@
 #include <chrono>
 #include <random>
 
-#include "core/collection_format.h"
+#include "core/collection/collection_format.h"
 #include "tests/core/collection_test_data.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_format.h"
+#include "core/collection/collection_format.h"
 
 namespace collection_test {
 

@@ -1,4 +1,4 @@
-#include "core/developer_listings.h"
+#include "core/modules/developer_listings.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 // one does.
 #include <gtest/gtest.h>
 
-#include "core/catalogue.h"
-#include "core/educational_system.h"
-#include "core/generator_module.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/educational_system.h"
+#include "core/modules/generator_module.h"
 #include "core/program_state.h"
-#include "core/subject_texts.h"
+#include "core/modules/subject_texts.h"
 #include "tests/core/protocol_fixture.h"
 #include "tests/support/test_support.h"
 

@@ -1,17 +1,17 @@
 // Educational-system files and subject texts: the readers, the listing of
 // the program folder, the subject text load and lookup, and files that are
 // malformed or plain noise.
-#include "core/educational_system.h"
+#include "core/modules/educational_system.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "core/catalogue.h"
+#include "core/modules/catalogue.h"
 #include "core/generator_params.h"
 #include "core/program_state.h"
-#include "core/subject_texts.h"
-#include "core/topic_labels.h"
+#include "core/modules/subject_texts.h"
+#include "core/modules/topic_labels.h"
 #include "tests/support/test_support.h"
 
 namespace {

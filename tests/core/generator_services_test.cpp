@@ -1,4 +1,4 @@
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 
 #include <gtest/gtest.h>
 

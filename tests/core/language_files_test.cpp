@@ -1,4 +1,4 @@
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 #include <gtest/gtest.h>
 

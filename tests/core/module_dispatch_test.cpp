@@ -1,12 +1,12 @@
 // One problem through EjecutarModulo: the module name, the fallback to the
 // English module and the two error statements.
-#include "core/module_dispatch.h"
+#include "core/modules/module_dispatch.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "platform/runtime.h"
 #include "tests/core/protocol_fixture.h"
 

@@ -1,10 +1,10 @@
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Composition, pagination and page drawing through the page layout, on the
 // fixed-metric recording surface (a character 0.5 em wide, a line 1.125 em
 // high), as the page view at zoom 1 and as a printer.
-#include "core/page_drawing.h"
+#include "core/pages/page_drawing.h"
 
 #include <gtest/gtest.h>
 
-#include "core/common_texts.h"
-#include "core/page_composition.h"
-#include "core/problem_regen.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/program/problem_regen.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"

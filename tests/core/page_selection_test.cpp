@@ -1,4 +1,4 @@
-#include "core/page_selection.h"
+#include "core/pages/page_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The pagination against a layout that counts lines: every "&LF" line is
 // one unit high and a page holds a fixed number of them. It answers as the
 // page layout does: the last "#MARK=" line met, negated on overflow.
-#include "core/pagination.h"
+#include "core/pages/pagination.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 #include "platform/runtime.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/problem_code.h"
+#include "core/modules/problem_code.h"
 
 #include <gtest/gtest.h>
 

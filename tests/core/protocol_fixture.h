@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/modules/catalogue.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
-#include "core/module_registry.h"
-#include "core/subject_texts.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_registry.h"
+#include "core/modules/subject_texts.h"
 #include "platform/random_stream.h"
 
 namespace protocol_testing {

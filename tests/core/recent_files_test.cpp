@@ -1,8 +1,8 @@
-#include "core/recent_files.h"
+#include "core/collection/recent_files.h"
 
 #include <gtest/gtest.h>
 
-#include "core/collection_window.h"
+#include "core/collection/collection_window.h"
 #include "core/program_state.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"

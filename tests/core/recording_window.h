@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_window.h"
+#include "core/collection/collection_window.h"
 #include "engine/recording_surface.h"
 
 class RecordingWindow : public VentanaColeccion {

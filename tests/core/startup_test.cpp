@@ -1,8 +1,8 @@
-#include "core/startup.h"
+#include "core/program/startup.h"
 
 #include <gtest/gtest.h>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/notation.h"

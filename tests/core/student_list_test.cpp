@@ -1,4 +1,4 @@
-#include "core/student_list.h"
+#include "core/collection/student_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // own: one problem from a code, and the catalogue of a module's types.
 #include <gtest/gtest.h>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "tests/core/protocol_fixture.h"
 
 namespace {

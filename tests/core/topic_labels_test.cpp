@@ -1,14 +1,14 @@
 // The labels of a problem type within a subject, worked out from the
 // subject's texts and the label language; a faulty label says what is wrong.
-#include "core/topic_labels.h"
+#include "core/modules/topic_labels.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "core/educational_system.h"
+#include "core/modules/educational_system.h"
 #include "core/generator_params.h"
-#include "core/subject_texts.h"
+#include "core/modules/subject_texts.h"
 #include "tests/core/protocol_fixture.h"
 #include "tests/support/test_support.h"
 

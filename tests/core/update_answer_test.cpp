@@ -4,7 +4,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 
 namespace {
 
