@@ -10,7 +10,7 @@
 #include "core/modules/generator_module.h"
 #include "core/program_state.h"
 #include "core/modules/subject_texts.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "core/collection/collection_format.h"
-#include "tests/core/collection_test_data.h"
+#include "tests/core/collection/collection_test_data.h"
 
 namespace {
 

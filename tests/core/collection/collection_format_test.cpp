@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tests/core/collection_test_data.h"
+#include "tests/core/collection/collection_test_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/modules/generator_module.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 
 namespace {
 

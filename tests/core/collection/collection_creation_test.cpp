@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/modules/problem_code.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/files.h"
-#include "tests/core/collection_test_data.h"
-#include "tests/core/recording_window.h"
+#include "tests/core/collection/collection_test_data.h"
+#include "tests/core/collection/recording_window.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
-#include "tests/core/recording_window.h"
+#include "tests/core/collection/recording_window.h"
 
 namespace {
 

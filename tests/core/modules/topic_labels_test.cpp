@@ -9,7 +9,7 @@
 #include "core/modules/educational_system.h"
 #include "core/generator_params.h"
 #include "core/modules/subject_texts.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 #include "tests/support/test_support.h"
 
 bool operator==(const EtiquetasTipo& a, const EtiquetasTipo& b) {

@@ -8,7 +8,7 @@
 
 #include "core/modules/generator_module.h"
 #include "platform/runtime.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 
 namespace {
 

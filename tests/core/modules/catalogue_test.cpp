@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/modules/generator_module.h"
-#include "tests/core/protocol_fixture.h"
+#include "tests/core/modules/protocol_fixture.h"
 
 namespace {
 
