@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_state.h"
-#include "core/collection_window.h"
-#include "core/common_texts.h"
-#include "core/page_composition.h"
-#include "core/page_drawing.h"
-#include "core/pagination.h"
+#include "core/collection/collection_state.h"
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/pages/page_drawing.h"
+#include "core/pages/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/qt/painter_surface.h"

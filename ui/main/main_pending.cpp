@@ -3,7 +3,7 @@
 // a new instance of the program.
 #include <QDir>
 
-#include "core/collection_io.h"
+#include "core/program/collection_io.h"
 
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"

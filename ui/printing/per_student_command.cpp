@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <thread>
 
-#include "core/collection_io.h"
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/page_composition.h"
-#include "core/problem_regen.h"
+#include "core/program/collection_io.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/program/problem_regen.h"
 #include "core/program_state.h"
-#include "core/student_list.h"
+#include "core/collection/student_list.h"
 #include "engine/engine_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"

@@ -3,9 +3,9 @@
 #include <QProgressDialog>
 #include <algorithm>
 
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/page_drawing.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_drawing.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "platform/random_stream.h"
 
 namespace organica {

@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/page_area.h"
 #include "ui/main/undo_state.h"

@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "platform/files.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/main_state.h"

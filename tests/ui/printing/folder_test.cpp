@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <set>
 
-#include "core/module_registry.h"
-#include "core/problem_regen.h"
-#include "core/student_list.h"
+#include "core/modules/module_registry.h"
+#include "core/program/problem_regen.h"
+#include "core/collection/student_list.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/random_stream.h"

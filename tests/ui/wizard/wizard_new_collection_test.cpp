@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "core/module_registry.h"
-#include "core/page_drawing.h"
-#include "core/topic_tree.h"
+#include "core/modules/module_registry.h"
+#include "core/pages/page_drawing.h"
+#include "core/modules/topic_tree.h"
 #include "generators/registry.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/wizard/frm_wizard.h"

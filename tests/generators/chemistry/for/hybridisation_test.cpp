@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/module_dispatch.h"
+#include "core/modules/module_dispatch.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
