@@ -62,10 +62,9 @@ TEST_F(WizardWindow, FirstRunFinishesWithTheDefaultsAndTheProposedTitle) {
 // Each shipped subject offers types of every one of the ten chemistry
 // modules, each under a topic of the subject's own.
 TEST_F(WizardWindow, BothShippedSubjectsOfferTypesOfAllTenModules) {
-  const std::set<std::string> all = {"ANEU_QUIM_CEP", "ANEU_QUIM_DIS", "ANEU_QUIM_EAB",
-                                     "ANEU_QUIM_EAT", "ANEU_QUIM_EGA", "ANEU_QUIM_ETQ",
-                                     "ANEU_QUIM_FIN", "ANEU_QUIM_FOR", "ANEU_QUIM_RDX",
-                                     "ANEU_QUIM_TER"};
+  const std::set<std::string> all = {
+      "ANEU_QUIM_CEP", "ANEU_QUIM_DIS", "ANEU_QUIM_EAB", "ANEU_QUIM_EAT", "ANEU_QUIM_EGA",
+      "ANEU_QUIM_ETQ", "ANEU_QUIM_FIN", "ANEU_QUIM_FOR", "ANEU_QUIM_RDX", "ANEU_QUIM_TER"};
   for (const char* subject : {"Chemistry, Year 10/11", "Chemistry, upper secondary"}) {
     FrmWizard& w = Open();
     w.CmdNext_Click();
