@@ -200,4 +200,57 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
   if (!had_folder) std::filesystem::remove(out);  // only when empty
 }
 
+// The jobs the test's scheduler has had on the queue, finished ones too.
+std::string JobsOfTheQueue() {
+  QProcess lpstat;
+  lpstat.start("lpstat", {"-W", "all", "-o", kQueue});
+  lpstat.waitForFinished(10000);
+  return lpstat.readAllStandardOutput().toStdString();
+}
+
+TEST_F(CupsPrintTest, CancelWhilePrintingSendsNoJobAtAll) {
+  testing_support::TempFolder root;
+  PrivateCups cups(root.path());
+  const std::string reason = cups.Start();
+  if (!reason.empty()) GTEST_SKIP() << "CUPS cannot run here: " << reason;
+
+  FormMain& w = Shown();
+  command_ = std::make_unique<ComandoImprimir>(w);
+  w.imprimir = [this] { command_->Ejecutar(); };
+  const std::string title = "QcCancel" + std::to_string(QDateTime::currentMSecsSinceEpoch());
+  ASSERT_TRUE(AbrirColeccion(PagedCollection(6, title + ".col")));
+  command_->mostrar_dialogo = [&] {
+    frmImprimir d(&w, UltimaPaginaElegible(6), 1);
+    const int queue = d.Combo1().findText(kQueue);
+    ASSERT_GE(queue, 0);
+    d.Combo1().setCurrentIndex(queue);
+    Q_EMIT d.Combo1().activated(queue);
+    d.cmdImprimir_Click();
+  };
+  // The teacher presses Cancel while the third sheet is being drawn.
+  int sheets = 0;
+  command_->tras_hoja = [&](int32_t) {
+    if (++sheets == 2) command_->Cancelar();
+  };
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(sheets, 2);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Printing was cancelled: nothing was printed.");
+  // A job sent would be listed at once, while it is printed and after.
+  EXPECT_EQ(JobsOfTheQueue(), "") << cups.Log();
+
+  // The same run to its end is one job on the queue: the listing works.
+  messages_->shown.clear();
+  command_->tras_hoja = nullptr;
+  const std::filesystem::path out = CupsPdfFolder();
+  const bool had_folder = std::filesystem::exists(out);
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_NE(JobsOfTheQueue(), "") << cups.Log();
+  const std::filesystem::path pdf = WaitForOutput(out, title);
+  ASSERT_FALSE(pdf.empty()) << "no output of cups-pdf in " << out << "\n" << cups.Log();
+  std::filesystem::remove(pdf);
+  if (!had_folder) std::filesystem::remove(out);  // only when empty
+}
+
 }  // namespace

@@ -253,6 +253,7 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintFailed",
                           "PagesSent",
                           "NoPagesSent",
+                          "PrintCancelled",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",

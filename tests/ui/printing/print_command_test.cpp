@@ -80,15 +80,22 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   EXPECT_EQ(w.findChild<QProgressDialog*>(), nullptr);
 }
 
-TEST_F(PrintTest, StoppingBetweenSheetsEndsTheJobWithTheSheetsDrawn) {
+TEST_F(PrintTest, CancelGivesTheWholeJobUpAndSaysSo) {
   ShownWith(4);
   const auto pdf = work_.path() / "stopped.pdf";
   AnswerDialog(pdf, "", 1, true);
-  command_->tras_hoja = [&](int32_t) { command_->Cancelar(); };
+  int sheets = 0;
+  command_->tras_hoja = [&](int32_t) {
+    ++sheets;
+    command_->Cancelar();
+  };
   window_->Menus().mnu_File_Print->trigger();
-  EXPECT_EQ(PdfPageWords(pdf, work_.path(), 4), "1");
+  EXPECT_EQ(sheets, 1);
+  EXPECT_FALSE(std::filesystem::exists(pdf)) << "the sheet drawn before Cancel went out";
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Printing was cancelled: nothing was printed.");
   EXPECT_FALSE(Coleccion().AppOcupada);
-  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_TRUE(window_->Area().tbToolbar1().isEnabled());
 }
 
 // A printer that fails when it is asked for sheet `fails_at` (0: as the
@@ -108,6 +115,7 @@ class FailingJob : public TrabajoImpresion {
     failed_ = failed_ || fails_at_ == -1;
     return !failed_;
   }
+  void Abortar() override { surface_.EndDoc(); }
   bool Fallo() const override { return failed_; }
 
  private:
