@@ -11,6 +11,7 @@
 #include "ui/main/page_area.h"
 #include "ui/main/page_box.h"
 #include "ui/main/tool_bar.h"
+#include "ui/main/tool_button.h"
 
 namespace {
 
@@ -52,12 +53,22 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   const QImage before = w.Area().Imagen().copy();
   AnswerDialog(work_.path() / "held.pdf", "1-2", 1, true);
   std::vector<std::string> seen;
+  // The tool bar looks off as well: every button shown paints its
+  // disabled picture.
+  const auto toolbar_looks_on = [&] {
+    BarraHerramientas& bar = w.Area().tbToolbar1();
+    for (int i = 0; i < BarraHerramientas::kBotones; ++i) {
+      BotonHerramienta& b = bar.PicToolB(i);
+      if (b.isVisible() && b.grab().toImage() != b.ImgDISAB().toImage()) return true;
+    }
+    return false;
+  };
   command_->tras_hoja = [&](int32_t page) {
     const MenusPrincipales& m = w.Menus();
     const auto* progress = w.findChild<QProgressDialog*>();
     seen.push_back(
         std::to_string(page) + (Coleccion().AppOcupada ? " busy" : "") +
-        (w.Area().tbToolbar1().isEnabled() ? " toolbar" : "") +
+        (w.Area().tbToolbar1().isEnabled() || toolbar_looks_on() ? " toolbar" : "") +
         (m.mnu_File->menuAction()->isEnabled() ? " file" : "") +
         (m.mnu_Edicion->menuAction()->isEnabled() ? " edit" : "") +
         (m.mnu_COLEC->menuAction()->isEnabled() ? " collection" : "") +
@@ -74,6 +85,7 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   EXPECT_EQ(Coleccion().PaginaActual, 3);
   EXPECT_DOUBLE_EQ(PaginaHTFC().Zoom, 0.5);
   EXPECT_TRUE(w.Area().tbToolbar1().isEnabled());
+  EXPECT_TRUE(toolbar_looks_on());
   EXPECT_TRUE(w.Menus().mnu_Edicion->menuAction()->isEnabled());
   EXPECT_TRUE(w.Area().ImgRPage().isEnabled());
   EXPECT_EQ(w.Area().Imagen(), before);
