@@ -111,7 +111,7 @@ TEST_F(StartupWindows, AboutStaysOpenAndItsWebLineOpensTheHomePage) {
   EXPECT_TRUE(about.isVisible());
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(opened_[0], "https://quillomar.tembrolux.example/");
-  EXPECT_NE(FromQString(about.LblVersion().text()).find("Version: 1."), std::string::npos);
+  EXPECT_EQ(FromQString(about.LblVersion().text()), "Version: 1.18.3");
   EXPECT_EQ(FromQString(about.LblRef().text()), "Reference: QCH1");
   // The mail line stands under the web line, aligned with it.
   EXPECT_TRUE(about.LlblMAIL().isVisible());
