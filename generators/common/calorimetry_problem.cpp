@@ -208,9 +208,9 @@ void ProblemaCalorimetria() {
                     {"%T02%", FormatoNumero(c.t02) + grados},
                     {"%CE%", FormatoCientifico(c.ce, 4) + calorEspecifico},
                     {"%Q%", qt},
-                    {"%AAN_M%", ArticuloIngles(c.m, true) + FormatoNumero(c.m) + "-g"},
-                    {"%LAAN_M%", ArticuloIngles(c.m, false) + FormatoNumero(c.m) + "-g"},
-                    {"%AAN_M2%", ArticuloIngles(c.m2, true) + FormatoNumero(c.m2) + "-g"}});
+                    {"%AAN_M%", ArticuloIngles(c.m, true) + FormatoNumero(c.m) + "&hyg"},
+                    {"%LAAN_M%", ArticuloIngles(c.m, false) + FormatoNumero(c.m) + "&hyg"},
+                    {"%AAN_M2%", ArticuloIngles(c.m2, true) + FormatoNumero(c.m2) + "&hyg"}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

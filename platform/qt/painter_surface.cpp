@@ -142,13 +142,23 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShap
     painter_.drawLine(a, b);
     return;
   }
-  // A box is filled black when the fill style is solid (the default fill
-  // colour); a filled box takes its own colour.
+  // A filled box (the background of a problem number, and the white box
+  // drawn over the rest of it) is whole pixels of its colour, its outline
+  // included: smoothed edges would leave a faint line of the colour below
+  // wherever another box of the same rows is drawn over it.
   if (shape == LineShape::FilledBox) {
-    painter_.setBrush(ToQColor(colour));
-  } else {
-    painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    const double medio = painter_.pen().widthF() / 2;
+    const QRectF caja = QRectF(a, b).normalized().adjusted(-medio, -medio, medio, medio);
+    const QPoint arriba(static_cast<int>(std::lround(caja.left())),
+                        static_cast<int>(std::lround(caja.top())));
+    const QPoint abajo(static_cast<int>(std::max(std::lround(caja.right()), arriba.x() + 1L)),
+                       static_cast<int>(std::max(std::lround(caja.bottom()), arriba.y() + 1L)));
+    painter_.fillRect(QRect(arriba, abajo - QPoint(1, 1)), ToQColor(colour));
+    return;
   }
+  // A box is filled black when the fill style is solid (the default fill
+  // colour).
+  painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawRect(QRectF(a, b).normalized());
 }
 

@@ -178,6 +178,8 @@ TEST_F(FormMainTest, ACommandLineKeepsTheStartUpWindowAwayAndWaitsForActivation)
   FormMain& w = Load({"/nowhere/a.col", "/nowhere/b.txt", "/nowhere/c.col"});
   EXPECT_TRUE(w.HayLineaDeOrdenes());
   EXPECT_EQ(w.ArchivosPendientes().size(), 2u);
+  EXPECT_TRUE(Load({"/nowhere/a.txt", "/nowhere/b.txt"}).HayLineaDeOrdenes());
+  EXPECT_FALSE(Load({"  "}).HayLineaDeOrdenes()) << "a blank is no argument";
 }
 
 // A first file that cannot be read is reported once: the list is empty
