@@ -4,6 +4,9 @@
 #include <QPagedPaintDevice>
 #include <QPen>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -31,6 +34,23 @@ class QtPicture : public Picture {
   double HeightPixels() const override { return image.height(); }
   QImage image;
 };
+
+// Qt's PDF writer, which the printers print through too, takes two buffers
+// of 10 MB for every page it writes and frees them when the page is done.
+// Left to itself glibc hands that memory back to the system after every
+// page and has it mapped and faulted in again for the next, which takes
+// longer than writing the page; from the first paged device on, freed
+// memory of that size stays with the program.
+void GuardarMemoriaEntrePaginas() {
+#if defined(__GLIBC__)
+  static const bool hecho = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    return true;
+  }();
+  (void)hecho;
+#endif
+}
 
 }  // namespace
 
@@ -183,6 +203,7 @@ const QImage& ImageSurface::Image() {
 
 PagedSurface::PagedSurface(QPagedPaintDevice* device)
     : PainterSurface(1440.0 / device->logicalDpiX(), true), device_(device) {
+  GuardarMemoriaEntrePaginas();
   // The paintable area exactly, from its size in points: the page laid out
   // here is the page the view lays out, to the twip.
   const QRectF area = device->pageLayout().paintRect(QPageLayout::Point);
