@@ -1,7 +1,7 @@
 // One problem of each ANEU_QUIM_DIS type through the shared dispatcher, as
 // a collection of 500 problems generates them; the lists with 20 or 26
-// items. The colligative and osmotic types redraw until the effect is large
-// enough, so their cost varies with the form.
+// items. The gas, colligative and osmotic types redraw until the conditions
+// can be, so their cost varies with the form.
 #include <benchmark/benchmark.h>
 
 #include "bench/generator_bench_support.h"

@@ -2,6 +2,7 @@
 // temperatures. Each item is an equation whose value on the right is an
 // underlined blank; the answer fills it in.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -96,9 +97,15 @@ double SortearOrigen(const Clase& c) {
   }
 }
 
-// Both values to three decimals, rounded half up.
+// A drawn value to three decimals, rounded half up.
 std::string Tres(double z) {
   return FormatoNumero(RedondearPotencia(z, -4));
+}
+
+// A converted value with the figures its datum carries: four significant
+// figures, and whole units from 1000 up ("26.7 lb = 12111 g").
+std::string Convertido(double z) {
+  return std::fabs(z) >= 1000 ? FormatoNumero(RedondearPotencia(z, -1)) : FormatoCientifico(z, 4);
 }
 
 Conversion Escribir(const char* origen, const std::string& x, const char* destino,
@@ -199,7 +206,7 @@ struct ItemImperial {
       if (RndMayorQue(0.8)) x = c.fijo;
       if (kind == 10 && RndMayorQue(0.8)) x = 16;
     }
-    return Escribir(c.origen, Tres(x), c.destino, Tres(c.convertir(x)));
+    return Escribir(c.origen, Tres(x), c.destino, Convertido(c.convertir(x)));
   }
 };
 

@@ -34,6 +34,15 @@ constexpr Soluto kSolutos[9] = {
 constexpr double kKe = 0.52;  // °C·kg/mol
 constexpr double kKc = 1.86;  // °C·kg/mol
 
+// The laws of dilute solutions hold, near enough for a problem sheet, up to
+// 2 mol/kg; below that the change must still show on a thermometer or a
+// manometer: at least 1 °C on freezing, 0.5 °C on boiling, 0.2 mmHg of
+// vapour pressure.
+constexpr double kMolalidadMaxima = 2;          // mol/kg
+constexpr double kDescensoMinimo = 1;           // °C
+constexpr double kAscensoMinimo = 0.5;          // °C
+constexpr double kDescensoPresionMinimo = 0.2;  // mmHg
+
 struct TablaSolutos {
   std::string nombres[9];
   TablaSolutos() {
@@ -60,7 +69,7 @@ void ProblemaCrioscopiaEbulloscopia() {
   double M = 0, ms = 0, Vw = 0, dTf = 0, dTb = 0;
   auto molalidad = [&] { return (ms / M) / (Vw / 1000); };
   // Draws the solute (rows 1 .. filas, or an unnamed one), its mass and the
-  // water until the change of temperature reaches 3 °C.
+  // water until the solution is dilute and its change of temperature shows.
   auto sortear = [&](bool conTabla, int filas, double vMax, bool congelacion) {
     for (int n = 0; n < kMaxSorteos; ++n) {
       if (conTabla) {
@@ -72,38 +81,44 @@ void ProblemaCrioscopiaEbulloscopia() {
       ms = A(10, 120, 1);
       Vw = A(130, vMax, 10);
       const double delta = (congelacion ? kKc : kKe) * molalidad();
-      if (delta >= 3) return;
+      if (molalidad() <= kMolalidadMaxima &&
+          delta >= (congelacion ? kDescensoMinimo : kAscensoMinimo))
+        return;
     }
-    // Fallback, always accepted: 60 g of urea (or of a 60 g/mol solute) in
-    // 300 mL of water.
+    // Fallback, always accepted: 18 g of urea (or of a 60 g/mol solute) in
+    // 200 mL of water, 1.5 mol/kg.
     s = conTabla ? 1 : 0;
     M = 60;
-    ms = 60;
-    Vw = 300;
+    ms = 18;
+    Vw = 200;
   };
   std::string clave, respuesta;
-  // Molar masses asked for are worked from the temperature as printed.
+  // Molar masses and masses asked for are worked from the temperature as
+  // printed, with the three figures it carries.
   auto masaMolarImpresa = [&](double deltaImpreso, double k) {
-    return FC(ms / (deltaImpreso / k * Vw / 1000), 4) + " g/mol.&LF";
+    return FC(ms / (deltaImpreso / k * Vw / 1000), 3) + "& g/mol.&LF";
+  };
+  auto masaImpresa = [&](double deltaImpreso, double k) {
+    return FC(deltaImpreso / k * Vw / 1000 * M, 3) + "& g.&LF";
   };
   switch (v) {
     case 1:
       clave = "TE_de_TC";
-      dTf = A(40, 250, 1) / 10;
+      dTf = A(10, 37, 1) / 10;  // 1.0 to 3.7 °C: at most 2 mol/kg
       dTb = dTf * kKe / kKc;
-      respuesta = FC(100 + dTb, 5) + " °C.&LF";
+      respuesta = FC(100 + dTb, 5) + "& °C.&LF";
       break;
     case 2:
       clave = "MS_de_VDT_TC";
       sortear(true, 8, 900, true);
       dTf = kKc * molalidad();
-      respuesta = FN(ms) + " g.&LF";
+      respuesta = masaImpresa(-Impreso(-dTf, 3), kKc);
       break;
     case 3:
       clave = "TE_de_MS_VDT";
       sortear(true, 8, 900, false);
       dTb = kKe * molalidad();
-      respuesta = FC(100 + dTb, 5) + " °C.&LF";
+      respuesta = FC(100 + dTb, 5) + "& °C.&LF";
       break;
     case 4:
       clave = "MMOL_de_MS_VDT_TC";
@@ -113,21 +128,21 @@ void ProblemaCrioscopiaEbulloscopia() {
       break;
     case 5:
       clave = "TC_de_TE";
-      dTb = A(20, 90, 1) / 10;
+      dTb = A(50, 100, 1) / 100;  // 0.50 to 1.00 °C: at most 2 mol/kg
       dTf = dTb * kKc / kKe;
-      respuesta = FC(-dTf, 3) + " °C.&LF";
+      respuesta = FC(-dTf, 3) + "& °C.&LF";
       break;
     case 6:
       clave = "MS_de_VDT_TE";
       sortear(true, 6, 900, false);
       dTb = kKe * molalidad();
-      respuesta = FN(ms) + " g.&LF";
+      respuesta = masaImpresa(Impreso(100 + dTb, 5) - 100, kKe);
       break;
     case 7:
       clave = "TC_de_MS_VDT";
       sortear(true, 8, 900, true);
       dTf = kKc * molalidad();
-      respuesta = FC(-dTf, 3) + " °C.&LF";
+      respuesta = FC(-dTf, 3) + "& °C.&LF";
       break;
     default:
       clave = "TE_de_MS_VDT_unk";
@@ -189,7 +204,7 @@ void ProblemaPresionOsmotica() {
       // The molar mass that follows from the pressure as printed.
       const double piImpreso = pi < 600 ? Impreso(pi, 3) : Impreso(pi / 760, 3) * 760;
       const double c = piImpreso / 760 / (kR * (Tc + 273.15));
-      respuesta = FC(ms / (c * X / 1000), 4) + " g/mol.&LF";
+      respuesta = FC(ms / (c * X / 1000), 3) + "& g/mol.&LF";
     }
   } else {
     clave = v == 3 ? "DP_de_MS_MDT_T0" : "MMOL_MS_MDT_T0_DP";
@@ -206,22 +221,23 @@ void ProblemaPresionOsmotica() {
       X = A(130, 900, 10);
       const double x = (ms / M) / (ms / M + X / 18);
       dP = x * PresionVaporAgua(Tc);
-    } while (dP < 2 && ++n < kMaxSorteos);
-    if (n == kMaxSorteos) {  // 100 g of urea (or 60 g/mol) in 200 g of water at 50 °C
+    } while (!((ms / M) / (X / 1000) <= kMolalidadMaxima && dP >= kDescensoPresionMinimo) &&
+             ++n < kMaxSorteos);
+    if (n == kMaxSorteos) {  // 12 g of urea (or 60 g/mol) in 200 g of water at 50 °C
       s = conTabla ? 1 : 0;
       M = 60;
       Tc = 50;
-      ms = 100;
+      ms = 12;
       X = 200;
       dP = (ms / M) / (ms / M + X / 18) * PresionVaporAgua(Tc);
     }
     if (v == 3) {
-      respuesta = FC(dP, 4) + " mmHg.&LF";
+      respuesta = FC(dP, 4) + "& mmHg.&LF";
     } else {
       // Raoult's law worked back from the lowering and vapour pressure as printed.
       const double x = Impreso(dP, 4) / Impreso(PresionVaporAgua(Tc), 5);
       const double moles = x * (X / 18) / (1 - x);
-      respuesta = FC(ms / moles, 4) + " g/mol.&LF";
+      respuesta = FC(ms / moles, 4) + "& g/mol.&LF";
     }
   }
   g.Enunciado = T(clave) + ".&LF";

@@ -21,10 +21,10 @@ struct SolutoMasico {
 };
 
 constexpr SolutoMasico kSolutosMasicos[10] = {
-    {"N_NaCl", DensidadGeneral},    {"N_azucar", DensidadGeneral}, {"N_glucosa", DensidadGeneral},
-    {"N_NH3", DensidadNH3},         {"N_HNO3", DensidadHNO3},      {"N_HCl_ac", DensidadHCl},
-    {"N_H2SO4", DensidadH2SO4},     {"N_NaOH", DensidadNaOH},      {"N_KOH", DensidadKOH},
-    {"N_CH3COOH", DensidadGeneral},
+    {"N_NaCl", DensidadNaCl},       {"N_azucar", DensidadSacarosa}, {"N_glucosa", DensidadGlucosa},
+    {"N_NH3", DensidadNH3},         {"N_HNO3", DensidadHNO3},       {"N_HCl_ac", DensidadHCl},
+    {"N_H2SO4", DensidadH2SO4},     {"N_NaOH", DensidadNaOH},       {"N_KOH", DensidadKOH},
+    {"N_CH3COOH", DensidadVinagre},
 };
 
 struct AcidoBase {
@@ -33,22 +33,26 @@ struct AcidoBase {
   const char* masas;
   Densidad densidad;
   double maximo;  // the greatest percentage by mass a solution can reach
+  double pureza;  // the greatest purity of a commercial sample, in %
 };
 
+// Sulfurous acid holds a few per cent of SO2 at most, aluminium hydroxide
+// does not dissolve, and phosphonic acid has no tabulated densities:
+// hydrobromic, perchloric and acetic acid stand in their rows. A gas
+// dissolved in water (HCl, HBr, NH3) or perchloric acid is sold as the
+// solution, so its purity is the percentage of that solution; the solids
+// and the liquid acids come nearly pure.
 constexpr AcidoBase kAcidosBases[10] = {
-    {"NTS_H2SO4", 98, "H=1    S=32    O=16", DensidadH2SO4, 50},
-    {"NTS_H3PO4", 98, "H=1    P=31    O=16", DensidadGeneral, 50},
-    // Sulfurous acid holds a few per cent of SO2 at most, and aluminium
-    // hydroxide does not dissolve: hydrobromic and perchloric acid stand in
-    // their rows.
-    {"NTS_HBr", 81, "H=1    Br=80", DensidadGeneral, 48},
-    {"NTS_H3PO3", 82, "H=1    P=31    O=16", DensidadGeneral, 50},
-    {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50},
-    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5    O=16", DensidadHCl, 37},
-    {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50},
-    {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50},
-    {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadGeneral, 50},
-    {"N_NH3", 17, "N=14    H=1    O=16", DensidadNH3, 30},
+    {"NTS_H2SO4", 98, "H=1    S=32    O=16", DensidadH2SO4, 50, 95},
+    {"NTS_H3PO4", 98, "H=1    P=31    O=16", DensidadH3PO4, 50, 85},
+    {"NTS_HBr", 81, "H=1    Br=80", DensidadHBr, 48, 48},
+    {"N_CH3COOH", 60, "H=1    C=12    O=16", DensidadVinagre, 50, 95},
+    {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50, 70},
+    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5    O=16", DensidadHCl, 37, 37},
+    {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50, 95},
+    {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50, 95},
+    {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadHClO4, 50, 70},
+    {"N_NH3", 17, "N=14    H=1    O=16", DensidadNH3, 30, 30},
 };
 
 // The names of a table, all looked up on every generation.
@@ -162,25 +166,42 @@ void ProblemaConcentracionMolar() {
   double V = A(200, 500, 5);
   if (Suceso(0.2)) V = A(500, 2000, 10);
   const AcidoBase& fila = kAcidosBases[r - 1];
-  const double w = A(5, fila.maximo, 1);
+  // The percentage of the solution, and the purity of the commercial sample
+  // (drawn last, as always): in the forms about purity the sample's mass
+  // goes into the solution's, so it must be richer than the solution, by 5
+  // points; both are drawn again together until it is.
+  double w = 0, RIQ = 0;
+  for (int intento = 0; intento == 0 || (intento < kMaxSorteos && v >= 7 && RIQ < w + 5);
+       ++intento) {
+    w = A(5, fila.maximo, 1);
+    RIQ = A(100, 10 * fila.pureza, 1) / 10;
+  }
+  if (v >= 7 && RIQ < w + 5) {
+    w = 5;
+    RIQ = fila.pureza;
+  }
   const std::string datos = LineaMasas(fila);
   const std::string& ns = nombres[r - 1];
   const double M = fila.masaMolar;
 
   const double d = R(fila.densidad(w), -4);
-  const double m = RedondearMasa(V * d);
+  // The solution's mass is never printed: it stays the product of the
+  // printed volume and density, so that the masses worked from it follow
+  // from the data as printed.
+  const double m = R(V * d, -3);
   const double ms = RedondearMasa(w * m / 100);
   const double mw = RedondearMasa(m - ms);
   const double n = ms / M;
   const double MLR = R(n / V * 1000, -3);
   const double MLL = R(n / mw * 1000, -3);
-  const double XS = R(n / (mw / 18 + n), -4);
-  const double RIQ = A(100, 950, 1) / 10;
+  // The mole fraction with three figures: a dilute solution's is a few
+  // thousandths.
+  auto fraccionMolar = [&](double agua) { return FN(Impreso(n / (agua / 18 + n), 3)); };
   const double MSIMP = R(ms / RIQ * 100, -3);
 
   auto gramos = [](double x) { return FN(x) + "& g"; };
   const std::string tMLR = FN(MLR) + "& mol/L", tMLL = FN(MLL) + "& mol/kg", tMS = gramos(ms),
-                    tMDT = gramos(mw), tTPS = FN(w) + "& %", tXS = FN(XS), gap = "    ";
+                    tMDT = gramos(mw), tTPS = FN(w) + "& %", gap = "    ";
   static constexpr const char* kClaves[10] = {"",
                                               "MLR_de_MS_VD",
                                               "MS_N_de_VD_MLR",
@@ -203,7 +224,7 @@ void ProblemaConcentracionMolar() {
       sol = gramos(RedondearMasa(msDeMLR));
       break;
     case 3:
-      sol = tMLL + gap + tXS;
+      sol = tMLL + gap + fraccionMolar(mw);
       break;
     case 4:
       sol = tMLR + gap + tMLL + gap + tTPS;
@@ -212,7 +233,7 @@ void ProblemaConcentracionMolar() {
       sol = tMS + gap + tMDT + gap + tMLR + gap + tMLL;
       break;
     case 6:
-      sol = tMDT + gap + tMLR + gap + tTPS + gap + tXS;
+      sol = tMDT + gap + tMLR + gap + tTPS + gap + fraccionMolar(mw);
       break;
     case 7:
       sol = tMLR;

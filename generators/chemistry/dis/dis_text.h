@@ -56,8 +56,8 @@ using comun::RellenarMarcadores;
 
 // Redraw loops look for data that suit the form; acceptable draws make up a
 // good share of every range, so this many draws without one cannot happen
-// by chance. A loop that reaches it keeps its last draw, which the routine
-// then replaces by a fixed acceptable one.
+// by chance. A loop that reaches it either takes a fixed acceptable draw or
+// ends the problem with the module's error statement (comun::FallaSorteo).
 inline constexpr int kMaxSorteos = 10000;
 
 }  // namespace dis

@@ -8,36 +8,214 @@
 #include "core/generator_services.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/chemistry/dis/gas_table.h"
 
 namespace dis {
 namespace {
 
-struct Gas {
-  const char* formula;
-  const char* clave;
-  double masaMolar;
-  const char* masas;  // the atomic masses the statement gives
-};
-
-// Twelve gases; the names are all looked up on every generation.
-constexpr Gas kGases[12] = {
-    {"H_2", "N_H", 2, "H = 1"},
-    {"He", "N_He", 4, "He = 4"},
-    {"N_2", "N_N", 28, "N = 14"},
-    {"O_2", "N_O", 32, "O = 16"},
-    {"F_2", "N_F", 38, "F = 19"},
-    {"Cl_2", "N_Cl", 71, "Cl = 35&.5"},
-    {"NO", "N_NO_g", 30, "N = 14,  O=16"},
-    {"CO_2", "N_CO2", 44, "C = 12,  O=16"},
-    {"SO_2", "N_SO2", 64, "O = 16,  S=32"},
-    {"SO_3", "N_SO3", 80, "O = 16,  S=32"},
-    {"Ar", "N_Ar", 40, "Ar = 40"},
-    {"CH_4", "N_CH4", 16, "H = 1,  C=12"},
-};
-
 // A mass of gas: hundredths up to 100 g, tenths above.
 double RedondearMasa(double m) {
   return m <= 100 ? R(m, -3) : R(m, -2);
+}
+
+// The state of a gas that the problems of type 4 reach: pressures within
+// what their data hold (0.5 to 40 atm), temperatures at which a gas with no
+// name (air, nitrogen, oxygen ...) is a gas and a vessel can be heated.
+bool PresionPosible(double atm) {
+  return atm >= 0.5 && atm <= kPresionMaxima;
+}
+bool TemperaturaPosible(double celsius) {
+  return celsius >= -50 && celsius <= 300;
+}
+
+// Whether the final state is further than `minimo` from the initial one; a
+// difference of exactly `minimo`, however the grid's sums round, is not.
+bool Separados(double inicial, double final, double minimo) {
+  return std::fabs(final - inicial) > minimo + 1e-9;
+}
+
+// One drawing of the data of a gas-law problem.
+struct LeyesGases {
+  double P1 = 0, V1 = 0, T1 = 0, P2 = 0, V2 = 0, T2 = 0, respuesta = 0;
+};
+
+// Draws variant v in its order until the final state is far enough from the
+// initial one and can be; false when the draws never give one.
+bool SortearLeyesGases(int v, LeyesGases& d) {
+  for (int n = 0; n < kMaxSorteos; ++n) {
+    d = {};
+    switch (v) {
+      case 1:
+        d.P1 = A(0.5, 40, 0.5);
+        d.T1 = A0(0, 150, 5);
+        d.V1 = A(1.5, 45, 0.5);
+        if (Suceso(0.2)) d.P1 = 1;
+        if (Suceso(0.2)) d.T1 = 25;
+        d.T2 = A0(0, 150, 5);
+        d.V2 = A(1.5, 45, 0.5);
+        d.respuesta = R(d.P1 * d.V1 / (d.T1 + 273) * (d.T2 + 273) / d.V2, -3);
+        if (Separados(d.T1, d.T2, 30) && Separados(d.V1, d.V2, 4) && PresionPosible(d.respuesta))
+          return true;
+        break;
+      case 2:
+        d.P1 = A(0.5, 40, 0.5);
+        d.V1 = A(1.1, 15, 0.1);
+        if (Suceso(0.2)) d.P1 = 1;
+        d.V2 = A(1.1, 15, 0.1);
+        d.respuesta = R(d.P1 * d.V1 / d.V2, -3);
+        if (Separados(d.V1, d.V2, 4) && PresionPosible(d.respuesta)) return true;
+        break;
+      case 3:
+        d.P1 = A(0.5, 40, 0.5);
+        d.T1 = A0(0, 150, 5);
+        d.P2 = A(0.5, 40, 0.5);
+        d.respuesta = R((d.T1 + 273) * d.P2 / d.P1 - 273, -2);
+        if (Separados(d.P1, d.P2, 8) && TemperaturaPosible(d.respuesta)) return true;
+        break;
+      default:
+        d.V1 = A(4, 40, 0.5);
+        d.T1 = A0(0, 150, 5);
+        for (int m = 0; m == 0 || (m < kMaxSorteos && !Separados(d.T1, d.T2, 30)); ++m)
+          d.T2 = A(0, 150, 0.5);
+        d.respuesta = R(d.V1 * (d.T2 + 273) / (d.T1 + 273), -3);
+        if (Separados(d.T1, d.T2, 30)) return true;
+        break;
+    }
+  }
+  return false;
+}
+
+// One drawing of the data of an ideal-gas problem.
+struct GasIdeal {
+  int g1 = 0, g2 = 0;  // rows 1 to 12
+  double n = 0, P = 0, Tc = 0, V = 0, m1 = 0, m2 = 0, d = 0;
+  std::string solucion;
+};
+
+constexpr double kR = 0.082;
+
+// Draws two different gases (that do not react, for the mixture) and the
+// data of variant v, in their order.
+void SortearGasIdeal(int v, GasIdeal& d) {
+  d = {};
+  for (int n = 0; n < kMaxSorteos && (d.g1 == d.g2 || (v == 9 && Reaccionan(d.g1, d.g2))); ++n) {
+    d.g1 = AEntero(1, 12);
+    d.g2 = AEntero(1, 12);
+  }
+  const double M1 = kGases[d.g1 - 1].masaMolar, M2 = kGases[d.g2 - 1].masaMolar;
+  switch (v) {
+    case 1:
+      d.n = A(0.5, 7, 0.5);
+      d.P = A(0.7, 15, 0.1);
+      if (Suceso(0.2)) d.P = 1;
+      d.Tc = A0(0, 150, 5);
+      d.V = R(d.n * kR * (d.Tc + 273) / d.P, -3);
+      d.solucion = FN(d.V) + "& L.&LF";
+      break;
+    case 2: {
+      d.m1 = A(1.5, 60, 0.1);
+      d.P = A(1.5, 15, 0.1);
+      d.Tc = A0(30, 150, 5);
+      d.V = R(d.m1 / M1 * kR * (d.Tc + 273) / d.P, -3);
+      const double V0 = R(d.m1 / M1 * 22.4, -3);
+      d.solucion = FN(d.V) + "& L,   " + FN(V0) + "& L.&LF";
+      break;
+    }
+    case 3:
+      d.P = A(0.7, 2.5, 0.1);
+      if (Suceso(0.2)) d.P = 1;
+      d.Tc = A0(0, 150, 5);
+      // Four figures: a light gas is well under 1 g/L.
+      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), 4);
+      d.solucion = FN(d.d) + "& g/L.&LF";
+      break;
+    case 4:
+      d.P = A(0.7, 3, 0.1);
+      d.V = A(8, 80, 1);
+      d.Tc = A0(0, 150, 5);
+      if (Suceso(0.2)) d.P = 1;
+      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
+      d.d = Impreso(d.m1 / d.V, 4);
+      d.solucion = FN(M1) + "& g/mol;  " + FN(d.d) + "& g/L.&LF";
+      break;
+    case 5:
+      d.P = A(0.7, 40, 0.1);
+      d.Tc = A0(0, 150, 5);
+      if (Suceso(0.2)) d.P = 1;
+      // The density is the datum here: four figures keep the molar mass
+      // that follows from it within half a unit.
+      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), 4);
+      d.solucion = FN(M1) + "& g/mol.&LF";
+      break;
+    case 6:
+      d.n = A(1.5, 7, 0.5);
+      d.V = A(5, 90, 0.2);
+      d.Tc = A(0, 150, 5);
+      d.P = R(d.n * kR * (d.Tc + 273) / d.V, -3);
+      d.solucion = FN(d.P) + "& atm.&LF";
+      break;
+    case 7:
+      d.P = A(0.7, 15, 0.1);
+      d.V = A(8, 40, 1);
+      d.Tc = A0(0, 150, 5);
+      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
+      d.solucion = FN(d.P) + "& atm.&LF";
+      break;
+    case 8:
+      d.m1 = A(1.5, 60, 0.1);
+      d.P = A(0.7, 2.5, 0.1);
+      if (Suceso(0.2)) d.P = 1;
+      d.Tc = A0(0, 150, 5);
+      if (Suceso(0.2)) d.Tc = 25;
+      d.V = R(d.m1 / M1 * kR * (d.Tc + 273) / d.P, -3);
+      d.solucion = FN(d.m1) + "& g.&LF";
+      break;
+    case 9:
+      d.m1 = A(20, 100, 1);
+      d.m2 = A(20, 100, 1);
+      d.Tc = A0(0, 150, 5);
+      d.V = A(0.7, 15, 0.1);
+      if (Suceso(0.2)) d.Tc = 25;
+      d.P = R((d.m2 / M2 + d.m1 / M1) * kR * (d.Tc + 273) / d.V, -3);
+      d.solucion = FN(d.P) + "& atm.&LF";
+      break;
+    default:
+      d.n = A(1.5, 4, 0.1);
+      d.P = A(0.7, 2, 0.1);
+      if (Suceso(0.1)) d.P = 1;
+      d.Tc = A0(0, 150, 5);
+      if (Suceso(0.1)) d.Tc = 25;
+      d.V = R(d.n * kR * (d.Tc + 273) / d.P, -3);
+      d.solucion = FN(d.n) + "& mol.&LF";
+      break;
+  }
+}
+
+// Whether the problem can be: the gases apart, every pressure within what a
+// vessel holds, and each gas of the table a gas at its partial pressure
+// (the gas of forms 4 and 5 is one of the table too, though not named; in
+// form 2 also at 0 °C and 1 atm). Forms 1, 6 and 10 concern a gas of no
+// kind.
+bool GasIdealPosible(int v, const GasIdeal& d) {
+  const Gas& gas1 = kGases[d.g1 - 1];
+  const Gas& gas2 = kGases[d.g2 - 1];
+  if (d.g1 == d.g2 || (v == 9 && Reaccionan(d.g1, d.g2))) return false;
+  if (d.P > kPresionMaxima) return false;
+  switch (v) {
+    case 1:
+    case 6:
+    case 10:
+      return true;
+    case 2:
+      return EsGas(gas1, d.P, d.Tc) && EsGas(gas1, 1, 0);
+    case 9: {
+      const double porMol = kR * (d.Tc + 273) / d.V;
+      return EsGas(gas1, d.m1 / gas1.masaMolar * porMol, d.Tc) &&
+             EsGas(gas2, d.m2 / gas2.masaMolar * porMol, d.Tc);
+    }
+    default:
+      return EsGas(gas1, d.P, d.Tc);
+  }
 }
 
 }  // namespace
@@ -46,76 +224,20 @@ void ProblemaLeyesGases() {
   if (RamaCatalogo("3", "760", "T_Gases", "010")) return;
   ParametrosGenerador& g = Generador();
   const int v = Forma(4);
-  double P1 = 0, V1 = 0, T1 = 0, P2 = 0, V2 = 0, T2 = 0;
-  std::string clave, unidad;
-  double respuesta = 0;
-  switch (v) {
-    case 1: {
-      clave = "P2_de_P_V_T_V2_T2";
-      P1 = A(0.5, 40, 0.5);
-      T1 = A0(0, 150, 5);
-      V1 = A(1.5, 45, 0.5);
-      if (Suceso(0.2)) P1 = 1;
-      if (Suceso(0.2)) T1 = 25;
-      int n = 0;
-      do {
-        T2 = A0(0, 150, 5);
-        V2 = A(1.5, 45, 0.5);
-      } while ((std::fabs(T2 - T1) <= 30 || std::fabs(V2 - V1) <= 4) && ++n < kMaxSorteos);
-      if (n == kMaxSorteos) {
-        T2 = T1 > 75 ? T1 - 50 : T1 + 50;
-        V2 = V1 > 20 ? V1 - 10 : V1 + 10;
-      }
-      respuesta = R(P1 * V1 / (T1 + 273) * (T2 + 273) / V2, -3);
-      unidad = "& atm.&LF";
-      break;
-    }
-    case 2: {
-      clave = "P2_de_P_V_V2";
-      P1 = A(0.5, 40, 0.5);
-      V1 = A(1.1, 15, 0.1);
-      if (Suceso(0.2)) P1 = 1;
-      int n = 0;
-      do V2 = A(1.1, 15, 0.1);
-      while (std::fabs(V2 - V1) <= 4 && ++n < kMaxSorteos);
-      if (n == kMaxSorteos) V2 = V1 > 8 ? V1 - 5 : V1 + 5;
-      respuesta = R(P1 * V1 / V2, -3);
-      unidad = "& atm.&LF";
-      break;
-    }
-    case 3: {
-      clave = "T2_de_P_T_P2";
-      P1 = A(0.5, 40, 0.5);
-      T1 = A0(0, 150, 5);
-      int n = 0;
-      do P2 = A(0.5, 40, 0.5);
-      while (std::fabs(P2 - P1) <= 8 && ++n < kMaxSorteos);
-      if (n == kMaxSorteos) P2 = P1 > 20 ? P1 - 10 : P1 + 10;
-      respuesta = R((T1 + 273) * P2 / P1 - 273, -2);
-      unidad = "& °C.&LF";
-      break;
-    }
-    default: {
-      clave = "V2_de_V_T_T2";
-      V1 = A(4, 40, 0.5);
-      T1 = A0(0, 150, 5);
-      int n = 0;
-      do T2 = A(0, 150, 0.5);
-      while (std::fabs(T2 - T1) <= 30 && ++n < kMaxSorteos);
-      if (n == kMaxSorteos) T2 = T1 > 75 ? T1 - 50 : T1 + 50;
-      respuesta = R(V1 * (T2 + 273) / (T1 + 273), -3);
-      unidad = "& L.&LF";
-      break;
-    }
-  }
-  g.Enunciado = T(clave) + ".&LF";
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%V%", FN(V1) + "& L"},
-                                                 {"%V2%", FN(V2) + "& L"},
-                                                 {"%T%", FN(T1) + "& °C"},
-                                                 {"%T2%", FN(T2) + "& °C"},
-                                                 {"%P%", FN(P1) + "& atm"},
-                                                 {"%P2%", FN(P2) + "& atm"}});
-  g.Solucion = "&SP=10:" + FN(respuesta) + unidad;
+  static constexpr const char* kClaves[5] = {"", "P2_de_P_V_T_V2_T2", "P2_de_P_V_V2",
+                                             "T2_de_P_T_P2", "V2_de_V_T_T2"};
+  static constexpr const char* kUnidades[5] = {"", "& atm.&LF", "& atm.&LF", "& °C.&LF", "& L.&LF"};
+  LeyesGases d;
+  if (!SortearLeyesGases(v, d))
+    return comun::FallaSorteo("ProblemaLeyesGases", "final state a gas can take", kMaxSorteos);
+  g.Enunciado = T(kClaves[v]) + ".&LF";
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%V%", FN(d.V1) + "& L"},
+                                                 {"%V2%", FN(d.V2) + "& L"},
+                                                 {"%T%", FN(d.T1) + "& °C"},
+                                                 {"%T2%", FN(d.T2) + "& °C"},
+                                                 {"%P%", FN(d.P1) + "& atm"},
+                                                 {"%P2%", FN(d.P2) + "& atm"}});
+  g.Solucion = "&SP=10:" + FN(d.respuesta) + kUnidades[v];
 }
 
 void ProblemaGasIdeal() {
@@ -123,147 +245,52 @@ void ProblemaGasIdeal() {
   ParametrosGenerador& g = Generador();
   std::string nombres[12];
   for (int i = 0; i < 12; ++i) nombres[i] = T(kGases[i].clave);
-
-  int g1 = 0, g2 = 0, n = 0;
-  do {
-    g1 = AEntero(1, 12);
-    g2 = AEntero(1, 12);
-  } while (g1 == g2 && ++n < kMaxSorteos);
-  if (g1 == g2) g2 = g1 % 12 + 1;
-  const Gas& gas1 = kGases[g1 - 1];
-  const Gas& gas2 = kGases[g2 - 1];
-  const double M1 = gas1.masaMolar, M2 = gas2.masaMolar;
-  const std::string datos =
-      "&+I" + T("Masas_Atomicas") + " &-I(g/mol)" + ": " + gas1.masas + ".&LF";
-
   const int v = Forma(10);
-  constexpr double kR = 0.082;
-  double nMol = 0, P = 0, Tc = 0, V = 0, m1 = 0, m2 = 0, d = 0;
-  std::string clave, solucion;
-  bool conDatos = false;
-  switch (v) {
-    case 1:
-      clave = "V_de_n_P_T";
-      nMol = A(0.5, 7, 0.5);
-      P = A(0.7, 15, 0.1);
-      if (Suceso(0.2)) P = 1;
-      Tc = A0(0, 150, 5);
-      V = R(nMol * kR * (Tc + 273) / P, -3);
-      solucion = FN(V) + " L.&LF";
-      break;
-    case 2: {
-      clave = "V_de_m_MM_P_T";
-      conDatos = true;
-      m1 = A(1.5, 60, 0.1);
-      P = A(1.5, 15, 0.1);
-      Tc = A0(30, 150, 5);
-      V = R(m1 / M1 * kR * (Tc + 273) / P, -3);
-      const double V0 = R(m1 / M1 * 22.4, -3);
-      solucion = FN(V) + " L,   " + FN(V0) + " L.&LF";
-      break;
-    }
-    case 3:
-      clave = "d_de_MM_P_T";
-      conDatos = true;
-      P = A(0.7, 2.5, 0.1);
-      if (Suceso(0.2)) P = 1;
-      Tc = A0(0, 150, 5);
-      // Four figures: a light gas is well under 1 g/L.
-      d = Impreso(M1 * P / kR / (Tc + 273), 4);
-      solucion = FN(d) + " g/L.&LF";
-      break;
-    case 4: {
-      clave = "MM_m_P_T_V";
-      P = A(0.7, 3, 0.1);
-      V = A(8, 80, 1);
-      Tc = A0(0, 150, 5);
-      if (Suceso(0.2)) P = 1;
-      nMol = V * P / kR / (Tc + 273);
-      m1 = RedondearMasa(M1 * nMol);
-      d = Impreso(m1 / V, 4);
-      nMol = 0;
-      solucion = FN(M1) + " g/mol;  " + FN(d) + " g/L.&LF";
-      break;
-    }
-    case 5:
-      clave = "MM_de_d_P_T";
-      P = A(0.7, 40, 0.1);
-      Tc = A0(0, 150, 5);
-      if (Suceso(0.2)) P = 1;
-      // The density is the datum here: four figures keep the molar mass
-      // that follows from it within half a unit.
-      d = Impreso(M1 * P / kR / (Tc + 273), 4);
-      solucion = FN(M1) + " g/mol.&LF";
-      break;
-    case 6:
-      clave = "P_de_n_T_V";
-      nMol = A(1.5, 7, 0.5);
-      V = A(5, 90, 0.2);
-      Tc = A(0, 150, 5);
-      P = R(nMol * kR * (Tc + 273) / V, -3);
-      solucion = FN(P) + " atm.&LF";
-      break;
-    case 7:
-      clave = "P_de_m_MM_T_V";
-      conDatos = true;
-      P = A(0.7, 15, 0.1);
-      V = A(8, 40, 1);
-      Tc = A0(0, 150, 5);
-      m1 = RedondearMasa(M1 * (V * P / kR / (Tc + 273)));
-      solucion = FN(P) + " atm.&LF";
-      break;
-    case 8:
-      clave = "m_de_P_T_V_MM";
-      conDatos = true;
-      m1 = A(1.5, 60, 0.1);
-      P = A(0.7, 2.5, 0.1);
-      if (Suceso(0.2)) P = 1;
-      Tc = A0(0, 150, 5);
-      if (Suceso(0.2)) Tc = 25;
-      V = R(m1 / M1 * kR * (Tc + 273) / P, -3);
-      solucion = FN(m1) + " g.&LF";
-      break;
-    case 9:
-      clave = "P_de_m1_m2_T_V_MM1_MM2";
-      m1 = A(20, 100, 1);
-      m2 = A(20, 100, 1);
-      Tc = A0(0, 150, 5);
-      V = A(0.7, 15, 0.1);
-      if (Suceso(0.2)) Tc = 25;
-      P = R((m2 / M2 + m1 / M1) * kR * (Tc + 273) / V, -3);
-      solucion = FN(P) + " atm.&LF";
-      break;
-    default:
-      clave = "n_de_P_T_V";
-      nMol = A(1.5, 4, 0.1);
-      P = A(0.7, 2, 0.1);
-      if (Suceso(0.1)) P = 1;
-      Tc = A0(0, 150, 5);
-      if (Suceso(0.1)) Tc = 25;
-      V = R(nMol * kR * (Tc + 273) / P, -3);
-      solucion = FN(nMol) + " mol.&LF";
-      break;
+  GasIdeal d;
+  bool posible = false;
+  for (int n = 0; n < kMaxSorteos && !posible; ++n) {
+    SortearGasIdeal(v, d);
+    posible = GasIdealPosible(v, d);
   }
-  g.Enunciado = T(clave) + ".&LF";
+  if (!posible)
+    return comun::FallaSorteo("ProblemaGasIdeal", "conditions at which the gases are gases",
+                              kMaxSorteos);
+  const Gas& gas1 = kGases[d.g1 - 1];
+  const Gas& gas2 = kGases[d.g2 - 1];
+  // The atomic masses of the gases the statement names: both in the
+  // mixture, none where the molar mass is asked for or not needed.
+  const std::string datos = LineaMasas(v == 9 ? std::vector{&gas1, &gas2} : std::vector{&gas1});
+  static constexpr const char* kClaves[11] = {"",
+                                              "V_de_n_P_T",
+                                              "V_de_m_MM_P_T",
+                                              "d_de_MM_P_T",
+                                              "MM_m_P_T_V",
+                                              "MM_de_d_P_T",
+                                              "P_de_n_T_V",
+                                              "P_de_m_MM_T_V",
+                                              "m_de_P_T_V_MM",
+                                              "P_de_m1_m2_T_V_MM1_MM2",
+                                              "n_de_P_T_V"};
+  const bool conDatos = v == 2 || v == 3 || v == 7 || v == 8 || v == 9;
+  g.Enunciado = T(kClaves[v]) + ".&LF";
   if (conDatos) g.Enunciado += datos;
-  g.Solucion = solucion;
   g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%V%", FN(V) + "& L"},
-                                       {"%N%", FN(nMol) + "& mol"},
-                                       {"%NOM1%", nombres[g1 - 1]},
-                                       {"%NOM2%", nombres[g2 - 1]},
-                                       {"%deNOM1%", PreposicionDe(nombres[g1 - 1], false)},
-                                       {"%deNOM2%", PreposicionDe(nombres[g2 - 1], false)},
-                                       {"%PATM%", FN(P) + "& atm"},
-                                       {"%TC%", FN(Tc) + "& °C"},
-                                       {"%MG1%", FN(m1) + "& g"},
-                                       {"%MG2%", FN(m2) + "& g"},
+      RellenarMarcadores(g.Enunciado, {{"%V%", FN(d.V) + "& L"},
+                                       {"%N%", FN(d.n) + "& mol"},
+                                       {"%NOM1%", nombres[d.g1 - 1]},
+                                       {"%NOM2%", nombres[d.g2 - 1]},
+                                       {"%deNOM1%", PreposicionDe(nombres[d.g1 - 1], false)},
+                                       {"%deNOM2%", PreposicionDe(nombres[d.g2 - 1], false)},
+                                       {"%PATM%", FN(d.P) + "& atm"},
+                                       {"%TC%", FN(d.Tc) + "& °C"},
+                                       {"%MG1%", FN(d.m1) + "& g"},
+                                       {"%MG2%", FN(d.m2) + "& g"},
                                        {"%FOR1%", gas1.formula},
                                        {"%FOR2%", gas2.formula},
-                                       {"%PMMHG%", FN(P * 760) + "& mmHg"},
-                                       {"%DEN%", FN(d) + "& g/L"},
+                                       {"%PMMHG%", FN(d.P * 760) + "& mmHg"},
+                                       {"%DEN%", FN(d.d) + "& g/L"},
                                        {"?.", "?"}});
-  g.Solucion = "&SP=10:" + g.Solucion;
+  g.Solucion = "&SP=10:" + d.solucion;
 }
 
 }  // namespace dis

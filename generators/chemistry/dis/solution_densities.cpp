@@ -51,10 +51,32 @@ double DensidadNH3(double w) {
   return 1.3277754 * std::exp(-(d * d) / (2 * 212.94902 * 212.94902));
 }
 
+// A cubic in w, which holds for dilute nitric acid too, where a saturating
+// curve fitted to the concentrated acid drifts high.
 double DensidadHNO3(double w) {
-  return 1.5945173 - 0.56780987 * std::exp(-1.9206157 * std::pow(w / 100, 1.4786622));
+  return Polinomio(w, {0.99853, 0.0051973, 3.9837e-05, -3.8206e-07});
 }
 
-double DensidadGeneral(double w) {
-  return w * 0.00002 * w + (w * 0.006 + 0.998);
+double DensidadH3PO4(double w) {
+  return Polinomio(w, {0.99824, 0.0052154, 2.577e-05, 9.2593e-08});
+}
+
+double DensidadHBr(double w) {
+  return Polinomio(w, {0.99823, 0.00694, 4.0706e-05, 5.6296e-07});
+}
+
+double DensidadHClO4(double w) {
+  return Polinomio(w, {0.99817, 0.0059629, 1.3397e-05, 6.4352e-07});
+}
+
+double DensidadNaCl(double w) {
+  return Polinomio(w, {0.99821, 0.0070966, 1.1268e-05, 3.9073e-07});
+}
+
+double DensidadSacarosa(double w) {
+  return Polinomio(w, {0.99822, 0.0038327, 1.5286e-05});
+}
+
+double DensidadGlucosa(double w) {
+  return Polinomio(w, {0.99818, 0.0037823, 1.47e-05});
 }

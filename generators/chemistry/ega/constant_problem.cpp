@@ -9,7 +9,8 @@
 #include "core/generator_services.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
-#include "generators/chemistry/ega/equilibrium_solver.h"
+#include "generators/chemistry/ega/equilibrium_setup.h"
+#include "generators/chemistry/ega/gas_conditions.h"
 #include "generators/chemistry/ega/gas_reactions.h"
 
 namespace ega {
@@ -17,12 +18,6 @@ namespace {
 
 const char* const kKc = "&+IK&-I_C";
 const char* const kKp = "&+IK&-I_P";
-
-double VariacionGasMoles(const ReaccionGas& r) {
-  double dn = 0;
-  for (double g : r.CoefGas) dn += g;
-  return std::fabs(dn) < 0.01 ? 0 : dn;
-}
 
 // The reaction of the problem: forms 4 and 5 need a change in gas moles,
 // and form 3 keeps a reaction without one only one time in five.
@@ -48,12 +43,14 @@ std::array<double, 4> CantidadesIniciales(bool presiones) {
   return c;
 }
 
-// An equilibrium mixture for the constant k: starting amounts drawn afresh
-// until the solver settles.
+// An equilibrium mixture for the constant k at the table's temperature:
+// starting amounts drawn afresh until the solver settles at an ordinary
+// pressure with every species a gas.
 std::optional<std::array<double, 4>> Mezcla(const ReaccionGas& r, double k, bool presiones) {
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
-    const ResultadoEquilibrio eq = ResolverEquilibrio(k, r.CoefGas, CantidadesIniciales(presiones));
-    if (eq.Estado == EstadoEquilibrio::Resuelto) return eq.Conc;
+    const std::optional<MezclaOrdinaria> m =
+        EquilibrioOrdinario(r, r.T1, k, CantidadesIniciales(presiones), presiones);
+    if (m) return m->equilibrio;
   }
   return std::nullopt;
 }
@@ -100,21 +97,21 @@ void ProblemaConstanteEquilibrio() {
       g.Enunciado = cabecera();
       g.Enunciado += T("Hallar_Kequil") + ".&LF";
       ke = forma == 1 ? kKc : kKp;
-      g.Solucion = "&SP=10:" + ke + " = " + (forma == 1 ? r.ExpresionKc : r.ExpresionKp) + "&LF";
+      g.Solucion = "&SP=10:" + ke + " = " + (forma == 1 ? r.ExpresionKc : r.ExpresionKp) + ".&LF";
       break;
     case 3: {
       // The asked constant follows from the given one as printed.
       std::string pregunta;
       if (RndMayorQue(0.5)) {
-        ke = std::string(kKc) + "& =& " + FC(kc, 3) + unidadKc;
+        ke = kKcIgual + FC(kc, 3) + unidadKc;
         pregunta = T("Hallar_Kp_de_atm");
-        g.Solucion = std::string("&SP=10:") + kKp + "& =& " +
-                     FC(KpDeKc(Impreso(kc, 3), dn, r.T1), 3) + unidadKp + "&LF";
+        g.Solucion = std::string("&SP=10:") + kKpIgual + FC(KpDeKc(Impreso(kc, 3), dn, r.T1), 3) +
+                     unidadKp + ".&LF";
       } else {
-        ke = std::string(kKp) + "& =& " + FC(kp, 3) + unidadKp;
+        ke = kKpIgual + FC(kp, 3) + unidadKp;
         pregunta = T("Hallar_Kc_de_mol/L");
-        g.Solucion = std::string("&SP=10:") + kKc + "& =& " +
-                     FC(KpDeKc(Impreso(kp, 3), -dn, r.T1), 3) + unidadKc + "&LF";
+        g.Solucion = std::string("&SP=10:") + kKcIgual + FC(KpDeKc(Impreso(kp, 3), -dn, r.T1), 3) +
+                     unidadKc + ".&LF";
       }
       g.Enunciado = T("Dada_Reac_temper") + "  " + e + "&LF";
       g.Enunciado += T("Sea_Kequil") + ". ";
@@ -137,9 +134,9 @@ void ProblemaConstanteEquilibrio() {
         const double cantidad = (*mezcla)[i] * volumen;
         impresos[i] = Impreso(cantidad, 4);
         if (forma == 4) {
-          datos.push_back("[" + f[i] + "]=" + FC(cantidad, 4) + "& mol/L");
+          datos.push_back("[" + f[i] + "]& =& " + FC(cantidad, 4) + "& mol/L");
         } else if (forma == 5) {
-          datos.push_back("&+IP&-I(" + f[i] + ")=" + FC(cantidad, 4) + "& atm");
+          datos.push_back("&+IP&-I(" + f[i] + ")& =& " + FC(cantidad, 4) + "& atm");
         } else {
           datos.push_back(FC(cantidad, 4) + "& mol& " + f[i]);
         }
@@ -159,7 +156,7 @@ void ProblemaConstanteEquilibrio() {
         g.Enunciado += T("Sea_Volum_reaccion") + ". ";
         g.Enunciado += T("Hallar_Kc_de_mol/L") + ".&LF";
       }
-      g.Solucion = std::string("&SP=10:") + (presiones ? kKp : kKc) + "& =& " + FC(k, 3) +
+      g.Solucion = std::string("&SP=10:") + (presiones ? kKpIgual : kKcIgual) + FC(k, 3) +
                    (presiones ? unidadKp : unidadKc) + ".&LF";
       g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%LC%", lista},
                                                      {"%LP%", lista},
@@ -169,7 +166,7 @@ void ProblemaConstanteEquilibrio() {
     }
   }
   g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%KE%", ke}, {"%T%", FormatoNumero(r.T1) + " °C"}});
+      RellenarMarcadores(g.Enunciado, {{"%KE%", ke}, {"%T%", FormatoNumero(r.T1) + "& °C"}});
 }
 
 }  // namespace ega

@@ -49,6 +49,13 @@ std::string Lista(const std::vector<std::string>& elementos);
 std::string UnidadKc(double dn);
 std::string UnidadKp(double dn);
 
+// How an answer names its quantity: "K_C = ", "K_P = ", "alpha = ",
+// "P_total = ", each sign held to its neighbours.
+inline constexpr const char* kKcIgual = "&+IK&-I_C& =& ";
+inline constexpr const char* kKpIgual = "&+IK&-I_P& =& ";
+inline constexpr const char* kAlfaIgual = "&alfa& =& ";
+inline constexpr const char* kPresionTotal = "&+IP&-I_t_o_t_a_l& =& ";
+
 // The gas constant in atm·L/(mol·K) and the kelvin of 0 °C.
 inline constexpr double kR = 0.082057;
 inline constexpr double kCeroCelsius = 273.15;

@@ -4,6 +4,7 @@
 
 #include "core/generator_services.h"
 #include "generators/chemistry/ega/ega_text.h"
+#include "generators/chemistry/ega/gas_conditions.h"
 #include "platform/runtime.h"
 
 namespace ega {
@@ -23,16 +24,16 @@ std::array<double, 4> Planteamiento::EnExtension(const std::array<double, 4>& in
   return a;
 }
 
-double VariacionGasMoles(const ReaccionGas& r) {
-  double dn = 0;
-  for (double g : r.CoefGas) dn += g;
-  return std::fabs(dn) < 0.01 ? 0 : dn;
+void SortearTemperatura(Planteamiento& p) {
+  const double variacion = Aleatorio(60, 140, 1, 1) / 100;
+  p.t = p.r.T1 * Aleatorio(60, 140, 1, 1) / 100;
+  p.t = rt::Int(p.t / 5 + 0.5) * 5;
+  p.kc = KcATemperatura(p.r, p.t) * variacion;
+  p.kp = KpDeKc(p.kc, p.dn, p.t);
 }
 
-int ReactivosGas(const ReaccionGas& r) {
-  int n = 0;
-  for (double g : r.CoefGas) n += g < 0 ? 1 : 0;
-  return n;
+bool ConstantesEnRango(const Planteamiento& p, double decadas) {
+  return std::fabs(std::log10(p.kc)) <= decadas && std::fabs(std::log10(p.kp)) <= decadas;
 }
 
 void CompletarPlanteamiento(Planteamiento& p, double umbralUnLitro) {
@@ -42,10 +43,6 @@ void CompletarPlanteamiento(Planteamiento& p, double umbralUnLitro) {
     const std::string& formula = p.r.Formula[i];
     p.f[i] = p.Usada(i) ? formula.substr(0, formula.size() - 6) : formula;
   }
-  p.kc = p.r.K1 * Aleatorio(60, 140, 1, 1) / 100;
-  p.t = p.r.T1 * Aleatorio(60, 140, 1, 1) / 100;
-  p.t = rt::Int(p.t / 5 + 0.5) * 5;
-  p.kp = KpDeKc(p.kc, p.dn, p.t);
   p.v = Aleatorio(1, 10, 1, 1);
   if (RndMayorQue(umbralUnLitro)) p.v = 1;
   p.a0 = {};
@@ -59,6 +56,14 @@ void CompletarPlanteamiento(Planteamiento& p, double umbralUnLitro) {
   }
 }
 
+std::optional<std::array<double, 4>> EquilibrioDelPlanteamiento(Planteamiento& p, bool presiones) {
+  const std::optional<MezclaOrdinaria> m =
+      EquilibrioOrdinario(p.r, p.t, presiones ? p.kp : p.kc, p.a0, presiones);
+  if (!m) return std::nullopt;
+  p.a0 = m->inicial;
+  return m->equilibrio;
+}
+
 std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
                           const std::function<std::string(size_t)>& elemento) {
   std::vector<std::string> elementos;
@@ -68,8 +73,8 @@ std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
   return Lista(elementos);
 }
 
-std::string TextoAlfa(double alfa, const char* signo) {
-  return alfa > 90 ? FC(alfa, 4) + "_ %" : FC(alfa, 3) + signo + "%";
+std::string TextoAlfa(double alfa) {
+  return FC(alfa, alfa > 90 ? 4 : 3) + "& %";
 }
 
 }  // namespace ega

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,21 +33,32 @@ struct Planteamiento {
   std::array<double, 4> EnExtension(const std::array<double, 4>& inicial, double x) const;
 };
 
-double VariacionGasMoles(const ReaccionGas& r);
-int ReactivosGas(const ReaccionGas& r);
+// The temperature of the problem, the table's one varied by up to 40 % (to
+// a multiple of 5 degrees C), and the constants there: Kc as the van 't
+// Hoff equation carries it from the table's temperature, varied by up to
+// 40 %, and Kp from it.
+void SortearTemperatura(Planteamiento& p);
 
-// Units and cleaned formulas; Kc varied by up to 40 %, the temperature
-// likewise (to a multiple of 5 °C) and Kp at that temperature; the vessel
-// (1 L when a draw exceeds `umbralUnLitro`); the initial amounts of the
-// reactants (products start at 0).
+// Whether Kc and Kp both lie within `decadas` powers of ten of 1.
+bool ConstantesEnRango(const Planteamiento& p, double decadas);
+
+// Units and cleaned formulas; the vessel (1 L when a draw exceeds
+// `umbralUnLitro`); the initial amounts of the reactants (products start
+// at 0).
 void CompletarPlanteamiento(Planteamiento& p, double umbralUnLitro);
+
+// The equilibrium with Kp from partial pressures (`presiones`) or with Kc
+// from concentrations, the initial amounts first brought down by a power
+// of ten where the mixture would otherwise exceed ordinary pressures or
+// condense (a0 takes the amounts used); nothing when no scale serves.
+std::optional<std::array<double, 4>> EquilibrioDelPlanteamiento(Planteamiento& p, bool presiones);
 
 // Items over the slots (of a reaction) that pass `incluir`, in slot order, joined by Lista.
 std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
                           const std::function<std::string(size_t)>& elemento);
 
 // The degree of dissociation as printed: three figures, four above 90 %,
-// followed by `signo` and "%".
-std::string TextoAlfa(double alfa, const char* signo);
+// then "%".
+std::string TextoAlfa(double alfa);
 
 }  // namespace ega

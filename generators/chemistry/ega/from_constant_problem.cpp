@@ -17,10 +17,8 @@ namespace {
 
 using Cantidades = std::array<double, 4>;
 
-bool FueraDeMil(double k) {
-  return std::fabs(std::log10(k)) > 3;
-}
-
+// A reaction that fits the form, whose constants at the drawn temperature
+// lie within 10^3 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
     const bool invertir = RndMayorQue(0.5) && forma != 3;
@@ -30,17 +28,10 @@ std::optional<Planteamiento> SortearReaccion(int forma) {
     p.r = *r;
     p.dn = VariacionGasMoles(p.r);
     p.nR = ReactivosGas(p.r);
-    // A constant far from 1, or whose Kp is, is brought nearer by its
-    // square root, at most twice.
-    for (int vez = 0; vez < 2; ++vez) {
-      if (FueraDeMil(p.r.K1) || FueraDeMil(KpDeKc(p.r.K1, p.dn, p.r.T1)))
-        p.r.K1 = std::sqrt(p.r.K1);
-    }
-    if (p.r.T1 > 700) p.r.T1 = rt::Int(p.r.T1 / 4);
-    if (FueraDeMil(p.r.K1)) continue;
     if (forma == 3 && p.nR != 1) continue;
     if (forma == 4 && (p.nR == 1 || p.dn != 0)) continue;
-    return p;
+    SortearTemperatura(p);
+    if (ConstantesEnRango(p, 3)) return p;
   }
   return std::nullopt;
 }
@@ -74,11 +65,11 @@ bool Intento(int forma) {
   Planteamiento& p = *plan;
   CompletarPlanteamiento(p, 0.5);
   const bool conKc = forma == 1 || forma == 5;
-  const ResultadoEquilibrio eq = ResolverEquilibrio(conKc ? p.kc : p.kp, p.r.CoefGas, p.a0);
-  if (eq.Estado != EstadoEquilibrio::Resuelto) return false;
+  const std::optional<Cantidades> equilibrio = EquilibrioDelPlanteamiento(p, !conKc);
+  if (!equilibrio) return false;
   const size_t ra = p.UltimoReactivo();
   double ptot = 0;
-  for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? eq.Conc[i] : 0;
+  for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? (*equilibrio)[i] : 0;
   const double ptotImpreso = Impreso(ptot, 4);
 
   // The answers, solved from the printed constant and data.
@@ -104,7 +95,7 @@ bool Intento(int forma) {
   }
   std::string alfa;
   if (p.nR == 1 && !p.r.Invertida) {
-    alfa = TextoAlfa((inicial[ra] - a[ra]) * 100 / inicial[ra], "_ ");
+    alfa = kAlfaIgual + TextoAlfa((inicial[ra] - a[ra]) * 100 / inicial[ra]);
   }
 
   auto reactivos = [&](size_t i) { return p.Reactivo(i); };
@@ -116,12 +107,12 @@ bool Intento(int forma) {
   const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
     return "&+IP&-I(" + p.f[i] + ")& =& " + FC(p.a0[i], 4) + "& atm";
   });
-  const std::string lce =
-      ListaEspecies(usadas, [&](size_t i) { return FC(a[i], 4) + "& mol/L " + p.f[i]; });
+  const std::string lce = ListaEspecies(
+      usadas, [&](size_t i) { return "[" + p.f[i] + "]& =& " + FC(a[i], 4) + "& mol/L"; });
   const std::string lppe = ListaEspecies(
       usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(a[i], 4) + "& atm"; });
-  const std::string kc = "&+IK&-I_C& =& " + FC(p.kc, 3) + p.unidadKc;
-  const std::string kp = "&+IK&-I_P& =& " + FC(p.kp, 3) + p.unidadKp;
+  const std::string kc = kKcIgual + FC(p.kc, 3) + p.unidadKc;
+  const std::string kp = kKpIgual + FC(p.kp, 3) + p.unidadKp;
   const std::string temp = FC(p.t, 4) + "& °C";
   const std::string ptotTexto = FC(ptot, 4) + "& atm";
   const std::string preguntas = ". " + T("DCH") + ":&LF";
@@ -145,8 +136,11 @@ bool Intento(int forma) {
           item("a", T("EGA_Molarid_equil"));
       s = respuesta("a", lce);
       itemAlfa();
-      e = RellenarMarcadores(
-          e, {{"%ESPE0%", p.f[ra]}, {"%LC0%", lc0}, {"%KC%", kc}, {"%ECUAC%", p.r.Ecuacion}});
+      e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
+                                 {"%LC0%", lc0},
+                                 {"%KC%", kc},
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%T%", temp}});
       break;
     case 2:
       e = T("En_recip_ECU") + T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " +
@@ -157,7 +151,8 @@ bool Intento(int forma) {
                                  {"%1PPAR0%", FC(p.a0[ra], 4) + "& atm"},
                                  {"%LPP0%", lpp0},
                                  {"%KP%", kp},
-                                 {"%ECUAC%", p.r.Ecuacion}});
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%T%", temp}});
       break;
     case 3:
       e = T("En_recip_Temp_Ptot_Kp_ECU") + preguntas + item("a", T("EGA_PParciales_equil")) +
@@ -173,7 +168,7 @@ bool Intento(int forma) {
       // No change in gas moles: Kc equals Kp.
       e = T("En_recip_Temp_nMolINI_Ptot_Kp_ECU") + preguntas +
           item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kc_de_mol/L"));
-      s = respuesta("a", lppe) + respuesta("b", "&+IK&-I_C = " + FC(kImpreso, 3) + p.unidadKc);
+      s = respuesta("a", lppe) + respuesta("b", kKcIgual + FC(kImpreso, 3) + p.unidadKc);
       e = RellenarMarcadores(e, {{"%KP%", kp},
                                  {"%NMOL0%", nmol0},
                                  {"%ECUAC%", p.r.Ecuacion},
@@ -188,7 +183,8 @@ bool Intento(int forma) {
                                  {"%NMOL0%", nmol0},
                                  {"%VOL%", FormatoNumero(p.v) + "& L"},
                                  {"%ECUAC%", p.r.Ecuacion},
-                                 {"%ESPE0%", p.f[ra]}});
+                                 {"%ESPE0%", p.f[ra]},
+                                 {"%T%", temp}});
       break;
   }
   return true;

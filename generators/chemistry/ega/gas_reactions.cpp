@@ -23,9 +23,13 @@ struct FilaReaccion {
   double deltaH;          // kJ for the equation as written
 };
 
-// Rows 1-20 are all-gas, 21-24 have a solid. The Kc of N2O4 <=> 2NO2 is
-// Kp / RT of the tabulated 0.142 atm (25 °C) and 0.32 atm (35 °C). The
-// dissociations of NOBr, SO2Cl2 and ICl take in heat.
+// Rows 1-20 are all-gas, 21-24 have a solid. Each K1 stands at a
+// temperature where every species is a gas at 1 atm (iodine over its solid
+// apart), and every constant lies within a factor of 4, most within 2, of
+// what the standard enthalpy and entropy of reaction (NIST-JANAF, CRC)
+// give at its temperature; the enthalpies are the standard ones. The Kc of
+// N2O4 <=> 2NO2 is Kp / RT of the tabulated 0.142 atm at 25 C and 0.32 atm
+// at 35 C.
 constexpr FilaReaccion kTabla[kNumReacciones] = {
     {{{-2, "NO_2", "N_NO2"}, {2, "NO", "N_NO_g"}, {1, "O_2", "N_O"}, {}}, 0.000142, 327, 0, 0, 113},
     {{{-1, "N_2O_4", "N_N2O4"}, {2, "NO_2", "N_NO2"}, {}, {}}, 0.0058, 25, 0.0127, 35, 58},
@@ -40,8 +44,8 @@ constexpr FilaReaccion kTabla[kNumReacciones] = {
      250,
      0,
      0,
-     92},
-    {{{-2, "NO", "N_NO_g"}, {1, "N_2", "N_N"}, {1, "O_2", "N_O"}, {}}, 83, 2800, 0, 0, -180.7},
+     88},
+    {{{-2, "NO", "N_NO_g"}, {1, "N_2", "N_N"}, {1, "O_2", "N_O"}, {}}, 718, 2000, 0, 0, -180.7},
     {{{-1, "CO_2", "N_CO2"}, {-1, "H_2", "N_H"}, {1, "CO", "N_CO_g"}, {1, "H_2O", "N_H2O"}},
      0.2,
      530,
@@ -49,7 +53,7 @@ constexpr FilaReaccion kTabla[kNumReacciones] = {
      1000,
      41},
     {{{-2, "SO_3", "N_SO3"}, {2, "SO_2", "N_SO2"}, {1, "O_2", "N_O"}, {}},
-     0.0013717,
+     2.70e-5,
      550,
      0.0035842,
      727,
@@ -57,13 +61,13 @@ constexpr FilaReaccion kTabla[kNumReacciones] = {
     {{{-2, "NH_3", "N_NH3"}, {1, "N_2", "N_N"}, {3, "H_2", "N_H"}, {}},
      0.01,
      257,
-     0.58275,
+     0.0916,
      327,
      92.4},
-    {{{-2, "H_2O", "N_H2O"}, {2, "H_2", "N_H"}, {1, "O_2", "N_O"}, {}}, 9.3e-12, 1000, 0, 0, 484},
-    {{{-2, "HCl", "N_HCl"}, {1, "Cl_2", "N_Cl"}, {1, "H_2", "N_H"}, {}}, 1e-7, 1000, 0, 0, 185},
+    {{{-2, "H_2O", "N_H2O"}, {2, "H_2", "N_H"}, {1, "O_2", "N_O"}, {}}, 5.9e-18, 1000, 0, 0, 484},
+    {{{-2, "HCl", "N_HCl"}, {1, "Cl_2", "N_Cl"}, {1, "H_2", "N_H"}, {}}, 2.4e-9, 1000, 0, 0, 185},
     {{{-4, "HCl", "N_HCl"}, {-1, "O_2", "N_O"}, {2, "Cl_2", "N_Cl"}, {2, "H_2O", "N_H2O"}},
-     0.0011,
+     0.965,
      1000,
      0,
      0,
@@ -75,38 +79,48 @@ constexpr FilaReaccion kTabla[kNumReacciones] = {
      538,
      109},
     {{{-1, "CO_2", "N_CO2"}, {-1, "H_2S", "N_H2S"}, {1, "COS", "N_COS"}, {1, "H_2O", "N_H2O"}},
-     0.123,
-     200,
+     1.42e-3,
+     337,
      0,
      0,
-     30.3},
+     33.8},
     {{{-1, "SbCl_5", "N_SbCl5"}, {1, "SbCl_3", "N_SbCl3"}, {1, "Cl_2", "N_Cl"}, {}},
-     0.00025,
-     455,
+     0.0425,
+     250,
      0,
      0,
-     92},
-    {{{-2, "H_2O_2", "N_H2O2"}, {2, "H_2O", "N_H2O"}, {1, "O_2", "N_O"}, {}},
-     5.123,
-     120,
+     80.5},
+    {{{-2, "H_2S", "N_H2S"}, {2, "H_2", "N_H"}, {1, "S_2", "N_S2"}, {}},
+     4.95e-5,
+     1130,
      0,
      0,
-     -211},
-    {{{-2, "NOCl", "N_NOCl"}, {2, "NO", "N_NO_g"}, {1, "Cl_2", "N_Cl"}, {}}, 7.123, 90, 0, 0, 77.4},
+     169.6},
+    {{{-2, "NOCl", "N_NOCl"}, {2, "NO", "N_NO_g"}, {1, "Cl_2", "N_Cl"}, {}},
+     4.5e-4,
+     227,
+     0,
+     0,
+     77.4},
     {{{-1, "NO_2Cl", "N_NO2Cl"}, {-1, "NO", "N_NO_g"}, {1, "NO_2", "N_NO2"}, {1, "NOCl", "N_NOCl"}},
-     0.82,
+     425,
      300,
      0,
      0,
      -17.4},
-    {{{-2, "NOBr", "N_NOBr"}, {2, "NO", "N_NO_g"}, {1, "Br_2", "N_Br"}, {}}, 0.00144, 25, 0, 0, 85},
+    {{{-2, "NOBr", "N_NOBr"}, {2, "NO", "N_NO_g"}, {1, "Br_2", "N_Br"}, {}},
+     0.0146,
+     100,
+     0,
+     0,
+     47.2},
     {{{-1, "SO_2Cl_2", "N_SO2Cl2"}, {1, "SO_2", "N_SO2"}, {1, "Cl_2", "N_Cl"}, {}},
-     119,
-     25,
+     0.0526,
+     100,
      0,
      0,
-     62},
-    {{{-2, "ICl", "N_ICl"}, {1, "I_2", "N_I"}, {1, "Cl_2", "N_Cl"}, {}}, 81.9, 25, 0, 0, 42},
+     58},
+    {{{-2, "ICl", "N_ICl"}, {1, "I_2", "N_I"}, {1, "Cl_2", "N_Cl"}, {}}, 8.1e-4, 300, 0, 0, 27.4},
     {{{-1, "C_(_s_)", "N_C"}, {-1, "CO_2", "N_CO2"}, {2, "CO", "N_CO_g"}, {}},
      1.17,
      1000,
@@ -228,6 +242,18 @@ int ReaccionGas::MolesGasMayorLado() const {
   double reactivos = 0, productos = 0;
   for (double g : CoefGas) (g < 0 ? reactivos : productos) += std::fabs(g);
   return static_cast<int>(std::max(reactivos, productos));
+}
+
+double VariacionGasMoles(const ReaccionGas& r) {
+  double dn = 0;
+  for (double g : r.CoefGas) dn += g;
+  return std::fabs(dn) < 0.01 ? 0 : dn;
+}
+
+int ReactivosGas(const ReaccionGas& r) {
+  int n = 0;
+  for (double g : r.CoefGas) n += g < 0 ? 1 : 0;
+  return n;
 }
 
 ReaccionGas PrepararReaccion(int numero, bool invertir) {

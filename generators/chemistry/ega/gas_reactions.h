@@ -33,6 +33,11 @@ struct ReaccionGas {
   int MolesGasMayorLado() const;
 };
 
+// The change in gas moles of the equation as written (0 below 0.01).
+double VariacionGasMoles(const ReaccionGas& r);
+// The number of gaseous reactant species.
+int ReactivosGas(const ReaccionGas& r);
+
 // Row `numero` (1 .. 24), reversed when `invertir` (coefficients negated,
 // constants inverted, enthalpy negated). Looks up the species names of all
 // 24 reactions, so that a missing name clears TextosOK whichever row is

@@ -11,7 +11,6 @@
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
-#include "generators/chemistry/ega/equilibrium_solver.h"
 #include "platform/runtime.h"
 
 namespace ega {
@@ -24,6 +23,7 @@ using Cantidades = std::array<double, 4>;
 // hardly reacts, a dissociation that rounds to 100 %).
 constexpr double kDesvioMaximo = 0.01;
 
+// A reaction whose constants at the drawn temperature lie within 10^5 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
     const bool invertir = RndMayorQue(0.5) && (forma == 1 || forma == 3);
@@ -33,10 +33,10 @@ std::optional<Planteamiento> SortearReaccion(int forma) {
     p.r = *r;
     p.dn = VariacionGasMoles(p.r);
     p.nR = ReactivosGas(p.r);
-    if (std::fabs(std::log10(p.r.K1)) > 5) p.r.K1 = std::sqrt(p.r.K1);
-    if (p.r.T1 > 700) p.r.T1 = rt::Int(p.r.T1 / 4);
     const bool disocia = forma == 1 || forma == 3 || p.nR == 1;
-    if (std::fabs(std::log10(p.r.K1)) <= 5 && disocia) return p;
+    if (!disocia) continue;
+    SortearTemperatura(p);
+    if (ConstantesEnRango(p, 5)) return p;
   }
   return std::nullopt;
 }
@@ -74,9 +74,9 @@ bool Intento(int forma) {
   Planteamiento& p = *plan;
   CompletarPlanteamiento(p, 0.8);
   const bool presiones = forma >= 3;
-  const ResultadoEquilibrio eq = ResolverEquilibrio(presiones ? p.kp : p.kc, p.r.CoefGas, p.a0);
-  if (eq.Estado != EstadoEquilibrio::Resuelto) return false;
-  const Cantidades& a = eq.Conc;
+  const std::optional<Cantidades> equilibrio = EquilibrioDelPlanteamiento(p, presiones);
+  if (!equilibrio) return false;
+  const Cantidades& a = *equilibrio;
   const size_t ra = p.UltimoReactivo();
   const bool hayAlfa = p.nR == 1 && !p.r.Invertida;
   const double alfa = (p.a0[ra] - a[ra]) * 100 / p.a0[ra];
@@ -115,9 +115,8 @@ bool Intento(int forma) {
   std::string alfaTexto, espe;
   if (hayAlfa) {
     espe = p.f[ra];
-    alfaTexto = forma == 1 || forma == 3
-                    ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra], "& ")
-                    : TextoAlfa(alfa, "& ");
+    alfaTexto = forma == 1 || forma == 3 ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra])
+                                         : TextoAlfa(alfa);
   }
 
   auto reactivos = [&](size_t i) { return p.Reactivo(i); };
@@ -131,13 +130,17 @@ bool Intento(int forma) {
       usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(b[i], 4) + "& atm"; });
   const std::string lce = ListaEspecies(
       usadas, [&](size_t i) { return "[" + p.f[i] + "]& =& " + FC(b[i], 4) + "& mol/L"; });
-  const std::string lne =
-      ListaEspecies(usadas, [&](size_t i) { return FC(p.v * b[i], 4) + "& mol& " + p.f[i]; });
+  const std::string lne = ListaEspecies(usadas, [&](size_t i) {
+    return "&+In&-I(" + p.f[i] + ")& =& " + FC(p.v * b[i], 4) + "& mol";
+  });
   double sumaB = 0;
   for (size_t i = 0; i < 4; ++i) sumaB += p.Usada(i) ? b[i] : 0;
   const std::string ppar0 = FC(p.a0[ra], 4) + "& atm";
   const std::string vol = FormatoNumero(p.v) + "& L";
   const std::string temp = FC(p.t, 4) + "& °C";
+  const std::string kcIgual = kKcIgual + kcTexto;
+  const std::string kpIgual = kKpIgual + kpTexto;
+  const std::string alfaRespuesta = kAlfaIgual + alfaTexto;
   const std::string preguntas = ". " + T("DCH") + ":&LF";
   auto item = [](const char* letra, const std::string& texto) {
     return std::string("&SP=5:&+B") + letra + ")&-B " + texto + ".&LF";
@@ -155,11 +158,11 @@ bool Intento(int forma) {
     case 1: {
       e = T("En_recip_Vol_nMolIni_1Molequi_ECU") + preguntas + item("a", T("EGA_Moles_equil")) +
           item("b", T("EGA_Kc_de_mol/L"));
-      s = respuesta("a", lne) + ".&LF" + respuesta("b", "&+IK&-I_C& = " + kcTexto) + ".&LF";
+      s = respuesta("a", lne) + ".&LF" + respuesta("b", kcIgual) + ".&LF";
       const char* letra = "c";
       if (RndMayorQue(0.3) && hayAlfa) {
         e += item("c", T("EGA_Grado_disoc"));
-        s += respuesta("c", alfaTexto) + ".&LF";
+        s += respuesta("c", alfaRespuesta) + ".&LF";
         letra = "d";
       }
       if (RndMayorQue(0.3)) {
@@ -170,16 +173,17 @@ bool Intento(int forma) {
                                  {"%NMOL0%", nmol0},
                                  {"%1MOLEQUI%", textoDato},
                                  {"%VOL%", vol},
-                                 {"%ECUAC%", p.r.Ecuacion}});
+                                 {"%ECUAC%", p.r.Ecuacion},
+                                 {"%T%", temp}});
       break;
     }
     case 2:
       e = T("En_recip_Vol_Temp_1MolINI_alfa_ECU") + preguntas + item("a", T("EGA_Moles_equil")) +
           item("b", T("EGA_Kc_de_mol/L"));
-      s = respuesta("a", lne) + ".&LF" + respuesta("b", "&+IK&-I_C& = " + kcTexto);
+      s = respuesta("a", lne) + ".&LF" + respuesta("b", kcIgual);
       if (RndMayorQue(0.3)) {
         e += item("c", T("EGA_Kp_de_atm"));
-        s += mismaLinea("c", "&+IK&-I_P& = " + kpTexto);
+        s += mismaLinea("c", kpIgual);
       }
       s += ".&LF";
       e = RellenarMarcadores(e, {{"%T%", temp},
@@ -193,34 +197,34 @@ bool Intento(int forma) {
       e = T("Dada_reaccion") + "&LF&SP=5:" + p.r.Ecuacion + "&LF" +
           T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " + T("EGA_PParc_i_equ") + preguntas +
           item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kp_de_atm"));
-      s = respuesta("a", lppe) + ".&LF" + respuesta("b", "&+IK&-I_P& = " + kpTexto);
+      s = respuesta("a", lppe) + ".&LF" + respuesta("b", kpIgual);
       const char* letra = "c";
       if (RndMayorQue(0.3) && hayAlfa) {
         e += item("c", T("EGA_Grado_disoc"));
-        s += mismaLinea("c", alfaTexto);
+        s += mismaLinea("c", alfaRespuesta);
         letra = "d";
       }
       if (RndMayorQue(0.3)) {
         e += item(letra, T("EGA_Ptot_equil"));
-        s += mismaLinea(letra, FC(sumaB, 4) + "& atm");
+        s += mismaLinea(letra, kPresionTotal + FC(sumaB, 4) + "& atm");
       }
       s += ".&LF";
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
                                  {"%1PPAR0%", ppar0},
                                  {"%LPP0%", lpp0},
                                  {"%ESPE%", p.f[dato]},
-                                 {"%1PPARE%", textoDato}});
+                                 {"%1PPARE%", textoDato},
+                                 {"%T%", temp}});
       break;
     }
     default:
       e = T(forma == 4 ? "En_recip_Temp_ESP_Disoc_PParc0_ECU"
                        : "En_recip_Temp_ESP_Disoc_Ptot_ECU") +
           preguntas + item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kp_de_atm"));
-      s = respuesta("a", lppe) + ".&LF" +
-          respuesta("b", (forma == 4 ? "&+IK&-I_p& = " : "&+IK&-I_P& = ") + kpTexto);
+      s = respuesta("a", lppe) + ".&LF" + respuesta("b", kpIgual);
       if (RndMayorQue(0.3)) {
         e += item("c", T("EGA_Kc_de_mol/L"));
-        s += mismaLinea("c", "&+IK&-I_C& = " + kcTexto);
+        s += mismaLinea("c", kcIgual);
       }
       s += ".&LF";
       e = RellenarMarcadores(

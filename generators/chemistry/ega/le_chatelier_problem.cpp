@@ -3,7 +3,6 @@
 // gas, and which conditions favour the products. The answers follow from
 // the sign of the enthalpy, the change in gas moles and the side of the
 // species.
-#include <cmath>
 #include <optional>
 
 #include "core/generator_params.h"
@@ -43,9 +42,7 @@ void ProblemaLeChatelier() {
   at += Razon(sT > 0 ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE");
 
   // Pressure: compression favours the side with fewer gas moles.
-  double dn = 0;
-  for (double c : r.CoefGas) dn += c;
-  if (std::fabs(dn) < 0.01) dn = 0;
+  const double dn = VariacionGasMoles(r);
   const double sP = RndMayorQue(0.5) ? 1 : -1;
   std::string ap;
   if (dn == 0) {

@@ -28,14 +28,14 @@ struct Metal {
 constexpr std::array<Metal, 23> kMetales = {{
     {"Ag", 0, 11.95, 258, {731, 0, 0}},     {"Al", 326.4, 0, 0, {578, 1817, 2745}},
     {"Au", 0, 12.55, 324, {890, 0, 0}},     {"Ba", 0, 7.12, 140.3, {503, 965, 0}},
-    {"Be", 291, 0, 0, {899, 1757, 0}},      {"Ca", 0, 8.54, 154.7, {590, 1145, 0}},
+    {"Be", 324, 0, 0, {899, 1757, 0}},      {"Ca", 0, 8.54, 154.7, {590, 1145, 0}},
     {"Cd", 0, 6.19, 99.9, {868, 1631, 0}},  {"Co", 424, 0, 0, {758, 1646, 3232}},
     {"Cr", 397, 0, 0, {653, 1592, 2987}},   {"Cs", 76.6, 0, 0, {376, 0, 0}},
     {"Cu", 337.7, 0, 0, {745, 1958, 0}},    {"Fe", 415.5, 0, 0, {759, 1561, 2957}},
     {"K", 88.8, 0, 0, {419, 0, 0}},         {"Li", 159.3, 0, 0, {520, 0, 0}},
     {"Mg", 147, 0, 0, {738, 1451, 0}},      {"Mn", 0, 12.9, 221, {717, 1509, 3248}},
     {"Na", 107.5, 0, 0, {496, 0, 0}},       {"Ni", 0, 17.48, 377.5, {737, 1753, 3393}},
-    {"Pb", 195.2, 0, 0, {716, 1450, 0}},    {"Pt", 545, 0, 0, {870, 1791, 0}},
+    {"Pb", 195.2, 0, 0, {716, 1450, 0}},    {"Pt", 565.3, 0, 0, {870, 1791, 0}},
     {"Sn", 0, 7.03, 296.1, {709, 1412, 0}}, {"Sr", 164, 0, 0, {549, 1064, 0}},
     {"Zn", 0, 7.32, 123.6, {906, 1733, 0}},
 }};
@@ -63,10 +63,10 @@ constexpr std::array<const char*, kNumCompuestosBornHaber> kCompuestos = {
     "ZnCl2 -415.05", "FeF3 -1042",   "CrF3 -1159",    "ZnI2 -208.03", "KBr -391.8",
     "CuCl -137.2",   "LiI -270.4",   "ZnBr2 -328.65", "KF -567.2",    "FeCl2 -341.8",
     "CuBr2 -141.84", "KH -57.72",    "CrI3 -205",     "LiBr -351.2",  "CuF2 -542.7",
-    "SrH2 -180.3",   "LiF -616",     "MgH2 -75.3",    "FeBr3 -286.2", "MgI2 -364",
+    "SrH2 -180.3",   "LiF -616",     "MgH2 -75.3",    "FeBr3 -268.2", "MgI2 -364",
     "NaBr -361.08",  "FeI2 -113",    "MnI2 -242.7",   "LiH -90.5",    "MgBr2 -524.3",
     "NaH -56.34",    "MnCl2 -481.3", "KI -327.9",     "MgCl2 -641.3", "LiCl -408.6",
-    "FeCl3 -399.4",  "MgF2 -1124.2", "MnF2 -795",     "NaCl -411.2",  "NaF -576.6",
+    "FeCl3 -399.4",  "MgF2 -1124.2", "MnF2 -803.3",   "NaCl -411.2",  "NaF -576.6",
     "MnBr2 -384.9",  "NaI -287.9",   "NiBr2 -212.1",  "NiCl2 -305.3", "AgBr -100.37",
     "AgF -204.6",    "BaBr2 -757.3", "AgI -61.84",    "AlBr3 -527.2", "AlI3 -313.8",
     "AgCl -127.01",  "AuBr -14",     "AuCl -34.7",    "CaCl2 -795.4", "BaF2 -1207.1",
@@ -178,10 +178,10 @@ void ProblemaBornHaber() {
   s += ciclo.lineasMetal + ciclo.lineasX;
   if (reticular) {
     s += Linea("dH_Formac", ciclo.formula, " = ", ciclo.entalpiaF);
-    g.Solucion = "&SP=10: " + FormatoCientifico(ciclo.reticular, 6) + " kJ/mol&LF";
+    g.Solucion = "&SP=10:" + FormatoCientifico(ciclo.reticular, 6) + " kJ/mol.&LF";
   } else {
     s += Linea("E_Reticul", ciclo.formula, " = ", ciclo.reticular);
-    g.Solucion = "&SP=10: " + FormatoCientifico(ciclo.entalpiaF, 6) + " kJ/mol&LF";
+    g.Solucion = "&SP=10:" + FormatoCientifico(ciclo.entalpiaF, 6) + " kJ/mol.&LF";
   }
   g.Enunciado = s;
 }

@@ -33,8 +33,9 @@ constexpr std::array<Combustible, kNumCombustibles> kCombustibles = {{
     {"N_C4H10", "C_4H_1_0_ _(_g_)", -125.7, 4, 10, 0},
     {"N_CH3OH", "CH_3OH_ _(_l_)", -238.66, 1, 4, 1},
     {"N_nC6H14", "C_6H_1_4_ _(_l_)", -198.6, 6, 14, 0},
-    {"N_HCOOH", "HCOOH_ _(_l_)", -409.2, 1, 2, 2},
-    {"N_CH3OCH3", "CH_3OCH_3_ _(_l_)", -203.3, 2, 6, 1},
+    {"N_HCOOH", "HCOOH_ _(_l_)", -424.72, 1, 2, 2},
+    // Methoxymethane boils at -24 °C: a gas in standard conditions.
+    {"N_CH3OCH3", "CH_3OCH_3_ _(_g_)", -184.1, 2, 6, 1},
     {"N_CH3CHO", "CH_3CHO_ _(_l_)", -192.3, 2, 4, 1},
     {"N_ciclohexano", "C_6H_1_2_ _(_l_)", -156.3, 6, 12, 0},
     {"N_metilpropano", "C_4H_1_0_ _(_g_)", -134.5, 4, 10, 0},
@@ -129,10 +130,10 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
       gen.Solucion = "&SP=10:" + KjMol(entalpiaF) + ".&LF";
       break;
     case 10:
-      gen.Solucion = "&SP=10:&+Ba)&-B  " + KjMol(dHc) + "   &+Bb)&-B  " + calorNg + ".&LF";
+      gen.Solucion = "&SP=10:&+Ba)&-B " + KjMol(dHc) + ";    &+Bb)&-B " + calorNg + ".&LF";
       break;
     default:
-      gen.Solucion = "&SP=10:&+Ba)&-B  " + KjMol(dHc) + "   &+Bb)&-B  " + KjMol(entalpiaF) + ".&LF";
+      gen.Solucion = "&SP=10:&+Ba)&-B " + KjMol(dHc) + ";    &+Bb)&-B " + KjMol(entalpiaF) + ".&LF";
       break;
   }
 }

@@ -13,7 +13,8 @@
 namespace ter {
 namespace {
 
-constexpr double kR = 0.008314472;  // kJ/(mol·K)
+// The gas constant as the statement prints it, 8.314 J/(mol·K), in kJ.
+constexpr double kR = 0.008314;  // kJ/(mol·K)
 constexpr double kT = 298.15;       // K
 
 const char* const kCombustibles[8] = {"N_gasolina", "N_H",    "N_CH4",   "N_C2H6",
@@ -42,11 +43,11 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   // Form 3 prints ΔU° to hundredths: ΔH° is worked back from it as printed.
   if (forma == 3) dH = RedondearPotencia(dU + trabajo, -3);
   const std::string porMol = d.tipoReaccion == "COM" || d.tipoReaccion == "FOR" ? "/mol" : "";
-  const std::string textoH = "&Delta&+IH&-I^ ° = " + FormatoNumero(dH) + " kJ" + porMol;
-  const std::string textoU = "&Delta&+IU&-I^ ° = " + FormatoNumero(dU) + " kJ" + porMol;
+  const std::string textoH = "&Delta&+IH&-I° = " + FormatoNumero(dH) + " kJ" + porMol;
+  const std::string textoU = "&Delta&+IU&-I° = " + FormatoNumero(dU) + " kJ" + porMol;
 
   const double m = Aleatorio(30, 300, 5, 1);
-  const double e = std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
+  const double e = EnergiaParaMasa(d, m, dH);
 
   std::string s = T("Dada_reaccion25C");
   s += "&LF&SP=5:" + d.ecuacion + "     " + (forma == 1 ? textoH : textoU) + "&LF";
@@ -56,10 +57,12 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   s += ". &+Bb)&-B& ";
   s += T(dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada");
   s += ".&LF";
-  g.Enunciado = RellenarMarcadores(s, {{"%M%", FormatoNumero(m) + "& g"}, {"%N%", d.nombre[0]}});
-  g.Solucion = forma == 1 ? "&SP=10:&+Ba)&-B " + FormatoNumero(dU) + " kJ,    "
-                          : "&SP=10:&+Ba)&-B " + FormatoNumero(dH) + " kJ;    ";
-  g.Solucion += "&+Bb)&-B " + FormatoNumero(RedondearPotencia(e, -2)) + " kJ.&LF";
+  g.Enunciado = RellenarMarcadores(
+      s, {{"%M%", FormatoNumero(m) + "& g"}, {"%N%", NombreConMasaMolar(d)}});
+  // ΔU° (or ΔH°) in the unit of the one given; the energy with the four
+  // figures the mass and the molar mass justify.
+  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(forma == 1 ? dU : dH) + " kJ" + porMol + ";    ";
+  g.Solucion += "&+Bb)&-B " + FormatoCientifico(e, 4) + " kJ.&LF";
 }
 
 // Form 2: a fuel burns; the heat and the work both leave the system.
@@ -72,7 +75,7 @@ void Combustion(const std::string& combustible) {
   s += T("Hallar_dU_sistema");
   s += ".&LF";
   g.Enunciado = RellenarMarcadores(s, {{"%COMB%", combustible}, {"%Q%", Kj(q)}, {"%W%", Kj(w)}});
-  g.Solucion = "&SP=10: " + FormatoNumero(q + w) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + FormatoNumero(q + w) + " kJ.&LF";
 }
 
 // Form 4: a reaction between gases at constant pressure, heat and work

@@ -2,6 +2,7 @@
 // reaction of the data table, given or worked out from formation
 // enthalpies and standard entropies; ΔG = ΔH - T·ΔS, and the temperature at
 // which the sign of ΔG changes.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -15,6 +16,10 @@ namespace ter {
 namespace {
 
 constexpr double kCeroCelsius = 273.15;
+// The hottest a school problem takes a reaction (furnaces, flames): a
+// change of spontaneity above it is no change a student could see, and
+// ΔH° and ΔS° are far from constant over such a range.
+constexpr double kTemperaturaPractica = 2000;  // °C
 // The fallback when no suitable reaction came out: N2O4(g) -> 2 NO2(g),
 // which suits every form.
 constexpr int kReaccionFija = 24;
@@ -37,9 +42,20 @@ Balance Calcular(const ReaccionTermo& d) {
   return b;
 }
 
+// The temperature (°C) at which ΔG° changes sign.
+double TemperaturaCambio(double dH, double dS) {
+  return dH * 1000 / dS - kCeroCelsius;
+}
+
 bool Rechazada(int forma, const ReaccionTermo& d, const Balance& b) {
   bool rechazo = false;
   if (forma >= 3 && (b.dH * b.dS <= 0 || b.dH * 1000 / b.dS > 10000)) rechazo = true;
+  // The spontaneity must change where every substance has the state the
+  // equation gives it, and at a temperature that can be reached.
+  if (forma >= 3 && !rechazo) {
+    const double tc = TemperaturaCambio(b.dH, b.dS);
+    if (tc < d.tMinEstado || tc > d.tMaxEstado || tc > kTemperaturaPractica) rechazo = true;
+  }
   int noNulas = 0;
   for (double h : d.entalpiaF) noNulas += h != 0 ? 1 : 0;
   if (noNulas < 2) rechazo = true;
@@ -47,6 +63,18 @@ bool Rechazada(int forma, const ReaccionTermo& d, const Balance& b) {
   const bool descarteCombustion = RndMayorQue(0.3);
   if (d.tipoReaccion == "COM" && descarteCombustion) rechazo = true;
   return rechazo;
+}
+
+// The temperature of the Gibbs energy asked: 10 to 900 °C, not near 25 °C,
+// and where the reaction's liquids and solids keep their states (liquid
+// water only up to 100 °C).
+double Temperatura(const ReaccionTermo& d) {
+  const double desde = std::max(10.0, std::ceil(d.tMinEstado));
+  const double hasta = std::min(900.0, std::floor(d.tMaxEstado));
+  double t = Aleatorio(desde, hasta, 1, 1);
+  if (std::abs(t - 25) < 5 && std::max(40.0, desde) <= hasta)
+    t = Aleatorio(std::max(40.0, desde), hasta, 1, 1);
+  return t;
 }
 
 }  // namespace
@@ -67,12 +95,11 @@ void ProblemaEnergiaGibbs() {
   const double dH = RedondearPotencia(b.dH, -3);
   const double dS = RedondearPotencia(b.dS, -3);
   const double dG25 = RedondearPotencia(dH - dS * 298.15 / 1000, -3);
-  double t = Aleatorio(10, 900, 1, 1);
-  if (std::abs(t - 25) < 5) t = Aleatorio(40, 900, 1, 1);
+  const double t = Temperatura(d);
   const double dGt = RedondearPotencia(dH - (t + kCeroCelsius) * dS / 1000, -3);
   double tc = 0;
   if (forma >= 3) {
-    tc = dH * 1000 / dS - kCeroCelsius;
+    tc = TemperaturaCambio(dH, dS);
     if (tc <= 100) tc = RedondearPotencia(tc, -3);
     if (tc > 100) tc = RedondearPotencia(tc, -2);
     if (tc > 1000) tc = RedondearPotencia(tc, -1);
@@ -113,17 +140,17 @@ void ProblemaEnergiaGibbs() {
 
   std::string sol = "&SP=10:";
   if (datos) {
-    sol += "&+Ba)&-B " + FormatoNumero(dH) + " kJ,    &+Bb)&-B " + FormatoNumero(dS) + " J/K,    ";
+    sol += "&+Ba)&-B " + FormatoNumero(dH) + " kJ;    &+Bb)&-B " + FormatoNumero(dS) + " J/K;    ";
   }
   const char a = datos ? 'c' : 'a';
   const char bl = datos ? 'd' : 'b';
   sol += std::string("&+B") + a + ")&-B " + FormatoNumero(dG25) + " kJ";
   if (forma <= 2) {
-    sol += std::string(",    &+B") + bl + ")&-B " + FormatoNumero(dGt) + " kJ.&LF";
+    sol += std::string(";    &+B") + bl + ")&-B " + FormatoNumero(dGt) + " kJ.&LF";
   } else {
     sol += " (";
     sol += T(dG25 < 0 ? "espontanea" : "no_espontanea");
-    sol += std::string("),    &+B") + bl + ")&-B " + FormatoNumero(tc) + " °C.&LF";
+    sol += std::string(");    &+B") + bl + ")&-B " + FormatoNumero(tc) + " °C.&LF";
   }
   g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", FormatoNumero(dH) + "& kJ"},
                                                    {"%DS%", FormatoNumero(dS) + "& J/K"},

@@ -16,17 +16,21 @@ namespace {
 // The tab of each set clears its longest given equation, so that the
 // enthalpies stand in one column after a gap.
 constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
+    // The enthalpies follow from the formation enthalpies the other types
+    // give ethyne (227.48) and benzene (49.08 kJ/mol).
     {54,
-     {{{"3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", -630.81},
+     {{{"3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)", -633.36},
        {"C_6H_6_ _(_l_)  +  15/2_ O_2_ _(_g_)  &ars  6_ CO_2_ _(_g_)  +  3_ H_2O_ _(_l_)",
         -3267.63},
-       {"C_2H_2_ _(_g_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  H_2O_ _(_l_)", -1299.48},
+       {"C_2H_2_ _(_g_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  H_2O_ _(_l_)", -1300.33},
        {nullptr, 0}}}},
-    {50,
-     {{{"Zn_ _(_s_)  +  1/2_ O_2_ _(_g_)  &ars  ZnO_ _(_s_)", -409.53},
-       {"H_2SO_4_ _(_a_q_)  +  Zn_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2_ _(_g_)", -335.1},
+    // Standard formation enthalpies: ZnO(s) -350.46, ZnSO4(aq) -1063.15,
+    // H2SO4(aq) -909.27 kJ/mol.
+    {54,
+     {{{"Zn_ _(_s_)  +  1/2_ O_2_ _(_g_)  &ars  ZnO_ _(_s_)", -350.46},
+       {"H_2SO_4_ _(_a_q_)  +  Zn_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2_ _(_g_)", -153.88},
        {"2_ H_2_ _(_g_)  +  O_2_ _(_g_)  &ars  2_ H_2O_ _(_l_)", -571.66},
-       {"H_2SO_4_ _(_a_q_)  +  ZnO_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2O_ _(_l_)", -211.4}}}},
+       {"H_2SO_4_ _(_a_q_)  +  ZnO_ _(_s_)  &ars  ZnSO_4_ _(_a_q_)  +  H_2O_ _(_l_)", -89.25}}}},
     {50,
      {{{"2_ N_2_ _(_g_)  +  5_ O_2_ _(_g_)  &ars  2_ N_2O_5_ _(_g_)", 26.6},
        {"N_2_ _(_g_)  +  3_ O_2_ _(_g_)  +  H_2_ _(_g_)  &ars  2_ HNO_3_ _(_a_q_)", -414.8},
@@ -43,9 +47,10 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
        {"2_ C_6H_6_ _(_l_)  +  15_ O_2_ _(_g_)  &ars  12_ CO_2_ _(_g_)  +  6_ H_2O_ _(_l_)",
         -6535.26}}}},
+    // Methanol's formation enthalpy is -238.66 kJ/mol.
     {54,
-     {{{"CH_3OH_ _(_l_)  +  3/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -722.14},
-       {"CO_ _(_g_)  +  2_ H_2_ _(_g_)  &ars  CH_3OH_ _(_l_)", -132.5},
+     {{{"CH_3OH_ _(_l_)  +  3/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -726.51},
+       {"CO_ _(_g_)  +  2_ H_2_ _(_g_)  &ars  CH_3OH_ _(_l_)", -128.13},
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
        {"CO_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -282.98}}}},
     {35,
@@ -58,9 +63,12 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51},
        {"SO_2_ _(_g_)  &ars  S_ _(_s_)  +  O_2_ _(_g_)", 296.83},
        {"CS_2_ _(_l_)  +  3_ O_2_ _(_g_)  &ars  CO_2_ _(_g_)  +  2_ SO_2_ _(_g_)", -1076.8}}}},
+    // Ethanal's formation enthalpy is -192.3 kJ/mol, as in the combustion
+    // problems.
     {54,
-     {{{"2_ C_ _(_s_)  +  2_ H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CH_3CHO_ _(_l_)", -164.68},
-       {"CH_3CHO_ _(_l_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)", -1194},
+     {{{"2_ C_ _(_s_)  +  2_ H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  CH_3CHO_ _(_l_)", -192.3},
+       {"CH_3CHO_ _(_l_)  +  5/2_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  2_ H_2O_ _(_l_)",
+        -1166.38},
        {"H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)", -285.83},
        {"C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)", -393.51}}}},
     // Formaldehyde is a gas at 25 °C and carbonic acid exists only in
@@ -113,7 +121,7 @@ void ProblemaLeyHess() {
     const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
     if (e.ecuacion == nullptr || i == u) continue;
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
-    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I^ ° = " + FormatoNumero(e.entalpia) +
+    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + FormatoNumero(e.entalpia) +
          " kJ&LF";
   }
   s += T("Hallar_dH_Hess");

@@ -56,7 +56,7 @@ void ProblemaEntalpiaReaccion() {
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
   dH = RedondearPotencia(dH, -3);
   const double m = Aleatorio(30, 300, 5, 1);
-  const double q = std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
+  const double q = EnergiaParaMasa(d, m, dH);
 
   std::string s = T("Dada_reaccion");
   s += "&LF&SP=5:" + d.ecuacion + "&LF";
@@ -67,13 +67,13 @@ void ProblemaEntalpiaReaccion() {
   s += T("Energia_para_masa_Comp_Pcte");
   s += ".&LF";
   s = RellenarMarcadores(s, {{"%M%", FormatoNumero(m)},
-                             {"%N%", d.nombre[0]},
+                             {"%N%", NombreConMasaMolar(d)},
                              {"%deN%", PreposicionDe(d.nombre[0], false)}});
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
   s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
   g.Enunciado = s;
   g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(dH) + " kJ;    &+Bb)&-B " +
-               FormatoNumero(RedondearPotencia(q, -2)) + " kJ.&LF";
+               FormatoCientifico(q, 4) + " kJ.&LF";
 }
 
 }  // namespace ter

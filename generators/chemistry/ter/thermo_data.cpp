@@ -1,5 +1,6 @@
 #include "generators/chemistry/ter/thermo_data.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,10 +11,16 @@
 namespace ter {
 namespace {
 
+// A gas is taken as an ideal gas at any temperature; a liquid or a solid
+// keeps its state only between its melting (or freezing) and boiling (or
+// melting, or decomposition) points at 1 atm.
+constexpr double kSinLimite = 1e9;
+
 struct Sustancia {
   const char* formula;
   const char* clave;
   double masaMolar, entalpiaF, gibbsF, entropia;
+  double tMin = -kSinLimite, tMax = kSinLimite;  // °C
 };
 
 // Standard data at 25 °C and 1 atm; entries 1 .. 36.
@@ -21,23 +28,23 @@ constexpr std::array<Sustancia, 36> kSustancias = {{
     {"H_2_ _(_g_)", "N_H", 2, 0, 0, 130.7},
     {"O_2_ _(_g_)", "N_O", 32, 0, 0, 205.03},
     {"N_2_ _(_g_)", "N_N", 28, 0, 0, 191.5},
-    {"C_ _(_s_)", "N_C", 12, 0, 0, 5.74},
+    {"C_ _(_s_)", "N_C", 12, 0, 0, 5.74, -kSinLimite, 3825},
     {"CH_4_ _(_g_)", "N_CH4", 16, -74.85, -50.8, 186.3},
     {"C_3H_8_ _(_g_)", "N_C3H8", 44, -104.68, -24.4, 270.3},
     {"CO_2_ _(_g_)", "N_CO2", 44, -393.51, -394.36, 213.6},
     {"CO_ _(_g_)", "N_CO_g", 28, -110.53, -137.15, 197.9},
     {"H_2O_ _(_g_)", "N_H2O_g", 18, -241.82, -228.57, 188.8},
-    {"H_2O_ _(_l_)", "N_H2O_l", 18, -285.83, -237.13, 69.9},
+    {"H_2O_ _(_l_)", "N_H2O_l", 18, -285.83, -237.13, 69.9, 0, 99.97},
     {"C_2H_2_ _(_g_)", "N_C2H2", 26, 227.48, 209.97, 200.82},
-    {"C_6H_6_ _(_l_)", "N_C6H6", 78, 49.08, 124.42, 172},
-    {"CH_3OH_ _(_l_)", "N_CH3OH", 32, -238.66, -166.35, 126.8},
-    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46, -277.69, -174.89, 161.25},
-    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60, -484.5, -390, 159.8},
-    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180, -1273.3, -910, 212},
+    {"C_6H_6_ _(_l_)", "N_C6H6", 78, 49.08, 124.42, 172, 5.5, 80.1},
+    {"CH_3OH_ _(_l_)", "N_CH3OH", 32, -238.66, -166.35, 126.8, -97.5, 64.6},
+    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46, -277.69, -174.89, 161.25, -114.1, 78.3},
+    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60, -484.5, -390, 159.8, 16.6, 117.9},
+    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180, -1273.3, -910, 212, -kSinLimite, 146},
     {"SO_2_ _(_g_)", "N_SO2", 64, -296.83, -300.19, 248.11},
     {"SO_3_ _(_g_)", "N_SO3", 80, -395.72, -371.08, 256.76},
     {"NH_3_ _(_g_)", "N_NH3", 17, -46.11, -16.48, 192.34},
-    {"S_ _(_s_)", "N_S", 32, 0, 0, 31.8},
+    {"S_ _(_s_)", "N_S", 32, 0, 0, 31.8, -kSinLimite, 115.2},
     {"C_2H_6_ _(_g_)", "N_C2H6", 30, -83.85, -31.95, 229.49},
     {"I_2_ _(_g_)", "N_I2_g", 253.8, 62.44, 19.36, 260.58},
     {"HI_ _(_g_)", "N_HI", 127.9, 26.48, 1.72, 206.49},
@@ -50,11 +57,15 @@ constexpr std::array<Sustancia, 36> kSustancias = {{
     {"N_2O_4_ _(_g_)", "N_N2O4", 92, 9.16, 97.89, 304.29},
     {"PCl_5_ _(_g_)", "N_PCl5", 208.2, -374.9, -305, 364.58},
     {"PCl_3_ _(_g_)", "N_PCl3", 137.3, -287, -267.8, 311.78},
-    {"CaCO_3_ _(_s_)", "N_CaCO3", 100.1, -1206.92, -1128.84, 92.9},
-    {"CaO_ _(_s_)", "N_CaO", 56.1, -635.09, -604.03, 39.75},
+    {"CaCO_3_ _(_s_)", "N_CaCO3", 100.1, -1206.92, -1128.84, 92.9, -kSinLimite, 1330},
+    {"CaO_ _(_s_)", "N_CaO", 56.1, -635.09, -604.03, 39.75, -kSinLimite, 2613},
     {"COCl_2_ _(_g_)", "N_COCl2", 99, -218.8, -204.6, 283.53},
     {"C_4H_1_0_ _(_g_)", "N_C4H10", 58, -125.65, -16.56, 310},
 }};
+// The states' limits are the melting and boiling points at 1 atm; glucose
+// melts (with decomposition) at 146 °C, sulfur at 115 °C; calcite melts at
+// 1330 °C under carbon dioxide, and its decomposition in the open is
+// reaction 28 itself.
 
 struct Ranura {
   double coef;
@@ -150,6 +161,8 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
     out.gibbsF[k] = s.gibbsF;
     out.entropia[k] = s.entropia;
     out.masaMolar[k] = s.masaMolar;
+    out.tMinEstado = std::max(out.tMinEstado, s.tMin);
+    out.tMaxEstado = std::min(out.tMaxEstado, s.tMax);
 
     std::string& lado = ranura.coef < 0 ? reactivos : productos;
     if (!lado.empty()) lado += "  +  ";
@@ -164,6 +177,14 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
 
 ReaccionTermo ReaccionTermoNumero(int numero) {
   return Construir(numero, BuscarNombres());
+}
+
+std::string NombreConMasaMolar(const ReaccionTermo& d) {
+  return d.nombre[0] + " (&+IM&-I = " + FormatoNumero(d.masaMolar[0]) + " g/mol)";
+}
+
+double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH) {
+  return std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
 }
 
 ReaccionTermo DatosTermoquimicos() {

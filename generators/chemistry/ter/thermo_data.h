@@ -21,6 +21,10 @@ struct ReaccionTermo {
   std::string ecuacion;      // "reactants  &ars  products"
   std::string tipoReaccion;  // "COM", "SIN", "FOR", "VAP", "HID" or ""
   double deltaNGas = 0;      // change in moles of gas
+  // The temperatures (°C, 1 atm) between which every substance keeps the
+  // state the equation gives it: the melting and boiling points of its
+  // liquids and solids (gases set no limit).
+  double tMinEstado = -1e9, tMaxEstado = 1e9;
 };
 
 inline constexpr int kNumReaccionesTermo = 35;
@@ -30,6 +34,15 @@ ReaccionTermo DatosTermoquimicos();
 
 // Reaction number r (1 .. 35) of the table.
 ReaccionTermo ReaccionTermoNumero(int r);
+
+// The name of the first reactant with the molar mass the answers take for
+// it: "ethanol (&+IM&-I = 46 g/mol)".
+std::string NombreConMasaMolar(const ReaccionTermo& d);
+
+// The energy (kJ, without sign) when m grams of the first reactant react
+// as the equation says, the reaction's enthalpy (or internal-energy)
+// change being dH for the equation as written.
+double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH);
 
 // The formation-enthalpy data of a statement: "&Delta&+IH&-I_f°(formula)& =& value"
 // for every substance whose formation enthalpy is not 0, separated by

@@ -104,8 +104,16 @@ void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
     EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
     const double esperado =
         temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
-    EXPECT_NEAR(LeerNumero(y), esperado, (temperatura ? 0.005 : 0.0005) + 1e-9)
+    // Temperatures to hundredths; other values with four significant
+    // figures, or whole from 1000 up (trailing zeros left out), no more.
+    const double a = std::fabs(esperado);
+    const int cifras =
+        temperatura ? 2 : (a >= 1000 ? 0 : 3 - static_cast<int>(std::floor(std::log10(a))));
+    const size_t coma = y.find("&.");
+    const int decimales = coma == std::string::npos ? 0 : static_cast<int>(y.size() - coma - 2);
+    EXPECT_NEAR(LeerNumero(y), esperado, 0.5 * std::pow(10.0, -cifras) * (1 + 1e-9) + 1e-9)
         << donde << " " << x << u;
+    EXPECT_LE(decimales, cifras) << donde << " " << x << u << " = " << y << v;
     if (temperatura) {
       EXPECT_GE(Temperatura(LeerNumero(x), u, "K"), 0) << donde;
     }

@@ -19,6 +19,7 @@
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
+#include "tests/generators/chemistry/dis/handbook_data.h"
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
@@ -124,6 +125,10 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
       {"0090000001000000", "S", " L,   ", true},
       // Ideal gas, NumVariante 3: form 4, molar mass and density.
       {"0090000003000000", "S", " g/mol;  ", true},
+      // Ideal gas, NumVariante 8: form 9, a mixture, with the atomic masses
+      // of its two gases on a line of their own.
+      {"0090000008000000", "E", "of the mixture.&LF&+IAtomic masses &-I(g/mol): ", true},
+      {"0090000008000000", "E", "Cl = 35&.5)", false},
       // Gas laws, NumVariante 2: form 3, a temperature.
       {"0040000002000000", "S", "& °C.&LF", true},
       // Dilution, NumVariante 4: form 5, no atomic masses.
@@ -140,25 +145,60 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
   }
 }
 
-TEST(DensityFits, GiveTheTabulatedDensities) {
+// Each fit within 1 % of every handbook density up to the greatest
+// percentage the problems draw of its solute.
+TEST(DensityFits, AgreeWithTheHandbookOverThePercentagesDrawn) {
+  struct Caso {
+    const char* nombre;
+    double (*f)(double);
+    double hasta;  // % by mass
+  };
+  const Caso casos[] = {
+      {"sodium chloride", DensidadNaCl, 22},
+      {"sugar", DensidadSacarosa, 22},
+      {"glucose", DensidadGlucosa, 22},
+      {"ammonia", DensidadNH3, 30},
+      {"nitric acid", DensidadHNO3, 50},
+      {"hydrochloric acid", DensidadHCl, 37},
+      {"sulfuric acid", DensidadH2SO4, 50},
+      {"sodium hydroxide", DensidadNaOH, 50},
+      {"potassium hydroxide", DensidadKOH, 50},
+      {"ethanoic acid (acetic acid)", DensidadVinagre, 50},
+      {"phosphoric acid", DensidadH3PO4, 50},
+      {"hydrogen bromide", DensidadHBr, 48},
+      {"perchloric acid", DensidadHClO4, 50},
+  };
+  for (const Caso& c : casos) {
+    const Disolucion* d = DisolucionEn(c.nombre);
+    ASSERT_TRUE(d) << c.nombre;
+    int puntos = 0;
+    for (const PuntoDensidad& p : d->densidades) {
+      if (p.porcentaje > c.hasta) continue;
+      EXPECT_NEAR(c.f(p.porcentaje) / p.densidad, 1, 0.01) << c.nombre << " " << p.porcentaje;
+      ++puntos;
+    }
+    EXPECT_GE(puntos, 4) << c.nombre;
+  }
+}
+
+TEST(DensityFits, KeepTheirValuesAtTheEdges) {
   struct Caso {
     double (*f)(double);
     double w, densidad, tolerancia;
   };
   const Caso casos[] = {
-      {DensidadH2SO4, 50, 1.3948, 5e-5},     {DensidadNH3, 30, 0.8886, 5e-5},
-      {DensidadHCl, 40, 1.1980, 5e-5},       {DensidadNaOH, 50, 1.5317, 5e-5},
-      {DensidadKOH, 50, 1.5075, 5e-5},       {DensidadHNO3, 50, 1.3095, 5e-5},
-      {DensidadVinagre, 10, 1.0127, 5e-5},   {DensidadGeneral, 10, 1.06, 1e-12},
-      {DensidadH2SO4, 0, 0.99954556, 1e-12}, {DensidadKOH, 0, 0.99941695, 1e-12},
-      {DensidadNH3, 0, 0.9982, 5e-5},        {DensidadHNO3, 0, 1.0267, 5e-5},
+      {DensidadH2SO4, 50, 1.3948, 5e-5},   {DensidadNH3, 30, 0.8886, 5e-5},
+      {DensidadHCl, 40, 1.1980, 5e-5},     {DensidadNaOH, 50, 1.5317, 5e-5},
+      {DensidadKOH, 50, 1.5075, 5e-5},     {DensidadHNO3, 0, 0.99853, 1e-12},
+      {DensidadVinagre, 10, 1.0127, 5e-5}, {DensidadH2SO4, 0, 0.99954556, 1e-12},
+      {DensidadKOH, 0, 0.99941695, 1e-12}, {DensidadNH3, 0, 0.9982, 5e-5},
   };
   for (const Caso& c : casos) EXPECT_NEAR(c.f(c.w), c.densidad, c.tolerancia) << c.w;
   // The polynomials in |w| are even; every fit but ammonia's rises with w.
   EXPECT_DOUBLE_EQ(DensidadHCl(-20), DensidadHCl(20));
   for (double w = 1; w <= 50; ++w) {
-    for (auto f :
-         {DensidadH2SO4, DensidadHNO3, DensidadHCl, DensidadNaOH, DensidadKOH, DensidadGeneral})
+    for (auto f : {DensidadH2SO4, DensidadHNO3, DensidadHCl, DensidadNaOH, DensidadKOH,
+                   DensidadH3PO4, DensidadHBr, DensidadHClO4, DensidadVinagre})
       EXPECT_GT(f(w), f(w - 1)) << w;
     EXPECT_LT(DensidadNH3(w), DensidadNH3(w - 1)) << w;
   }

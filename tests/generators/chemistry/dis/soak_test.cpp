@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "generators/chemistry/dis/solution_densities.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
+#include "tests/generators/chemistry/dis/handbook_data.h"
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
 
@@ -53,96 +53,168 @@ std::vector<std::string> FormulasEntreParentesis(const std::string& t) {
 
 // ---- Gases ------------------------------------------------------------------
 
+// The highest pressure of a vessel in these problems, and the temperatures
+// at which a gas with no name (air, nitrogen ...) is a gas in a vessel.
+constexpr double kPresionMaxima = 40;                                 // atm
+constexpr double kTemperaturaMinima = -50, kTemperaturaMaxima = 300;  // °C
+
 void LeyesGases(const Problema& p, int v, const std::string& d) {
   const auto P = Valores(Antes(p.enunciado, "& atm"));
   const auto V = Valores(Antes(p.enunciado, "& L"));
   const auto T = Valores(Antes(p.enunciado, "& °C"));
+  std::vector<double> presiones = P;
   switch (v) {
-    case 1:
+    case 1: {
       ASSERT_TRUE(P.size() == 1 && V.size() == 2 && T.size() == 2) << d;
       EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
       EXPECT_GT(std::fabs(V[1] - V[0]), 4) << d;
-      EXPECT_TRUE(
-          ALaCifra(Uno(p.solucion, "& atm"), P[0] * V[0] * (T[1] + 273) / ((T[0] + 273) * V[1])))
-          << d;
+      const Numero P2 = Uno(p.solucion, "& atm");
+      EXPECT_TRUE(ALaCifra(P2, P[0] * V[0] * (T[1] + 273) / ((T[0] + 273) * V[1]))) << d;
+      presiones.push_back(P2.valor);
       break;
-    case 2:
+    }
+    case 2: {
       ASSERT_TRUE(P.size() == 1 && V.size() == 2) << d;
       EXPECT_GT(std::fabs(V[1] - V[0]), 4) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), P[0] * V[0] / V[1])) << d;
+      const Numero P2 = Uno(p.solucion, "& atm");
+      EXPECT_TRUE(ALaCifra(P2, P[0] * V[0] / V[1])) << d;
+      presiones.push_back(P2.valor);
       break;
-    case 3:
+    }
+    case 3: {
       ASSERT_TRUE(P.size() == 2 && T.size() == 1) << d;
       EXPECT_GT(std::fabs(P[1] - P[0]), 8) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& °C"), (T[0] + 273) * P[1] / P[0] - 273)) << d;
+      const Numero T2 = Uno(p.solucion, "& °C");
+      EXPECT_TRUE(ALaCifra(T2, (T[0] + 273) * P[1] / P[0] - 273)) << d;
+      EXPECT_TRUE(T2.valor >= kTemperaturaMinima && T2.valor <= kTemperaturaMaxima) << d;
       break;
+    }
     default:
       ASSERT_TRUE(V.size() == 1 && T.size() == 2) << d;
       EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& L"), V[0] * (T[1] + 273) / (T[0] + 273))) << d;
       break;
   }
+  // A pressure a vessel holds, and enough of it to show in hundredths.
+  for (double x : presiones) EXPECT_TRUE(x >= 0.5 && x <= kPresionMaxima) << d;
+}
+
+// The gas of the table with this molar mass (the answer of the forms that
+// do not name it).
+std::string FormulaDeMasa(double M) {
+  for (const char* f :
+       {"H_2", "He", "N_2", "O_2", "F_2", "Cl_2", "NO", "CO_2", "SO_2", "SO_3", "Ar", "CH_4"})
+    if (std::fabs(MasaMolar(f, kEnteras) - M) < 1e-9) return f;
+  return "";
+}
+
+// The atomic masses of the data line ("Atomic masses (g/mol): C = 12,  O = 16.").
+std::map<std::string, double> MasasDeLaLinea(const std::string& e) {
+  std::map<std::string, double> out;
+  const size_t p = e.find("(g/mol):");
+  if (p == std::string::npos) return out;
+  static const std::regex par("([A-Z][a-z]?) = ([0-9]+(?:&\\.[0-9]+)?)");
+  const std::string linea = e.substr(p, e.find("&LF", p) - p);
+  for (std::sregex_iterator it(linea.begin(), linea.end(), par), fin; it != fin; ++it)
+    out[(*it)[1]] = LeerNumero((*it)[2]);
+  return out;
 }
 
 void GasIdeal(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   constexpr double R = 0.082;
   const auto atm = Valores(Antes(e, "& atm")), mmHg = Valores(Antes(e, "& mmHg"));
-  const double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
+  double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
   const auto t = Valores(Antes(e, "& °C"));
   ASSERT_EQ(t.size(), 1u) << d;
   const double T = t[0] + 273;
   const auto f = FormulasEntreParentesis(e);
   const double M1 = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   auto uno = [&](const char* u) { return Uno(e, u).valor; };
+  // Each gas of the table at its partial pressure.
+  std::vector<std::pair<std::string, double>> gases;
+  if (!f.empty()) gases.emplace_back(f[0], P);
   switch (v) {
     case 1:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " L"), uno("& mol") * R * T / P)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& L"), uno("& mol") * R * T / P)) << d;
       break;
     case 2: {
-      const auto V = Antes(p.solucion, " L");
+      const auto V = Antes(p.solucion, "& L");
       ASSERT_EQ(V.size(), 2u) << d;
       const double n = uno("& g") / M1;
       EXPECT_TRUE(ALaCifra(V[0], n * R * T / P)) << d;
       EXPECT_TRUE(ALaCifra(V[1], n * 22.4)) << d;
+      // Also a gas at 0 °C and 1 atm.
+      EXPECT_LT(1, PresionVaporManual(f.at(0), 0)) << d;
       break;
     }
     case 3:
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/L").valor, M1 * P / (R * T))) << d;
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/L").valor, M1 * P / (R * T))) << d;
       break;
     case 4: {
       const double m = uno("& g"), V = uno("& L");
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g/mol"), m * R * T / (P * V))) << d;
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/L").valor, m / V)) << d;
+      const Numero M = Uno(p.solucion, "& g/mol");
+      EXPECT_TRUE(ALaCifra(M, m * R * T / (P * V))) << d;
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/L").valor, m / V)) << d;
+      gases.emplace_back(FormulaDeMasa(M.valor), P);
       break;
     }
-    case 5:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g/mol"), uno("& g/L") * R * T / P)) << d;
+    case 5: {
+      const Numero M = Uno(p.solucion, "& g/mol");
+      EXPECT_TRUE(ALaCifra(M, uno("& g/L") * R * T / P)) << d;
+      gases.emplace_back(FormulaDeMasa(M.valor), P);
       break;
+    }
     case 6:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), uno("& mol") * R * T / uno("& L"))) << d;
+      P = Uno(p.solucion, "& atm").valor;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), uno("& mol") * R * T / uno("& L"))) << d;
       break;
     case 7:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), uno("& g") / M1 * R * T / uno("& L"))) << d;
+      P = Uno(p.solucion, "& atm").valor;
+      gases = {{f.at(0), P}};
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), uno("& g") / M1 * R * T / uno("& L"))) << d;
       break;
     case 8:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " g"), P * uno("& L") * M1 / (R * T))) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g"), P * uno("& L") * M1 / (R * T))) << d;
       break;
     case 9: {
       const auto m = Valores(Antes(e, "& g"));
       ASSERT_TRUE(m.size() == 2 && f.size() == 2) << d;
       EXPECT_NE(f[0], f[1]) << d;
-      const double n = m[0] / M1 + m[1] / MasaMolar(f[1], kEnteras);
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " atm"), n * R * T / uno("& L"))) << d;
+      EXPECT_FALSE(ReaccionanManual(f[0], f[1])) << d;
+      const double porMol = R * T / uno("& L");
+      const double n1 = m[0] / M1, n2 = m[1] / MasaMolar(f[1], kEnteras);
+      P = Uno(p.solucion, "& atm").valor;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), (n1 + n2) * porMol)) << d;
+      gases = {{f[0], n1 * porMol}, {f[1], n2 * porMol}};
       break;
     }
     default:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, " mol"), P * uno("& L") / (R * T))) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mol"), P * uno("& L") / (R * T))) << d;
       break;
   }
+  EXPECT_LE(P, kPresionMaxima) << d;
+  for (const auto& [formula, presion] : gases) {
+    EXPECT_FALSE(formula.empty()) << d;
+    EXPECT_LT(presion, PresionVaporManual(formula, t[0]))
+        << d << "\n"
+        << formula << " liquefies at " << presion << " atm";
+  }
+  // The atomic masses given are those of the gases named, no more.
+  std::map<std::string, double> masas;
+  const bool conLinea = v == 2 || v == 3 || v == 7 || v == 8 || v == 9;
+  for (const std::string& formula : f)
+    for (const auto& [s, n] : Atomos(formula))
+      if (conLinea) masas[s] = kEnteras.at(s);
+  EXPECT_EQ(MasasDeLaLinea(e), masas) << d;
 }
 
 // ---- Colligative properties ---------------------------------------------------
+
+// The laws of dilute solutions serve up to 2 mol/kg; a change below 1 °C on
+// freezing, 0.5 °C on boiling or 0.2 mmHg of vapour pressure would hardly
+// show.
+constexpr double kMolalidadMaxima = 2;
 
 void Crioscopia(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
@@ -154,42 +226,63 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   const double t = temperatura.empty() ? NAN : temperatura[0].valor;
   const double ms = masa.empty() ? NAN : masa[0].valor;
   const double kg = agua.empty() ? NAN : agua[0].valor / 1000;
-  const double respuesta =
-      Antes(p.solucion, v == 4 || v == 8 ? " g/mol" : (v == 2 || v == 6 ? " g" : " °C"))
-          .at(0)
-          .valor;
+  const Numero respuesta =
+      Antes(p.solucion, v == 4 || v == 8 ? "& g/mol" : (v == 2 || v == 6 ? "& g" : "& °C")).at(0);
+  // The molality of the solution, and whether it freezes or boils.
+  double b = NAN;
+  bool congelacion = true;
   switch (v) {
     case 1:
-      EXPECT_TRUE(Reproduce(respuesta, 100 - t * 0.52 / 1.86, 5)) << d;
+      b = -t / 1.86;
+      EXPECT_TRUE(Reproduce(respuesta.valor, 100 - t * 0.52 / 1.86, 5)) << d;
       break;
     case 2:
-      EXPECT_LE(t, -3) << d;
-      EXPECT_TRUE(ALaCifra(Antes(p.solucion, " g")[0], -t / 1.86 * kg * M)) << d;
+      b = -t / 1.86;
+      EXPECT_TRUE(Reproduce(respuesta.valor, b * kg * M, 3)) << d;
       break;
     case 3:
-      EXPECT_GE(respuesta, 103) << d;
-      EXPECT_TRUE(Reproduce(respuesta, 100 + 0.52 * ms / M / kg, 5)) << d;
+      b = ms / M / kg;
+      congelacion = false;
+      EXPECT_TRUE(Reproduce(respuesta.valor, 100 + 0.52 * b, 5)) << d;
       break;
     case 4:
-      EXPECT_TRUE(Reproduce(respuesta, ms / (-t / 1.86 * kg))) << d;
+      b = -t / 1.86;
+      EXPECT_TRUE(Reproduce(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
     case 5:
-      EXPECT_TRUE(Reproduce(respuesta, -(t - 100) * 1.86 / 0.52, 3)) << d;
+      b = (t - 100) / 0.52;
+      congelacion = false;
+      EXPECT_TRUE(Reproduce(respuesta.valor, -b * 1.86, 3)) << d;
       break;
     case 6:
-      EXPECT_NE(M, 180) << d;  // glucose never reaches 3 °C here
-      EXPECT_GE(t, 103) << d;
-      EXPECT_TRUE(ALaCifra(Antes(p.solucion, " g")[0], (t - 100) / 0.52 * kg * M)) << d;
+      EXPECT_NE(M, 180) << d;  // never glucose here
+      b = (t - 100) / 0.52;
+      congelacion = false;
+      EXPECT_TRUE(Reproduce(respuesta.valor, b * kg * M, 3)) << d;
       break;
     case 7:
-      EXPECT_LE(respuesta, -3) << d;
-      EXPECT_TRUE(Reproduce(respuesta, -1.86 * ms / M / kg, 3)) << d;
+      b = ms / M / kg;
+      EXPECT_TRUE(Reproduce(respuesta.valor, -1.86 * b, 3)) << d;
       break;
     default:
-      EXPECT_TRUE(Reproduce(respuesta, ms / ((t - 100) / 0.52 * kg))) << d;
+      b = (t - 100) / 0.52;
+      congelacion = false;
+      EXPECT_TRUE(Reproduce(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
   }
+  EXPECT_LE(b, kMolalidadMaxima * (1 + 1e-3)) << d;
+  if (congelacion) {
+    EXPECT_GE(1.86 * b, 1 - 1e-3) << d;
+  } else {
+    EXPECT_GE(0.52 * b, 0.5 - 5e-3) << d;
+  }
 }
+
+// Vapour pressure of water (mmHg): CRC Handbook, "Vapor pressure of water
+// from 0 to 370 °C".
+const std::map<int, double> kPresionAgua = {{10, 9.209},  {15, 12.788}, {20, 17.535},
+                                            {25, 23.756}, {30, 31.824}, {35, 42.175},
+                                            {40, 55.324}, {45, 71.88},  {50, 92.51}};
 
 void Osmotica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
@@ -217,22 +310,31 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(Reproduce(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
           << d;
     } else {
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/mol").valor, ms / (piAtm / (R * T) * L))) << d;
+      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/mol").valor, ms / (piAtm / (R * T) * L), 3)) << d;
     }
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
-    const double moles = masas[1] / 18;
+    const double kg = masas[1] / 1000, moles = masas[1] / 18;
     const auto presiones = Valores(Antes(e, "& mmHg"));
     const double P0 = presiones.back();
+    const auto agua = kPresionAgua.find(static_cast<int>(t[0].valor));
+    ASSERT_NE(agua, kPresionAgua.end()) << d;
+    EXPECT_NEAR(P0 / agua->second, 1, 0.005) << d;
+    double soluto = NAN;  // mol
     if (v == 3) {
-      const double x = (ms / M) / (ms / M + moles);
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, " mmHg").valor, x * P0)) << d;
-      EXPECT_GE(Uno(p.solucion, " mmHg").valor, 2) << d;
+      soluto = ms / M;
+      const Numero dP = Uno(p.solucion, "& mmHg");
+      EXPECT_TRUE(Reproduce(dP.valor, soluto / (soluto + moles) * P0)) << d;
+      EXPECT_GE(dP.valor, 0.2) << d;
     } else {
       ASSERT_EQ(presiones.size(), 2u) << d;
       const double x = presiones[0] / P0;
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, " g/mol").valor, ms / (x * moles / (1 - x)))) << d;
+      const Numero Mr = Uno(p.solucion, "& g/mol");
+      EXPECT_TRUE(Reproduce(Mr.valor, ms / (x * moles / (1 - x)))) << d;
+      EXPECT_GE(presiones[0], 0.2) << d;
+      soluto = ms / Mr.valor;
     }
+    EXPECT_LE(soluto / kg, kMolalidadMaxima * (1 + 1e-3)) << d;
   }
 }
 
@@ -375,41 +477,51 @@ void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
 
 // ---- Solutions ---------------------------------------------------------------
 
-struct AcidoBase {
-  const char* formula;
-  double (*densidad)(double);
-  double maximo;
-};
-const std::map<std::string, AcidoBase> kAcidosBases = {
-    {"sulfuric acid", {"H_2SO_4", DensidadH2SO4, 50}},
-    {"phosphoric acid", {"H_3PO_4", DensidadGeneral, 50}},
-    {"hydrogen bromide", {"HBr", DensidadGeneral, 48}},
-    {"phosphonic acid (phosphorous acid)", {"H_3PO_3", DensidadGeneral, 50}},
-    {"nitric acid", {"HNO_3", DensidadHNO3, 50}},
-    {"hydrochloric acid", {"HCl", DensidadHCl, 37}},
-    {"sodium hydroxide", {"NaOH", DensidadNaOH, 50}},
-    {"potassium hydroxide", {"KOH", DensidadKOH, 50}},
-    {"perchloric acid", {"HClO_4", DensidadGeneral, 50}},
-    {"ammonia", {"NH_3", DensidadNH3, 30}},
+// The formulas of the acids and bases, by the names the statements give.
+const std::map<std::string, std::string> kFormulas = {
+    {"sulfuric acid", "H_2SO_4"},  {"phosphoric acid", "H_3PO_4"},
+    {"hydrogen bromide", "HBr"},   {"ethanoic acid (acetic acid)", "CH_3COOH"},
+    {"nitric acid", "HNO_3"},      {"hydrochloric acid", "HCl"},
+    {"sodium hydroxide", "NaOH"},  {"potassium hydroxide", "KOH"},
+    {"perchloric acid", "HClO_4"}, {"ammonia", "NH_3"},
 };
 
 // The acid or base of the statement, and its molar mass from the atomic
 // masses the statement gives.
-const AcidoBase* Soluto(const std::string& e, double* M) {
-  const AcidoBase* hallado = nullptr;
-  for (const auto& [nombre, fila] : kAcidosBases)
-    if (e.find(nombre) != std::string::npos) hallado = &fila;
-  if (!hallado) return nullptr;
+const Disolucion* Soluto(const std::string& e, double* M) {
+  const Disolucion* hallado = DisolucionEn(e);
+  if (!hallado || !kFormulas.count(hallado->nombre)) return nullptr;
   std::map<std::string, double> masas;
   static const std::regex par("([A-Z][a-z]?)=([0-9]+(?:&\\.[0-9]+)?)");
   for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
     masas[(*it)[1]] = LeerNumero((*it)[2]);
-  *M = masas.empty() ? NAN : MasaMolar(hallado->formula, masas);
+  *M = masas.empty() ? NAN : MasaMolar(kFormulas.at(hallado->nombre), masas);
   return hallado;
+}
+
+// A solution the problem can hold: its percentage within what the solute
+// reaches in water and, where the problem gives the density, that density
+// within 1 % of the handbook's at the percentage. The percentage is the
+// statement's first, or else the answer's.
+void SolucionReal(const Problema& p, const std::string& d) {
+  const Disolucion* soluto = DisolucionEn(p.enunciado);
+  ASSERT_TRUE(soluto) << d;
+  auto tanto = Antes(p.enunciado, "& %");
+  if (tanto.empty()) tanto = Antes(p.solucion, "& %");
+  if (tanto.empty()) return;
+  const double w = tanto[0].valor;
+  EXPECT_LE(w, soluto->maximo) << d;
+  const auto den = Antes(p.enunciado, "& g/mL");
+  if (den.empty()) return;
+  const double manual = DensidadManual(*soluto, w);
+  EXPECT_NEAR(den[0].valor / manual, 1, 0.01)
+      << d << "\n"
+      << soluto->nombre << " at " << w << " %: handbook " << manual << " g/mL";
 }
 
 void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
+  SolucionReal(p, d);
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   const auto sol_g = Antes(p.solucion, "& g");
@@ -466,13 +578,27 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
-  const AcidoBase* soluto = Soluto(e, &M);
+  const Disolucion* soluto = Soluto(e, &M);
   ASSERT_TRUE(soluto && std::isfinite(M)) << d << e;
+  SolucionReal(p, d);
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   auto respuesta = [&](const char* u) { return Uno(p.solucion, u); };
   // Masses above 1000 g keep one decimal, so two chained roundings may add up.
   const double holgura = 3;
+  if (v >= 7) {
+    // The commercial sample goes into the solution: it weighs less than the
+    // solution, whose density the handbook gives at its percentage.
+    const auto mol = Antes(e, "& mol/L");
+    const double V = dato("& mL") / 1000;
+    const double soluto_g = (mol.empty() ? respuesta("& mol/L") : mol[0]).valor * V * M;
+    const double muestra = g.empty() ? respuesta("& g").valor : g[0];
+    const double tope = soluto->densidades.back().porcentaje;
+    double densidad = 1;
+    for (int i = 0; i < 8; ++i)
+      densidad = DensidadManual(*soluto, std::min(soluto_g / (V * 1000 * densidad) * 100, tope));
+    EXPECT_LT(muestra, V * 1000 * densidad) << d;
+  }
   switch (v) {
     case 1:
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), g.at(0) / M / dato("& mL") * 1000)) << d;
@@ -486,7 +612,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs =
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_NEAR(xs[0], n / (n + g.at(1) / 18), 0.0005 + 1e-12) << d;  // thousandths
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + g.at(1) / 18), 3)) << d;
       break;
     }
     case 4: {
@@ -498,7 +624,6 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
     }
     case 5: {
       const double w = dato("& %");
-      EXPECT_LE(w, soluto->maximo) << d;
       const double m = dato("& mL") * dato("& g/mL"), ms = m * w / 100, n = ms / M;
       const auto masas = Antes(p.solucion, "& g");
       ASSERT_EQ(masas.size(), 2u) << d;
@@ -506,7 +631,6 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(masas[1], m - ms, holgura)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000, holgura)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / (m - ms) * 1000, holgura)) << d;
-      EXPECT_NEAR(dato("& g/mL"), soluto->densidad(w), 0.0005 + 1e-12) << d;
       break;
     }
     case 6: {
@@ -514,6 +638,9 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(respuesta("& g"), m - ms, holgura)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
+      const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
+      ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + (m - ms) / 18), 3)) << d;
       break;
     }
     case 7:
@@ -537,18 +664,14 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
 void Dilucion(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
-  const AcidoBase* soluto = Soluto(e, &M);
+  const Disolucion* soluto = Soluto(e, &M);
   ASSERT_TRUE(soluto) << d << e;
   EXPECT_EQ(std::isfinite(M), v <= 4) << d;  // the last form needs no atomic masses
   const auto mL = Valores(Antes(e, "& mL"));
   const auto molar = Valores(Antes(e, "& M"));
   const auto tanto = Valores(Antes(e, "& %"));
   const auto den = Antes(e, "& g/mL");
-  if (!den.empty()) {
-    // A commercial solution: within the solubility, with its own density.
-    EXPECT_LE(tanto.at(0), soluto->maximo) << d;
-    EXPECT_NEAR(den[0].valor, soluto->densidad(tanto.at(0)), 0.0005 + 1e-12) << d;
-  }
+  SolucionReal(p, d);
   switch (v) {
     case 1: {
       const double n = mL.at(0) * den.at(0).valor * tanto.at(0) / 100 / M;

@@ -80,6 +80,9 @@ double ValorEspecie(const std::string& texto, const std::string& formula, Forma 
     case Forma::MolarF:
       patron = numero + "& mol/L " + f + limite;
       break;
+    case Forma::Cantidad:
+      patron = R"(&\+In&-I\()" + f + R"(\)& =& )" + numero;
+      break;
   }
   std::smatch m;
   if (!std::regex_search(texto, m, std::regex(patron))) return kNaN;
@@ -130,6 +133,115 @@ std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>&
     (f(medio) < 0 ? lo : hi) = medio;
   }
   return lo + (hi - lo) / 2;
+}
+
+namespace {
+
+constexpr double kRJ = 8.314462618;  // J/(mol·K)
+constexpr double kRatm = 0.082057;   // atm·L/(mol·K)
+constexpr double kBarEnAtm = 1.01325;
+
+// Standard enthalpy of formation (kJ/mol) and standard entropy (J/(mol·K))
+// at 298.15 K: NIST-JANAF Thermochemical Tables, 4th ed., where they list
+// the species, otherwise the CRC Handbook of Chemistry and Physics
+// (PCl5, SbCl5, SbCl3, CaCO3, CaO). Solids are keyed with "(s)".
+struct Formacion {
+  const char* formula;
+  double h, s;
+};
+constexpr Formacion kFormacion[] = {
+    {"NO_2", 33.10, 240.04},     {"NO", 90.29, 210.76},        {"O_2", 0, 205.15},
+    {"N_2O_4", 9.08, 304.38},    {"HI", 26.36, 206.59},        {"I_2", 62.42, 260.69},
+    {"H_2", 0, 130.68},          {"PCl_5", -374.9, 364.6},     {"PCl_3", -288.07, 311.7},
+    {"Cl_2", 0, 223.08},         {"N_2", 0, 191.61},           {"CO_2", -393.52, 213.80},
+    {"CO", -110.53, 197.66},     {"H_2O", -241.83, 188.83},    {"SO_3", -395.77, 256.77},
+    {"SO_2", -296.84, 248.22},   {"NH_3", -45.90, 192.77},     {"HCl", -92.31, 186.90},
+    {"COCl_2", -220.08, 283.74}, {"H_2S", -20.50, 205.76},     {"COS", -138.41, 231.57},
+    {"SbCl_5", -394.3, 401.9},   {"SbCl_3", -313.8, 337.8},    {"NOCl", 51.71, 261.68},
+    {"NO_2Cl", 12.55, 272.1},    {"NOBr", 82.13, 273.5},       {"Br_2", 30.91, 245.47},
+    {"SO_2Cl_2", -354.8, 311.9}, {"ICl", 17.51, 247.55},       {"S_2", 128.60, 228.17},
+    {"C(s)", 0, 5.74},           {"CaCO_3(s)", -1207.6, 91.7}, {"CaO(s)", -634.9, 38.1},
+    {"I_2(s)", 0, 116.14},
+};
+
+const Formacion* BuscarFormacion(const Especie& e) {
+  const std::string clave = e.gas ? e.formula : e.formula + "(s)";
+  for (const Formacion& f : kFormacion) {
+    if (clave == f.formula) return &f;
+  }
+  return nullptr;
+}
+
+// Normal boiling point (K; sublimation point for PCl5 and CO2) and
+// enthalpy of vaporization or sublimation at it (kJ/mol), CRC Handbook.
+// NO2 condenses as N2O4 and S2 as liquid sulfur; NOBr, NO2Cl and ICl have
+// no tabulated enthalpy, and Trouton's rule (88 J/(mol·K)) gives one.
+struct Ebullicion {
+  const char* formula;
+  double tb, h;
+};
+constexpr Ebullicion kEbullicion[] = {
+    {"H_2O", 373.12, 40.65},  {"N_2O_4", 294.3, 38.12}, {"NO_2", 294.3, 38.12},
+    {"Br_2", 331.9, 29.96},   {"I_2", 457.6, 41.57},    {"ICl", 370.6, 0},
+    {"PCl_3", 349.3, 30.5},   {"PCl_5", 433, 64.9},     {"SbCl_5", 413, 48.0},
+    {"SbCl_3", 493.5, 45.19}, {"SO_3", 318, 40.69},     {"SO_2Cl_2", 342.6, 31.4},
+    {"COCl_2", 281.5, 24.4},  {"SO_2", 263.1, 24.94},   {"NOCl", 267.6, 25.8},
+    {"NOBr", 273, 0},         {"NO_2Cl", 258, 0},       {"HI", 237.6, 19.76},
+    {"NH_3", 239.8, 23.33},   {"Cl_2", 239.1, 20.41},   {"H_2S", 212.9, 18.67},
+    {"COS", 223, 18.5},       {"HCl", 188, 16.15},      {"S_2", 717.8, 45},
+    {"CO_2", 194.7, 25.2},
+};
+
+}  // namespace
+
+double EntalpiaReaccion(const std::vector<Especie>& ecuacion) {
+  double h = 0;
+  for (const Especie& e : ecuacion) {
+    const Formacion* f = BuscarFormacion(e);
+    if (!f) return kNaN;
+    h += e.coef * f->h;
+  }
+  return h;
+}
+
+Constantes ConstantesVantHoff(const std::vector<Especie>& ecuacion, double t) {
+  double h = 0, s = 0;
+  for (const Especie& e : ecuacion) {
+    const Formacion* f = BuscarFormacion(e);
+    if (!f) return {kNaN, kNaN};
+    h += e.coef * f->h * 1000;
+    s += e.coef * f->s;
+  }
+  const double tk = t + 273.15;
+  const double dn = DeltaN(ecuacion);
+  const double kBar = std::exp(-h / (kRJ * tk) + s / kRJ);
+  const double kp = kBar / std::pow(kBarEnAtm, dn);
+  return {kp / std::pow(kRatm * tk, dn), kp};
+}
+
+double PresionVaporManual(const std::string& formula, double t) {
+  for (const Ebullicion& e : kEbullicion) {
+    if (formula != e.formula) continue;
+    const double h = e.h > 0 ? e.h : 0.088 * e.tb;
+    return std::exp(-h * 1000 / kRJ * (1 / (t + 273.15) - 1 / e.tb));
+  }
+  return std::numeric_limits<double>::infinity();
+}
+
+std::string GasesQueCondensan(const std::vector<Especie>& ecuacion,
+                              const std::function<double(const Especie&)>& presion, double t) {
+  std::string fallos;
+  for (const Especie& e : ecuacion) {
+    if (!e.gas) continue;
+    bool conSuSolido = false;
+    for (const Especie& otra : ecuacion) conSuSolido |= !otra.gas && otra.formula == e.formula;
+    const double p = presion(e), pv = PresionVaporManual(e.formula, t);
+    if (!conSuSolido && !(p <= pv)) {
+      fallos += e.formula + " at " + std::to_string(p) + " atm condenses at " + std::to_string(t) +
+                " C (vapour pressure " + std::to_string(pv) + " atm); ";
+    }
+  }
+  return fallos;
 }
 
 double Tolerancia(double x, int cifras, double relativo) {

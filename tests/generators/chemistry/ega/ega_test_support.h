@@ -38,9 +38,10 @@ double DeltaN(const std::vector<Especie>& ecuacion);
 
 // The number of the species in a text, by the form it takes:
 // "[F]=x" or "[F]& =& x" (concentration), "&+IP&-I(F)=x" or with "& =& "
-// (pressure), "x& mol& F", "x& mol F" or "x mol F" (moles), "x& mol/L F".
-// NaN when the text has none.
-enum class Forma { Concentracion, Presion, Moles, MolarF };
+// (pressure), "x& mol& F", "x& mol F" or "x mol F" (moles), "x& mol/L F",
+// "&+In&-I(F)& =& x" (moles as an answer gives them). NaN when the text
+// has none.
+enum class Forma { Concentracion, Presion, Moles, MolarF, Cantidad };
 double ValorEspecie(const std::string& texto, const std::string& formula, Forma forma);
 
 // Every wording of a chemistry text (its "@@" alternatives).
@@ -53,6 +54,33 @@ bool Contiene(const std::string& texto, const std::string& clave);
 // by the amounts; nothing when the start has no room to move.
 std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>& coef,
                                             const std::vector<double>& a0);
+
+// ---- Handbook data, apart from the module's tables ----------------------
+
+// The standard reaction enthalpy (kJ) of an equation from the standard
+// enthalpies of formation of its species (NIST-JANAF, CRC); NaN when a
+// species is missing from the test's data.
+double EntalpiaReaccion(const std::vector<Especie>& ecuacion);
+
+// Kc (mol/L units) and Kp (atm units) of an equation at t degrees C from
+// ln K = -dH/RT + dS/R with the standard enthalpies of formation and
+// entropies at 298.15 K (1 bar, taken to atm).
+struct Constantes {
+  double kc, kp;
+};
+Constantes ConstantesVantHoff(const std::vector<Especie>& ecuacion, double t);
+
+// The vapour (or sublimation) pressure in atm at t degrees C of what a gas
+// condenses to, by Clausius-Clapeyron from its normal boiling point and
+// enthalpy of vaporization (CRC); infinite for a permanent gas.
+double PresionVaporManual(const std::string& formula, double t);
+
+// The gases whose partial pressure, presion(gas) in atm, exceeds their
+// vapour pressure at t degrees C, one message each ("" when none). A gas
+// shown beside its own solid is exempt: its pressure is the vapour
+// pressure itself.
+std::string GasesQueCondensan(const std::vector<Especie>& ecuacion,
+                              const std::function<double(const Especie&)>& presion, double t);
 
 using generator_test::Concuerda;
 using generator_test::Dato;

@@ -164,7 +164,7 @@ TEST_F(ModuloEga, WorkedExamples) {
       {"Kc expression of N2O4 <=> 2NO2", 1, 0,
        [&](const Problema& p) { return Tiene(p.enunciado, "  " + n2o4 + "&LF"); },
        [](const Problema& p) {
-         EXPECT_EQ(p.solucion, "&SP=10:&+IK&-I_C = #COC([NO_2]^2#N)([N_2O_4]#COC)&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+IK&-I_C = #COC([NO_2]^2#N)([N_2O_4]#COC).&LF");
          EXPECT_TRUE(Contiene(p.enunciado, "Hallar_Kequil"));
          EXPECT_TRUE(Tiene(p.enunciado, "&+IK&-I_C"));
        }},
@@ -212,7 +212,7 @@ TEST_F(ModuloEga, WorkedExamples) {
        [](const Problema& p) { return Tiene(p.enunciado, "CaCO_3_(_s_)  &Q"); },
        [](const Problema& p) {
          EXPECT_TRUE(Contiene(p.enunciado, "Sea_PresTOT_equil")) << p.enunciado;
-         const double presion = generator_test::NumeroTras(p.enunciado, "&+IP&-I(CO_2)=");
+         const double presion = generator_test::NumeroTras(p.enunciado, "&+IP&-I(CO_2)& =& ");
          EXPECT_NEAR(generator_test::NumeroTras(p.solucion, "& =& "), presion,
                      ega_test::Tolerancia(presion, 3));
        }},
@@ -220,7 +220,7 @@ TEST_F(ModuloEga, WorkedExamples) {
        [](const Problema&) { return true; },
        [](const Problema& p) {
          const double kp = generator_test::NumeroTras(p.enunciado, "&+IK&-I_P& =& ");
-         EXPECT_EQ(kp, generator_test::NumeroTras(p.solucion, "&+IK&-I_C = "));
+         EXPECT_EQ(kp, generator_test::NumeroTras(p.solucion, "&+IK&-I_C& =& "));
          EXPECT_TRUE(Tiene(p.enunciado, " and ")) << p.enunciado;
        }},
   };

@@ -1,5 +1,6 @@
 // The gas-equilibrium reaction table: equations and quotients as printed,
 // reversal, the draw's conditions and the corrected table values.
+#include <cmath>
 #include <set>
 
 #include "core/generator_params.h"
@@ -71,17 +72,33 @@ TEST_F(TablaReacciones, ReversalInvertsConstantsAndEnthalpy) {
   EXPECT_EQ(caliza.CoefGas[2], 1);
 }
 
-// Values a teacher checks against the tables: Kc of N2O4 <=> 2NO2 is its
-// Kp over RT; the dissociations of NOBr, SO2Cl2 and ICl are endothermic.
-TEST_F(TablaReacciones, CorrectedValues) {
+// Every row against handbook data kept in the test: each constant within a
+// factor of 10 of what the standard enthalpy and entropy of reaction give
+// at its temperature, the enthalpy within 5 kJ of the standard one, and
+// every gas above its boiling point at 1 atm at the table's temperature
+// (the problems that state no amounts print that temperature). The Kc of
+// N2O4 <=> 2NO2 is the measured Kp over RT.
+TEST_F(TablaReacciones, RowsAgreeWithHandbookData) {
+  using ega_test::Especie;
+  for (int n = 1; n <= ega::kNumReacciones; ++n) {
+    SCOPED_TRACE(n);
+    const ReaccionGas r = PrepararReaccion(n, false);
+    const std::vector<Especie> ecuacion = ega_test::LeerEcuacion(r.Ecuacion);
+    ASSERT_FALSE(ecuacion.empty());
+    EXPECT_NEAR(r.DeltaH, ega_test::EntalpiaReaccion(ecuacion), 5);
+    for (const auto& [k, t] : {std::pair{r.K1, r.T1}, std::pair{r.K2, r.T2}}) {
+      if (k == 0) continue;
+      const double manual = ega_test::ConstantesVantHoff(ecuacion, t).kc;
+      EXPECT_LE(std::fabs(std::log10(k / manual)), 1)
+          << k << " at " << t << " C; handbook " << manual;
+    }
+    EXPECT_EQ(ega_test::GasesQueCondensan(
+                  ecuacion, [](const Especie&) { return 1.0; }, r.T1),
+              "");
+  }
   const ReaccionGas n2o4 = PrepararReaccion(2, false);
   EXPECT_NEAR(n2o4.K1 * 0.082057 * 298.15, 0.142, 0.001);
   EXPECT_NEAR(n2o4.K2 * 0.082057 * 308.15, 0.32, 0.002);
-  for (int n : {18, 19, 20}) {
-    const ReaccionGas r = PrepararReaccion(n, false);
-    EXPECT_LT(r.Coef[0], 0) << n;  // written as a dissociation
-    EXPECT_GT(r.DeltaH, 0) << n;
-  }
 }
 
 TEST_F(TablaReacciones, DrawHonoursItsConditions) {

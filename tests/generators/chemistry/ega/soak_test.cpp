@@ -1,7 +1,11 @@
 // Every form of every type over 1,000 seeds: the texts are complete, the
 // markup is sound, the equations balance, and the answers agree with the
 // chemistry worked out again from the numbers the statement prints (the
-// ICE tables solved by bisection, not by the module's solver).
+// ICE tables solved by bisection, not by the module's solver). The
+// physics is checked against handbook data kept in the test: every
+// constant against what the standard enthalpy and entropy of reaction give
+// at the temperature printed, every mixture's total pressure, every gas
+// above its condensation point, every reaction enthalpy.
 #include <cmath>
 #include <map>
 #include <optional>
@@ -114,6 +118,49 @@ double Constante(const std::vector<Especie>& ecuacion, const std::map<std::strin
   return ::testing::AssertionFailure() << "printed " << impreso << ", recomputed " << calculado;
 }
 
+// ---- The physics of a problem, from handbook data ------------------------
+
+// The temperature a statement gives, in degrees C.
+double Temperatura(const std::string& enunciado) {
+  const std::vector<double> t = NumerosAntesDe(enunciado, "& °C");
+  return t.empty() ? std::nan("") : t.front();
+}
+
+// Every constant the problem prints (given or asked) lies within a factor
+// of 10 of what the standard enthalpy and entropy of reaction give at the
+// temperature printed; at least one is printed.
+void ConstantesReales(const Problema& p, const std::vector<Especie>& ecuacion, double t) {
+  ASSERT_FALSE(std::isnan(t)) << "no temperature";
+  const Constantes manual = ConstantesVantHoff(ecuacion, t);
+  int vistas = 0;
+  for (const std::string* texto : {&p.enunciado, &p.solucion}) {
+    for (const auto& [ancla, valor] : {std::pair<std::string, double>{"&+IK&-I_C& =& ", manual.kc},
+                                       {"&+IK&-I_P& =& ", manual.kp}}) {
+      for (size_t i = texto->find(ancla); i != std::string::npos; i = texto->find(ancla, i + 1)) {
+        const double k = generator_test::NumeroEn(*texto, i + ancla.size());
+        ++vistas;
+        EXPECT_LE(std::fabs(std::log10(k / valor)), 1)
+            << ancla << k << " at " << t << " C; handbook " << valor;
+      }
+    }
+  }
+  EXPECT_GT(vistas, 0);
+}
+
+// A mixture the problem states or answers (amounts per gas, in mol/L when
+// `molL`, else in atm): its total pressure is an ordinary one, under which
+// the ideal-gas laws hold, and no gas is below its condensation point.
+void CondicionesReales(const std::vector<Especie>& ecuacion,
+                       const std::map<std::string, double>& cantidades, double t, bool molL) {
+  const double rt = molL ? RT(t) : 1;
+  double total = 0;
+  for (const Especie* g : Gases(ecuacion)) total += cantidades.at(g->formula) * rt;
+  EXPECT_LT(total, 20) << "total pressure in atm at " << t << " C";
+  EXPECT_EQ(GasesQueCondensan(
+                ecuacion, [&](const Especie& e) { return cantidades.at(e.formula) * rt; }, t),
+            "");
+}
+
 // ---- Type 1: the equilibrium constant ---------------------------------------
 
 TEST_F(SoakEga, ConstantExpressions) {
@@ -121,7 +168,7 @@ TEST_F(SoakEga, ConstantExpressions) {
     Recorrer(1, variante, [&](const Problema& p, const std::vector<Especie>& ecuacion) {
       const bool kp = variante == 1;
       EXPECT_EQ(p.solucion, std::string("&SP=10:&+IK&-I_") + (kp ? "P" : "C") + " = " +
-                                Cociente(ecuacion, kp) + "&LF");
+                                Cociente(ecuacion, kp) + ".&LF");
     });
   }
 }
@@ -129,7 +176,12 @@ TEST_F(SoakEga, ConstantExpressions) {
 TEST_F(SoakEga, KcAndKpAtATemperature) {
   Recorrer(1, 2, [&](const Problema& p, const std::vector<Especie>& ecuacion) {
     const double dn = DeltaN(ecuacion);
-    const double t = NumerosAntesDe(p.enunciado, " °C").at(0);
+    const double t = Temperatura(p.enunciado);
+    ConstantesReales(p, ecuacion, t);
+    // No amounts are given: every gas must stand at 1 atm.
+    EXPECT_EQ(GasesQueCondensan(
+                  ecuacion, [](const Especie&) { return 1.0; }, t),
+              "");
     const double dado = NumeroTras(p.enunciado, "& =& ");
     const bool kcDada = p.enunciado.find("&+IK&-I_C& =& ") != std::string::npos;
     const double esperado = dado * std::pow(RT(t), kcDada ? dn : -dn);
@@ -153,12 +205,17 @@ TEST_F(SoakEga, ConstantFromAnEquilibriumMixture) {
                                           : Forma::Moles;
       const double v = variante == 5 ? NumerosAntesDe(p.enunciado, "& L").at(0) : 1;
       std::vector<Dato> datos;
+      std::map<std::string, double> mezcla;
       std::vector<const Especie*> gases = Gases(ecuacion);
       for (const Especie* e : gases) {
         const double x = ValorEspecie(p.enunciado, e->formula, forma);
         ASSERT_GT(x, 0) << e->formula;
         datos.push_back(DatoImpreso(x));
+        mezcla[e->formula] = x / v;
       }
+      const double t = Temperatura(p.enunciado);
+      ConstantesReales(p, ecuacion, t);
+      CondicionesReales(ecuacion, mezcla, t, variante != 4);
       auto k = [&](const std::vector<double>& x) {
         double q = 1;
         for (size_t i = 0; i < gases.size(); ++i) q *= std::pow(x[i] / v, gases[i]->coef);
@@ -230,6 +287,10 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
       const std::string pregunta = e.substr(e.find("&LF", e.find("&Q")));
       const double dn = DeltaN(ecuacion);
       EXPECT_EQ(e.find("?."), std::string::npos);
+      const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+      if (!std::isnan(dh)) {
+        EXPECT_NEAR(dh, EntalpiaReaccion(ecuacion), 5) << "standard reaction enthalpy, kJ";
+      }
       switch (variante) {
         case 0:
           TemperaturaAcertada(e, p.solucion, Contiene(pregunta, "Hallar_efecto_AUMEN_TEMP"));
@@ -323,9 +384,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       std::map<std::string, double> inicial;
       for (const Especie* g : Gases(ecuacion)) inicial[g->formula] = 0;
       std::map<std::string, double> a;
-      double v = 1, t = 0;
+      double v = 1;
       if (variante <= 1) v = NumerosAntesDe(e, "& L").at(0);
-      if (variante != 0 && variante != 2) t = NumerosAntesDe(e, "& °C").at(0);
+      const double t = Temperatura(e);
       switch (variante) {
         case 0: {  // initial moles and the moles of one gas at equilibrium
           const Especie* dato = nullptr;
@@ -372,14 +433,17 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
         }
       }
       const bool presion = variante >= 2;
-      ComprobarEquilibrio(s, ecuacion, a, presion ? Forma::Presion : Forma::Moles, presion ? 1 : v,
-                          1e-9);
+      ComprobarEquilibrio(s, ecuacion, a, presion ? Forma::Presion : Forma::Cantidad,
+                          presion ? 1 : v, 1e-9);
+      ConstantesReales(p, ecuacion, t);
+      CondicionesReales(ecuacion, inicial, t, !presion);
+      CondicionesReales(ecuacion, a, t, !presion);
       // The constants from the printed equilibrium amounts.
       std::vector<Dato> datos;
       std::vector<const Especie*> gases = Gases(ecuacion);
       for (const Especie* g : gases) {
         datos.push_back(
-            DatoImpreso(ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Moles)));
+            DatoImpreso(ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Cantidad)));
       }
       auto k = [&](const std::vector<double>& x) {
         double q = 1;
@@ -387,10 +451,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
           q *= std::pow(x[i] / (presion ? 1 : v), gases[i]->coef);
         return q;
       };
-      const double kImpreso = NumeroTras(
-          s, presion ? (variante == 3 ? "&+IK&-I_p& = " : "&+IK&-I_P& = ") : "&+IK&-I_C& = ");
+      const double kImpreso = NumeroTras(s, presion ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
       EXPECT_TRUE(Concuerda(kImpreso, k, datos, 3));
-      const double otra = NumeroTras(s, presion ? "&+IK&-I_C& = " : "&+IK&-I_P& = ");
+      const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
         EXPECT_TRUE(
             Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3, 2e-3));
@@ -489,10 +552,14 @@ TEST_F(SoakEga, EquilibriumFromTheConstant) {
         ASSERT_TRUE(x.has_value());
         a = EnExtension(ecuacion, inicial, *x);
       }
-      ComprobarEquilibrio(s, ecuacion, a, conKc ? Forma::MolarF : Forma::Presion, 1, 3e-4);
+      ComprobarEquilibrio(s, ecuacion, a, conKc ? Forma::Concentracion : Forma::Presion, 1, 3e-4);
       if (variante == 3) {
-        EXPECT_EQ(NumeroTras(s, "&+IK&-I_C = "), k);
+        EXPECT_EQ(NumeroTras(s, "&+IK&-I_C& =& "), k);
       }
+      const double t = Temperatura(e);
+      ConstantesReales(p, ecuacion, t);
+      CondicionesReales(ecuacion, inicial, t, conKc);
+      CondicionesReales(ecuacion, a, t, conKc);
       if (unico && (variante == 2 || Contiene(e, "EGA_Grado_disoc"))) {
         const double a0 = inicial[unico->formula];
         const double alfa = (a0 - a[unico->formula]) * 100 / a0;

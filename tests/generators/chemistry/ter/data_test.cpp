@@ -1,7 +1,10 @@
 // The data of ANEU_QUIM_TER as a teacher checks it: equations that
 // balance, sets of Hess equations that agree, Born-Haber cycles with
 // negative lattice energies, and the worked values of the tables.
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <regex>
 #include <string>
 
 #include "core/generator_params.h"
@@ -11,11 +14,13 @@
 #include "generators/chemistry/ter/thermo_data.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
+#include "tests/generators/chemistry/ter/ter_handbook.h"
 
 namespace {
 
 using generator_test::GeneratorTest;
 using namespace ter_test;
+using generator_test::NumeroEn;
 
 class DatosTer : public GeneratorTest {};
 
@@ -45,8 +50,9 @@ TEST_F(DatosTer, ReactionsAreWrittenWithFractionsAndTheirGasMoles) {
 }
 
 // Every reaction balances, its gas moles and its kind agree with what it
-// says, and its elements (and only they) have zero formation enthalpy.
-TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
+// says, its elements (and only they) have zero formation enthalpy, and its
+// substances' data are the handbook's.
+TEST_F(DatosTer, EveryReactionBalancesAndHoldsHandbookData) {
   for (int n = 1; n <= ter::kNumReaccionesTermo; ++n) {
     const ter::ReaccionTermo r = ter::ReaccionTermoNumero(n);
     SCOPED_TRACE(r.ecuacion);
@@ -55,6 +61,7 @@ TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
     EXPECT_EQ(DeltaNGas(terminos), r.deltaNGas);
     EXPECT_LT(r.coef[0], 0);  // slot 1 is a reactant
     size_t t = 0;
+    double desde = -INFINITY, hasta = INFINITY;
     for (int k = 0; k < 4; ++k) {
       if (r.coef[k] == 0) continue;
       ASSERT_LT(t, terminos.size());
@@ -67,8 +74,18 @@ TEST_F(DatosTer, EveryReactionOfTheTableBalances) {
       EXPECT_EQ(r.entalpiaF[k] == 0, estandar) << r.formula[k];
       EXPECT_EQ(r.gibbsF[k] == 0, estandar) << r.formula[k];
       EXPECT_GT(r.entropia[k], 0);
-      EXPECT_NEAR(r.masaMolar[k], MasaMolar(termino.formula), 0.02 * r.masaMolar[k]);
+      EXPECT_NEAR(r.masaMolar[k], MasaMolar(termino.formula), 0.01 * r.masaMolar[k]);
+      const std::string especie = Especie(termino.formula, termino.estado);
+      EXPECT_NEAR(r.entalpiaF[k], EntalpiaFormacionManual(especie), 3) << especie;
+      EXPECT_NEAR(r.gibbsF[k], GibbsFormacionManual(especie), 3) << especie;
+      EXPECT_NEAR(r.entropia[k], EntropiaManual(especie), 2) << especie;
+      desde = std::max(desde, EstadoManual(especie).desde);
+      hasta = std::min(hasta, EstadoManual(especie).hasta);
     }
+    // The temperatures at which its liquids and solids keep their states
+    // (gases set no limit).
+    EXPECT_NEAR(std::max(r.tMinEstado, -1e6), std::max(desde, -1e6), 0.5);
+    EXPECT_NEAR(std::min(r.tMaxEstado, 1e6), std::min(hasta, 1e6), 0.5);
     if (r.tipoReaccion == "COM") {
       EXPECT_NE(r.ecuacion.find("O_2_ _(_g_)  &ars"), std::string::npos);
     }
@@ -90,6 +107,53 @@ TEST_F(DatosTer, EverySetOfHessEquationsIsConsistent) {
       dadas.erase(dadas.begin() + static_cast<long>(u));
       EXPECT_NEAR(EntalpiaHess(dadas, ecuaciones[u].terminos), ecuaciones[u].entalpia, 0.005)
           << "set " << s << ", equation " << u + 1;
+    }
+  }
+}
+
+// The formation enthalpies the module gives its substances: those of the
+// reaction table and those of the fuels of the combustion problems.
+std::map<std::string, double> EntalpiasDelModulo() {
+  std::map<std::string, double> h;
+  for (int n = 1; n <= ter::kNumReaccionesTermo; ++n) {
+    const ter::ReaccionTermo r = ter::ReaccionTermoNumero(n);
+    const auto terminos = LeerEcuacion(r.ecuacion);
+    size_t t = 0;
+    for (int k = 0; k < 4 && t < terminos.size(); ++k) {
+      if (r.coef[k] == 0) continue;
+      h[Especie(terminos[t].formula, terminos[t].estado)] = r.entalpiaF[k];
+      ++t;
+    }
+  }
+  static const std::regex formula(R"(, ([A-Za-z0-9_()]+?)_ _\(_([gls])_\), )");
+  for (int i = 1; i <= ter::kNumCombustibles; ++i) {
+    ter::EscribirCombustion(4, i, 20);
+    std::smatch m;
+    const std::string e = Generador().Enunciado;
+    if (std::regex_search(e, m, formula)) h[Especie(m[1], m[2])] = NumeroEn(Generador().Solucion, 7);
+  }
+  return h;
+}
+
+// An equation of a Hess set whose substances the other types also use has
+// the enthalpy their formation enthalpies give: a sheet never shows one
+// reaction with two enthalpies.
+TEST_F(DatosTer, HessSetsAgreeWithTheModulesFormationEnthalpies) {
+  const auto h = EntalpiasDelModulo();
+  ASSERT_TRUE(h.count("CH3CHO(l)") && h.count("C2H2(g)"));
+  for (int s = 1; s <= ter::kNumConjuntosHess; ++s) {
+    for (const ter::EcuacionHess& e : ter::ConjuntoHessNumero(s).ecuaciones) {
+      if (e.ecuacion == nullptr) continue;
+      double suma = 0;
+      bool todas = true;
+      for (const Termino& t : LeerEcuacion(e.ecuacion)) {
+        const auto it = h.find(Especie(t.formula, t.estado));
+        todas = todas && it != h.end();
+        if (it != h.end()) suma += t.coef * it->second;
+      }
+      if (todas) {
+        EXPECT_NEAR(e.entalpia, suma, 0.005) << "set " << s << ": " << e.ecuacion;
+      }
     }
   }
 }
@@ -125,7 +189,9 @@ TEST_F(DatosTer, SodiumChlorideCycle) {
 }
 
 // Copper(I) iodide forms with heat given out, and the hydride in place of
-// a compound that does not exist is strontium hydride.
+// a compound that does not exist is strontium hydride; beryllium sublimes
+// with 324 kJ/mol, and iron(III) bromide and manganese(II) fluoride have
+// their handbook formation enthalpies.
 TEST_F(DatosTer, MendedCompounds) {
   EXPECT_EQ(ter::CicloCompuesto(5).formula, "CuI_(_s_)");
   EXPECT_EQ(ter::CicloCompuesto(5).entalpiaF, -67.8);
@@ -133,6 +199,22 @@ TEST_F(DatosTer, MendedCompounds) {
   EXPECT_EQ(srh2.formula, "SrH_2_(_s_)");
   EXPECT_EQ(srh2.entalpiaF, -180.3);
   EXPECT_NEAR(srh2.reticular, -180.3 - 164 - 549 - 1064 - 2 * (436.0 / 2 - 72.55), 1e-9);
+  struct Caso {
+    int compuesto;
+    const char* formula;
+    double reticular;
+  };
+  const Caso casos[] = {
+      {64, "BeF_2_(_s_)", -3507.38},   // was -3474.38 with 291 kJ/mol for Be
+      {63, "BeCl_2_(_s_)", -3015.84},  // was -2982.84
+      {29, "FeBr_3_(_s_)", -5322.825},  // ΔHf -268.2, was -286.2
+      {43, "MnF_2_(_s_)", -2763.78},    // ΔHf -803.3, was -795
+  };
+  for (const Caso& c : casos) {
+    const ter::CicloBornHaber ciclo = ter::CicloCompuesto(c.compuesto);
+    EXPECT_EQ(ciclo.formula, c.formula);
+    EXPECT_NEAR(ciclo.reticular, c.reticular, 1e-9) << c.formula;
+  }
 }
 
 TEST_F(DatosTer, EveryCompoundHasANegativeLatticeEnergyAndMatchingSteps) {
@@ -168,11 +250,13 @@ TEST_F(DatosTer, CombustionWorkedValues) {
   };
   const Caso casos[] = {
       {2, 3, 20, "&SP=10:-890&.32& kJ/mol.&LF"},  // methane
-      {6, 3, 20, "&SP=10:&+Ba)&-B  -890&.4& kJ/mol   &+Bb)&-B  -74&.77& kJ/mol.&LF"},
-      {10, 3, 20, "&SP=10:&+Ba)&-B  -890&.32& kJ/mol   &+Bb)&-B  55645& kJ.&LF"},
+      {6, 3, 20, "&SP=10:&+Ba)&-B -890&.4& kJ/mol;    &+Bb)&-B -74&.77& kJ/mol.&LF"},
+      {10, 3, 20, "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 55645& kJ.&LF"},
       {2, 1, 20, "&SP=10:-3267&.63& kJ/mol.&LF"},  // benzene
       {2, 6, 20, "&SP=10:-1300&.33& kJ/mol.&LF"},  // ethyne
       {4, 3, 20, "&SP=10:-74&.85& kJ/mol.&LF"},
+      {2, 13, 20, "&SP=10:-254&.62& kJ/mol.&LF"},   // methanoic acid
+      {2, 14, 20, "&SP=10:-1460&.41& kJ/mol.&LF"},  // methoxymethane, a gas
   };
   for (const Caso& c : casos) {
     ter::EscribirCombustion(c.tipo, c.entrada, c.g);

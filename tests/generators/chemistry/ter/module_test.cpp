@@ -96,7 +96,9 @@ TEST_F(ModuloTer, WorkedExamplesHoldForEverySeed) {
     const char* enunciado;  // contained, or nullptr
   };
   const Ejemplo ejemplos[] = {
-      {3, 0, 0, "&SP=10:-630&.81 kJ.&LF", "      3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)&LF"},
+      // Ethyne's trimerisation, from the formation enthalpies the other
+      // types give ethyne and benzene.
+      {3, 0, 0, "&SP=10:-633&.36 kJ.&LF", "      3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)&LF"},
       {3, 3, 0, "&SP=10:-571&.66 kJ.&LF", nullptr},  // three equations: u = 4 becomes 2
       {3, 7, 0, "&SP=10:-1076&.8 kJ.&LF", nullptr},  // CS2 burns
       {3, 24, 0, "&SP=10:-265&.2 kJ.&LF", nullptr},  // mended set: H2S to sulfur gives out heat

@@ -1,7 +1,8 @@
 // Every form of every type over many seeds: the texts are complete, the
-// markup is sound, every equation balances, and the answers agree, to the
+// markup is sound, every equation balances, the answers agree, to the
 // precision they are printed with, with the chemistry recomputed from the
-// numbers the statement gives.
+// numbers the statement gives, and those numbers and the conditions agree
+// with handbook data.
 #include <cmath>
 #include <map>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "core/language_files.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
+#include "tests/generators/chemistry/ter/ter_handbook.h"
 
 namespace {
 
@@ -19,9 +21,15 @@ using generator_test::NumeroEn;
 using generator_test::NumerosAntesDe;
 using generator_test::NumerosSueltos;
 using generator_test::NumeroTras;
+using generator_test::Reproduce;
 
-constexpr double kRT = 0.008314472 * 298.15;  // kJ/mol
+constexpr double kRT = 0.008314 * 298.15;  // kJ/mol, with R as printed
 constexpr double kCO2 = -393.51, kH2O = -285.83;
+// Handbook tolerances: a formation enthalpy or a reaction enthalpy within a
+// few kJ, an entropy within a few J/K.
+constexpr double kTolEntalpia = 3, kTolEntropia = 3;
+// The hottest temperature of change a school problem may give.
+constexpr double kTemperaturaPractica = 2000;  // °C
 
 // The text between two anchors (from the first `desde` on).
 std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta) {
@@ -91,7 +99,7 @@ const std::map<std::string, std::string>& FormulasPorNombre() {
       {"naphthalene", "C10H8"},
       {"methanol", "CH4O"},
       {"ethanol", "C2H6O"},
-      {"pentanol", "C5H12O"},
+      {"pentan&hy1&hyol", "C5H12O"},
       {"phenol", "C6H6O"},
       {"hydroquinone", "C6H6O2"},
       {"methoxymethane (dimethyl ether)", "C2H6O"},
@@ -131,12 +139,53 @@ void NombreDeFormula(const std::string& nombre, const std::string& formula) {
   EXPECT_EQ(Atomos(it->second), Atomos(formula)) << nombre << " is not " << formula;
 }
 
-// The name between "& g of " and " react" (or " to react").
-std::string Nombrado(const std::string& e, const std::string& antes, const std::string& despues) {
-  std::string nombre = Entre(e, antes, despues);
+// The substance named between "& g of " and " react" (or " to react"),
+// with the molar mass the statement gives it: "ethanol (&+IM&-I = 46 g/mol)".
+struct Nombrada {
+  std::string nombre;
+  double masaMolar;
+};
+Nombrada Nombrado(const std::string& e) {
+  std::string nombre = Entre(e, "& g of ", " react");
   if (nombre.size() > 3 && nombre.compare(nombre.size() - 3, 3, " to") == 0)
     nombre.resize(nombre.size() - 3);
-  return nombre;
+  const size_t m = nombre.find(" (&+IM&-I = ");
+  if (m == std::string::npos) return {nombre, NAN};
+  return {nombre.substr(0, m), NumeroEn(nombre, m + 12)};
+}
+
+// The first reactant as a statement names it: its name and printed molar
+// mass fit its formula (within 1 % of the handbook's molar mass), and the
+// energy of the answer follows from the printed mass and molar mass.
+void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& primero, double dH) {
+  const Nombrada n = Nombrado(e);
+  NombreDeFormula(n.nombre, primero.formula);
+  const double manual = MasaMolar(primero.formula);
+  EXPECT_NEAR(n.masaMolar, manual, 0.01 * manual) << e;
+  const double m = NumerosAntesDe(e, "& g").at(0);
+  const double energia = m / n.masaMolar / std::abs(primero.coef) * std::abs(dH);
+  EXPECT_TRUE(Reproduce(Respuesta(s, 'b'), energia, 4)) << e << s;
+}
+
+// The reaction's standard enthalpy from handbook formation enthalpies.
+double EntalpiaReaccionManual(const std::vector<Termino>& t) {
+  double h = 0;
+  for (const Termino& x : t) h += x.coef * EntalpiaFormacionManual(Especie(x.formula, x.estado));
+  return h;
+}
+
+// Printed "prefix(SPECIES)& =& VALUE" data within `tolerancia` of the handbook.
+void DatosManuales(const std::map<std::string, double>& datos,
+                   double (*manual)(const std::string&), double tolerancia,
+                   const std::string& e) {
+  for (const auto& [especie, valor] : datos) {
+    const size_t p = especie.find("_ _(_");
+    const size_t q = especie.rfind("_)");
+    ASSERT_TRUE(p != std::string::npos && q > p) << especie;
+    const std::string clave =
+        Especie(especie.substr(0, p), rt::Replace(especie.substr(p + 5, q - p - 5), "_", ""));
+    EXPECT_NEAR(valor, manual(clave), tolerancia) << clave << " in " << e;
+  }
 }
 
 void ComprobarTexto(const Problema& p) {
@@ -165,15 +214,17 @@ void PrimerPrincipio(const Problema& p) {
     const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "     &Delta"));
     ASSERT_FALSE(t.empty());
     const double dn = DeltaNGas(t);
-    const bool dadoH = e.find("     &Delta&+IH&-I^ ° = ") != std::string::npos;
-    const double dato = NumeroTras(e, dadoH ? "&Delta&+IH&-I^ ° = " : "&Delta&+IU&-I^ ° = ");
+    const bool dadoH = e.find("     &Delta&+IH&-I° = ") != std::string::npos;
+    const std::string ancla = dadoH ? "&Delta&+IH&-I° = " : "&Delta&+IU&-I° = ";
+    const double dato = NumeroTras(e, ancla);
     const double a = Respuesta(s, 'a');
     EXPECT_NEAR(a, dadoH ? dato - dn * kRT : dato + dn * kRT, 0.0051) << e << s;
+    // The answer is in the unit of the datum, per mole or not.
+    const bool porMol = e.find(" kJ/mol&LF", e.find(ancla)) == e.find(" kJ", e.find(ancla));
+    EXPECT_EQ(s.find(" kJ/mol;") != std::string::npos, porMol) << e << s;
     const double dH = dadoH ? dato : a;
-    NombreDeFormula(Nombrado(e, "& g of ", " react"), t[0].formula);
-    const double m = NumerosAntesDe(e, "& g").at(0);
-    const double energia = m / MasaMolar(t[0].formula) / std::abs(t[0].coef) * std::abs(dH);
-    EXPECT_NEAR(Respuesta(s, 'b'), energia, 0.012 * energia + 0.05) << e << s;
+    EXPECT_NEAR(dH, EntalpiaReaccionManual(t), kTolEntalpia) << e;
+    EnergiaDeMasa(e, s, t[0], dH);
     EXPECT_TRUE(
         ContieneTexto(e, dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada"))
         << e;
@@ -184,7 +235,7 @@ void PrimerPrincipio(const Problema& p) {
   EXPECT_GE(qw[0], 200);
   EXPECT_GE(qw[1], 200);
   if (ContieneTexto(e, "Dadas_Q_W")) {  // both leave the system
-    EXPECT_EQ(NumerosSueltos(s), std::vector<double>{-(qw[0] + qw[1])}) << s;
+    EXPECT_EQ(s, "&SP=10:" + rt::Replace(rt::NumTextTrim(-(qw[0] + qw[1])), ".", "&.") + " kJ.&LF");
     return;
   }
   const bool liberado = ContieneTexto(e, "Reac_2gases_Q_liberado_es");
@@ -206,6 +257,7 @@ void EntalpiaReaccion(const Problema& p) {
     const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
     ASSERT_FALSE(t.empty());
     const auto hf = Datos(e, "&Delta&+IH&-I_f°(");
+    DatosManuales(hf, EntalpiaFormacionManual, kTolEntalpia, e);
     double dH = 0;
     int conDato = 0;
     for (const Termino& x : t) {
@@ -220,19 +272,20 @@ void EntalpiaReaccion(const Problema& p) {
     EXPECT_GE(conDato, 2);
     const double a = Respuesta(s, 'a');
     EXPECT_NEAR(a, dH, 0.0051) << e << s;
-    NombreDeFormula(Nombrado(e, "& g of ", " react"), t[0].formula);
-    const double m = NumerosAntesDe(e, "& g").at(0);
-    const double q = m / MasaMolar(t[0].formula) / std::abs(t[0].coef) * std::abs(a);
-    EXPECT_NEAR(Respuesta(s, 'b'), q, 0.012 * q + 0.05) << e << s;
+    EnergiaDeMasa(e, s, t[0], a);
     return;
   }
-  static const std::regex formula(R"(of ([^,]+), ([A-Za-z0-9_()]+?)_ _\(_[gls]_\), )");
+  static const std::regex formula(R"(of ([^,]+), ([A-Za-z0-9_()]+?)_ _\(_([gls])_\), )");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(e, m, formula)) << e;
-  const std::string nombre = m[1];
-  NombreDeFormula(
-      nombre.substr(nombre.rfind(" of ") == std::string::npos ? 0 : nombre.rfind(" of ") + 4),
-      m[2]);
+  std::string nombre = m[1];
+  nombre = nombre.substr(nombre.rfind(" of ") == std::string::npos ? 0 : nombre.rfind(" of ") + 4);
+  NombreDeFormula(nombre, m[2]);
+  // The fuel in its state at 25 °C, with its handbook formation enthalpy
+  // (printed, or answered from the printed heat).
+  const CombustibleManual* manual = CombustiblePorNombre(nombre);
+  ASSERT_NE(manual, nullptr) << nombre;
+  EXPECT_EQ(m[3].str(), manual->estado) << nombre << " in " << e;
   const auto at = Atomos(m[2]);
   const double c = at.count("C") ? at.at("C") : 0, h = at.count("H") ? at.at("H") : 0,
                o = at.count("O") ? at.at("O") : 0;
@@ -243,13 +296,17 @@ void EntalpiaReaccion(const Problema& p) {
   // The kilogram text and the plain combustion text begin alike: the
   // lettered answers tell them apart.
   const bool letras = s.find("&+Ba)") != std::string::npos;
+  double entalpiaF = NAN;
   if (!letras && ContieneTexto(e, "Hallar_DHCOM_de_DHFOR")) {
-    EXPECT_NEAR(NumeroEn(s, 7), productos - NumerosAntesDe(e, "& kJ/mol").at(0), 0.0051) << e;
+    entalpiaF = NumerosAntesDe(e, "& kJ/mol").at(0);
+    EXPECT_NEAR(NumeroEn(s, 7), productos - entalpiaF, 0.0051) << e;
   } else if (!letras && ContieneTexto(e, "Hallar_DHFOR_de_DHCOM")) {
-    EXPECT_NEAR(NumeroEn(s, 7), productos + NumerosAntesDe(e, "& kJ of").at(0), 0.0051) << e;
+    entalpiaF = NumeroEn(s, 7);
+    EXPECT_NEAR(entalpiaF, productos + NumerosAntesDe(e, "& kJ of").at(0), 0.0051) << e;
   } else if (ContieneTexto(e, "Hallar_DHCOM_Q1kg_de_DHFOR")) {
+    entalpiaF = NumerosAntesDe(e, "& kJ/mol").at(0);
     const double dHc = Respuesta(s, 'a');
-    EXPECT_NEAR(dHc, productos - NumerosAntesDe(e, "& kJ/mol").at(0), 0.0051) << e;
+    EXPECT_NEAR(dHc, productos - entalpiaF, 0.0051) << e;
     EXPECT_NEAR(Respuesta(s, 'b'), -dHc / M * 1000, 0.051) << e << s;
   } else {
     const bool unGramo = ContieneTexto(e, "Hallar_DHFOR_de_1gCOMB");
@@ -259,8 +316,10 @@ void EntalpiaReaccion(const Problema& p) {
     EXPECT_NE(g, M);
     const double dHc = Respuesta(s, 'a');
     EXPECT_NEAR(dHc, -M * q / g, unGramo ? 1e-6 : 0.0051) << e << s;
-    EXPECT_NEAR(Respuesta(s, 'b'), productos - dHc, 0.0051) << e << s;
+    entalpiaF = Respuesta(s, 'b');
+    EXPECT_NEAR(entalpiaF, productos - dHc, 0.0051) << e << s;
   }
+  EXPECT_NEAR(entalpiaF, manual->entalpiaF, kTolEntalpia) << nombre << " in " << e << s;
   if (s.find("&+Ba)") != std::string::npos) {
     EXPECT_EQ(e.find("O& =& 16") != std::string::npos, o > 0) << e;
   }
@@ -278,7 +337,7 @@ void LeyHess(const Problema& p) {
     if (a == std::string::npos) break;
     const size_t tab = e.find("&SP=", a);
     const std::string ecuacion = e.substr(a + inicio.size(), tab - a - inicio.size());
-    dadas.push_back({EcuacionBalanceada(ecuacion), NumeroTras(e, "&Delta&+IH&-I^ ° = ", tab)});
+    dadas.push_back({EcuacionBalanceada(ecuacion), NumeroTras(e, "&Delta&+IH&-I° = ", tab)});
     ++letra;
     i = tab;
   }
@@ -286,7 +345,16 @@ void LeyHess(const Problema& p) {
   const size_t pedida = e.rfind(":&LF      ");
   ASSERT_NE(pedida, std::string::npos);
   const auto objetivo = EcuacionBalanceada(Entre(e.substr(pedida), ":&LF      ", "&LF"));
-  EXPECT_NEAR(NumeroEn(p.solucion, 7), EntalpiaHess(dadas, objetivo), 0.005) << e << p.solucion;
+  const double respuesta = NumeroEn(p.solucion, 7);
+  EXPECT_NEAR(respuesta, EntalpiaHess(dadas, objetivo), 0.005) << e << p.solucion;
+  // Every enthalpy, given or asked, within a few kJ of what handbook
+  // formation enthalpies give.
+  dadas.push_back({objetivo, respuesta});
+  for (const EcuacionDada& d : dadas) {
+    const double manual = EntalpiaReaccionManual(d.terminos);
+    ASSERT_FALSE(std::isnan(manual)) << "a species without handbook data in " << e;
+    EXPECT_NEAR(d.entalpia, manual, kTolEntalpia + 0.001 * std::abs(manual)) << e;
+  }
 }
 
 // ---- Type 4: bond energies ----
@@ -326,6 +394,8 @@ void EnergiasEnlace(const Problema& p) {
   for (std::sregex_iterator i(e.begin(), e.end(), dato), fin; i != fin; ++i) {
     const std::string etiqueta = rt::Replace(rt::Replace((*i)[1].str(), "&=", "="), "&#", "#");
     energia[etiqueta] = std::stod((*i)[2]);
+    // Average bond enthalpies differ among tables by a few per cent.
+    EXPECT_NEAR(energia[etiqueta], EnlaceManual(etiqueta), 10) << etiqueta;
   }
   double dH = 0;
   for (const Termino& x : t) {
@@ -354,6 +424,8 @@ void EnergiaGibbs(const Problema& p) {
   if (conDatos) {
     const auto hf = Datos(e, "&Delta&+IH&-I_f°(");
     const auto so = Datos(e, "&+IS&-I°(");
+    DatosManuales(hf, EntalpiaFormacionManual, kTolEntalpia, e);
+    DatosManuales(so, EntropiaManual, 2, e);
     double h = 0, sum = 0;
     int conDato = 0;
     for (const Termino& x : t) {
@@ -374,7 +446,20 @@ void EnergiaGibbs(const Problema& p) {
   } else {
     dH = NumeroTras(e, "&Delta&+IH&-I° = ");
     dS = NumeroTras(e, "&Delta&+IS&-I° = ");
+    double sManual = 0;
+    for (const Termino& x : t) sManual += x.coef * EntropiaManual(Especie(x.formula, x.estado));
+    EXPECT_NEAR(dH, EntalpiaReaccionManual(t), kTolEntalpia) << e;
+    EXPECT_NEAR(dS, sManual, kTolEntropia) << e;
   }
+  // A temperature of the problem at which every liquid and solid of the
+  // equation keeps its state (handbook melting and boiling points).
+  auto enSuEstado = [&](double celsius) {
+    for (const Termino& x : t) {
+      const Intervalo i = EstadoManual(Especie(x.formula, x.estado));
+      if (celsius < i.desde || celsius > i.hasta) return x.especie + " changes state at ";
+    }
+    return std::string();
+  };
   const char l1 = conDatos ? 'c' : 'a', l2 = conDatos ? 'd' : 'b';
   const double g25 = Respuesta(s, l1);
   EXPECT_NEAR(g25, dH - 298.15 * dS / 1000, 0.0051) << e << s;
@@ -385,22 +470,60 @@ void EnergiaGibbs(const Problema& p) {
     const double tc = tk - 273.15;
     const double tol = tc <= 100 ? 0.0051 : tc <= 1000 ? 0.051 : 0.51;
     EXPECT_NEAR(Respuesta(s, l2), tc, tol) << e << s;
+    EXPECT_LE(tc, kTemperaturaPractica) << e;
+    EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     const std::string veredicto = GetL_QUI(g25 < 0 ? "espontanea" : "no_espontanea", 0);
-    EXPECT_NE(s.find(" (" + veredicto + "),"), std::string::npos) << s;
+    EXPECT_NE(s.find(" (" + veredicto + ");"), std::string::npos) << s;
   } else {
     const std::vector<double> temperaturas = NumerosAntesDe(e, "& °C");
     ASSERT_EQ(temperaturas.size(), 1u) << e;
     const double tc = temperaturas[0];
     EXPECT_TRUE(tc >= 10 && tc <= 900 && std::abs(tc - 25) >= 5) << tc;
+    EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     EXPECT_NEAR(Respuesta(s, l2), dH - (tc + 273.15) * dS / 1000, 0.0051) << e << s;
   }
 }
 
 // ---- Type 6: Born-Haber ----
 
+// One data line of a cycle against the handbook: the step (its language
+// key), the species' symbol ("Na", or "Cl" of Cl_2) and the value.
+void PasoManual(const std::string& clave, const std::string& simbolo, bool deX2, double valor,
+                const std::string& e) {
+  SCOPED_TRACE(clave + " of " + simbolo);
+  if (clave == "E_disoc" || clave == "EAfiniE_1" || deX2) {
+    const NoMetalManual* x = NoMetalPorSimbolo(simbolo);
+    ASSERT_NE(x, nullptr) << e;
+    const double manual = clave == "E_disoc"     ? x->disociacion
+                          : clave == "EAfiniE_1" ? x->afinidad
+                                                 : x->cambioEstado;
+    EXPECT_NEAR(valor, manual, clave == "E_disoc" ? 3 : 1) << e;
+    return;
+  }
+  const MetalManual* m = MetalPorSimbolo(simbolo);
+  ASSERT_NE(m, nullptr) << e;
+  if (clave == "dH_Sublim") {
+    EXPECT_NEAR(valor, m->atomizacion, 0.03 * m->atomizacion) << e;
+  } else if (clave == "dH_Fusion") {
+    ASSERT_GT(m->fusion, 0) << e;
+    EXPECT_NEAR(valor, m->fusion, std::max(1.0, 0.1 * m->fusion)) << e;
+  } else if (clave == "dH_Vapori") {
+    // Tables give it at the boiling point or at 25 °C: they differ by up to
+    // 8 % (zinc: 115.3 and 123.6 kJ/mol).
+    EXPECT_NEAR(valor, m->vaporizacion, 0.08 * m->vaporizacion) << e;
+  } else {
+    const int k = clave.back() - '1';
+    ASSERT_GT(m->ionizacion[k], 0) << e;
+    EXPECT_NEAR(valor, m->ionizacion[k], 0.01 * m->ionizacion[k]) << e;
+  }
+}
+
 void BornHaber(const Problema& p) {
   const std::string& e = p.enunciado;
   auto texto = [](const char* clave) { return "&SP=12:" + GetL_QUI(clave, 0) + " "; };
+  static const char* const kPasos[] = {"dH_Formac",  "E_Reticul",  "dH_Fusion",  "dH_Vapori",
+                                       "dH_Sublim",  "Eionizac_1", "Eionizac_2", "Eionizac_3",
+                                       "E_disoc",    "EAfiniE_1"};
   double metal = 0, x2 = 0, afinidad = 0, dato = NAN;
   int ionizaciones = 0;
   std::string compuesto;
@@ -411,19 +534,27 @@ void BornHaber(const Problema& p) {
     const std::string l = linea.substr(sp);
     const double valor = NumeroTras(l, " = ");
     ASSERT_FALSE(std::isnan(valor)) << l;
-    auto es = [&](const char* clave) { return l.rfind(texto(clave), 0) == 0; };
-    const std::string especie = l.substr(l.find(' ', 7) + 1);
-    if (es("dH_Formac") || es("E_Reticul")) {
-      reticularPedida = es("dH_Formac");
-      compuesto = Entre(l, texto(reticularPedida ? "dH_Formac" : "E_Reticul"), "_(_s_) = ");
+    std::string clave;
+    for (const char* k : kPasos) {
+      if (l.rfind(texto(k), 0) == 0) clave = k;
+    }
+    ASSERT_FALSE(clave.empty()) << l;
+    const std::string especie = l.substr(texto(clave.c_str()).size());
+    const std::string simbolo = especie.substr(0, especie.find('_'));
+    const bool deX2 = especie.compare(simbolo.size(), 3, "_2_") == 0;
+    if (clave == "dH_Formac" || clave == "E_Reticul") {
+      reticularPedida = clave == "dH_Formac";
+      compuesto = especie.substr(0, especie.find("_(_s_) = "));
       dato = valor;
-    } else if (es("E_disoc") || l.find("_2_(_s_) = ") != std::string::npos ||
-               l.find("_2_(_l_) = ") != std::string::npos) {
+      continue;
+    }
+    PasoManual(clave, simbolo, deX2, valor, e);
+    if (clave == "E_disoc" || deX2) {
       x2 += valor;
-    } else if (es("EAfiniE_1")) {
+    } else if (clave == "EAfiniE_1") {
       afinidad = valor;
     } else {
-      ionizaciones += l.find("ionisation") != std::string::npos;
+      ionizaciones += clave.rfind("Eionizac", 0) == 0;
       metal += valor;
     }
   }
@@ -435,10 +566,18 @@ void BornHaber(const Problema& p) {
   const double n = std::max(atomos.begin()->second, std::next(atomos.begin())->second);
   EXPECT_EQ(ionizaciones, n) << e;
   const double pasos = metal + n * (x2 / 2 + afinidad);
-  const double respuesta = NumeroEn(p.solucion, 8);
+  const double respuesta = NumeroEn(p.solucion, 7);
   const double esperado = reticularPedida ? dato - pasos : dato + pasos;
   EXPECT_NEAR(respuesta, esperado, MedioUlp(esperado, 6) + 1e-9) << e << p.solucion;
   EXPECT_LT(reticularPedida ? respuesta : dato, 0);
+  // The formation enthalpy, given or answered, within a few kJ of the
+  // handbook's (two compounds are not in the handbook part here).
+  const std::string formula = rt::Replace(compuesto, "_", "");
+  const double manual = CompuestoManual(formula);
+  if (formula != "MnI2" && formula != "FeF3") {
+    ASSERT_FALSE(std::isnan(manual)) << formula;
+    EXPECT_NEAR(reticularPedida ? dato : respuesta, manual, kTolEntalpia) << e << p.solucion;
+  }
 }
 
 // ---------------------------------------------------------------------------

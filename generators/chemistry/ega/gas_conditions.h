@@ -1,0 +1,55 @@
+#pragma once
+// The physical conditions a gas-equilibrium problem may state: the
+// constant of a reaction at the temperature of the problem, the vapour
+// pressure that keeps each species a gas, and total pressures at which the
+// ideal-gas laws hold.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "generators/chemistry/ega/gas_reactions.h"
+
+namespace ega {
+
+// Kc of the reaction as written at t degrees C: its Kp at T1 carried to t
+// by the van 't Hoff equation with the reaction enthalpy (taken as
+// constant over the range), then back to Kc at t.
+double KcATemperatura(const ReaccionGas& r, double t);
+
+// The vapour pressure (atm) at t degrees C of the liquid or solid that a
+// gas (formula without its state mark) condenses to, by the
+// Clausius-Clapeyron equation from its normal boiling (or sublimation)
+// point; infinite for a gas that does not condense at the temperatures of
+// the problems.
+double PresionVapor(const std::string& formula, double t);
+
+// The largest total pressure (atm) a problem puts in a vessel: the
+// ideal-gas laws stay good to a few per cent below it.
+inline constexpr double kPresionMaxima = 15;
+
+// Whether the gases of `r` at t degrees C, with the amounts `cantidades`
+// (partial pressures in atm when `presiones`, else concentrations in
+// mol/L), stay under kPresionMaxima in total and each below 80 % of the
+// vapour pressure of its condensed form (a gas beside its own solid is
+// exempt: the equilibrium sets its pressure).
+bool CondicionesOrdinarias(const ReaccionGas& r, double t, const std::array<double, 4>& cantidades,
+                           bool presiones);
+
+// A starting mixture brought to ordinary conditions and its equilibrium.
+struct MezclaOrdinaria {
+  double escala = 1;                // the power of ten the drawn amounts were multiplied by
+  std::array<double, 4> inicial{};  // the drawn amounts times escala
+  std::array<double, 4> equilibrio{};
+};
+
+// The equilibrium for the constant k (Kp when `presiones`, else Kc) from
+// the drawn amounts `inicial` scaled by the first of 1, 0.1, 0.01 and
+// 0.001 at which the solver settles and both the starting mixture and the
+// equilibrium meet CondicionesOrdinarias at t degrees C; nothing when no
+// scale does.
+std::optional<MezclaOrdinaria> EquilibrioOrdinario(const ReaccionGas& r, double t, double k,
+                                                   const std::array<double, 4>& inicial,
+                                                   bool presiones);
+
+}  // namespace ega

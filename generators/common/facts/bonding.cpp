@@ -1,0 +1,133 @@
+#include "generators/common/facts/bonding.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generators/common/facts/compounds.h"
+#include "generators/common/facts/elements.h"
+#include "generators/common/facts/formula.h"
+
+namespace comun::quimica {
+namespace {
+
+constexpr TipoEnlace kIonico = TipoEnlace::Ionico;
+constexpr TipoEnlace kRed = TipoEnlace::CovalenteRed;
+constexpr TipoEnlace kMolecular = TipoEnlace::CovalenteMolecular;
+
+struct EnlaceConocido {
+  const char* formula;
+  TipoEnlace tipo;
+};
+
+// Compounds whose bonding the simple rules would not give (Greenwood &
+// Earnshaw, the structures in the chapter of each element; Housecroft &
+// Sharpe, ch. 6): the halides that are molecular solids or liquids, the
+// covalent networks, and the ionic acetylides and silver halides.
+constexpr EnlaceConocido kConocidos[] = {
+    {"Al2Cl6", kMolecular}, {"Al2Br6", kMolecular}, {"Al2I6", kMolecular}, {"Ga2Cl6", kMolecular},
+    {"SnCl4", kMolecular},  {"SnBr4", kMolecular},  {"SnI4", kMolecular},  {"TiCl4", kMolecular},
+    {"TiBr4", kMolecular},  {"HgCl2", kMolecular},  {"HgBr2", kMolecular}, {"Hg2Cl2", kMolecular},
+    {"PbCl4", kMolecular},  {"Mn2O7", kMolecular},  {"OsO4", kMolecular},  {"SiO2", kRed},
+    {"SiC", kRed},          {"Si3N4", kRed},        {"BN", kRed},          {"BP", kRed},
+    {"BAs", kRed},          {"B2O3", kRed},         {"GeO2", kRed},        {"SiS2", kRed},
+    {"SiSe2", kRed},        {"SiTe2", kRed},        {"B4C", kRed},         {"P3N5", kRed},
+    {"Ge3N4", kRed},        {"ZnS", kRed},          {"ZnSe", kRed},        {"CdS", kRed},
+    {"GaN", kRed},          {"GaP", kRed},          {"GaAs", kRed},        {"InP", kRed},
+    {"InAs", kRed},         {"InSb", kRed},         {"AgF", kIonico},      {"AgCl", kIonico},
+    {"AgBr", kIonico},      {"Li2C2", kIonico},     {"Na2C2", kIonico},    {"K2C2", kIonico},
+    {"MgC2", kIonico},      {"CaC2", kIonico},      {"SrC2", kIonico},     {"BaC2", kIonico},
+};
+
+const EnlaceConocido* Conocido(const Composicion& atomos) {
+  static const std::vector<Composicion> composiciones =
+      ComposicionesDe(kConocidos, [](const EnlaceConocido& c) { return c.formula; });
+  const int i = BuscarComposicion(composiciones, atomos);
+  return i < 0 ? nullptr : &kConocidos[i];
+}
+
+TipoEnlace Elemental(const Elemento& e) {
+  switch (e.clase) {
+    case ClaseElemento::Metal:
+      return TipoEnlace::Metalico;
+    case ClaseElemento::Metaloide:
+      return kRed;
+    case ClaseElemento::GasNoble:
+      return TipoEnlace::Desconocido;
+    case ClaseElemento::NoMetal:
+      break;
+  }
+  return std::string_view(e.simbolo) == "C" ? kRed : kMolecular;
+}
+
+bool SalinoConGrupo16o17(const Elemento& m) {
+  return m.grupo == 1 || (m.grupo == 2 && std::string_view(m.simbolo) != "Be");
+}
+
+TipoEnlace Binario(const Elemento& m, const Elemento& x) {
+  if (m.electronegatividad <= 0 || x.electronegatividad <= 0) return TipoEnlace::Desconocido;
+  const double diferencia = x.electronegatividad - m.electronegatividad;
+  if (diferencia >= 1.7) return kIonico;
+  const bool hidrogeno = std::string_view(x.simbolo) == "H";
+  if (SalinoConGrupo16o17(m) && (x.grupo == 16 || x.grupo == 17 || hidrogeno)) return kIonico;
+  if (m.grupo == 1 || m.grupo == 2 || m.grupo == 13) return x.grupo == 17 ? kMolecular : kRed;
+  return TipoEnlace::Desconocido;
+}
+
+}  // namespace
+
+TipoEnlace EnlaceCompuesto(std::string_view texto) {
+  const std::optional<Formula> f = LeerFormula(texto);
+  if (!f || f->carga != 0) return TipoEnlace::Desconocido;
+  if (f->atomos.size() == 1) return Elemental(*BuscarElemento(f->atomos.begin()->first));
+  if (const EnlaceConocido* c = Conocido(f->atomos)) return c->tipo;
+  std::vector<const Elemento*> metales, otros;
+  for (const auto& [simbolo, n] : f->atomos) {
+    const Elemento* e = BuscarElemento(simbolo);
+    (e->clase == ClaseElemento::Metal ? metales : otros).push_back(e);
+  }
+  if (otros.empty()) return TipoEnlace::Metalico;
+  bool lecturaIonica = false, acido = false;
+  for (const LecturaIonica& l : LecturasIonicas(*f)) {
+    lecturaIonica |= l.cation != "H";
+    acido |= l.cation == "H";
+  }
+  // An acid is molecular, whatever its central atom (HMnO4, H2CrO4).
+  if (metales.empty() || (acido && !lecturaIonica)) return lecturaIonica ? kIonico : kMolecular;
+  if (metales.size() == 1 && otros.size() == 1) {
+    // The compound of a metal with a non-metal; an oxide, halide or the
+    // like written with two metals (an alloy) is left open.
+    const TipoEnlace t = Binario(*metales[0], *otros[0]);
+    if (t != TipoEnlace::Desconocido) return t;
+  }
+  return lecturaIonica && f->atomos.size() > 2 ? kIonico : TipoEnlace::Desconocido;
+}
+
+bool SeCuentaEnUnidadesFormula(std::string_view formula) {
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f) return false;
+  const TipoEnlace t = EnlaceCompuesto(formula);
+  if (t == TipoEnlace::CovalenteMolecular) return false;
+  if (t != TipoEnlace::Desconocido) return true;
+  for (const auto& [simbolo, n] : f->atomos)
+    if (EsMetal(simbolo)) return true;
+  return false;
+}
+
+const char* TextoEnlace(TipoEnlace tipo) {
+  switch (tipo) {
+    case TipoEnlace::Ionico:
+      return "ionic";
+    case TipoEnlace::CovalenteRed:
+      return "covalent network";
+    case TipoEnlace::CovalenteMolecular:
+      return "covalent molecular";
+    case TipoEnlace::Metalico:
+      return "metallic";
+    case TipoEnlace::Desconocido:
+      break;
+  }
+  return "unknown";
+}
+
+}  // namespace comun::quimica

@@ -1,0 +1,319 @@
+#include "generators/common/facts/water.h"
+
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "generators/common/facts/compounds.h"
+
+namespace comun::quimica {
+namespace {
+
+constexpr Solubilidad kS = Solubilidad::Soluble;
+constexpr Solubilidad kP = Solubilidad::PocoSoluble;
+constexpr Solubilidad kI = Solubilidad::Insoluble;
+constexpr Solubilidad kX = Solubilidad::SeDescompone;
+
+bool En(std::string_view x, std::initializer_list<std::string_view> lista) {
+  for (std::string_view y : lista)
+    if (x == y) return true;
+  return false;
+}
+
+struct Cation {
+  std::string_view m;
+  int s;
+  bool Es(std::string_view simbolo, int estado = 0) const {
+    return m == simbolo && (estado == 0 || s == estado);
+  }
+  bool Alcalino() const { return En(m, {"Li", "Na", "K", "Rb", "Cs", "Fr", "NH4"}); }
+  bool AlcalinoTerreo() const { return En(m, {"Mg", "Ca", "Sr", "Ba", "Ra"}); }
+};
+
+// The metal states whose compounds behave in water in their own way
+// (Greenwood & Earnshaw, the chapter of each metal; CRC Handbook, 97th
+// ed., "Physical constants of inorganic compounds", solubility column).
+std::optional<EnAgua> PorCation(const Cation& c, std::string_view f) {
+  auto es = [&](std::initializer_list<std::string_view> l) { return En(f, l); };
+  if (c.Es("Cu", 1))
+    return es({"SO4", "H"}) ? EnAgua{kX, "copper(I) disproportionates in water"} : EnAgua{kI, ""};
+  if (c.Es("Au", 1))
+    return es({"Cl", "Br"}) ? EnAgua{kX, "gold(I) disproportionates in water"} : EnAgua{kI, ""};
+  if (c.Es("Au", 3))
+    return es({"Cl", "Br"}) ? EnAgua{kS, ""}
+                            : (f == "F" ? EnAgua{kX, "AuF3 hydrolyses"} : EnAgua{kI, ""});
+  if (c.Es("In", 1) || c.Es("Ti", 2)) return EnAgua{kX, "reduces water or disproportionates"};
+  if (c.Es("Ti", 4) || c.Es("V", 4) || c.Es("V", 5) || c.Es("Cr", 4) || c.Es("Mn", 4) ||
+      c.Es("Pb", 4) || c.Es("Tl", 3) || c.Es("Bi", 5)) {
+    if (f == "O") return EnAgua{kI, ""};
+    return EnAgua{kX, "hydrolyses in water"};
+  }
+  if (c.Es("Co", 3) || c.Es("Mn", 3)) {
+    if (es({"O", "OH", "PO4"})) return EnAgua{kI, ""};
+    return EnAgua{kX,
+                  c.Es("Co") ? "cobalt(III) oxidises water" : "manganese(III) disproportionates"};
+  }
+  if (c.Es("Mn", 7)) return EnAgua{kX, "Mn2O7 reacts with water (explosively)"};
+  if (c.Es("Cr", 6)) return EnAgua{kS, "CrO3 dissolves as chromic acid"};
+  if (c.Es("Sn", 4)) {
+    if (es({"O", "S", "Se", "OH"})) return EnAgua{kI, ""};
+    return f == "NO3" ? EnAgua{kX, "tin(IV) nitrate reacts with water"} : EnAgua{kS, ""};
+  }
+  if (c.Es("Pt", 2)) return EnAgua{kI, ""};
+  if (c.Es("Pt", 4))
+    return f == "Cl" ? EnAgua{kS, ""}
+                     : (f == "F" ? EnAgua{kX, "PtF4 hydrolyses"} : EnAgua{f == "Br" ? kP : kI, ""});
+  if (c.Es("Pd", 2))
+    return es({"SO4", "NO3", "CH3COO"})
+               ? EnAgua{kS, ""}
+               : (f == "F" ? EnAgua{kX, "PdF2 hydrolyses"} : EnAgua{kI, ""});
+  if (c.Es("Bi", 3))
+    return es({"Cl", "Br", "NO3", "SO4"}) ? EnAgua{kX, "hydrolyses to the bismuthyl salt"}
+                                          : EnAgua{kI, ""};
+  if (c.Es("Hg", 1)) {
+    if (f == "F") return EnAgua{kX, "Hg2F2 hydrolyses"};
+    if (es({"NO3", "ClO4", "ClO3", "NO2"})) return EnAgua{kS, ""};
+    if (es({"SO4", "BrO3", "CH3COO"})) return EnAgua{kP, ""};
+    return EnAgua{kI, ""};
+  }
+  return std::nullopt;
+}
+
+// The solubility rules by anion for the ordinary cations.
+EnAgua PorAnion(const Cation& c, const Anion& a) {
+  const std::string_view f = a.formula;
+  auto es = [&](std::initializer_list<std::string_view> l) { return En(f, l); };
+  const bool alcalino = c.Alcalino(), terreo = c.AlcalinoTerreo();
+  if (f == "H") return {kX, "ionic hydrides react with water to give hydrogen"};
+  if (es({"N", "P", "As", "Sb", "C", "Si", "C2"}))
+    return alcalino || terreo || c.Es("Be") || c.Es("Al")
+               ? EnAgua{kX, "reacts with water to give the hydride of the non-metal"}
+               : EnAgua{kI, ""};
+  if (f == "O2") return {kX, "peroxides and superoxides react with water"};
+  if (f == "O")
+    return alcalino || En(c.m, {"Ca", "Sr", "Ba", "Ra"}) || c.Es("Tl", 1)
+               ? EnAgua{kX, "reacts with water to give the hydroxide"}
+               : EnAgua{kI, ""};
+  if (f == "OH") {
+    if (alcalino || En(c.m, {"Ba", "Ra"}) || c.Es("Tl", 1)) return {kS, ""};
+    return {En(c.m, {"Ca", "Sr"}) ? kP : kI, ""};
+  }
+  if (es({"S", "Se", "Te"})) {
+    if (alcalino)
+      return f == "S" ? EnAgua{kS, ""}
+                      : EnAgua{kX, "hydrolyses, and air oxidises it to the element"};
+    if (terreo || c.Es("Be") || En(c.m, {"Al", "Cr", "Ga", "Sc"}))
+      return {kX, "hydrolyses: the hydroxide and the hydrogen chalcogenide form"};
+    return {kI, ""};
+  }
+  if (es({"HS", "HSe", "HTe"})) return {kS, ""};
+  if (f == "S2") return {alcalino || c.Es("Ba") ? kS : kI, ""};
+  if (f == "F") {
+    if (En(c.m, {"Mg", "Ca", "Sr", "Cr", "Sc"}) || c.Es("Pb", 2)) return {kI, ""};
+    if (En(c.m, {"Li", "Ba", "Al", "Zn", "Cu", "Co", "Mn", "Fe"})) return {kP, ""};
+    return {kS, ""};
+  }
+  if (es({"Cl", "Br", "I"})) {
+    if (c.Es("Ag")) return {kI, ""};
+    if (c.Es("Tl", 1) || c.Es("Pb", 2))
+      return {f == "I" || (c.Es("Tl") && f == "Br") ? kI : kP, ""};
+    if (c.Es("Hg", 2)) return {f == "I" ? kI : (f == "Br" ? kP : kS), ""};
+    return {kS, ""};
+  }
+  if (f == "SO4") {
+    if (En(c.m, {"Ba", "Sr", "Ra"}) || c.Es("Pb", 2)) return {kI, ""};
+    if (En(c.m, {"Ca", "Ag"})) return {kP, ""};
+    if (c.Es("Hg", 2)) return {kX, "hydrolyses to a basic sulfate"};
+    return {kS, ""};
+  }
+  if (f == "SeO4") {
+    if (En(c.m, {"Ba", "Sr", "Pb"})) return {kI, ""};
+    return {c.Es("Ag") ? kP : kS, ""};
+  }
+  if (f == "S2O7") return {kX, "hydrolyses to the hydrogensulfate"};
+  if (f == "ClO4") return {En(c.m, {"K", "Rb", "Cs"}) ? kP : kS, ""};
+  if (es({"CH3COO", "NO2"}) || (f == "MnO4" && a.carga == 1) || f == "Cr2O7")
+    return {c.Es("Ag") ? kP : kS, ""};
+  if (f == "MnO4") return {c.Es("Ba") ? kI : kS, ""};
+  if (f == "FeO4") return {c.Es("Ba") ? kI : kX, "ferrate(VI) oxidises water"};
+  if (f == "BrO3") return {En(c.m, {"Ag", "Ba", "Pb", "Hg"}) ? kP : kS, ""};
+  if (f == "IO3") {
+    if (alcalino || c.Es("Mg")) return {kS, ""};
+    return {En(c.m, {"Ba", "Ag", "Pb", "Hg"}) ? kI : kP, ""};
+  }
+  if (f == "IO4") return {En(c.m, {"K", "Rb", "Cs"}) || !alcalino ? kP : kS, ""};
+  if (f == "SCN") {
+    if (En(c.m, {"Ag", "Hg"})) return {kI, ""};
+    return {c.Es("Pb") ? kP : kS, ""};
+  }
+  if (f == "CN") {
+    if (alcalino || terreo || c.Es("Hg", 2)) return {kS, ""};
+    return {c.Es("Cd") ? kP : kI, ""};
+  }
+  if (es({"NO3",   "ClO3",  "ClO2",   "ClO",   "BrO",    "BrO2",  "BrO4",
+          "HCO3",  "HSO3",  "HSO4",   "H2PO4", "H2PO3",  "H2PO2", "HCOO",
+          "HSeO3", "HSeO4", "H2AsO4", "HC2O4", "H3P2O7", "S2O8"}))
+    return {kS, ""};
+  if (es({"HPO4", "HAsO4", "HP2O7", "H2P2O7", "H2P2O5", "HPO3"})) return {alcalino ? kS : kI, ""};
+  if (f == "CrO4") {
+    if (alcalino || c.Es("Mg")) return {kS, ""};
+    return {En(c.m, {"Ca", "Sr"}) ? kP : kI, ""};
+  }
+  if (f == "SO3") return {alcalino ? kS : (c.Es("Mg") ? kP : kI), ""};
+  if (f == "S2O3") {
+    if (alcalino || En(c.m, {"Mg", "Ca", "Sr"})) return {kS, ""};
+    if (c.Es("Ag")) return {kX, "silver thiosulfate decomposes to Ag2S"};
+    return {c.Es("Ba") ? kP : kI, ""};
+  }
+  // Carbonates, phosphates, borates, silicates, arsenates, oxalates and
+  // the rest: only the alkali metals' and ammonium's dissolve.
+  if (alcalino) {
+    if (c.Es("Li") && f == "CO3") return {kP, ""};
+    if (c.Es("Li") && f == "PO4") return {kI, ""};
+    if (es({"SbO3", "SbO4"})) return {kP, ""};
+    return {kS, ""};
+  }
+  if (f == "BO2" && c.Es("Ba")) return {kP, ""};
+  return {kI, ""};
+}
+
+EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
+  const Veredicto v = ConsultarCompuesto(metal, estado, a);
+  if (v.existencia != Existencia::Existe && v.existencia != Existencia::EnDisolucion)
+    return {Solubilidad::Desconocida,
+            std::string("the compound ") + TextoExistencia(v.existencia) + ": " + v.motivo};
+  if (metal == "H") return {kS, ""};
+  const Cation c{metal, estado};
+  if (std::optional<EnAgua> r = PorCation(c, a.formula)) return *r;
+  return PorAnion(c, a);
+}
+
+// The reading of a formula whose compound exists, if any.
+std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f) return std::nullopt;
+  const Existencia compuesto = ConsultarFormula(formula).existencia;
+  if (compuesto != Existencia::Existe && compuesto != Existencia::EnDisolucion) return std::nullopt;
+  for (const LecturaIonica& l : LecturasIonicas(*f)) {
+    const Existencia e = ConsultarCompuesto(l.cation, l.estado, *l.anion).existencia;
+    if (e == Existencia::Existe || e == Existencia::EnDisolucion) return l;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+EnAgua ComportamientoEnAgua(std::string_view metal, int estado, std::string_view anion,
+                            int cargaAnion) {
+  const Anion* a = BuscarAnion(anion, cargaAnion);
+  if (!a) return {Solubilidad::Desconocida, "anion not in the tables"};
+  return Juzgar(metal, estado, *a);
+}
+
+EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
+  const std::optional<LecturaIonica> l = LecturaQueExiste(formula);
+  if (!l) return {Solubilidad::Desconocida, "no ionic compound of the tables reads so"};
+  return Juzgar(l->cation, l->estado, *l->anion);
+}
+
+const char* TextoSolubilidad(Solubilidad s) {
+  switch (s) {
+    case Solubilidad::Soluble:
+      return "soluble";
+    case Solubilidad::PocoSoluble:
+      return "slightly soluble";
+    case Solubilidad::Insoluble:
+      return "insoluble";
+    case Solubilidad::SeDescompone:
+      return "decomposes";
+    case Solubilidad::Desconocida:
+      break;
+  }
+  return "unknown";
+}
+
+namespace {
+
+bool AnionFuerte(std::string_view f) {
+  return En(f, {"Cl", "Br", "I", "NO3", "ClO4", "ClO3", "SO4", "BrO3", "BrO4", "SeO4", "HSO4"});
+}
+
+bool AnionDebil(std::string_view f) {
+  return En(f, {"F", "CN", "CH3COO", "HCOO", "NO2", "ClO", "ClO2", "BrO", "PO4", "HPO4", "BO2",
+                "BO3", "SiO3", "AsO4", "C2O4"});
+}
+
+// Sulfides that no dilute non-oxidising acid dissolves (their solubility
+// products lie far below that of ZnS or FeS).
+bool SulfuroInatacable(std::string_view m) {
+  return En(m, {"Cu", "Ag", "Hg", "Pb", "Cd", "Sn", "Bi", "Au", "Pt", "Pd"});
+}
+
+struct Reactivo {
+  LecturaIonica l;
+  Solubilidad s;
+  std::string texto;
+};
+
+// The driving force of an acid HX on BY, if its ions give one.
+std::optional<DobleDesplazamiento> AcidoSobre(const Reactivo& acido, const Reactivo& otro) {
+  const std::string_view y = otro.l.anion->formula, x = acido.l.anion->formula;
+  if (En(y, {"OH", "O"})) return DobleDesplazamiento{FuerzaImpulsora::Agua, "neutralisation"};
+  if (En(y, {"CO3", "HCO3"})) return DobleDesplazamiento{FuerzaImpulsora::Gas, "CO2 leaves"};
+  if (En(y, {"SO3", "HSO3"})) return DobleDesplazamiento{FuerzaImpulsora::Gas, "SO2 leaves"};
+  if (En(y, {"S", "HS"})) {
+    if (otro.s == kI && SulfuroInatacable(otro.l.cation))
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna,
+                                 otro.texto + " does not dissolve in dilute acid"};
+    return DobleDesplazamiento{FuerzaImpulsora::Gas, "H2S leaves"};
+  }
+  if (AnionDebil(y) && AnionFuerte(x))
+    return DobleDesplazamiento{FuerzaImpulsora::ElectrolitoDebil, "a weak acid forms"};
+  return std::nullopt;
+}
+
+}  // namespace
+
+DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
+  const std::optional<LecturaIonica> la = LecturaQueExiste(ax), lb = LecturaQueExiste(by);
+  if (!la || !lb) return {FuerzaImpulsora::Ninguna, "a reactant is not a compound that exists"};
+  const Reactivo a{*la, Juzgar(la->cation, la->estado, *la->anion).solubilidad, std::string(ax)};
+  const Reactivo b{*lb, Juzgar(lb->cation, lb->estado, *lb->anion).solubilidad, std::string(by)};
+  if (a.l.cation == b.l.cation || a.l.anion == b.l.anion)
+    return {FuerzaImpulsora::Ninguna, "the reactants share an ion"};
+  // The products AY and BX; an acid's "salt" of a gas-forming anion is the
+  // gas and water, so it need not exist as a compound.
+  const EnAgua ay = Juzgar(a.l.cation, a.l.estado, *b.l.anion);
+  const EnAgua bx = Juzgar(b.l.cation, b.l.estado, *a.l.anion);
+  const bool acidoA = a.l.cation == "H", acidoB = b.l.cation == "H";
+  if (acidoA != acidoB) {
+    const Reactivo& acido = acidoA ? a : b;
+    const Reactivo& otro = acidoA ? b : a;
+    const EnAgua& sal = acidoA ? bx : ay;
+    if (std::optional<DobleDesplazamiento> r = AcidoSobre(acido, otro)) {
+      if (r->fuerza != FuerzaImpulsora::Ninguna && sal.solubilidad == Solubilidad::Desconocida)
+        return {FuerzaImpulsora::Ninguna, "the salt formed does not exist: " + sal.motivo};
+      return *r;
+    }
+  }
+  const bool amonio = (a.l.cation == "NH4" && b.l.anion->formula == std::string_view("OH")) ||
+                      (b.l.cation == "NH4" && a.l.anion->formula == std::string_view("OH"));
+  if (amonio) return {FuerzaImpulsora::Gas, "NH3 leaves"};
+  for (const Reactivo* r : {&a, &b}) {
+    if (r->s == kI || r->s == kX || r->s == Solubilidad::Desconocida)
+      return {FuerzaImpulsora::Ninguna,
+              r->texto + " is " + TextoSolubilidad(r->s) + " in water: nothing attacks it"};
+  }
+  for (const EnAgua* p : {&ay, &bx}) {
+    if (p->solubilidad == kX || p->solubilidad == Solubilidad::Desconocida)
+      return {FuerzaImpulsora::Ninguna, "a product cannot form in water: " + p->motivo};
+  }
+  const bool disueltos = a.s == kS && b.s == kS;
+  for (const EnAgua* p : {&ay, &bx}) {
+    if (p->solubilidad == kI || (p->solubilidad == kP && disueltos))
+      return {FuerzaImpulsora::Precipitado, "a product precipitates"};
+  }
+  return {FuerzaImpulsora::Ninguna, "no precipitate, gas or water forms"};
+}
+
+}  // namespace comun::quimica

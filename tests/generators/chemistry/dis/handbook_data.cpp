@@ -1,0 +1,269 @@
+#include "tests/generators/chemistry/dis/handbook_data.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <utility>
+
+namespace dis_test {
+
+// CRC Handbook of Chemistry and Physics, "Concentrative properties of
+// aqueous solutions", 20 °C; hydrobromic, perchloric and phosphoric acid
+// from Lange's Handbook of Chemistry; sucrose from the ICUMSA (Brix)
+// tables. Pure water: 0.9982 g/mL.
+const std::vector<Disolucion>& Disoluciones() {
+  static const std::vector<Disolucion> tabla = {
+      {"sodium chloride",
+       {{0, 0.9982},
+        {1, 1.0053},
+        {2, 1.0125},
+        {4, 1.0268},
+        {6, 1.0413},
+        {8, 1.0559},
+        {10, 1.0707},
+        {12, 1.0857},
+        {14, 1.1008},
+        {16, 1.1162},
+        {18, 1.1319},
+        {20, 1.1478},
+        {22, 1.1640},
+        {24, 1.1804},
+        {26, 1.1972}},
+       26.4},
+      {"sugar",
+       {{0, 0.9982},
+        {1, 1.0021},
+        {2, 1.0060},
+        {4, 1.0139},
+        {5, 1.0178},
+        {10, 1.0381},
+        {15, 1.0591},
+        {20, 1.0810},
+        {25, 1.1040}},
+       67},
+      {"glucose",
+       {{0, 0.9982},
+        {1, 1.0020},
+        {2, 1.0058},
+        {4, 1.0135},
+        {10, 1.0375},
+        {20, 1.0797},
+        {24, 1.0975}},
+       47},
+      {"ammonia",
+       {{0, 0.9982},
+        {1, 0.9939},
+        {2, 0.9895},
+        {4, 0.9811},
+        {8, 0.9651},
+        {10, 0.9575},
+        {12, 0.9501},
+        {16, 0.9362},
+        {20, 0.9229},
+        {24, 0.9101},
+        {28, 0.8980},
+        {30, 0.8920}},
+       34},
+      {"nitric acid",
+       {{0, 0.9982},
+        {1, 1.0036},
+        {2, 1.0091},
+        {4, 1.0201},
+        {6, 1.0312},
+        {8, 1.0427},
+        {10, 1.0543},
+        {12, 1.0661},
+        {16, 1.0903},
+        {20, 1.1150},
+        {24, 1.1404},
+        {30, 1.1800},
+        {40, 1.2463},
+        {50, 1.3100}},
+       100},
+      {"hydrochloric acid",
+       {{0, 0.9982},
+        {1, 1.0032},
+        {2, 1.0082},
+        {4, 1.0181},
+        {6, 1.0279},
+        {8, 1.0376},
+        {10, 1.0474},
+        {14, 1.0675},
+        {20, 1.0980},
+        {24, 1.1187},
+        {30, 1.1493},
+        {34, 1.1691},
+        {36, 1.1789},
+        {38, 1.1885},
+        {40, 1.1980}},
+       42},
+      {"sulfuric acid",
+       {{0, 0.9982},
+        {1, 1.0051},
+        {2, 1.0118},
+        {4, 1.0250},
+        {5, 1.0317},
+        {10, 1.0661},
+        {15, 1.1020},
+        {20, 1.1394},
+        {25, 1.1783},
+        {30, 1.2185},
+        {35, 1.2599},
+        {40, 1.3028},
+        {45, 1.3476},
+        {50, 1.3951}},
+       100},
+      {"sodium hydroxide",
+       {{0, 0.9982},
+        {1, 1.0095},
+        {2, 1.0207},
+        {4, 1.0428},
+        {8, 1.0869},
+        {10, 1.1089},
+        {12, 1.1309},
+        {16, 1.1751},
+        {20, 1.2191},
+        {24, 1.2629},
+        {28, 1.3064},
+        {32, 1.3490},
+        {40, 1.4300},
+        {50, 1.5253}},
+       100},
+      {"potassium hydroxide",
+       {{0, 0.9982},
+        {1, 1.0072},
+        {2, 1.0163},
+        {4, 1.0345},
+        {8, 1.0715},
+        {10, 1.0904},
+        {12, 1.1095},
+        {16, 1.1484},
+        {20, 1.1884},
+        {24, 1.2296},
+        {28, 1.2719},
+        {45, 1.4560},
+        {50, 1.5150}},
+       100},
+      {"ethanoic acid (acetic acid)",
+       {{0, 0.9982},
+        {1, 0.9996},
+        {2, 1.0012},
+        {4, 1.0040},
+        {6, 1.0069},
+        {8, 1.0097},
+        {10, 1.0125},
+        {12, 1.0154},
+        {14, 1.0182},
+        {16, 1.0209},
+        {18, 1.0236},
+        {20, 1.0263},
+        {24, 1.0313},
+        {28, 1.0361},
+        {32, 1.0406},
+        {36, 1.0447},
+        {40, 1.0488},
+        {50, 1.0575}},
+       100},
+      {"phosphoric acid",
+       {{0, 0.9982}, {10, 1.0532}, {20, 1.1134}, {30, 1.1805}, {40, 1.2540}, {50, 1.3350}},
+       100},
+      {"hydrogen bromide",
+       {{0, 0.9982}, {10, 1.0723}, {20, 1.1579}, {30, 1.2580}, {40, 1.3772}, {50, 1.5173}},
+       66},
+      {"perchloric acid",
+       {{0, 0.9982}, {10, 1.0597}, {20, 1.1279}, {30, 1.2067}, {40, 1.2991}, {50, 1.4103}},
+       72.5},
+  };
+  return tabla;
+}
+
+const Disolucion* DisolucionEn(const std::string& texto) {
+  const Disolucion* hallada = nullptr;
+  for (const Disolucion& d : Disoluciones())
+    if (texto.find(d.nombre) != std::string::npos &&
+        (!hallada || std::string(d.nombre).size() > std::string(hallada->nombre).size()))
+      hallada = &d;
+  return hallada;
+}
+
+double DensidadManual(const Disolucion& d, double w) {
+  const auto& p = d.densidades;
+  for (size_t i = 1; i < p.size(); ++i)
+    if (w >= p[i - 1].porcentaje && w <= p[i].porcentaje)
+      return p[i - 1].densidad + (w - p[i - 1].porcentaje) /
+                                     (p[i].porcentaje - p[i - 1].porcentaje) *
+                                     (p[i].densidad - p[i - 1].densidad);
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+namespace {
+
+// (°C, atm) along the liquid-vapour curve up to the critical point: Perry's
+// Chemical Engineers' Handbook (temperatures at 1, 2, 5 ... atm) and the
+// CRC Handbook (critical constants; carbon dioxide from its triple point).
+const std::map<std::string, std::vector<std::pair<double, double>>>& CurvasVapor() {
+  static const std::map<std::string, std::vector<std::pair<double, double>>> curvas = {
+      {"SO_2",
+       {{-10.0, 1},
+        {6.3, 2},
+        {32.1, 5},
+        {55.5, 10},
+        {83.8, 20},
+        {104.4, 30},
+        {120.6, 40},
+        {145.7, 60},
+        {157.5, 77.8}}},
+      {"Cl_2",
+       {{-33.8, 1},
+        {-16.9, 2},
+        {10.3, 5},
+        {35.6, 10},
+        {65.0, 20},
+        {84.8, 30},
+        {101.6, 40},
+        {127.1, 60},
+        {143.8, 78.7}}},
+      {"CO_2",
+       {{-56.6, 5.11},
+        {-40, 9.92},
+        {-20, 19.4},
+        {0, 34.4},
+        {10, 44.4},
+        {20, 56.5},
+        {30, 71.2},
+        {31.0, 72.8}}},
+      {"SO_3", {{44.8, 1}, {217.8, 81}}},
+  };
+  return curvas;
+}
+
+}  // namespace
+
+double PresionVaporManual(const std::string& formula, double celsius) {
+  const auto it = CurvasVapor().find(formula);
+  const double infinito = std::numeric_limits<double>::infinity();
+  if (it == CurvasVapor().end() || celsius >= it->second.back().first) return infinito;
+  const auto& c = it->second;
+  size_t i = 1;
+  while (i + 1 < c.size() && celsius > c[i].first) ++i;
+  const double x0 = 1 / (c[i - 1].first + 273.15), x1 = 1 / (c[i].first + 273.15);
+  const double x = 1 / (celsius + 273.15);
+  const double y0 = std::log(c[i - 1].second), y1 = std::log(c[i].second);
+  return std::exp(y0 + (x - x0) / (x1 - x0) * (y1 - y0));
+}
+
+bool ReaccionanManual(const std::string& a, const std::string& b) {
+  // Fluorine with hydrogen, nitrogen monoxide, methane and sulfur dioxide
+  // (and, warmed, with chlorine and sulfur trioxide); chlorine with hydrogen
+  // and methane (in light), with nitrogen monoxide (NOCl) and sulfur dioxide
+  // (SO2Cl2); nitrogen monoxide with oxygen (NO2).
+  static const std::vector<std::pair<std::string, std::string>> pares = {
+      {"F_2", "H_2"},  {"F_2", "NO"},    {"F_2", "CH_4"}, {"F_2", "Cl_2"},
+      {"F_2", "SO_2"}, {"F_2", "SO_3"},  {"Cl_2", "H_2"}, {"Cl_2", "CH_4"},
+      {"Cl_2", "NO"},  {"Cl_2", "SO_2"}, {"NO", "O_2"}};
+  for (const auto& [x, y] : pares)
+    if ((a == x && b == y) || (a == y && b == x)) return true;
+  return false;
+}
+
+}  // namespace dis_test

@@ -1,0 +1,138 @@
+// Redox facts checked against handbook data written here: standard
+// reduction potentials from the CRC Handbook of Chemistry and Physics,
+// 97th ed. (2016), "Electrochemical series" (Bard, Parsons & Jordan's
+// values), and for Co3+/Co2+ and Cr2O7 2-/Cr3+ from Atkins, Physical
+// Chemistry, 10th ed., data section; the activity series and the
+// behaviour of metals with acids from Greenwood & Earnshaw.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
+
+#include "generators/common/facts/redox.h"
+
+namespace {
+
+using namespace comun::quimica;
+
+TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
+  const struct {
+    const char *oxidada, *reducida;
+    double manual;
+    Medio medio;
+  } casos[] = {
+      {"F_2", "F^-", 2.866, Medio::Acido},       {"Co^3^+", "Co^2^+", 1.81, Medio::Acido},
+      {"H_2O_2", "H_2O", 1.776, Medio::Acido},   {"MnO_4^-", "Mn^2^+", 1.507, Medio::Acido},
+      {"PbO_2", "Pb^2^+", 1.455, Medio::Acido},  {"Au^3^+", "Au", 1.498, Medio::Acido},
+      {"Cl_2", "Cl^-", 1.358, Medio::Acido},     {"Cr_2O_7^2^-", "Cr^3^+", 1.33, Medio::Acido},
+      {"O_2", "H_2O", 1.229, Medio::Acido},      {"MnO_2", "Mn^2^+", 1.224, Medio::Acido},
+      {"IO_3^-", "I_2", 1.195, Medio::Acido},    {"Br_2", "Br^-", 1.066, Medio::Acido},
+      {"NO_3^-", "NO", 0.957, Medio::Acido},     {"Ag^+", "Ag", 0.7996, Medio::Acido},
+      {"Fe^3^+", "Fe^2^+", 0.771, Medio::Acido}, {"I_2", "I^-", 0.5355, Medio::Acido},
+      {"Cu^2^+", "Cu", 0.3419, Medio::Acido},    {"Sn^4^+", "Sn^2^+", 0.151, Medio::Acido},
+      {"H^+", "H_2", 0.0, Medio::Acido},         {"Pb^2^+", "Pb", -0.1262, Medio::Acido},
+      {"Ni^2^+", "Ni", -0.257, Medio::Acido},    {"Fe^2^+", "Fe", -0.447, Medio::Acido},
+      {"Zn^2^+", "Zn", -0.7618, Medio::Acido},   {"Al^3^+", "Al", -1.662, Medio::Acido},
+      {"Mg^2^+", "Mg", -2.372, Medio::Acido},    {"Li^+", "Li", -3.0401, Medio::Acido},
+      {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},  {"O_2", "OH^-", 0.401, Medio::Basico},
+      {"ClO^-", "Cl^-", 0.81, Medio::Basico},    {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
+      {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
+  };
+  for (const auto& c : casos) {
+    const std::optional<double> e = PotencialEstandar(c.oxidada, c.reducida, c.medio);
+    ASSERT_TRUE(e) << c.oxidada << "/" << c.reducida;
+    EXPECT_NEAR(*e, c.manual, 0.02) << c.oxidada << "/" << c.reducida;
+  }
+  EXPECT_FALSE(PotencialEstandar("O_2", "OH^-", Medio::Acido));
+  EXPECT_FALSE(PotencialEstandar("Fe^3^+", "Fe"));
+  EXPECT_FALSE(PotencialEstandar("not", "species"));
+}
+
+TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {
+  const struct {
+    const char *oxidante, *reducida, *reductor, *oxidada;
+    bool oxida;
+  } casos[] = {
+      // Co(II) to Co(III) needs more than 1.8 V; Ni(II) to NiO2 1.68 V;
+      // Pb(II) to PbO2 1.46 V.
+      {"MnO_4^-", "Mn^2^+", "Co^2^+", "Co^3^+", false},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Co^2^+", "Co^3^+", false},
+      {"IO_3^-", "I_2", "Co^2^+", "Co^3^+", false},
+      {"NO_3^-", "NO", "Co^2^+", "Co^3^+", false},
+      {"MnO_4^-", "Mn^2^+", "Ni^2^+", "NiO_2", false},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Pb^2^+", "PbO_2", false},
+      {"IO_3^-", "I_2", "Pb^2^+", "PbO_2", false},
+      {"NO_3^-", "NO", "Pb^2^+", "PbO_2", false},
+      {"MnO_4^-", "Mn^2^+", "Fe^2^+", "Fe^3^+", true},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Fe^2^+", "Fe^3^+", true},
+      {"NO_3^-", "NO", "Fe^2^+", "Fe^3^+", true},
+      {"I_2", "I^-", "Sn^2^+", "Sn^4^+", true},
+      {"Cu^2^+", "Cu", "Zn", "Zn^2^+", true},
+      {"Zn^2^+", "Zn", "Cu", "Cu^2^+", false},
+      {"O_2", "H_2O", "Zn", "Zn^2^+", true},
+      {"O_3", "O_2", "Zn", "Zn^2^+", true},
+      {"Zn^2^+", "Zn", "O_2", "O_3", false},
+      {"MnO_4^2^-", "MnO_2", "I^-", "IO_3^-", true},
+  };
+  for (const auto& c : casos) {
+    const Medio medio = std::string_view(c.oxidante) == "MnO_4^2^-" ? Medio::Basico : Medio::Acido;
+    const std::optional<bool> r = Oxida(c.oxidante, c.reducida, c.reductor, c.oxidada, medio);
+    ASSERT_TRUE(r) << c.oxidante << " / " << c.reductor;
+    EXPECT_EQ(*r, c.oxida) << c.oxidante << " / " << c.reductor;
+  }
+}
+
+TEST(FactsRedox, ActivitySeries) {
+  // The textbook order, hydrogen among the metals.
+  const char* orden[] = {"K", "Mg", "Al", "Zn", "Fe", "Ni", "Sn", "Pb", "H", "Cu", "Ag", "Au"};
+  for (size_t i = 1; i < std::size(orden); ++i)
+    EXPECT_LT(PosicionEnSerie(orden[i - 1]), PosicionEnSerie(orden[i]))
+        << orden[i - 1] << " above " << orden[i];
+  EXPECT_LT(PosicionEnSerie("Na"), PosicionEnSerie("Mg"));
+  EXPECT_LT(PosicionEnSerie("Ca"), PosicionEnSerie("Mg"));
+  EXPECT_EQ(PosicionEnSerie("Unobtainium"), -1);
+  for (const char* m : {"Li", "Na", "Ca", "Mg", "Al", "Zn", "Fe", "Cd", "Co", "Ni", "Sn", "Pb"})
+    EXPECT_TRUE(DesplazaHidrogeno(m)) << m;
+  for (const char* m : {"Cu", "Hg", "Ag", "Pt", "Au", "H", "Unobtainium"})
+    EXPECT_FALSE(DesplazaHidrogeno(m)) << m;
+  EXPECT_EQ(EstadoConAcidoNoOxidante("Fe"), 2);
+  EXPECT_EQ(EstadoConAcidoNoOxidante("Sn"), 2);
+  EXPECT_EQ(EstadoConAcidoNoOxidante("Al"), 3);
+  EXPECT_EQ(EstadoConAcidoNoOxidante("H"), 0);
+}
+
+TEST(FactsRedox, OxidisingAcids) {
+  for (const char* a :
+       {"HNO_3", "HClO_3", "HClO_4", "HBrO_3", "HBrO_4", "HIO_3", "HIO_4", "H_2CrO_4", "H_2MnO_4",
+        "H_2SeO_3", "H_2SeO_4", "H_2TeO_3", "H_2TeO_4", "H_2SO_3", "HNO_2", "HClO"})
+    EXPECT_TRUE(AcidoOxidante(a)) << a;
+  for (const char* a : {"HCl", "HBr", "HI", "HF", "H_3PO_4", "H_2S", "H_2SO_4", "HPO_3"})
+    EXPECT_FALSE(AcidoOxidante(a)) << a;
+  EXPECT_TRUE(AcidoOxidante("H_2SO_4", true));
+}
+
+TEST(FactsRedox, WhatAMetalDoesWithADiluteAcid) {
+  const struct {
+    const char *metal, *acido;
+    MetalConAcido esperado;
+  } casos[] = {
+      {"Zn", "HCl", MetalConAcido::DesprendeHidrogeno},
+      {"Fe", "H_2SO_4", MetalConAcido::DesprendeHidrogeno},
+      {"Mg", "HCl", MetalConAcido::DesprendeHidrogeno},
+      {"Al", "HBr", MetalConAcido::DesprendeHidrogeno},
+      {"Zn", "H_3PO_4", MetalConAcido::DesprendeHidrogeno},
+      {"Zn", "HNO_3", MetalConAcido::AcidoOxidante},
+      {"Al", "HBrO_4", MetalConAcido::AcidoOxidante},
+      {"Cu", "HNO_3", MetalConAcido::AcidoOxidante},
+      {"Cu", "HCl", MetalConAcido::NoReacciona},
+      {"Ag", "H_2SO_4", MetalConAcido::NoReacciona},
+      {"Pb", "H_2SO_4", MetalConAcido::Pasivado},
+      {"Mg", "HF", MetalConAcido::Pasivado},
+      {"Zn", "NaCl", MetalConAcido::Desconocido},
+      {"Unobtainium", "HCl", MetalConAcido::Desconocido},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ReaccionMetalAcido(c.metal, c.acido), c.esperado) << c.metal << " + " << c.acido;
+}
+
+}  // namespace

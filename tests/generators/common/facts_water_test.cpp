@@ -1,0 +1,135 @@
+// Compounds in water, checked against handbook data written here: CRC
+// Handbook of Chemistry and Physics, 97th ed. (2016), "Aqueous solubility
+// of inorganic compounds" (g per 100 g of water at 20-25 C, in the
+// comments) and "Physical constants of inorganic compounds" (where it
+// notes "reacts with water" or "decomposes in water").
+#include <gtest/gtest.h>
+
+#include "generators/common/facts/water.h"
+
+namespace {
+
+using namespace comun::quimica;
+
+TEST(FactsWater, SolubilityOfTheStandardCases) {
+  const struct {
+    const char* formula;
+    Solubilidad esperada;
+  } casos[] = {
+      {"NaCl", Solubilidad::Soluble},            // 36.0
+      {"KNO_3", Solubilidad::Soluble},           // 31.6
+      {"AgNO_3", Solubilidad::Soluble},          // 216
+      {"Ba(OH)_2", Solubilidad::Soluble},        // 3.89
+      {"CuSO_4", Solubilidad::Soluble},          // 20.7
+      {"FeCl_3", Solubilidad::Soluble},          // 91.2
+      {"Na_2S", Solubilidad::Soluble},           // 18.6
+      {"(NH_4)_2CO_3", Solubilidad::Soluble},    // 100
+      {"AgF", Solubilidad::Soluble},             // 172
+      {"K_2Cr_2O_7", Solubilidad::Soluble},      // 13.1
+      {"KMnO_4", Solubilidad::Soluble},          // 6.38
+      {"HgCl_2", Solubilidad::Soluble},          // 7.31
+      {"Na_2CO_3", Solubilidad::Soluble},        // 30.7
+      {"CaSO_4", Solubilidad::PocoSoluble},      // 0.205
+      {"Ca(OH)_2", Solubilidad::PocoSoluble},    // 0.173
+      {"PbCl_2", Solubilidad::PocoSoluble},      // 1.08
+      {"Ag_2SO_4", Solubilidad::PocoSoluble},    // 0.83
+      {"Li_2CO_3", Solubilidad::PocoSoluble},    // 1.29
+      {"KClO_4", Solubilidad::PocoSoluble},      // 1.68 at 20 C
+      {"BaF_2", Solubilidad::PocoSoluble},       // 0.161
+      {"AgCl", Solubilidad::Insoluble},          // 1.9e-4
+      {"BaSO_4", Solubilidad::Insoluble},        // 2.5e-4
+      {"CaCO_3", Solubilidad::Insoluble},        // 6.6e-4
+      {"Ca_3(PO_4)_2", Solubilidad::Insoluble},  // 1.2e-4
+      {"PbI_2", Solubilidad::Insoluble},         // 0.076
+      {"Hg_2Cl_2", Solubilidad::Insoluble},      // 4e-5
+      {"Fe(OH)_3", Solubilidad::Insoluble},
+      {"Mg(OH)_2", Solubilidad::Insoluble},  // 6.9e-4
+      {"CuS", Solubilidad::Insoluble},
+      {"ZnS", Solubilidad::Insoluble},
+      {"Ag_2S", Solubilidad::Insoluble},
+      {"CaF_2", Solubilidad::Insoluble},   // 0.0016
+      {"PbSO_4", Solubilidad::Insoluble},  // 0.0044
+      {"BaCrO_4", Solubilidad::Insoluble},
+      {"Ag_2CrO_4", Solubilidad::Insoluble},  // 0.0022
+      {"CaC_2O_4", Solubilidad::Insoluble},
+      {"Li_3PO_4", Solubilidad::Insoluble},  // 0.039
+      {"CuO", Solubilidad::Insoluble},
+      {"Ag_2O", Solubilidad::Insoluble},  // 0.0025
+      {"HCl", Solubilidad::Soluble},
+  };
+  for (const auto& c : casos) {
+    const EnAgua w = ComportamientoEnAguaFormula(c.formula);
+    EXPECT_EQ(w.solubilidad, c.esperada)
+        << c.formula << ": " << TextoSolubilidad(w.solubilidad) << " " << w.motivo;
+  }
+}
+
+TEST(FactsWater, SpeciesThatCannotStayInWater) {
+  // Hydrolysis (sulfides, selenides and tellurides of Al, Cr(III) and the
+  // alkaline-earth metals, alkali selenides), reaction with water (oxides,
+  // peroxides, hydrides, nitrides, carbides, silicides of the s-block),
+  // disproportionation (Cu2SO4), hydrolysis to oxo salts (BiCl3, TiCl4).
+  for (const char* f :
+       {"Al_2S_3", "Al_2Se_3", "Al_2Te_3", "Cr_2S_3", "CaS",    "CaSe",  "Na_2Se",  "K_2Se",
+        "Na_2O",   "CaO",      "Na_2O_2",  "NaH",     "CaH_2",  "Li_3N", "Mg_3N_2", "CaC_2",
+        "Al_4C_3", "Mg_2Si",   "Cu_2SO_4", "BiCl_3",  "TiCl_4", "HgSO_4"}) {
+    const EnAgua w = ComportamientoEnAguaFormula(f);
+    EXPECT_EQ(w.solubilidad, Solubilidad::SeDescompone)
+        << f << ": " << TextoSolubilidad(w.solubilidad);
+    EXPECT_FALSE(w.motivo.empty()) << f;
+  }
+}
+
+TEST(FactsWater, QueriesByIonsAndCompoundsThatDoNotExist) {
+  EXPECT_EQ(ComportamientoEnAgua("Ba", 2, "SO_4").solubilidad, Solubilidad::Insoluble);
+  EXPECT_EQ(ComportamientoEnAgua("Pb", 2, "Cl").solubilidad, Solubilidad::PocoSoluble);
+  EXPECT_EQ(ComportamientoEnAgua("Cr", 3, "S").solubilidad, Solubilidad::SeDescompone);
+  EXPECT_EQ(ComportamientoEnAgua("K", 1, "MnO_4", 1).solubilidad, Solubilidad::Soluble);
+  EXPECT_EQ(ComportamientoEnAgua("Fe", 3, "I").solubilidad, Solubilidad::Desconocida);
+  EXPECT_EQ(ComportamientoEnAgua("Na", 1, "XyO_4").solubilidad, Solubilidad::Desconocida);
+  EXPECT_EQ(ComportamientoEnAguaFormula("FeI_3").solubilidad, Solubilidad::Desconocida);
+  EXPECT_EQ(ComportamientoEnAguaFormula("HgCl").solubilidad, Solubilidad::Desconocida);
+}
+
+TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
+  const struct {
+    const char *ax, *by;
+    FuerzaImpulsora esperada;
+  } casos[] = {
+      {"AgNO_3", "NaCl", FuerzaImpulsora::Precipitado},
+      {"BaCl_2", "Na_2SO_4", FuerzaImpulsora::Precipitado},
+      {"Pb(NO_3)_2", "KI", FuerzaImpulsora::Precipitado},
+      {"CaCl_2", "Na_2CO_3", FuerzaImpulsora::Precipitado},
+      {"Ca(OH)_2", "Na_2CO_3", FuerzaImpulsora::Precipitado},
+      {"CaCl_2", "Na_2SO_4", FuerzaImpulsora::Precipitado},
+      {"HCl", "NaOH", FuerzaImpulsora::Agua},
+      {"HNO_3", "Cu(OH)_2", FuerzaImpulsora::Agua},
+      {"H_2SO_4", "CuO", FuerzaImpulsora::Agua},
+      {"HCl", "Na_2CO_3", FuerzaImpulsora::Gas},
+      {"CaCO_3", "HCl", FuerzaImpulsora::Gas},
+      {"H_2SO_4", "Na_2SO_3", FuerzaImpulsora::Gas},
+      {"HCl", "FeS", FuerzaImpulsora::Gas},
+      {"NH_4Cl", "NaOH", FuerzaImpulsora::Gas},
+      {"NH_4Cl", "Ca(OH)_2", FuerzaImpulsora::Gas},
+      {"HCl", "CH_3COONa", FuerzaImpulsora::ElectrolitoDebil},
+      {"H_2SO_4", "NaF", FuerzaImpulsora::ElectrolitoDebil},
+      // No driving force: the reactions found on the sheets, and others.
+      {"HNO_3", "ZnSO_4", FuerzaImpulsora::Ninguna},
+      {"LiNO_3", "AlCl_3", FuerzaImpulsora::Ninguna},
+      {"Ca(OH)_2", "LiCl", FuerzaImpulsora::Ninguna},
+      {"CaCl_2", "Ag_2S", FuerzaImpulsora::Ninguna},
+      {"NaCl", "KNO_3", FuerzaImpulsora::Ninguna},
+      {"BaSO_4", "HCl", FuerzaImpulsora::Ninguna},
+      {"HCl", "CuS", FuerzaImpulsora::Ninguna},
+      {"AlCl_3", "Na_2S", FuerzaImpulsora::Ninguna},
+      {"FeI_3", "NaCl", FuerzaImpulsora::Ninguna},
+      {"NaCl", "NaNO_3", FuerzaImpulsora::Ninguna},
+  };
+  for (const auto& c : casos) {
+    const DobleDesplazamiento r = DobleDesplazamientoEnAgua(c.ax, c.by);
+    EXPECT_EQ(r.fuerza, c.esperada) << c.ax << " + " << c.by << ": " << r.motivo;
+    EXPECT_FALSE(r.motivo.empty()) << c.ax << " + " << c.by;
+  }
+}
+
+}  // namespace
