@@ -120,7 +120,7 @@ TEST_F(SoakFin, ANameParserReadsEveryNameAsItsFormula) {
   RegistrarModulosGeneradores();
   std::map<std::string, std::set<std::string>> formulasDe;  // parser input -> formulas
   for (int tipo = 1; tipo <= 20; ++tipo) {
-    for (int semilla = 0; semilla < 150; ++semilla) {
+    for (int semilla = 0; semilla < generator_test::SemillasDeRemojo(1000); ++semilla) {
       SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla * 20 + tipo + 7));
       std::string e, s;
       EjecutarModulo("ANEU_QUIM_FIN", Codigo(tipo, 26), e, s);
