@@ -25,6 +25,7 @@
 #include "core/pages/page_drawing.h"
 #include "core/program/startup.h"
 #include "engine/engine_state.h"
+#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_text.h"
@@ -90,28 +91,32 @@ int32_t PrimerProblema(int32_t pagina) {
 }
 
 bool ImprimirPdf(const std::filesystem::path& archivo) {
-  QPdfWriter pdf(QString::fromStdString(archivo.string()));
-  pdf.setResolution(kResolucionImpresora);
-  pdf.setCreator("Quillomar - Chemistry");
-  pdf.setPageLayout(DisenoPaginaImpresa());
-  PagedSurface impresora(&pdf);
   HTFC_Pagina& pg = PaginaHTFC();
-  pg.HayImpresora = true;
   const double zoom = pg.Zoom;
-  const EstadoColeccion& col = Coleccion();
   bool ok = true;
-  pg.Zoom = 1.0;
-  EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
-  for (int p = 1; p <= col.NumPaginas; ++p) {
-    ImprimirPagina(p);
-    if (pg.HTFC_Marca < 0) {
-      std::cerr << "page " << p << " does not fit when printed\n";
-      ok = false;
+  {
+    QPdfWriter pdf(QString::fromStdString(archivo.string()));
+    pdf.setResolution(kResolucionImpresora);
+    pdf.setCreator("Quillomar - Chemistry");
+    pdf.setPageLayout(DisenoPaginaImpresa());
+    PagedSurface impresora(&pdf);
+    pg.HayImpresora = true;
+    const EstadoColeccion& col = Coleccion();
+    pg.Zoom = 1.0;
+    EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
+    for (int p = 1; p <= col.NumPaginas; ++p) {
+      ImprimirPagina(p);
+      if (pg.HTFC_Marca < 0) {
+        std::cerr << "page " << p << " does not fit when printed\n";
+        ok = false;
+      }
     }
+    TerminarImpresion();
+    impresora.EndDoc();
+    pg.Zoom = zoom;
   }
-  TerminarImpresion();
-  impresora.EndDoc();
-  pg.Zoom = zoom;
+  // As the program writes its PDF files: the text compactly.
+  CompactarArchivoPdf(archivo);
   return ok;
 }
 
