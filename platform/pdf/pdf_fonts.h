@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/pdf/pdf_file.h"
@@ -14,6 +15,9 @@ namespace pdf {
 
 class AnchosFuente {
  public:
+  // `anchos` by code from 0 on; `por_defecto` for the codes beyond.
+  explicit AnchosFuente(std::vector<double> anchos = {}, double por_defecto = 1000)
+      : anchos_(std::move(anchos)), por_defecto_(por_defecto) {}
   double Ancho(uint16_t codigo) const {
     return codigo < anchos_.size() ? anchos_[codigo] : por_defecto_;
   }
@@ -21,7 +25,7 @@ class AnchosFuente {
  private:
   friend std::optional<AnchosFuente> AnchosDeFuente(ArchivoPdf&, const Valor&);
   std::vector<double> anchos_;  // by code, por_defecto_ where /W gives none
-  double por_defecto_ = 1000;
+  double por_defecto_;
 };
 
 // The widths of the font dictionary `fuente`; nothing for a font of

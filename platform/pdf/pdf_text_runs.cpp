@@ -12,10 +12,11 @@ namespace pdf {
 
 namespace {
 
-// A glyph is placed within this part of an em of where it was: where a
-// line starts (the kerning adjustments place the rest within half a
-// thousandth, as they come in whole thousandths).
-constexpr double kToleranciaInicio = 0.0002;
+// Where a line starts is written to this part of an em, so that its
+// baseline stays where it was to the rounding of a renderer (the kerning
+// adjustments place the rest of the line within half a thousandth of an
+// em, as they come in whole thousandths).
+constexpr double kToleranciaInicio = 0.00002;
 // Positions and font sizes beyond these (text space units) are taken for a
 // damaged stream.
 constexpr double kLejos = 1e7;

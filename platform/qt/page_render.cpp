@@ -54,7 +54,7 @@ PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_p
 }
 
 PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
-                                  const QString& pdf_path) {
+                                  const QString& pdf_path, bool compactar) {
   PaginaDibujada out;
   HTFC_Pagina& pg = PaginaHTFC();
   {
@@ -79,6 +79,6 @@ PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
   }
   out.marca = pg.HTFC_Marca;
   out.ok = QFile::exists(pdf_path) && QFile(pdf_path).size() > 0;
-  if (out.ok) CompactarArchivoPdf(QFile::encodeName(pdf_path).toStdString());
+  if (out.ok && compactar) CompactarArchivoPdf(QFile::encodeName(pdf_path).toStdString());
   return out;
 }
