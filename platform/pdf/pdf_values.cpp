@@ -136,7 +136,7 @@ std::optional<Valor> Lector::Leer(int profundidad) {
     std::optional<Valor> valor = Leer(profundidad + 1);
     if (!valor || valor->tipo == Valor::Tipo::Palabra) return std::nullopt;
     TalVezReferencia(*valor);
-    v.entradas.emplace_back(std::move(e->texto), std::move(*valor));
+    v.entradas.push_back({std::move(e->texto), std::move(*valor)});
   }
 }
 

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace pdf {
@@ -30,15 +29,22 @@ struct Valor {
   double numero = 0;   // Numero; Booleano 1 or 0; Referencia: the object's number
   int generacion = 0;  // Referencia
   std::string texto;   // Nombre (without its "/", escapes undone), Cadena (its bytes), Palabra
-  std::vector<Valor> elementos;                         // Array
-  std::vector<std::pair<std::string, Valor>> entradas;  // Diccionario, in the order read
-  size_t desde = 0, hasta = 0;                          // bytes of the text read
+  struct Par;
+  std::vector<Valor> elementos;  // Array
+  std::vector<Par> entradas;     // Diccionario, in the order read
+  size_t desde = 0, hasta = 0;   // bytes of the text read
 
   // The entry of a dictionary, nullptr when it has none (or is no dictionary).
   const Valor* Entrada(std::string_view clave) const;
   bool EsNombre(std::string_view nombre) const { return tipo == Tipo::Nombre && texto == nombre; }
   // A number without a fractional part, within an int.
   bool EsEntero() const;
+};
+
+// A dictionary's entry: its key (a name, without its "/") and its value.
+struct Valor::Par {
+  std::string clave;
+  Valor valor;
 };
 
 // Reads values one after another from a text. References ("12 0 R") are
