@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <exception>
 #include <atomic>
 #include <future>
 #include <map>
@@ -211,6 +212,11 @@ std::optional<std::string> CompactarTexto(std::string_view datos) {
 bool CompactarArchivoPdf(const std::filesystem::path& archivo) {
   const std::optional<std::string> datos = files::ReadWholeFile(archivo);
   if (!datos) return false;
-  const std::optional<std::string> nuevo = pdf::CompactarTexto(*datos);
+  std::optional<std::string> nuevo;
+  try {
+    nuevo = pdf::CompactarTexto(*datos);
+  } catch (const std::exception&) {
+    return false;  // out of memory, or no thread to be had: the file as Qt wrote it
+  }
   return nuevo && files::WriteFileAtomic(archivo, *nuevo);
 }

@@ -3,10 +3,9 @@
 // files and the printers print through, places and shows every glyph with
 // operators of its own; the pages' content streams are rewritten here with
 // one text object for the runs of one colour and one operator for a line
-// of glyphs in one font (see pdf_text_runs.h), which takes a PDF of
-// exercise sheets to about two thirds of its size. What is drawn stays
-// where it was, and the fonts, pictures and everything else stay byte for
-// byte.
+// of glyphs in one font (see pdf_text_runs.h), which makes a PDF of
+// exercise sheets a quarter to a third smaller. What is drawn stays where
+// it was, and the fonts, pictures and everything else stay byte for byte.
 //
 // Only what the rewriter fully reads is rewritten: a file of another make
 // (see pdf_file.h), a page whose content it cannot inflate or parse, and
