@@ -170,38 +170,20 @@ bool Lector::LeerCadena(Valor& v) {
     if (c == '\\') {
       if (pos_ >= texto_.size()) return false;
       const char e = texto_[pos_++];
-      switch (e) {
-        case 'n':
-          v.texto += '\n';
-          break;
-        case 'r':
-          v.texto += '\r';
-          break;
-        case 't':
-          v.texto += '\t';
-          break;
-        case 'b':
-          v.texto += '\b';
-          break;
-        case 'f':
-          v.texto += '\f';
-          break;
-        case '\r':  // a line continued
-          if (pos_ < texto_.size() && texto_[pos_] == '\n') ++pos_;
-          break;
-        case '\n':
-          break;
-        default:
-          if (e >= '0' && e <= '7') {
-            int octal = e - '0';
-            for (int k = 0;
-                 k < 2 && pos_ < texto_.size() && texto_[pos_] >= '0' && texto_[pos_] <= '7'; ++k) {
-              octal = octal * 8 + (texto_[pos_++] - '0');
-            }
-            v.texto += static_cast<char>(octal & 0xFF);
-          } else {
-            v.texto += e;
-          }
+      const size_t escape = std::string_view("nrtbf").find(e);
+      if (escape != std::string_view::npos) {
+        v.texto += "\n\r\t\b\f"[escape];
+      } else if (e == '\r' || e == '\n') {  // a line continued
+        if (e == '\r' && pos_ < texto_.size() && texto_[pos_] == '\n') ++pos_;
+      } else if (e >= '0' && e <= '7') {
+        int octal = e - '0';
+        for (int k = 0; k < 2 && pos_ < texto_.size() && texto_[pos_] >= '0' && texto_[pos_] <= '7';
+             ++k) {
+          octal = octal * 8 + (texto_[pos_++] - '0');
+        }
+        v.texto += static_cast<char>(octal & 0xFF);
+      } else {
+        v.texto += e;
       }
       continue;
     }

@@ -119,6 +119,24 @@ TEST(PdfTextRuns, AdjustmentsDoNotAddUpOverALongLine) {
                         ">]TJ\nET\nQ\n");
 }
 
+// Glyphs shown by literal strings and by arrays with adjustments are
+// placed as a reader places them.
+TEST(PdfTextRuns, ShowingOperatorsOfEveryFormAreRead) {
+  const std::string qt = R"(q
+BT
+/F1 10 Tf
+100 -200 Td [(\000\001) -50 <0002>] TJ
+(\000\002\000\001) Tj
+ET
+Q
+)";
+  const std::optional<std::string> nuevo = pdf::ReescribirTexto(qt, Fuentes);
+  ASSERT_TRUE(nuevo);
+  // Code 1 ends at 105 and the adjustment puts code 2 half a unit on; the
+  // glyphs after it follow with no gap: no spacing, and that one adjustment.
+  EXPECT_EQ(*nuevo, "q\nBT\n/F1 10 Tf\n100 -200 Td\n[<0001>-50<000200020001>]TJ\nET\nQ\n");
+}
+
 TEST(PdfTextRuns, WhatTheRewriterDoesNotFollowStaysAsItWas) {
   struct Caso {
     const char* que;
