@@ -132,7 +132,7 @@ bool Contar(const std::string& t, bool enlacePadre, Composicion& c) {
       const std::string tag = t.substr(p, 4);
       const bool benceno = tag[1] == 'B';
       const int atomos = benceno ? 6 : tag[2] - '0';
-      if (atomos < 3 || atomos > 7) return false;
+      if (atomos < 3 || atomos > 9) return false;
       const size_t fin = Cierre(t, p, tag + "(", tag + ")");
       if (fin == std::string::npos) return false;
       const int fuera = (p == 0 && enlacePadre ? 1 : EnlaceAntes(t, p)) + EnlaceDespues(t, fin + 5);
