@@ -211,10 +211,12 @@ void IsomeriaOrganica() {
     case 7:
       Formula("Iso_FORMULA_tipo_ISO", "C_5H_1_2");
       s = "&SP=10:" + T("Iso_SON_3_isom_cadena") + "&LF";
-      s += "&SP=10:CH_3-CH_2-CH_2-CH_2-CH_3&SP=38:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3 "
-           "&SP=66:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
-      s += "&SP=10:" + T("N_nC5H12") + " &SP=38:" + T("N_metilbutano") +
-           " &SP=66:" + T("N_dimetilpropano") + "&LF";
+      // The straight chain written short, so that the two longer names
+      // have room on their line.
+      s += "&SP=10:CH_3-(CH_2)_3-CH_3&SP=26:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3 "
+           "&SP=60:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
+      s += "&SP=10:" + T("N_nC5H12") + " &SP=26:" + T("N_metilbutano") +
+           " &SP=60:" + T("N_dimetilpropano") + "&LF";
       break;
     case 9:
     case 14:

@@ -90,4 +90,21 @@ TEST_F(DibujoHibridacion, LabelsOfNeighbouringCarbonsStandApart) {
   EXPECT_GE(vistas.size(), 12u);
 }
 
+// Every answer of the isomerism exercise laid out on the page: its names
+// and verdicts stay clear of its structures.
+using DibujoIsomeria = DibujoHibridacion;
+
+TEST_F(DibujoIsomeria, AnswersStandClearOfEachOther) {
+  for (int variante = 0; variante < 17 * 2; ++variante) {
+    SharedRandom().UseFixedSeed(1);
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "011000%04d000000", variante);
+    std::string e, s;
+    GenerarProblema(ModuloFOR(), codigo, e, s, false);
+    const drawn::Dibujo d = drawn::Leer(Layout(s));
+    EXPECT_EQ(PaginaHTFC().HTFC_Marca, 0) << s;
+    EXPECT_EQ(drawn::Choque(d, kHolgura), "") << codigo << ": " << s;
+  }
+}
+
 }  // namespace

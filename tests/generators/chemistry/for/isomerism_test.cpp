@@ -75,9 +75,15 @@ TEST_F(Isomeria, EveryFormulaQuestionIsAnsweredWithEveryIsomer) {
 
 TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
   // NumVariante 2 and 7: the chiral quiz with compounds 3 and 1; 5 and 10:
-  // the cis-trans quiz with compounds 6 and 4.
-  const std::pair<int, const char*> casos[] = {
-      {2, "CH_3-CHBr-COOH"}, {7, "CH_3-CHOH-COOH"}, {5, "CH_3-CH&=CH-CH_3"}, {10, "CHI&=CH-CH_3"}};
+  // the cis-trans quiz with compounds 6 and 4. 24 and 44 give the rows
+  // that once held compounds that do not keep: 1-bromoethanamine (an
+  // alpha-haloamine) and 2-chloroethenamine (a primary enamine).
+  const std::pair<int, const char*> casos[] = {{2, "CH_3-CHBr-COOH"},
+                                               {7, "CH_3-CHOH-COOH"},
+                                               {5, "CH_3-CH&=CH-CH_3"},
+                                               {10, "CHI&=CH-CH_3"},
+                                               {24, "CH_3-CHBr-CH_2-CH_3"},
+                                               {44, "CHCl&=CHCl"}};
   for (const auto& [variante, compuesto] : casos) {
     std::set<char> letras;
     for (uint64_t semilla = 1; semilla <= 200; ++semilla) {
