@@ -211,12 +211,12 @@ void IsomeriaOrganica() {
     case 7:
       Formula("Iso_FORMULA_tipo_ISO", "C_5H_1_2");
       s = "&SP=10:" + T("Iso_SON_3_isom_cadena") + "&LF";
-      // The straight chain written short, so that the two longer names
-      // have room on their line.
-      s += "&SP=10:CH_3-(CH_2)_3-CH_3&SP=26:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3 "
-           "&SP=60:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
-      s += "&SP=10:" + T("N_nC5H12") + " &SP=26:" + T("N_metilbutano") +
-           " &SP=60:" + T("N_dimetilpropano") + "&LF";
+      // Two isomers a line, as the names lists stand: three names with
+      // their common names do not fit on one.
+      s += "&SP=10:CH_3-CH_2-CH_2-CH_2-CH_3 &SP=50:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3&LF";
+      s += "&SP=10:" + T("N_nC5H12") + " &SP=50:" + T("N_metilbutano") + "&LF";
+      s += "&SP=10:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
+      s += "&SP=10:" + T("N_dimetilpropano") + "&LF";
       break;
     case 9:
     case 14:
@@ -251,7 +251,7 @@ void IsomeriaOrganica() {
       // The verdict on a line of its own: beside the structure and its
       // name it would run past the line's end.
       s = "&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(H#R2)#UDB)*-#UDB(CSS#R1(Cl#R1)#R2(H#R2)#UDB)*-CH_3    " +
-          T("N_2bromo3clorobutano") + ".&LF&SP=10:" + T("Iso_optica") + ".&LF";
+          T("N_2bromo3clorobutano") + "&LF&SP=10:" + T("Iso_optica") + ".&LF";
       break;
     case 16:
       Formula("Iso_triBrClbutano", nullptr);
