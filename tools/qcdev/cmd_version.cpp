@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "core/program_state.h"
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 #include "platform/cp1252.h"
 #include "tools/qcdev/commands.h"
 
