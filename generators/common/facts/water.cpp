@@ -348,6 +348,13 @@ bool DisueltoPorElAcido(const Reactivo& a, const Reactivo& b) {
   if (AnionFuerte(debil)) return false;
   return !(En(debil, {"S", "HS"}) && SulfuroInatacable(sal.l.cation));
 }
+
+// A weak acid that sets a gas free from a carbonate, sulfite or sulfide
+// leaves its cation in solution as an acid salt rather than precipitate
+// the normal salt: H3PO4 on ZnS gives H2S and Zn(H2PO4)2, not Zn3(PO4)2.
+bool SalQueElAcidoNoDeja(const Reactivo& acido, const EnAgua& sal) {
+  return !AnionFuerte(acido.l.anion->formula) && sal.solubilidad == kI;
+}
 // ---- end of the stoichiometry block ----
 
 }  // namespace
@@ -372,6 +379,8 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
     if (std::optional<DobleDesplazamiento> r = AcidoSobre(acido, otro)) {
       if (r->fuerza != FuerzaImpulsora::Ninguna && sal.solubilidad == Solubilidad::Desconocida)
         return {FuerzaImpulsora::Ninguna, "the salt formed does not exist: " + sal.motivo};
+      if (r->fuerza == FuerzaImpulsora::Gas && SalQueElAcidoNoDeja(acido, sal))
+        return {FuerzaImpulsora::Ninguna, "the acid does not let the salt of its anion come down"};
       return *r;
     }
   }

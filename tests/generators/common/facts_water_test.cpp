@@ -139,6 +139,8 @@ TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
       {"H_2S", "CuSO_4", FuerzaImpulsora::Precipitado},
       {"HNO_3", "Ca(ClO)_2", FuerzaImpulsora::ElectrolitoDebil},
       {"H_2SO_4", "BaCl_2", FuerzaImpulsora::Precipitado},
+      {"H_3PO_4", "ZnS", FuerzaImpulsora::Ninguna},
+      {"H_3PO_4", "Na_2S", FuerzaImpulsora::Gas},
   };
   for (const auto& c : casos) {
     const DobleDesplazamiento r = DobleDesplazamientoEnAgua(c.ax, c.by);
