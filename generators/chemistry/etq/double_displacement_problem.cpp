@@ -87,12 +87,15 @@ bool Ocurre(const std::string& fAX, const std::string& fBY, const std::string& f
 }
 
 // Masses below 100 g with two decimals, others with one; amounts below
-// 1 mol with four, others with three.
-double RedondearMasa(double m) {
-  return RedondearPotencia(m, m < 100 ? -3 : -2);
+// 1 mol with four, others with three; the decimals decided before the
+// rounding, and all of them written.
+std::string TextoMasa(double m) {
+  const int decimales = m < 100 ? 2 : 1;
+  return ConUnidad(Decimales(RedondearPotencia(m, -1 - decimales), decimales), "g");
 }
-double RedondearMoles(double n) {
-  return RedondearPotencia(n, n < 1 ? -5 : -4);
+std::string TextoMoles(double n) {
+  const int decimales = n < 1 ? 4 : 3;
+  return ConUnidad(Decimales(RedondearPotencia(n, -1 - decimales), decimales), "mol");
 }
 
 }  // namespace
@@ -134,22 +137,16 @@ void ProblemaDobleDesplazamiento() {
 
   const double m = Aleatorio(20, 100, 1, 1);
   const double nAX = m / mAX;
-  double nBY = nAX * c[1] / c[0];
-  double nBX = nAX * c[3] / c[0];
-  const double masaBY = RedondearMasa(nBY * mBY);
-  const double masaBX = RedondearMasa(nBX * mBX);
-  nBY = RedondearMoles(nBY);
-  nBX = RedondearMoles(nBX);
+  const double nBY = nAX * c[1] / c[0];
+  const double nBX = nAX * c[3] / c[0];
 
   g.Enunciado = T("Reaccionan_ma_con_B") + ". " + T("DCH") + ":&LF";
   g.Enunciado += "    &+Ba)&-B " + T("Hallar_ec_quim_ajus") + ".&LF";
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";
   g.Enunciado += "    &+Bc)&-B " + T("Hallar_masaA_molA") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B& " + ecuacion + "&LF";
-  g.Solucion += "&SP=10:&+Bb)&-B& " + ConUnidad(Decimales(masaBY, masaBY < 100 ? 2 : 1), "g") +
-                ",  " + ConUnidad(Decimales(nBY, nBY < 1 ? 4 : 3), "mol") + ",   " +
-                "&+Bc)&-B& " + ConUnidad(Decimales(masaBX, masaBX < 100 ? 2 : 1), "g") + ",  " +
-                ConUnidad(Decimales(nBX, nBX < 1 ? 4 : 3), "mol") + ".&LF";
+  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * mBY) + ",  " + TextoMoles(nBY) + ",   " +
+                "&+Bc)&-B& " + TextoMasa(nBX * mBX) + ",  " + TextoMoles(nBX) + ".&LF";
   g.Enunciado = RellenarMarcadores(
       g.Enunciado,
       {{"%GMA%", FormatoNumero(m) + "& g"}, {"%MA%", fAX}, {"%NA%", fBX}, {"%NB%", fBY}});
