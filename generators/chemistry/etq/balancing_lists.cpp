@@ -157,8 +157,7 @@ bool AjusteReal(int indice, const std::string& ajustada) {
       return true;
     case Clase::MetalAcido:
       return EstableEnAgua(e->productos[0]) &&
-             q::ReaccionMetalAcido(base.texto, acido.texto) ==
-                 q::MetalConAcido::DesprendeHidrogeno;
+             q::ReaccionMetalAcido(base.texto, acido.texto) == q::MetalConAcido::DesprendeHidrogeno;
     default:
       return EstableEnAgua(e->productos[0]) &&
              q::DobleDesplazamientoEnAgua(acido.texto, base.texto).fuerza !=

@@ -87,8 +87,8 @@ void ProblemaPurezaRendimiento() {
     // The yield follows from the printed data to well within 0.05 %.
     g.Solucion = "&SP=10:&+Ba)&-B " + Decimales(q.Rendimiento, 1) + "_ %";
     if (conB)
-      g.Solucion += (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") +
-                    Respuesta(q.m[k.k1], "g");
+      g.Solucion +=
+          (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") + Respuesta(q.m[k.k1], "g");
     g.Solucion += ".&LF";
   }
 

@@ -27,38 +27,37 @@ const std::vector<std::string> kSerieActividad = {
 
 // Acids whose anion is reduced by metals instead of H+.
 const std::vector<std::string> kAcidosOxidantes = {
-    "HNO_3",    "HNO_2",    "HClO",     "HClO_2",   "HClO_3",   "HClO_4",
-    "HBrO_3",   "HBrO_4",   "HIO_3",    "HIO_4",    "H_2CrO_4", "H_2MnO_4",
-    "HMnO_4",   "H_2SeO_3", "H_2SeO_4", "H_2TeO_3", "H_2TeO_4", "H_2SO_3"};
+    "HNO_3",  "HNO_2",    "HClO",     "HClO_2",   "HClO_3",   "HClO_4",
+    "HBrO_3", "HBrO_4",   "HIO_3",    "HIO_4",    "H_2CrO_4", "H_2MnO_4",
+    "HMnO_4", "H_2SeO_3", "H_2SeO_4", "H_2TeO_3", "H_2TeO_4", "H_2SO_3"};
 
 // Compounds that are unknown or cannot be isolated: those found on the
 // stoichiometry sheets, and their kin.
 const std::vector<std::string> kInexistentes = {
-    "NiCl_3",     "NiBr_3",   "NiI_3",      "NiF_3",    "Ni(OH)_3",   "Ni_2O_3",  "Ni_2S_3",
-    "MnCl_3",     "MnBr_3",   "MnI_3",      "Mn(OH)_3", "Mn_2S_3",    "PbBr_4",   "PbI_4",
-    "Pb(NO_3)_4", "Pb(OH)_4", "FeI_3",      "Fe_2S_3",  "Fe_2Se_3",   "Fe_2Te_3", "CoCl_3",
-    "CoBr_3",     "CoI_3",    "Co_2S_3",    "Pt(OH)_2", "Pt(OH)_4",   "Pt(NO_3)_4",
-    "H_2MnO_4",   "HIO_2",    "HBrO_2",     "AuOH",     "CuOH",       "AgOH",     "Hg(OH)_2",
-    "HgOH",       "CuI_2",    "CuNO_3",     "Cu_2CO_3", "Al_2(CO_3)_3", "Fe_2(CO_3)_3",
-    "Cr_2(CO_3)_3", "CuF"};
+    "NiCl_3",   "NiBr_3",   "NiI_3",        "NiF_3",        "Ni(OH)_3",     "Ni_2O_3",
+    "Ni_2S_3",  "MnCl_3",   "MnBr_3",       "MnI_3",        "Mn(OH)_3",     "Mn_2S_3",
+    "PbBr_4",   "PbI_4",    "Pb(NO_3)_4",   "Pb(OH)_4",     "FeI_3",        "Fe_2S_3",
+    "Fe_2Se_3", "Fe_2Te_3", "CoCl_3",       "CoBr_3",       "CoI_3",        "Co_2S_3",
+    "Pt(OH)_2", "Pt(OH)_4", "Pt(NO_3)_4",   "H_2MnO_4",     "HIO_2",        "HBrO_2",
+    "AuOH",     "CuOH",     "AgOH",         "Hg(OH)_2",     "HgOH",         "CuI_2",
+    "CuNO_3",   "Cu_2CO_3", "Al_2(CO_3)_3", "Fe_2(CO_3)_3", "Cr_2(CO_3)_3", "CuF"};
 
 // Salts that water hydrolyses or that react with it.
 const std::vector<std::string> kSeDescomponen = {
-    "Al_2S_3", "Al_2Se_3", "Al_2Te_3", "Cr_2S_3", "Cr_2Se_3", "Ga_2S_3", "Ga_2Se_3",
-    "Na_2Se",  "K_2Se",    "Na_2Te",   "K_2Te",   "CaS",      "MgS",     "Sn(NO_3)_4",
-    "Co(NO_3)_3", "Co_2(SO_4)_3"};
+    "Al_2S_3",  "Al_2Se_3",   "Al_2Te_3",   "Cr_2S_3",     "Cr_2Se_3", "Ga_2S_3",
+    "Ga_2Se_3", "Na_2Se",     "K_2Se",      "Na_2Te",      "K_2Te",    "CaS",
+    "MgS",      "Sn(NO_3)_4", "Co(NO_3)_3", "Co_2(SO_4)_3"};
 
 // The organic compounds of the templates (CRC Handbook, "Physical
 // constants of organic compounds").
-const std::vector<std::string> kOrganicos = {"CH_4",    "C_2H_6",     "C_2H_4",
-                                             "C_2H_2",  "C_3H_8",     "C_4H_1_0",
+const std::vector<std::string> kOrganicos = {"CH_4",     "C_2H_6",     "C_2H_4",
+                                             "C_2H_2",   "C_3H_8",     "C_4H_1_0",
                                              "C_5H_1_2", "CH_3CH_2OH", "CH_3COOH"};
 
 bool EnLista(const std::vector<std::string>& lista, const std::string& formula) {
   const Composicion c = Atomos(formula);
-  return !c.empty() && std::any_of(lista.begin(), lista.end(), [&](const std::string& f) {
-    return Atomos(f) == c;
-  });
+  return !c.empty() && std::any_of(lista.begin(), lista.end(),
+                                   [&](const std::string& f) { return Atomos(f) == c; });
 }
 
 const std::map<std::string, std::vector<int>> kCationes = {
@@ -196,7 +195,8 @@ std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAju
   if (!q::Ajustada(*e) || !q::CoeficientesMinimos(*e))
     return "does not balance with the lowest whole coefficients";
   if (!sinAjustar.empty()) {
-    if (SinCoeficientes(*e) != sinAjustar) return "the statement's form is not it without coefficients";
+    if (SinCoeficientes(*e) != sinAjustar)
+      return "the statement's form is not it without coefficients";
     if (sinAjustar == Trim(ajustada)) return "has nothing to balance";
   }
   const auto productoEs = [&](const char* f) {
@@ -211,8 +211,8 @@ std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAju
       if (Inexistente(t.texto)) return t.texto + " does not exist";
       if (EnLista(kOrganicos, t.texto)) continue;
       const q::Veredicto v = q::ConsultarFormula(t.texto);
-      const bool acidoEnAgua = neutralizacion && &t == &e->reactivos[1] &&
-                               v.existencia == q::Existencia::EnDisolucion;
+      const bool acidoEnAgua =
+          neutralizacion && &t == &e->reactivos[1] && v.existencia == q::Existencia::EnDisolucion;
       if (!v.Existe() && !acidoEnAgua)
         return t.texto + ": " + q::TextoExistencia(v.existencia) + " (" + v.motivo + ")";
     }
@@ -258,7 +258,8 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
   // The solubility rules' own judgement.
   if (ay == "H_2O") return "";  // an acid neutralised by a hydroxide or an oxide
   if (ax == "H_2O" || by == "H_2O" || bx == "H_2O") return "water stands where a salt should";
-  const Iones iAX = *LeerIones(ax), iBY = *LeerIones(by), iAY = *LeerIones(ay), iBX = *LeerIones(bx);
+  const Iones iAX = *LeerIones(ax), iBY = *LeerIones(by), iAY = *LeerIones(ay),
+              iBX = *LeerIones(bx);
   const bool acidoA = iAX.cation == "H", acido = acidoA || iBY.cation == "H";
   // Hypochlorite, chlorite and chlorate oxidise iodide and sulfide, and in
   // acid chloride and bromide as well (bleach and hydrochloric acid give
@@ -285,7 +286,8 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
     const Iones& otro = acidoA ? iBY : iAX;
     const std::string fAcido = acidoA ? ax : by;
     if (otro.anion == "CO_3") return "";
-    if (otro.anion == "S" && !AcidoOxidanteManual(fAcido) && !Es(otro.cation, {"Cu", "Ag", "Pb", "Cd"}))
+    if (otro.anion == "S" && !AcidoOxidanteManual(fAcido) &&
+        !Es(otro.cation, {"Cu", "Ag", "Pb", "Cd"}))
       return "";
     if (Es(a.anion, {"Cl", "Br", "I", "NO_3", "ClO_4", "ClO_3", "SO_4"}) &&
         Es(otro.anion, {"F", "PO_4", "P_2O_7", "ClO", "ClO_2"}))

@@ -6,17 +6,17 @@
 #include <map>
 #include <set>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/balancing_lists.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
 #include "generators/chemistry/etq/reaction_table.h"
+#include "generators/common/facts/facts.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
-#include "generators/common/facts/facts.h"
 #include "tests/generators/chemistry/etq/etq_handbook.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
 #include "tests/support/test_support.h"
@@ -235,13 +235,12 @@ TEST(TablaEtq, EveryRowIsAReactionThatOccurs) {
 // reactions and compounds found on the sheets can come up.
 TEST(PlantillasEtq, EveryFillingIsARealReaction) {
   const char* const inexistentes[] = {
-      "NiCl_3", "NiI_3",  "Ni(OH)_3", "Ni_2O_3",    "MnBr_3",   "PbBr_4",  "Pb(NO_3)_4",
-      "Pb(OH)_4", "FeI_3", "Fe_2S_3", "Fe_2Te_3",   "CoI_3",    "Pt(NO_3)_4", "H_2MnO_4",
-      "HIO_2",  "AuOH",   "CuOH",     "Al_2S_3",    "Al_2Se_3", "Al_2Te_3"};
-  const char* const irreales[] = {"Zn + 2HNO_3 &ars Zn(NO_3)_2 + H_2",
-                                  "2Al + 6HBrO_4 &ars 2Al(BrO_4)_3 + 3H_2",
-                                  "2Al + 3H_2S &ars Al_2S_3 + 3H_2",
-                                  "2Al(OH)_3 + 3H_2Se &ars Al_2Se_3 + 6H_2O"};
+      "NiCl_3",   "NiI_3", "Ni(OH)_3", "Ni_2O_3",  "MnBr_3",   "PbBr_4",     "Pb(NO_3)_4",
+      "Pb(OH)_4", "FeI_3", "Fe_2S_3",  "Fe_2Te_3", "CoI_3",    "Pt(NO_3)_4", "H_2MnO_4",
+      "HIO_2",    "AuOH",  "CuOH",     "Al_2S_3",  "Al_2Se_3", "Al_2Te_3"};
+  const char* const irreales[] = {
+      "Zn + 2HNO_3 &ars Zn(NO_3)_2 + H_2", "2Al + 6HBrO_4 &ars 2Al(BrO_4)_3 + 3H_2",
+      "2Al + 3H_2S &ars Al_2S_3 + 3H_2", "2Al(OH)_3 + 3H_2Se &ars Al_2Se_3 + 6H_2O"};
   for (const char* f : inexistentes) EXPECT_TRUE(Inexistente(f) || SeDescomponeEnAgua(f)) << f;
   for (const char* r : irreales) EXPECT_NE(FalloDeAjuste(r), "") << r;
   std::set<std::string> todas;
@@ -263,9 +262,9 @@ TEST(RespuestasEtq, FourSignificantFiguresAndFixedDecimals) {
   const struct {
     double x;
     const char* texto;
-  } cifras[] = {{38, "38&.00"},          {0.306249, "0&.3062"}, {4749.2, "4749"},
-                {9.99996, "10&.00"},     {1.425, "1&.425"},     {-2.5, "-2&.500"},
-                {123456, "1&.235&E5"},   {0.001234, "1&.234&E-3"}, {0.01, "0&.01000"},
+  } cifras[] = {{38, "38&.00"},        {0.306249, "0&.3062"},    {4749.2, "4749"},
+                {9.99996, "10&.00"},   {1.425, "1&.425"},        {-2.5, "-2&.500"},
+                {123456, "1&.235&E5"}, {0.001234, "1&.234&E-3"}, {0.01, "0&.01000"},
                 {99994, "99990"}};
   for (const auto& c : cifras) EXPECT_EQ(etq::Cifras4(c.x), c.texto) << c.x;
   EXPECT_EQ(etq::Decimales(0.448, 4), "0&.4480");

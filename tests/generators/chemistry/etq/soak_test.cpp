@@ -132,9 +132,10 @@ void ComprobarRespuestas(const std::string& solucion) {
     }
     const bool entero = cifras.find("&.") == std::string::npos;
     cifras = cifras.substr(0, cifras.find("&E"));
-    cifras.erase(std::remove_if(cifras.begin(), cifras.end(),
-                                [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
-                 cifras.end());
+    cifras.erase(
+        std::remove_if(cifras.begin(), cifras.end(),
+                       [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+        cifras.end());
     cifras.erase(0, cifras.find_first_not_of('0'));
     if (entero && cifras.size() >= 5) {
       // A whole number of five figures or more ends in the zeros of its rounding.
@@ -344,12 +345,16 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
 }
 
 // The double displacements the sheets held that do not occur.
-const char* const kDoblesQueNoOcurren[] = {
-    "2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2", "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
-    "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",      "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
-    "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",  "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
-    "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4", "HCl  +  NaClO  &ars  HClO  +  NaCl",
-    "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",        "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl"};
+const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
+                                           "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
+                                           "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
+                                           "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
+                                           "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
+                                           "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
+                                           "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
+                                           "HCl  +  NaClO  &ars  HClO  +  NaCl",
+                                           "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
+                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)
@@ -392,7 +397,8 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
       const double nk = n * especies[k]->coeficiente, mk = nk * MasaRedondeada(especies[k]->texto);
       EXPECT_EQ(masa.size() - masa.find("&.") - 2, mk < 100 ? 2u : 1u) << masa;
       EXPECT_EQ(moles.size() - moles.find("&.") - 2, nk < 1 ? 4u : 3u) << moles;
-      EXPECT_NEAR(LeerNumero(masa), mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk) << especies[k]->texto;
+      EXPECT_NEAR(LeerNumero(masa), mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk)
+          << especies[k]->texto;
       EXPECT_NEAR(LeerNumero(moles), nk, (nk < 1 ? 0.00005 : 0.0005) + 1e-12) << especies[k]->texto;
     }
   });
@@ -429,7 +435,9 @@ TEST_F(SoakEtq, BalancingLists) {
             EXPECT_TRUE(vistas.insert(con).second) << con;
             const Ecuacion e = LeerEcuacion(con);
             const std::string& ultimo = e.productos.back().texto;
-            clases[ultimo == "H_2" ? "metal and acid" : ultimo == "H_2O" ? "neutralisation" : "other"]++;
+            clases[ultimo == "H_2"    ? "metal and acid"
+                   : ultimo == "H_2O" ? "neutralisation"
+                                      : "other"]++;
           }
           EXPECT_EQ(ps, p.solucion.size());
         },
