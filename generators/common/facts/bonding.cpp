@@ -37,6 +37,10 @@ constexpr EnlaceConocido kConocidos[] = {
     {"InAs", kRed},         {"InSb", kRed},         {"AgF", kIonico},      {"AgCl", kIonico},
     {"AgBr", kIonico},      {"Li2C2", kIonico},     {"Na2C2", kIonico},    {"K2C2", kIonico},
     {"MgC2", kIonico},      {"CaC2", kIonico},      {"SrC2", kIonico},     {"BaC2", kIonico},
+    // Compounds of two elements that the periodic-properties problem names:
+    // orpiment As2S3 and As2Se3 are layer lattices of AsX3 pyramids
+    // (Greenwood & Earnshaw, section 13.3.6), not molecules.
+    {"As2S3", kRed},        {"As2Se3", kRed},
 };
 
 const EnlaceConocido* Conocido(const Composicion& atomos) {
