@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 namespace fin {
 namespace {

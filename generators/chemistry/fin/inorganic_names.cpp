@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/fin/inorganic_names.h"
 #include "platform/random_stream.h"

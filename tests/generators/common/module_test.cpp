@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "core/catalogue.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/module_registry.h"
+#include "core/modules/catalogue.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/module_registry.h"
 #include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "tests/generators/common/common_test_support.h"

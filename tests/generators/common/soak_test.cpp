@@ -380,7 +380,7 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
   const std::string& e = p.enunciado;
   const std::vector<double> grados = NumerosAntesDe(e, "& °C");
   const std::vector<double> calores = NumerosAntesDe(e, "& J/(kg·°C)");
-  const double guion = NumeroAntes(e, "-g ").valor;
+  const double guion = NumeroAntes(e, "&hyg ").valor;
   auto calorDado = [&] {
     const Numero kj = NumeroAntes(e, "& kJ of heat");
     // The heat given is printed to four figures; the answer (a whole

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "platform/random_stream.h"

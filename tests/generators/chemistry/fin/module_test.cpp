@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/module_dispatch.h"
-#include "core/module_registry.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/module_registry.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/registry.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/module_dispatch.h"
+#include "core/modules/module_dispatch.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
