@@ -42,9 +42,9 @@ constexpr struct {
   const char* pieza;
 } kNumerosAtomicos[] = {
     {"Al", ",   Al: Z=13"}, {"Si", ",   Si: Z=14"}, {"P.", ",   P: Z=15"},  {"S.", ",   S: Z=16"},
-    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Te", ",   Te: Z=52"}, {"Be", ",   Be: Z=4"},  {"B.", ",   B: Z=5"},
-    {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},   {"O.", ",   O: Z=8"},   {"H.", ",   H: Z=1"},
-    {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"}, {"Br", ",   Br: Z=35"},
+    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Te", ",   Te: Z=52"}, {"Be", ",   Be: Z=4"},
+    {"B.", ",   B: Z=5"},   {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},   {"O.", ",   O: Z=8"},
+    {"H.", ",   H: Z=1"},   {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"}, {"Br", ",   Br: Z=35"},
 };
 
 // The bonding of every molecule: formula, centre, bonded atoms.
@@ -121,8 +121,8 @@ std::string SinMarcas(const std::string& f) {
 
 int ElectronesValencia(const std::string& simbolo) {
   static const std::map<std::string, int> kValencia = {
-      {"H", 1},  {"Be", 2}, {"B", 3}, {"Al", 3}, {"C", 4}, {"Si", 4}, {"N", 5}, {"P", 5},
-      {"As", 5}, {"O", 6},  {"S", 6}, {"Se", 6}, {"Te", 6}, {"F", 7}, {"Cl", 7}, {"Br", 7}};
+      {"H", 1},  {"Be", 2}, {"B", 3}, {"Al", 3}, {"C", 4},  {"Si", 4}, {"N", 5},  {"P", 5},
+      {"As", 5}, {"O", 6},  {"S", 6}, {"Se", 6}, {"Te", 6}, {"F", 7},  {"Cl", 7}, {"Br", 7}};
   const auto it = kValencia.find(simbolo);
   return it == kValencia.end() ? 0 : it->second;
 }

@@ -209,8 +209,8 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
 // lists ask: real substances (CRC Handbook, 97th ed.), written as the lists
 // print them.
 TEST(FactsCompounds, MoleculesOfTheLewisListsExist) {
-  for (const char* f : {"HCHO", "COF_2", "COCl_2", "CH_3F", "CH_3Cl", "HCCl_3", "SiH_3F",
-                        "SiH_3Cl", "HSiCl_3", "H_2Te"})
+  for (const char* f : {"HCHO", "COF_2", "COCl_2", "CH_3F", "CH_3Cl", "HCCl_3", "SiH_3F", "SiH_3Cl",
+                        "HSiCl_3", "H_2Te"})
     EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
 }
 

@@ -2,8 +2,8 @@
 // problem dispatch, the hosted types, the list sizes and the worked examples.
 #include <string>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/eat/composition_table.h"
 #include "generators/chemistry/eat/eat_module.h"
@@ -226,10 +226,10 @@ TEST_F(ModuloEat, SpeciesThatDoNotExistCannotBeDrawn) {
   const struct {
     const char* simbolo;
     int carga;
-  } iones[] = {{"N", 3},  {"N", 5},  {"P", 5},  {"S", 6},  {"Se", 6}, {"Te", 6},
-               {"Br", 1}, {"Br", 3}, {"Br", 5}, {"Bi", 5}, {"Sb", 5}, {"Pb", 4},
+  } iones[] = {{"N", 3},  {"N", 5},  {"P", 5},   {"S", 6},  {"Se", 6}, {"Te", 6},
+               {"Br", 1}, {"Br", 3}, {"Br", 5},  {"Bi", 5}, {"Sb", 5}, {"Pb", 4},
                {"Sn", 4}, {"C", -4}, {"Si", -4}, {"K", -1}, {"Ni", 3}, {"B", 3},
-               {"P", 3},  {"As", 3}, {"Hg", 1}, {"Pt", 4}, {"Cr", 6}, {"Mn", 6}};
+               {"P", 3},  {"As", 3}, {"Hg", 1},  {"Pt", 4}, {"Cr", 6}, {"Mn", 6}};
   for (const auto& ion : iones) {
     EXPECT_FALSE(comun::quimica::IonMonoatomicoExiste(ion.simbolo, ion.carga)) << ion.simbolo;
     for (const eat::ElementoTabla& e : eat::ElementosComposicion()) {

@@ -291,18 +291,18 @@ struct Medidas {
 const std::map<std::string, Medidas>& Propiedades() {
   constexpr double kSinAnion = std::numeric_limits<double>::quiet_NaN();
   static const std::map<std::string, Medidas> m = {
-      {"Li", {520.2, 59.63, 0.98, 167}},  {"Na", {495.8, 52.87, 0.93, 190}},
-      {"K", {418.8, 48.38, 0.82, 243}},   {"Rb", {403.0, 46.88, 0.82, 265}},
-      {"Cs", {375.7, 45.50, 0.79, 298}},  {"Be", {899.5, kSinAnion, 1.57, 112}},
+      {"Li", {520.2, 59.63, 0.98, 167}},     {"Na", {495.8, 52.87, 0.93, 190}},
+      {"K", {418.8, 48.38, 0.82, 243}},      {"Rb", {403.0, 46.88, 0.82, 265}},
+      {"Cs", {375.7, 45.50, 0.79, 298}},     {"Be", {899.5, kSinAnion, 1.57, 112}},
       {"Mg", {737.7, kSinAnion, 1.31, 145}}, {"Ca", {589.8, 2.37, 1.00, 194}},
-      {"Sr", {549.5, 5.02, 0.95, 219}},   {"Ba", {502.8, 13.95, 0.89, 253}},
-      {"Al", {577.5, 41.76, 1.61, 118}},  {"C", {1086.5, 121.78, 2.55, 67}},
-      {"N", {1402.3, kSinAnion, 3.04, 56}}, {"O", {1313.9, 140.98, 3.44, 48}},
-      {"F", {1681.0, 328.16, 3.98, 42}},  {"Si", {786.5, 134.07, 1.90, 111}},
-      {"P", {1011.8, 72.04, 2.19, 98}},   {"S", {999.6, 200.41, 2.58, 88}},
-      {"Cl", {1251.2, 348.58, 3.16, 79}}, {"As", {944.5, 77.65, 2.18, 114}},
-      {"Se", {941.0, 194.97, 2.55, 103}}, {"Br", {1139.9, 324.54, 2.96, 94}},
-      {"Te", {869.3, 190.16, 2.10, 123}}, {"I", {1008.4, 295.15, 2.66, 115}}};
+      {"Sr", {549.5, 5.02, 0.95, 219}},      {"Ba", {502.8, 13.95, 0.89, 253}},
+      {"Al", {577.5, 41.76, 1.61, 118}},     {"C", {1086.5, 121.78, 2.55, 67}},
+      {"N", {1402.3, kSinAnion, 3.04, 56}},  {"O", {1313.9, 140.98, 3.44, 48}},
+      {"F", {1681.0, 328.16, 3.98, 42}},     {"Si", {786.5, 134.07, 1.90, 111}},
+      {"P", {1011.8, 72.04, 2.19, 98}},      {"S", {999.6, 200.41, 2.58, 88}},
+      {"Cl", {1251.2, 348.58, 3.16, 79}},    {"As", {944.5, 77.65, 2.18, 114}},
+      {"Se", {941.0, 194.97, 2.55, 103}},    {"Br", {1139.9, 324.54, 2.96, 94}},
+      {"Te", {869.3, 190.16, 2.10, 123}},    {"I", {1008.4, 295.15, 2.66, 115}}};
   return m;
 }
 
@@ -334,30 +334,29 @@ double Valor(char propiedad, const std::string& simbolo) {
 // diiodides, hypothetical nitrides, and carbides and silicides that are
 // not of that formula.
 const std::set<std::string> kSinCompuesto = {
-    "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C",    "Li_4C", "K_4C",  "Ca_2C",  "Mg_2C",
-    "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2", "SeF_2",  "SF_2",
-    "PN",    "AsN",   "AsP",   "SeS",    "TeS",      "TeSe",  "IF",    "Na_3N",  "K_3N",
-    "Rb_3N", "Cs_3N", "Si_3P_4", "P_2S_3"};
+    "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C", "Li_4C",    "K_4C",  "Ca_2C",
+    "Mg_2C", "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2",
+    "SeF_2", "SF_2",  "PN",    "AsN",    "AsP",   "SeS",      "TeS",   "TeSe",
+    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3"};
 
 // Ionic lattices with a Pauling difference under 1.7: the rock-salt
 // chalcogenides of the alkaline-earth metals and the antifluorite ones of
 // the alkali metals (Greenwood & Earnshaw, sections 4.3.5 and 5.3.4).
-const std::set<std::string> kIonicasBajoUmbral = {
-    "Li_2S", "Na_2S", "MgS", "CaS",   "SrS",   "BaS", "CaSe", "SrSe",
-    "BaSe",  "SrTe",  "BaTe", "Rb_2Te", "Cs_2Te"};
+const std::set<std::string> kIonicasBajoUmbral = {"Li_2S", "Na_2S",  "MgS",   "CaS",  "SrS",
+                                                  "BaS",   "CaSe",   "SrSe",  "BaSe", "SrTe",
+                                                  "BaTe",  "Rb_2Te", "Cs_2Te"};
 
 // Compounds of two elements made of discrete molecules (gases, liquids and
 // volatile solids: CRC Handbook, "Physical constants of inorganic
 // compounds"), whatever the difference of their elements (SiF4 2.08);
 // AlCl3 melts and boils as Al2Cl6, As2O3 is As4O6, P2O3 P4O6.
 const std::set<std::string> kMoleculares = {
-    "CO_2",  "CF_4",   "N_2O_3", "NF_3",   "OF_2", "SiF_4", "SiCl_4", "P_2O_3",
-    "PF_3",  "PCl_3",  "SCl_2",  "ClF",    "BrF",  "BrCl",  "ICl",    "IBr",
-    "As_2O_3", "AsF_3", "AsCl_3", "AsBr_3", "AlCl_3"};
+    "CO_2",   "CF_4", "N_2O_3",  "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
+    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF",    "BrCl",
+    "ICl",    "IBr",  "As_2O_3", "AsF_3", "AsCl_3", "AsBr_3", "AlCl_3"};
 
 // The bonding part c must state for a compound of two elements.
-std::string EnlaceEsperado(const std::string& formula, const std::string& a,
-                           const std::string& b) {
+std::string EnlaceEsperado(const std::string& formula, const std::string& a, const std::string& b) {
   if (kMoleculares.count(formula)) return "covalent bonding (a molecular substance)";
   const double diferencia = std::abs(Propiedades().at(a).en - Propiedades().at(b).en);
   if (diferencia >= 1.7 || kIonicasBajoUmbral.count(formula)) return "ionic bonding";
@@ -394,7 +393,8 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
       for (const std::string& s : simbolos) EXPECT_GT(Valor('A', s), 0) << s;
     }
     const std::string b = p.solucion.substr(p.solucion.find("b)&-B"));
-    static const std::regex orden(R"((IE|EA|EN|&\+Ir&-I)\((\w+)\)  <  \1\((\w+)\)  <  \1\((\w+)\))");
+    static const std::regex orden(
+        R"((IE|EA|EN|&\+Ir&-I)\((\w+)\)  <  \1\((\w+)\)  <  \1\((\w+)\))");
     static const std::regex mayor(R"(b\)&-B  (\w+) \(Z=)");
     std::smatch m;
     if (std::regex_search(b, m, orden)) {
@@ -424,7 +424,8 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
     const int g2 = Grupo(z2) > 12 ? Grupo(z2) - 10 : Grupo(z2), g3 = Grupo(z3) - 10;
     const bool metal = Grupo(z2) <= 2 || f[1] == "Al";
     EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
-    const std::string enlace = p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
+    const std::string enlace =
+        p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
     EXPECT_EQ(enlace, EnlaceEsperado(formula, f[1], f[3])) << formula;
     enlaces.insert(enlace);
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
@@ -444,13 +445,15 @@ int Cifras(const std::string& numero) {
   std::string digitos;
   for (char c : numero)
     if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
-  return static_cast<int>(digitos.size() - std::min(digitos.find_first_not_of('0'), digitos.size()));
+  return static_cast<int>(digitos.size() -
+                          std::min(digitos.find_first_not_of('0'), digitos.size()));
 }
 
 TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
   static const std::regex directo(R"(([0-9&.]+)& % (\w+)&hy(\d+) \(([0-9&.]+)& u\))");
   static const std::regex inverso(R"((\w+)&hy(\d+) \(([0-9&.]+)_ u\))");
-  static const std::regex hallada(R"(^&SP=10: ([0-9&.]+)& % \w+&hy\d+ and ([0-9&.]+)& % \w+&hy\d+\.&LF$)");
+  static const std::regex hallada(
+      R"(^&SP=10: ([0-9&.]+)& % \w+&hy\d+ and ([0-9&.]+)& % \w+&hy\d+\.&LF$)");
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const Problema p = Generar(11, semilla, static_cast<uint64_t>(semilla));
     Comprobar(p);
@@ -508,14 +511,13 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
 // elements of the composition tables (Greenwood & Earnshaw, Chemistry of the
 // Elements, 2nd ed.; IUPAC Red Book 2005, IR-5.3).
 const std::set<std::pair<std::string, int>> kIonesLibres = {
-    {"H", 1},   {"H", -1},  {"Li", 1},  {"Be", 2},  {"N", -3},  {"O", -2},  {"F", -1},
-    {"Na", 1},  {"Mg", 2},  {"Al", 3},  {"P", -3},  {"S", -2},  {"Cl", -1}, {"K", 1},
-    {"Ca", 2},  {"Ti", 2},  {"Ti", 3},  {"V", 2},   {"V", 3},   {"Cr", 2},  {"Cr", 3},
-    {"Mn", 2},  {"Mn", 3},  {"Fe", 2},  {"Fe", 3},  {"Co", 2},  {"Co", 3},  {"Ni", 2},
-    {"Cu", 1},  {"Cu", 2},  {"Zn", 2},  {"As", -3}, {"Se", -2}, {"Br", -1}, {"Rb", 1},
-    {"Sr", 2},  {"Ag", 1},  {"Cd", 2},  {"Sn", 2},  {"Sb", -3}, {"Sb", 3},  {"Te", -2},
-    {"I", -1},  {"Cs", 1},  {"Ba", 2},  {"Pt", 2},  {"Au", 1},  {"Au", 3},  {"Hg", 2},
-    {"Pb", 2},  {"Bi", 3}};
+    {"H", 1},   {"H", -1},  {"Li", 1}, {"Be", 2}, {"N", -3},  {"O", -2}, {"F", -1}, {"Na", 1},
+    {"Mg", 2},  {"Al", 3},  {"P", -3}, {"S", -2}, {"Cl", -1}, {"K", 1},  {"Ca", 2}, {"Ti", 2},
+    {"Ti", 3},  {"V", 2},   {"V", 3},  {"Cr", 2}, {"Cr", 3},  {"Mn", 2}, {"Mn", 3}, {"Fe", 2},
+    {"Fe", 3},  {"Co", 2},  {"Co", 3}, {"Ni", 2}, {"Cu", 1},  {"Cu", 2}, {"Zn", 2}, {"As", -3},
+    {"Se", -2}, {"Br", -1}, {"Rb", 1}, {"Sr", 2}, {"Ag", 1},  {"Cd", 2}, {"Sn", 2}, {"Sb", -3},
+    {"Sb", 3},  {"Te", -2}, {"I", -1}, {"Cs", 1}, {"Ba", 2},  {"Pt", 2}, {"Au", 1}, {"Au", 3},
+    {"Hg", 2},  {"Pb", 2},  {"Bi", 3}};
 
 void ComprobarTabla(const Problema& p, bool conIones) {
   static const std::regex fila(
@@ -584,8 +586,7 @@ void ComprobarMoleculaReal(const std::string& formula) {
   static const std::set<std::string> desconocidas = {"SeF_2", "TeF_2", "TeI_2", "SBr_2", "SeI_2"};
   EXPECT_FALSE(desconocidas.count(formula)) << formula;
   const comun::quimica::Existencia e = comun::quimica::ConsultarFormula(formula).existencia;
-  EXPECT_TRUE(e == comun::quimica::Existencia::Existe ||
-              e == comun::quimica::Existencia::Inestable)
+  EXPECT_TRUE(e == comun::quimica::Existencia::Existe || e == comun::quimica::Existencia::Inestable)
       << formula << ": " << comun::quimica::TextoExistencia(e);
 }
 
