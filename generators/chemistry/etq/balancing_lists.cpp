@@ -78,8 +78,10 @@ struct Hueco {
 // dilute acid gives the salt of the valence written (iron, cobalt, nickel
 // and manganese give their +2 salts, chromium its +2 salt in air-free acid,
 // so none of them stands in Q3); J3 holds the tervalent metals whose
-// chalcogenides precipitate from water. Fillings the facts reject (NiCl3,
-// Pb(OH)4, CuOH, FeI3 ...) are drawn again by the list.
+// chalcogenides precipitate from water. X3 and X7 stand in no template
+// now; they are drawn all the same, so that every call takes as many draws
+// as before. Fillings the facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...)
+// are drawn again by the list.
 constexpr Hueco kHuecos[] = {
     {"M1", "Li Na Na Na K K Rb Cs Cs Ag Ag Cu Cu Hg Au"},
     {"M2", "Be Mg Mg Ca Ca Ca Sr Ba Cu Cu Hg Cr Mn Fe Fe Co Ni Ni Sn Pb Pt"},
