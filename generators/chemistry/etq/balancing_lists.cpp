@@ -79,8 +79,8 @@ struct Hueco {
 // and manganese give their +2 salts, chromium its +2 salt in air-free acid,
 // so none of them stands in Q3); J3 holds the tervalent metals whose
 // chalcogenides precipitate from water. X3 and X7 stand in no template
-// now; they are drawn all the same, so that every call takes as many draws
-// as before. Fillings the facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...)
+// now; they are drawn all the same, as every slot is on every call, so
+// that the draws of a call do not depend on its template. Fillings the facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...)
 // are drawn again by the list.
 constexpr Hueco kHuecos[] = {
     {"M1", "Li Na Na Na K K Rb Cs Cs Ag Ag Cu Cu Hg Au"},
