@@ -194,6 +194,12 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   for (const LecturaIonica& l : lecturas("Na_2O_2"))
     peroxido |= l.estado == 1 && std::string(l.anion->nombre) == "peroxide";
   EXPECT_TRUE(peroxido);
+  // Stoichiometry: a carboxylic acid written with its acidic hydrogen last.
+  const auto acetico = lecturas("CH_3COOH");
+  ASSERT_EQ(acetico.size(), 1u);
+  EXPECT_EQ(acetico[0].cation, "H");
+  EXPECT_EQ(std::string(acetico[0].anion->nombre), "acetate");
+  EXPECT_EQ(ConsultarFormula("CH_3COOH").existencia, Existencia::Existe);
   const auto fe = lecturas("Fe_2(SO_4)_3");
   ASSERT_EQ(fe.size(), 1u);
   EXPECT_EQ(fe[0].estado, 3);
