@@ -194,6 +194,12 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   for (const LecturaIonica& l : lecturas("Na_2O_2"))
     peroxido |= l.estado == 1 && std::string(l.anion->nombre) == "peroxide";
   EXPECT_TRUE(peroxido);
+  // Stoichiometry: a carboxylic acid written with its acidic hydrogen last.
+  const auto acetico = lecturas("CH_3COOH");
+  ASSERT_EQ(acetico.size(), 1u);
+  EXPECT_EQ(acetico[0].cation, "H");
+  EXPECT_EQ(std::string(acetico[0].anion->nombre), "acetate");
+  EXPECT_EQ(ConsultarFormula("CH_3COOH").existencia, Existencia::Existe);
   const auto fe = lecturas("Fe_2(SO_4)_3");
   ASSERT_EQ(fe.size(), 1u);
   EXPECT_EQ(fe[0].estado, 3);
@@ -203,6 +209,15 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   EXPECT_EQ(amonio[0].cation, "NH4");
   EXPECT_TRUE(lecturas("Fe_3O_4").empty());
   EXPECT_TRUE(lecturas("SO_4^2^-").empty());
+}
+
+// The small molecules whose Lewis structures and shapes the atomic-structure
+// lists ask: real substances (CRC Handbook, 97th ed.), written as the lists
+// print them.
+TEST(FactsCompounds, MoleculesOfTheLewisListsExist) {
+  for (const char* f : {"HCHO", "COF_2", "COCl_2", "CH_3F", "CH_3Cl", "HCCl_3", "SiH_3F", "SiH_3Cl",
+                        "HSiCl_3", "H_2Te"})
+    EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
 }
 
 }  // namespace

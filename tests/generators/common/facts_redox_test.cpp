@@ -130,6 +130,10 @@ TEST(FactsRedox, WhatAMetalDoesWithADiluteAcid) {
       {"Mg", "HF", MetalConAcido::Pasivado},
       {"Zn", "NaCl", MetalConAcido::Desconocido},
       {"Unobtainium", "HCl", MetalConAcido::Desconocido},
+      // Stoichiometry: acetic acid, written with its acidic hydrogen last
+      // (magnesium ribbon in vinegar; Greenwood & Earnshaw, ch. 5).
+      {"Mg", "CH_3COOH", MetalConAcido::DesprendeHidrogeno},
+      {"Cu", "CH_3COOH", MetalConAcido::NoReacciona},
   };
   for (const auto& c : casos)
     EXPECT_EQ(ReaccionMetalAcido(c.metal, c.acido), c.esperado) << c.metal << " + " << c.acido;
