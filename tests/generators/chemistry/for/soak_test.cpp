@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <set>
@@ -137,17 +136,25 @@ const std::map<std::string, std::map<std::string, int>>& Elementos() {
 
 using SoakOrganica = cep_test::CepTest;
 
+// One problem, the dispatcher's reseed taking `semilla`; through the
+// English module for `respaldo`.
+generator_test::Problema Uno(const std::string& codigo, uint64_t semilla, bool respaldo = false) {
+  if (!respaldo) return generator_test::GenerarCon(ModuloFOR(), codigo, semilla);
+  return generator_test::GenerarCon(
+      [](const std::string& c, std::string& e, std::string& s, bool) {
+        return GenerarProblemaRespaldo(ModuloRespaldoFOR(), c, e, s);
+      },
+      codigo, semilla);
+}
+
 TEST_F(SoakOrganica, NomenclatureListsAtEveryCount) {
   Registro registro;
   for (int tipo = 1; tipo <= 10; ++tipo) {
     const int maximo = tipo >= 9 ? 16 : 20;
     for (int apartados = 1; apartados <= maximo; ++apartados) {
+      const std::string codigo = generator_test::Codigo(tipo, 0, apartados);
       for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
-        char codigo[17];
-        std::snprintf(codigo, sizeof codigo, "%03d0000000%02d0000", tipo, apartados);
-        SharedRandom().UseFixedSeed(semilla);
-        std::string e, s;
-        GenerarProblemaRespaldo(ModuloRespaldoFOR(), codigo, e, s);
+        const auto [e, s, textosOK] = Uno(codigo, semilla, true);
         ASSERT_EQ(Items(e), static_cast<size_t>(apartados)) << codigo;
         ASSERT_EQ(Items(s), static_cast<size_t>(apartados)) << codigo;
         ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
@@ -195,13 +202,10 @@ TEST_F(SoakOrganica, IsomerismAtEveryVariant) {
     frases.insert(f + ".");
   }
   for (int variante = 0; variante < 17 * 7; ++variante) {
+    const std::string codigo = generator_test::Codigo(11, variante);
     for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 7; ++semilla) {
-      char codigo[17];
-      std::snprintf(codigo, sizeof codigo, "011000%04d000000", variante);
-      SharedRandom().UseFixedSeed(semilla);
-      std::string e, s;
-      GenerarProblema(ModuloFOR(), codigo, e, s, false);
-      ASSERT_TRUE(Generador().TextosOK) << codigo;
+      const auto [e, s, textosOK] = Uno(codigo, semilla);
+      ASSERT_TRUE(textosOK) << codigo;
       ASSERT_FALSE(e.empty() || s.empty()) << codigo;
       ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
       ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
@@ -352,14 +356,11 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
   std::set<std::string> leidos;
   for (int apartados = 2; apartados <= 8; ++apartados) {
     for (int variante = 0; variante < 39; ++variante) {
+      const std::string codigo = generator_test::Codigo(12, variante, apartados);
       for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 5;
            ++semilla) {
-        char codigo[17];
-        std::snprintf(codigo, sizeof codigo, "012000%04d%02d0000", variante, apartados);
-        SharedRandom().UseFixedSeed(semilla);
-        std::string e, s;
-        GenerarProblema(ModuloFOR(), codigo, e, s, false);
-        ASSERT_TRUE(Generador().TextosOK) << codigo;
+        const auto [e, s, textosOK] = Uno(codigo, semilla);
+        ASSERT_TRUE(textosOK) << codigo;
         ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
         ASSERT_EQ((e + s).find('['), std::string::npos) << e << s;
         ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
@@ -429,13 +430,10 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
 TEST_F(SoakOrganica, HybridisationAtEveryCount) {
   Registro registro;
   for (int apartados = 1; apartados <= 13; ++apartados) {
+    const std::string codigo = generator_test::Codigo(13, 0, apartados);
     for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
-      char codigo[17];
-      std::snprintf(codigo, sizeof codigo, "013000000%03d0000", apartados);
-      SharedRandom().UseFixedSeed(semilla);
-      std::string e, s;
-      GenerarProblema(ModuloFOR(), codigo, e, s, false);
-      ASSERT_TRUE(Generador().TextosOK) << codigo;
+      const auto [e, s, textosOK] = Uno(codigo, semilla);
+      ASSERT_TRUE(textosOK) << codigo;
       ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
       const auto items = TextosItems(s);
       for (const std::string& estructura : items)
