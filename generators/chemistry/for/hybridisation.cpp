@@ -23,11 +23,11 @@ using comun::quimica::CarbonoPortador;
 // "ZZ", "N").
 struct Pieza {
   std::string texto;
-  bool atomo = false;   // holds a chain atom
-  char elemento = 0;    // its letter
+  bool atomo = false;  // holds a chain atom
+  char elemento = 0;   // its letter
   char enlaceArriba = 'X';
-  std::string arriba;   // the branch above (#R1)
-  std::string etiqueta; // the label below (#R2 with no bond drawn)
+  std::string arriba;    // the branch above (#R1)
+  std::string etiqueta;  // the label below (#R2 with no bond drawn)
 };
 
 std::string Entre(const std::string& t, const std::string& abre, const std::string& cierra) {
@@ -106,7 +106,8 @@ bool SustituyentesAislables(const std::string& estructura, const std::string& z,
   // "H"; hydrogen past either end of the chain.
   const auto grupo = [&](size_t k) {
     if (k >= piezas.size()) return std::string("H");
-    return piezas[k].atomo ? std::string(1, piezas[k].elemento) : valor(SinBlancos(piezas[k].texto));
+    return piezas[k].atomo ? std::string(1, piezas[k].elemento)
+                           : valor(SinBlancos(piezas[k].texto));
   };
   for (size_t i = 0; i < piezas.size(); ++i) {
     const Pieza& p = piezas[i];

@@ -250,7 +250,8 @@ void IsomeriaOrganica() {
       Formula("Iso_2Br3Clbutano", nullptr);
       // The verdict on a line of its own: beside the structure and its
       // name it would run past the line's end.
-      s = "&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(H#R2)#UDB)*-#UDB(CSS#R1(Cl#R1)#R2(H#R2)#UDB)*-CH_3    " +
+      s = "&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(H#R2)#UDB)*-#UDB(CSS#R1(Cl#R1)#R2(H#R2)#UDB)*-CH_3   "
+          " " +
           T("N_2bromo3clorobutano") + "&LF&SP=10:" + T("Iso_optica") + ".&LF";
       break;
     case 16:
@@ -258,7 +259,8 @@ void IsomeriaOrganica() {
       // The structure on the line after the verdict, which is longer
       // than any column would leave it.
       s = "&SP=10:" + T("Iso_optica") +
-          ".&LF&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(Br#R2)#UDB)-#UDB(CSS#R1(Cl#R1)#R2(Br#R2)#UDB)*-CH_3&"
+          ".&LF&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(Br#R2)#UDB)-#UDB(CSS#R1(Cl#R1)#R2(Br#R2)#UDB)*-CH_"
+          "3&"
           "LF";
       break;
     default:  // 17

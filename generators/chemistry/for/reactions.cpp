@@ -245,7 +245,8 @@ class Plantillas {
     const int x = SorteoValido(
         1, 4,
         [&](int r) {
-          return comun::quimica::HalogenoReacciona(clase, c_.halogenos[static_cast<size_t>(r)].simbolo);
+          return comun::quimica::HalogenoReacciona(clase,
+                                                   c_.halogenos[static_cast<size_t>(r)].simbolo);
         },
         3);
     const Halogeno& h = c_.halogenos[static_cast<size_t>(x)];
@@ -370,8 +371,8 @@ class Plantillas {
     ReemplazarTodo(r.e, "[ACID]", acido.formula);
     ReemplazarTodo(r.e, "[ALCO]", alcohol.formula);
     ReemplazarTodo(r.e, "[ESTER]",
-               acido.formula.substr(0, acido.formula.size() - 1) + "-" +
-                   c_.radicales[static_cast<size_t>(b)].formula);
+                   acido.formula.substr(0, acido.formula.size() - 1) + "-" +
+                       c_.radicales[static_cast<size_t>(b)].formula);
     r.frase = (alcoholPrimero ? alcohol.nombre + " + " + acido.nombre
                               : acido.nombre + " + " + alcohol.nombre) +
               " &ars " +
@@ -393,8 +394,8 @@ class Plantillas {
     ReemplazarTodo(r.e, "[ALCO1]", fa.formula);
     ReemplazarTodo(r.e, "[ALCO2]", fb.formula);
     ReemplazarTodo(r.e, "[ETER]",
-               fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
-                   c_.radicales[static_cast<size_t>(b)].formula);
+                   fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
+                       c_.radicales[static_cast<size_t>(b)].formula);
     // The alkyl groups in the order of their alkanes' names; an empty name
     // (a missing text) sorts first instead of stopping the exercise.
     const std::string& na = c_.alcanos[static_cast<size_t>(a)].nombre;

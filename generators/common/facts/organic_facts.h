@@ -59,9 +59,9 @@ enum class CarbonoPortador {
 inline Veredicto GrupoSobreCarbono(std::string_view grupo, CarbonoPortador carbono) {
   const bool conHidrogeno = grupo == "OH" || grupo == "NH_2" || grupo == "NH2" || grupo == "SH";
   if (conHidrogeno && (carbono == CarbonoPortador::Alqueno || carbono == CarbonoPortador::Alquino))
-    return {Existencia::Inestable,
-            std::string(grupo) + " on a carbon of a multiple bond tautomerises at once " +
-                "(enol, enamine or enethiol)"};
+    return {Existencia::Inestable, std::string(grupo) +
+                                       " on a carbon of a multiple bond tautomerises at once " +
+                                       "(enol, enamine or enethiol)"};
   return {Existencia::Existe, ""};
 }
 

@@ -8,9 +8,9 @@
 #include <set>
 
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/program_state.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/for/organic_names.h"
 #include "platform/random_stream.h"

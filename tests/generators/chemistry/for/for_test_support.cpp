@@ -307,7 +307,8 @@ class Lector {
         const std::string tag = t.substr(p, 4);
         const size_t f = Cierre(t, p, tag + "(", tag + ")");
         if (f == std::string::npos) return Falla();
-        const int entrada = Anillo(t.substr(p + 5, f - p - 5), tag, [&] { return nuevo("C", true); });
+        const int entrada =
+            Anillo(t.substr(p + 5, f - p - 5), tag, [&] { return nuevo("C", true); });
         if (entrada < 0) return Falla();
         carbono = ultimo = pesado = entrada;
         p = f + 5;
@@ -341,7 +342,8 @@ class Lector {
         ++p;
         const int n = Subindice(t, p);
         // "-H" at the end of a chain is a hydrogen on the atom before it.
-        const bool solo = p >= t.size() || t[p] == '-' || Empieza(t, p, "&=") || Empieza(t, p, "&#");
+        const bool solo =
+            p >= t.size() || t[p] == '-' || Empieza(t, p, "&=") || Empieza(t, p, "&#");
         if (pesado >= 0 && !piezaNueva)
           atomos[static_cast<size_t>(pesado)].h += n;
         else if (piezaNueva && solo && ultimo >= 0)
@@ -460,7 +462,8 @@ class Lector {
       if (!Empieza(dentro, p, "#R") || p + 3 >= dentro.size()) return -1;
       const int k = dentro[p + 2] - '0';
       if (k < 1 || k > n || static_cast<int>(vertices.size()) < k) return -1;
-      const std::string abre = "#R" + std::to_string(k) + "(", cierra = "#R" + std::to_string(k) + ")";
+      const std::string abre = "#R" + std::to_string(k) + "(",
+                        cierra = "#R" + std::to_string(k) + ")";
       const size_t f = Cierre(dentro, p, abre, cierra);
       if (f == std::string::npos) return -1;
       Cadena(dentro.substr(p + 4, f - p - 4), ring[static_cast<size_t>(k - 1)],

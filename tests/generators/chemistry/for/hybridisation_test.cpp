@@ -122,10 +122,12 @@ TEST(SustituyentesHibridacion, TheFactsJudgeEachSlotByItsCarbon) {
   const std::string aleno =
       "#UDB(CXX#R2(sp^2#R2)#UDB)H_2&=#UDB(CXX#R2(sp#R2)#UDB)&=#UDB(CXX#R2(sp^2#R2)#UDB)H-WW";
   const std::string cetona =
-      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CDX#R1(YY#R1)#R2(sp^2#R2)#UDB)-#UDB(CXX#R2(sp^3#R2)#UDB)H_3";
+      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CDX#R1(YY#R1)#R2(sp^2#R2)#UDB)-#UDB(CXX#R2(sp^3#R2)#UDB)H_"
+      "3";
   const std::string acido = "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CDX#R1(YY#R1)#R2(sp^2#R2)#UDB)-ZZ";
   const std::string rama =
-      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CSX#R1(WW#R1)#R2(sp^3#R2)#UDB)H-#UDB(CDX#R1(YY#R1)#R2(sp^2#"
+      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CSX#R1(WW#R1)#R2(sp^3#R2)#UDB)H-#UDB(CDX#R1(YY#R1)#R2(sp^"
+      "2#"
       "R2)#UDB)-H";
   const std::string inicio = "ZZ-#UDB(CXX#R2(sp^3#R2)#UDB)H_2-#UDB(CXX#R2(sp^2#R2)#UDB)H&=CH_2";
   const struct {
@@ -133,18 +135,18 @@ TEST(SustituyentesHibridacion, TheFactsJudgeEachSlotByItsCarbon) {
     const char *z, *w, *y;
     bool aislable;
   } casos[] = {
-      {aleno, "OH", "OH", "O", false},    // propa-1,2-dien-1-ol
-      {aleno, "OH", "SH", "O", false},    // its thiol
-      {aleno, "OH", "Br", "O", true},     // 1-bromopropa-1,2-diene
-      {cetona, "OH", "OH", "_ S", false}, // thioacetone
-      {cetona, "OH", "OH", "O", true},    // acetone
-      {acido, "OH", "OH", "O", true},     // ethanoic acid
-      {acido, "NH_2", "OH", "_ S", true}, // thioacetamide
-      {acido, "SH", "OH", "_ S", true},   // ethanedithioic acid
-      {acido, "Cl", "OH", "_ S", false},  // ethanethioyl chloride
-      {rama, "Cl", "OH", "O", true},      // 2-hydroxypropanal
-      {rama, "Cl", "OH", "_ S", false},   // a thioaldehyde
-      {inicio, "OH", "Cl", "O", true},    // but-3-en-1-ol
+      {aleno, "OH", "OH", "O", false},     // propa-1,2-dien-1-ol
+      {aleno, "OH", "SH", "O", false},     // its thiol
+      {aleno, "OH", "Br", "O", true},      // 1-bromopropa-1,2-diene
+      {cetona, "OH", "OH", "_ S", false},  // thioacetone
+      {cetona, "OH", "OH", "O", true},     // acetone
+      {acido, "OH", "OH", "O", true},      // ethanoic acid
+      {acido, "NH_2", "OH", "_ S", true},  // thioacetamide
+      {acido, "SH", "OH", "_ S", true},    // ethanedithioic acid
+      {acido, "Cl", "OH", "_ S", false},   // ethanethioyl chloride
+      {rama, "Cl", "OH", "O", true},       // 2-hydroxypropanal
+      {rama, "Cl", "OH", "_ S", false},    // a thioaldehyde
+      {inicio, "OH", "Cl", "O", true},     // but-3-en-1-ol
   };
   for (const auto& c : casos)
     EXPECT_EQ(organica::SustituyentesAislables(c.estructura, c.z, c.w, c.y), c.aislable)

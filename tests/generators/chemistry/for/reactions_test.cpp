@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
@@ -81,8 +81,7 @@ TEST_F(Reacciones, WorkedExamples) {
       << e_;
   Generar(38, 2, 1);  // the first item is the halogenation of methane
   EXPECT_TRUE(std::regex_search(
-      e_,
-      std::regex(R"re(&\+Ba\)&-B  CH_4  \+  (Cl|Br)_2  &ars  \.{12}  \+  H(Cl|Br)&LF)re")))
+      e_, std::regex(R"re(&\+Ba\)&-B  CH_4  \+  (Cl|Br)_2  &ars  \.{12}  \+  H(Cl|Br)&LF)re")))
       << e_;
   // Template 4 (item c of variant 0): an odd alkane burnt with whole
   // coefficients (3k + 1) / 2, k and k + 1.

@@ -227,8 +227,7 @@ TEST_F(SoakOrganica, IsomerismAtEveryVariant) {
           nombres.push_back(p.back() == '.' ? p.substr(0, p.size() - 1) : p);
       }
       ASSERT_FALSE(estructuras.empty()) << codigo << ": " << s;
-      ASSERT_TRUE(nombres.empty() || nombres.size() == estructuras.size())
-          << codigo << ": " << s;
+      ASSERT_TRUE(nombres.empty() || nombres.size() == estructuras.size()) << codigo << ": " << s;
       for (size_t i = 0; i < nombres.size(); ++i) registro.NombreDe(nombres[i], estructuras[i]);
     }
   }
@@ -237,18 +236,18 @@ TEST_F(SoakOrganica, IsomerismAtEveryVariant) {
 
 // The reagent classes of the exercise, read from the reactants' formulas.
 enum class Clase {
-  AlcanoHalogeno,    // alkane + X2
-  BencenoHalogeno,   // benzene + X2
-  AlquenoHalogeno,   // alkene + X2
-  AlquenoHX,         // alkene + HX
-  AlquenoAgua,       // alkene + H2O
-  AlquenoHidrogeno,  // alkene + H2
-  AlcoholHX,         // alcohol + HX
-  HaloalcanoNaOH,    // haloalkane + NaOH
-  BencenoHaloalcano, // benzene + haloalkane
-  Combustion,        // anything + O2
-  AcidoAlcohol,      // carboxylic acid + alcohol
-  AlcoholAlcohol,    // two alcohols
+  AlcanoHalogeno,     // alkane + X2
+  BencenoHalogeno,    // benzene + X2
+  AlquenoHalogeno,    // alkene + X2
+  AlquenoHX,          // alkene + HX
+  AlquenoAgua,        // alkene + H2O
+  AlquenoHidrogeno,   // alkene + H2
+  AlcoholHX,          // alcohol + HX
+  HaloalcanoNaOH,     // haloalkane + NaOH
+  BencenoHaloalcano,  // benzene + haloalkane
+  Combustion,         // anything + O2
+  AcidoAlcohol,       // carboxylic acid + alcohol
+  AlcoholAlcohol,     // two alcohols
   Desconocida,
 };
 
@@ -293,27 +292,44 @@ Reactivo Clasificar(const Composicion& c) {
   Reactivo r;
   int otros = 0, x = 0;
   for (const auto& [e, n] : c.atomos) {
-    if (e == "F" || e == "Cl" || e == "Br" || e == "I") r.halogeno = e, x += n;
-    else if (e != "C" && e != "H" && e != "O") ++otros;
+    if (e == "F" || e == "Cl" || e == "Br" || e == "I")
+      r.halogeno = e, x += n;
+    else if (e != "C" && e != "H" && e != "O")
+      ++otros;
   }
   const auto n = [&](const char* e) { return c.atomos.count(e) ? c.atomos.at(e) : 0; };
   const int C = n("C"), H = n("H"), O = n("O");
   r.carbonos = C;
-  if (c.atomos == std::map<std::string, int>{{"Na", 1}, {"O", 1}, {"H", 1}}) r.tipo = "NaOH";
-  else if (otros) r.tipo = "?";
-  else if (C == 0 && H == 0 && O == 0 && x == 2) r.tipo = "X2";
-  else if (C == 0 && H == 1 && O == 0 && x == 1) r.tipo = "HX";
-  else if (C == 0 && O == 2 && H == 0) r.tipo = "O2";
-  else if (C == 0 && O == 1 && H == 2) r.tipo = "H2O";
-  else if (C == 0 && H == 2 && O == 0) r.tipo = "H2";
-  else if (x == 1 && O == 0 && H == 2 * C + 1) r.tipo = "haloalkane";
-  else if (x || C == 0) r.tipo = "?";
-  else if (O == 0 && C == 6 && H == 6) r.tipo = "benzene";
-  else if (O == 0 && H == 2 * C + 2) r.tipo = "alkane";
-  else if (O == 0 && H == 2 * C) r.tipo = "alkene";
-  else if (O == 1 && H == 2 * C + 2) r.tipo = "alcohol";
-  else if (O == 2 && H == 2 * C) r.tipo = "acid";
-  else r.tipo = "?";
+  if (c.atomos == std::map<std::string, int>{{"Na", 1}, {"O", 1}, {"H", 1}})
+    r.tipo = "NaOH";
+  else if (otros)
+    r.tipo = "?";
+  else if (C == 0 && H == 0 && O == 0 && x == 2)
+    r.tipo = "X2";
+  else if (C == 0 && H == 1 && O == 0 && x == 1)
+    r.tipo = "HX";
+  else if (C == 0 && O == 2 && H == 0)
+    r.tipo = "O2";
+  else if (C == 0 && O == 1 && H == 2)
+    r.tipo = "H2O";
+  else if (C == 0 && H == 2 && O == 0)
+    r.tipo = "H2";
+  else if (x == 1 && O == 0 && H == 2 * C + 1)
+    r.tipo = "haloalkane";
+  else if (x || C == 0)
+    r.tipo = "?";
+  else if (O == 0 && C == 6 && H == 6)
+    r.tipo = "benzene";
+  else if (O == 0 && H == 2 * C + 2)
+    r.tipo = "alkane";
+  else if (O == 0 && H == 2 * C)
+    r.tipo = "alkene";
+  else if (O == 1 && H == 2 * C + 2)
+    r.tipo = "alcohol";
+  else if (O == 2 && H == 2 * C)
+    r.tipo = "acid";
+  else
+    r.tipo = "?";
   return r;
 }
 
@@ -357,8 +373,7 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
   for (int apartados = 2; apartados <= 8; ++apartados) {
     for (int variante = 0; variante < 39; ++variante) {
       const std::string codigo = generator_test::Codigo(12, variante, apartados);
-      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 5;
-           ++semilla) {
+      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 5; ++semilla) {
         const auto [e, s, textosOK] = Uno(codigo, semilla);
         ASSERT_TRUE(textosOK) << codigo;
         ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
