@@ -20,6 +20,12 @@ constexpr double kCeroCelsius = 273.15;
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
+// A metal deposited from the solution of its sulfate: the salt exists,
+// dissolves, and its cation exists in water. Gold(I), gold(III),
+// chromium(VI), nickel(III) and copper(I), which stood in rows 4, 5, 8, 10
+// and 11, form no such sulfate ("Cr(SO4)3", "Ni2(SO4)3") or none that
+// water leaves whole (Cu2SO4 disproportionates): cobalt(II), indium(III),
+// manganese(II), tin(II) and thallium(I) take their places.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
@@ -27,25 +33,31 @@ struct MetalElectrolisis {
   double masa;
 };
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4}, {"Cd", "N_Cd", 2, 1, 112.4},
-    {"Au", "N_Au", 1, 2, 197},   {"Au", "N_Au", 3, 2, 197},  {"Cr", "N_Cr", 2, 3, 52},
-    {"Cr", "N_Cr", 3, 3, 52},    {"Cr", "N_Cr", 6, 3, 52},   {"Ni", "N_Ni", 2, 2, 58.7},
-    {"Ni", "N_Ni", 3, 2, 58.7},  {"Cu", "N_Cu", 1, 2, 63.5}, {"Cu", "N_Cu", 2, 2, 63.5},
+    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4},  {"Cd", "N_Cd", 2, 1, 112.4},
+    {"Co", "N_Co", 2, 2, 58.9},  {"In", "N_In", 3, 2, 114.8}, {"Cr", "N_Cr", 2, 3, 52},
+    {"Cr", "N_Cr", 3, 3, 52},    {"Mn", "N_Mn", 2, 4, 54.9},  {"Ni", "N_Ni", 2, 2, 58.7},
+    {"Sn", "N_Sn", 2, 2, 118.7}, {"Tl", "N_Tl", 1, 2, 204.4}, {"Cu", "N_Cu", 2, 2, 63.5},
     {"Fe", "N_Fe", 2, 2, 55.8},  {"Fe", "N_Fe", 3, 2, 55.8},
 };
 
+// A species in solution and the gas it gives at one electrode. The four
+// chlorine oxoanions that stood in rows 8 to 11 give no chlorine at an
+// electrode (they are reduced to chloride, perchlorate not at all):
+// hydroxide (oxygen at the anode), hydrogen ion (hydrogen at the cathode),
+// oxalate (carbon dioxide at the anode) and hydrazine (nitrogen at the
+// anode) take their places.
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
   double electrones;  // per molecule of product
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
-    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1},   {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
-    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},       {"F^-", "N_F-", "F_2", "N_F", 2},
-    {"H_2O", "N_H2O", "H_2", "N_H", 2},         {"H_2O", "N_H2O", "O_2", "N_O", 4},
-    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},      {"ClO^-", "N_ClO-", "Cl_2", "N_Cl", 2},
-    {"ClO_2^-", "N_ClO2-", "Cl_2", "N_Cl", 6},  {"ClO_3^-", "N_ClO3-", "Cl_2", "N_Cl", 10},
-    {"ClO_4^-", "N_ClO4-", "Cl_2", "N_Cl", 14}, {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
-    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},      {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
+    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1}, {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},     {"F^-", "N_F-", "F_2", "N_F", 2},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2},       {"H_2O", "N_H2O", "O_2", "N_O", 4},
+    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},    {"OH^-", "N_OH-", "O_2", "N_O", 4},
+    {"H^+", "N_H+", "H_2", "N_H", 2},         {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1},
+    {"N_2H_4", "N_N2H4", "N_2", "N_N", 4},    {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
+    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},    {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
 };
 
 std::string Sal(const MetalElectrolisis& m) {
@@ -240,7 +252,7 @@ void ProblemaElectrolisis() {
       resto = TextoIntensidad(qRespuesta / ts) + ".&LF";
       break;
     case 2:
-      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " u.&LF";
+      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " g/mol.&LF";
       break;
     case 3:
       qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;

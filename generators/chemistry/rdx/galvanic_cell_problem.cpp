@@ -22,9 +22,11 @@ struct ElectrodoMetal {
   double carga;
   double potencial;  // V, cation/metal
 };
+// Au3+/Au 1.498 V and Ni2+/Ni -0.257 V as the handbooks give them (1.42 and
+// -0.236 stood here).
 constexpr ElectrodoMetal kMetales[14] = {
-    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.42},
-    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.236}, {"Sn", 2, -0.14},
+    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.498},
+    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.257}, {"Sn", 2, -0.14},
     {"Cu", 1, 0.518},  {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
 };
 
@@ -37,12 +39,13 @@ struct ElectrodoGas {
   int faseGas;  // 1: the oxidised form is the gas; 2: the reduced form
   double potencial;
 };
+// NO3-/NO2 0.803 V as the handbooks give it (0.78 stood here).
 constexpr ElectrodoGas kGases[7] = {
     {{"H^+", "", "", "H_2", ""}, {-2, 0, -2, 1, 0}, "ACIDO", 2, 0},
     {{"SO#SPB(L2-#T)(4#SPB)", "H^+", "", "SO_2", "H_2O"}, {-1, -4, -2, 1, 2}, "ACIDO", 2, 0.17},
     {{"Cl_2", "", "", "Cl#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 1.36},
     {{"O_2", "H_2O", "", "OH#SPB(L-#T)( #SPB)", ""}, {-1, -2, -4, 4, 0}, "BASICO", 1, 0.401},
-    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.78},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.803},
     {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO", "H_2O"}, {-1, -4, -3, 1, 2}, "ACIDO", 2, 0.96},
     {{"F_2", "", "", "F#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 2.87},
 };
