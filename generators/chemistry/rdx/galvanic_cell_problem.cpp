@@ -142,7 +142,9 @@ void ProblemaPilaGalvanica() {
     anodo = Oxidacion(a);
     notacion = "(-)  " + Solido(a) + " | " + Cation(a) + " (1 M) || " + Cation(c) + " (1 M) | " +
                Solido(c) + "  (+)";
-    global = kc + Cation(c) + "& +& " + ka + Solido(a) + "& &ars& " + kc + Solido(c) + "& +& " +
+    // Spaced as the half-reactions and the metal-and-gas cells are, so that
+    // every answer of the type reads alike.
+    global = kc + Cation(c) + "  +  " + ka + Solido(a) + "  &ars  " + kc + Solido(c) + "  +  " +
              ka + Cation(a);
     fem = std::abs(x1.potencial - x2.potencial);
     e1 = x1.potencial;
@@ -243,18 +245,12 @@ void ProblemaPilaGalvanica() {
          ")=" + FormatoCientifico(e2, 4) + " V.&LF";
   }
 
-  std::string s;
-  if (v == 2) {
-    s = "&SP=10: &+Ba)&-B " + T("Anodo") + " (-):   " + anodo + "  ";
-    s += T("Oxidacion") + ";&LF&SP=10:     ";
-    s += T("Catodo") + " (+):  " + catodo + "  ";
-    s += T("Reduccion") + ";&LF";
-  } else {
-    s = "&SP=10: &+Ba)&-B " + T("Anodo") + ": ";
-    s += T("Oxidacion") + " (-):   " + anodo + "&LF&SP=10:     ";
-    s += T("Catodo") + ": ";
-    s += T("Reduccion") + " (+):  " + catodo + "&LF";
-  }
+  // The electrodes are given alike in every form (the metal-and-gas cell
+  // once wrote "Anode (-): ... oxidation;").
+  std::string s = "&SP=10: &+Ba)&-B " + T("Anodo") + ": ";
+  s += T("Oxidacion") + " (-):   " + anodo + "&LF&SP=10:     ";
+  s += T("Catodo") + ": ";
+  s += T("Reduccion") + " (+):  " + catodo + "&LF";
   if (v == 3) {
     s += "&SP=10: &+Bb)&-B " + FormatoCientifico(e2, 4) + " V;    &+Bc)&-B " + notacion + ".&LF";
   } else {

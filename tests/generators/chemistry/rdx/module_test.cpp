@@ -134,7 +134,7 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
       {"&epsilon°(NO#SPB(L-#T)(3#SPB)/NO_2_(&+I_g&-I_))=0&.803 V", true, false},
       {"&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=2&.87 V", true, false},
       {"Au^3^+ (1 M) || Au^+ (1 M)", false, false},
-      {"3Au^+& +& Au_(&+I_s&-I_)& &ars& 3Au_(&+I_s&-I_)& +& Au^3^+", false, false},
+      {"3Au^+  +  Au_(&+I_s&-I_)  &ars  3Au_(&+I_s&-I_)  +  Au^3^+", false, false},
   };
   for (uint64_t semilla = 1; semilla <= 3000; ++semilla) {
     const Problema p = Generar(7, static_cast<int>(semilla % 3), semilla);

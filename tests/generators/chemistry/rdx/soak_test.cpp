@@ -460,12 +460,11 @@ void Pila(const Problema& p) {
       EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
     }
   }
+  // Every form gives its electrodes alike.
+  EXPECT_EQ(s.find("&SP=10: &+Ba)&-B Anode: oxidation (-):   "), 0u) << s;
+  EXPECT_NE(s.find("&LF&SP=10:     Cathode: reduction (+):  "), std::string::npos) << s;
   std::string anodo = Entre(s, " (-):   ", "&LF"), catodo = Entre(s, " (+):  ", "&LF");
-  for (std::string* h : {&anodo, &catodo}) {
-    const size_t fin = h->rfind("  ");
-    if (fin != std::string::npos && h->back() == ';') h->resize(fin);
-    EXPECT_EQ(Desequilibrio(*h), "") << *h;
-  }
+  for (std::string* h : {&anodo, &catodo}) EXPECT_EQ(Desequilibrio(*h), "") << *h;
   EXPECT_GT(anodo.find("e#SPB"), anodo.find("&ars")) << "anode is an oxidation: " << anodo;
   EXPECT_LT(catodo.find("e#SPB"), catodo.find("&ars")) << "cathode is a reduction: " << catodo;
   const std::string notacion = Entre(s, SinApartadoD(s) ? "&+Bc)&-B " : "&+Bd)&-B ", ".&LF");
