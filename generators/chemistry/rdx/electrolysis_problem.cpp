@@ -9,6 +9,7 @@
 #include "core/generator_services.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -17,6 +18,8 @@ namespace {
 constexpr double kFaraday = 96485;  // C/mol
 constexpr double kR = 0.082057;     // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
+// The most concentrated metal-ion solution an electrolysis starts from.
+constexpr double kMolaridadMaxima = 1;  // mol/L
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
@@ -122,16 +125,32 @@ void ProblemaElectrolisis() {
   std::string sal, textoM, textoMJ, romanoI, romanoJ;
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
-    // more than one; variant 10 deposits at most 2 mol.
+    // more than one. Variant 10 deposits at most 2 mol from a solution that
+    // can be made: a soluble sulfate at no more than 1 mol/L of the metal
+    // ion (the volume and the excess, drawn after the metal, are drawn with
+    // it; past the bound iron(III), whose three electrons per ion keep the
+    // amount low, in the largest volume with the least excess).
     for (int intento = 1;; ++intento) {
       i = Fila();
-      if (intento >= kMaxSorteos) i = 12;  // copper(II) suits both
+      const bool ultimo = intento >= kMaxSorteos;
+      if (ultimo) i = v == 10 ? 14 : 12;  // copper(II) suits variant 8
       const MetalElectrolisis& x = kMetales[i - 1];
       sal = Sal(x);
       m = ts * intensidad / kFaraday * x.masa / x.z;
       textoM = TextoMasa(m);
-      if (v == 8 && x.estados == 1 && intento < kMaxSorteos) continue;
-      if (v == 10 && m / x.masa > 2 && intento < kMaxSorteos) continue;
+      if (v == 10) {
+        vol = ultimo ? 1500 : Aleatorio(200, 1500, 50, 1);
+        const double p = ultimo ? 120 : Aleatorio(120, 250, 1, 1);
+        nd = m / x.masa;
+        n0 = p * nd / 100;
+      }
+      if (ultimo) break;
+      if (v == 8 && x.estados == 1) continue;
+      if (v == 10 && (nd > 2 || n0 / vol * 1000 > kMolaridadMaxima ||
+                      comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
+                          comun::quimica::Solubilidad::Soluble)) {
+        continue;
+      }
       break;
     }
     if (v == 7) {
@@ -157,12 +176,6 @@ void ProblemaElectrolisis() {
     vol = n * kR * (temp + kCeroCelsius) / pres;
   }
   const MetalElectrolisis& mi = kMetales[i - 1];
-  if (v == 10) {
-    vol = Aleatorio(200, 1500, 50, 1);
-    const double p = Aleatorio(120, 250, 1, 1);
-    nd = m / mi.masa;
-    n0 = p * nd / 100;
-  }
   if (v == 2 || v == 3 || v == 7 || v == 9 || v == 10) {
     if (mi.estados > 1) romanoI = kRomanos[static_cast<int>(mi.z) - 1];
     if (v == 7 && kMetales[j - 1].estados > 1)

@@ -72,6 +72,8 @@ constexpr OxidanteValoracion kValorantes[4] = {
     {"HIO_3", "N_HIO3", "I_2", "N_I", 5, "IO3^-", "I2"},
 };
 constexpr int kPermanganato = 3;
+// The most concentrated metal-ion solution titrated.
+constexpr double kMolaridadMaxima = 1;  // mol/L
 
 // Whether the titrant takes the metal ion to its higher state.
 bool Valora(const OxidanteValoracion& o, const MetalDosEstados& m) {
@@ -103,9 +105,10 @@ void ProblemaValoracionRedox() {
     return Aleatorio(5, valorante == 2 || valorante == kPermanganato ? 40 : 300, 5, 1) / 100;
   };
   if (v != 2) {
-    // A metal-ion solution above 5 mol/L, or a titrant whose potential
-    // does not reach the analyte's couple, is drawn again; past the bound
-    // iron(II) with permanganate at the lowest titrant concentration.
+    // A metal-ion solution above 1 mol/L (5 mol/L of iron(II) cannot be
+    // made), or a titrant whose potential does not reach the analyte's
+    // couple, is drawn again; past the bound iron(II) with permanganate at
+    // the lowest titrant concentration and nearly equal volumes.
     for (int intento = 1;; ++intento) {
       o = rt::CLng(Aleatorio(1, 4, 1, 1));
       k = rt::CLng(Aleatorio(1, 8, 1, 1));
@@ -117,10 +120,12 @@ void ProblemaValoracionRedox() {
         o = kPermanganato;
         k = 1;
         cOX = 0.05;
+        vOX = vRD + 5;
       }
       const MetalDosEstados& d = kMetalesDosEstados[k - 1];
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
-      if ((cRD <= 5 && Valora(kValorantes[o - 1], d)) || intento >= kMaxSorteos) break;
+      if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d)) || intento >= kMaxSorteos)
+        break;
     }
     m = cRD * kMetalesDosEstados[k - 1].masa * vRD / 1000;
   } else {

@@ -378,8 +378,9 @@ void Valoracion(const Problema& p, int v) {
     const int delta = Romano(m2[1]) - Romano(m1[2]);
     ASSERT_GT(delta, 0);
     Valorable(o, DeNombre(m1[1]).simbolo, Romano(m1[2]), Romano(m2[1]));
+    // A solution that can be made: iron(II) sulfate dissolves to 1.7 mol/L.
     const double crd = vols[1] * el * cox / vols[0] / delta;
-    EXPECT_LE(crd, 5);
+    EXPECT_LE(crd, 1);
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
     EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
@@ -670,6 +671,13 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(final, c0 - depositado / vol * 1000)) << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
+      // A solution that can be made (copper(II) sulfate dissolves to about
+      // 1.4 mol/L), of a salt that dissolves.
+      EXPECT_LE(c0, 1.0005) << e;
+      EXPECT_EQ(
+          q::ComportamientoEnAguaFormula(Entre(e, "solution of ", " of concentration")).solubilidad,
+          q::Solubilidad::Soluble)
+          << e;
       break;
     }
     default: {  // 11
