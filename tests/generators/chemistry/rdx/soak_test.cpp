@@ -13,7 +13,7 @@
 #include <regex>
 #include <set>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
