@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
@@ -143,6 +143,31 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
     }
   }
   for (const Ejemplo& x : ejemplos) EXPECT_EQ(x.hallado, x.esperado) << x.clave;
+}
+
+// The titrations and electrolyses the checks of the sheets found can no
+// longer be drawn: a metal "titrated" to its oxide, ions taken to states
+// no titrant reaches or that do not exist in water, salts that do not
+// exist, chlorine from the chlorine oxoanions.
+TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
+  const struct {
+    int tipo;
+    const char* vetado;
+  } casos[] = {
+      {6, " oxide"},        {6, "nickel(III)"},   {6, "cobalt(III)"}, {6, "lead(IV)"},
+      {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
+      {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
+      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"},
+  };
+  for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
+    const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
+    const Problema electrolisis = Generar(8, static_cast<int>(semilla % 11), semilla);
+    for (const auto& c : casos) {
+      const Problema& p = c.tipo == 6 ? valoracion : electrolisis;
+      EXPECT_EQ(p.enunciado.find(c.vetado), std::string::npos) << p.enunciado;
+    }
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(ModuloRdx, TextsLoadCleanAndFitTheCatalogue) {
