@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
-#include "core/collection_creation.h"
-#include "core/collection_window.h"
-#include "core/common_texts.h"
-#include "core/page_composition.h"
+#include "core/collection/collection_creation.h"
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
-#include "core/topic_tree.h"
+#include "core/modules/topic_tree.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "generators/registry.h"

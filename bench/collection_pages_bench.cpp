@@ -5,6 +5,7 @@
 // whole collection printed into a PDF end to end, its time split by stage.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -18,12 +19,12 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_state.h"
-#include "core/collection_window.h"
-#include "core/common_texts.h"
-#include "core/page_composition.h"
-#include "core/page_drawing.h"
-#include "core/pagination.h"
+#include "core/collection/collection_state.h"
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/pages/page_drawing.h"
+#include "core/pages/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/qt/painter_surface.h"
@@ -178,7 +179,8 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
 // paginated on the page view and printed into a PDF file; the counters
 // split the time into composition, pagination, the PDF writer, drawing on
 // the view, and drawing the view's pages with their PNG encoding (on all
-// cores).
+// cores), and give the time from the problems to the PDF file and the
+// file's size.
 void BM_CollectionToPdf(benchmark::State& state) {
   PrepararColeccion(2);
   VentanaBanco ventana;
@@ -186,7 +188,7 @@ void BM_CollectionToPdf(benchmark::State& state) {
   EstadoColeccion& col = Coleccion();
   QTemporaryDir carpeta;
   const TextosComposicion textos{"Answer", "Answers"};
-  double componer = 0, paginar = 0, vista = 0, pdf = 0, png = 0;
+  double componer = 0, paginar = 0, vista = 0, pdf = 0, png = 0, bytes_pdf = 0;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
     col.NumBloques = ComponerTextosBloques(
@@ -211,6 +213,7 @@ void BM_CollectionToPdf(benchmark::State& state) {
       impresora.EndDoc();
     }
     pdf += Segundos(t);
+    bytes_pdf += static_cast<double>(QFileInfo(carpeta.filePath("pages.pdf")).size());
     t = std::chrono::steady_clock::now();
     for (int p = 1; p <= col.NumPaginas; ++p) {
       col.PaginaActual = static_cast<int16_t>(p);
@@ -239,6 +242,9 @@ void BM_CollectionToPdf(benchmark::State& state) {
   state.counters["compose_s"] = componer / n;
   state.counters["paginate_s"] = paginar / n;
   state.counters["pdf_s"] = pdf / n;
+  state.counters["pdf_bytes"] = bytes_pdf / n;
+  // From the problems to the PDF file: composition, pagination and printing.
+  state.counters["to_pdf_s"] = (componer + paginar + pdf) / n;
   state.counters["view_s"] = vista / n;
   state.counters["view_png_s"] = png / n;
   InstalarVentana(nullptr);

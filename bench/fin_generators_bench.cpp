@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "platform/random_stream.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/generator_bench_support.h"
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
 #include "core/program_state.h"
 #include "platform/random_stream.h"

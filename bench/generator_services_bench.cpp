@@ -1,7 +1,7 @@
 // The number services run for every figure of every generated problem.
 #include <benchmark/benchmark.h>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 

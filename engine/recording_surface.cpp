@@ -32,7 +32,7 @@ double RecordingSurface::FontAscent() const {
   return (symbol ? 1.0 : 0.9) * Em();
 }
 
-void RecordingSurface::DoPrint(double x, double y, std::string_view text) {
+std::string RecordingSurface::FontAndColour() const {
   const FontSpec& f = Font();
   std::string size = Twips(f.size);
   if (std::fabs(f.size - std::round(f.size)) > 1e-9) {
@@ -45,9 +45,26 @@ void RecordingSurface::DoPrint(double x, double y, std::string_view text) {
   if (f.italic) style += 'i';
   if (f.underline) style += 'u';
   if (f.strikethru) style += 's';
-  log_ += "text " + Twips(x) + ' ' + Twips(y) + " \"" +
-          symbol_fonts::ToUtf8(symbol_fonts::EncodingOf(f.name), text) + "\" " + f.name + ' ' +
-          size + (style.empty() ? "" : " " + style) + ' ' + Colour(ForeColor()) + '\n';
+  return f.name + ' ' + size + (style.empty() ? "" : " " + style) + ' ' + Colour(ForeColor());
+}
+
+std::string RecordingSurface::Characters(std::string_view text) const {
+  return '"' + symbol_fonts::ToUtf8(symbol_fonts::EncodingOf(FontName()), text) + '"';
+}
+
+void RecordingSurface::DoPrintRun(const TextRun& run) {
+  if (!log_runs_) {
+    for (size_t k = 0; k < run.pieces.size(); ++k) DoPrint(run.PieceX(k), run.y, run.Piece(k));
+    return;
+  }
+  log_ += "run " + Twips(run.y) + ' ' + Characters(run.text) + ' ' + FontAndColour() + " @";
+  for (double x : run.x) log_ += ' ' + Twips(x);
+  log_ += '\n';
+}
+
+void RecordingSurface::DoPrint(double x, double y, std::string_view text) {
+  log_ +=
+      "text " + Twips(x) + ' ' + Twips(y) + ' ' + Characters(text) + ' ' + FontAndColour() + '\n';
 }
 
 void RecordingSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,

@@ -13,6 +13,9 @@
 //
 // Log lines:
 //   text X Y "characters" Font name SIZE [b][i][u][s] #RRGGBB
+//       one for each piece printed (what one Print drew), or with LogRuns
+//   run Y "characters" Font name SIZE [b][i][u][s] #RRGGBB @ X1 X2 ...
+//       one for each run the device gets, with the x of every character
 //   line X1 Y1 X2 Y2 wPEN #RRGGBB      (box and fill likewise)
 //   circle CX CY R wPEN #RRGGBB solid|open
 //   picture X Y W H
@@ -43,12 +46,23 @@ class RecordingSurface : public Surface {
   double TwipsPerPixelX() const override { return device_.twips_per_pixel; }
   double TwipsPerPixelY() const override { return device_.twips_per_pixel; }
 
-  // Everything drawn so far, one command per line, each ending in "\n".
-  const std::string& Log() const { return log_; }
-  void ClearLog() { log_.clear(); }
+  // Everything drawn so far, one command per line, each ending in "\n"
+  // (the text still gathered included).
+  const std::string& Log() {
+    Flush();
+    return log_;
+  }
+  void ClearLog() {
+    Flush();
+    log_.clear();
+  }
+  // Text logged as the runs the device gets instead of piece by piece.
+  void LogRuns(bool on) { log_runs_ = on; }
 
  protected:
-  void DoPrint(double x, double y, std::string_view text) override;
+  void DoPrintRun(const TextRun& run) override;
+  // One printed piece, in the surface's current font and colour.
+  virtual void DoPrint(double x, double y, std::string_view text);
   void DoLine(double x1, double y1, double x2, double y2, LineShape shape,
               uint32_t colour) override;
   void DoCircle(double cx, double cy, double radius, uint32_t colour) override;
@@ -57,6 +71,11 @@ class RecordingSurface : public Surface {
 
  private:
   double Em() const { return FontSize() * 20; }
+  // "Font name SIZE [style] #RRGGBB" of the current font and colour.
+  std::string FontAndColour() const;
+  // The characters, quoted, as the current font stands for them.
+  std::string Characters(std::string_view text) const;
   Device device_;
   std::string log_;
+  bool log_runs_ = false;
 };

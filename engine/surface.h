@@ -7,6 +7,12 @@
 // (position, font, colour, pen, fill), reject values no device can draw
 // (not finite, or absurdly far off the page) and then ask the device, so
 // every implementation behaves alike on hostile markup.
+//
+// The layout prints item by item, mostly a character at a time, each where
+// it computed it. The surface gathers what is printed on one line top, in
+// one font and colour and going on to the right, into a run, and hands the
+// device whole runs with the position of every character: a device draws
+// (or writes into a PDF) one text object per run instead of one per glyph.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How a closed figure is filled: solid, or only its outline.
 enum class FillStyle { Solid = 0, Transparent = 1 };
@@ -47,6 +54,21 @@ struct FontSpec {
   bool underline = false;
   bool strikethru = false;
   bool operator==(const FontSpec&) const = default;
+};
+
+// Text printed one piece after another on one line top, in one font and
+// colour, as the surface hands it to the device.
+struct TextRun {
+  double y = 0;  // the nominal top of every piece, twips
+  FontSpec font;
+  uint32_t colour = 0;
+  std::string text;            // the pieces' characters, in order
+  std::vector<double> x;       // where each character of `text` begins, twips
+  std::vector<size_t> pieces;  // where each printed piece begins in `text`
+
+  // Piece k: its characters and where it was printed.
+  std::string_view Piece(size_t k) const;
+  double PieceX(size_t k) const { return x[pieces[k]]; }
 };
 
 class Surface {
@@ -84,7 +106,7 @@ class Surface {
 
   // ---- Colour, pen and fill.
   uint32_t ForeColor() const { return fore_color_; }
-  void SetForeColor(uint32_t colour) { fore_color_ = colour & 0xFFFFFF; }
+  void SetForeColor(uint32_t colour);
   int DrawWidth() const { return draw_width_; }
   // Pen width in whole pixels, at least 1.
   void SetDrawWidth(int pixels);
@@ -100,8 +122,15 @@ class Surface {
 
   // ---- Drawing. Text is Windows-1252, or a symbol font's own codes when
   // the font is "Symbol" or "MT Extra".
-  // Prints at the current position (its nominal top) and moves CurrentX to its end.
+  // Prints at the current position (its nominal top) and moves CurrentX to
+  // its end. The text reaches the device with the run it belongs to.
   void Print(std::string_view text);
+  // Hands the text gathered so far to the device. Drawing a figure or a
+  // picture, clearing, changing the font or the colour and stopping the
+  // drawing hand it over first, so the device draws everything in the order
+  // it was asked for; a device hands it over itself before its drawing is
+  // read or its page ends.
+  void Flush();
   // A segment, box or filled box from (x1, y1) to (x2, y2); colour ForeColor
   // unless given. A box's outline follows the pen; a FilledBox is filled and
   // outlined in the colour.
@@ -116,7 +145,7 @@ class Surface {
   void Clear();
   // With drawing off the surface only measures: positions, fonts and
   // measures behave as ever, nothing reaches the device (a trial layout).
-  void SetDrawing(bool on) { drawing_ = on; }
+  void SetDrawing(bool on);
   bool Drawing() const { return drawing_; }
 
   // ---- The device.
@@ -129,7 +158,8 @@ class Surface {
  protected:
   // Called after any font property changed.
   virtual void FontChanged() {}
-  virtual void DoPrint(double x, double y, std::string_view text) = 0;
+  // Draws a run of text; the surface's font and colour are still the run's.
+  virtual void DoPrintRun(const TextRun& run) = 0;
   virtual void DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                       uint32_t colour) = 0;
   virtual void DoCircle(double cx, double cy, double radius, uint32_t colour) = 0;
@@ -140,10 +170,19 @@ class Surface {
   static bool Drawable(std::initializer_list<double> values);
 
  private:
+  // Text at the current position joins the run being gathered, or starts one.
+  void Gather(std::string_view text);
+  bool GoesOn() const;
+  // Hands the run over before the font becomes `font`, if it changes.
+  void FlushBeforeFont(const FontSpec& font);
+
   double x_ = 0, y_ = 0;
   FontSpec font_;
   uint32_t fore_color_ = 0;
   int draw_width_ = 1;
   FillStyle fill_style_ = FillStyle::Transparent;
   bool drawing_ = true;
+  TextRun run_;
+  bool gathering_ = false;
+  double run_end_ = 0;  // where the run's last piece ends, twips
 };

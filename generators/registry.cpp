@@ -4,7 +4,7 @@
 // whatever the order of the lines here.
 #include "generators/registry.h"
 
-#include "core/module_registry.h"
+#include "core/modules/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"

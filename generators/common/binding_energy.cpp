@@ -1,11 +1,13 @@
 // Composition, mass defect and binding energy of a nuclide. No random
 // draws: NumVariante alone picks the nuclide.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
 
@@ -67,11 +69,23 @@ constexpr std::array<Nucleido, 90> kNucleidos = {{
     {"U", 92, 238, 238.050783, "N_U"},   {"Pu", 94, 238, 238.049553, "N_Pu"},
 }};
 
-constexpr double kMasaNeutron = 1.00866491582;  // u
-constexpr double kMasaProton = 1.00727646729;   // u
+// The tabulated masses are atomic masses: each holds its Z electrons. The
+// mass defect therefore sets Z hydrogen-atom masses (proton and electron)
+// beside the N neutrons, so that the electrons cancel (hydrogen-1 atom
+// from AME2020).
+constexpr double kMasaHidrogeno = 1.00782503223;  // u
+constexpr double kMasaNeutron = 1.00866491582;    // u
 constexpr double kKgPorU = 1.66053904E-27;
 constexpr double kLuz = 299792458;  // m/s
 constexpr double kJulioPorEv = 1.6021766208E-19;
+
+// The figures of the mass defect: as many decimals as the nuclide's mass
+// shows (it prints with nine figures), at most seven figures.
+int CifrasDefecto(double defecto, double masa) {
+  const int decimales = 9 - (static_cast<int>(std::floor(std::log10(masa))) + 1);
+  const int cifras = decimales + static_cast<int>(std::floor(std::log10(defecto))) + 1;
+  return std::clamp(cifras, 3, 7);
+}
 
 }  // namespace
 
@@ -81,7 +95,9 @@ void ProblemaEnergiaEnlace() {
   const Nucleido& nuc = kNucleidos[static_cast<size_t>(fila)];
   const std::string nombre = NombreNucleido(nuc.claveNombre);
   const double n = nuc.a - nuc.z;
-  const double defecto = n * kMasaNeutron + nuc.z * kMasaProton - nuc.masa;
+  // Worked from the mass as the statement prints it.
+  const double masa = ComoImpreso(nuc.masa, 9);
+  const double defecto = n * kMasaNeutron + nuc.z * kMasaHidrogeno - masa;
   const double energia = defecto * kKgPorU * kLuz * kLuz / kJulioPorEv / 1E6;  // MeV
   const double porNucleon = energia / nuc.a;
   const std::string protones = " " + GetL_QUI(nuc.z == 1 ? "proton" : "protones", -1);
@@ -99,14 +115,14 @@ void ProblemaEnergiaEnlace() {
   g.Enunciado += "&SP=10:&+Ba)&-B& " + GetL_QUI("DefectoMasa_u", -1) + ".&LF";
   g.Enunciado += "&SP=10:&+Bb)&-B& " + GetL_QUI("EnergiaEnlace_MeV", -1) + ".&LF";
   g.Enunciado += "&SP=10:&+Bc)&-B& " + GetL_QUI("EnergiaPorNucleon_MeV", -1) + ".&LF";
-  g.Enunciado += "  &+I" + GetL_QUI("Datos", -1) + ":&-I&SP=10:" + GetL_QUI("Masa_proton", -1) +
-                 ":&+I m_p&-I = 1&.007_ 276_ 467 u.  " + GetL_QUI("Masa_neutron", -1) +
+  g.Enunciado += "  &+I" + GetL_QUI("Datos", -1) + ":&-I&SP=10:" + GetL_QUI("Masa_hidrogeno", -1) +
+                 ":&+I m&-I(^1H) = 1&.007_ 825_ 032 u.  " + GetL_QUI("Masa_neutron", -1) +
                  ":&+I m_n&-I = 1&.008_ 664_ 916 u&LF";
   g.Enunciado +=
       "&SP=10:1 eV = 1&.602_ 176_ 621&E-19 J,   1 u = 1&.660_ 539_ 04&E-27 kg,   "
       "&+Ic&-I = 299_ 792_ 458 m/s&LF";
-  g.Solucion = "&SP=10:&+Ba)&-B& " + FormatoCientifico(defecto, 7) + " u    &+Bb)&-B& " +
-               FormatoCientifico(energia, 6) + " MeV      &+Bc)&-B& " +
+  g.Solucion = "&SP=10:&+Ba)&-B& " + FormatoCientifico(defecto, CifrasDefecto(defecto, masa)) +
+               " u    &+Bb)&-B& " + FormatoCientifico(energia, 6) + " MeV      &+Bc)&-B& " +
                FormatoCientifico(porNucleon, 6) + " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/calorimetry.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
@@ -208,9 +208,9 @@ void ProblemaCalorimetria() {
                     {"%T02%", FormatoNumero(c.t02) + grados},
                     {"%CE%", FormatoCientifico(c.ce, 4) + calorEspecifico},
                     {"%Q%", qt},
-                    {"%AAN_M%", ArticuloIngles(c.m, true) + FormatoNumero(c.m) + "-g"},
-                    {"%LAAN_M%", ArticuloIngles(c.m, false) + FormatoNumero(c.m) + "-g"},
-                    {"%AAN_M2%", ArticuloIngles(c.m2, true) + FormatoNumero(c.m2) + "-g"}});
+                    {"%AAN_M%", ArticuloIngles(c.m, true) + FormatoNumero(c.m) + "&hyg"},
+                    {"%LAAN_M%", ArticuloIngles(c.m, false) + FormatoNumero(c.m) + "&hyg"},
+                    {"%AAN_M2%", ArticuloIngles(c.m2, true) + FormatoNumero(c.m2) + "&hyg"}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -1,8 +1,8 @@
 #include "generators/common/common_module.h"
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/problem_code.h"
+#include "core/modules/problem_code.h"
 #include "generators/common/common_generators.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"

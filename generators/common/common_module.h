@@ -5,7 +5,7 @@
 // sets MaxApartados as that host does). The catalogue and the wizard never
 // show this module: the program itself does not register it.
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 inline constexpr const char* kModuloComun = "DEV_COMUN_MAT_FIS_QUI";
 

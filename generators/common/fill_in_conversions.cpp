@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
 

@@ -1,135 +1,310 @@
-// Nuclear reactions to complete: captures, emissions, beta decay and
-// fusions of two nuclides, one term of each blanked.
+// Nuclear reactions to complete, one term of each blanked. Every reaction
+// is one that happens: a decay of a radioactive nuclide by one of its real
+// modes (from the shared nuclide table), a transmutation that has been
+// carried out, a fusion reaction of the stars measured in the laboratory,
+// or the fission of a fissile nuclide by a slow neutron.
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
-#include "core/swaps.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
+#include "generators/common/nuclide_table.h"
+#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace comun {
 namespace {
 
-// Symbol and mass number of the most common nuclide of each element, by
-// atomic number; Z = 0 is the neutron. From Z = 21 on the symbol carries a
-// "*": such a nuclide keeps its symbol when it is the blanked term.
-struct Nucleido {
-  const char* simbolo;
-  double a;
+enum class Particula { Nucleo, Neutron, Proton, Alfa, Electron, Gamma, Neutrino };
+
+struct Termino {
+  Particula particula = Particula::Nucleo;
+  int z = 0, a = 0;  // of a nucleus
+  int veces = 1;     // several neutrons of a fission
 };
-constexpr std::array<Nucleido, 104> kElementos = {{
-    {"n", 1},     {"H", 1},     {"He", 4},    {"Li", 7},    {"Be", 9},    {"B", 11},
-    {"C", 12},    {"N", 14},    {"O", 16},    {"F", 19},    {"Ne", 20},   {"Na", 23},
-    {"Mg", 24},   {"Al", 27},   {"Si", 28},   {"P", 31},    {"S", 32},    {"Cl", 35},
-    {"Ar", 40},   {"K", 39},    {"Ca", 40},   {"*Sc", 45},  {"*Ti", 48},  {"*V", 51},
-    {"*Cr", 52},  {"*Mn", 55},  {"*Fe", 56},  {"*Co", 59},  {"*Ni", 59},  {"*Cu", 64},
-    {"*Zn", 65},  {"*Ga", 70},  {"*Ge", 73},  {"*As", 75},  {"*Se", 79},  {"*Br", 80},
-    {"*Kr", 84},  {"*Rb", 85},  {"*Sr", 88},  {"*Y", 89},   {"*Zr", 91},  {"*Nb", 93},
-    {"*Mo", 96},  {"*Tc", 98},  {"*Ru", 101}, {"*Rh", 103}, {"*Pd", 106}, {"*Ag", 108},
-    {"*Cd", 112}, {"*In", 115}, {"*Sn", 119}, {"*Sb", 122}, {"*Te", 128}, {"*I", 129},
-    {"*Xe", 131}, {"*Cs", 133}, {"*Ba", 137}, {"*La", 139}, {"*Ce", 140}, {"*Pr", 141},
-    {"*Nd", 144}, {"*Pm", 145}, {"*Sm", 150}, {"*Eu", 152}, {"*Gd", 157}, {"*Tb", 159},
-    {"*Dy", 163}, {"*Ho", 165}, {"*Er", 167}, {"*Tm", 169}, {"*Yb", 173}, {"*Lu", 175},
-    {"*Hf", 178}, {"*Ta", 181}, {"*W", 184},  {"*Re", 186}, {"*Os", 190}, {"*Ir", 192},
-    {"*Pt", 195}, {"*Au", 197}, {"*Hg", 201}, {"*Tl", 204}, {"*Pb", 207}, {"*Bi", 209},
-    {"*Po", 209}, {"*At", 210}, {"*Rn", 222}, {"*Fr", 223}, {"*Ra", 226}, {"*Ac", 227},
-    {"*Th", 232}, {"*Pa", 231}, {"*U", 238},  {"*Np", 237}, {"*Pu", 244}, {"*Am", 243},
-    {"*Cm", 247}, {"*Bk", 247}, {"*Cf", 251}, {"*Es", 252}, {"*Fm", 257}, {"*Md", 258},
-    {"*No", 259}, {"*Lr", 262},
-}};
-
-const char* const kNeutron = "#SPB(R1#T)(0#SPB)n";
-const char* const kProton = "#SPB(R1#T)(1#SPB)H";
-const char* const kAlfa = "#SPB(R4#T)(2#SPB)He";
-const char* const kElectron = "#SPB(R0#T)(-1#SPB)&beta";
-const char* const kGamma = "&gamma";
-
-// A nuclide of mass number a with the symbol of atomic number z.
-std::string Termino(double a, int z) {
-  return "#SPB(R" + FormatoNumero(a) + "#T)(" + FormatoNumero(z) + "#SPB)" +
-         kElementos[static_cast<size_t>(z)].simbolo;
-}
-
-std::string Nucleo(int z) {
-  return Termino(kElementos[static_cast<size_t>(z)].a, z);
-}
-
-double MasaDe(int z) {
-  return kElementos[static_cast<size_t>(z)].a;
-}
 
 struct Reaccion {
-  std::string t[4];  // left first, left second, right first, right second
+  std::vector<Termino> izquierda, derecha;
 };
 
-std::string Texto(const Reaccion& r) {
-  std::string s = r.t[0];
-  if (!r.t[1].empty()) s += "   +   " + r.t[1];
-  s += "   &ars   " + r.t[2];
-  if (!r.t[3].empty()) s += "   +   " + r.t[3];
+// ---- Reactions that have been carried out ------------------------------------
+// Written as they read: "9Be + a > 12C + n" (particles n, p, a for the alpha
+// particle, e for the electron, g for the gamma ray, v for the electron
+// neutrino; "3n" for three neutrons). The nine kinds keep their shapes:
+// kind 1 adds a neutron to a nucleus, 2 a proton, 3 an alpha particle; 4
+// moves an electron; 5 to 9 join two nuclei into one nucleus and a neutron,
+// a proton, an alpha particle, an electron or a gamma ray. The "direct"
+// lists read that way; the "inverse" lists read the other way round, from
+// the one nucleus to the two.
+
+struct Lista {
+  std::vector<const char*> directas, inversas;
+};
+
+const Lista& Transmutaciones(int tipo) {
+  static const std::array<Lista, 10> kListas = {{
+      {},
+      // 1: neutron capture (the inverse, neutron emission, happens only from
+      // unbound nuclei, which no problem shows).
+      {{"23Na + n > 24Na",   "27Al + n > 28Al",   "31P + n > 32P",     "40Ar + n > 41Ar",
+        "45Sc + n > 46Sc",   "50Cr + n > 51Cr",   "58Fe + n > 59Fe",   "63Cu + n > 64Cu",
+        "64Zn + n > 65Zn",   "109Ag + n > 110Ag", "127I + n > 128I",   "130Te + n > 131Te",
+        "133Cs + n > 134Cs", "151Eu + n > 152Eu", "164Dy + n > 165Dy", "186W + n > 187W",
+        "191Ir + n > 192Ir", "202Hg + n > 203Hg", "232Th + n > 233Th", "235U + n > 236U"},
+       {}},
+      // 2: proton capture, as in the CNO and neon-sodium cycles; the inverse,
+      // proton emission, comes from the nuclide table.
+      {{"6Li + p > 7Be", "11B + p > 12C", "13C + p > 14N", "15N + p > 16O", "16O + p > 17F",
+        "17O + p > 18F", "18O + p > 19F", "20Ne + p > 21Na", "23Na + p > 24Mg", "24Mg + p > 25Al",
+        "25Mg + p > 26Al", "26Mg + p > 27Al", "27Al + p > 28Si", "30Si + p > 31P", "31P + p > 32S"},
+       {}},
+      // 3: alpha capture, as in helium burning; the inverse, alpha decay,
+      // comes from the nuclide table.
+      {{"3H + a > 7Li", "6Li + a > 10B", "7Li + a > 11B", "14N + a > 18F", "15N + a > 19F",
+        "18O + a > 22Ne", "20Ne + a > 24Mg", "22Ne + a > 26Mg", "24Mg + a > 28Si", "28Si + a > 32S",
+        "32S + a > 36Ar", "36Ar + a > 40Ca", "40Ca + a > 44Ti"},
+       {}},
+      // 4: electron capture and beta-minus decay, both from the nuclide table.
+      {},
+      // 5: (p,n), (d,n), deuterium and tritium fusion and the discoveries of
+      // technetium and of elements 106 to 113 (GSI, RIKEN); inverse: (n,p)
+      // reactions and the slow-neutron fission of uranium-233, uranium-235
+      // and plutonium-239 into fragment pairs that are observed.
+      {{"2H + 2H > 3He + n", "2H + 3H > 4He + n", "3H + p > 3He + n", "7Li + p > 7Be + n",
+        "11B + p > 11C + n", "18O + p > 18F + n", "9Be + 2H > 10B + n", "12C + 2H > 13N + n",
+        "14N + 2H > 15O + n", "96Mo + 2H > 97Tc + n", "208Pb + 54Cr > 261Sg + n",
+        "209Bi + 54Cr > 262Bh + n", "208Pb + 58Fe > 265Hs + n", "209Bi + 58Fe > 266Mt + n",
+        "208Pb + 62Ni > 269Ds + n", "209Bi + 64Ni > 272Rg + n", "208Pb + 70Zn > 277Cn + n",
+        "209Bi + 70Zn > 278Nh + n"},
+       {"3He + n > 3H + p",
+        "14N + n > 14C + p",
+        "16O + n > 16N + p",
+        "27Al + n > 27Mg + p",
+        "32S + n > 32P + p",
+        "33S + n > 33P + p",
+        "35Cl + n > 35S + p",
+        "54Fe + n > 54Mn + p",
+        "58Ni + n > 58Co + p",
+        "64Zn + n > 64Cu + p",
+        "235U + n > 141Ba + 92Kr + 3n",
+        "235U + n > 144Ba + 89Kr + 3n",
+        "235U + n > 140Xe + 94Sr + 2n",
+        "235U + n > 139Xe + 95Sr + 2n",
+        "235U + n > 137Te + 97Zr + 2n",
+        "235U + n > 140Cs + 93Rb + 3n",
+        "235U + n > 132Sn + 101Mo + 3n",
+        "235U + n > 138I + 95Y + 3n",
+        "239Pu + n > 134Xe + 103Zr + 3n",
+        "239Pu + n > 137Xe + 100Zr + 3n",
+        "239Pu + n > 144Ba + 93Sr + 3n",
+        "239Pu + n > 146Ba + 91Sr + 3n",
+        "233U + n > 138Xe + 93Sr + 3n",
+        "233U + n > 142Ba + 89Kr + 3n",
+        "233U + n > 135Te + 97Zr + 2n"}},
+      // 6: (d,p) and deuterium-helium-3 fusion; inverse: (p,alpha), with the
+      // splitting of lithium-7 by Cockcroft and Walton.
+      {{"2H + 2H > 3H + p", "3He + 2H > 4He + p", "6Li + 2H > 7Li + p", "9Be + 2H > 10Be + p",
+        "12C + 2H > 13C + p", "13C + 2H > 14C + p", "23Na + 2H > 24Na + p", "27Al + 2H > 28Al + p",
+        "31P + 2H > 32P + p", "59Co + 2H > 60Co + p", "98Mo + 2H > 99Mo + p"},
+       {"7Li + p > 4He + a", "6Li + p > 3He + a", "9Be + p > 6Li + a", "14N + p > 11C + a",
+        "15N + p > 12C + a", "17O + p > 14N + a", "18O + p > 15N + a", "19F + p > 16O + a",
+        "23Na + p > 20Ne + a", "27Al + p > 24Mg + a"}},
+      // 7: (n,alpha), (d,alpha) and carbon and oxygen burning; inverse:
+      // (alpha,n) and (alpha,p), with Rutherford's transmutation of nitrogen,
+      // Chadwick's neutron, the Joliot-Curies' artificial radioactivity and
+      // the discoveries of curium, californium and mendelevium.
+      {{"6Li + n > 3H + a", "10B + n > 7Li + a", "14N + n > 11B + a", "16O + n > 13C + a",
+        "27Al + n > 24Na + a", "59Co + n > 56Mn + a", "6Li + 2H > 4He + a", "9Be + 2H > 7Li + a",
+        "12C + 12C > 20Ne + a", "12C + 16O > 24Mg + a", "16O + 16O > 28Si + a"},
+       {"4He + a > 7Li + p", "7Li + a > 10B + n", "9Be + a > 12C + n", "10B + a > 13N + n",
+        "10B + a > 13C + p", "11B + a > 14N + n", "14N + a > 17O + p", "19F + a > 22Na + n",
+        "19F + a > 22Ne + p", "23Na + a > 26Mg + p", "27Al + a > 30P + n", "27Al + a > 30Si + p",
+        "209Bi + a > 212At + n", "239Pu + a > 242Cm + n", "242Cm + a > 245Cf + n",
+        "253Es + a > 256Md + n"}},
+      // 8: neutrino capture of the chlorine and gallium solar-neutrino
+      // detectors, written neutrino first as such reactions are (so the
+      // blank falls on the nucleus); inverse: electron capture with its
+      // neutrino, from the nuclide table.
+      {{"v + 37Cl > 37Ar + e", "v + 71Ga > 71Ge + e"}, {}},
+      // 9: radiative capture (the proton-proton chain, the CNO cycle, helium
+      // burning, reactor activation); inverse: photodisintegration.
+      {{"1H + n > 2H + g", "2H + n > 3H + g", "2H + p > 3He + g", "3H + p > 4He + g",
+        "3He + a > 7Be + g", "7Be + p > 8B + g", "12C + p > 13N + g", "14N + p > 15O + g",
+        "12C + a > 16O + g", "16O + a > 20Ne + g", "59Co + n > 60Co + g", "98Mo + n > 99Mo + g",
+        "197Au + n > 198Au + g", "238U + n > 239U + g"},
+       {"2H + g > 1H + n", "7Li + g > 4He + 3H", "12C + g > 11C + n", "14N + g > 13N + n",
+        "16O + g > 15O + n", "20Ne + g > 16O + a", "63Cu + g > 62Cu + n", "65Cu + g > 64Cu + n",
+        "181Ta + g > 180Ta + n", "197Au + g > 196Au + n", "238U + g > 237U + n"}},
+  }};
+  return kListas[static_cast<size_t>(tipo)];
+}
+
+Termino LeerTermino(std::string_view t) {
+  if (t == "n") return {Particula::Neutron, 0, 1};
+  if (t == "p") return {Particula::Proton, 1, 1};
+  if (t == "a") return {Particula::Alfa, 2, 4};
+  if (t == "e") return {Particula::Electron, -1, 0};
+  if (t == "g") return {Particula::Gamma, 0, 0};
+  if (t == "v") return {Particula::Neutrino, 0, 0};
+  size_t i = 0;
+  int numero = 0;
+  while (i < t.size() && t[i] >= '0' && t[i] <= '9') numero = numero * 10 + (t[i++] - '0');
+  if (t.substr(i) == "n" && numero > 1) return {Particula::Neutron, 0, 1, numero};
+  const int z = NumeroAtomico(t.substr(i));
+  if (z < 1 || numero < z || BuscarNucleido(z, numero) == nullptr)
+    throw std::logic_error("no such nuclide in a nuclear reaction: " + std::string(t));
+  return {Particula::Nucleo, z, numero};
+}
+
+std::vector<Termino> LeerLado(std::string_view lado) {
+  std::vector<Termino> terminos;
+  for (size_t inicio = 0;;) {
+    const size_t mas = lado.find(" + ", inicio);
+    terminos.push_back(LeerTermino(lado.substr(inicio, mas - inicio)));
+    if (mas == std::string_view::npos) return terminos;
+    inicio = mas + 3;
+  }
+}
+
+ZA Suma(const std::vector<Termino>& lado) {
+  ZA s{0, 0};
+  for (const Termino& t : lado) {
+    s.z += t.z * t.veces;
+    s.a += t.a * t.veces;
+  }
   return s;
 }
 
-// The reaction of kind k with freshly drawn atomic numbers.
-Reaccion Sortear(int k) {
-  Reaccion r;
-  if (k <= 4) {
-    const int z = SorteoEntero(k == 3 ? 3 : 2, 40);
-    const double a = MasaDe(z);
-    r.t[0] = Nucleo(z);
-    switch (k) {
-      case 1:
-        r.t[1] = kNeutron;
-        r.t[2] = Termino(a + 1, z);
-        break;
-      case 2:
-        r.t[1] = kProton;
-        r.t[2] = Termino(a + 1, z + 1);
-        break;
-      case 3:
-        r.t[1] = kAlfa;
-        r.t[2] = Termino(a + 4, z + 2);
-        break;
-      default:
-        r.t[1] = kElectron;
-        r.t[2] = Termino(a, z - 1);
-        break;
-    }
-    return r;
+Reaccion LeerReaccion(std::string_view r) {
+  const size_t flecha = r.find(" > ");
+  Reaccion reaccion{LeerLado(r.substr(0, flecha)), LeerLado(r.substr(flecha + 3))};
+  const ZA izquierda = Suma(reaccion.izquierda), derecha = Suma(reaccion.derecha);
+  if (izquierda.z != derecha.z || izquierda.a != derecha.a)
+    throw std::logic_error("unbalanced nuclear reaction: " + std::string(r));
+  return reaccion;
+}
+
+Termino Nucleo(ZA za) {
+  return {Particula::Nucleo, za.z, za.a};
+}
+
+// Every decay of the nuclide table in mode `modo` whose daughter the table
+// holds, written by `escribir`.
+template <typename F>
+void Desintegraciones(ModoDesintegracion modo, std::vector<Reaccion>& lista, F escribir) {
+  for (const Nucleido& n : Nucleidos()) {
+    if (!(n.modos & modo)) continue;
+    const ZA hija = Hija(n, modo);
+    if (BuscarNucleido(hija.z, hija.a) != nullptr)
+      lista.push_back(escribir(Nucleo({n.z, n.a}), Nucleo(hija)));
   }
-  const int minimo = k <= 6 ? 2 : 3;
-  const int z1 = SorteoEntero(minimo, 50);
-  const int z2 = SorteoEntero(minimo, 50);
-  const double a = MasaDe(z1) + MasaDe(z2);
-  r.t[0] = Nucleo(z1);
-  r.t[1] = Nucleo(z2);
-  switch (k) {
-    case 5:
-      r.t[2] = Termino(a - 1, z1 + z2);
-      r.t[3] = kNeutron;
-      break;
-    case 6:
-      r.t[2] = Termino(a - 1, z1 + z2 - 1);
-      r.t[3] = kProton;
-      break;
-    case 7:
-      r.t[2] = Termino(a - 4, z1 + z2 - 2);
-      r.t[3] = kAlfa;
-      break;
-    case 8:
-      r.t[2] = Termino(a, z1 + z2 + 1);
-      r.t[3] = kElectron;
-      break;
-    default:
-      r.t[2] = Termino(a, z1 + z2);
-      r.t[3] = kGamma;
-      break;
+}
+
+struct Reservas {
+  std::vector<Reaccion> directas, inversas;
+};
+
+std::array<Reservas, 10> ConstruirReservas() {
+  std::array<Reservas, 10> r;
+  for (int k = 1; k <= 9; ++k) {
+    for (const char* s : Transmutaciones(k).directas) r[k].directas.push_back(LeerReaccion(s));
+    for (const char* s : Transmutaciones(k).inversas) r[k].inversas.push_back(LeerReaccion(s));
   }
+  const Termino p = LeerTermino("p"), a = LeerTermino("a"), e = LeerTermino("e"),
+                v = LeerTermino("v");
+  Desintegraciones(kEmisionProton, r[2].inversas, [&](Termino madre, Termino hija) {
+    return Reaccion{{madre}, {hija, p}};
+  });
+  Desintegraciones(kAlfa, r[3].inversas, [&](Termino madre, Termino hija) {
+    return Reaccion{{madre}, {hija, a}};
+  });
+  Desintegraciones(kCapturaElectronica, r[4].directas, [&](Termino madre, Termino hija) {
+    return Reaccion{{madre, e}, {hija}};
+  });
+  Desintegraciones(kBetaMenos, r[4].inversas, [&](Termino madre, Termino hija) {
+    return Reaccion{{madre}, {hija, e}};
+  });
+  Desintegraciones(kCapturaElectronica, r[8].inversas, [&](Termino madre, Termino hija) {
+    return Reaccion{{madre, e}, {hija, v}};
+  });
   return r;
+}
+
+const Reservas& ReservaDe(int tipo) {
+  static const std::array<Reservas, 10> kReservas = ConstruirReservas();
+  return kReservas[static_cast<size_t>(tipo)];
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+// The markup of a term. A nucleus from Z = 21 on carries a "*" before its
+// symbol: it keeps the symbol when it is the blanked term.
+std::string Texto(const Termino& t) {
+  switch (t.particula) {
+    case Particula::Neutron:
+      return (t.veces > 1 ? std::to_string(t.veces) + "& " : "") + "#SPB(R1#T)(0#SPB)n";
+    case Particula::Proton:
+      return "#SPB(R1#T)(1#SPB)H";
+    case Particula::Alfa:
+      return "#SPB(R4#T)(2#SPB)He";
+    case Particula::Electron:
+      return "#SPB(R0#T)(-1#SPB)&beta";
+    case Particula::Gamma:
+      return "&gamma";
+    case Particula::Neutrino:
+      return "&nu_e";
+    default:
+      return "#SPB(R" + FormatoNumero(t.a) + "#T)(" + FormatoNumero(t.z) + "#SPB)" +
+             (t.z >= 21 ? "*" : "") + std::string(SimboloElemento(t.z));
+  }
+}
+
+// The four places of a reaction (left first, left second, right first,
+// right second) and, for a fission, the neutrons that follow on the right.
+struct Escrita {
+  std::string t[4];
+  std::string neutrones;
+};
+
+Escrita Escribir(const Reaccion& r) {
+  Escrita e;
+  for (size_t i = 0; i < r.izquierda.size(); ++i) e.t[i] = Texto(r.izquierda[i]);
+  for (size_t i = 0; i < r.derecha.size() && i < 2; ++i) e.t[2 + i] = Texto(r.derecha[i]);
+  if (r.derecha.size() > 2) e.neutrones = Texto(r.derecha[2]);
+  return e;
+}
+
+// A fission, with five terms, takes two blanks on each side of its signs
+// instead of three, so that it fits its column.
+std::string Texto(const Escrita& r) {
+  const std::string blancos = r.neutrones.empty() ? "   " : "  ";
+  const std::string mas = blancos + "+" + blancos;
+  std::string s = r.t[0];
+  if (!r.t[1].empty()) s += mas + r.t[1];
+  s += blancos + "&ars" + blancos + r.t[2];
+  if (!r.t[3].empty()) s += mas + r.t[3];
+  if (!r.neutrones.empty()) s += mas + r.neutrones;
+  return s;
+}
+
+// One reaction of kind k: which reaction is drawn first, then whether it
+// reads inverted. A kind with no reaction that reads one way reads the
+// other.
+Escrita Sortear(int k) {
+  const double cual = Rnd();
+  const Reservas& reservas = ReservaDe(k);
+  const bool inversa = RndMayorQue(0.4);
+  const std::vector<Reaccion>* lista = inversa ? &reservas.inversas : &reservas.directas;
+  if (lista->empty()) lista = inversa ? &reservas.directas : &reservas.inversas;
+  size_t i = static_cast<size_t>(cual * static_cast<double>(lista->size()));
+  if (i >= lista->size()) i = lista->size() - 1;
+  return Escribir((*lista)[i]);
 }
 
 // A heavy nuclide keeps its symbol under the blank; anything else is
@@ -161,11 +336,7 @@ void ProblemaReaccionesNucleares() {
     // A repeated reaction is drawn again; should the draws keep repeating,
     // the last one stands rather than the sheet never coming.
     for (int intento = 0; intento < kMaxIntentos; ++intento) {
-      Reaccion r = Sortear(k);
-      if (RndMayorQue(0.4)) {
-        IntercambiarCadena(r.t[0], r.t[2]);
-        IntercambiarCadena(r.t[1], r.t[3]);
-      }
+      Escrita r = Sortear(k);
       respuesta = Texto(r);
       int oculto;
       if (RndMayorQue(0.5)) {

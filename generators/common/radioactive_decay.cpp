@@ -2,41 +2,65 @@
 // the time for a mass to decay and the mass that remains.
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
+#include "generators/common/nuclide_table.h"
 
 namespace comun {
 namespace {
 
+// The isotopes of the problems, by atomic and mass number; their half-lives
+// and units come from the shared nuclide table.
 struct Isotopo {
-  double a;
+  int z, a;
   const char* claveNombre;
-  const char* simbolo;
-  double semivida;  // in the unit of claveUnidad
-  const char* claveUnidad;
 };
 
 constexpr std::array<Isotopo, 27> kIsotopos = {{
-    {235, "N_U", "U", 7.038E8, "Anyos"},  {87, "N_Rb", "Rb", 4.88E10, "Anyos"},
-    {226, "N_Ra", "Ra", 1602, "Anyos"},   {90, "N_Sr", "Sr", 28.9, "Anyos"},
-    {131, "N_I", "I", 8.02, "Dias"},      {238, "N_U", "U", 4.468E9, "Anyos"},
-    {41, "N_Ca", "Ca", 103000, "Anyos"},  {229, "N_Th", "Th", 7340, "Anyos"},
-    {60, "N_Co", "Co", 5.2714, "Anyos"},  {222, "N_Rn", "Rn", 3.824, "Dias"},
-    {40, "N_K", "K", 1.277E9, "Anyos"},   {14, "N_C", "C", 5730, "Anyos"},
-    {207, "N_Bi", "Bi", 31.55, "Anyos"},  {109, "N_Cd", "Cd", 462.6, "Dias"},
-    {15, "N_O", "O", 122, "Segundo"},     {8, "N_Be", "Be", 1E-16, "Segundo"},
-    {213, "N_Po", "Po", 4E-6, "Segundo"}, {28, "N_Al", "Al", 2.25, "Minutos"},
-    {210, "N_Pb", "Pb", 22.3, "Anyos"},   {221, "N_Fr", "Fr", 4.8, "Minutos"},
-    {226, "N_Ac", "Ac", 29.37, "Horas"},  {137, "N_Cs", "Cs", 30.07, "Anyos"},
-    {231, "N_Th", "Th", 25.5, "Horas"},   {22, "N_Na", "Na", 2.602, "Anyos"},
-    {32, "N_Si", "Si", 170, "Anyos"},     {33, "N_P", "P", 25.3, "Dias"},
-    {35, "N_S", "S", 87.32, "Dias"},
+    {92, 235, "N_U"},  {37, 87, "N_Rb"},  {88, 226, "N_Ra"}, {38, 90, "N_Sr"},  {53, 131, "N_I"},
+    {92, 238, "N_U"},  {20, 41, "N_Ca"},  {90, 229, "N_Th"}, {27, 60, "N_Co"},  {86, 222, "N_Rn"},
+    {19, 40, "N_K"},   {6, 14, "N_C"},    {83, 207, "N_Bi"}, {48, 109, "N_Cd"}, {8, 15, "N_O"},
+    {7, 16, "N_N"},    {86, 220, "N_Rn"}, {13, 28, "N_Al"},  {82, 210, "N_Pb"}, {87, 221, "N_Fr"},
+    {89, 226, "N_Ac"}, {55, 137, "N_Cs"}, {90, 231, "N_Th"}, {11, 22, "N_Na"},  {14, 32, "N_Si"},
+    {15, 33, "N_P"},   {16, 35, "N_S"},
 }};
+
+const char* ClaveUnidad(UnidadTiempo unidad) {
+  switch (unidad) {
+    case UnidadTiempo::Segundo:
+      return "Segundo";
+    case UnidadTiempo::Minuto:
+      return "Minutos";
+    case UnidadTiempo::Hora:
+      return "Horas";
+    case UnidadTiempo::Dia:
+      return "Dias";
+    default:
+      return "Anyos";
+  }
+}
+
+// The unit of the sample's mass: the largest in which a sample of the
+// largest size drawn (500 units) stays below 1E13 Bq (about 270 Ci, a large
+// sealed source), so that every sample could exist. A nuclide of a few
+// seconds' half-life comes in picograms, one of millions of years in grams.
+std::string UnidadMasa(const Nucleido& n) {
+  static const struct {
+    const char* texto;
+    double gramos;
+  } kUnidades[] = {{"g", 1}, {"mg", 1E-3}, {"\xB5g", 1E-6}, {"ng", 1E-9}, {"pg", 1E-12}};
+  const double bqPorGramo = std::log(2.0) / SemividaEnSegundos(n) * 6.02214076E23 / n.a;
+  for (const auto& u : kUnidades) {
+    if (500 * u.gramos * bqPorGramo <= 1E13) return u.texto;
+  }
+  return "pg";
+}
 
 enum class Magnitud { Lambda, Tau, Semivida, Tiempo, MasaRestante };
 
@@ -172,17 +196,22 @@ double Valor(const Decaimiento& d, Magnitud m) {
 void ProblemaDesintegracion() {
   ParametrosGenerador& g = Generador();
   const Isotopo& iso = kIsotopos[static_cast<size_t>(Resto(g.NumVariante, 27))];
+  const Nucleido* nucleido = BuscarNucleido(iso.z, iso.a);
+  if (nucleido == nullptr || EsEstable(*nucleido))
+    throw std::logic_error("no half-life for a decay problem's isotope");
+  const double semivida = nucleido->semivida;
   const std::string nombre = NombreNucleido(iso.claveNombre);
-  const std::string unidad = "& " + GetL_QUI(iso.claveUnidad, -1);
-  const std::string isotopo = RndMayorQue(0.5)
-                                  ? nombre + "-" + FormatoNumero(iso.a)
-                                  : "#SPB(R" + FormatoNumero(iso.a) + "#T)( #SPB)" + iso.simbolo;
+  const std::string unidad = "& " + GetL_QUI(ClaveUnidad(nucleido->unidad), -1);
+  const std::string masa = UnidadMasa(*nucleido);
+  const std::string isotopo = RndMayorQue(0.5) ? nombre + "&hy" + FormatoNumero(iso.a)
+                                               : "#SPB(R" + FormatoNumero(iso.a) + "#T)( #SPB)" +
+                                                     std::string(SimboloElemento(iso.z));
   const double p = Aleatorio(15, 90, 1, 1);
   const double m0 = Aleatorio(50, 500, 1, 1);
   const int v = Resto(g.NumVariante, 13);
   const Variante& var = VarianteDe(v);
-  const Decaimiento impreso = Calcular(iso.semivida, p, m0, v);
-  const Decaimiento exacto = Calcular(iso.semivida, p, m0, kSinRedondeo);
+  const Decaimiento impreso = Calcular(semivida, p, m0, v);
+  const Decaimiento exacto = Calcular(semivida, p, m0, kSinRedondeo);
 
   g.Enunciado = GetL_QUI(var.claveEnunciado, -1) + ". " + GetL_QUI("DCH", -1) + ":&LF";
   g.Solucion = "&SP=10:";
@@ -194,7 +223,7 @@ void ProblemaDesintegracion() {
     if (m == Magnitud::Lambda) {
       cola = unidad + "^–^1      ";
     } else if (m == Magnitud::MasaRestante) {
-      cola = " g&LF";
+      cola = " " + masa + "&LF";
     } else {
       cola = unidad + (i < 2 ? "      " : "&LF");
     }
@@ -210,9 +239,9 @@ void ProblemaDesintegracion() {
                                        {"%KK%", FormatoCientifico(exacto.lambda, 4)},
                                        {"%T%", FormatoCientifico(exacto.t, 4)},
                                        {"%UT%", unidad},
-                                       {"%M0%", FormatoCientifico(m0, 4) + "& g"},
-                                       {"%MD%", FormatoCientifico(exacto.mD, 4) + " g"},
-                                       {"%MR%", FormatoCientifico(exacto.mR, 4) + "& g"}});
+                                       {"%M0%", FormatoCientifico(m0, 4) + "& " + masa},
+                                       {"%MD%", FormatoCientifico(exacto.mD, 4) + " " + masa},
+                                       {"%MR%", FormatoCientifico(exacto.mR, 4) + "& " + masa}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -4,6 +4,9 @@
 #include <QPagedPaintDevice>
 #include <QPen>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -31,6 +34,23 @@ class QtPicture : public Picture {
   double HeightPixels() const override { return image.height(); }
   QImage image;
 };
+
+// Qt's PDF writer, which the printers print through too, takes two buffers
+// of 10 MB for every page it writes and frees them when the page is done.
+// Left to itself glibc hands that memory back to the system after every
+// page and has it mapped and faulted in again for the next, which takes
+// longer than writing the page; from the first paged device on, freed
+// memory of that size stays with the program.
+void GuardarMemoriaEntrePaginas() {
+#if defined(__GLIBC__)
+  static const bool hecho = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
+    return true;
+  }();
+  (void)hecho;
+#endif
+}
 
 }  // namespace
 
@@ -63,18 +83,6 @@ void PainterSurface::FontChanged() {
     metricas_ = &MetricasDe(f);
     clave_metricas_ = f;
   }
-  font_al_dia_ = false;
-}
-
-const QFont& PainterSurface::FuenteQt() {
-  if (!font_al_dia_) {
-    FontSpec dibujada = Font();
-    // The device's own points, times the zoom of the page view.
-    dibujada.size *= escala_;
-    font_ = QtFontFor(dibujada);
-    font_al_dia_ = true;
-  }
-  return font_;
 }
 
 double PainterSurface::TextWidth(std::string_view text) const {
@@ -109,32 +117,16 @@ QPen PainterSurface::Pen(uint32_t colour) const {
   return pen;
 }
 
-void PainterSurface::DoPrint(double x, double y, std::string_view text) {
-  const double fin = x + TextWidth(text);
-  if (tramo_.activo && y == tramo_.y && std::fabs(x - tramo_.fin) < 0.01 &&
-      ForeColor() == tramo_.color && Font() == tramo_.fuente) {
-    tramo_.texto += text;
-    tramo_.fin = fin;
-    return;
-  }
-  Volcar();
-  tramo_ = Tramo{true, x, y, fin, Font(), FuenteQt(), ForeColor(), std::string(text)};
-}
-
-void PainterSurface::Volcar() {
-  if (!tramo_.activo) return;
-  tramo_.activo = false;
+void PainterSurface::DoPrintRun(const TextRun& run) {
   if (!painter_.isActive()) return;
-  painter_.setFont(tramo_.qfont);
-  painter_.setPen(ToQColor(tramo_.color));
-  const double ascenso = MetricasDe(tramo_.fuente).ascenso * tramo_.fuente.size;
-  painter_.drawText(QPointF(Px(tramo_.x), Px(tramo_.y + ascenso)),
-                    QtTextFor(tramo_.fuente.name, tramo_.texto));
+  // On the baseline of the run's font, at the ascent the layout measured.
+  const double base = MetricasDe(run.font).ascenso * run.font.size;
+  painter_.setPen(ToQColor(run.colour));
+  tramos_.Dibujar(painter_, run, base, escala_ / twips_per_pixel_, escala_);
 }
 
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShape shape,
                             uint32_t colour) {
-  Volcar();
   const QPointF a(Px(x1), Px(y1)), b(Px(x2), Px(y2));
   painter_.setPen(Pen(colour));
   if (shape == LineShape::Segment) {
@@ -142,18 +134,27 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, LineShap
     painter_.drawLine(a, b);
     return;
   }
-  // A box is filled black when the fill style is solid (the default fill
-  // colour); a filled box takes its own colour.
+  // A filled box (the background of a problem number, and the white box
+  // drawn over the rest of it) is whole pixels of its colour, its outline
+  // included: smoothed edges would leave a faint line of the colour below
+  // wherever another box of the same rows is drawn over it.
   if (shape == LineShape::FilledBox) {
-    painter_.setBrush(ToQColor(colour));
-  } else {
-    painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+    const double medio = painter_.pen().widthF() / 2;
+    const QRectF caja = QRectF(a, b).normalized().adjusted(-medio, -medio, medio, medio);
+    const QPoint arriba(static_cast<int>(std::lround(caja.left())),
+                        static_cast<int>(std::lround(caja.top())));
+    const QPoint abajo(static_cast<int>(std::max(std::lround(caja.right()), arriba.x() + 1L)),
+                       static_cast<int>(std::max(std::lround(caja.bottom()), arriba.y() + 1L)));
+    painter_.fillRect(QRect(arriba, abajo - QPoint(1, 1)), ToQColor(colour));
+    return;
   }
+  // A box is filled black when the fill style is solid (the default fill
+  // colour).
+  painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawRect(QRectF(a, b).normalized());
 }
 
 void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colour) {
-  Volcar();
   painter_.setPen(Pen(colour));
   painter_.setBrush(Fill() == FillStyle::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
   painter_.drawEllipse(QPointF(Px(cx), Px(cy)), Px(radius), Px(radius));
@@ -161,7 +162,6 @@ void PainterSurface::DoCircle(double cx, double cy, double radius, uint32_t colo
 
 void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, double w,
                                     double h) {
-  Volcar();
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
   if (!q || q->image.isNull() || w == 0 || h == 0) return;
   // A negative size paints leftwards or upwards from (x, y), mirrored.
@@ -171,7 +171,6 @@ void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, 
 }
 
 void PainterSurface::DoClear() {
-  tramo_.activo = false;
   painter_.save();
   painter_.resetTransform();
   painter_.fillRect(QRectF(0, 0, Px(width_), Px(height_)), Qt::white);
@@ -203,7 +202,7 @@ ImageSurface::~ImageSurface() {
 }
 
 const QImage& ImageSurface::Image() {
-  Volcar();
+  Flush();
   Painter().end();
   Painter().begin(&image_);
   Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -214,6 +213,7 @@ const QImage& ImageSurface::Image() {
 
 PagedSurface::PagedSurface(QPagedPaintDevice* device)
     : PainterSurface(1440.0 / device->logicalDpiX(), true), device_(device) {
+  GuardarMemoriaEntrePaginas();
   // The paintable area exactly, from its size in points: the page laid out
   // here is the page the view lays out, to the twip.
   const QRectF area = device->pageLayout().paintRect(QPageLayout::Point);
@@ -222,17 +222,17 @@ PagedSurface::PagedSurface(QPagedPaintDevice* device)
 }
 
 PagedSurface::~PagedSurface() {
-  Volcar();
+  Flush();
   if (Painter().isActive()) Painter().end();
 }
 
 bool PagedSurface::NewPage() {
-  Volcar();
+  Flush();
   return device_->newPage();
 }
 
 void PagedSurface::EndDoc() {
-  Volcar();
+  Flush();
   Painter().end();
 }
 

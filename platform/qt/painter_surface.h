@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "engine/surface.h"
+#include "platform/qt/glyph_runs.h"
 
 class QPagedPaintDevice;
 
@@ -43,11 +44,9 @@ class PainterSurface : public Surface {
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
   QPainter& Painter() { return painter_; }
-  // Draws the text still held back (see DoPrint).
-  void Volcar();
 
   void FontChanged() override;
-  void DoPrint(double x, double y, std::string_view text) override;
+  void DoPrintRun(const TextRun& run) override;
   void DoLine(double x1, double y1, double x2, double y2, LineShape shape,
               uint32_t colour) override;
   void DoCircle(double cx, double cy, double radius, uint32_t colour) override;
@@ -62,23 +61,8 @@ class PainterSurface : public Surface {
   bool printer_;
   double escala_;
   double width_ = 0, height_ = 0;  // twips
-  // The layout prints item by item, mostly a character at a time; text that
-  // goes on where the last ended, in the same font and colour, is held
-  // back and drawn as one run.
-  struct Tramo {
-    bool activo = false;
-    double x = 0, y = 0, fin = 0;  // twips
-    FontSpec fuente;
-    QFont qfont;
-    uint32_t color = 0;
-    std::string texto;
-  } tramo_;
   QPainter painter_;
-  // The font drawn, at its size on the device: made when text is drawn,
-  // not on every change of font (the layout changes it item by item).
-  const QFont& FuenteQt();
-  QFont font_;
-  bool font_al_dia_ = false;
+  DibujanteTramos tramos_;
   FontSpec clave_metricas_;  // the face metricas_ belongs to (its size aside)
   const struct MetricasFuente* metricas_ = nullptr;
 };

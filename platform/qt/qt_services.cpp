@@ -4,24 +4,41 @@
 #include <QCursor>
 #include <QMessageBox>
 
+#include "platform/qt/long_message.h"
 #include "platform/qt/qt_text.h"
 
-MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
-                           const std::string& title) {
+namespace {
+
+MsgAnswer MostrarCaja(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(ToQString(title.empty() ? default_title_ : title));
-  box.setText(ToQString(text));
+  box.setWindowTitle(title);
+  box.setText(text);
   switch (icon) {
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::None:
+      break;
   }
   switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case MsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
@@ -30,17 +47,33 @@ MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon 
       box.setDefaultButton(QMessageBox::No);
       break;
   }
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    case QMessageBox::Cancel:
+      return MsgAnswer::Cancel;
+    default:
+      return MsgAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                           const std::string& title) {
+  const QString texto = ToQString(text);
+  const QString titulo = ToQString(title.empty() ? default_title_ : title);
   // The pointer may be busy while a long operation reports a problem.
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int chosen = box.exec();
+  // A message longer than a box can show on the screen scrolls.
+  const MsgAnswer answer = EsMensajeLargo(texto) ? MostrarMensajeLargo(QApplication::activeWindow(),
+                                                                       titulo, texto, buttons, icon)
+                                                 : MostrarCaja(texto, buttons, icon, titulo);
   if (busy) QApplication::restoreOverrideCursor();
-  switch (chosen) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    default: return MsgAnswer::Ok;
-  }
+  return answer;
 }
 
 void InstallQtServices(QtMessages* messages) {

@@ -23,6 +23,8 @@ bool LeerTexto(const std::string& line, Celda& c) {
   const size_t open = line.find('"'), close = line.rfind('"');
   if (open == std::string::npos || close <= open) return false;
   const std::string chars = line.substr(open + 1, close - open - 1);
+  // Blanks leave no ink to run into.
+  if (chars.find_first_not_of(' ') == std::string::npos) return false;
   std::istringstream rest(line.substr(close + 1));
   std::vector<std::string> words;
   for (std::string w; rest >> w;) words.push_back(w);

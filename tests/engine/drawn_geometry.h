@@ -1,5 +1,5 @@
 #pragma once
-// What a recording-surface log draws, as geometry: each text as the cell
+// What a recording-surface log draws, as geometry: each text but a blank as the cell
 // the fixed metrics give it (10 × size twips per character wide, 22.5 ×
 // size high, from its nominal top-left; for "+", "–" and "=" only the
 // middle of it, where their ink is), each line as a segment. Used to

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

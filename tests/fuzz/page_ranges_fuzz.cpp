@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/page_selection.h"
+#include "core/pages/page_selection.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view texto(reinterpret_cast<const char*>(data), size);

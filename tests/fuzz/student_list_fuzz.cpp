@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/student_list.h"
+#include "core/collection/student_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view texto(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view answer(reinterpret_cast<const char*>(data), size);

@@ -228,6 +228,34 @@ TEST(PageViewSurface, LinesBoxesAndCirclesUseThePenAndFill) {
   EXPECT_LT(qGray(image.pixel(70, 50)), 100);
 }
 
+// A problem number's label: a coloured box 20 mm wide, the number, and a
+// white box of the same height over the rest of the coloured one. No tint
+// of the coloured box may show past the number, at its top and bottom
+// rows included, at any zoom.
+TEST(PageViewSurface, TheWhiteBoxAfterANumberCoversTheColouredOneWhole) {
+  HTFC_IniciarSimbolos();
+  for (const double zoom : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0}) {
+    const PaginaDibujada page =
+        DibujarVistaPagina("&BC=Rojo:&FF=REC,20,5.5:1) &BC=Blanco:&FF=REC,20,5.5:", zoom);
+    const QImage& image = page.imagen;
+    const double mm = 96 / 25.4 * zoom;
+    int left = image.width(), top = image.height();
+    for (int y = 0; y < image.height() / 4; ++y)
+      for (int x = 0; x < image.width() / 2; ++x)
+        if (image.pixelColor(x, y) == QColor(Qt::red))
+          left = std::min(left, x), top = std::min(top, y);
+    ASSERT_LT(left, image.width()) << zoom;
+    // The number ends within 10 mm; the coloured box ran on to 20 mm.
+    int tinted = 0;
+    for (int y = std::max(0, top - 3); y < top + static_cast<int>(7 * mm); ++y)
+      for (int x = left + static_cast<int>(10 * mm); x < left + static_cast<int>(22 * mm); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() - c.blue() > 4) ++tinted;
+      }
+    EXPECT_EQ(tinted, 0) << "zoom " << zoom;
+  }
+}
+
 TEST(PrintSurface, PdfPagesAreA4InTwipsWithinThePrinterOffsets) {
   testing_support::TempFolder folder;
   const QString path = QString::fromStdString((folder.path() / "page.pdf").string());

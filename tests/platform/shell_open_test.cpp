@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "tests/support/test_support.h"
 

@@ -17,6 +17,16 @@ std::string ParserNombres() {
   return jar;
 }
 
+namespace {
+
+// A name as the parser reads it: the markup's real hyphen "&hy" as "-".
+std::string ConGuionesLlanos(std::string nombre) {
+  for (size_t p; (p = nombre.find("&hy")) != std::string::npos;) nombre.replace(p, 3, "-");
+  return nombre;
+}
+
+}  // namespace
+
 std::map<std::string, std::optional<NombreLeido>> LeerNombresParser(
     const std::vector<std::string>& nombres) {
   std::map<std::string, std::optional<NombreLeido>> leidos;
@@ -24,7 +34,7 @@ std::map<std::string, std::optional<NombreLeido>> LeerNombresParser(
   const std::filesystem::path entrada = carpeta.path() / "names.txt";
   {
     std::ofstream f(entrada);
-    for (const std::string& n : nombres) f << n << '\n';
+    for (const std::string& n : nombres) f << ConGuionesLlanos(n) << '\n';
   }
   const std::string orden =
       "java -jar " + ParserNombres() + " -ocml '" + entrada.string() + "' 2>/dev/null";
@@ -59,6 +69,11 @@ std::map<std::string, std::optional<NombreLeido>> LeerNombresParser(
       if (const int h = atributo(etiqueta, "hydrogenCount"); h > 0) l.atomos["H"] += h;
     }
     leidos[nombre] = l.atomos.empty() ? std::nullopt : std::optional<NombreLeido>(l);
+  }
+  // Each name as it was asked for, "&hy" included.
+  for (const std::string& n : nombres) {
+    const std::string llano = ConGuionesLlanos(n);
+    if (llano != n && leidos.count(llano)) leidos[n] = leidos[llano];
   }
   return leidos;
 }

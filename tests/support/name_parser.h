@@ -21,7 +21,7 @@ std::string ParserNombres();
 
 // Every name read by the parser in one run: what each reads as, or nothing
 // for a name it could not read. Names are written one a line, so none may
-// hold a line break.
+// hold a line break; a name may write its hyphens as the markup's "&hy".
 std::map<std::string, std::optional<NombreLeido>> LeerNombresParser(
     const std::vector<std::string>& nombres);
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/collection_format.h"
+#include "core/collection/collection_format.h"
 #include "core/program_state.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/catalogue.h"
-#include "core/educational_system.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
-#include "core/startup.h"
+#include "core/program/startup.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/runtime.h"

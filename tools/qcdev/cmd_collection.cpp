@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_format.h"
-#include "core/common_texts.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/picture_folders.h"
-#include "core/problem_code.h"
-#include "core/startup.h"
+#include "core/collection/collection_format.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/collection/picture_folders.h"
+#include "core/modules/problem_code.h"
+#include "core/program/startup.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"

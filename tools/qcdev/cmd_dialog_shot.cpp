@@ -13,12 +13,12 @@
 #include <unistd.h>
 #include <QListWidget>
 
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
-#include "core/startup.h"
-#include "core/update_answer.h"
+#include "core/program/startup.h"
+#include "core/program/update_answer.h"
 #include "engine/notation.h"
 #include "platform/services.h"
 #include "tools/qcdev/commands.h"

@@ -5,11 +5,11 @@
 #include <iostream>
 #include <string>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/startup.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/program/startup.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/random_stream.h"

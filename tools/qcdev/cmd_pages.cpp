@@ -18,12 +18,12 @@
 #include <memory>
 #include <thread>
 
-#include "core/collection_io.h"
-#include "core/collection_window.h"
-#include "core/common_texts.h"
-#include "core/language_files.h"
-#include "core/page_drawing.h"
-#include "core/startup.h"
+#include "core/program/collection_io.h"
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
+#include "core/pages/page_drawing.h"
+#include "core/program/startup.h"
 #include "engine/engine_state.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"

@@ -25,8 +25,8 @@
 #include <map>
 
 #include "core/program_state.h"
-#include "core/startup.h"
-#include "core/topic_tree.h"
+#include "core/program/startup.h"
+#include "core/modules/topic_tree.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
 #include "platform/qt/painter_surface.h"

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "core/educational_system.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "core/catalogue.h"
-#include "core/developer_listings.h"
-#include "core/educational_system.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/developer_listings.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
-#include "core/subject_texts.h"
-#include "core/topic_tree.h"
+#include "core/modules/subject_texts.h"
+#include "core/modules/topic_tree.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"

@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/collection_io.h"
-#include "core/common_texts.h"
+#include "core/program/collection_io.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/collection_io.h"
-#include "core/educational_system.h"
-#include "core/picture_folders.h"
+#include "core/program/collection_io.h"
+#include "core/modules/educational_system.h"
+#include "core/collection/picture_folders.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "platform/cp1252.h"

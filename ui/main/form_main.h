@@ -40,10 +40,10 @@
 #include <memory>
 #include <string>
 
-#include "core/collection_state.h"
-#include "core/collection_window.h"
-#include "core/recent_files.h"
-#include "core/update_answer.h"
+#include "core/collection/collection_state.h"
+#include "core/collection/collection_window.h"
+#include "core/collection/recent_files.h"
+#include "core/program/update_answer.h"
 #include "platform/qt/wheel_hook.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_texts.h"

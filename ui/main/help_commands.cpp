@@ -4,8 +4,8 @@
 // are the program's start-up windows, reached through the hooks it sets.
 #include <QAction>
 
-#include "core/collection_state.h"
-#include "core/educational_system.h"
+#include "core/collection/collection_state.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"

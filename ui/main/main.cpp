@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "core/program_state.h"
-#include "core/startup.h"
+#include "core/program/startup.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
 #include "platform/qt/painter_surface.h"

@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/clipboard_record.h"
-#include "core/page_composition.h"
+#include "core/collection/clipboard_record.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"

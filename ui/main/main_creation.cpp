@@ -7,10 +7,10 @@
 #include <QMenu>
 #include <span>
 
-#include "core/collection_creation.h"
-#include "core/page_composition.h"
+#include "core/collection/collection_creation.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
-#include "core/topic_tree.h"
+#include "core/modules/topic_tree.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"

@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "core/collection_creation.h"
-#include "core/page_composition.h"
-#include "core/problem_regen.h"
+#include "core/collection/collection_creation.h"
+#include "core/pages/page_composition.h"
+#include "core/program/problem_regen.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"

@@ -4,7 +4,7 @@
 // accepted.
 #include <QAction>
 
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"

@@ -8,8 +8,8 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/notation.h"

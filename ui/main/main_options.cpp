@@ -1,8 +1,8 @@
 #include <QAction>
 
-#include "core/collection_state.h"
-#include "core/educational_system.h"
-#include "core/page_composition.h"
+#include "core/collection/collection_state.h"
+#include "core/modules/educational_system.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_texts.h"

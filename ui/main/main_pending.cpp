@@ -2,8 +2,9 @@
 // files dropped on the page view. The first opens here, the others each in
 // a new instance of the program.
 #include <QDir>
+#include <algorithm>
 
-#include "core/collection_io.h"
+#include "core/program/collection_io.h"
 
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
@@ -15,7 +16,11 @@ void FormMain::ProcesaCommand(const QStringList& argumentos) {
   for (const QString& a : argumentos) nombres.push_back(a.toStdString());
   ArchivosPendientes_ =
       ArchivosDeLineaDeOrdenes(nombres, std::filesystem::path(QDir::currentPath().toStdString()));
-  linea_de_ordenes_ = !ArchivosPendientes_.empty();
+  // Any argument keeps the start-up window away, also when none of several
+  // is a collection file (and so none is pending); blanks are no argument.
+  linea_de_ordenes_ = std::any_of(nombres.begin(), nombres.end(), [](const std::string& a) {
+    return a.find_first_not_of(" \t") != std::string::npos;
+  });
 }
 
 // The list is emptied before anything is asked or read: a question or a

@@ -1,6 +1,6 @@
 #include "ui/main/main_settings.h"
 
-#include "core/option_settings.h"
+#include "core/program/option_settings.h"
 #include "core/program_state.h"
 #include "platform/runtime.h"
 #include "platform/services.h"

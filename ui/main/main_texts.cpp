@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "engine/notation.h"
 #include "platform/qt/qt_text.h"
 #include "ui/main/main_menus.h"

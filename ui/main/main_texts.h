@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 struct MenusPrincipales;
 struct TextosComunes;

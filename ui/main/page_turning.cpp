@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QKeyEvent>
 
-#include "core/collection_state.h"
-#include "core/page_drawing.h"
+#include "core/collection/collection_state.h"
+#include "core/pages/page_drawing.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_area.h"
 #include "ui/main/scroll_bar.h"

@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "core/page_drawing.h"
+#include "core/pages/page_drawing.h"
 #include "engine/engine_state.h"
 #include "platform/qt/page_render.h"
 #include "ui/main/form_main.h"

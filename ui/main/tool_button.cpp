@@ -52,7 +52,7 @@ void BotonHerramienta::paintEvent(QPaintEvent*) {
   // A window moved to a screen of another density gets pictures of its own.
   if (devicePixelRatioF() != dpr_) Pintar(devicePixelRatioF());
   QPainter p(this);
-  p.drawPixmap(0, 0, Imagen());
+  p.drawPixmap(0, 0, ImagenVisible());
 }
 
 bool BotonHerramienta::Dentro(QPointF punto) const {

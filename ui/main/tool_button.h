@@ -35,6 +35,9 @@ class BotonHerramienta : public QWidget {
   void Mostrar(Aspecto aspecto);
   Aspecto AspectoActual() const { return aspecto_; }
   const QPixmap& Imagen() const { return imagenes_[static_cast<int>(aspecto_)]; }
+  // The picture painted: the disabled one while the button is off, also
+  // when the whole tool bar is off (while a collection is printed).
+  const QPixmap& ImagenVisible() const { return isEnabled() ? Imagen() : ImgDISAB(); }
 
   std::function<void()> al_pulsar;
 

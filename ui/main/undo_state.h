@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 
 struct EstadoDeshacer {
   TCabecera CabeceraUndo;

@@ -12,7 +12,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/collection_state.h"
-#include "core/educational_system.h"
-#include "core/option_settings.h"
+#include "core/collection/collection_state.h"
+#include "core/modules/educational_system.h"
+#include "core/program/option_settings.h"
 #include "engine/notation.h"
 
 class SettingsStore;

@@ -2,11 +2,11 @@
 
 #include <QProgressDialog>
 
-#include "core/collection_format.h"
-#include "core/collection_io.h"
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/page_drawing.h"
+#include "core/collection/collection_format.h"
+#include "core/program/collection_io.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_drawing.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "platform/files.h"

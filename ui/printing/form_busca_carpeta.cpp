@@ -9,7 +9,7 @@
 #include <QStorageInfo>
 #include <QStyle>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/frame_painter.h"

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "core/collection_state.h"
-#include "core/common_texts.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/qt/file_dialogs.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <thread>
 
-#include "core/collection_io.h"
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/page_composition.h"
-#include "core/problem_regen.h"
+#include "core/program/collection_io.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/program/problem_regen.h"
 #include "core/program_state.h"
-#include "core/student_list.h"
+#include "core/collection/student_list.h"
 #include "engine/engine_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -60,6 +60,17 @@ struct ColeccionGuardada {
   bool hay_cambios = false;
   int16_t pagina = 1;
 };
+
+// The student's line of the header with every hyphen a real one ("&hy"):
+// the line is escaped text, so each "-" in it belongs to the name or the
+// caption, and a bare "-" would print as a minus sign ("Al-Sayed").
+std::string LineaAlumnoImpresa(const std::string& prefijo, const std::string& alumno) {
+  const std::string linea = LineaAlumno(prefijo, alumno);
+  std::string impresa;
+  impresa.reserve(linea.size() + 8);
+  for (char c : linea) impresa += c == '-' ? std::string("&hy") : std::string(1, c);
+  return impresa;
+}
 
 }  // namespace
 
@@ -206,7 +217,7 @@ void ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   no_escritos.clear();
   SetBusyPointer(true);
   for (const std::string& alumno : pa.ListaAlumnos) {
-    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(prefijo, alumno));
+    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumnoImpresa(prefijo, alumno));
     for (int j = 1; j <= nprob; ++j)
       if (pa.ProblemaElegido[static_cast<size_t>(j)])
         RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)]);

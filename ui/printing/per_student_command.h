@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 #include "ui/printing/folder_print.h"
 
 class FormMain;

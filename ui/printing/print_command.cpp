@@ -3,9 +3,9 @@
 #include <QProgressDialog>
 #include <algorithm>
 
-#include "core/collection_state.h"
-#include "core/common_texts.h"
-#include "core/page_drawing.h"
+#include "core/collection/collection_state.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_drawing.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
@@ -118,8 +118,15 @@ void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
     pg.HayImpresora = habia_impresora;
     delete progreso_.data();
   }
-  // The job ends once, after its last sheet, also when the run stopped. A
-  // job that fails only as it ends has sent nothing.
+  // Cancel gives the whole job up, so that nothing at all is printed, and
+  // says so. Otherwise the job ends once, after its last sheet; a job that
+  // fails only as it ends has sent nothing.
+  if (superficie && cancelado_) {
+    trabajo->Abortar();
+    ShowMessage(TextoPRI("PrintCancelled", "Printing was cancelled: nothing was printed."),
+                MsgIcon::Information);
+    return;
+  }
   const bool fallo_en_hojas = !superficie || trabajo->Fallo();
   const bool terminado = superficie && trabajo->Terminar();
   if (!terminado) AvisarFallo(fallo_en_hojas ? enviadas : std::vector<int32_t>{});

@@ -6,7 +6,9 @@
 // is set, the main window's commands are off, a progress panel shows the
 // sheet being printed and can stop the run between sheets; afterwards the
 // page view is as it was. A printer failure stops the run and is reported
-// with the pages that had reached the printer.
+// with the pages that had reached the printer. Cancel on the progress panel
+// gives the job up before its next sheet: nothing is printed, and a message
+// says so.
 
 #include <QPointer>
 #include <functional>
@@ -26,7 +28,7 @@ class ComandoImprimir {
 
   // mnu_File_Print_Click.
   void Ejecutar();
-  // Stops the run before its next sheet.
+  // Stops the run before its next sheet and gives its job up.
   void Cancelar() { cancelado_ = true; }
   bool EnCurso() const { return en_curso_; }
 

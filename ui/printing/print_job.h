@@ -1,7 +1,8 @@
 #pragma once
 // One print job: a surface the pages are laid out on, a new sheet between
 // pages, and the end of the document. A job remembers its first failure;
-// after a failure nothing more reaches the printer.
+// after a failure nothing more reaches the printer. Nothing reaches the
+// printer before the job ends, so a job given up prints nothing.
 
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class TrabajoImpresion {
   virtual bool NuevaHoja() = 0;
   // Ends the document and hands it to the printer (or writes the file).
   virtual bool Terminar() = 0;
+  // Gives the job up: nothing is printed and no file is left. A job
+  // destroyed before it ended is given up.
+  virtual void Abortar() = 0;
   // True once the printer has reported a failure.
   virtual bool Fallo() const = 0;
 };

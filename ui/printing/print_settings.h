@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/language_files.h"
-#include "core/page_selection.h"
+#include "core/texts/language_files.h"
+#include "core/pages/page_selection.h"
 
 inline constexpr int kMaxArchivosCarpeta = 511;
 

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/startup/picture_button.h"

@@ -6,7 +6,7 @@
 
 #include <QDialog>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 class QLabel;
 class QLineEdit;

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"

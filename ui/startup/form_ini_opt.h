@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 
 class QCheckBox;
 class QLabel;

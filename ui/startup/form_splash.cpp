@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/main/main_state.h"
@@ -21,6 +21,16 @@ const QColor kGrisOscuro(64, 64, 64);
 // Where the strips stand; the bands and the frame follow from them.
 constexpr QPoint kFranjaArriba(10, 120);
 constexpr QPoint kFranjaAbajo(10, 240);
+// The web line and, under it and aligned with it, the mail line.
+constexpr QRect kLineaWeb(200, 200, 300, 17);
+constexpr QRect kLineaCorreo(200, 230, 300, 17);
+
+// The home page is a web address: the language file may name none yet.
+bool EsDireccionWeb(const std::string& texto) {
+  const QString t = ToQString(texto).trimmed().toLower();
+  return DireccionPermitida(texto) &&
+         (t.startsWith(QStringLiteral("http://")) || t.startsWith(QStringLiteral("https://")));
+}
 
 }  // namespace
 
@@ -59,11 +69,13 @@ FormSplash::FormSplash(QWidget* parent) : QDialog(parent) {
                          {390, 40, 171, 18}, 11, false, Qt::white);
   LblRef_ = Etiqueta(QStringLiteral("Reference: ") + ToQString(Programa().ReferenciaInicio),
                      {390, 20, 171, 18}, 11, false, Qt::white);
-  LblWEB_ = Etiqueta(ToQString(Comunes().TxtHomePage), {200, 200, 300, 17}, 11, false, kGrisOscuro);
+  LblWEB_ = Etiqueta(ToQString(Comunes().TxtHomePage), kLineaWeb, 11, false, kGrisOscuro);
   LblWEB_->setToolTip(ToQString(Comunes().TxtHomePage));
   LblWEB_->setCursor(Qt::PointingHandCursor);
-  LlblMAIL_ =
-      Etiqueta(QString::fromLatin1(DireccionCorreo()), {198, 230, 300, 17}, 11, false, kGrisOscuro);
+  // Without a web address the mail line stands alone, in the web line's place.
+  const bool con_web = EsDireccionWeb(Comunes().TxtHomePage);
+  LlblMAIL_ = Etiqueta(QString::fromLatin1(DireccionCorreo()), con_web ? kLineaCorreo : kLineaWeb,
+                       11, false, kGrisOscuro);
   LlblMAIL_->setToolTip(QStringLiteral("mailto:") + QString::fromLatin1(DireccionCorreo()));
   LlblMAIL_->setCursor(Qt::PointingHandCursor);
   Etiqueta(QStringLiteral("Built with Qt 6; Liberation and DejaVu fonts."), {20, 321, 330, 17}, 8,
@@ -78,6 +90,8 @@ FormSplash::FormSplash(QWidget* parent) : QDialog(parent) {
     LblWEB_->hide();
     LlblMAIL_->hide();
     Timer1_.start();
+  } else if (!con_web) {
+    LblWEB_->hide();
   }
 }
 

@@ -8,7 +8,7 @@
 #include <ctime>
 
 #include "core/program_state.h"
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/services.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 
 class QNetworkAccessManager;
 #include <QNetworkReply>

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"

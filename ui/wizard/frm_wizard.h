@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 #include "platform/qt/wheel_hook.h"
 #include "ui/wizard/wizard_settings.h"
 #include "ui/wizard/wizard_texts.h"

@@ -3,7 +3,7 @@
 // each of a list type, with their spinners, and the total.
 #include <QPainter>
 
-#include "core/topic_tree.h"
+#include "core/modules/topic_tree.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
 #include "ui/wizard/frm_wizard.h"

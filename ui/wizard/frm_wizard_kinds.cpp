@@ -1,7 +1,7 @@
 // The document kinds, the build of the topic tree from the catalogue and
 // the total of the chosen problems.
-#include "core/catalogue.h"
-#include "core/topic_tree.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/topic_tree.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/wizard/frm_wizard.h"

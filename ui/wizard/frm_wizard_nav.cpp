@@ -1,8 +1,8 @@
 // The wizard's navigation: Next, Back, Cancel and Finish, the two boxes of
 // the bottom band and the picture buttons.
-#include "core/catalogue.h"
-#include "core/educational_system.h"
-#include "core/topic_tree.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/educational_system.h"
+#include "core/modules/topic_tree.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
 #include "platform/services.h"

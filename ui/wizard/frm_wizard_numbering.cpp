@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
 #include "ui/wizard/frm_wizard.h"

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPixmap>
 
-#include "core/catalogue.h"
-#include "core/educational_system.h"
-#include "core/module_registry.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/educational_system.h"
+#include "core/modules/module_registry.h"
 #include "core/program_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"

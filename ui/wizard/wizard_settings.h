@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/collection_state.h"
+#include "core/collection/collection_state.h"
 
 // One remembered heading line of the titles page: whether it is kept as the
 // default ("Chkpretit") and its text as typed ("Pretit").

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/educational_system.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/educational_system.h"
 
 inline constexpr int kMaxAsignaturasOfrecidas = 33;  // 11 rows of 3 on the grid
 

@@ -1,6 +1,6 @@
 #include "ui/wizard/wizard_texts.h"
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 
 TablaIdioma& IdiomaWIZ() {
   static TablaIdioma tabla("WIZ");

@@ -2,15 +2,15 @@
 // The rows of the wizard's topic tree, built from the catalogue for one
 // subject and the document kinds the teacher ticked, the total of the
 // chosen problems and the title the wizard proposes from them. Plain
-// routines over the shared tree (core/topic_tree.h); no widgets.
+// routines over the shared tree (core/modules/topic_tree.h); no widgets.
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/catalogue.h"
-#include "core/topic_tree.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/topic_tree.h"
 
 // The catalogue entries of one subject, each the 400-character record
 // followed by the name of its module, sorted as the tree shows them: by

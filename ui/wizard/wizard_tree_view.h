@@ -15,7 +15,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/topic_tree.h"
+#include "core/modules/topic_tree.h"
 
 class ArbolVista : public QWidget {
  public:

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/cep/cep_text.h"
 
 namespace cep {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/solution_densities.h"

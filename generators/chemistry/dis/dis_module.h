@@ -5,7 +5,7 @@
 // otherwise it writes Enunciado and Solucion for the form that NumVariante
 // picks. Types 11 to 21 host the shared unit-conversion lists.
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace dis {
 

@@ -1,6 +1,6 @@
 #include "generators/chemistry/eab/acid_base_tables.h"
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/common/facts/water.h"
 
 namespace eab {

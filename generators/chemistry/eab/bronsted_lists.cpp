@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/swaps.h"
+#include "core/modules/generator_services.h"
+#include "core/modules/swaps.h"
 #include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"

@@ -5,7 +5,7 @@
 // Enunciado and Solucion for the form that NumVariante picks (the three
 // lists draw their items from the random stream alone).
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace eab {
 

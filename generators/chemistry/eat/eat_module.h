@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace eat {
 

@@ -1,8 +1,8 @@
 #include "generators/chemistry/eat/eat_text.h"
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 

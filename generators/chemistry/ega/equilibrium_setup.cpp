@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/gas_conditions.h"
 #include "platform/runtime.h"

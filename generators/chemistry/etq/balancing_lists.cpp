@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "platform/runtime.h"

@@ -4,7 +4,7 @@
 // catalogue mode it fills the catalogue fields, otherwise it writes
 // Enunciado and Solucion.
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace etq {
 

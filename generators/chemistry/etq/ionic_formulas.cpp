@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "platform/runtime.h"
 
 namespace etq {

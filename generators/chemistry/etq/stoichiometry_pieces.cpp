@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "platform/runtime.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/reaction_table.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/organic_names.h"
 
 namespace organica {
@@ -114,8 +114,9 @@ void ProblemaHibridacion() {
         }
     }
     usadas.push_back(j);
-    static const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "_ F", "_ F",
-                                     "Cl", "Cl", "Br",   " I",   "SH"};
+    // The chain ends in the substituent: no blank between it and its bond.
+    static const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "F", "F",
+                                     "Cl", "Cl", "Br",   "I",    "SH"};
     static const char* const ww[] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
                                      "Cl", "F",  "F",  "Br",   "I",    "SH"};
     const std::string z = zz[Sorteo(11) - 1];

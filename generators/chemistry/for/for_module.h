@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace organica {
 

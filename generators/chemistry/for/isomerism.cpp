@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 
 namespace organica {
@@ -107,8 +107,8 @@ void Posicion(int variante) {
     const char* estructuras;
     const char* etiquetas[3];
   };
-  static const char* const omp[] = {"&SP=10:&+Io&-I-", "&SP=40:&+Im&-I-", "&SP=70:&+Ip&-I-"};
-  static const char* const omp2[] = {"&SP=14:&+Io&-I-", "&SP=44:&+Im&-I-", "&SP=73:&+Ip&-I-"};
+  static const char* const omp[] = {"&SP=10:&+Io&-I&hy", "&SP=40:&+Im&-I&hy", "&SP=70:&+Ip&-I&hy"};
+  static const char* const omp2[] = {"&SP=14:&+Io&-I&hy", "&SP=44:&+Im&-I&hy", "&SP=73:&+Ip&-I&hy"};
   static const Fila filas[] = {
       {"N_dimetilbenceno",
        "&SP=15:#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV) "
@@ -134,7 +134,7 @@ void Posicion(int variante) {
        "&SP=15:#BCV(SSSXXX#R1(Cl#R1)#R2(Cl#R2)#R3(Cl#R3)#BCV) "
        "&SP=45:#BCV(SSXSXX#R1(Cl#R1)#R2(Cl#R2)#R4(Cl#R4)#BCV) "
        "&SP=75:#BCV(SXSXSX#R1(Cl#R1)#R3(Cl#R3)#R5(Cl#R5)#BCV)&LF",
-       {"&SP=10:1,2,3-", "&SP=40:1,2,4-", "&SP=70:1,3,5-"}},
+       {"&SP=10:1,2,3&hy", "&SP=40:1,2,4&hy", "&SP=70:1,3,5&hy"}},
       {"N_bromofenol",
        "&SP=15:#BCV(SSXXXX#R1(OH#R1)#R2(Br#R2)#BCV) &SP=45:#BCV(SXSXXX#R1(OH#R1)#R3(Br#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(OH#R1)#R4(Br#R4)#BCV)&LF",
@@ -232,7 +232,7 @@ void IsomeriaOrganica() {
       Formula("Iso_FORMULA", "C_4H_8");
       s = std::string("&SP=15:") + kButeno2 + " &SP=40:" + kButeno2Trans +
           " &SP=65:CH_3-#UDB(CXS#R2(CH_3#R2)#UDB)&=CH_2&LF";
-      s += "&SP=10:&+Icis&-I-" + T("N_2buteno") + " &SP=35:&+Itrans&-I-" + T("N_2buteno") +
+      s += "&SP=10:&+Icis&-I&hy" + T("N_2buteno") + " &SP=35:&+Itrans&-I&hy" + T("N_2buteno") +
            " &SP=65:" + T("N_metilpropeno") + "&LF";
       s += "&SP=10:  #A4V(#A4V) &SP=40:#A3V(XSX#R2(CH_3#R2)#A3V) &SP=65:H_2C&=CH-CH_2-CH_3&LF";
       s += "&SP=10:" + T("N_ciclobutano") + " &SP=35:" + T("N_metilciclopropano") +
@@ -259,7 +259,8 @@ void IsomeriaOrganica() {
     default:  // 17
       Formula("Iso_cis_trans_C4H8", nullptr);
       s = std::string("&SP=15:") + kButeno2 + " &SP=55:" + kButeno2Trans + "&LF";
-      s += "&SP=10:&+Icis&-I-" + T("N_2buteno") + " &SP=50:&+Itrans&-I-" + T("N_2buteno") + "&LF";
+      s += "&SP=10:&+Icis&-I&hy" + T("N_2buteno") + " &SP=50:&+Itrans&-I&hy" + T("N_2buteno") +
+           "&LF";
       break;
   }
 }

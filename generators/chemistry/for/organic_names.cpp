@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "platform/random_stream.h"
 
 namespace organica {
@@ -89,8 +89,9 @@ void EscribirLista(const std::string& modo, std::vector<FilaNombre> tabla,
       g.Solucion += "&SP=50:";
     }
     const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B  ";
-    g.Enunciado += letra + (formular ? f.nombre : f.estructura);
-    g.Solucion += letra + (formular ? f.estructura : f.nombre);
+    const std::string nombre = NombreConGuiones(f.nombre);
+    g.Enunciado += letra + (formular ? nombre : f.estructura);
+    g.Solucion += letra + (formular ? f.estructura : nombre);
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
@@ -126,6 +127,18 @@ void ListaPorFamilias(const std::string& modo, std::vector<FilaNombre> tabla,
 }
 
 }  // namespace
+
+std::string NombreConGuiones(const std::string& nombre) {
+  std::string t;
+  t.reserve(nombre.size() + 16);
+  for (size_t i = 0; i < nombre.size(); ++i) {
+    if (nombre[i] == '-' && (i == 0 || nombre[i - 1] != '&'))
+      t += "&hy";
+    else
+      t += nombre[i];
+  }
+  return t;
+}
 
 const std::vector<int>& FinalesOxigenados() {
   static const std::vector<int> finales = {10, 18, 27, 37, 75, 87, 105, 115};

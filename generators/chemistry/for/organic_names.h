@@ -46,6 +46,10 @@ void NombresCiclicosBencenicos(const std::string& modo);
 void NombresGruposOxigenados(const std::string& modo);
 void NombresGruposNitrogenados(const std::string& modo);
 
+// `nombre` as the page must print it: every hyphen written "&hy", since a
+// bare "-" is the minus sign; the sign of a style code ("&-I") stays.
+std::string NombreConGuiones(const std::string& nombre);
+
 // The item count an exercise of at most `maximo` items makes of the count
 // asked for: 0 or less is the wizard's default count of a list, 6.
 int ApartadosLista(int pedidos, int maximo);

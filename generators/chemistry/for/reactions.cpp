@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 
@@ -153,24 +153,25 @@ class Plantillas {
   Reaccion Ejecutar(int t) {
     switch (t) {
       case 3:
-        return AdicionX("CH_2&=CH_2", "CH_2[X]-CH_2[X]", "N_C2H4", "1,2-di", "N_C2H6");
+        return AdicionX("CH_2&=CH_2", "CH_2[X]-CH_2[X]", "N_C2H4", "1,2&hydi", "N_C2H6");
       case 6:
-        return AdicionX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_2[X]", "N_propeno", "1,2-di", "N_C3H8");
+        return AdicionX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_2[X]", "N_propeno", "1,2&hydi", "N_C3H8");
       case 9:
-        return AdicionX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_2[X]", "N_1buteno", "1,2-di",
+        return AdicionX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_2[X]", "N_1buteno", "1,2&hydi",
                         "N_C4H10");
       case 13:
-        return AdicionX("CH_3-CH&=CH-CH_3", "CH_3-CH[X]-CH[X]-CH_3", "N_2buteno", "2,3-di",
+        return AdicionX("CH_3-CH&=CH-CH_3", "CH_3-CH[X]-CH[X]-CH_3", "N_2buteno", "2,3&hydi",
                         "N_C4H10");
       case 15:
         return AdicionHX("CH_2&=CH_2", "CH_3-CH_2[X]", "N_C2H4", "", "N_C2H6");
       case 11:
-        return AdicionHX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_3", "N_propeno", "2-", "N_C3H8");
+        return AdicionHX("CH_3-CH&=CH_2", "CH_3-CH[X]-CH_3", "N_propeno", "2&hy", "N_C3H8");
       case 17:
-        return AdicionHX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_3", "N_1buteno", "2-",
+        return AdicionHX("CH_3-CH_2-CH&=CH_2", "CH_3-CH_2-CH[X]-CH_3", "N_1buteno", "2&hy",
                          "N_C4H10");
       case 19:
-        return AdicionHX("CH_3-CH&=CH-CH_3", "CH_3-CH_2-CH[X]-CH_3", "N_2buteno", "2-", "N_C4H10");
+        return AdicionHX("CH_3-CH&=CH-CH_3", "CH_3-CH_2-CH[X]-CH_3", "N_2buteno", "2&hy",
+                         "N_C4H10");
       case 35:
         return Adicion("CH_2&=CH_2", "H_2O", "CH_3-CH_2OH", "N_C2H4", c_.agua, "N_CH3CH2OH");
       case 26:
@@ -244,7 +245,7 @@ class Plantillas {
     const std::string& f = c_.radicales[static_cast<size_t>(c)].formula;
     return f.substr(0, 4) + "[X]" + f.substr(4);
   }
-  static std::string Locante(int c) { return c > 2 ? "1-" : ""; }
+  static std::string Locante(int c) { return c > 2 ? "1&hy" : ""; }
 
   Reaccion AdicionX(const char* alqueno, const char* producto, const char* nombre,
                     const char* locantes, const char* alcano) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "platform/random_stream.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"

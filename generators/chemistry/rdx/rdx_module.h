@@ -4,7 +4,7 @@
 // fills the catalogue fields, otherwise it writes Enunciado and Solucion for
 // the form that NumVariante picks.
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 
 namespace rdx {
 

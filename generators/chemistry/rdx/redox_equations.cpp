@@ -1,6 +1,6 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "platform/runtime.h"
 

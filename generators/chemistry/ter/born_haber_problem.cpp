@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/ter/born_haber.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"

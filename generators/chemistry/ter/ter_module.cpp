@@ -1,6 +1,6 @@
 #include "generators/chemistry/ter/ter_module.h"
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/common/common_generators.h"

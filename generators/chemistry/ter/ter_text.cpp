@@ -1,7 +1,7 @@
 #include "generators/chemistry/ter/ter_text.h"
 
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 

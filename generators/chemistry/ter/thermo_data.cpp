@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/generator_services.h"
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "platform/runtime.h"
 

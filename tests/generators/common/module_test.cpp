@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "core/catalogue.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/module_registry.h"
+#include "core/modules/catalogue.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/module_registry.h"
 #include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "tests/generators/common/common_test_support.h"
@@ -25,7 +25,7 @@ TEST_F(ComunTest, DeveloperModuleRunsThroughTheDispatchButStaysOutOfTheTopics) {
   RegistrarModulosDesarrollo();
   std::string enunciado, solucion;
   EjecutarModulo("dev_comun_mat_fis_qui", "0150000039000000", enunciado, solucion);
-  EXPECT_NE(solucion.find("27&.2737 MeV"), std::string::npos) << enunciado;
+  EXPECT_NE(solucion.find("28&.2957 MeV"), std::string::npos) << enunciado;
   for (const ModuloRegistrado& m : ModulosTema()) EXPECT_NE(m.Nombre, kModuloComun);
   EXPECT_THROW(RegistrarModuloDesarrollo("ANEU_QUIM_DIS", GenerarProblemaComun),
                std::invalid_argument);

@@ -8,16 +8,19 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
+#include "tests/generators/common/nuclear_checks.h"
 
 namespace {
 
 using namespace comun_test;
 using generator_test::FallosMarkup;
 using generator_test::LeerNumero;
+using generator_test::MedioUlp;
 using generator_test::NumerosAntesDe;
 using generator_test::NumeroTras;
 using V = std::vector<double>;
@@ -63,39 +66,6 @@ Numero NumeroAntes(const std::string& t, const std::string& antes, size_t desde 
 
 // ---- Nuclear reactions -----------------------------------------------------
 
-const char* const kSimbolos[] = {
-    "n",  "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
-    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
-    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
-    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
-    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
-    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
-    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
-
-// A side of a reaction: its terms' mass and atomic numbers summed, each
-// symbol checked against its atomic number.
-bool Lado(const std::string& lado, int& a, int& z, const std::string& donde) {
-  static const std::regex termino(
-      "#SPB\\(R(-?\\d+)#T\\)\\((-?\\d+)#SPB\\)(&beta|[A-Za-z]+)|&gamma");
-  a = z = 0;
-  int terminos = 0;
-  for (std::sregex_iterator it(lado.begin(), lado.end(), termino), fin; it != fin;
-       ++it, ++terminos) {
-    if ((*it)[0] == "&gamma") continue;
-    const int ai = std::stoi((*it)[1]), zi = std::stoi((*it)[2]);
-    const std::string s = (*it)[3];
-    a += ai;
-    z += zi;
-    if (s == "&beta") {
-      EXPECT_TRUE(ai == 0 && zi == -1) << donde;
-    } else {
-      EXPECT_TRUE(zi >= 0 && zi <= 103 && s == kSimbolos[zi]) << donde << " " << s << " Z=" << zi;
-      EXPECT_GE(ai, zi) << donde;
-    }
-  }
-  return terminos > 0;
-}
-
 void ComprobarReacciones(const Problema& p, const std::string& donde) {
   static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
   std::map<char, std::string> enunciados;
@@ -105,13 +75,8 @@ void ComprobarReacciones(const Problema& p, const std::string& donde) {
   for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), item), fin; it != fin; ++it) {
     const std::string r = (*it)[2];
     EXPECT_TRUE(vistas.insert(r).second) << donde << " repeated reaction";
-    const size_t flecha = r.find("   &ars   ");
-    ASSERT_NE(flecha, std::string::npos) << donde;
-    int a1, z1, a2, z2;
-    ASSERT_TRUE(Lado(r.substr(0, flecha), a1, z1, donde) && Lado(r.substr(flecha), a2, z2, donde))
-        << donde;
-    EXPECT_EQ(a1, a2) << donde << " " << r;
-    EXPECT_EQ(z1, z2) << donde << " " << r;
+    // Balanced, made of nuclides that exist, and a reaction that happens.
+    EXPECT_EQ(FalloReaccion(r), "") << donde << "\n" << r;
     // The statement is the reaction with one term blanked.
     const std::string e = enunciados[std::string((*it)[1])[0]];
     const bool entero =
@@ -144,16 +109,51 @@ std::vector<Numero> Respuestas(const std::string& s) {
       impreso.valor, [calculado](const V&) { return calculado; }, {}, Cifras(impreso.texto));
 }
 
+// The nuclide of a decay problem, by its symbol or its English name.
+std::pair<int, int> Isotopo(const std::string& enunciado) {
+  static const std::map<std::string, std::string> simbolos = {
+      {"uranium", "U"},  {"rubidium", "Rb"}, {"radium", "Ra"},    {"strontium", "Sr"},
+      {"iodine", "I"},   {"calcium", "Ca"},  {"thorium", "Th"},   {"cobalt", "Co"},
+      {"radon", "Rn"},   {"potassium", "K"}, {"carbon", "C"},     {"bismuth", "Bi"},
+      {"cadmium", "Cd"}, {"oxygen", "O"},    {"nitrogen", "N"},   {"aluminium", "Al"},
+      {"lead", "Pb"},    {"francium", "Fr"}, {"actinium", "Ac"},  {"caesium", "Cs"},
+      {"sodium", "Na"},  {"silicon", "Si"},  {"phosphorus", "P"}, {"sulfur", "S"}};
+  static const std::regex apilado(R"(#SPB\(R(\d+)#T\)\( #SPB\)([A-Z][a-z]?))");
+  static const std::regex nombrado(R"(([a-z]+)&hy(\d+))");
+  std::smatch m;
+  std::string simbolo;
+  int a = 0;
+  if (std::regex_search(enunciado, m, apilado)) {
+    a = std::stoi(m[1]);
+    simbolo = m[2];
+  } else if (std::regex_search(enunciado, m, nombrado) && simbolos.count(m[1])) {
+    a = std::stoi(m[2]);
+    simbolo = simbolos.at(m[1]);
+  }
+  for (int z = 1; z <= 103; ++z)
+    if (Simbolo(z) == simbolo) return {z, a};
+  return {0, 0};
+}
+
 void ComprobarDesintegracion(const Problema& p, int variante, const std::string& donde) {
-  // The statement's data, in the order the texts print them.
+  // The statement's data, in the order the texts print them; every mass in
+  // one unit.
   std::vector<double> masas, tiempos;
-  static const std::regex masa("([-0-9&.E]+)&? g[ .,&]");
-  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), masa), fin; it != fin; ++it)
+  std::set<std::string> unidadesMasa;
+  static const std::regex masa("([-0-9&.E]+)&? (g|mg|µg|ng|pg)[ .,&]");
+  for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), masa), fin; it != fin;
+       ++it) {
     masas.push_back(LeerNumero((*it)[1]));
+    unidadesMasa.insert((*it)[2]);
+  }
+  ASSERT_EQ(unidadesMasa.size(), 1u) << donde << "\n" << p.enunciado;
+  const std::string unidadMasa = *unidadesMasa.begin();
   static const std::regex tiempo("([-0-9&.E]+)& (years|days|h|min|s)(\\^–\\^1)?");
   double lambdaDada = NAN;
+  std::string unidadTiempo;
   for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), tiempo), fin; it != fin;
        ++it) {
+    unidadTiempo = (*it)[2];
     if ((*it)[3].matched)
       lambdaDada = LeerNumero((*it)[1]);
     else
@@ -162,15 +162,21 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   const std::vector<Numero> r = Respuestas(p.solucion);
   ASSERT_EQ(r.size(), 3u) << donde;
   const int v = variante % 13;
+  double t12 = NAN, m0 = NAN;
   if (v % 2 == 0) {  // half-life given; mass left after t
     ASSERT_EQ(tiempos.size(), 2u) << donde;
-    const double t12 = tiempos[0], t = tiempos[1], m0 = masas.at(0);
+    const double t = tiempos[1];
+    t12 = tiempos[0];
+    m0 = masas.at(0);
     EXPECT_TRUE(Igual(r[0], kLn2 / t12)) << donde;
     EXPECT_TRUE(Igual(r[1], t12 / kLn2)) << donde;
     EXPECT_TRUE(Igual(r[2], m0 * std::pow(2.0, -t / t12))) << donde;
+    EXPECT_NE(p.solucion.find(" " + unidadMasa + "&LF"), std::string::npos) << donde;
   } else if (v == 1 || v == 9) {  // half-life or decay constant given; time for mD of m0
     const double lambda = v == 1 ? kLn2 / tiempos.at(0) : lambdaDada;
-    const double mD = masas.at(0), m0 = masas.at(1);
+    const double mD = masas.at(0);
+    m0 = masas.at(1);
+    t12 = kLn2 / lambda;
     const double t = std::log(m0 / (m0 - mD)) / lambda;
     if (v == 1) {
       EXPECT_TRUE(Igual(r[0], lambda)) << donde;
@@ -181,18 +187,35 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
     }
     EXPECT_TRUE(Igual(r[2], t)) << donde;
   } else if (v == 5) {  // mean life given; time for m0 to fall to mR
-    const double tau = tiempos.at(0), m0 = masas.at(0), mR = masas.at(1);
+    const double tau = tiempos.at(0), mR = masas.at(1);
+    m0 = masas.at(0);
+    t12 = tau * kLn2;
     EXPECT_TRUE(Igual(r[0], tau * kLn2)) << donde;
     EXPECT_TRUE(Igual(r[1], 1 / tau)) << donde;
     EXPECT_TRUE(Igual(r[2], tau * std::log(m0 / mR))) << donde;
   } else {  // m0, t and the mass left (3, 11) or decayed (7)
-    const double m0 = masas.at(0), t = tiempos.at(0);
+    const double t = tiempos.at(0);
+    m0 = masas.at(0);
     const double mR = v == 7 ? m0 - masas.at(1) : masas.at(1);
     const double lambda = std::log(m0 / mR) / t;
+    t12 = kLn2 / lambda;
     EXPECT_TRUE(Igual(r[0], lambda)) << donde;
     EXPECT_TRUE(Igual(r[1], 1 / lambda)) << donde;
     EXPECT_TRUE(Igual(r[2], kLn2 / lambda)) << donde;
   }
+
+  // The nuclide is real, its half-life within 5 % of the handbook's, and
+  // the sample one that can exist: below 1E13 Bq at the start.
+  const auto [z, a] = Isotopo(p.enunciado);
+  const DatosNucleido d = Nucleido(z, a);
+  ASSERT_TRUE(d.conocido && !d.estable) << donde << " Z=" << z << " A=" << a;
+  const std::map<std::string, double> segundos = {
+      {"years", 365.25 * 86400}, {"days", 86400}, {"h", 3600}, {"min", 60}, {"s", 1}};
+  const std::map<std::string, double> gramos = {
+      {"g", 1}, {"mg", 1e-3}, {"µg", 1e-6}, {"ng", 1e-9}, {"pg", 1e-12}};
+  EXPECT_NEAR(t12 * segundos.at(unidadTiempo) / d.semivida, 1, 0.05) << donde;
+  const double actividad = kLn2 / d.semivida * m0 * gramos.at(unidadMasa) / a * 6.02214076e23;
+  EXPECT_LE(actividad, 1e13) << donde << " " << m0 << " " << unidadMasa;
 }
 
 constexpr double kH = 6.6261E-34, kC = 3E8, kE = 1.6022E-19, kMe = 9.109E-31;
@@ -287,28 +310,41 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   }
 }
 
+// Masses of AME2020 and CODATA (u) and the MeV of one u.
+constexpr double kMasaH1 = 1.00782503223, kMasaNeutron = 1.00866491595;
+const double kMeVPorU = 1.66053904e-27 * 299792458.0 * 299792458.0 / 1.6021766208e-19 / 1e6;
+
 void ComprobarEnlace(const Problema& p, const std::string& donde) {
   static const std::regex nucleido("#SPB\\(R(\\d+)#T\\)\\((\\d+)#SPB\\)");
   std::smatch m;
   ASSERT_TRUE(std::regex_search(p.enunciado, m, nucleido)) << donde;
-  const double a = std::stod(m[1]), z = std::stod(m[2]);
+  const int a = std::stoi(m[1]), z = std::stoi(m[2]);
   const Numero masa = NumeroAntes(p.enunciado, "& u. ");
   const std::vector<Numero> r = Respuestas(p.solucion);
   ASSERT_EQ(r.size(), 3u) << donde;
-  // The masses as the data line prints them, to ten figures, and the
-  // isotopic mass to nine.
-  const std::vector<Dato> datos = {
-      {1.00727646729, 5e-10}, {1.00866491582, 5e-10}, Impreso(masa.valor, 9)};
+  // The tabulated mass is the atom's: the Z electrons go with the Z
+  // hydrogen atoms. The masses as the data line prints them, to ten
+  // figures, and the atomic mass to nine.
+  const std::vector<Dato> datos = {{kMasaH1, 5e-10}, {kMasaNeutron, 5e-10}, Impreso(masa.valor, 9)};
   const auto defecto = [&](const V& x) { return z * x[0] + (a - z) * x[1] - x[2]; };
-  const auto energia = [&](const V& x) {
-    return defecto(x) * 1.66053904e-27 * 299792458.0 * 299792458.0 / 1.6021766208e-19 / 1e6;
-  };
-  EXPECT_TRUE(Concuerda(r[0].valor, defecto, datos, 7)) << donde;
+  const auto energia = [&](const V& x) { return defecto(x) * kMeVPorU; };
+  EXPECT_TRUE(Concuerda(r[0].valor, defecto, datos, Cifras(r[0].texto))) << donde;
   EXPECT_TRUE(Concuerda(r[1].valor, energia, datos, 6)) << donde;
   EXPECT_TRUE(Concuerda(
       r[2].valor, [&](const V& x) { return energia(x) / a; }, datos, 6))
       << donde;
-  EXPECT_GT(defecto({1.00727646729, 1.00866491582, masa.valor}), 0) << donde;
+  // The mass defect carries no more decimals than the atomic mass (carbon-12's
+  // is exact).
+  if (masa.valor != 12) {
+    EXPECT_GE(MedioUlp(r[0].valor, Cifras(r[0].texto)), 0.5 * MedioUlp(masa.valor, 9)) << donde;
+  }
+  // The nuclide's mass and binding energy per nucleon against AME2020; the
+  // problem's masses come from an older evaluation, up to 2E-5 u away.
+  const double ame = MasaAtomica(z, a);
+  ASSERT_FALSE(std::isnan(ame)) << donde;
+  EXPECT_NEAR(masa.valor, ame, 2e-5) << donde;
+  EXPECT_NEAR(r[2].valor, (z * kMasaH1 + (a - z) * kMasaNeutron - ame) * kMeVPorU / a, 3e-4)
+      << donde;
 }
 
 void ComprobarEspectro(const Problema& p, int variante, const std::string& donde) {
@@ -344,7 +380,7 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
   const std::string& e = p.enunciado;
   const std::vector<double> grados = NumerosAntesDe(e, "& °C");
   const std::vector<double> calores = NumerosAntesDe(e, "& J/(kg·°C)");
-  const double guion = NumeroAntes(e, "-g ").valor;
+  const double guion = NumeroAntes(e, "&hyg ").valor;
   auto calorDado = [&] {
     const Numero kj = NumeroAntes(e, "& kJ of heat");
     // The heat given is printed to four figures; the answer (a whole

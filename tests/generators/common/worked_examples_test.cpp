@@ -22,24 +22,43 @@ struct Caso {
 
 // Problems that the code alone fixes, whatever the seed.
 const Caso kCasos[] = {
+    // The mass defect sets Z hydrogen atoms beside the N neutrons against the
+    // atomic mass (handbook: 4He 28.296 MeV, deuteron 2.2246 MeV).
     {"helium-4",
      kEnergiaEnlace,
      39,
-     {"#SPB(R4#T)(2#SPB)He", "2 protons and 2 neutrons", "4&.00260325& u"},
-     {"&+Ba)&-B& 0&.02927952 u", "&+Bb)&-B& 27&.2737 MeV", "&+Bc)&-B& 6&.81842 MeV/nucleon"}},
+     {"#SPB(R4#T)(2#SPB)He", "2 protons and 2 neutrons", "4&.00260325& u",
+      "m&-I(^1H) = 1&.007_ 825_ 032 u"},
+     {"&+Ba)&-B& 0&.03037665 u", "&+Bb)&-B& 28&.2957 MeV", "&+Bc)&-B& 7&.07392 MeV/nucleon"}},
+    // Six figures of the mass defect: the mass shows eight decimals.
     {"deuterium",
      kEnergiaEnlace,
      0,
      {"deuterium", "1 proton and 1 neutron"},
-     {"1&.839605&E-3 u", "1&.71358 MeV", "0&.856791 MeV/"}},
+     {"&+Ba)&-B& 2&.38817&E-3 u", "2&.22456 MeV", "1&.11228 MeV/"}},
+    {"chromium-53",
+     kEnergiaEnlace,
+     21,
+     {"#SPB(R53#T)(24#SPB)Cr", "52&.9406538& u"},
+     {"&+Ba)&-B& 0&.4984295 u", "&+Bb)&-B& 464&.284 MeV", "&+Bc)&-B& 8&.76008 MeV/"}},
+    {"lithium-6", kEnergiaEnlace, 22, {"#SPB(R6#T)(3#SPB)Li"}, {"&+Bc)&-B& 5&.33242 MeV/"}},
+    {"iron-54", kEnergiaEnlace, 77, {"#SPB(R54#T)(26#SPB)Fe"}, {"&+Bc)&-B& 8&.73627 MeV/"}},
     {"sodium-23", kEnergiaEnlace, 3, {"sodium", "#SPB(R23#T)(11#SPB)Na"}, {}},
     {"carbon-12, mass exactly 12", kEnergiaEnlace, 9 * 73 % 90, {"is 12& u"}, {}},
-    {"beryllium-8 decays in 1E-16 s",
+    // Row 15 holds nitrogen-16 (7.13 s), a sample of it in picograms.
+    {"nitrogen-16 decays in 7.13 s",
      kDesintegracion,
      15,
-     {"1&.000&E-16& s"},
-     {"&+Ba)&-B& 6&.931&E15& s^–^1"}},
-    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.038&E8& years"}, {"& years^–^1"}},
+     {"7&.13& s", "& pg"},
+     {"&+Ba)&-B& 0&.09722& s^–^1", " pg&LF"}},
+    // Row 16 holds radon-220 (55.6 s); variant 5 gives its mean life.
+    {"radon-220 by its mean life",
+     kDesintegracion,
+     70,
+     {"80&.21& s", "& pg"},
+     {"&+Ba)&-B& 55&.6& s"}},
+    // Half-lives from the nuclide table (NUBASE2020: uranium-235 704 million years).
+    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& years", "& g"}, {"& years^–^1"}},
     {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "526& nm"}, {"& eV"}},
     {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm,   "}},
 };
@@ -67,7 +86,7 @@ TEST_F(ComunTest, NuclidesTakeThePlainElementName) {
   for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
     const Problema c14 = Generar(kDesintegracion, 11, 0, semilla);
     EXPECT_EQ(c14.enunciado.find("graphite"), std::string::npos) << c14.enunciado;
-    nombrado = nombrado || c14.enunciado.find("carbon-14") != std::string::npos;
+    nombrado = nombrado || c14.enunciado.find("carbon&hy14") != std::string::npos;
   }
   EXPECT_TRUE(nombrado);
   EXPECT_EQ(c12.enunciado.find("graphite"), std::string::npos) << c12.enunciado;

@@ -11,12 +11,12 @@
 #include <regex>
 #include <sstream>
 
-#include "core/common_texts.h"
-#include "core/educational_system.h"
-#include "core/generator_module.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
-#include "core/module_registry.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_registry.h"
 #include "core/program_state.h"
 #include "engine/blocks.h"
 #include "platform/random_stream.h"

@@ -20,10 +20,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/clipboard_record.h"
-#include "core/collection_io.h"
-#include "core/language_files.h"
-#include "core/page_composition.h"
+#include "core/collection/clipboard_record.h"
+#include "core/program/collection_io.h"
+#include "core/texts/language_files.h"
+#include "core/pages/page_composition.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"

@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "core/clipboard_record.h"
+#include "core/collection/clipboard_record.h"
 #include "tests/ui/main/editing_fixture.h"
 #include "ui/main/scroll_bar.h"
 

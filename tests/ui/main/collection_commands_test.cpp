@@ -6,8 +6,8 @@
 #include <regex>
 #include <sstream>
 
-#include "core/page_composition.h"
-#include "core/page_drawing.h"
+#include "core/pages/page_composition.h"
+#include "core/pages/page_drawing.h"
 #include "engine/recording_surface.h"
 #include "tests/ui/main/editing_fixture.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/module_registry.h"
-#include "core/topic_tree.h"
+#include "core/modules/module_registry.h"
+#include "core/modules/topic_tree.h"
 #include "engine/engine_state.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/page_area.h"

@@ -5,8 +5,8 @@
 
 #include <QMenu>
 
-#include "core/collection_creation.h"
-#include "core/page_composition.h"
+#include "core/collection/collection_creation.h"
+#include "core/pages/page_composition.h"
 #include "tests/ui/main/editing_fixture.h"
 #include "ui/main/scroll_bar.h"
 

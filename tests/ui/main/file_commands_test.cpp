@@ -7,7 +7,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/page_area.h"
 #include "ui/main/undo_state.h"
@@ -314,12 +314,16 @@ TEST_F(FormMainTest, TheStartUpWindowComesAfterTheActivationUnlessFilesWereGiven
     VentanaMain().SaltarVentanaInicio = true;  // as the window does when it closes
     return "OPEN:" + file.string();
   };
-  {
-    FormMain& w = Load({QString::fromStdString(file.string())});
+  // A collection, or several arguments none of which is one: no start-up
+  // window either way.
+  for (const QStringList& line : {QStringList{QString::fromStdString(file.string())},
+                                  QStringList{"/nowhere/a.txt", "/nowhere/b.txt"}}) {
+    FormMain& w = Load(line);
     w.ventana_inicio = start_up_window;
     w.Form_Activate();
     RunEventsFor(450);
-    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(shown, 0) << line.join(' ').toStdString();
+    Coleccion() = EstadoColeccion{};
   }
   Coleccion() = EstadoColeccion{};
   FormMain& w = Load();

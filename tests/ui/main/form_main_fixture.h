@@ -12,9 +12,9 @@
 #include <deque>
 #include <memory>
 
-#include "core/collection_io.h"
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/program/collection_io.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"

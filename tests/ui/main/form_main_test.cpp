@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/common_texts.h"
-#include "core/educational_system.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
 #include "platform/files.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/main_state.h"
@@ -178,6 +178,8 @@ TEST_F(FormMainTest, ACommandLineKeepsTheStartUpWindowAwayAndWaitsForActivation)
   FormMain& w = Load({"/nowhere/a.col", "/nowhere/b.txt", "/nowhere/c.col"});
   EXPECT_TRUE(w.HayLineaDeOrdenes());
   EXPECT_EQ(w.ArchivosPendientes().size(), 2u);
+  EXPECT_TRUE(Load({"/nowhere/a.txt", "/nowhere/b.txt"}).HayLineaDeOrdenes());
+  EXPECT_FALSE(Load({"  "}).HayLineaDeOrdenes()) << "a blank is no argument";
 }
 
 // A first file that cannot be read is reported once: the list is empty

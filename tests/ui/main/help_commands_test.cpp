@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include "core/catalogue.h"
-#include "core/topic_tree.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/topic_tree.h"
 #include "platform/qt/shell_open.h"
 #include "tests/ui/main/form_main_fixture.h"
 

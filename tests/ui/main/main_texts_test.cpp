@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <map>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"

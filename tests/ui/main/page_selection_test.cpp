@@ -6,7 +6,7 @@
 
 #include <QMenu>
 
-#include "core/page_composition.h"
+#include "core/pages/page_composition.h"
 
 #include "tests/ui/main/editing_fixture.h"
 #include "ui/main/scroll_bar.h"

@@ -12,7 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"

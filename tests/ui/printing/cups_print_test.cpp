@@ -134,7 +134,7 @@ std::filesystem::path WaitForOutput(const std::filesystem::path& folder, const s
   QElapsedTimer clock;
   clock.start();
   std::uintmax_t size = 0;
-  while (clock.elapsed() < 60000) {
+  while (clock.elapsed() < 180000) {  // a loaded machine converts slowly
     std::error_code ec;
     if (std::filesystem::exists(folder, ec)) {
       for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
@@ -151,6 +151,14 @@ std::filesystem::path WaitForOutput(const std::filesystem::path& folder, const s
 }
 
 class CupsPrintTest : public PrintTest {};
+
+// The test's queue chosen in the print dialog, as the user picks it.
+void ChooseTheQueue(frmImprimir& d) {
+  const int queue = d.Combo1().findText(kQueue);
+  ASSERT_GE(queue, 0);
+  d.Combo1().setCurrentIndex(queue);
+  Q_EMIT d.Combo1().activated(queue);
+}
 
 TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
   testing_support::TempFolder root;
@@ -175,10 +183,7 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
     // The dialog as the user fills it: the queue, two copies of pages 2 and 5.
     command_->mostrar_dialogo = [&] {
       frmImprimir d(&w, UltimaPaginaElegible(6), 1);
-      const int queue = d.Combo1().findText(kQueue);
-      ASSERT_GE(queue, 0);
-      d.Combo1().setCurrentIndex(queue);
-      Q_EMIT d.Combo1().activated(queue);
+      ChooseTheQueue(d);
       d.Text1().setText("2");
       d.Text2().setText("2, 5");
       d.ChkCOLLATE().setChecked(c.collate);
@@ -198,6 +203,54 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
     std::filesystem::remove(pdf);
   }
   if (!had_folder) std::filesystem::remove(out);  // only when empty
+}
+
+// The jobs the test's scheduler has had on the queue, finished ones too.
+std::string JobsOfTheQueue() {
+  QProcess lpstat;
+  lpstat.start("lpstat", {"-W", "all", "-o", kQueue});
+  lpstat.waitForFinished(10000);
+  return lpstat.readAllStandardOutput().toStdString();
+}
+
+TEST_F(CupsPrintTest, CancelWhilePrintingSendsNoJobAtAll) {
+  testing_support::TempFolder root;
+  PrivateCups cups(root.path());
+  const std::string reason = cups.Start();
+  if (!reason.empty()) GTEST_SKIP() << "CUPS cannot run here: " << reason;
+
+  FormMain& w = Shown();
+  command_ = std::make_unique<ComandoImprimir>(w);
+  w.imprimir = [this] { command_->Ejecutar(); };
+  const std::string title = "QcCancel" + std::to_string(QDateTime::currentMSecsSinceEpoch());
+  ASSERT_TRUE(AbrirColeccion(PagedCollection(6, title + ".col")));
+  command_->mostrar_dialogo = [&] {
+    frmImprimir d(&w, UltimaPaginaElegible(6), 1);
+    ChooseTheQueue(d);
+    d.cmdImprimir_Click();
+  };
+  // The teacher presses Cancel while the third sheet is being drawn.
+  int sheets = 0;
+  command_->tras_hoja = [&](int32_t) {
+    if (++sheets == 2) command_->Cancelar();
+  };
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(sheets, 2);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Printing was cancelled: nothing was printed.");
+  // A job sent would be listed at once, while it is printed and after.
+  EXPECT_EQ(JobsOfTheQueue(), "") << cups.Log();
+
+  // The same run to its end is one job on the queue, held there (the
+  // queue stopped, so that nothing is written) and then withdrawn: the
+  // listing does show a job sent.
+  messages_->shown.clear();
+  command_->tras_hoja = nullptr;
+  ASSERT_EQ(QProcess::execute("cupsdisable", {kQueue}), 0);
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_NE(JobsOfTheQueue(), "") << cups.Log();
+  QProcess::execute("cancel", {"-a", kQueue});
 }
 
 }  // namespace

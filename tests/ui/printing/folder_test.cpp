@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <set>
 
-#include "core/module_registry.h"
-#include "core/problem_regen.h"
-#include "core/student_list.h"
+#include "core/modules/module_registry.h"
+#include "core/program/problem_regen.h"
+#include "core/collection/student_list.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/random_stream.h"
@@ -284,7 +284,7 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
 
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   FormMain& w = WithKinetics();
-  const auto list_file = work_.Write("two.txt", "Ana\nLuis\n");
+  const auto list_file = work_.Write("three.txt", "Ana\nLuis\nOmar Al-Sayed\n");
   Put("Alumnos", "ListFile", list_file.string());
   ComandoPorAlumno command(w);
   Impresion().CarpetaColecciones = work_.path();
@@ -292,13 +292,14 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
     FormMultiColPer dialog(&w);
     dialog.CmdOK_Click();
   };
-  const auto pdf = work_.path() / "two.pdf";
+  const auto pdf = work_.path() / "three.pdf";
   command.mostrar_dialogo = AcceptAllTo(pdf);
   command.Ejecutar();
   const auto pages = PdfPageTexts(pdf, work_.path());
   ASSERT_FALSE(pages.empty());
   EXPECT_NE(pages.front().find("Student: Ana"), std::string::npos) << pages.front();
-  EXPECT_NE(pages.back().find("Student: Luis"), std::string::npos);
+  // The hyphen of a name prints as a hyphen, not as a minus sign.
+  EXPECT_NE(pages.back().find("Student: Omar Al-Sayed"), std::string::npos) << pages.back();
   EXPECT_EQ(Coleccion().ArchivoColeccion, work_.path() / "Kinetics.col");
   EXPECT_FALSE(Coleccion().HayCambios);
 
@@ -312,7 +313,7 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   command.Ejecutar();
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(messages_->shown[0].text.rfind(Comunes().TxtTargetFolderAlreadyExits, 0), 0u);
-  EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 2u);
+  EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 3u);
 }
 
 TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange) {

@@ -43,6 +43,12 @@ TEST_F(DialogTest, TheOpenCollectionModeShowsNoFilesAndStartsWithItsDefaults) {
   Impresion().ImpresionAceptada = true;
   auto d = Dialog();
   EXPECT_EQ(d->size(), QSize(624, 356));
+  // A fixed dialog border: a dialog of one size, with a title and a close
+  // box but no minimise or maximise button.
+  const Qt::WindowFlags flags = d->windowFlags();
+  EXPECT_TRUE(flags.testFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
+  EXPECT_EQ(d->minimumSize(), d->maximumSize());
   EXPECT_FALSE(Impresion().ImpresionAceptada);
   EXPECT_TRUE(d->List1().isHidden());
   EXPECT_EQ(d->Text1().text(), " 1");
@@ -253,6 +259,7 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintFailed",
                           "PagesSent",
                           "NoPagesSent",
+                          "PrintCancelled",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",

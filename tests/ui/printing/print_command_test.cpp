@@ -11,6 +11,7 @@
 #include "ui/main/page_area.h"
 #include "ui/main/page_box.h"
 #include "ui/main/tool_bar.h"
+#include "ui/main/tool_button.h"
 
 namespace {
 
@@ -52,12 +53,22 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   const QImage before = w.Area().Imagen().copy();
   AnswerDialog(work_.path() / "held.pdf", "1-2", 1, true);
   std::vector<std::string> seen;
+  // The tool bar looks off as well: every button shown paints its
+  // disabled picture.
+  const auto toolbar_looks_on = [&] {
+    BarraHerramientas& bar = w.Area().tbToolbar1();
+    for (int i = 0; i < BarraHerramientas::kBotones; ++i) {
+      BotonHerramienta& b = bar.PicToolB(i);
+      if (b.isVisible() && b.grab().toImage() != b.ImgDISAB().toImage()) return true;
+    }
+    return false;
+  };
   command_->tras_hoja = [&](int32_t page) {
     const MenusPrincipales& m = w.Menus();
     const auto* progress = w.findChild<QProgressDialog*>();
     seen.push_back(
         std::to_string(page) + (Coleccion().AppOcupada ? " busy" : "") +
-        (w.Area().tbToolbar1().isEnabled() ? " toolbar" : "") +
+        (w.Area().tbToolbar1().isEnabled() || toolbar_looks_on() ? " toolbar" : "") +
         (m.mnu_File->menuAction()->isEnabled() ? " file" : "") +
         (m.mnu_Edicion->menuAction()->isEnabled() ? " edit" : "") +
         (m.mnu_COLEC->menuAction()->isEnabled() ? " collection" : "") +
@@ -74,21 +85,29 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   EXPECT_EQ(Coleccion().PaginaActual, 3);
   EXPECT_DOUBLE_EQ(PaginaHTFC().Zoom, 0.5);
   EXPECT_TRUE(w.Area().tbToolbar1().isEnabled());
+  EXPECT_TRUE(toolbar_looks_on());
   EXPECT_TRUE(w.Menus().mnu_Edicion->menuAction()->isEnabled());
   EXPECT_TRUE(w.Area().ImgRPage().isEnabled());
   EXPECT_EQ(w.Area().Imagen(), before);
   EXPECT_EQ(w.findChild<QProgressDialog*>(), nullptr);
 }
 
-TEST_F(PrintTest, StoppingBetweenSheetsEndsTheJobWithTheSheetsDrawn) {
+TEST_F(PrintTest, CancelGivesTheWholeJobUpAndSaysSo) {
   ShownWith(4);
   const auto pdf = work_.path() / "stopped.pdf";
   AnswerDialog(pdf, "", 1, true);
-  command_->tras_hoja = [&](int32_t) { command_->Cancelar(); };
+  int sheets = 0;
+  command_->tras_hoja = [&](int32_t) {
+    ++sheets;
+    command_->Cancelar();
+  };
   window_->Menus().mnu_File_Print->trigger();
-  EXPECT_EQ(PdfPageWords(pdf, work_.path(), 4), "1");
+  EXPECT_EQ(sheets, 1);
+  EXPECT_FALSE(std::filesystem::exists(pdf)) << "the sheet drawn before Cancel went out";
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Printing was cancelled: nothing was printed.");
   EXPECT_FALSE(Coleccion().AppOcupada);
-  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_TRUE(window_->Area().tbToolbar1().isEnabled());
 }
 
 // A printer that fails when it is asked for sheet `fails_at` (0: as the
@@ -108,6 +127,7 @@ class FailingJob : public TrabajoImpresion {
     failed_ = failed_ || fails_at_ == -1;
     return !failed_;
   }
+  void Abortar() override { surface_.EndDoc(); }
   bool Fallo() const override { return failed_; }
 
  private:

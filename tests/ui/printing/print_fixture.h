@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "core/collection_format.h"
+#include "core/collection/collection_format.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/printing/frm_imprimir.h"
 #include "ui/printing/print_command.h"

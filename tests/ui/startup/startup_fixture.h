@@ -8,9 +8,9 @@
 #include <QUrl>
 #include <vector>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
-#include "core/update_answer.h"
+#include "core/program/update_answer.h"
 #include "platform/files.h"
 #include "platform/qt/shell_open.h"
 #include "platform/services.h"

@@ -111,10 +111,27 @@ TEST_F(StartupWindows, AboutStaysOpenAndItsWebLineOpensTheHomePage) {
   EXPECT_TRUE(about.isVisible());
   ASSERT_EQ(opened_.size(), 1u);
   EXPECT_EQ(opened_[0], "https://quillomar.tembrolux.example/");
-  EXPECT_NE(FromQString(about.LblVersion().text()).find("Version: 1."), std::string::npos);
+  EXPECT_EQ(FromQString(about.LblVersion().text()), "Version: 1.18.3");
   EXPECT_EQ(FromQString(about.LblRef().text()), "Reference: QCH1");
+  // The mail line stands under the web line, aligned with it.
+  EXPECT_TRUE(about.LlblMAIL().isVisible());
+  EXPECT_EQ(about.LlblMAIL().x(), about.LblWEB().x());
+  EXPECT_GT(about.LlblMAIL().y(), about.LblWEB().y());
   Click(about.LblVersion(), {5, 5});
   EXPECT_FALSE(about.isVisible());
+}
+
+TEST_F(StartupWindows, AboutWithoutAWebAddressLeavesTheWebLineOut) {
+  VentanaMain().SplashMostrado = true;
+  // The shipped language file names the manual, not a web site.
+  for (const char* home : {"Manual_QCH1.pdf", "", "mailto:someone@example.org"}) {
+    Comunes().TxtHomePage = home;
+    FormSplash about;
+    about.show();
+    EXPECT_FALSE(about.LblWEB().isVisible()) << home;
+    EXPECT_TRUE(about.LlblMAIL().isVisible()) << home;
+    EXPECT_EQ(about.LlblMAIL().pos(), QPoint(200, 200)) << "in the web line's place";
+  }
 }
 
 TEST_F(StartupWindows, TheNoticeShowsBothVersionsAndOpensOnlyAWebAddress) {

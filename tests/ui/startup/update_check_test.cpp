@@ -110,12 +110,14 @@ TEST_F(UpdateCheck, ASilentServerRunsIntoTheTimeLimit) {
   EXPECT_EQ(Stored("CheckUPDATE", "LAST_OLCON"), "<none>");  // no completed download
 }
 
-TEST_F(UpdateCheck, TheSameVersionIsUpToDate) {
+TEST_F(UpdateCheck, ThisBuildIs1_18_3AndAnAnswerOfTheSameIsUpToDate) {
   Put("CheckUPDATE", "URL", server_.Url());
-  server_.body = QByteArray("QCH1_VER=") + TextoVersion(VersionInstalada()).c_str() +
-                 ";QCH1_URL=http://a.example/;";
+  server_.body = "QCH1_VER=1.18.3;QCH1_URL=http://a.example/;";
   EXPECT_EQ(Check(true), ResultadoComprobacion::AlDia);
   EXPECT_FALSE(Arranque().HayActualizacion);
+  server_.body = "QCH1_VER=1.18.4;QCH1_URL=http://a.example/;";
+  EXPECT_EQ(Check(true), ResultadoComprobacion::HayVersion);
+  EXPECT_EQ(Arranque().VersionDisponible, "1.18.4");
 }
 
 TEST_F(UpdateCheck, WithoutAServerNoRequestLeavesTheMachine) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "platform/runtime.h"
 #include "tests/ui/wizard/wizard_fixture.h"
 
 namespace {
@@ -54,6 +57,39 @@ TEST_F(WizardWindow, FirstRunFinishesWithTheDefaultsAndTheProposedTitle) {
       {"Showini", "S"},       {"Showavan", "N"}, {"Chkpretit", "S"}};
   for (const auto& [key, value] : stored) EXPECT_EQ(Stored("Wizard", key), value) << key;
   EXPECT_EQ(Stored("SYSEDU", "cmbtext"), "Chemistry_secondary.sed");
+}
+
+// Each shipped subject offers types of every one of the ten chemistry
+// modules, each under a topic of the subject's own.
+TEST_F(WizardWindow, BothShippedSubjectsOfferTypesOfAllTenModules) {
+  const std::set<std::string> all = {
+      "ANEU_QUIM_CEP", "ANEU_QUIM_DIS", "ANEU_QUIM_EAB", "ANEU_QUIM_EAT", "ANEU_QUIM_EGA",
+      "ANEU_QUIM_ETQ", "ANEU_QUIM_FIN", "ANEU_QUIM_FOR", "ANEU_QUIM_RDX", "ANEU_QUIM_TER"};
+  for (const char* subject : {"Chemistry, Year 10/11", "Chemistry, upper secondary"}) {
+    FrmWizard& w = Open();
+    w.CmdNext_Click();
+    for (int i = 1; i <= 2; ++i)
+      if (w.ImageASIG(i).toolTip() == ToQString(subject)) w.ImageASIG_Click(i);
+    ASSERT_EQ(w.AsignaturaElegida(), subject);
+    w.CmdNext_Click();
+    ASSERT_EQ(w.Paso(), 4);
+    std::set<std::string> modules, topics;
+    std::string topic;
+    for (int r = 2; r <= ArbolTemas().NumItemsArbol; ++r) {
+      const ItemArbol& row = ArbolTemas().Item(r);
+      if (row.Clase == kClaseTema) {
+        topic = row.Nombre;
+        continue;
+      }
+      const std::string module = rt::RTrim(row.Modulo);
+      modules.insert(module);
+      EXPECT_NE(topic, "") << subject << ": " << row.Nombre;
+      topics.insert(module + " in " + topic);
+    }
+    EXPECT_EQ(modules, all) << subject;
+    EXPECT_GE(topics.size(), all.size()) << subject;
+    EXPECT_TRUE(messages_->shown.empty()) << subject;
+  }
 }
 
 TEST_F(WizardWindow, NextAndBackWalkTheEnabledPages) {

@@ -7,14 +7,14 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "core/catalogue.h"
-#include "core/catalogue_record.h"
-#include "core/common_texts.h"
-#include "core/educational_system.h"
-#include "core/module_registry.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/catalogue_record.h"
+#include "core/texts/common_texts.h"
+#include "core/modules/educational_system.h"
+#include "core/modules/module_registry.h"
 #include "core/program_state.h"
-#include "core/subject_texts.h"
-#include "core/topic_tree.h"
+#include "core/modules/subject_texts.h"
+#include "core/modules/topic_tree.h"
 #include "generators/registry.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"

@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "core/module_registry.h"
-#include "core/page_drawing.h"
-#include "core/topic_tree.h"
+#include "core/modules/module_registry.h"
+#include "core/pages/page_drawing.h"
+#include "core/modules/topic_tree.h"
 #include "generators/registry.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/wizard/frm_wizard.h"
@@ -99,10 +99,11 @@ TEST_F(NewFromWizard, TheWholeRoadGivesFiveProblemsUnderTheTypedTitles) {
     while (wizard.Paso() < 4) wizard.CmdNext_Click();
     ArbolVista& tree = wizard.Picture1();
     EstadoArbol& rows = ArbolTemas();
-    // The first topic with two problem types.
+    // The first topic that opens with two problem types.
     int topic = 2;
     while (topic + 2 <= rows.NumItemsArbol &&
-           !(rows.Item(topic).Clase == kClaseTema && rows.Item(topic + 2).Clase == kClaseProblema))
+           !(rows.Item(topic).Clase == kClaseTema && rows.Item(topic + 1).Clase == kClaseProblema &&
+             rows.Item(topic + 2).Clase == kClaseProblema))
       ++topic;
     Click(tree, tree.Fila(topic).pm.center());
     EXPECT_TRUE(rows.Item(topic).Expandido);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"

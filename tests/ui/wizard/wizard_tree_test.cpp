@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/catalogue_record.h"
+#include "core/modules/catalogue_record.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/catalogue.h"
-#include "core/common_texts.h"
+#include "core/modules/catalogue.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/module_registry.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/module_registry.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"

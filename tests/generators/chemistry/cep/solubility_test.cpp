@@ -3,8 +3,8 @@
 #include <set>
 
 #include "core/generator_params.h"
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "core/program_state.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "platform/files.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <set>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"

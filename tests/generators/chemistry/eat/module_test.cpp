@@ -2,9 +2,9 @@
 // problem dispatch, the hosted types, the list sizes and the worked examples.
 #include <string>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/common/common_module.h"
 #include "platform/random_stream.h"

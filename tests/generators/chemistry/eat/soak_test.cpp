@@ -469,7 +469,7 @@ std::string Polaridad(const eat::Molecula& m) {
   for (const eat::Ligando& l : m.ligandos) iguales = iguales && l.simbolo == m.ligandos[0].simbolo;
   if (m.ligandos.size() == 1) iguales = iguales && m.centro == m.ligandos[0].simbolo;
   const bool simetrica = m.ligandos.size() == 1 || m.paresLibresCentro == 0;
-  return iguales && simetrica ? "non-polar" : "polar";
+  return iguales && simetrica ? "non&hypolar" : "polar";
 }
 
 // Atoms of a formula in markup ("CH_3Cl": C 1, H 3, Cl 1).

@@ -5,9 +5,9 @@
 #include <regex>
 #include <set>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "platform/runtime.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/ega/gas_reactions.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <optional>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/support/test_support.h"
 

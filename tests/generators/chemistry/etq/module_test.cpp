@@ -5,9 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/etq/balancing_lists.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <set>
 
-#include "core/generator_services.h"
-#include "core/language_files.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"

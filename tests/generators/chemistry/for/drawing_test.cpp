@@ -1,10 +1,22 @@
-// Every structure of the organic name tables, laid out by the engine: no
-// error mark, and no branch or ring drawn over another part of the formula.
+// Every structure of the organic name tables and of the hybridisation
+// exercise, laid out by the engine: no error mark, and no branch, ring or
+// label drawn over another part of the formula.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <regex>
+#include <set>
+
+#include "core/generator_params.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/program_state.h"
+#include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/for/organic_names.h"
+#include "platform/random_stream.h"
 #include "tests/engine/construct_fixture.h"
 #include "tests/engine/drawn_geometry.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -36,6 +48,46 @@ TEST_F(DibujoEstructuras, BranchesThatRunIntoEachOtherAreCaught) {
   EXPECT_NE(drawn::Choque(drawn::Leer(Draw("CH_3-" + dime + "-" + dime + "-CH_3")), kHolgura), "");
   EXPECT_EQ(drawn::Choque(drawn::Leer(Draw(organica::TablaAlcanos()[14].estructura)), kHolgura),
             "");
+}
+
+// The twelve structures of the hybridisation exercise with their labels
+// under the marked carbons, every substituent slot filled both ways: the
+// labels of neighbouring carbons stand apart and clear of the formula.
+class DibujoHibridacion : public DibujoEstructuras {
+ protected:
+  // The exercise reads its structures from the program's language files.
+  void SetUp() override {
+    DibujoEstructuras::SetUp();
+    carpeta_ = Programa().CarpetaPrograma;
+    Programa().CarpetaPrograma = testing_support::ProgramFolder();
+    TextosMGE() = TextosGenerador{};
+  }
+  void TearDown() override {
+    Programa().CarpetaPrograma = carpeta_;
+    TextosMGE() = TextosGenerador{};
+    Generador() = ParametrosGenerador{};
+    SharedRandom().UseClock();
+    DibujoEstructuras::TearDown();
+  }
+  std::filesystem::path carpeta_;
+};
+
+TEST_F(DibujoHibridacion, LabelsOfNeighbouringCarbonsStandApart) {
+  static const std::regex item(R"re(&SP=\d+:&\+B[a-z]\)&-B (.*?)(?=&SP=|&LF))re");
+  std::set<std::string> vistas;
+  for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+    SharedRandom().UseFixedSeed(semilla);
+    std::string e, s;
+    GenerarProblema(ModuloFOR(), "0130000000120000", e, s, false);
+    for (std::sregex_iterator it(s.begin(), s.end(), item), fin; it != fin; ++it) {
+      const std::string estructura = (*it)[1];
+      if (!vistas.insert(estructura).second) continue;
+      Layout(estructura);
+      EXPECT_EQ(PaginaHTFC().HTFC_Marca, 0) << estructura;
+      EXPECT_EQ(drawn::Choque(drawn::Leer(Draw(estructura)), kHolgura), "") << estructura;
+    }
+  }
+  EXPECT_GE(vistas.size(), 12u);
 }
 
 }  // namespace

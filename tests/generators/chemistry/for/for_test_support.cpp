@@ -191,6 +191,7 @@ std::string NombreParaParser(const std::string& nombre) {
     }
   for (const char* marca : {"&+I", "&-I", "&FS=11:", "&FS=12:"})
     for (size_t p; (p = n.find(marca)) != std::string::npos;) n.erase(p, std::string(marca).size());
+  for (size_t p; (p = n.find("&hy")) != std::string::npos;) n.replace(p, 3, "-");
   return n;
 }
 

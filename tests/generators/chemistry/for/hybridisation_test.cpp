@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
-#include "core/module_dispatch.h"
+#include "core/modules/module_dispatch.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
@@ -51,7 +51,8 @@ std::string Etiquetas(const std::string& t, std::string& error) {
     const std::string dentro = (*it)[3];
     const size_t r2 = dentro.find("#R2(");
     if (r2 == std::string::npos) continue;
-    const std::string etiqueta = dentro.substr(r2 + 4, dentro.find("#R2)") - r2 - 4);
+    std::string etiqueta = dentro.substr(r2 + 4, dentro.find("#R2)") - r2 - 4);
+    etiqueta.erase(0, etiqueta.find_first_not_of(' '));  // a blank that spaces it out
     int dobles = (*it)[1] == "D", triples = 0;
     const size_t antes = static_cast<size_t>(it->position());
     if (antes >= 2 && t.compare(antes - 2, 2, "&=") == 0) ++dobles;
@@ -92,6 +93,10 @@ TEST_F(Hibridacion, ListsOfEveryLengthLabelEveryMarkedCarbonRight) {
         EXPECT_EQ(preguntas[i], q);
         for (const char* hueco : {"ZZ", "WW", "YY"})
           EXPECT_EQ(respuestas[i].find(hueco), std::string::npos) << respuestas[i];
+        // A substituent joins its bond without a blank ("N&#C-CH_2-I").
+        for (const char* hueco : {"- ", "-_ ", " -", "_ -"})
+          EXPECT_EQ(respuestas[i].find(hueco), std::string::npos) << respuestas[i];
+        EXPECT_NE(respuestas[i][0], ' ') << respuestas[i];
       }
       ASSERT_EQ(estructuras.size(), n) << "a structure drawn twice";
     }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
@@ -107,6 +107,10 @@ TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
 TEST_F(Isomeria, PositionVariantsNameTheCompoundOfTheVariantNumber) {
   Generar(8, 1);  // variant 9, row 8 mod 7 + 1 = 2
   EXPECT_NE(e_.find("ethylmethylbenzene"), std::string::npos) << e_;
+  // The prefixes are joined by real hyphens, not by minus signs.
+  for (const char* nombre : {"&+Io&-I&hyethylmethylbenzene", "&+Im&-I&hyethylmethylbenzene",
+                             "&+Ip&-I&hyethylmethylbenzene"})
+    EXPECT_NE(s_.find(nombre), std::string::npos) << nombre << " in " << s_;
   EXPECT_EQ(Estructuras(s_).size(), 3u);
   for (const auto& c : Estructuras(s_))
     EXPECT_EQ(c.atomos, (std::map<std::string, int>{{"C", 9}, {"H", 12}}));

@@ -211,7 +211,8 @@ TEST_F(ListasOrganicas, ItemCountsAreClampedAndZeroMeansTheDefault) {
 TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
   // Over many draws every shown name comes from the table whole, with an
   // upper-case first letter unless it starts with markup or a digit, and
-  // statement and solution pair each structure with its own name.
+  // statement and solution pair each structure with its own name. Its
+  // hyphens are written "&hy" (a bare "-" prints as a minus sign).
   std::map<std::string, std::set<std::string>> nombresDe;
   for (const auto& [familia, tabla] : Tablas())
     for (const FilaNombre& f : tabla) nombresDe[f.estructura].insert(f.nombre);
@@ -229,6 +230,9 @@ TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
                     std::isdigit(static_cast<unsigned char>(nombre[0])))
             << nombre;
         nombre[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[0])));
+        for (size_t p = 0; (p = nombre.find('-', p)) != std::string::npos; ++p)
+          EXPECT_TRUE(p > 0 && nombre[p - 1] == '&') << "a bare hyphen in " << nombre;
+        for (size_t p; (p = nombre.find("&hy")) != std::string::npos;) nombre.replace(p, 3, "-");
         bool conocido = false;
         for (std::string n : nombresDe[estructura]) {
           n[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[0])));

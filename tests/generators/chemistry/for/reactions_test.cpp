@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
@@ -58,12 +58,15 @@ TEST_F(Reacciones, EveryEquationIsBalancedAndHidesItsProducts) {
       static const std::regex item(R"re(&\+B([a-h])\)&-B  (.*?)&LF)re");
       static const std::regex respuesta(
           R"re(&SP=10:&\+B([a-h])\)&-B (.*?)&LF&SP=10:(.+?)\.&LF&SP=10:(.+?)\.&LF)re");
+      static const std::regex sinGuion("(^|[^&])-");
       std::vector<std::string> enunciados, completas;
       for (std::sregex_iterator it(e_.begin(), e_.end(), item), fin; it != fin; ++it)
         enunciados.push_back((*it)[2]);
       for (std::sregex_iterator it(s_.begin(), s_.end(), respuesta), fin; it != fin; ++it) {
         completas.push_back((*it)[2]);
         EXPECT_EQ((*it)[3].str().find("  "), std::string::npos) << "an empty name: " << (*it)[3];
+        // Names join their parts with real hyphens; a bare "-" is a minus sign.
+        EXPECT_FALSE(std::regex_search((*it)[3].str(), sinGuion)) << (*it)[3];
       }
       ASSERT_EQ(enunciados.size(), 8u) << e_;
       ASSERT_EQ(completas.size(), 8u) << s_;

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "core/generator_module.h"
+#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "platform/random_stream.h"

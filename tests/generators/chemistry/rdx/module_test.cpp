@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/common_texts.h"
+#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/language_files.h"
-#include "core/module_dispatch.h"
-#include "core/module_registry.h"
+#include "core/texts/language_files.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/module_registry.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"

@@ -10,7 +10,7 @@
 #include <regex>
 #include <set>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <regex>
 
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"

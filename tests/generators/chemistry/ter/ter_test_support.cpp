@@ -6,7 +6,7 @@
 #include <regex>
 
 #include "core/generator_params.h"
-#include "core/language_files.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "platform/runtime.h"
 

@@ -1,0 +1,24 @@
+#include "core/collection/picture_folders.h"
+
+#include "core/program_state.h"
+#include "engine/picture_files.h"
+#include "platform/cp1252.h"
+
+std::filesystem::path CarpetaImagenesPrograma() {
+  return Programa().CarpetaPrograma / "img";
+}
+
+std::filesystem::path CarpetaCacheImagenes() {
+  return Programa().CarpetaTemp / "tbtemp";
+}
+
+std::filesystem::path ArchivoImagen(const std::filesystem::path& carpeta, std::string_view nombre) {
+  return carpeta / std::filesystem::path(cp1252::ToUtf8(nombre));
+}
+
+std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre) {
+  if (!imagenes::NombreSeguro(nombre)) return std::nullopt;
+  if (auto archivo = imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre)) return archivo;
+  if (Programa().CarpetaTemp.empty()) return std::nullopt;
+  return imagenes::BuscarEnCarpeta(CarpetaCacheImagenes(), nombre);
+}

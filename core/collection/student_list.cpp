@@ -1,0 +1,156 @@
+#include "core/collection/student_list.h"
+
+#include <cstdio>
+
+#include "platform/cp1252.h"
+
+namespace {
+
+// True when `s` is well-formed UTF-8 and holds at least one multi-byte
+// character.
+bool EsUtf8ConAcentos(std::string_view s) {
+  bool multibyte = false;
+  for (size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t largo = 0;
+    char32_t cp = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if ((c & 0xE0) == 0xC0) {
+      largo = 2;
+      cp = c & 0x1F;
+    } else if ((c & 0xF0) == 0xE0) {
+      largo = 3;
+      cp = c & 0x0F;
+    } else if ((c & 0xF8) == 0xF0) {
+      largo = 4;
+      cp = c & 0x07;
+    } else {
+      return false;
+    }
+    if (i + largo > s.size()) return false;
+    for (size_t k = 1; k < largo; ++k) {
+      const auto d = static_cast<unsigned char>(s[i + k]);
+      if ((d & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
+    static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    multibyte = true;
+    i += largo;
+  }
+  return multibyte;
+}
+
+std::string_view SinBlancos(std::string_view s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string_view::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+constexpr std::string_view kPermitidos =
+    "abcdefghijklmn\xF1opqrstuvwxyz\xE7\xE1\xE9\xED\xF3\xFA\xFC"
+    "ABCDEFGHIJKLMN\xD1OPQRSTUVWXYZ\xC7\xC1\xC9\xCD\xD3\xDA\xDC"
+    " 0123456789_+-.,;";
+
+}  // namespace
+
+std::vector<std::string> LeerListaAlumnos(std::string_view bytes) {
+  std::string convertido;
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, 3) == kBom) {
+    convertido = cp1252::FromUtf8(bytes.substr(3));
+    bytes = convertido;
+  } else if (EsUtf8ConAcentos(bytes)) {
+    convertido = cp1252::FromUtf8(bytes);
+    bytes = convertido;
+  }
+  std::string_view separador = "\r";
+  if (bytes.find("\r\n") != std::string_view::npos)
+    separador = "\r\n";
+  else if (bytes.find('\n') != std::string_view::npos)
+    separador = "\n";
+  std::vector<std::string> nombres;
+  size_t inicio = 0;
+  while (inicio <= bytes.size()) {
+    size_t fin = bytes.find(separador, inicio);
+    if (fin == std::string_view::npos) fin = bytes.size();
+    const std::string_view nombre = SinBlancos(bytes.substr(inicio, fin - inicio));
+    if (!nombre.empty()) nombres.emplace_back(nombre);
+    inicio = fin + separador.size();
+  }
+  return nombres;
+}
+
+std::string EscaparMarkup(std::string_view texto) {
+  std::string out;
+  out.reserve(texto.size() + 8);
+  for (char c : texto) {
+    switch (c) {
+      case '#':
+      case '&':
+      case '_':
+      case '^':
+        out += c;
+        out += c;
+        break;
+      case '\t':
+      case '\r':
+      case '\n':
+        out += ' ';
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string LineaAlumno(std::string_view prefijo, std::string_view nombre) {
+  return std::string(prefijo) + EscaparMarkup(nombre.substr(0, kMaxNombreCabecera));
+}
+
+void PonerLineaAlumno(TCabecera& cabecera, const std::string& ti1, const std::string& ti2,
+                      const std::string& linea) {
+  cabecera.PosTi1 = ti1;
+  cabecera.PosTi2 = ti2;
+  if (ti1.empty())
+    cabecera.PosTi1 = linea;
+  else if (ti2.empty())
+    cabecera.PosTi2 = linea;
+  else
+    cabecera.PosTi1 = linea + "&LF" + ti1;
+}
+
+std::string NombreArchivoAlumno(std::string_view nombre) {
+  std::string s(nombre);
+  for (int pasada = 0; pasada < 3; ++pasada) {
+    std::string t;
+    for (size_t i = 0; i < s.size(); ++i) {
+      t += s[i];
+      if (s[i] == ' ' && i + 1 < s.size() && s[i + 1] == ' ') ++i;
+    }
+    s = std::move(t);
+  }
+  std::string limpio;
+  for (char c : s)
+    if (kPermitidos.find(c) != std::string_view::npos) limpio += c;
+  if (limpio.size() > kMaxNombreArchivo) limpio.resize(kMaxNombreArchivo);
+  // A name of blanks or dots alone would make a hidden or unnamed file.
+  if (limpio.find_first_not_of(" .") == std::string::npos) limpio.clear();
+  return limpio;
+}
+
+std::string SufijoAleatorio(double r) {
+  if (r < 0.0 || r >= 1.0) r = 0.0;
+  return std::to_string(static_cast<long>((10.0 + r) * 1'000'000.0));
+}
+
+std::string NombreCarpetaFecha(int anio, int mes, int dia, int hora, int minuto, int segundo) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%04d%02d%02d-%02d%02d%02d", anio % 10000, mes % 100,
+                dia % 100, hora % 100, minuto % 100, segundo % 100);
+  return texto;
+}

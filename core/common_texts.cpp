@@ -1,6 +1,0 @@
-#include "core/common_texts.h"
-
-TextosComunes& Comunes() {
-  static TextosComunes texts;
-  return texts;
-}

@@ -1,0 +1,219 @@
+#include "core/modules/generator_services.h"
+
+#include <cmath>
+
+#include "platform/random_stream.h"
+#include "platform/runtime.h"
+
+namespace {
+
+// Numeric failures inside a service give 0, as do infinities and NaNs that
+// plain floating-point arithmetic would let through.
+double OrZero(double x) { return std::isfinite(x) ? x : 0.0; }
+
+// Euclid's loops on doubles end for whole numbers; a non-whole input could
+// make the rounded remainders cycle, so the loops are bounded.
+constexpr int kMaxEuclidSteps = 5000;
+
+std::string GroupDigits(const std::string& digits, bool from_right) {
+  if (digits.size() <= 4) return digits;
+  std::string out;
+  const size_t n = digits.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t counted = from_right ? n - i : i;
+    if (i > 0 && counted % 3 == 0) out += ' ';
+    out += digits[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+double RedondearPotencia(double x, double e) {
+  const double k = std::pow(10.0, -1.0 - e);
+  if (!std::isfinite(k) || k == 0) return 0;
+  return OrZero(rt::Int(x * k + 0.5) / k);
+}
+
+std::string FormatoNumero(double x) {
+  rt::Finite(x);
+  std::string s = rt::NumTextTrim(std::fabs(x));
+  if (!s.empty() && s[0] == '.') s = "0" + s;
+  if (const long p = rt::InStr(s, "E"); p > 0) {
+    std::string exponent = rt::Mid(s, p + 1);
+    s = rt::Left(s, p - 1) + "&E";
+    if (!exponent.empty() && exponent[0] == '-') {
+      s += "-";
+      exponent.erase(0, 1);
+    }
+    if (!exponent.empty() && exponent[0] == '0') exponent.erase(0, 1);
+    s += exponent;
+  }
+  if (x < 0) s = "-" + s;
+  return rt::Replace(s, ".", "&.");
+}
+
+std::string FormatoCientifico(double x, double cifras) {
+  const int sgn = rt::Sgn(x);
+  const double a = std::fabs(x);
+  if (a == 0) return "0";
+  double e = rt::Int(std::log(a) / std::log(10.0));
+  if (a >= 0.01 && a < 100000) return FormatoNumero(RedondearPotencia(a, e - cifras) * sgn);
+  const double r = RedondearPotencia(a, e - cifras);
+  std::string t = FormatoNumero(r / std::pow(10.0, e));
+  if (t == "10") {
+    t = "1";
+    e += 1;
+  }
+  if (cifras >= 2) {
+    if (t.find("&.") == std::string::npos) t += "&.";
+    while (t.size() < cifras + 2) t += "0";
+  }
+  t = t + "&E" + FormatoNumero(e);
+  if (x < 0) t = "-" + t;
+  return t;
+}
+
+std::string FormatoFraccion(double numerador, double denominador) {
+  const double g = MCD(numerador, denominador);
+  double n = numerador / g;
+  double d = denominador / g;
+  if (d < 0) {
+    n = -n;
+    d = -d;
+  }
+  if (n == 0) d = 1;
+  if (d == 1) return FormatoNumero(n);
+  return "#COC(" + FormatoNumero(n) + (n < 0 ? "  " : "") + "#N)(" + FormatoNumero(d) + "#COC)";
+}
+
+double MCD(double a, double b) {
+  double x = std::fabs(a);
+  double y = std::fabs(b);
+  if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+  if (x > 1E10 || y > 1E10) return 1;
+  if (a == 0 && b == 0) return 1;
+  if (a == 0) return y;
+  if (b == 0) return x;
+  double r = x - rt::Int(x / y) * y;
+  for (int step = 0; r != 0; ++step) {
+    if (step == kMaxEuclidSteps) return 1;
+    x = y;
+    y = r;
+    r = x - rt::Int(x / y) * y;
+  }
+  return OrZero(y);
+}
+
+double MCM(double a, double b) {
+  if (b == 0 || !std::isfinite(a) || !std::isfinite(b)) return 0;  // a / 0 fails
+  double x = a;
+  double y = b;
+  double r = x - rt::Int(x / y) * y;
+  for (int step = 0; r != 0; ++step) {
+    if (step == kMaxEuclidSteps) return 0;
+    x = y;
+    y = r;
+    r = x - rt::Int(x / y) * y;
+  }
+  return OrZero(a * b / y);
+}
+
+double ParteDecimal(double x) {
+  const double a = std::fabs(x);
+  if (!(a <= 1E15)) return 0;
+  return (a - rt::Int(a)) * rt::Sgn(x);
+}
+
+double Aleatorio(double minimo, double maximo, double paso, double sinCero) {
+  const double d = maximo - minimo;
+  if (d == 0) return minimo;
+  if (!std::isfinite(d) || !std::isfinite(paso)) return 0;
+  double x = 0;
+  for (long draws = 1;; ++draws) {
+    if (std::fabs(paso / d) <= 1E-6) {
+      x = d * Rnd() + minimo;
+    } else {
+      const double k = rt::Int(Rnd() * (d / paso) + 0.5);
+      x = k * paso + minimo;
+    }
+    if (draws > 100000) return 0;
+    x = AjustarEntero(x);
+    if (sinCero == 0 || x != 0) break;
+  }
+  return OrZero(x);
+}
+
+double AjustarEntero(double x) {
+  const double w = rt::Int(x + 0.5);
+  if (rt::Int(x * 10000000.0 + 0.5) == w * 10000000.0) return w;
+  return x;
+}
+
+std::string AgruparMiles(double x, std::string_view texto) {
+  std::string sign;
+  std::string s;
+  if (!texto.empty()) {
+    s = rt::Trim(texto);
+    s = rt::Replace(s, "&.", ".");
+    s = rt::Replace(s, ",", ".");
+    s = rt::Replace(s, " ", "");
+    if (!s.empty() && s[0] == '-') {
+      sign = "-";
+      s.erase(0, 1);
+    }
+  } else {
+    if (x < 0) sign = "-";
+    s = rt::NumTextTrim(std::fabs(x));
+  }
+  if (!s.empty() && s[0] == '.') s = "0" + s;
+  std::string exponent;
+  if (const size_t p = s.find('E'); p != std::string::npos) {
+    exponent = "&" + s.substr(p);
+    s.erase(p);
+  }
+  std::string decimals;
+  if (const size_t p = s.find('.'); p != std::string::npos) {
+    decimals = s.substr(p + 1);
+    s.erase(p);
+  }
+  s = GroupDigits(s, true);
+  if (!decimals.empty()) s += "&." + GroupDigits(decimals, false);
+  return rt::Replace(sign + s + exponent, " ", "_ ");
+}
+
+std::string ArticuloIngles(double n, bool mayuscula) {
+  const std::string a = mayuscula ? "A " : "a ";
+  const std::string an = mayuscula ? "An " : "an ";
+  if (n < 1) return a;
+  const double i = rt::Int(n);
+  // Numbers read aloud with a vowel sound: eight, eleven, eighteen, eighty,
+  // eight hundred, eight/eleven/eighteen/eighty thousand, eight hundred
+  // thousand, eight/eleven/eighteen million. A number read "one ..." (1,
+  // one hundred, one thousand, one million) takes "a".
+  if (i == 8 || i == 11 || i == 18) return an;
+  static const double kRanges[][2] = {
+      {80, 90},       {800, 900},       {8000, 9000},     {11000, 12000},
+      {18000, 19000}, {80000, 90000},   {800000, 900000}, {8E6, 9E6},
+      {1.1E7, 1.2E7}, {1.8E7, 1.9E7}};
+  for (const auto& r : kRanges) {
+    if (i >= r[0] && i < r[1]) return an;
+  }
+  return a;
+}
+
+std::string PreposicionDe(std::string_view palabra, bool mayuscula) {
+  static const std::string kVowels = "aeiouáéíóúàèìòùäëïöü";
+  // An empty character counts as found, as a search for the empty text does.
+  auto is_vowel = [](std::string_view c) { return c.empty() || kVowels.find(c) != std::string::npos; };
+  const std::string c1 = rt::LCase(rt::Mid(palabra, 1, 1));
+  const std::string c2 = rt::LCase(rt::Mid(palabra, 2, 1));
+  const bool elide = is_vowel(c1) || (c1 == "h" && is_vowel(c2));
+  if (elide) return std::string(mayuscula ? "D'" : "d'") + std::string(palabra);
+  return std::string(mayuscula ? "De " : "de ") + std::string(palabra);
+}
+
+std::string Capitalizar(std::string_view s) {
+  if (s.size() >= 2) return rt::UCase(s.substr(0, 1)) + std::string(s.substr(1));
+  return rt::UCase(s);
+}

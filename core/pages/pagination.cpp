@@ -1,0 +1,164 @@
+#include "core/pages/pagination.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/pages/page_composition.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr size_t kLargoMarca = 9;  // "#MARK=" and three digits
+
+size_t InicioCuerpo(const TBloque& b) {
+  return b.Texto.starts_with("#MARK=") ? kLargoMarca : 0;
+}
+
+// The text of a try: blocks `desde` to `hasta`, the first from character
+// `continua` of its text on (0: from its start). A try marks its blocks 1,
+// 2, ... in the order offered, so that the layout's three-digit mark names
+// a block of any collection, however long.
+struct Prueba {
+  std::string texto;
+  size_t origen = 0;            // where in the first block's text its body in `texto` starts
+  std::vector<size_t> inicios;  // where each block's mark starts in `texto`
+};
+Prueba TextoPrueba(std::span<const TBloque> bloques, int32_t desde, int32_t hasta,
+                   size_t continua) {
+  Prueba p;
+  for (int32_t k = desde; k <= hasta; ++k) {
+    const TBloque& b = bloques[static_cast<size_t>(k - 1)];
+    const size_t inicio = k == desde && continua > 0 ? continua : InicioCuerpo(b);
+    if (k == desde) p.origen = inicio;
+    p.inicios.push_back(p.texto.size());
+    p.texto += MarcaBloque(k - desde + 1);
+    p.texto.append(b.Texto, std::min(inicio, b.Texto.size()));
+  }
+  return p;
+}
+
+// Where in the page text the part that did not fit begins (line `linea`,
+// counted at "&LF", from column `columna`); npos when the layout did not say.
+size_t PosicionDesborde(const std::string& pagina, long linea, size_t columna) {
+  if (linea < 0) return std::string::npos;
+  size_t pos = 0;
+  for (long k = 0; k < linea; ++k) {
+    pos = pagina.find("&LF", pos);
+    if (pos == std::string::npos) return std::string::npos;
+    pos += 3;
+  }
+  return pos + columna;
+}
+
+void Asignar(std::span<TBloque> bloques, int32_t desde, int32_t hasta, int32_t pagina) {
+  for (int32_t k = desde; k <= hasta; ++k) bloques[static_cast<size_t>(k - 1)].Pagina = pagina;
+}
+
+struct Fase {
+  std::span<TBloque> bloques;
+  const TCabecera& cabecera;
+  const MaquetarPagina& maquetar;
+  const AvisoPagina& aviso;
+
+  // What a fresh page starting at block `cursor` (from character
+  // `continua` of it) holds: the blocks up to `hasta` whole, or, when the
+  // first block alone is taller than the page, its text up to `corte`.
+  struct Pieza {
+    int32_t hasta = 0;
+    size_t corte = 0;
+  };
+
+  Pieza QueCabe(int32_t cursor, size_t continua, int32_t ultimo) const {
+    const TBloque& primero = bloques[static_cast<size_t>(cursor - 1)];
+    for (int32_t ventana = kBloquesPorIntento;; ventana += kBloquesPorIntento) {
+      ventana = std::min(ventana, kMaxBloquesPorPagina);
+      const int32_t hasta = std::min(ultimo, cursor + ventana - 1);
+      YieldToEvents();
+      const Prueba prueba = TextoPrueba(bloques, cursor, hasta, continua);
+      const std::string texto = TextoPagina(cabecera, prueba.texto);
+      const ResultadoPagina r = maquetar(texto);
+      const int32_t m = r.marca;
+      if (m > 0) {
+        // Nothing overflowed: every block offered is on the page.
+        if (hasta == ultimo || ventana == kMaxBloquesPorPagina) return {hasta, 0};
+        continue;
+      }
+      // Where the overflow began tells which block did not fit, also when
+      // blocks run on in one line (answers without a line end).
+      const size_t base = TextoPagina(cabecera, "").size();
+      const size_t p = PosicionDesborde(texto, r.linea_desborde, r.columna_desborde);
+      if (p != std::string::npos && p >= base) {
+        const auto despues =
+            std::upper_bound(prueba.inicios.begin(), prueba.inicios.end(), p - base);
+        const auto j = static_cast<int32_t>(despues - prueba.inicios.begin()) - 1;
+        if (j > 0) return {cursor + j - 1, 0};
+        // The first block is taller than the page: it goes on from the
+        // part that did not fit, or, when none of it fitted, has the page
+        // to itself.
+        if (p > base + kLargoMarca) {
+          const size_t corte = prueba.origen + (p - base - kLargoMarca);
+          if (corte > continua && corte < primero.Texto.size()) return {cursor - 1, corte};
+        }
+        return {cursor, 0};
+      }
+      // Without the place, by the mark: m < 0, block -m did not fit; m == 0,
+      // the page overflowed before the first block's mark (the header alone
+      // fills it).
+      const int32_t no_cabe = m < 0 ? cursor - m - 1 : cursor;
+      return {std::clamp(no_cabe - 1, cursor, hasta), 0};
+    }
+  }
+
+  // Places blocks `primero` to `ultimo` from page `pagina` on; returns the
+  // last page used (`pagina` - 1 when there was nothing to place).
+  int32_t Paginar(int32_t primero, int32_t ultimo, int32_t pagina) const {
+    int32_t cursor = primero;
+    size_t continua = 0;  // where block `cursor` goes on, 0 at its start
+    while (cursor <= ultimo) {
+      const Pieza pieza = QueCabe(cursor, continua, ultimo);
+      TBloque& actual = bloques[static_cast<size_t>(cursor - 1)];
+      if (continua == 0) actual.Pagina = pagina;
+      if (pieza.corte > 0) {
+        actual.Cortes.push_back(pieza.corte);
+        continua = pieza.corte;
+      } else {
+        Asignar(bloques, cursor + 1, pieza.hasta, pagina);
+        cursor = pieza.hasta + 1;
+        continua = 0;
+      }
+      if (cursor <= ultimo && aviso) aviso(pagina);
+      ++pagina;
+    }
+    return pagina - 1;
+  }
+};
+
+}  // namespace
+
+std::string TextoPagina(const TCabecera& cabecera, const std::string& bloques) {
+  // The free line goes in front for a number at the bottom too: at the end
+  // of the text it would count only on a page that holds all its blocks,
+  // and a full page would put its last line under the number.
+  const std::string libre = cabecera.PosNumPag != 0 ? " &LF" : "";
+  return libre + CabeceraPagina(cabecera) + bloques;
+}
+
+int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
+                       const MaquetarPagina& maquetar, const AvisoPagina& aviso) {
+  const auto n = static_cast<int32_t>(bloques.size());
+  for (TBloque& b : bloques) {
+    b.Pagina = 0;
+    b.Cortes.clear();
+  }
+  // With answers on separate pages the statements form the first phase.
+  int32_t fin_enunciados = n;
+  if (cabecera.PosSol == 3) {
+    const auto respuesta = std::find_if(bloques.begin(), bloques.end(),
+                                        [](const TBloque& b) { return b.Problema < 0; });
+    fin_enunciados = static_cast<int32_t>(respuesta - bloques.begin());
+  }
+  const Fase fase{bloques, cabecera, maquetar, aviso};
+  int32_t paginas = fase.Paginar(1, fin_enunciados, 1);
+  paginas = fase.Paginar(fin_enunciados + 1, n, paginas + 1);
+  return std::max(paginas, 1);
+}

@@ -1,0 +1,276 @@
+#include "core/program/collection_io.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/pages/page_composition.h"
+#include "core/collection/picture_folders.h"
+#include "core/program_state.h"
+#include "core/collection/recent_files.h"
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+
+namespace {
+
+const std::string kCrLf = "\r\n";
+
+// Error numbers of the save messages.
+constexpr int kPermisoDenegado = 70;   // the saved file is not there as written
+constexpr int kAccesoRuta = 75;        // the file or its folder is write-protected
+constexpr int kRutaNoEncontrada = 76;  // the folder does not exist
+constexpr int kErrorDispositivo = 57;  // any other failure to read or write
+
+ImagenBuscada BuscarImagen(const std::string& nombre) {
+  ImagenBuscada out;
+  const auto archivo = BuscarArchivoImagen(nombre);
+  if (!archivo) return out;
+  out.Bytes = files::ReadWholeFile(*archivo);
+  if (!out.Bytes)
+    out.Error =
+        ErrorEscritura{kErrorDispositivo, "The picture \"" + nombre + "\" cannot be read.", {}};
+  return out;
+}
+
+// Why `archivo` cannot be written, before trying: its folder is missing or
+// the file or folder is write-protected.
+std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& ruta) {
+  // Saving through a link writes the file it points to, in that file's folder.
+  const std::filesystem::path archivo = files::DestinoFinal(ruta);
+  const std::filesystem::path carpeta =
+      archivo.has_parent_path() ? archivo.parent_path() : std::filesystem::path(".");
+  if (!files::FolderExists(carpeta)) {
+    return ErrorEscritura{kRutaNoEncontrada, "Path not found", {}};
+  }
+  const bool protegido = (files::FileExists(archivo) && access(archivo.c_str(), W_OK) != 0) ||
+                         access(carpeta.c_str(), W_OK) != 0;
+  if (protegido) return ErrorEscritura{kAccesoRuta, "Path/File access error", {}};
+  return std::nullopt;
+}
+
+std::optional<ErrorEscritura> EscribirVerificado(const std::filesystem::path& archivo,
+                                                 const std::string& bytes) {
+  if (auto error = ComprobarDestino(archivo)) return error;
+  std::string motivo;
+  if (!files::WriteFileAtomic(archivo, bytes, &motivo)) {
+    return ErrorEscritura{kErrorDispositivo, motivo, {}};
+  }
+  YieldToEvents();
+  if (files::ReadWholeFile(archivo) != bytes) {
+    return ErrorEscritura{kPermisoDenegado, "Permission denied", {}};
+  }
+  return std::nullopt;
+}
+
+void AvisarErrorGuardado(const ErrorEscritura& error) {
+  const TextosComunes& t = Comunes();
+  const std::string archivo = TextoRuta(Coleccion().ArchivoColeccion);
+  SetBusyPointer(false);
+  if (error.ImagenFaltante) {
+    ShowMessage(t.TxtCantSaveImage + kCrLf + *error.ImagenFaltante, MsgIcon::Critical);
+  } else if (error.Numero == kAccesoRuta) {
+    ShowMessage(
+        t.TxtErrorWriteProtectFile + kCrLf + archivo + kCrLf + kCrLf + t.TxtSelectOtherFileName,
+        MsgIcon::Critical);
+    Ventana().GuardarComo();
+  } else {
+    ShowMessage(t.TxtCantSaveFile + kCrLf + archivo + kCrLf +
+                    "Error = " + std::to_string(error.Numero) + kCrLf + error.Descripcion,
+                MsgIcon::Critical);
+  }
+}
+
+bool TieneExtensionCOL(const std::filesystem::path& archivo) {
+  const std::string nombre = archivo.filename().string();
+  return nombre.size() >= 4 && rt::UCase(nombre.substr(nombre.size() - 4)) == ".COL";
+}
+
+// The pictures a file carried, written into the cache unless a picture of
+// that name is already in one of the two folders.
+std::optional<std::string> RestaurarImagenes(const std::vector<ImagenColeccion>& imagenes) {
+  if (imagenes.empty()) return std::nullopt;
+  if (Programa().CarpetaTemp.empty()) return "There is no temporary folder for its pictures.";
+  const std::filesystem::path cache = CarpetaCacheImagenes();
+  for (const ImagenColeccion& imagen : imagenes) {
+    if (BuscarArchivoImagen(imagen.Nombre)) continue;
+    std::string motivo;
+    if (!files::CreateFolder(cache) ||
+        !files::WriteFileAtomic(ArchivoImagen(cache, imagen.Nombre), imagen.Bytes, &motivo)) {
+      return "The picture \"" + imagen.Nombre + "\" cannot be written: " + motivo;
+    }
+  }
+  return std::nullopt;
+}
+
+// The file's bytes, or why they cannot be had.
+std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std::string& error,
+                                       MotivoArchivoNoValido& motivo) {
+  std::error_code ec;
+  const auto largo = std::filesystem::file_size(archivo, ec);
+  if (!ec && largo >= kMaxLargoArchivo) {
+    error = "The file is larger than a collection file can be.";
+    motivo = MotivoArchivoNoValido::NoEsColeccion;
+    return std::nullopt;
+  }
+  motivo = MotivoArchivoNoValido::Ilegible;
+  auto bytes = files::ReadWholeFile(archivo);
+  if (!bytes) error = "The file cannot be read.";
+  return bytes;
+}
+
+}  // namespace
+
+std::string TextoRuta(const std::filesystem::path& ruta) {
+  return cp1252::FromUtf8(ruta.string());
+}
+
+std::string TituloConArchivo(const std::filesystem::path& archivo) {
+  return Programa().TituloApp + "  -  " + TextoRuta(archivo.filename());
+}
+
+namespace {
+
+std::optional<ErrorEscritura> EscribirAbierta(const std::filesystem::path& archivo) {
+  const EstadoColeccion& col = Coleccion();
+  const ArchivoEscrito escrito = EscribirBytesColeccion(
+      col.Cabecera,
+      std::span<const TProblema>(col.Problemas.data(), static_cast<size_t>(col.Cabecera.NProb)),
+      BuscarImagen);
+  if (escrito.Error) return escrito.Error;
+  return EscribirVerificado(archivo, escrito.Bytes);
+}
+
+}  // namespace
+
+std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo) {
+  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo);
+  if (!error) return std::nullopt;
+  if (error->ImagenFaltante) return "Missing picture: " + *error->ImagenFaltante;
+  return error->Descripcion.empty() ? "Error " + std::to_string(error->Numero) : error->Descripcion;
+}
+
+bool GuardarColeccion() {
+  EstadoColeccion& col = Coleccion();
+  SetBusyPointer(true);
+  const std::optional<ErrorEscritura> error = EscribirAbierta(col.ArchivoColeccion);
+  if (error) {
+    AvisarErrorGuardado(*error);
+    return false;
+  }
+  col.HayCambios = false;
+  SetBusyPointer(false);
+  return true;
+}
+
+void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle,
+                          MotivoArchivoNoValido motivo) {
+  const TextosComunes& t = Comunes();
+  std::string texto;
+  switch (motivo) {
+    case MotivoArchivoNoValido::Danado:
+      texto = t.TxtInvalidFile_Damaged;
+      break;
+    case MotivoArchivoNoValido::NoEsColeccion:
+      texto = t.TxtInvalidFile_NotCollection;
+      break;
+    case MotivoArchivoNoValido::Ilegible:
+      texto = t.TxtInvalidFile_Unreadable;
+      break;
+    case MotivoArchivoNoValido::Nombre:
+      texto = t.TxtInvalidFile_Name;
+      break;
+    case MotivoArchivoNoValido::Imagenes:
+      texto = t.TxtInvalidFile_Pictures;
+      break;
+  }
+  if (texto.empty()) texto = t.TxtInvalidFile;
+  std::string mensaje = texto + kCrLf + TextoRuta(archivo.filename());
+  if (!detalle.empty()) {
+    mensaje += kCrLf + kCrLf + (t.TxtDetails.empty() ? "" : t.TxtDetails + " ") + detalle;
+  }
+  SetBusyPointer(false);
+  ShowMessage(mensaje, MsgIcon::Exclamation);
+  if (Coleccion().Cabecera.NProb == 0) SinColeccion();
+}
+
+void AvisoArchivoNoEncontrado(const std::filesystem::path& archivo) {
+  const TextosComunes& t = Comunes();
+  SetBusyPointer(false);
+  ShowMessage((t.TxtFileNotFound.empty() ? t.TxtInvalidFile : t.TxtFileNotFound) + kCrLf +
+                  TextoRuta(archivo),
+              MsgIcon::Exclamation);
+  if (Coleccion().Cabecera.NProb == 0) SinColeccion();
+}
+
+void SinColeccion() {
+  EstadoColeccion& col = Coleccion();
+  col.Cabecera.NProb = 0;
+  col.NumBloques = 0;
+  col.NumPaginas = 1;
+  col.PaginaActual = 1;
+  col.HayCambios = false;
+  col.ArchivoColeccion.clear();
+  col.CodigosColeccion.clear();
+  SetBusyPointer(false);
+  Ventana().NoColeccion();
+}
+
+void TomarColeccion(ColeccionLeida leida, const std::filesystem::path& archivo) {
+  EstadoColeccion& col = Coleccion();
+  col.Cabecera = leida.Cabecera;
+  std::move(leida.Problemas.begin(), leida.Problemas.end(), col.Problemas.begin());
+  std::fill(col.Problemas.begin() + static_cast<long>(leida.Problemas.size()), col.Problemas.end(),
+            TProblema{});
+  col.CodigosColeccion = std::move(leida.CodigosColeccion);
+  col.ArchivoColeccion = archivo;
+}
+
+bool AbrirColeccion(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  if (!std::filesystem::exists(archivo, ec)) {
+    AvisoArchivoNoEncontrado(archivo);
+    return false;
+  }
+  if (!TieneExtensionCOL(archivo)) {
+    AvisoArchivoNoValido(archivo, "The file name does not end in \".COL\".",
+                         MotivoArchivoNoValido::Nombre);
+    return false;
+  }
+  YieldToEvents();
+  SetBusyPointer(true);
+  std::string error;
+  MotivoArchivoNoValido motivo_lectura = MotivoArchivoNoValido::Ilegible;
+  const std::optional<std::string> bytes = LeerArchivo(archivo, error, motivo_lectura);
+  if (!bytes) {
+    AvisoArchivoNoValido(archivo, error, motivo_lectura);
+    return false;
+  }
+  LecturaColeccion lectura = LeerBytesColeccion(*bytes);
+  if (!lectura.Coleccion) {
+    AvisoArchivoNoValido(archivo, lectura.Error.Detalle(),
+                         lectura.Error.NoEsColeccion ? MotivoArchivoNoValido::NoEsColeccion
+                                                     : MotivoArchivoNoValido::Danado);
+    return false;
+  }
+  if (auto fallo = RestaurarImagenes(lectura.Coleccion->Imagenes)) {
+    AvisoArchivoNoValido(archivo, *fallo, MotivoArchivoNoValido::Imagenes);
+    return false;
+  }
+  VentanaColeccion& ventana = Ventana();
+  ventana.HabilitarMandos(false);
+  TomarColeccion(std::move(*lectura.Coleccion), archivo);
+  ventana.ActualizaMenusCheckeados();
+  ComponerBloques(1);
+  Coleccion().HayCambios = false;
+  ventana.PonerTitulo(TituloConArchivo(archivo));
+  PonerArchivoReciente(archivo);
+  SetBusyPointer(false);
+  ventana.HayColeccion();
+  ventana.SetUNDO("");
+  ventana.ActualizarBotones();
+  return true;
+}

@@ -1,6 +1,0 @@
-#include "core/topic_tree.h"
-
-EstadoArbol& ArbolTemas() {
-  static EstadoArbol state;
-  return state;
-}

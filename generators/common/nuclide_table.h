@@ -1,0 +1,63 @@
+#pragma once
+// Nuclides that exist, with their half-lives and decay modes: the facts a
+// nuclear-reaction problem may put in front of a pupil. Values from
+// NUBASE2020 (Kondev et al., Chinese Physics C 45, 030001) and the NNDC
+// chart of nuclides (NuDat); a decay mode is listed when its branch is at
+// least 5 % (the minor branches a teacher would not expect are left out).
+// The table holds the nuclides the shared generators use, with every
+// daughter of a listed decay that they draw; it is no complete chart.
+
+#include <span>
+#include <string_view>
+
+namespace comun {
+
+// Decay modes, as bits of Nucleido::modos.
+enum ModoDesintegracion : unsigned {
+  kBetaMenos = 1,           // beta-minus emission
+  kCapturaElectronica = 2,  // capture of an atomic electron
+  kBetaMas = 4,             // positron emission
+  kAlfa = 8,                // alpha emission
+  kEmisionProton = 16,      // emission of a proton from the ground state
+};
+
+enum class UnidadTiempo { Segundo, Minuto, Hora, Dia, Anyo };
+
+struct Nucleido {
+  int z;
+  int a;
+  // Half-life in `unidad`; 0 for a stable nuclide, or for one whose decay
+  // is too slow to play a part in a problem (half-life above 1E13 years,
+  // as bismuth-209's alpha decay or tellurium-130's double beta decay).
+  double semivida;
+  UnidadTiempo unidad;
+  unsigned modos;
+};
+
+// Every nuclide of the table, in order of Z and then A.
+std::span<const Nucleido> Nucleidos();
+
+// The nuclide of atomic number z and mass number a; nullptr when the table
+// lacks it.
+const Nucleido* BuscarNucleido(int z, int a);
+
+// The symbol of element z, 1 .. 113; "n" for 0 (the neutron); "" outside.
+std::string_view SimboloElemento(int z);
+
+// The atomic number of an element symbol; -1 for an unknown one.
+int NumeroAtomico(std::string_view simbolo);
+
+bool EsEstable(const Nucleido& n);
+
+// The half-life in seconds; +infinity for a stable nuclide. A year is
+// 365.25 days.
+double SemividaEnSegundos(const Nucleido& n);
+
+// The nuclide left by one decay of `n` in mode `modo` (one bit), as Z and
+// A; whether the table holds it is the caller's question.
+struct ZA {
+  int z, a;
+};
+ZA Hija(const Nucleido& n, ModoDesintegracion modo);
+
+}  // namespace comun

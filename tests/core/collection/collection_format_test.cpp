@@ -1,0 +1,214 @@
+#include "core/collection/collection_format.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tests/core/collection/collection_test_data.h"
+
+namespace {
+
+using collection_test::CabeceraEjemplo;
+using collection_test::ProblemaEjemplo;
+
+// Pictures looked up in a fixed table instead of the picture folders.
+BuscadorImagenes Tabla(std::map<std::string, std::string> imagenes) {
+  return [imagenes](const std::string& nombre) {
+    ImagenBuscada out;
+    if (auto it = imagenes.find(nombre); it != imagenes.end()) out.Bytes = it->second;
+    return out;
+  };
+}
+
+std::string Escribir(const TCabecera& c, const std::vector<TProblema>& problemas,
+                     const BuscadorImagenes& buscar = Tabla({})) {
+  TCabecera cabecera = c;
+  cabecera.NProb = static_cast<int32_t>(problemas.size());
+  ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, buscar);
+  EXPECT_FALSE(escrito.Error.has_value());
+  return escrito.Bytes;
+}
+
+const std::string kRegistro =
+    "ANEU_QUIM_DIS" + std::string(67, ' ') + "0071230045100301" + "0001\r\n";
+
+const std::string kSinImagenes =
+    "#CABECERA(#PROPARAM(" + kRegistro +
+    "#PROPARAM)#TITULO(Gases#TITULO)#POSTI1(Group A#POSTI1)#POSNUMPAG( 9#POSNUMPAG)"
+    "#COLRESPRO( 255#COLRESPRO)#ORDENA(1#ORDENA)#PAGINI( 1#PAGINI)#POSSOL( 2#POSSOL)"
+    "#PROPRE((#PROPRE)#PROSUF()#PROSUF)#PROINI( 1#PROINI)#BINDIR(00000000#BINDIR)#CABECERA)"
+    "#PRO001(#ENU(Find p.&LF#ENU)#SOL(p = 2 atm&LF#SOL)#PRO001)";
+
+TEST(CollectionFile, SmallCollectionIsWrittenByteForByte) {
+  EXPECT_EQ(Escribir(CabeceraEjemplo(), {ProblemaEjemplo()}), kSinImagenes);
+}
+
+TEST(CollectionFile, PicturesFollowInADirectoryOfFixedEntries) {
+  const std::string enunciado = "See #IMG('cell.gif'DXmm=20:DYmm=-20:#IMG).&LF";
+  const std::string bytes = Escribir(CabeceraEjemplo(), {ProblemaEjemplo(enunciado)},
+                                     Tabla({{"cell.gif", std::string("GIF\0\x01\xff", 6)}}));
+  std::string texto = kSinImagenes;
+  texto.replace(texto.find("Find p.&LF"), 10, enunciado);
+  const size_t t = texto.size();  // up to the last problem element
+  const std::string posicion = std::to_string(t + 1);
+  texto.replace(texto.find("00000000"), 8, posicion + std::string(8 - posicion.size(), ' '));
+  const std::string primera = std::to_string(t + 48 + 1);
+  const std::string entrada = "cell.gif" + std::string(24, ' ') + primera +
+                              std::string(8 - primera.size(), ' ') + "6       ";
+  EXPECT_EQ(bytes, texto + entrada + std::string("GIF\0\x01\xff", 6));
+}
+
+TEST(CollectionFile, NumberFormsOfTheHeaderAndRecords) {
+  TCabecera c = CabeceraEjemplo();
+  c.PreTit = "   ";  // blank: left out
+  c.PosTi1.clear();
+  c.Titulo.clear();  // always written
+  c.PosNumPag = -3;
+  c.Ordena = false;
+  TProblema p = ProblemaEjemplo();
+  p.Aux = 1234;  // cut to its last digits
+  p.NumVariante = 12345;
+  p.Modulo = std::string(90, 'M');
+  const std::string bytes = Escribir(c, {p});
+  EXPECT_NE(bytes.find("#PROPARAM)#TITULO(#TITULO)#POSNUMPAG(-3#POSNUMPAG)"), std::string::npos);
+  EXPECT_NE(bytes.find("#ORDENA(0#ORDENA)"), std::string::npos);
+  EXPECT_EQ(bytes.find("#PRETIT("), std::string::npos);
+  EXPECT_EQ(bytes.substr(20, 102), std::string(80, 'M') + "0072342345100301" + "0001\r\n");
+}
+
+TEST(CollectionFile, PictureNamesAreGatheredOnceInOrderOfFirstUse) {
+  const std::string pre(100, ' ');
+  const NombresImagenes n = BuscarNombresImagenes(
+      pre + "#IMG('b.gif'#IMG) #img('a.gif'DIST#img) #IMG('b.gif'#IMG) #IMG('B.gif'#IMG)");
+  EXPECT_EQ(n.Nombres, (std::vector<std::string>{"b.gif", "a.gif", "B.gif"}));
+  EXPECT_FALSE(n.Error);
+  EXPECT_TRUE(BuscarNombresImagenes(pre + "#IMG('open.gif'").Error);
+  EXPECT_TRUE(BuscarNombresImagenes(pre + "#IMG(noquotes#IMG) 'x'").Error);
+}
+
+TEST(CollectionFile, AMissingPictureIsNamedAndNothingIsMade) {
+  TCabecera c = CabeceraEjemplo();
+  c.NProb = 1;
+  const std::vector<TProblema> problemas{ProblemaEjemplo("#IMG('gone.gif'#IMG)&LF")};
+  const ArchivoEscrito escrito = EscribirBytesColeccion(c, problemas, Tabla({}));
+  ASSERT_TRUE(escrito.Error);
+  EXPECT_EQ(escrito.Error->ImagenFaltante, "gone.gif");
+  EXPECT_TRUE(escrito.Bytes.empty());
+}
+
+TEST(CollectionFile, RoundTripIsByteIdentical) {
+  std::string todos_los_bytes;
+  for (int b = 0; b < 256; ++b) todos_los_bytes += static_cast<char>(b);
+  TCabecera c = CabeceraEjemplo();
+  c.PreTit = "Riverside School";
+  c.PosTi2 = "Term 2 · 2024";
+  c.ColResPro = 16777215;
+  std::vector<TProblema> problemas;
+  for (int i = 0; i < 12; ++i) {
+    TProblema p = ProblemaEjemplo("Problem " + std::to_string(i) + " #IMG('p" +
+                                      std::to_string(i % 3) + ".png'DXmm=10:#IMG)&LF",
+                                  i % 4 ? "x = 1&LF" : "");
+    p.OpcionB = static_cast<int16_t>(i);
+    problemas.push_back(p);
+  }
+  const auto imagenes = Tabla({{"p0.png", todos_los_bytes}, {"p1.png", "one"}, {"p2.png", ""}});
+  for (bool con_imagenes : {true, false}) {
+    if (!con_imagenes) {
+      for (auto& p : problemas) p.Enunciado = "Plain.&LF";
+    }
+    const std::string primera = Escribir(c, problemas, imagenes);
+    const LecturaColeccion leida = LeerBytesColeccion(primera);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Problemas, problemas);
+    EXPECT_EQ(leida.Coleccion->Imagenes.size(), con_imagenes ? 3u : 0u);
+    std::map<std::string, std::string> devueltas;
+    for (const auto& im : leida.Coleccion->Imagenes) devueltas[im.Nombre] = im.Bytes;
+    const std::string segunda =
+        Escribir(leida.Coleccion->Cabecera, leida.Coleccion->Problemas, Tabla(devueltas));
+    EXPECT_EQ(segunda, primera);
+  }
+}
+
+TEST(CollectionFile, ReadingGivesHeaderProblemsAndModules) {
+  TProblema otro = ProblemaEjemplo("a#SOL(b", "c");
+  otro.Modulo = "ANEU_QUIM_EAB";
+  const std::string bytes =
+      Escribir(CabeceraEjemplo(), {ProblemaEjemplo(), otro, ProblemaEjemplo("", "")});
+  const LecturaColeccion leida = LeerBytesColeccion(bytes);
+  ASSERT_TRUE(leida.Coleccion);
+  TCabecera esperada = CabeceraEjemplo();
+  esperada.NProb = 3;
+  EXPECT_EQ(leida.Coleccion->Cabecera, esperada);
+  EXPECT_EQ(leida.Coleccion->CodigosColeccion,
+            (std::vector<std::string>{"ANEU_QUIM_DIS", "ANEU_QUIM_EAB"}));
+  // A statement may hold "#SOL(" on its own.
+  EXPECT_EQ(leida.Coleccion->Problemas[1].Enunciado, "a#SOL(b");
+  EXPECT_EQ(leida.Coleccion->Problemas[1].Solucion, "c");
+  EXPECT_EQ(leida.Coleccion->Problemas[2].Enunciado, "");
+}
+
+TEST(CollectionFile, HeaderNumbersMayCarryBlanksAndDecimals) {
+  std::string bytes = kSinImagenes;
+  bytes.replace(bytes.find("( 1#PAGINI"), 3, "(  2.5 ");
+  bytes.replace(bytes.find("( 1#PROINI"), 3, "(3.5");
+  const LecturaColeccion leida = LeerBytesColeccion(bytes);
+  ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+  EXPECT_EQ(leida.Coleccion->Cabecera.PagIni, 2);  // halves to even
+  EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, 4);
+}
+
+TEST(CollectionFile, FirstProblemAndPageNumbersComeInTheRangeTheOptionsAdmit) {
+  const std::pair<const char*, int32_t> casos[] = {
+      {" 2147483647", 1999}, {" 2000", 1999}, {" 1999", 1999}, {" 0", 1}, {"-2147483648", 1}};
+  for (const auto& [texto, esperado] : casos) {
+    std::string bytes = kSinImagenes;
+    bytes.replace(bytes.find(" 1#PAGINI"), 2, texto);
+    bytes.replace(bytes.find(" 1#PROINI"), 2, texto);
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, esperado) << texto;
+    EXPECT_EQ(leida.Coleccion->Cabecera.PagIni, esperado) << texto;
+  }
+}
+
+// A header text is kept as it is, so one that holds the tag ending its own
+// element or the header is refused with a message that names the text;
+// every other text reads back unchanged.
+TEST(CollectionFile, HeaderTextsThatWouldEndTheirElementAreRefused) {
+  struct Caso {
+    std::string TCabecera::*campo;
+    const char* texto;
+    const char* nombre;  // empty: the text is kept
+  };
+  const Caso casos[] = {
+      {&TCabecera::Titulo, "Acids #TITULO) bases", "title"},
+      {&TCabecera::PreTit, "#PRETIT)", "line above the title"},
+      {&TCabecera::PosTi1, "x#CABECERA)y", "first line under the title"},
+      {&TCabecera::PosTi2, "#POSTI2)", "second line under the title"},
+      {&TCabecera::ProPre, "#CABECERA)", "text before each problem number"},
+      {&TCabecera::ProSuf, ")#PROSUF)", "text after each problem number"},
+      {&TCabecera::Titulo, "#PRETIT) #POSTI1( #TITULO #CABECERA(", ""},
+      {&TCabecera::ProPre, "#PROSUF)", ""},
+      {&TCabecera::PosTi1, "#posti1)", ""},
+  };
+  for (const Caso& caso : casos) {
+    TCabecera c = CabeceraEjemplo();
+    c.NProb = 1;
+    c.*caso.campo = caso.texto;
+    const std::vector<TProblema> problemas = {ProblemaEjemplo()};
+    const ArchivoEscrito escrito = EscribirBytesColeccion(c, problemas, Tabla({}));
+    if (*caso.nombre) {
+      ASSERT_TRUE(escrito.Error) << caso.texto;
+      EXPECT_TRUE(escrito.Bytes.empty());
+      EXPECT_NE(escrito.Error->Descripcion.find(caso.nombre), std::string::npos)
+          << escrito.Error->Descripcion;
+      continue;
+    }
+    ASSERT_FALSE(escrito.Error) << caso.texto;
+    const LecturaColeccion leida = LeerBytesColeccion(escrito.Bytes);
+    ASSERT_TRUE(leida.Coleccion) << caso.texto << ": " << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Cabecera, c) << caso.texto;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "core/collection/student_list.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/markup_items.h"
+
+namespace {
+
+using Nombres = std::vector<std::string>;
+
+struct CasoLista {
+  const char* nombre;
+  std::string bytes;
+  Nombres esperado;
+};
+
+TEST(StudentList, ReadsEveryLineEndingBlankLinesAndBothEncodings) {
+  const std::string largo(300, 'x');
+  const CasoLista casos[] = {
+      {"crlf with blank lines and padded name", "Ana\r\n\r\n   Luis  \r\n", {"Ana", "Luis"}},
+      {"lf only", "Ana\nLuis\n\n", {"Ana", "Luis"}},
+      {"cr only", "\rAna\rLuis", {"Ana", "Luis"}},
+      {"crlf anywhere wins: a lone lf stays in the name", "Ana\nB\r\nLuis", {"Ana\nB", "Luis"}},
+      {"tabs stay, only blanks are trimmed", " \tAna\t \n", {"\tAna\t"}},
+      {"no separator: one line",
+       "  Ana Mar\xED"
+       "a  ",
+       {"Ana Mar\xED"
+        "a"}},
+      {"windows-1252 accents stay",
+       "Jos\xE9 N\xFA\xF1\x65z\r\n\xC1lvaro",
+       {"Jos\xE9 N\xFA\xF1\x65z", "\xC1lvaro"}},
+      {"utf-8 accents become windows-1252", "Jos\xC3\xA9\nZo\xC3\xAB", {"Jos\xE9", "Zo\xEB"}},
+      {"byte-order mark dropped",
+       "\xEF\xBB\xBF"
+       "Ana\r\nLuis",
+       {"Ana", "Luis"}},
+      {"not valid utf-8: windows-1252", "Jos\xE9\n\xC3", {"Jos\xE9", "\xC3"}},
+      {"300-character name whole", largo + "\r\nB", {largo, "B"}},
+      {"empty", "", {}},
+      {"blank lines only", "  \r\n\r\n   \r\n", {}},
+  };
+  for (const CasoLista& c : casos) EXPECT_EQ(LeerListaAlumnos(c.bytes), c.esperado) << c.nombre;
+}
+
+// Every character of an escaped name comes out of the markup reader as
+// itself, in order.
+TEST(StudentList, EscapedNamePrintsAsTyped) {
+  const std::string nombre = "M_a^r&c#o O'Neil &LF ##_x";
+  const std::string linea = EscaparMarkup(nombre);
+  std::string impreso;
+  for (size_t i = 0; i < linea.size();) {
+    const Elemento e = SiguienteElemento(linea, i);
+    ASSERT_TRUE(e.tipo == TipoElemento::Caracter || e.tipo == TipoElemento::Literal)
+        << "at " << i << " of " << linea;
+    impreso += e.texto;
+    i = e.fin;
+  }
+  EXPECT_EQ(impreso, nombre);
+  EXPECT_EQ(EscaparMarkup("a\tb\r\nc"), "a b  c");
+}
+
+TEST(StudentList, HeaderLineIsCutAt140CharactersBeforeEscaping) {
+  const std::string nombre = std::string(139, 'a') + "_b";
+  EXPECT_EQ(LineaAlumno("Student: ", nombre), "Student: " + std::string(139, 'a') + "__");
+}
+
+TEST(StudentList, LinePlacementFollowsTheExtraLinesBeforeTheRun) {
+  struct {
+    std::string ti1, ti2, pos1, pos2;
+  } casos[] = {
+      {"", "", "L", ""},
+      {"", "Second", "L", "Second"},
+      {"First", "", "First", "L"},
+      {" ", "Second", "L&LF ", "Second"},
+  };
+  for (const auto& c : casos) {
+    TCabecera cab;
+    cab.PosTi1 = "previous student";
+    PonerLineaAlumno(cab, c.ti1, c.ti2, "L");
+    EXPECT_EQ(cab.PosTi1, c.pos1) << c.ti1 << "|" << c.ti2;
+    EXPECT_EQ(cab.PosTi2, c.pos2) << c.ti1 << "|" << c.ti2;
+  }
+}
+
+TEST(StudentList, FileNameKeepsTheAllowedCharacters) {
+  const struct {
+    std::string nombre, archivo;
+  } casos[] = {
+      {"Ana  Mar\xED"
+       "a",
+       "Ana Mar\xED"
+       "a"},
+      {"a" + std::string(9, ' ') + "b", "a  b"},
+      {"M_a&r#c^o", "M_arco"},
+      {"Ren\xE9\xE0\xE4\xF6 \xD1\x61nez", "Ren\xE9 \xD1\x61nez"},
+      {"../../etc/passwd", "....etcpasswd"},
+      {"???***", ""},
+      {" . ", ""},
+      {std::string(300, 'z'), std::string(240, 'z')},
+  };
+  for (const auto& c : casos) EXPECT_EQ(NombreArchivoAlumno(c.nombre), c.archivo) << c.nombre;
+}
+
+TEST(StudentList, SuffixAndFolderName) {
+  EXPECT_EQ(SufijoAleatorio(0.0), "10000000");
+  EXPECT_EQ(SufijoAleatorio(0.9999999), "10999999");
+  EXPECT_EQ(NombreCarpetaFecha(2026, 1, 7, 9, 5, 3), "20260107-090503");
+}
+
+}  // namespace

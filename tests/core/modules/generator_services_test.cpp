@@ -1,0 +1,147 @@
+#include "core/modules/generator_services.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "platform/random_stream.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::ScopedLocale;
+
+class ServicesUnderLocale : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(locale_.ok()) << "locale missing: " << GetParam(); }
+  ScopedLocale locale_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, ServicesUnderLocale,
+                         ::testing::ValuesIn(testing_support::kTestLocales));
+
+TEST_P(ServicesUnderLocale, FormatoNumeroWritesMarkupNumbers) {
+  struct Case {
+    double x;
+    const char* text;
+  } cases[] = {{0.000015, "1&.5&E-5"}, {-0.25, "-0&.25"}, {1E20, "1&E+20"}, {0, "0"},
+               {12.5, "12&.5"},        {-3, "-3"},         {0.5, "0&.5"},    {1.1 * 3, "3&.3"},
+               {0.00001, "1&E-5"},     {1.5E16, "1&.5&E+16"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatoNumero(c.x), c.text) << c.x;
+}
+
+TEST_P(ServicesUnderLocale, FormatoCientificoKeepsSignificantFigures) {
+  struct Case {
+    double x, cifras;
+    const char* text;
+  } cases[] = {{1234567, 3, "1&.23&E6"}, {1000000, 3, "1&.00&E6"},  {9.996E6, 3, "1&.00&E7"},
+               {-0.00123, 3, "-1&.23&E-3"}, {12345.6, 3, "12300"},  {2.5, 3, "2&.5"},
+               {0, 3, "0"},               {2000000, 1, "2&E6"},     {0.0099949, 2, "1&.0&E-2"},
+               {1E-7, 2, "1&.0&E-7"},     {100000, 2, "1&.0&E5"},   {-99.99, 3, "-100"},
+               {6.02214E23, 4, "6&.022&E23"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatoCientifico(c.x, c.cifras), c.text) << c.x;
+}
+
+TEST_P(ServicesUnderLocale, AgruparMilesGroupsDigitsInThrees) {
+  EXPECT_EQ(AgruparMiles(-1234567.891234, ""), "-1_ 234_ 567&.891_ 234");
+  EXPECT_EQ(AgruparMiles(999, "12,5"), "12&.5");
+  EXPECT_EQ(AgruparMiles(1234.5, ""), "1234&.5");
+  EXPECT_EQ(AgruparMiles(12345, ""), "12_ 345");
+  EXPECT_EQ(AgruparMiles(0, " -0&.123456 "), "-0&.123_ 456");
+  EXPECT_EQ(AgruparMiles(0.00001, ""), "1&E-05");
+  EXPECT_EQ(AgruparMiles(0.5, ""), "0&.5");
+}
+
+TEST(GeneratorServices, RedondearPotenciaRoundsHalvesUp) {
+  EXPECT_DOUBLE_EQ(RedondearPotencia(1234.5, -1), 1235);
+  EXPECT_DOUBLE_EQ(RedondearPotencia(-2.5, -1), -2);
+  EXPECT_DOUBLE_EQ(RedondearPotencia(1234.5, 0), 1230);
+  EXPECT_DOUBLE_EQ(RedondearPotencia(3.14159, -3), 3.14);
+  EXPECT_EQ(RedondearPotencia(1E300, -400), 0);  // overflow: 0
+}
+
+TEST(GeneratorServices, FractionsAreReducedWithTheSignOnTop) {
+  EXPECT_EQ(FormatoFraccion(6, -8), "#COC(-3  #N)(4#COC)");
+  EXPECT_EQ(FormatoFraccion(4, 2), "2");
+  EXPECT_EQ(FormatoFraccion(0, 5), "0");
+  EXPECT_EQ(FormatoFraccion(3, 9), "#COC(1#N)(3#COC)");
+}
+
+TEST(GeneratorServices, DivisorsAndMultiples) {
+  EXPECT_EQ(MCD(0, 0), 1);
+  EXPECT_EQ(MCD(2E10, 4), 1);
+  EXPECT_EQ(MCD(-12, 18), 6);
+  EXPECT_EQ(MCD(1E10, 6), 2);
+  EXPECT_EQ(MCD(0, -7), 7);
+  EXPECT_EQ(MCM(-4, 6), -12);
+  EXPECT_EQ(MCM(4, -6), 12);
+  EXPECT_EQ(MCM(4, 6), 12);
+  EXPECT_EQ(MCM(5, 0), 0);
+  // Non-whole input ends (bounded Euclid) instead of looping.
+  EXPECT_GT(MCD(0.1, 0.3), 0);
+  EXPECT_EQ(ParteDecimal(-2.75), -0.75);
+  EXPECT_EQ(ParteDecimal(2E15), 0);
+}
+
+TEST(GeneratorServices, AjustarEnteroSnapsOnlyVeryNearWholeNumbers) {
+  EXPECT_EQ(AjustarEntero(2.99999996), 3);
+  EXPECT_EQ(AjustarEntero(2.99999994), 2.99999994);
+  EXPECT_EQ(AjustarEntero(-1.00000001), -1);
+  EXPECT_EQ(AjustarEntero(0.5), 0.5);
+}
+
+TEST(GeneratorServices, AleatorioDrawsOnItsGrid) {
+  SharedRandom().Seed(5);
+  EXPECT_EQ(Aleatorio(5, 5, 1, 1), 5);
+  EXPECT_EQ(Aleatorio(0, 0.5, 1, 1), 0);  // only 0 possible: gives up with 0
+  std::map<double, int> counts;
+  for (int i = 0; i < 40000; ++i) ++counts[Aleatorio(1, 3, 1, 0)];
+  ASSERT_EQ(counts.size(), 3u);
+  EXPECT_NEAR(counts[1], 10000, 600);
+  EXPECT_NEAR(counts[2], 20000, 600);
+  EXPECT_NEAR(counts[3], 10000, 600);
+  for (int i = 0; i < 2000; ++i) {
+    const double x = Aleatorio(-2, 2, 0.5, 1);
+    EXPECT_NE(x, 0);
+    EXPECT_EQ(x * 2, std::floor(x * 2));
+    const double c = Aleatorio(10, 20, 0, 0);  // continuous
+    EXPECT_GE(c, 10);
+    EXPECT_LE(c, 20);
+  }
+}
+
+TEST(GeneratorServices, EnglishArticleFollowsTheSpokenNumber) {
+  struct Case {
+    double n;
+    bool upper;
+    const char* article;
+  } cases[] = {{18, false, "an "},    {80000, true, "An "},   {0.5, false, "a "},
+               {2, false, "a "},      {8, false, "an "},      {11.7, false, "an "},
+               {12, false, "a "},     {-8, false, "a "},      {1.15E7, false, "an "},
+               {90, false, "a "},     {850, false, "an "},    {8.5E6, false, "an "},
+               // "one", "one hundred and eighty", "one thousand", "one million"
+               {1, false, "a "},      {180, false, "a "},     {1100, true, "A "},
+               {150000, false, "a "}, {1.5E6, false, "a "}};
+  for (const Case& c : cases) EXPECT_EQ(ArticuloIngles(c.n, c.upper), c.article) << c.n;
+}
+
+TEST(GeneratorServices, PreposicionDeElidesBeforeVowels) {
+  EXPECT_EQ(PreposicionDe("agua", false), "d'agua");
+  EXPECT_EQ(PreposicionDe("hielo", false), "d'hielo");
+  EXPECT_EQ(PreposicionDe("hora", false), "d'hora");
+  EXPECT_EQ(PreposicionDe("sal", true), "De sal");
+  EXPECT_EQ(PreposicionDe("Òxid", false), "d'Òxid");
+  EXPECT_EQ(PreposicionDe("hb", false), "de hb");
+  EXPECT_EQ(PreposicionDe("", false), "d'");
+  EXPECT_EQ(PreposicionDe("h", true), "D'h");
+}
+
+TEST(GeneratorServices, CapitalizarUpperCasesTheFirstCharacter) {
+  EXPECT_EQ(Capitalizar("a"), "A");
+  EXPECT_EQ(Capitalizar(""), "");
+  EXPECT_EQ(Capitalizar("ácido"), "Ácido");
+  EXPECT_EQ(Capitalizar("pH"), "PH");
+}
+
+}  // namespace

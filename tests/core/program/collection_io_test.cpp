@@ -1,0 +1,243 @@
+#include "core/program/collection_io.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/collection/collection_window.h"
+#include "core/texts/common_texts.h"
+#include "core/program_state.h"
+#include "engine/engine_state.h"
+#include "engine/symbols.h"
+#include "platform/files.h"
+#include "tests/core/collection/collection_test_data.h"
+#include "tests/core/collection/recording_window.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using collection_test::CabeceraEjemplo;
+using collection_test::ProblemaEjemplo;
+using testing_support::RecordMessages;
+using testing_support::TempFolder;
+
+const std::string kGif = std::string("GIF89a\x01\x00\x01\x00\x00\xff", 12);
+
+class CollectionFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_program_ = Programa();
+    Programa().CarpetaPrograma = dir_.path() / "program";
+    Programa().CarpetaTemp = dir_.path() / "temp";
+    Programa().TituloApp = kTituloApp;
+    files::CreateFolder(Programa().CarpetaTemp);
+    HTFC_IniciarSimbolos();
+    PaginaHTFC() = HTFC_Pagina{};
+    Comunes().TxtInvalidFile = "Invalid file";
+    Comunes().TxtInvalidFile_NotCollection = "Not a collection";
+    Comunes().TxtInvalidFile_Damaged = "Damaged collection";
+    Comunes().TxtInvalidFile_Unreadable = "Cannot read";
+    Comunes().TxtInvalidFile_Name = "Only .COL";
+    Comunes().TxtDetails = "Details:";
+    Comunes().TxtFileNotFound = "Not found";
+    Comunes().TxtCantSaveImage = "Picture missing";
+    Comunes().TxtCantSaveFile = "Cannot save";
+    Comunes().TxtErrorWriteProtectFile = "Write-protected";
+    Comunes().TxtSelectOtherFileName = "Choose another name";
+    Comunes().TxtPag = "Pag";
+    Coleccion() = EstadoColeccion{};
+    InstalarVentana(&window_);
+  }
+  void TearDown() override {
+    InstalarVentana(nullptr);
+    Programa() = saved_program_;
+    Coleccion() = EstadoColeccion{};
+  }
+
+  // Puts a collection of `n` problems in place as the open one.
+  void Open(int n, const std::string& enunciado = "Find p.&LF") {
+    EstadoColeccion& col = Coleccion();
+    col.Cabecera = CabeceraEjemplo();
+    col.Cabecera.NProb = n;
+    for (int i = 0; i < n; ++i) col.Problemas[i] = ProblemaEjemplo(enunciado + std::to_string(i));
+    col.HayCambios = true;
+  }
+
+  std::filesystem::path Saved(const std::string& name, int n, const std::string& enunciado) {
+    Open(n, enunciado);
+    Coleccion().ArchivoColeccion = dir_.path() / name;
+    EXPECT_TRUE(GuardarColeccion());
+    return dir_.path() / name;
+  }
+
+  TempFolder dir_;
+  EstadoPrograma saved_program_;
+  RecordingWindow window_;
+  RecordMessages messages_;
+};
+
+TEST_F(CollectionFiles, SavedCollectionOpensWithItsPictures) {
+  dir_.Write("program/img/cell.gif", kGif);
+  const auto file = Saved("Gases.COL", 3, "See #IMG('cell.gif'DXmm=10:DYmm=10:#IMG)");
+  EXPECT_FALSE(Coleccion().HayCambios);
+  const EstadoColeccion written = Coleccion();
+  // On another computer the picture is not in the program's folder.
+  std::filesystem::remove(dir_.path() / "program/img/cell.gif");
+  Coleccion() = EstadoColeccion{};
+  window_.log.clear();
+
+  ASSERT_TRUE(AbrirColeccion(file));
+
+  const EstadoColeccion& col = Coleccion();
+  EXPECT_EQ(col.Cabecera, written.Cabecera);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(col.Problemas[i], written.Problemas[i]);
+  EXPECT_EQ(col.CodigosColeccion, std::vector<std::string>{"ANEU_QUIM_DIS"});
+  EXPECT_EQ(col.ArchivoColeccion, file);
+  EXPECT_FALSE(col.HayCambios);
+  EXPECT_GE(col.NumBloques, 3);
+  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/cell.gif"), kGif);
+  EXPECT_EQ(window_.log.front(), "commands off");
+  EXPECT_TRUE(window_.Did("caption Tembrolux - Quillomar - Chemistry  -  Gases.COL"));
+  EXPECT_TRUE(window_.Did("HayColeccion"));
+  EXPECT_EQ(window_.log.back(), "buttons");
+  EXPECT_TRUE(window_.Did("SetUNDO ''"));
+  EXPECT_EQ(window_.recent[0], file);
+  EXPECT_EQ(window_.label, "Pag 1/1");
+  EXPECT_TRUE(messages_->shown.empty());
+}
+
+TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
+  dir_.Write("program/img/cell.gif", kGif);
+  const auto file = Saved("a.col", 1, "#IMG('cell.gif'#IMG)");
+  dir_.Write("temp/tbtemp/cell.gif", "older copy");
+  ASSERT_TRUE(AbrirColeccion(file));  // a lower-case ending is fine
+  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/cell.gif"), "older copy");
+}
+
+TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
+  const auto good = Saved("good.COL", 2, "Good ");
+  std::string bytes = *files::ReadWholeFile(good);
+  const auto truncated = dir_.Write("cut.COL", bytes.substr(0, bytes.size() / 2));
+  const auto wrong_name = dir_.Write("good.COLx", bytes);
+  const auto other = dir_.Write("notes.COL", "Shopping list");
+  const auto folder = dir_.path() / "folder.COL";
+  std::filesystem::create_directory(folder);
+  ASSERT_TRUE(AbrirColeccion(good));
+  Coleccion().HayCambios = true;  // an edit not yet saved
+  const EstadoColeccion before = Coleccion();
+  window_.log.clear();
+
+  struct Case {
+    std::filesystem::path file;
+    std::string message;
+  };
+  // What is wrong in the user's words, the file, and the technical detail
+  // on a line of its own; a missing file is named with its whole path.
+  const std::vector<Case> cases = {
+      {truncated,
+       "Damaged collection\r\ncut.COL\r\n\r\nDetails: Byte 11: The header has no end "
+       "(\"#CABECERA)\" is missing)."},
+      {other,
+       "Not a collection\r\nnotes.COL\r\n\r\nDetails: Byte 1: This is not a collection file: "
+       "it does not begin with \"#CABECERA(\"."},
+      {wrong_name,
+       "Only .COL\r\ngood.COLx\r\n\r\nDetails: The file name does not end in \".COL\"."},
+      {folder, "Cannot read\r\nfolder.COL\r\n\r\nDetails: The file cannot be read."},
+      {dir_.path() / "none.COL", "Not found\r\n" + (dir_.path() / "none.COL").string()},
+  };
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    EXPECT_FALSE(AbrirColeccion(c.file));
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, c.message);
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+    const EstadoColeccion& now = Coleccion();
+    EXPECT_EQ(now.Cabecera, before.Cabecera);
+    EXPECT_EQ(now.Problemas, before.Problemas);
+    EXPECT_EQ(now.ArchivoColeccion, before.ArchivoColeccion);
+    EXPECT_EQ(now.NumBloques, before.NumBloques);
+    EXPECT_TRUE(now.HayCambios);
+  }
+  EXPECT_TRUE(window_.log.empty());
+}
+
+TEST_F(CollectionFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
+  std::filesystem::create_directory(dir_.path() / "kept");
+  const auto target = Saved("kept/Gases.COL", 1, "First ");
+  const auto link = dir_.path() / "Gases.COL";
+  std::filesystem::create_symlink(target, link);
+  Open(2, "Second ");
+  Coleccion().ArchivoColeccion = link;
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  const LecturaColeccion leida = LeerBytesColeccion(*files::ReadWholeFile(target));
+  ASSERT_TRUE(leida.Coleccion);
+  EXPECT_EQ(leida.Coleccion->Cabecera.NProb, 2);
+}
+
+TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
+  dir_.Write("program/img/a.gif", kGif);
+  const auto file = Saved("evil.COL", 1, "#IMG('a.gif'#IMG)");
+  std::string bytes = *files::ReadWholeFile(file);
+  bytes.replace(bytes.rfind("a.gif    "), 9, "../x.gif ");
+  files::WriteFileAtomic(file, bytes);
+  Coleccion() = EstadoColeccion{};
+
+  EXPECT_FALSE(AbrirColeccion(file));
+
+  EXPECT_FALSE(files::FileExists(dir_.path() / "temp/x.gif"));
+  EXPECT_FALSE(files::FolderExists(dir_.path() / "temp/tbtemp"));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("not a plain file name"), std::string::npos);
+  // Nothing was open: the window goes to its state without a collection.
+  EXPECT_TRUE(window_.Did("NoColeccion"));
+}
+
+TEST_F(CollectionFiles, SavingWithAMissingPictureWritesNothing) {
+  const auto file = dir_.Write("kept.COL", "the old file");
+  Open(1, "#IMG('gone.gif'#IMG)");
+  Coleccion().ArchivoColeccion = file;
+  EXPECT_FALSE(GuardarColeccion());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Picture missing\r\ngone.gif");
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Critical);
+  EXPECT_EQ(files::ReadWholeFile(file), "the old file");
+  EXPECT_TRUE(Coleccion().HayCambios);
+}
+
+TEST_F(CollectionFiles, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+  Open(1);
+  Coleccion().ArchivoColeccion = dir_.path() / "no such folder" / "x.COL";
+  EXPECT_FALSE(GuardarColeccion());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text, "Cannot save\r\n" +
+                                          (dir_.path() / "no such folder/x.COL").string() +
+                                          "\r\nError = 76\r\nPath not found");
+  EXPECT_TRUE(Coleccion().HayCambios);
+
+  // A target that cannot be replaced (here a folder of that name).
+  const auto folder = dir_.path() / "taken.COL";
+  std::filesystem::create_directory(folder);
+  Coleccion().ArchivoColeccion = folder;
+  EXPECT_FALSE(GuardarColeccion());
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(Coleccion().HayCambios);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+  }
+}
+
+TEST_F(CollectionFiles, AWriteProtectedFileOffersSaveAs) {
+  if (geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
+  const auto file = dir_.Write("ro.COL", "old");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  Open(1);
+  Coleccion().ArchivoColeccion = file;
+  EXPECT_FALSE(GuardarColeccion());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "Write-protected\r\n" + file.string() + "\r\n\r\nChoose another name");
+  EXPECT_TRUE(window_.Did("SaveAs"));
+  EXPECT_EQ(files::ReadWholeFile(file), "old");
+}
+
+}  // namespace

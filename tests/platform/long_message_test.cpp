@@ -1,0 +1,75 @@
+// Message boxes on Qt: a message longer than a box shows on the screen,
+// such as a class run's summary, is shown whole in a box that scrolls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+
+#include "platform/qt/qt_services.h"
+
+namespace {
+
+// Runs `look` on the modal window the message opens, then lets it close.
+MsgAnswer ShowAndLook(const std::string& text, MsgButtons buttons,
+                      const std::function<void(QWidget&)>& look) {
+  QtMessages messages("Quillomar");
+  QTimer::singleShot(0, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    look(*box);
+    box->close();
+  });
+  return messages.Show(text, buttons, MsgIcon::Information, "");
+}
+
+std::string ClassSummary(int students) {
+  std::string text = "Collections printed: " + std::to_string(students);
+  for (int i = 1; i <= students; ++i) text += "\r\n    Student " + std::to_string(i) + ".col";
+  return text;
+}
+
+TEST(LongMessages, AClassOfSixtyIsListedWholeInABoxThatScrolls) {
+  const MsgAnswer answer = ShowAndLook(ClassSummary(60), MsgButtons::Ok, [](QWidget& box) {
+    auto* lines = box.findChild<QPlainTextEdit*>();
+    ASSERT_NE(lines, nullptr) << "a message box cuts the names off at the screen's edge";
+    const QString shown = lines->toPlainText();
+    for (const char* name : {"Collections printed: 60", "Student 1.col", "Student 60.col"})
+      EXPECT_TRUE(shown.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+    box.adjustSize();
+    EXPECT_LE(box.height(), QApplication::primaryScreen()->availableGeometry().height());
+    EXPECT_GT(lines->verticalScrollBar()->maximum(), 0);
+    EXPECT_NE(box.findChild<QDialogButtonBox*>(), nullptr);
+  });
+  EXPECT_EQ(answer, MsgAnswer::Ok);
+}
+
+TEST(LongMessages, ALongQuestionKeepsItsButtonsAndItsWayOut) {
+  // Closed without a choice: the answer that changes nothing.
+  EXPECT_EQ(ShowAndLook(ClassSummary(30), MsgButtons::YesNoCancel, [](QWidget&) {}),
+            MsgAnswer::Cancel);
+  EXPECT_EQ(ShowAndLook(ClassSummary(30), MsgButtons::YesNoDefaultNo,
+                        [](QWidget& box) {
+                          auto* buttons = box.findChild<QDialogButtonBox*>();
+                          ASSERT_NE(buttons, nullptr);
+                          EXPECT_TRUE(buttons->button(QDialogButtonBox::No)->isDefault());
+                          buttons->button(QDialogButtonBox::Yes)->click();
+                        }),
+            MsgAnswer::Yes);
+}
+
+TEST(LongMessages, AShortMessageIsAPlainMessageBox) {
+  ShowAndLook(ClassSummary(5), MsgButtons::Ok, [](QWidget& box) {
+    EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
+    EXPECT_EQ(box.findChild<QPlainTextEdit*>(), nullptr);
+  });
+}
+
+}  // namespace
