@@ -23,7 +23,9 @@ struct EnlaceConocido {
 // Compounds whose bonding the simple rules would not give (Greenwood &
 // Earnshaw, the structures in the chapter of each element; Housecroft &
 // Sharpe, ch. 6): the halides that are molecular solids or liquids, the
-// covalent networks, and the ionic acetylides and silver halides.
+// covalent networks, and the ionic acetylides and silver halides. The last
+// row, for the periodic-properties problem: orpiment As2S3 and As2Se3 are
+// layer lattices of AsX3 pyramids (section 13.3.6), not molecules.
 constexpr EnlaceConocido kConocidos[] = {
     {"Al2Cl6", kMolecular}, {"Al2Br6", kMolecular}, {"Al2I6", kMolecular}, {"Ga2Cl6", kMolecular},
     {"SnCl4", kMolecular},  {"SnBr4", kMolecular},  {"SnI4", kMolecular},  {"TiCl4", kMolecular},
@@ -37,6 +39,7 @@ constexpr EnlaceConocido kConocidos[] = {
     {"InAs", kRed},         {"InSb", kRed},         {"AgF", kIonico},      {"AgCl", kIonico},
     {"AgBr", kIonico},      {"Li2C2", kIonico},     {"Na2C2", kIonico},    {"K2C2", kIonico},
     {"MgC2", kIonico},      {"CaC2", kIonico},      {"SrC2", kIonico},     {"BaC2", kIonico},
+    {"As2S3", kRed},        {"As2Se3", kRed},
 };
 
 const EnlaceConocido* Conocido(const Composicion& atomos) {

@@ -84,4 +84,14 @@ TEST(FactsBonding, IonicCompoundsAndNetworksCountInFormulaUnits) {
     EXPECT_FALSE(SeCuentaEnUnidadesFormula(f)) << f;
 }
 
+// The compounds of two non-metals that the periodic-properties problem
+// names: molecular substances, and the layer lattices of orpiment and
+// arsenic selenide (Greenwood & Earnshaw, section 13.3.6).
+TEST(FactsBonding, NonMetalBinariesAreMoleculesOrNetworks) {
+  for (const char* f : {"As_2S_3", "As_2Se_3", "SiS_2", "Si_3N_4"})
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteRed) << f;
+  for (const char* f : {"As_2O_3", "P_2O_3", "N_2O_3", "AsBr_3", "SCl_2", "IBr"})
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteMolecular) << f;
+}
+
 }  // namespace

@@ -205,4 +205,13 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   EXPECT_TRUE(lecturas("SO_4^2^-").empty());
 }
 
+// The small molecules whose Lewis structures and shapes the atomic-structure
+// lists ask: real substances (CRC Handbook, 97th ed.), written as the lists
+// print them.
+TEST(FactsCompounds, MoleculesOfTheLewisListsExist) {
+  for (const char* f : {"HCHO", "COF_2", "COCl_2", "CH_3F", "CH_3Cl", "HCCl_3", "SiH_3F", "SiH_3Cl",
+                        "HSiCl_3", "H_2Te"})
+    EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
+}
+
 }  // namespace
