@@ -118,8 +118,8 @@ void ProblemaHidrolisis() {
       break;
     case 3:
     case 4:
-      respuesta = "&+Ic&-I& =& " + FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " +
-                  TextoAlfa(xDelPH / c0DelPH);
+      respuesta =
+          "&+Ic&-I& =& " + FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " + TextoAlfa(xDelPH / c0DelPH);
       break;
     default:
       respuesta = "&+Im&-I& =& " + FC(c0DelPH * vol / 1000 * M, 3) + "& g";

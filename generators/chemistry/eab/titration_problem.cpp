@@ -149,9 +149,9 @@ Resultado TresMuestras(Datos& d, bool acidos) {
                    " mL " + Fila(fila[k]).formula + "  " + FC(c[k], 4) + " mol/L.&LF";
   }
   const std::string volumen = acidos ? "&+IV&-I(NaOH)& =& " : "&+IV&-I(HCl)& =& ";
-  r.solucion = LineaRespuesta(" &+Ba)&-B  " + volumen + FC(w[0], 4) + "& mL        &+Bb)&-B  " +
-                              volumen + FC(w[1], 4) + "& mL        &+Bc)&-B  " + volumen +
-                              FC(w[2], 4) + "& mL");
+  r.solucion =
+      LineaRespuesta(" &+Ba)&-B  " + volumen + FC(w[0], 4) + "& mL        &+Bb)&-B  " + volumen +
+                     FC(w[1], 4) + "& mL        &+Bc)&-B  " + volumen + FC(w[2], 4) + "& mL");
   return r;
 }
 
@@ -260,8 +260,8 @@ void ProblemaValoracion() {
         if (!(d.vb <= 8 || d.vb >= 60)) break;
       }
       r.enunciado = T("Hallar_MM_acido_valoracNaOH") + ".&LF";
-      r.solucion =
-          LineaRespuesta(" &+IM&-I& =& " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) + "& g/mol");
+      r.solucion = LineaRespuesta(" &+IM&-I& =& " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) +
+                                  "& g/mol");
       break;
     }
     case 7: {
@@ -359,8 +359,9 @@ void ProblemaValoracion() {
       r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +
                     "&+Ba)&-B& " + FC(antes, 4) + "& mL,   " + "&+Bb)&-B& " + FC(equivalencia, 4) +
                     "& mL,   " + "&+Bc)&-B& " + FC(despues, 4) + "& mL.&LF";
-      r.solucion = LineaRespuesta(" &+Ba)&-B& pH = " + TextoPH(phA) + "     &+Bb)&-B& pH = " +
-                                  TextoPH(7) + "     &+Bc)&-B& pH = " + TextoPH(phC));
+      r.solucion =
+          LineaRespuesta(" &+Ba)&-B& pH = " + TextoPH(phA) + "     &+Bb)&-B& pH = " + TextoPH(7) +
+                         "     &+Bc)&-B& pH = " + TextoPH(phC));
       break;
     }
   }

@@ -65,15 +65,18 @@ const std::map<std::string, std::vector<double>>& Tabla() {
 // salt that reacts with water (hydrolyses) rather than dissolving as it is.
 const std::map<std::string, double>& Solubilidades() {
   static const std::map<std::string, double> s = {
-      {"KI", 148},          {"KBr", 67.8},           {"KCl", 35.5},       {"KNO_3", 38.3},
-      {"KF", 102},          {"KNO_2", 312},          {"K_2S", 100},        {"K_2CO_3", 111},
-      {"K_3PO_4", 106},     {"K_2Se", -1},           {"NaI", 184},        {"NaBr", 94.6},
-      {"NaCl", 36.0},       {"NaNO_3", 91.2},        {"NaF", 4.13},       {"NaNO_2", 84.8},
-      {"Na_2S", 18.6},      {"Na_2CO_3", 30.7},      {"Na_3PO_4", 14.4},  {"Na_2Se", -1},
-      {"CaI_2", 215},       {"CaBr_2", 156},         {"CaCl_2", 81.3},    {"Ca(NO_3)_2", 144},
-      {"Ca(NO_2)_2", 84.5}, {"CaF_2", 0.0016},       {"CaS", -1},         {"CaSe", -1},
-      {"CaCO_3", 0.00066},  {"Ca_3(PO_4)_2", 0.00012}, {"NH_4I", 178},    {"NH_4Br", 78.3},
-      {"NH_4Cl", 39.5},     {"NH_4NO_3", 213},
+      {"KI", 148},          {"KBr", 67.8},       {"KCl", 35.5},
+      {"KNO_3", 38.3},      {"KF", 102},         {"KNO_2", 312},
+      {"K_2S", 100},        {"K_2CO_3", 111},    {"K_3PO_4", 106},
+      {"K_2Se", -1},        {"NaI", 184},        {"NaBr", 94.6},
+      {"NaCl", 36.0},       {"NaNO_3", 91.2},    {"NaF", 4.13},
+      {"NaNO_2", 84.8},     {"Na_2S", 18.6},     {"Na_2CO_3", 30.7},
+      {"Na_3PO_4", 14.4},   {"Na_2Se", -1},      {"CaI_2", 215},
+      {"CaBr_2", 156},      {"CaCl_2", 81.3},    {"Ca(NO_3)_2", 144},
+      {"Ca(NO_2)_2", 84.5}, {"CaF_2", 0.0016},   {"CaS", -1},
+      {"CaSe", -1},         {"CaCO_3", 0.00066}, {"Ca_3(PO_4)_2", 0.00012},
+      {"NH_4I", 178},       {"NH_4Br", 78.3},    {"NH_4Cl", 39.5},
+      {"NH_4NO_3", 213},
   };
   return s;
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/acid_base_tables.h"
@@ -227,9 +227,8 @@ TEST(TablasEab, ListsHoldOnlySpeciesThatExistInWater) {
     especies.insert(p.base);
   }
   for (const std::string& e : especies) EXPECT_TRUE(eab_test::ExisteEnAgua(e));
-  for (const char* ausente :
-       {"HIO_2", "HBrO_2", "HIO", "HMnO#SPB(L-#T)(4#SPB)", "H_2MnO_4", "IO#SPB(L-#T)(2#SPB)",
-        "IO#SPB(L-#T)(#SPB)", "BrO#SPB(L-#T)(2#SPB)"})
+  for (const char* ausente : {"HIO_2", "HBrO_2", "HIO", "HMnO#SPB(L-#T)(4#SPB)", "H_2MnO_4",
+                              "IO#SPB(L-#T)(2#SPB)", "IO#SPB(L-#T)(#SPB)", "BrO#SPB(L-#T)(2#SPB)"})
     EXPECT_EQ(especies.count(ausente), 0u) << ausente;
 }
 

@@ -127,9 +127,8 @@ std::string Magnitud(const std::string& simbolo, const std::string& unidad,
 
 TEST_F(SoakEab, StrongAcidsAndBases) {
   const std::set<std::string> bases = {"NaOH", "KOH"};
-  const std::string respuestas =
-      "(?:" + kPH + "|" + Magnitud("c", "mol/L") + "|" + Magnitud("V", "mL") + "|" +
-      Magnitud("m", "g") + ")";
+  const std::string respuestas = "(?:" + kPH + "|" + Magnitud("c", "mol/L") + "|" +
+                                 Magnitud("V", "mL") + "|" + Magnitud("m", "g") + ")";
   for (int semilla = 0; semilla < kSemillas; ++semilla) {
     const int variante = semilla * 7 + 3;
     const int v = variante % 11 + 1;
@@ -148,15 +147,23 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     const auto mL = NumerosAntesDe(e, "& mL");
     const auto C = NumerosAntesDe(e, "& mol/L");
     const auto g = NumerosAntesDe(e, "& g");
-    if (!g.empty()) { EXPECT_TRUE(eab_test::SePuedePesar(f[0])); }
+    if (!g.empty()) {
+      EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
+    }
     if (v <= 4) {
       const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
     } else if (v <= 8) {
       const double c = XDePH(PHImpreso(e), base);
-      if (v <= 6) { EXPECT_TRUE(Reproduce(respuesta, c, 3)); }
-      if (v == 7) { EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3)); }
-      if (v == 8) { EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3)); }
+      if (v <= 6) {
+        EXPECT_TRUE(Reproduce(respuesta, c, 3));
+      }
+      if (v == 7) {
+        EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3));
+      }
+      if (v == 8) {
+        EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3));
+      }
     } else {
       ASSERT_EQ(f.size(), 2u);
       // A mixture of two solutions of one solute is no mixture.
@@ -243,20 +250,28 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
         EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), PH(q.x, base), 3));
       }
       const double alfaR = NumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
-      if (!std::isnan(alfaR)) { EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0)); }
+      if (!std::isnan(alfaR)) {
+        EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0));
+      }
       if (tipo == 2 && s.find("K_") != std::string::npos) {
         EXPECT_TRUE(Reproduce(NumeroTras(s, base ? "K_b&-I& =& " : "K_a&-I& =& "), q.k, 3));
       }
       const auto cR = NumerosAntesDe(s, "& mol/L");
-      if (!cR.empty()) { EXPECT_TRUE(Reproduce(cR[0], q.c0, 3)); }
+      if (!cR.empty()) {
+        EXPECT_TRUE(Reproduce(cR[0], q.c0, 3));
+      }
       const auto gR = NumerosAntesDe(s, "& g");
       if (!gR.empty()) {
         const double M = NumeroTras(e, f[0] + "& =& ");
         EXPECT_TRUE(Reproduce(gR[0], q.c0 * mL.at(0) / 1000 * M, 3));
       }
       // Sparingly soluble compounds stay below their solubility.
-      if (f[0] == "C_6H_5COOH") { EXPECT_LE(q.c0, 0.0275); }
-      if (f[0] == "C_6H_5NH_2") { EXPECT_LE(q.c0, 0.39); }
+      if (f[0] == "C_6H_5COOH") {
+        EXPECT_LE(q.c0, 0.0275);
+      }
+      if (f[0] == "C_6H_5NH_2") {
+        EXPECT_LE(q.c0, 0.39);
+      }
       if (tipo == 3) {
         // The salt's character follows from its parent acid and base.
         const bool cationAcido =
@@ -295,8 +310,8 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
       return std::string("     &\\+B") + letra + "\\)&-B " + kPH +
              "    &DeltapH = -?[0-9]+&\\.[0-9]{3}";
     };
-    EXPECT_TRUE(Forma(p.solucion, "&\\+Ba\\)&-B " + kPH + cambio('b') +
-                                      (v >= 5 ? cambio('c') : std::string())));
+    EXPECT_TRUE(Forma(
+        p.solucion, "&\\+Ba\\)&-B " + kPH + cambio('b') + (v >= 5 ? cambio('c') : std::string())));
     const double na = cAcido * vBuf, nb = cBase * vBuf, nAdd = cs * vAdd;
     // The added reagent uses up 5 % to 40 % of each component.
     EXPECT_GE((na - nAdd) / na, 0.6 - 1e-9);
@@ -330,8 +345,8 @@ TEST_F(SoakEab, Titrations) {
   auto tresVolumenes = [](const std::string& v) {
     return " &\\+Ba\\)&-B  " + v + "        &\\+Bb\\)&-B  " + v + "        &\\+Bc\\)&-B  " + v;
   };
-  const std::string tresPH = " &\\+Ba\\)&-B& " + kPH + "     &\\+Bb\\)&-B& pH = 7&\\.000     " +
-                             "&\\+Bc\\)&-B& " + kPH;
+  const std::string tresPH =
+      " &\\+Ba\\)&-B& " + kPH + "     &\\+Bb\\)&-B& pH = 7&\\.000     " + "&\\+Bc\\)&-B& " + kPH;
   const std::string formas[11] = {
       tresVolumenes(volumen("NaOH")),
       tresVolumenes(volumen("HCl")),
@@ -372,7 +387,9 @@ TEST_F(SoakEab, Titrations) {
         const int n = eab_test::ProtonesHastaElViraje(f, v == 2);
         EXPECT_GT(n, 0) << f;
         EXPECT_EQ(insolubles.count(f), 0u) << f;
-        if (f == "Sr(OH)_2") { EXPECT_LE(c, 0.1); }
+        if (f == "Sr(OH)_2") {
+          EXPECT_LE(c, 0.1);
+        }
         vistas.insert(f);
         producto *= n;
         const double w = c * vol * n / ct;
