@@ -1,5 +1,7 @@
 #include "generators/chemistry/eab/acid_base_tables.h"
 
+#include <array>
+
 #include "core/modules/generator_services.h"
 #include "generators/common/facts/water.h"
 
@@ -167,11 +169,20 @@ std::string FormulaSal(int c, int a) {
 }
 
 bool SalEnLista(int c, int a) {
-  const IonSal& cat = kCationes[c - 1];
-  const IonSal& an = kAniones[a - 1];
-  if (cat.clase != 'N' && an.clase != 'N') return false;
-  const auto agua = comun::quimica::ComportamientoEnAguaFormula(FormulaSal(c, a));
-  return agua.solubilidad == comun::quimica::Solubilidad::Soluble;
+  // The facts are asked once for every pair of the tables.
+  static const auto admitidas = [] {
+    std::array<std::array<bool, std::size(kAniones)>, std::size(kCationes)> t{};
+    for (size_t i = 0; i < t.size(); ++i) {
+      for (size_t j = 0; j < t[i].size(); ++j) {
+        if (kCationes[i].clase != 'N' && kAniones[j].clase != 'N') continue;
+        const auto agua = comun::quimica::ComportamientoEnAguaFormula(
+            FormulaSal(static_cast<int>(i) + 1, static_cast<int>(j) + 1));
+        t[i][j] = agua.solubilidad == comun::quimica::Solubilidad::Soluble;
+      }
+    }
+    return t;
+  }();
+  return admitidas[static_cast<size_t>(c - 1)][static_cast<size_t>(a - 1)];
 }
 
 }  // namespace eab
