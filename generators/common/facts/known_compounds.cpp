@@ -252,6 +252,11 @@ constexpr CompuestoConocido kCompuestos[] = {
     {"Co3O4", E, nullptr},
     {"MgB2", E, nullptr},
     {"CaB6", E, nullptr},
+    // ---- Added for the redox module's oxidation numbers: the oxides of
+    // tungsten, whose metal the ion tables do not hold (Greenwood &
+    // Earnshaw, ch. 23).
+    {"WO2", E, nullptr},
+    {"WO3", E, nullptr},
 };
 
 }  // namespace

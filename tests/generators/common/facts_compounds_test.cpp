@@ -58,7 +58,9 @@ TEST(FactsCompounds, WellKnownSubstancesExist) {
         "PCl_5",        "SF_6",       "XeF_4",      "N_2O_5",       "Cl_2O_7",       "ClO_2",
         "SiC",          "Si_3N_4",    "BN",         "P_4O_10",      "P_2O_5",        "As_2O_3",
         "CS_2",         "H_2O",       "NH_3",       "Na",           "O_3",           "S_8",
-        "Cl_2",         "H_3PO_2",    "H_5IO_6",    "NaO_2"}) {
+        "Cl_2",         "H_3PO_2",    "H_5IO_6",    "NaO_2",
+        // Added for the redox module's oxidation numbers.
+        "WO_2", "WO_3"}) {
     const Veredicto v = ConsultarFormula(f);
     EXPECT_EQ(v.existencia, Existencia::Existe)
         << f << ": " << Texto(v.existencia) << ", " << v.motivo;
