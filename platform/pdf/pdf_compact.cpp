@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <exception>
 #include <atomic>
+#include <exception>
 #include <future>
 #include <map>
 #include <set>
@@ -24,8 +24,9 @@ constexpr size_t kContenidoMaximo = 64u << 20;
 // The page tree is followed this deep at most.
 constexpr int kProfundidadArbol = 32;
 // Pages are rewritten on this many threads at most, each given this many
-// pages at least.
-constexpr size_t kHilosMaximos = 8;
+// pages at least. More threads gain little, and on a busy machine they
+// wait for each other.
+constexpr size_t kHilosMaximos = 4;
 constexpr size_t kPaginasPorHilo = 4;
 
 std::optional<std::string> Inflar(std::string_view z) {

@@ -101,6 +101,7 @@ bool Mostrar(const std::string& bytes, Glifo& g, std::vector<Glifo>& glifos) {
 std::optional<std::vector<Glifo>> LeerGlifos(const Contenido& c, std::span<const Operacion> ops,
                                              const FuentesDeRecurso& fuentes) {
   std::vector<Glifo> glifos;
+  glifos.reserve(ops.size());  // Qt's make: about one operator a glyph
   Glifo g;
   double lx = 0, ly = 0;  // where the line starts
   double n[6];
@@ -169,15 +170,16 @@ std::optional<Unidad> UnidadEn(const Contenido& c, size_t i, const FuentesDeRecu
 
 // The decimals a position is written with where a line of glyphs of size
 // `tam` starts.
+constexpr double kPotencias[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+
 int Decimales(double tam) {
   int d = 0;
-  while (d < 6 && 0.5 * std::pow(10.0, -d) > kToleranciaInicio * tam) ++d;
+  while (d < 6 && 0.5 > kToleranciaInicio * tam * kPotencias[d]) ++d;
   return d;
 }
 
 double Redondear(double x, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  return std::round(x * escala) / escala;
+  return std::round(x * kPotencias[decimales]) / kPotencias[decimales];
 }
 
 // The gap most glyphs leave to the next in their line, beyond their widths.
