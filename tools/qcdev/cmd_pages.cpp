@@ -2,7 +2,8 @@
 // collection as the program does, composes and paginates it on a page view
 // of the given zoom, and writes every page as OUTDIR/page-NNN.png; with
 // --pdf it also prints every page through the printer path into
-// OUTDIR/pages.pdf, with --pdf-only it writes the PDF and no pictures.
+// OUTDIR/pages.pdf, its text written compactly as the program writes its
+// PDF files; with --pdf-only it writes the PDF and no pictures.
 // It reports the number of pages and, for each page, the problem its
 // first block belongs to ("page 3: 7", "page 9: -2" for an answer); a page
 // that does not fit when printed is an error.
