@@ -237,6 +237,27 @@ TEST_F(PageDrawing, PrintingEndsEachPageWithoutATrailingSheet) {
       << log.substr(log.size() > 300 ? log.size() - 300 : 0);
 }
 
+// Pages the view filled to the last line fit on the printer too, wherever
+// the page number stands: a printed page ends with its last block's line.
+TEST_F(PageDrawing, EveryFullPageFitsWhenPrinted) {
+  for (int32_t pos : {0, 1, 2, 3, 9, 11}) {
+    SCOPED_TRACE(pos);
+    Coleccion() = EstadoColeccion{};
+    Coleccion().Cabecera.PosNumPag = pos;
+    Collection(150, 1);
+    const int32_t pages = Coleccion().NumPaginas;
+    ASSERT_GE(pages, 3);
+    RecordingSurface printer({11208, 16265, 2.4, true});
+    PaginaHTFC().HayImpresora = true;
+    EmpezarImpresion(printer, [] {});
+    for (int p = 1; p <= pages; ++p) {
+      ImprimirPagina(p);
+      EXPECT_GT(PaginaHTFC().HTFC_Marca, 0) << "page " << p;
+    }
+    TerminarImpresion();
+  }
+}
+
 TEST_F(PageDrawing, RegeneratingAProblemRecomposesAndForgetsTheFile) {
   Collection(2, 0);
   EstadoColeccion& col = Coleccion();
