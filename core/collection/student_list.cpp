@@ -96,6 +96,9 @@ std::string EscaparMarkup(std::string_view texto) {
         out += c;
         out += c;
         break;
+      case '-':
+        out += "&hy";  // a bare "-" prints as a minus sign
+        break;
       case '\t':
       case '\r':
       case '\n':

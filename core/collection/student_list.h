@@ -22,7 +22,7 @@ std::vector<std::string> LeerListaAlumnos(std::string_view bytes);
 inline constexpr size_t kMaxAlumnosSinPreguntar = 101;
 
 // `texto` written so that the markup prints it as it stands: "#", "&", "_"
-// and "^" doubled; tabs and line breaks become blanks.
+// and "^" doubled, "-" a real hyphen ("&hy"), tabs and line breaks blanks.
 std::string EscaparMarkup(std::string_view texto);
 
 // The student's line of the header: `prefijo` (already markup) and the

@@ -61,17 +61,6 @@ struct ColeccionGuardada {
   int16_t pagina = 1;
 };
 
-// The student's line of the header with every hyphen a real one ("&hy"):
-// the line is escaped text, so each "-" in it belongs to the name or the
-// caption, and a bare "-" would print as a minus sign ("Al-Sayed").
-std::string LineaAlumnoImpresa(const std::string& prefijo, const std::string& alumno) {
-  const std::string linea = LineaAlumno(prefijo, alumno);
-  std::string impresa;
-  impresa.reserve(linea.size() + 8);
-  for (char c : linea) impresa += c == '-' ? std::string("&hy") : std::string(1, c);
-  return impresa;
-}
-
 }  // namespace
 
 void RegenerarDistintoDe(TProblema& problema, int numero, std::vector<std::string>& vistos) {
@@ -217,7 +206,7 @@ void ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   no_escritos.clear();
   SetBusyPointer(true);
   for (const std::string& alumno : pa.ListaAlumnos) {
-    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumnoImpresa(prefijo, alumno));
+    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(prefijo, alumno));
     for (int j = 1; j <= nprob; ++j)
       if (pa.ProblemaElegido[static_cast<size_t>(j)])
         RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)]);

@@ -46,7 +46,7 @@ TEST(StudentList, ReadsEveryLineEndingBlankLinesAndBothEncodings) {
 // Every character of an escaped name comes out of the markup reader as
 // itself, in order.
 TEST(StudentList, EscapedNamePrintsAsTyped) {
-  const std::string nombre = "M_a^r&c#o O'Neil &LF ##_x";
+  const std::string nombre = "M_a^r&c#o O'Neil-Smith &LF ##_x &hy";
   const std::string linea = EscaparMarkup(nombre);
   std::string impreso;
   for (size_t i = 0; i < linea.size();) {
@@ -58,6 +58,8 @@ TEST(StudentList, EscapedNamePrintsAsTyped) {
   }
   EXPECT_EQ(impreso, nombre);
   EXPECT_EQ(EscaparMarkup("a\tb\r\nc"), "a b  c");
+  // A bare "-" would print as a minus sign.
+  EXPECT_EQ(EscaparMarkup("Al-Sayed -x"), "Al&hySayed &hyx");
 }
 
 TEST(StudentList, HeaderLineIsCutAt140CharactersBeforeEscaping) {
