@@ -43,7 +43,8 @@ ResultadoPagina MaquetarEnVista(const std::string& texto) {
   vista.SetDrawing(false);
   HTFC_ImprimirTexto(texto, tamano, vista);
   vista.SetDrawing(true);
-  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde};
+  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde,
+          pg.HTFC_FinLeido};
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include "core/texts/common_texts.h"
 #include "core/pages/page_composition.h"
+#include "core/pages/pagination.h"
 #include "core/program/problem_regen.h"
 #include "core/program_state.h"
 #include "engine/engine_state.h"
+#include "engine/page_layout.h"
 #include "engine/symbols.h"
 #include "tests/core/collection/recording_window.h"
 
@@ -151,6 +153,66 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
       const size_t at = drawn.find(row);
       EXPECT_NE(at, std::string::npos) << row;
       EXPECT_EQ(drawn.find(row, at + 1), std::string::npos) << row;
+    }
+  }
+}
+
+// One trial page laid out by the engine on the fixed-metric page view,
+// counting the characters it was offered.
+struct TrialPages {
+  RecordingSurface view;
+  size_t offered = 0;
+  ResultadoPagina operator()(const std::string& text) {
+    offered += text.size();
+    HTFC_Pagina& pg = PaginaHTFC();
+    pg.HTFC_Pantalla = &view;
+    double size = 12;
+    view.SetDrawing(false);
+    HTFC_ImprimirTexto(text, size, view);
+    view.SetDrawing(true);
+    return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde,
+            pg.HTFC_FinLeido};
+  }
+};
+
+// A problem hundreds of pages long, as lines and as one paragraph, with the
+// markup that reads ahead (constructs, some wider than the page, codes,
+// tokens, scripts) everywhere:
+// the pagination offers each page only the start of what is left, and the
+// pages come out exactly as when every try is offered all of it. In all,
+// the layout is offered a few times the text, not the text once a page.
+TEST_F(PageDrawing, ATallBlockIsPaginatedFromTheStartOfWhatIsLeft) {
+  std::string lines, paragraph;
+  for (int i = 0; lines.size() < 300'000; ++i) {
+    const std::string piece = "row " + std::to_string(i) + " #SQR(x_" + std::to_string(i % 7) +
+                              "#SQR) &FS=" + std::to_string(10 + i % 5) + ":p&.5 &NSM H_2O&_" +
+                              "#COC(a#N)(b#COC)&FS=12: " + (i % 13 == 0 ? "&FC=Rojo:red " : "") +
+                              (i % 17 == 0 ? "#UDL(" + std::string(400, 'u') + "#UDL) " : "");
+    lines += piece + (i % 3 == 0 ? "&LF" : "");
+    paragraph += piece;
+  }
+  TCabecera header;
+  header.Titulo = "Tall";
+  header.PosNumPag = 1;
+  for (const std::string* text : {&lines, &paragraph}) {
+    const std::vector<TBloque> blocks = {{MarcaBloque(1) + "Short.&LF", 0, 1, {}},
+                                         {MarcaBloque(2) + *text + "&LF", 0, 2, {}},
+                                         {MarcaBloque(3) + "Short again.&LF", 0, 3, {}}};
+    std::vector<TBloque> whole = blocks;
+    TrialPages whole_trials;
+    const int32_t pages = AsignarPaginas(whole, header, std::ref(whole_trials), {},
+                                         std::numeric_limits<size_t>::max());
+    ASSERT_GE(pages, 60);
+    for (size_t window : {700, 1800, 3100}) {
+      SCOPED_TRACE((text == &lines ? "lines " : "paragraph ") + std::to_string(window));
+      std::vector<TBloque> windowed = blocks;
+      TrialPages windowed_trials;
+      EXPECT_EQ(AsignarPaginas(windowed, header, std::ref(windowed_trials), {}, window), pages);
+      for (size_t k = 0; k < windowed.size(); ++k) {
+        EXPECT_EQ(windowed[k].Pagina, whole[k].Pagina) << k;
+        EXPECT_EQ(windowed[k].Cortes, whole[k].Cortes) << k;
+      }
+      EXPECT_LT(windowed_trials.offered, 10 * text->size());
     }
   }
 }
