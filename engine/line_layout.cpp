@@ -162,8 +162,7 @@ HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto) {
 
 }  // namespace
 
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx,
-                                             bool ajustar) {
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar) {
   auto out = std::make_unique<LineaMedida>();
   PasoLinea p(ctx, false);
   Acumulado a;

@@ -24,9 +24,9 @@ constexpr double kFactorSangria = 0.73;
 constexpr double kInterlineado = 5;
 
 std::vector<std::string> CortarLineas(const std::string& texto) {
-  std::vector<std::string> lineas =
-      texto.find("\r\n") == std::string::npos ? rt::Split(texto, "&LF")
-                                              : rt::Split(rt::Replace(texto, "\r\n", ""), "&LF");
+  std::vector<std::string> lineas = texto.find("\r\n") == std::string::npos
+                                        ? rt::Split(texto, "&LF")
+                                        : rt::Split(rt::Replace(texto, "\r\n", ""), "&LF");
   if (lineas.empty()) lineas.emplace_back();
   if (lineas.size() > kMaxLineasPagina) lineas.resize(kMaxLineasPagina);
   return lineas;
@@ -87,7 +87,7 @@ struct Avance {
 // What laying out one line did: how many of its characters the parts that
 // fitted drew, and how far into it the layout read.
 struct LineaColocada {
-  bool cabe = true;   // false: a part did not fit above the bottom margin
+  bool cabe = true;  // false: a part did not fit above the bottom margin
   size_t dibujado = 0;
   size_t alcance = 0;
 };
@@ -196,8 +196,7 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
       pg.HTFC_Marca = -pg.HTFC_Marca;
       pg.HTFC_LineaDesborde = static_cast<long>(n);
       pg.HTFC_ColumnaDesborde = PosicionOriginal(lineas[n], linea, colocada.dibujado);
-      pg.HTFC_FinLeido =
-          n + 1 == lineas.size() && colocada.alcance + kCercaDelFin >= linea.size();
+      pg.HTFC_FinLeido = n + 1 == lineas.size() && colocada.alcance + kCercaDelFin >= linea.size();
       break;
     }
   }

@@ -57,29 +57,38 @@ constexpr std::string_view kPermitidos =
 
 }  // namespace
 
-std::vector<std::string> LeerListaAlumnos(std::string_view bytes) {
-  std::string convertido;
+std::vector<std::string> LeerListaAlumnos(std::string_view bytes, std::vector<size_t>* cambiados) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, 3) == kBom) {
-    convertido = cp1252::FromUtf8(bytes.substr(3));
-    bytes = convertido;
-  } else if (EsUtf8ConAcentos(bytes)) {
-    convertido = cp1252::FromUtf8(bytes);
-    bytes = convertido;
-  }
+  const bool bom = bytes.substr(0, 3) == kBom;
+  if (bom) bytes.remove_prefix(3);
+  const bool utf8 = bom || EsUtf8ConAcentos(bytes);
   std::string_view separador = "\r";
   if (bytes.find("\r\n") != std::string_view::npos)
     separador = "\r\n";
   else if (bytes.find('\n') != std::string_view::npos)
     separador = "\n";
   std::vector<std::string> nombres;
+  if (cambiados) cambiados->clear();
   size_t inicio = 0;
   while (inicio <= bytes.size()) {
     size_t fin = bytes.find(separador, inicio);
     if (fin == std::string_view::npos) fin = bytes.size();
-    const std::string_view nombre = SinBlancos(bytes.substr(inicio, fin - inicio));
-    if (!nombre.empty()) nombres.emplace_back(nombre);
+    // The separators are plain ASCII, which UTF-8 never uses inside a
+    // character: the lines are cut before the letters are converted.
+    std::string_view nombre = SinBlancos(bytes.substr(inicio, fin - inicio));
     inicio = fin + separador.size();
+    if (nombre.empty()) continue;
+    if (!utf8) {
+      nombres.emplace_back(nombre);
+      continue;
+    }
+    bool cambiado = false;
+    const std::string convertido = cp1252::FromUtf8Cercano(nombre, &cambiado);
+    // A dropped mark may leave a blank at either end, or nothing.
+    nombre = SinBlancos(convertido);
+    if (nombre.empty()) continue;
+    if (cambiado && cambiados) cambiados->push_back(nombres.size());
+    nombres.emplace_back(nombre);
   }
   return nombres;
 }

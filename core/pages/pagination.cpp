@@ -34,8 +34,8 @@ Prueba TextoPrueba(std::span<const TBloque> bloques, std::span<const size_t> ult
   size_t cuerpos = 0;
   for (int32_t k = desde; k <= hasta; ++k) {
     const TBloque& b = bloques[static_cast<size_t>(k - 1)];
-    const size_t inicio = std::min(k == desde && continua > 0 ? continua : InicioCuerpo(b),
-                                   b.Texto.size());
+    const size_t inicio =
+        std::min(k == desde && continua > 0 ? continua : InicioCuerpo(b), b.Texto.size());
     if (k == desde) p.origen = inicio;
     const size_t largo = std::min(b.Texto.size() - inicio, limite - cuerpos);
     p.inicios.push_back(p.texto.size());
@@ -199,8 +199,8 @@ int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
   }
   std::vector<size_t> ultima_sangria;
   for (const TBloque& b : bloques) ultima_sangria.push_back(b.Texto.rfind("&LSAN="));
-  const Fase fase{bloques, ultima_sangria, cabecera, maquetar, aviso,
-                  std::max<size_t>(caracteres_por_intento, 1)};
+  const size_t caracteres = std::max<size_t>(caracteres_por_intento, 1);
+  const Fase fase{bloques, ultima_sangria, cabecera, maquetar, aviso, caracteres};
   int32_t paginas = fase.Paginar(1, fin_enunciados, 1);
   paginas = fase.Paginar(fin_enunciados + 1, n, paginas + 1);
   return std::max(paginas, 1);

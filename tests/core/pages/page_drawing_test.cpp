@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/texts/common_texts.h"
 #include "core/pages/page_composition.h"
 #include "core/pages/pagination.h"
 #include "core/program/problem_regen.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
 #include "engine/symbols.h"
