@@ -167,10 +167,9 @@ std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado) {
       continue;
     }
     if (EsMarcaCombinante(cp)) {
-      const auto it = std::find_if(std::begin(kCompuestas), std::end(kCompuestas),
-                                   [&](const Compuesta& c) {
-                                     return c.base == anterior && c.marca == cp;
-                                   });
+      const auto it =
+          std::find_if(std::begin(kCompuestas), std::end(kCompuestas),
+                       [&](const Compuesta& c) { return c.base == anterior && c.marca == cp; });
       if (it != std::end(kCompuestas) && !out.empty()) {
         out.back() = static_cast<char>(it->letra);
       } else {

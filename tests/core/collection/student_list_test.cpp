@@ -47,9 +47,11 @@ TEST(StudentList, ReadsEveryLineEndingBlankLinesAndBothEncodings) {
 // closest letters, and the reader says which they are; a mark that leaves
 // only a blank behind is trimmed with it.
 TEST(StudentList, NamesWithLettersTheCodePageLacksAreTakenCloseAndNamed) {
-  const std::string list = "\xC5\x81ukasz\r\nAna\r\n\xC5\x8Cta Ren\r\nJos\xC3\xA9\r\nx \xCC\x84\r\n";
+  const std::string list =
+      "\xC5\x81ukasz\r\nAna\r\n\xC5\x8Cta Ren\r\nJos\xC3\xA9\r\nx \xCC\x84\r\n";
   std::vector<size_t> changed = {99};
-  EXPECT_EQ(LeerListaAlumnos(list, &changed), (Nombres{"Lukasz", "Ana", "Ota Ren", "Jos\xE9", "x"}));
+  EXPECT_EQ(LeerListaAlumnos(list, &changed),
+            (Nombres{"Lukasz", "Ana", "Ota Ren", "Jos\xE9", "x"}));
   EXPECT_EQ(changed, (std::vector<size_t>{0, 2, 4}));
   // A Windows-1252 list is taken as it stands.
   EXPECT_EQ(LeerListaAlumnos("Jos\xE9\r\n\xC3", &changed), (Nombres{"Jos\xE9", "\xC3"}));
