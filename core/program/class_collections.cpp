@@ -54,7 +54,8 @@ void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<siz
 ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso) {
   EstadoColeccion& col = Coleccion();
   const std::string ti1 = col.Cabecera.PosTi1, ti2 = col.Cabecera.PosTi2;
-  const int nprob = std::min<int>(col.Cabecera.NProb, static_cast<int>(encargo.elegidos.size()) - 1);
+  const int nprob =
+      std::min<int>(col.Cabecera.NProb, static_cast<int>(encargo.elegidos.size()) - 1);
   std::vector<std::unordered_set<size_t>> vistos(static_cast<size_t>(std::max(nprob, 0)) + 1);
   ResultadoClase r;
   const size_t total = encargo.alumnos.size();

@@ -17,7 +17,7 @@
 #include "core/collection/collection_state.h"
 
 struct EncargoClase {
-  std::filesystem::path carpeta;    // the new folder, made for this run
+  std::filesystem::path carpeta;     // the new folder, made for this run
   std::vector<std::string> alumnos;  // Windows-1252, as they print
   std::vector<bool> elegidos;        // [j] for problem j (1 to NProb): new data for each student
   std::string prefijo;               // markup before each name ("Student: ")

@@ -204,8 +204,8 @@ void FormMultiColPer::CmdOK_Click() {
     return;
   }
   std::vector<size_t> cambiados;
-  const std::vector<std::string> nombres = LeerListaAlumnos(
-      files::ReadWholeFile(pa.ArchivoAlumnos).value_or(std::string()), &cambiados);
+  const std::vector<std::string> nombres =
+      LeerListaAlumnos(files::ReadWholeFile(pa.ArchivoAlumnos).value_or(std::string()), &cambiados);
   if (nombres.empty()) {
     ShowMessage(Texto("Error_InvalidStudentsFile"), MsgIcon::Exclamation);
     return;
@@ -235,10 +235,11 @@ void FormMultiColPer::Command1_Click() {
   ColeccionesPorAlumno& pa = PorAlumno();
   const std::string filtro =
       Texto("TextFiles") + "  (*.txt)|*.txt|" + Comunes().TxtAllFiles + "  (*.*)|*.*";
-  const std::filesystem::path elegido = DialogoAbrir(
-      filtro, Comunes().TxtFile_Open,
-      pa.ArchivoAlumnos.empty() ? CarpetaDocumentos() : CarpetaExistente(pa.ArchivoAlumnos.parent_path()),
-      this);
+  const std::filesystem::path elegido =
+      DialogoAbrir(filtro, Comunes().TxtFile_Open,
+                   pa.ArchivoAlumnos.empty() ? CarpetaDocumentos()
+                                             : CarpetaExistente(pa.ArchivoAlumnos.parent_path()),
+                   this);
   if (elegido.empty()) return;
   pa.ArchivoAlumnos = elegido;
   LblALUMFILE_->setText(RutaQ(elegido));

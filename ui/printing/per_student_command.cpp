@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <thread>
 
-#include "core/program/collection_io.h"
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
+#include "core/collection/student_list.h"
 #include "core/pages/page_composition.h"
 #include "core/program/class_collections.h"
+#include "core/program/collection_io.h"
 #include "core/program/problem_regen.h"
 #include "core/program_state.h"
-#include "core/collection/student_list.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/cp1252.h"
-#include "platform/qt/qt_text.h"
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -97,8 +97,9 @@ bool ComandoPorAlumno::MostrarProgreso(size_t hechos, size_t total) {
   // thousands would spend its time redrawing the bar.
   if (!ultimo_progreso_.isValid() || ultimo_progreso_.elapsed() >= kIntervaloProgresoMs ||
       hechos == total) {
-    std::string texto = TextoPRI("StudentFilesProgress", "Writing the students' collections: "
-                                                         "%N% of %T%");
+    std::string texto = TextoPRI("StudentFilesProgress",
+                                 "Writing the students' collections: "
+                                 "%N% of %T%");
     texto = rt::Replace(texto, "%N%", rt::NumTextTrim(static_cast<double>(hechos)));
     texto = rt::Replace(texto, "%T%", rt::NumTextTrim(static_cast<double>(total)));
     dialogo_progreso_->setLabelText(ToQString(texto));
@@ -180,8 +181,7 @@ void ComandoPorAlumno::Ejecutar() {
     a.NumArchivosCarpeta = static_cast<int16_t>(n);
     if (n > 0) {
       mostrar_dialogo();
-      ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() +
-                               ")");
+      ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
       if (a.ImpresionAceptada) {
         col.AppOcupada = true;
         pg.Zoom = 1.0;
@@ -224,11 +224,10 @@ void ComandoPorAlumno::Ejecutar() {
                         destino_txt;
   if (detenido)
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesStopped",
-                                       "Stopped: the collections written so far stay in the "
-                                       "folder; the other students have none.");
+                                     "Stopped: the collections written so far stay in the "
+                                     "folder; the other students have none.");
   if (!no_escritos.empty())
-    resumen +=
-        "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
+    resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
   const std::vector<std::string>& cambiados = PorAlumno().AlumnosCambiados;
   if (!cambiados.empty())
     resumen += "\r\n\r\n" +

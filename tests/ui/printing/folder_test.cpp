@@ -468,8 +468,7 @@ TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange
   dialog.CmdOK_Click();
   EXPECT_EQ(messages_->shown.back().buttons, MsgButtons::YesNo);
   // The question says how many collections the run would write.
-  EXPECT_NE(messages_->shown.back().text.find("102 collections will be written"),
-            std::string::npos)
+  EXPECT_NE(messages_->shown.back().text.find("102 collections will be written"), std::string::npos)
       << messages_->shown.back().text;
   EXPECT_FALSE(Resultados().CarpetaAceptada);
   EXPECT_TRUE(PorAlumno().ListaAlumnos.empty());
