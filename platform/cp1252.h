@@ -29,8 +29,8 @@ std::string FromUtf8(std::string_view utf8, char replacement = '?');
 // circumflex and acute ê; a letter with a stroke or a hook its plain letter:
 // L with stroke L, dotless i i; a ligature its letters: IJ); a letter
 // followed by a combining mark becomes the accented letter where the code
-// page has one, else the mark is dropped; any other character, and
-// malformed UTF-8, becomes "?". `cambiado`, when given, tells whether
+// page has one, else the mark is dropped (a mark on no letter is "?"); any
+// other character, and malformed UTF-8, becomes "?". `cambiado`, when given, tells whether
 // anything was not taken over as it stands.
 std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado = nullptr);
 

@@ -145,6 +145,13 @@ bool EsMarcaCombinante(char32_t cp) {
   return cp >= 0x0300 && cp <= 0x036F;
 }
 
+// A letter a combining mark may sit on (not a control, a blank, a digit or
+// a sign, and not the multiplication and division signs among the letters).
+bool EsLetra(char32_t cp) {
+  return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+         (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7);
+}
+
 const char* Cercano(char32_t cp) {
   const auto it = std::lower_bound(std::begin(kCercanas), std::end(kCercanas), cp,
                                    [](const Cercana& c, char32_t v) { return c.letra < v; });
@@ -157,7 +164,7 @@ std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado) {
   std::string out;
   out.reserve(utf8.size());
   bool algo = false;
-  char32_t anterior = 0;  // the code point the last byte of `out` came from, 0 if none
+  char32_t anterior = 0;  // the letter the last character of `out` came from, 0 if none
   for (size_t i = 0; i < utf8.size();) {
     char32_t cp = 0;
     if (!DecodeUtf8(utf8, i, cp)) {
@@ -172,22 +179,25 @@ std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado) {
                        [&](const Compuesta& c) { return c.base == anterior && c.marca == cp; });
       if (it != std::end(kCompuestas) && !out.empty()) {
         out.back() = static_cast<char>(it->letra);
+        anterior = ToUnicode(it->letra);
+      } else if (anterior == 0) {
+        out += '?';  // a mark on no letter
+        algo = true;
       } else {
-        algo = true;  // the mark is dropped
+        algo = true;  // the letter stays without the mark
       }
-      anterior = 0;
       continue;
     }
     const int byte = FromUnicode(cp);
     if (byte >= 0) {
       out += static_cast<char>(byte);
-      anterior = cp;
+      anterior = EsLetra(cp) ? cp : 0;
       continue;
     }
     const char* cercano = Cercano(cp);
     out += cercano ? cercano : "?";
     algo = true;
-    anterior = 0;
+    anterior = EsLetra(cp) ? cp : 0;
   }
   if (cambiado) *cambiado = algo;
   return out;

@@ -62,8 +62,9 @@ TEST(Cp1252, NamesTakeTheClosestLettersTheCodePageHas) {
       {u8"\u0132sbrand", u8"IJsbrand", true},                     // ligature
       {u8"\u015Etef\u0103nescu \u021Aurcanu", u8"Stefanescu Turcanu", true},
       {u8"\u0126amrun", u8"Hamrun", true},
-      {u8"Jose\u0301", u8"Jos\u00E9", false},  // decomposed accent
-      {u8"o\u0304x", u8"ox", true},            // mark with no such letter
+      {u8"Jose\u0301", u8"Jos\u00E9", false},           // decomposed accent
+      {u8"o\u0304\u0301x", u8"\u00F3x", true},          // one mark the code page has, one not
+      {u8"\u0301a \u0301\r\u0301", u8"?a ?\r?", true},  // marks on no letter
       {u8"S\u00F8ren Wei\u00DF \u00C5sa", u8"S\u00F8ren Wei\u00DF \u00C5sa", false},
       {u8"\u0160\u0153\u017D", u8"\u0160\u0153\u017D", false},  // in the code page's high block
       {u8"\u02BBOlelo O\u02BCNeil", u8"\u2018Olelo O\u2019Neil", true},
