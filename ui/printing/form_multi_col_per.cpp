@@ -218,8 +218,7 @@ void FormMultiColPer::CmdOK_Click() {
                   MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
   pa.ListaAlumnos = nombres;
-  pa.AlumnosCambiados.clear();
-  for (size_t i : cambiados) pa.AlumnosCambiados.push_back(nombres[i]);
+  pa.AlumnosCambiados = cambiados;
   Resultados().CarpetaAceptada = true;
   accept();
 }

@@ -228,7 +228,12 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
-  const std::vector<std::string>& cambiados = PorAlumno().AlumnosCambiados;
+  // The names changed among the students the run came to.
+  const ColeccionesPorAlumno& pa = PorAlumno();
+  std::vector<std::string> cambiados;
+  for (size_t i : pa.AlumnosCambiados)
+    if (i < pa.ListaAlumnos.size() && i < escritos.size() + no_escritos.size())
+      cambiados.push_back(pa.ListaAlumnos[i]);
   if (!cambiados.empty())
     resumen += "\r\n\r\n" +
                TextoPRI("StudentNamesChanged",

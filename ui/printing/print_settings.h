@@ -66,8 +66,9 @@ inline constexpr int kMaxProblemasElegibles = 500;
 struct ColeccionesPorAlumno {
   std::filesystem::path ArchivoAlumnos;
   std::vector<std::string> ListaAlumnos;                           // Windows-1252, as typed
-  // The names of ListaAlumnos whose letters Windows-1252 lacks, as they print.
-  std::vector<std::string> AlumnosCambiados;
+  // Where in ListaAlumnos the names stand that had letters Windows-1252
+  // lacks (they print with the closest it has).
+  std::vector<size_t> AlumnosCambiados;
   std::array<bool, kMaxProblemasElegibles + 1> ProblemaElegido{};  // 1 to NProb
 };
 ColeccionesPorAlumno& PorAlumno();

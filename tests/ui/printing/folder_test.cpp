@@ -409,11 +409,13 @@ TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
 
 // The run shows how far it has come; Cancel stops it between two files:
 // what was written stays, nothing is offered for printing, the summary
-// says so, and the open collection is as it was.
+// says so (and names no student the run did not come to), and the open
+// collection is as it was.
 TEST_F(PerStudentTest, CancelStopsTheRunBetweenFilesAndKeepsWhatWasWritten) {
   FormMain& w = WithKinetics();
   std::string list;
-  for (int i = 1; i <= 8; ++i) list += "Student " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 7; ++i) list += "Student " + std::to_string(i) + "\n";
+  list += "\xC5\x8Cta Ren\n";
   Put("Alumnos", "ListFile", work_.Write("eight.txt", list).string());
   ComandoPorAlumno command(w);
   Impresion().CarpetaColecciones = work_.path();
@@ -438,6 +440,7 @@ TEST_F(PerStudentTest, CancelStopsTheRunBetweenFilesAndKeepsWhatWasWritten) {
   const std::string& summary = messages_->shown.back().text;
   EXPECT_NE(summary.find(IdiomaPRI().GetL_win("StudentFilesStopped", true)), std::string::npos)
       << summary;
+  EXPECT_EQ(summary.find("Ota Ren"), std::string::npos) << summary;
   EXPECT_EQ(Coleccion().Problema(1).Enunciado, first);
   EXPECT_EQ(Coleccion().ArchivoColeccion, work_.path() / "Kinetics.col");
 }
