@@ -11,35 +11,14 @@ namespace {
 bool EsUtf8ConAcentos(std::string_view s) {
   bool multibyte = false;
   for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t largo = 0;
+    const size_t inicio = i;
     char32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      largo = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      largo = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      largo = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + largo > s.size()) return false;
-    for (size_t k = 1; k < largo; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
+    if (!cp1252::DecodeUtf8(s, i, cp)) return false;
+    const size_t largo = i - inicio;
     // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
     static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    multibyte = true;
-    i += largo;
+    multibyte = multibyte || largo > 1;
   }
   return multibyte;
 }

@@ -33,7 +33,8 @@ class VistaSinVentana : public RecordingSurface {
 constexpr int32_t kSombraBlanca = 0xFFFFFF;
 constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
 
-// One trial page on the page view: the layout's result.
+}  // namespace
+
 ResultadoPagina MaquetarEnVista(const std::string& texto) {
   Surface& vista = VistaPaginaEnUso();
   HTFC_Pagina& pg = PaginaHTFC();
@@ -46,8 +47,6 @@ ResultadoPagina MaquetarEnVista(const std::string& texto) {
   return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde,
           pg.HTFC_FinLeido};
 }
-
-}  // namespace
 
 Surface& VistaPaginaEnUso() {
   Surface* vista = Ventana().VistaPagina();

@@ -64,3 +64,6 @@ int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
 // Paginates the open collection on the page view, then shows the page of
 // problem `numProblema` (0: the page shown before, when it still exists).
 void PaginarColeccion(int numProblema);
+
+// One trial page on the page view in use: measured, not drawn.
+ResultadoPagina MaquetarEnVista(const std::string& texto);

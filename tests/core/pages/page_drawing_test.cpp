@@ -11,7 +11,6 @@
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
-#include "engine/page_layout.h"
 #include "engine/symbols.h"
 #include "tests/core/collection/recording_window.h"
 
@@ -157,21 +156,13 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
   }
 }
 
-// One trial page laid out by the engine on the fixed-metric page view,
-// counting the characters it was offered.
+// Trial pages laid out on the fixed-metric page view, counting the
+// characters offered.
 struct TrialPages {
-  RecordingSurface view;
   size_t offered = 0;
   ResultadoPagina operator()(const std::string& text) {
     offered += text.size();
-    HTFC_Pagina& pg = PaginaHTFC();
-    pg.HTFC_Pantalla = &view;
-    double size = 12;
-    view.SetDrawing(false);
-    HTFC_ImprimirTexto(text, size, view);
-    view.SetDrawing(true);
-    return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde,
-            pg.HTFC_FinLeido};
+    return MaquetarEnVista(text);
   }
 };
 

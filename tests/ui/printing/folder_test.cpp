@@ -181,6 +181,19 @@ class PerStudentTest : public FolderTest {
     OlvidarModulosRegistrados();
     FolderTest::TearDown();
   }
+  // The per-student command on the window: its dialog takes the class list
+  // `list` as it stands and creates the new folder in the work folder.
+  std::unique_ptr<ComandoPorAlumno> CommandForList(FormMain& w, const std::string& list) {
+    Put("Alumnos", "ListFile", work_.Write("class.txt", list).string());
+    auto command = std::make_unique<ComandoPorAlumno>(w);
+    Impresion().CarpetaColecciones = work_.path();
+    command->mostrar_dialogo_alumnos = [&w] {
+      FormMultiColPer dialog(&w);
+      dialog.CmdOK_Click();
+    };
+    command->progreso = [](size_t, size_t) { return true; };
+    return command;
+  }
   // A saved collection of three kinetics problems, open in the window.
   FormMain& WithKinetics() {
     FormMain& w = Shown();
@@ -286,14 +299,8 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
 
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   FormMain& w = WithKinetics();
-  const auto list_file = work_.Write("three.txt", "Ana\nLuis\nOmar Al-Sayed\n");
-  Put("Alumnos", "ListFile", list_file.string());
-  ComandoPorAlumno command(w);
-  Impresion().CarpetaColecciones = work_.path();
-  command.mostrar_dialogo_alumnos = [&] {
-    FormMultiColPer dialog(&w);
-    dialog.CmdOK_Click();
-  };
+  const auto owned = CommandForList(w, "Ana\nLuis\nOmar Al-Sayed\n");
+  ComandoPorAlumno& command = *owned;
   const auto pdf = work_.path() / "three.pdf";
   command.mostrar_dialogo = AcceptAllTo(pdf);
   command.Ejecutar();
@@ -380,18 +387,9 @@ TEST_F(PerStudentTest, OnAFreshAccountTheClassRunWritesIntoAFolderThatExists) {
 // closest letters they can, and the summary names them.
 TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
   FormMain& w = WithKinetics();
-  const auto list_file =
-      work_.Write("class.txt", "\xC5\x81ukasz Nowak\r\nAna\r\n\xC5\x8Cta Ren\r\n");
-  Put("Alumnos", "ListFile", list_file.string());
-  ComandoPorAlumno command(w);
-  Impresion().CarpetaColecciones = work_.path();
-  command.mostrar_dialogo_alumnos = [&] {
-    FormMultiColPer dialog(&w);
-    dialog.CmdOK_Click();
-  };
-  command.mostrar_dialogo = [] {};
-  command.progreso = [](size_t, size_t) { return true; };
-  command.Ejecutar();
+  const auto command = CommandForList(w, "\xC5\x81ukasz Nowak\r\nAna\r\n\xC5\x8Cta Ren\r\n");
+  command->mostrar_dialogo = [] {};
+  command->Ejecutar();
   const std::filesystem::path folder = work_.path() / Resultados().NombreCarpetaNueva;
   EXPECT_EQ(ListarColecciones(folder),
             (std::vector<std::string>{"Ana.col", "Lukasz Nowak.col", "Ota Ren.col"}));
@@ -416,13 +414,8 @@ TEST_F(PerStudentTest, CancelStopsTheRunBetweenFilesAndKeepsWhatWasWritten) {
   std::string list;
   for (int i = 1; i <= 7; ++i) list += "Student " + std::to_string(i) + "\n";
   list += "\xC5\x8Cta Ren\n";
-  Put("Alumnos", "ListFile", work_.Write("eight.txt", list).string());
-  ComandoPorAlumno command(w);
-  Impresion().CarpetaColecciones = work_.path();
-  command.mostrar_dialogo_alumnos = [&] {
-    FormMultiColPer dialog(&w);
-    dialog.CmdOK_Click();
-  };
+  const auto owned = CommandForList(w, list);
+  ComandoPorAlumno& command = *owned;
   bool print_offered = false;
   command.mostrar_dialogo = [&] { print_offered = true; };
   std::vector<std::pair<size_t, size_t>> told;
