@@ -87,7 +87,7 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
   enunciado = T("Sea_la_reaccion_cinetica") + ".&LF";
   if (forma == 2) {
     enunciado += T("VRec_dGas/dt") + ".&LF";
-    return "&SP=10: " + val.velocidad + "&LF";
+    return "&SP=10: " + val.velocidad + ".&LF";
   }
   const double vA = Aleatorio(2, 140, 1, 1) / 100;
   const double vB = vA / a * b;

@@ -1,8 +1,10 @@
 // Types 6 and 7: lettered lists of compounds, either converted between
-// mass, amount, molecules and oxygen atoms, or given their percentage
+// mass, amount, particles and oxygen atoms, or given their percentage
 // composition by mass. The compounds come from nine skeleton formulas whose
-// elements are replaced by others of the same family.
+// elements are replaced by others of the same family (formula_compounds.h)
+// and, for the composition, from fifteen fixed compounds.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,50 +12,10 @@
 #include "core/generator_params.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
-#include "platform/runtime.h"
+#include "generators/chemistry/dis/formula_compounds.h"
 
 namespace dis {
 namespace {
-
-struct Elemento {
-  const char* simbolo;
-  double masa;
-};
-
-constexpr Elemento kElementos[29] = {
-    {"H", 1.008},   {"Li", 6.939},   {"C", 12.011},   {"N", 14.007},   {"O", 15.999},
-    {"Na", 22.99},  {"Al", 26.982},  {"Si", 28.086},  {"P", 30.974},   {"S", 32.066},
-    {"Cl", 35.453}, {"K", 39.098},   {"Cr", 51.996},  {"Mn", 54.938},  {"Fe", 55.846},
-    {"Co", 58.933}, {"Ni", 58.693},  {"Cu", 63.546},  {"As", 74.922},  {"Se", 78.96},
-    {"Br", 79.904}, {"Ag", 107.868}, {"Sn", 118.71},  {"Sb", 121.757}, {"Te", 127.6},
-    {"I", 126.904}, {"Pt", 195.078}, {"Au", 196.967}, {"Pb", 207.19},
-};
-
-double MasaAtomica(const std::string& simbolo) {
-  for (const Elemento& e : kElementos)
-    if (simbolo == e.simbolo) return e.masa;
-  return 0;
-}
-
-struct Esqueleto {
-  const char* texto;
-  const char* simbolo1;
-  const char* bolsa1;
-  const char* simbolo2;
-  const char* bolsa2;
-};
-
-constexpr Esqueleto kEsqueletos[9] = {
-    {"H2 O1", "H", "H H K LiNaNaCuAuAgI ClBr", "O", "O S SeTe"},
-    {"Fe2 O3", "Fe", "CrMnFeCoNiAlN P AsSbI ClBr", "O", "O S SeTe"},
-    {"Pb1 O2", "Pb", "PbPtSnS C SiSeTe", "O", "O S SeTe"},
-    {"H1 N1 O2", "N", "N N P AsSbI ClBr", "H", "H H H K LiNaNaCuAuAg"},
-    {"H1 N1 O3", "N", "N N P AsSbI ClClBr", "H", "H H H K LiNaNaCuAuAg"},
-    {"H1 Cl1 O4", "Cl", "I ClClBrMnMn", "H", "H H H K LiNaNaCuAuAg"},
-    {"H2 S1 O3", "S", "SiC S S SeTe", "H", "H H H K LiNaNaCuAuAg"},
-    {"H2 S1 O4", "S", "S S SeTeCrMn", "H", "H K LiNaCuAuAg"},
-    {"H2 S2 O7", "S", "S S SeTeCrCr", "H", "H H H K LiNaNaCuAuAg"},
-};
 
 struct Fijo {
   const char* formula;
@@ -71,58 +33,18 @@ constexpr Fijo kFijos[15] = {
     {"C_6H_6", "92&.26& % C,  7&.74& % H"},
     {"K_3PO_4", "55&.26& % K,  14&.59& % P,  30&.15& % O"},
     {"Ca_3(PO_4)_2", "38&.76& % Ca,  19&.97& % P,  41&.27& % O"},
-    {"(NH_4)_2S", "41&.11& % N,  11&.83& % H,  47&.06& % S"},
+    // Ammonium sulfide is known in solution only: ammonium sulfate instead.
+    {"(NH_4)_2SO_4", "21&.20& % N,  6&.10& % H,  24&.27& % S,  48&.43& % O"},
     {"NH_3", "82&.24& % N,  17&.76& % H"},
     {"NaCl", "39&.34& % Na,  60&.66& % Cl"},
     {"CH_3-NH-CH_3", "53&.28& % C,  15&.65& % H,  31&.07& % N"},
     {"Al_2(SO_4)_3", "15&.77& % Al,  28&.12& % S,  56&.11& % O"},
 };
 
-struct Compuesto {
-  std::string formula;
-  double masaMolar = 0;
-  int oxigenos = 0;
-  std::vector<std::pair<std::string, int>> atomos;
-};
-
-std::string DeBolsa(const char* bolsa) {
-  const int celdas = static_cast<int>(std::string(bolsa).size() / 2);
-  const int c = AEntero(1, celdas);
-  std::string simbolo = std::string(bolsa).substr(static_cast<size_t>(2 * c - 2), 2);
-  simbolo.erase(std::remove(simbolo.begin(), simbolo.end(), ' '), simbolo.end());
-  return simbolo;
-}
-
-// All nine skeletons substituted afresh, then one of them evaluated.
-Compuesto SortearCompuesto() {
-  std::string textos[9];
-  for (int i = 0; i < 9; ++i) {
-    const Esqueleto& e = kEsqueletos[i];
-    std::string t = rt::Replace(e.texto, e.simbolo1, DeBolsa(e.bolsa1));
-    textos[i] = rt::Replace(t, e.simbolo2, DeBolsa(e.bolsa2));
-  }
-  const std::string& texto = textos[AEntero(1, 9) - 1];
-  Compuesto c;
-  size_t inicio = 0;
-  while (inicio < texto.size()) {
-    size_t fin = texto.find(' ', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    const std::string ficha = texto.substr(inicio, fin - inicio);
-    inicio = fin + 1;
-    if (ficha.size() < 2) continue;
-    const int cuenta = ficha.back() - '0';
-    const std::string simbolo = ficha.substr(0, ficha.size() - 1);
-    c.atomos.emplace_back(simbolo, cuenta);
-    c.formula += simbolo;
-    if (cuenta != 1) c.formula += "_" + std::to_string(cuenta);
-    c.masaMolar += cuenta * MasaAtomica(simbolo);
-    if (simbolo == "O") c.oxigenos = cuenta;
-  }
-  return c;
-}
-
 constexpr const char* kLetras = "abcdefghijklmnopqrstuvwxyz";
-constexpr double kAvogadro = 6.0221415e23;
+// The Avogadro constant as the statement prints it, so that the answers
+// follow from the printed data.
+constexpr double kAvogadro = 6.022e23;
 
 // The item count: NumApartados within 2 .. 26, then within MaxApartados.
 int Apartados() {
@@ -136,6 +58,33 @@ bool Repetida(const std::vector<std::string>& formulas, const std::string& f) {
   return std::find(formulas.begin(), formulas.end(), f) != formulas.end();
 }
 
+// A compound of the lists that no earlier item holds.
+Compuesto CompuestoNuevo(const std::vector<std::string>& usadas, bool conOxigeno) {
+  for (int intento = 0; intento < kMaxSorteos; ++intento) {
+    Compuesto c = SortearCompuesto(usadas, conOxigeno);
+    if (!Repetida(usadas, c.formula)) return c;
+  }
+  return CompuestoDeReserva(usadas, conOxigeno);
+}
+
+// A percentage with two decimals, as the fixed answers give it ("6&.10").
+std::string Porcentaje(double x) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.2f", R(x, -3));
+  std::string s(texto);
+  return s.replace(s.find('.'), 1, "&.");
+}
+
+// "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order.
+std::string Composicion(const Compuesto& c) {
+  std::string respuesta;
+  for (const auto& [simbolo, cuenta] : c.atomos) {
+    if (!respuesta.empty()) respuesta += ",  ";
+    respuesta += Porcentaje(cuenta * 100 * MasaAtomica(simbolo) / c.masaMolar) + "& % " + simbolo;
+  }
+  return respuesta;
+}
+
 }  // namespace
 
 void EjercicioComposicionCentesimal() {
@@ -147,16 +96,16 @@ void EjercicioComposicionCentesimal() {
   std::vector<std::string> formulas;
   for (int i = 1; i <= n; ++i) {
     std::string formula, respuesta;
-    for (int intento = 0; intento < kMaxSorteos; ++intento) {
-      const Compuesto c = SortearCompuesto();
-      formula = c.formula;
-      respuesta.clear();
-      for (size_t k = 0; k < c.atomos.size(); ++k) {
-        const auto& [simbolo, cuenta] = c.atomos[k];
-        respuesta += FC(cuenta * 100 * MasaAtomica(simbolo) / c.masaMolar, 4) + "& % " + simbolo;
-        if (k + 1 < c.atomos.size()) respuesta += ",";
-        respuesta += "  ";
+    for (int intento = 0;; ++intento) {
+      if (intento == kMaxSorteos) {
+        const Compuesto c = CompuestoDeReserva(formulas);
+        formula = c.formula;
+        respuesta = Composicion(c);
+        break;
       }
+      const Compuesto c = SortearCompuesto(formulas);
+      formula = c.formula;
+      respuesta = Composicion(c);
       if (Suceso(0.5)) {
         const Fijo& f = kFijos[AEntero(1, 15) - 1];
         formula = f.formula;
@@ -179,28 +128,25 @@ void EjercicioMasaMolesParticulas() {
   ParametrosGenerador& g = Generador();
   g.MaxApartados = "020";
   if (RamaCatalogo("2", "750", "T_Unid_formulas", "020")) return;
+  // Kinds 2, 4, 5 and 6 count particles: molecules, or formula units for
+  // the compounds that are not molecular.
   static constexpr const char* kClaves[11] = {
       "",          "Gramo_mol",  "Gramo_molec", "Mol_gramo",
       "Mol_molec", "Molec_mol",  "Molec_gramo", "Gramo_AtOx",
       "Mol_AtOX",  "AtOX_gramo", "AtoX_mol"};
+  static constexpr const char* kClavesUnidades[11] = {
+      "",           "Gramo_mol",  "Gramo_unid", "Mol_gramo",  "Mol_unid", "Unid_mol",
+      "Unid_gramo", "Gramo_AtOx", "Mol_AtOX",   "AtOX_gramo", "AtoX_mol"};
   const int n = Apartados();
   g.Enunciado = T("ConvertirMolMasaMolec") + ":&LF";
   std::vector<std::string> formulas;
   for (int i = 1; i <= n; ++i) {
-    Compuesto c;
-    for (int intento = 0; intento < kMaxSorteos; ++intento) {
-      c = SortearCompuesto();
-      if (!Repetida(formulas, c.formula)) break;
-    }
+    Compuesto c = CompuestoNuevo(formulas, false);
     int k = (3 * i + g.NumVariante) % 10;
     k = (k < 0 ? k + 10 : k) + 1;
     if (Suceso(0.05)) k = AEntero(1, 10);
     // The oxygen-atom kinds need a compound that holds oxygen.
-    for (int intento = 0; k >= 7 && c.oxigenos == 0 && intento < kMaxSorteos; ++intento) {
-      const Compuesto otro = SortearCompuesto();
-      if (otro.oxigenos > 0 && !Repetida(formulas, otro.formula)) c = otro;
-    }
-    if (k >= 7 && c.oxigenos == 0) k -= 6;  // never reached in practice
+    if (k >= 7 && c.oxigenos == 0) c = CompuestoNuevo(formulas, true);
     formulas.push_back(c.formula);
 
     const double M = c.masaMolar;
@@ -237,15 +183,17 @@ void EjercicioMasaMolesParticulas() {
         m = mol * M;
         break;
     }
+    const char* particulas = c.unidadesFormula ? "UnidadesFormula" : "Moleculas";
     const std::string textoMasa = FC(m, 4) + "& g";
     const std::string textoMoles = FC(mol, 4) + "& mol";
-    const std::string textoMoleculas = FC(N, 4) + "& " + T("Moleculas");
+    const std::string textoParticulas = FC(N, 4) + "& " + T(particulas);
     const std::string textoOxigeno = FC(AO, 4) + "& " + T("AtomOxig");
     static constexpr int kRespuesta[11] = {0, 1, 2, 0, 2, 1, 0, 3, 3, 0, 1};
-    const std::string* respuestas[4] = {&textoMasa, &textoMoles, &textoMoleculas, &textoOxigeno};
+    const std::string* respuestas[4] = {&textoMasa, &textoMoles, &textoParticulas, &textoOxigeno};
 
     const char letra = kLetras[i - 1];
-    g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + T(kClaves[k]);
+    const char* clave = (c.unidadesFormula ? kClavesUnidades : kClaves)[k];
+    g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + T(clave);
     g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%C%", c.formula},
                                                    {"%M%", FC(m, 4)},
                                                    {"%N%", FC(mol, 4)},

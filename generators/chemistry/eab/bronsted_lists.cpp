@@ -9,6 +9,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/swaps.h"
+#include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "platform/runtime.h"
@@ -20,81 +21,16 @@ const char* const kOH = "OH#SPB(L-#T)(#SPB)";
 
 // ---- Brønsted species -------------------------------------------------------
 
+// A row of the table as the shuffle exchanges it.
 struct EspecieBronsted {
   std::string especie, conjugado, segundo, clase;
 };
 
-// "A" acid, "H" metal hydroxide, "B" base, "F" amphoteric.
 std::vector<EspecieBronsted> TablaBronsted() {
-  return {
-      {},  // row 0 stays empty
-      {"HF", "F#SPB(L-#T)(#SPB)", "", "A"},
-      {"HNO_3", "NO#SPB(L-#T)(3#SPB)", "", "A"},
-      {"HNO_2", "NO#SPB(L-#T)(2#SPB)", "", "A"},
-      {"HMnO_4", "MnO#SPB(L-#T)(4#SPB)", "", "A"},
-      {"HCN", "CN#SPB(L-#T)(#SPB)", "", "A"},
-      {"HClO_4", "ClO#SPB(L-#T)(4#SPB)", "", "A"},
-      {"HClO_3", "ClO#SPB(L-#T)(3#SPB)", "", "A"},
-      {"HClO_2", "ClO#SPB(L-#T)(2#SPB)", "", "A"},
-      {"HClO", "ClO#SPB(L-#T)(#SPB)", "", "A"},
-      {"HCl", "Cl#SPB(L-#T)(#SPB)", "", "A"},
-      {"HBrO_4", "BrO#SPB(L-#T)(4#SPB)", "", "A"},
-      {"HBrO_3", "BrO#SPB(L-#T)(3#SPB)", "", "A"},
-      {"HBrO_2", "BrO#SPB(L-#T)(2#SPB)", "", "A"},
-      {"HBrO", "BrO#SPB(L-#T)(#SPB)", "", "A"},
-      {"HBr", "Br#SPB(L-#T)(#SPB)", "", "A"},
-      {"HIO_4", "IO#SPB(L-#T)(4#SPB)", "", "A"},
-      {"HIO_3", "IO#SPB(L-#T)(3#SPB)", "", "A"},
-      {"HIO_2", "IO#SPB(L-#T)(2#SPB)", "", "A"},
-      {"HIO", "IO#SPB(L-#T)(#SPB)", "", "A"},
-      {"HI", "I#SPB(L-#T)(#SPB)", "", "A"},
-      {"LiOH", "Li^+", "", "H"},
-      {"NaOH", "Na^+", "", "H"},
-      {"KOH", "K^+", "", "H"},
-      {"RbOH", "Rb^+", "", "H"},
-      {"CsOH", "Cs^+", "", "H"},
-      {"NH_3", "NH#SPB(L+#T)(4#SPB)", "", "B"},
-      {"CH_3-NH_2", "CH_3-NH#SPB(L+#T)(3#SPB)", "", "B"},
-      {"CO#SPB(L2-#T)(3#SPB)", "HCO#SPB(L-#T)(3#SPB)", "", "B"},
-      {"S#SPB(L2-#T)(#SPB)", "HS#SPB(L-#T)(#SPB)", "", "B"},
-      {"CH_3COO#SPB(L-#T)(#SPB)", "CH_3COOH", "", "B"},
-      {"HCOO#SPB(L-#T)(#SPB)", "HCOOH", "", "B"},
-      {"Se#SPB(L2-#T)(#SPB)", "HSe#SPB(L-#T)(#SPB)", "", "B"},
-      {"CN#SPB(L-#T)(#SPB)", "HCN", "", "B"},
-      {"ClO#SPB(L-#T)(#SPB)", "HClO", "", "B"},
-      {"ClO#SPB(L-#T)(2#SPB)", "HClO_2", "", "B"},
-      {"ClO#SPB(L-#T)(3#SPB)", "HClO_3", "", "B"},
-      {"BrO#SPB(L-#T)(#SPB)", "HBrO", "", "B"},
-      {"BrO#SPB(L-#T)(2#SPB)", "HBrO_2", "", "B"},
-      {"BrO#SPB(L-#T)(3#SPB)", "HBrO_3", "", "B"},
-      {"BrO#SPB(L-#T)(4#SPB)", "HBrO_4", "", "B"},
-      {"IO#SPB(L-#T)(#SPB)", "HIO", "", "B"},
-      {"IO#SPB(L-#T)(2#SPB)", "HIO_2", "", "B"},
-      {"IO#SPB(L-#T)(3#SPB)", "HIO_3", "", "B"},
-      {"IO#SPB(L-#T)(4#SPB)", "HIO_4", "", "B"},
-      {"NO#SPB(L-#T)(2#SPB)", "HNO_2", "", "B"},
-      {"PO#SPB(L3-#T)(4#SPB)", "HPO#SPB(L2-#T)(4#SPB)", "", "B"},
-      {"SO#SPB(L2-#T)(4#SPB)", "HSO#SPB(L-#T)(4#SPB)", "", "B"},
-      {"SO#SPB(L2-#T)(3#SPB)", "HSO#SPB(L-#T)(3#SPB)", "", "B"},
-      {"SeO#SPB(L2-#T)(4#SPB)", "HSeO#SPB(L-#T)(4#SPB)", "", "B"},
-      {"SeO#SPB(L2-#T)(3#SPB)", "HSeO#SPB(L-#T)(3#SPB)", "", "B"},
-      {"H_2AsO#SPB(L-#T)(4#SPB)", "HAsO#SPB(L2-#T)(4#SPB)", "H_3AsO_4", "F"},
-      {"HAsO#SPB(L2-#T)(4#SPB)", "AsO#SPB(L3-#T)(4#SPB)", "H_2AsO#SPB(L-#T)(4#SPB)", "F"},
-      {"H_2PO#SPB(L-#T)(4#SPB)", "HPO#SPB(L2-#T)(4#SPB)", "H_3PO_4", "F"},
-      {"HPO#SPB(L2-#T)(4#SPB)", "PO#SPB(L3-#T)(4#SPB)", "H_2PO#SPB(L-#T)(4#SPB)", "F"},
-      {"HSO#SPB(L-#T)(3#SPB)", "SO#SPB(L2-#T)(3#SPB)", "H_2SO_3", "F"},
-      {"HSeO#SPB(L-#T)(3#SPB)", "SeO#SPB(L2-#T)(3#SPB)", "H_2SeO_3", "F"},
-      {"HTeO#SPB(L-#T)(3#SPB)", "TeO#SPB(L2-#T)(3#SPB)", "H_2TeO_3", "F"},
-      {"HSO#SPB(L-#T)(4#SPB)", "SO#SPB(L2-#T)(4#SPB)", "H_2SO_4", "F"},
-      {"HSeO#SPB(L-#T)(4#SPB)", "SeO#SPB(L2-#T)(4#SPB)", "H_2SeO_4", "F"},
-      {"HTeO#SPB(L-#T)(4#SPB)", "TeO#SPB(L2-#T)(4#SPB)", "H_2TeO_4", "F"},
-      {"HMnO#SPB(L-#T)(4#SPB)", "MnO#SPB(L2-#T)(4#SPB)", "H_2MnO_4", "F"},
-      {"HCrO#SPB(L-#T)(4#SPB)", "CrO#SPB(L2-#T)(4#SPB)", "H_2CrO_4", "F"},
-      {"HCr_2O#SPB(L-#T)(7#SPB)", "Cr_2O#SPB(L2-#T)(7#SPB)", "H_2Cr_2O_7", "F"},
-      {"HS#SPB(L-#T)(#SPB)", "S#SPB(L2-#T)(#SPB)", "H_2S", "F"},
-      {"HSe#SPB(L-#T)(#SPB)", "Se#SPB(L2-#T)(#SPB)", "H_2Se", "F"},
-      {"HTe#SPB(L-#T)(#SPB)", "Te#SPB(L2-#T)(#SPB)", "H_2Te", "F"},
-  };
+  std::vector<EspecieBronsted> tabla(1);  // row 0 stays empty
+  for (const FilaBronsted& f : TablaEspeciesBronsted())
+    tabla.push_back({f.especie, f.conjugado, f.segundo, f.clase});
+  return tabla;
 }
 
 void Barajar(std::vector<EspecieBronsted>& tabla) {
@@ -123,26 +59,6 @@ const char* Columna(int i, const char* const (&posiciones)[4]) {
 constexpr const char* kColumnasEnunciado[4] = {"&SP=80:", "&SP=5:", "&SP=30:", "&SP=55:"};
 constexpr const char* kColumnasSales[4] = {"&SP=70:", "&SP=10:", "&SP=30:", "&SP=50:"};
 
-// ---- Salts --------------------------------------------------------------------
-
-struct IonSal {
-  const char* simbolo;
-  double carga;
-  char clase;  // 'N' does not react with water, 'A' acidic cation, 'B' basic anion
-};
-
-constexpr IonSal kCationes[] = {{"K", 1, 'N'}, {"Na", 1, 'N'}, {"Ca", 2, 'N'}, {"NH_4", 1, 'A'}};
-constexpr IonSal kAniones[] = {{"I", 1, 'N'},    {"Br", 1, 'N'},   {"Cl", 1, 'N'},
-                               {"NO_3", 1, 'N'}, {"Se", 2, 'B'},   {"NO_2", 1, 'B'},
-                               {"S", 2, 'B'},    {"CO_3", 2, 'B'}, {"PO_4", 3, 'B'}};
-
-std::string ParteFormula(const char* simbolo, double veces) {
-  const std::string s = simbolo;
-  if (veces == 1) return s;
-  const std::string grupo = s.size() > 2 ? "(" + s + ")" : s;
-  return grupo + "_" + FormatoNumero(veces);
-}
-
 // ---- Reactions ----------------------------------------------------------------
 
 struct Par {
@@ -150,45 +66,9 @@ struct Par {
 };
 
 std::vector<Par> TablaPares() {
-  return {
-      {},
-      {"HF", "F#SPB(L-#T)(#SPB)"},
-      {"HNO_2", "NO#SPB(L-#T)(2#SPB)"},
-      {"HCN", "CN#SPB(L-#T)(#SPB)"},
-      {"HClO_2", "ClO#SPB(L-#T)(2#SPB)"},
-      {"HClO", "ClO#SPB(L-#T)(#SPB)"},
-      {"HBrO_4", "BrO#SPB(L-#T)(4#SPB)"},
-      {"HBrO_3", "BrO#SPB(L-#T)(3#SPB)"},
-      {"HBrO_2", "BrO#SPB(L-#T)(2#SPB)"},
-      {"HBrO", "BrO#SPB(L-#T)(#SPB)"},
-      {"HIO_4", "IO#SPB(L-#T)(4#SPB)"},
-      {"HIO_3", "IO#SPB(L-#T)(3#SPB)"},
-      {"HIO_2", "IO#SPB(L-#T)(2#SPB)"},
-      {"HIO", "IO#SPB(L-#T)(#SPB)"},
-      {"CH_3COOH", "CH_3COO#SPB(L-#T)(#SPB)"},
-      {"HCOOH", "HCOO#SPB(L-#T)(#SPB)"},
-      {"NH#SPB(L+#T)(4#SPB)", "NH_3"},
-      {"CH_3-NH#SPB(L+#T)(3#SPB)", "CH_3-NH_2"},
-      {"HCO#SPB(L-#T)(3#SPB)", "CO#SPB(L2-#T)(3#SPB)"},
-      {"HS#SPB(L-#T)(#SPB)", "S#SPB(L2-#T)(#SPB)"},
-      {"HSe#SPB(L-#T)(#SPB)", "Se#SPB(L2-#T)(#SPB)"},
-      {"HPO#SPB(L2-#T)(4#SPB)", "PO#SPB(L3-#T)(4#SPB)"},
-      {"HSO#SPB(L-#T)(4#SPB)", "SO#SPB(L2-#T)(4#SPB)"},
-      {"HSO#SPB(L-#T)(3#SPB)", "SO#SPB(L2-#T)(3#SPB)"},
-      {"HSeO#SPB(L-#T)(4#SPB)", "SeO#SPB(L2-#T)(4#SPB)"},
-      {"HSeO#SPB(L-#T)(3#SPB)", "SeO#SPB(L2-#T)(3#SPB)"},
-      {"H_2AsO#SPB(L-#T)(4#SPB)", "HAsO#SPB(L2-#T)(4#SPB)"},
-      {"HAsO#SPB(L2-#T)(4#SPB)", "AsO#SPB(L3-#T)(4#SPB)"},
-      {"H_2PO#SPB(L-#T)(4#SPB)", "HPO#SPB(L2-#T)(4#SPB)"},
-      {"HTeO#SPB(L-#T)(3#SPB)", "TeO#SPB(L2-#T)(3#SPB)"},
-      {"HTeO#SPB(L-#T)(4#SPB)", "TeO#SPB(L2-#T)(4#SPB)"},
-      {"HMnO#SPB(L-#T)(4#SPB)", "MnO#SPB(L2-#T)(4#SPB)"},
-      {"HCrO#SPB(L-#T)(4#SPB)", "CrO#SPB(L2-#T)(4#SPB)"},
-      {"HCr_2O#SPB(L-#T)(7#SPB)", "Cr_2O#SPB(L2-#T)(7#SPB)"},
-      {"HS#SPB(L-#T)(#SPB)", "S#SPB(L2-#T)(#SPB)"},
-      {"HSe#SPB(L-#T)(#SPB)", "Se#SPB(L2-#T)(#SPB)"},
-      {"HTe#SPB(L-#T)(#SPB)", "Te#SPB(L2-#T)(#SPB)"},
-  };
+  std::vector<Par> tabla(1);  // row 0 stays empty
+  for (const ParConjugado& p : TablaParesConjugados()) tabla.push_back({p.acido, p.base});
+  return tabla;
 }
 
 void IntercambiarPares(std::vector<Par>& t, size_t i, size_t j) {
@@ -287,15 +167,12 @@ void ListaSalesAcidasBasicas() {
       codigo = c * 100 + a;
       bool repetido = false;
       for (int u : usados) repetido = repetido || u == codigo;
-      const bool reacciona = kCationes[c - 1].clase != 'N' && kAniones[a - 1].clase != 'N';
-      if (!repetido && !reacciona) break;
+      if (!repetido && SalEnLista(c, a)) break;
     }
     usados.push_back(codigo);
-    const IonSal& cat = kCationes[c - 1];
-    const IonSal& an = kAniones[a - 1];
-    const double mcd = static_cast<int32_t>(MCD(cat.carga, an.carga));
-    const double x = an.carga / mcd, y = cat.carga / mcd;
-    const std::string formula = ParteFormula(cat.simbolo, x) + ParteFormula(an.simbolo, y);
+    const std::string formula = FormulaSal(c, a);
+    const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
+    const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
     const char* clave = cat.clase == 'A'  ? "Caracter_Acido"
                         : an.clase == 'B' ? "Caracter_Basico"
                                           : "Caracter_Neutro";

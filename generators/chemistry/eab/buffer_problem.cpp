@@ -86,14 +86,14 @@ void ProblemaReguladoras() {
   enunciado += "&+I" + T("Dato") + (acida ? ": K_a&-I = " : ": K_b&-I = ") + FC(kK, 3) + ".&LF";
 
   // Each change is the difference of the two pH values as printed.
-  std::string solucion = "&SP=10:&+Ba)&-B pH = " + Tres(ph0);
-  solucion += "     &+Bb)&-B pH = " + Tres(phTras) +
-              "    &DeltapH = " + Tres(PHImpreso(phTras) - PHImpreso(ph0));
+  std::string respuesta = "&+Ba)&-B pH = " + TextoPH(ph0);
+  respuesta += "     &+Bb)&-B pH = " + TextoPH(phTras) +
+               "    &DeltapH = " + TextoPH(PHImpreso(phTras) - PHImpreso(ph0));
   if (f.parteC) {
-    solucion +=
-        "     &+Bc)&-B pH = " + Tres(phAgua) + "    &DeltapH = " + Tres(PHImpreso(phAgua) - 7);
+    respuesta += "     &+Bc)&-B pH = " + TextoPH(phAgua) +
+                 "    &DeltapH = " + TextoPH(PHImpreso(phAgua) - 7);
   }
-  solucion += "&LF";
+  const std::string solucion = LineaRespuesta(respuesta);
 
   const std::string volumenAdd = FormatoNumero(vAdd) + "& mL";
   const std::string concAdd = Tres(cs) + "& mol/L";

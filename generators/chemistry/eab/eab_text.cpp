@@ -1,6 +1,7 @@
 #include "generators/chemistry/eab/eab_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -12,11 +13,20 @@
 namespace eab {
 
 std::string TextoPH(double ph) {
-  return FormatoNumero(RedondearPotencia(ph, -4));
+  double valor = PHImpreso(ph);
+  if (valor == 0) valor = 0;  // no "-0.000"
+  char texto[32];
+  const auto fin =
+      std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 3).ptr;
+  return rt::Replace(std::string(texto, fin), ".", "&.");
 }
 
 double PHImpreso(double ph) {
   return RedondearPotencia(ph, -4);
+}
+
+std::string LineaRespuesta(const std::string& respuesta) {
+  return "&SP=10:" + respuesta + ".&LF";
 }
 
 std::string TextoConcentracion(double c) {

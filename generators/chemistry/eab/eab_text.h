@@ -23,9 +23,14 @@ inline double Impreso(double x, int cifras) {
   return comun::ComoImpreso(x, cifras);
 }
 
-// A pH (or any value) to three decimals, and the value that text shows.
+// A pH (or a change of pH) to three decimals, trailing zeros kept so
+// that every pH of a sheet carries the same figures ("7&.000",
+// "-0&.050"), and the value that text shows.
 std::string TextoPH(double ph);
 double PHImpreso(double ph);
+
+// An answer line: the tab, the answer and its full stop.
+std::string LineaRespuesta(const std::string& respuesta);
 
 // A concentration as a datum: three significant figures below 0.02 mol/L,
 // as it stands from there on; with "& mol/L".

@@ -118,10 +118,11 @@ void ProblemaHidrolisis() {
       break;
     case 3:
     case 4:
-      respuesta = FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " + TextoAlfa(xDelPH / c0DelPH);
+      respuesta =
+          "&+Ic&-I& =& " + FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " + TextoAlfa(xDelPH / c0DelPH);
       break;
     default:
-      respuesta = FC(c0DelPH * vol / 1000 * M, 3) + "& g";
+      respuesta = "&+Im&-I& =& " + FC(c0DelPH * vol / 1000 * M, 3) + "& g";
   }
   static const char* const kClaves[] = {
       "HID_pH_alfa_de_C0_K",  "HID_pH_alfa_de_C0_K",  "HID_C0_alfa_de_pH_K", "HID_C0_alfa_de_pH_K",
@@ -141,7 +142,7 @@ void ProblemaHidrolisis() {
                                      {"%VD%", conMasa ? Entero(vol) + "& mL" : std::string()},
                                      {"%PH%", TextoPH(ph)}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
-  g.Solucion = "&SP=10:" + respuesta + "&LF";
+  g.Solucion = LineaRespuesta(respuesta);
 }
 
 }  // namespace eab

@@ -87,9 +87,13 @@ void ProblemaAcidosBasesFuertes() {
   if (v == 10 || v == 11) {
     const double cmez = (v2 * c2 + v1 * c1) / (v2 + v1);
     ph = -std::log10(cmez);
+    // A mixture takes two different solutes: the second is drawn again
+    // while it is the first, and when the draws run out the next one of
+    // the group is taken.
     const int desde = v == 10 ? 1 : 6, hasta = v == 10 ? 5 : 7;
     s2 = Sorteo(desde, hasta);
-    if (s2 == s) s2 = Sorteo(desde, hasta);
+    for (int intento = 0; s2 == s && intento < kMaxIntentos; ++intento) s2 = Sorteo(desde, hasta);
+    if (s2 == s) s2 = s == hasta ? desde : s + 1;
   }
   if (v == 9) {
     s2 = Forma(2) + 5;
@@ -104,28 +108,25 @@ void ProblemaAcidosBasesFuertes() {
   }
   if (base) ph = 14 - ph;
 
-  // What the statement shows, and the answers worked from it.
+  // What the statement shows, and the answers worked from it; every answer
+  // names its quantity.
   const std::string textoPH = TextoPH(ph);
   const double phImpreso = PHImpreso(ph);
   const double cDelPH = ConcentracionDePH(phImpreso, base);
   std::string respuesta;
   switch (v) {
-    case 1:
-    case 2:
-      respuesta = "pH = " + textoPH;
-      break;
     case 5:
     case 6:
-      respuesta = FC(cDelPH, 3) + "& mol/L";
+      respuesta = "&+Ic&-I& =& " + FC(cDelPH, 3) + "& mol/L";
       break;
     case 7:
-      respuesta = FC((m / M) / cDelPH * 1000, 3) + "& mL";
+      respuesta = "&+IV&-I& =& " + FC((m / M) / cDelPH * 1000, 3) + "& mL";
       break;
     case 8:
-      respuesta = FC(cDelPH * v1 / 1000 * M, 3) + "& g";
+      respuesta = "&+Im&-I& =& " + FC(cDelPH * v1 / 1000 * M, 3) + "& g";
       break;
     default:
-      respuesta = textoPH;
+      respuesta = "pH = " + textoPH;
   }
 
   static const char* const kClaves[] = {
@@ -151,7 +152,7 @@ void ProblemaAcidosBasesFuertes() {
                                              {"%PH%", textoPH},
                                              {"%C11%", TextoConcentracion(c2)}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
-  g.Solucion = "&SP=10:" + respuesta + "&LF";
+  g.Solucion = LineaRespuesta(respuesta);
 }
 
 }  // namespace eab

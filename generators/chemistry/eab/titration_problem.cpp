@@ -20,7 +20,11 @@ constexpr double kSinLimite = 1e9;
 struct EspecieValorable {
   const char* formula;
   double k;  // Ka of rows 1-8, Kb of rows 18-21
-  double n;  // hydrogen ions given (acid) or taken up (base) per formula unit
+  // Hydrogen ions given (acid) or taken up (base) per formula unit up to
+  // the end point of the titration: phenolphthalein (about pH 9) for an
+  // acid titrated with NaOH, methyl orange (about pH 4) for a base
+  // titrated with HCl.
+  double n;
   // The most concentrated solution there can be at 25 °C, mol/L: 0 for a
   // hydroxide too insoluble to be titrated as a solution.
   double solubilidad;
@@ -43,10 +47,13 @@ constexpr EspecieValorable kEspecies[] = {
     {"H_2SeO_4", 1000, 2, kSinLimite},
     // In water it is two H2SO4: four hydrogen ions.
     {"H_2S_2O_7", 1000, 4, kSinLimite},
-    {"H_3PO_4", 1000, 3, kSinLimite},
+    // Phosphoric and arsenic acids to the hydrogenphosphate and
+    // hydrogenarsenate: their third hydrogen (pKa 12.3 and 11.3) gives no
+    // end point in water.
+    {"H_3PO_4", 1000, 2, kSinLimite},
     // Phosphonic acid: its third hydrogen is bound to phosphorus.
     {"H_3PO_3", 1000, 2, kSinLimite},
-    {"H_3AsO_4", 1000, 3, kSinLimite},
+    {"H_3AsO_4", 1000, 2, kSinLimite},
     {"NH_3", 1.77e-5, 1, kSinLimite},
     {"CH_3NH_2", 4.4e-4, 1, kSinLimite},
     {"C_6H_5NH_2", 3.8e-10, 1, 0.38},
@@ -80,6 +87,15 @@ int Indice(double minimo, double maximo) {
 
 bool Cabe(int fila, double c) {
   return c <= Fila(fila).solubilidad;
+}
+
+// A weak acid or base whose constant is below this (pK above 8) changes the
+// pH too little near its equivalence point for an indicator to show it:
+// HCN and aniline are not titrated in water.
+constexpr double kConstanteValorable = 1e-8;
+
+bool FinalVisible(int fila) {
+  return Fila(fila).k >= kConstanteValorable;
 }
 
 // The working quantities of one problem; every placeholder is filled from
@@ -119,7 +135,7 @@ Resultado TresMuestras(Datos& d, bool acidos) {
     for (int k = 0; k < 3; ++k) {
       w[k] = c[k] * v[k] * Fila(fila[k]).n / cValorante;
       producto *= Fila(fila[k]).n;
-      vale = vale && w[k] >= 10 && w[k] <= 60 && Cabe(fila[k], c[k]);
+      vale = vale && w[k] >= 10 && w[k] <= 60 && Cabe(fila[k], c[k]) && FinalVisible(fila[k]);
     }
     if (vale && producto != 1) {
       (acidos ? d.cb : d.ca) = cValorante;
@@ -132,8 +148,10 @@ Resultado TresMuestras(Datos& d, bool acidos) {
     r.enunciado += std::string("&SP=5:&+B") + Letra(k + 1) + ")&-B  " + FormatoNumero(v[k]) +
                    " mL " + Fila(fila[k]).formula + "  " + FC(c[k], 4) + " mol/L.&LF";
   }
-  r.solucion = "&SP=10: &+Ba)&-B  " + FC(w[0], 4) + " mL        &+Bb)&-B  " + FC(w[1], 4) +
-               " mL        &+Bc)&-B  " + FC(w[2], 4) + " mL.&LF";
+  const std::string volumen = acidos ? "&+IV&-I(NaOH)& =& " : "&+IV&-I(HCl)& =& ";
+  r.solucion =
+      LineaRespuesta(" &+Ba)&-B  " + volumen + FC(w[0], 4) + "& mL        &+Bb)&-B  " + volumen +
+                     FC(w[1], 4) + "& mL        &+Bc)&-B  " + volumen + FC(w[2], 4) + "& mL");
   return r;
 }
 
@@ -173,7 +191,8 @@ void ProblemaValoracion() {
       const double porcentaje = ca * 60 / (10 * d.den);
       r.enunciado =
           T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") + ".&LF";
-      r.solucion = "&SP=10: " + FC(ca, 4) + " mol/L,    " + FC(porcentaje, 4) + " %.&LF";
+      r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + FC(ca, 4) +
+                                  "& mol/L,    &+Iw&-I(CH_3COOH)& =& " + FC(porcentaje, 4) + "& %");
       break;
     }
     case 4: {
@@ -196,7 +215,8 @@ void ProblemaValoracion() {
         if (!(d.va <= 8 || d.va >= 60 || d.mb == 1)) break;
       }
       r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF";
-      r.solucion = "&SP=10: " + FC(2 * d.mb / d.mi * 1000 / Impreso(d.va, 4), 4) + " mol/L.&LF";
+      r.solucion = LineaRespuesta(" &+Ic&-I(HCl)& =& " +
+                                  FC(2 * d.mb / d.mi * 1000 / Impreso(d.va, 4), 4) + "& mol/L");
       break;
     }
     case 5: {
@@ -213,18 +233,21 @@ void ProblemaValoracion() {
         } else if (c <= 12) {
           d.fa = "HClO_3", d.mi = 84.45;
         } else if (c <= 15) {
-          d.fa = "H_2S", d.mi = 34.0 / 2;
+          // To the phenolphthalein end point: one hydrogen of H2S (its
+          // second, pKa about 13, gives none), two of H3PO4.
+          d.fa = "H_2S", d.mi = 34;
         } else if (c <= 18) {
           d.fa = "H_2SO_4", d.mi = 98.0 / 2;
         } else {
-          d.fa = "H_3PO_4", d.mi = 98.0 / 3;
+          d.fa = "H_3PO_4", d.mi = 98.0 / 2;
         }
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (!(d.vb <= 8 || d.vb >= 60)) break;
       }
       r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF";
-      r.solucion = "&SP=10: " + FC(d.ma / d.mi * 1000 / Impreso(d.vb, 4), 4) + " mol/L.&LF";
+      r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " +
+                                  FC(d.ma / d.mi * 1000 / Impreso(d.vb, 4), 4) + "& mol/L");
       break;
     }
     case 6: {
@@ -237,7 +260,8 @@ void ProblemaValoracion() {
         if (!(d.vb <= 8 || d.vb >= 60)) break;
       }
       r.enunciado = T("Hallar_MM_acido_valoracNaOH") + ".&LF";
-      r.solucion = "&SP=10: " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) + " g/mol.&LF";
+      r.solucion = LineaRespuesta(" &+IM&-I& =& " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) +
+                                  "& g/mol");
       break;
     }
     case 7: {
@@ -252,7 +276,7 @@ void ProblemaValoracion() {
       }
       const double naoh = d.ca * Impreso(d.va, 4) / 1000 * 40;
       r.enunciado = T("Hallar_%NaOH_valorac_Acido") + ".&LF";
-      r.solucion = "&SP=10: " + FC(naoh / d.mi * 100, 4) + " %.&LF";
+      r.solucion = LineaRespuesta(" &+Iw&-I(NaOH)& =& " + FC(naoh / d.mi * 100, 4) + "& %");
       break;
     }
     case 8:
@@ -293,7 +317,7 @@ void ProblemaValoracion() {
           T(base ? "Hallar_pHequiv_Base_valorac_HCl" : "Hallar_pHequiv_Acido_valorac_NaOH") +
           ".&LF" + " &+I" + T("Datos") + (base ? ":& K_b(&-I" : ":& K_a(&-I") + Fila(d.s1).formula +
           ")& =& " + FC(k, 4) + ",    &+I K_w&-I& =& 1&E-14.&LF";
-      r.solucion = "&SP=10: pH = " + FC(ph, 4) + ".&LF";
+      r.solucion = LineaRespuesta(" pH = " + TextoPH(ph));
       break;
     }
     default: {
@@ -335,9 +359,9 @@ void ProblemaValoracion() {
       r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +
                     "&+Ba)&-B& " + FC(antes, 4) + "& mL,   " + "&+Bb)&-B& " + FC(equivalencia, 4) +
                     "& mL,   " + "&+Bc)&-B& " + FC(despues, 4) + "& mL.&LF";
-      // The pH above 7 to four figures, the one below 7 to three.
-      r.solucion = "&SP=10: &+Ba)&-B& " + FC(phA, acidoAnadido ? 4 : 3) +
-                   "     &+Bb)&-B& 7     &+Bc)&-B& " + FC(phC, acidoAnadido ? 3 : 4) + "&LF";
+      r.solucion =
+          LineaRespuesta(" &+Ba)&-B& pH = " + TextoPH(phA) + "     &+Bb)&-B& pH = " + TextoPH(7) +
+                         "     &+Bc)&-B& pH = " + TextoPH(phC));
       break;
     }
   }

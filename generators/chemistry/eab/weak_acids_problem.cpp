@@ -8,6 +8,7 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/facts/compounds.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -78,6 +79,15 @@ bool ConMasa(int v) {
   return v <= 12 && v % 2 == 0;
 }
 
+// A compound that is weighed must be one that can be isolated: the shared
+// facts know nitrous and hypochlorous acids in solution only. (They judge
+// no organic compound; those of the table can all be isolated.)
+bool SePuedePesar(const EspecieDebil& e) {
+  using comun::quimica::Existencia;
+  const Existencia x = comun::quimica::ConsultarFormula(e.formula).existencia;
+  return x == Existencia::Existe || x == Existencia::Desconocida;
+}
+
 }  // namespace
 
 void ProblemaAcidosBasesDebiles() {
@@ -100,6 +110,8 @@ void ProblemaAcidosBasesDebiles() {
   } else {
     s = Forma(8);
     if (RndMayorQue(0.8)) s = 1;
+    // An acid known only in solution is not weighed: acetic acid stands in.
+    if (ConMasa(v) && !SePuedePesar(Especie(s))) s = 1;
   }
   const EspecieDebil& e = Especie(s);
   const double M = MasaMolar(e);
@@ -178,7 +190,7 @@ void ProblemaAcidosBasesDebiles() {
   const std::string rTextoAlfa = "&alfa = " + TextoAlfa(rAlfa);
   const std::string rTextoK = prefijoK + FC(rK, 3);
   // An unknown concentration comes from rounded data: three figures.
-  const std::string rTextoC0 = FC(rC0, 3) + "& mol/L";
+  const std::string rTextoC0 = "&+Ic&-I_0& =& " + FC(rC0, 3) + "& mol/L";
 
   struct Forma2 {
     const char* clave;
@@ -223,7 +235,7 @@ void ProblemaAcidosBasesDebiles() {
                                      {"%ALFA%", TextoAlfa(alfa)},
                                      {"%PH%", TextoPH(ph)}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
-  g.Solucion = "&SP=10:" + respuesta + "&LF";
+  g.Solucion = LineaRespuesta(respuesta);
 }
 
 }  // namespace eab

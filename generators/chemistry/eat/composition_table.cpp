@@ -1,47 +1,47 @@
 // Types 7 and 12: a table of atoms (and monatomic ions) to complete with
 // their atomic and mass numbers and their protons, neutrons and electrons.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "generators/chemistry/eat/composition_table.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
+#include "generators/common/facts/ions.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace eat {
 namespace {
 
-// Symbol, atomic number, the mass number of the most common form (the
-// rounded atomic mass) and the charges of its common monatomic ions, in the
-// order the charge draw walks them.
-struct ElementoTabla {
-  const char* simbolo;
-  int z, a;
-  int cargas[5];
-};
-
-// Iodine's mass number is 127 (its one stable isotope). Potassium forms no
-// anion and no element a monatomic cation of charge +7 or nitrogen one of
-// +5: those charges are left out.
+// Only monatomic ions that exist free, in ionic solids or in solution
+// (Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed.; IUPAC Red Book
+// 2005, IR-5.3). Higher "charges" such as N5+, S6+, Cr6+, Mn7+ or Pb4+ are
+// oxidation states of covalent compounds and oxoanions, never free ions; C4-
+// and Si4- are formal charges of carbides and silicides, B3+ one of boron
+// compounds; Hg+ exists only as the pair Hg2 2+; K- (an alkalide) needs a
+// cryptand. So B, C and Si stand here as atoms only and nickel's ion is
+// Ni2+; iodine's mass number is 127 (its one stable isotope).
 constexpr ElementoTabla kElementos[48] = {
-    {"Li", 3, 7, {1}},           {"Be", 4, 9, {2}},           {"B", 5, 11, {3}},
-    {"C", 6, 12, {-4}},          {"N", 7, 14, {-3, 3}},       {"O", 8, 16, {-2}},
-    {"F", 9, 19, {-1}},          {"Ne", 10, 20, {}},          {"Na", 11, 23, {1}},
-    {"Mg", 12, 24, {2}},         {"Al", 13, 27, {3}},         {"Si", 14, 28, {-4}},
-    {"P", 15, 31, {-3, 3, 5}},   {"S", 16, 32, {-2, 4, 6}},   {"Cl", 17, 35, {-1, 1, 3, 5}},
-    {"Ar", 18, 40, {}},          {"K", 19, 39, {1}},          {"Ca", 20, 40, {2}},
-    {"Ti", 22, 48, {2, 3}},      {"V", 23, 51, {2, 3}},       {"Cr", 24, 52, {2, 3, 6}},
-    {"Mn", 25, 55, {2, 3, 6}},   {"Fe", 26, 56, {2, 3}},      {"Co", 27, 59, {2, 3}},
-    {"Ni", 28, 59, {3}},         {"Cu", 29, 64, {1, 2}},      {"Zn", 30, 65, {2}},
-    {"As", 33, 75, {-3, 3, 5}},  {"Se", 34, 79, {-2, 4, 6}},  {"Br", 35, 80, {-1, 1, 3, 5}},
-    {"Kr", 36, 84, {}},          {"Rb", 37, 85, {1}},         {"Sr", 38, 88, {2}},
-    {"Ag", 47, 108, {1}},        {"Cd", 48, 112, {2}},        {"Sn", 50, 119, {2, 4}},
-    {"Sb", 51, 122, {-3, 3, 5}}, {"Te", 52, 128, {-2, 4, 6}}, {"I", 53, 127, {-1, 1, 3, 5}},
-    {"Xe", 54, 131, {}},         {"Cs", 55, 133, {1}},        {"Ba", 56, 137, {2}},
-    {"Pt", 78, 195, {2, 4}},     {"Au", 79, 197, {1, 3}},     {"Hg", 80, 201, {1, 2}},
-    {"Pb", 82, 207, {2, 4}},     {"Bi", 83, 209, {3, 5}},     {"H", 1, 1, {1}},
+    {"Li", 3, 7, {1}},        {"Be", 4, 9, {2}},       {"B", 5, 11, {}},
+    {"C", 6, 12, {}},         {"N", 7, 14, {-3}},      {"O", 8, 16, {-2}},
+    {"F", 9, 19, {-1}},       {"Ne", 10, 20, {}},      {"Na", 11, 23, {1}},
+    {"Mg", 12, 24, {2}},      {"Al", 13, 27, {3}},     {"Si", 14, 28, {}},
+    {"P", 15, 31, {-3}},      {"S", 16, 32, {-2}},     {"Cl", 17, 35, {-1}},
+    {"Ar", 18, 40, {}},       {"K", 19, 39, {1}},      {"Ca", 20, 40, {2}},
+    {"Ti", 22, 48, {2, 3}},   {"V", 23, 51, {2, 3}},   {"Cr", 24, 52, {2, 3}},
+    {"Mn", 25, 55, {2, 3}},   {"Fe", 26, 56, {2, 3}},  {"Co", 27, 59, {2, 3}},
+    {"Ni", 28, 59, {2}},      {"Cu", 29, 64, {1, 2}},  {"Zn", 30, 65, {2}},
+    {"As", 33, 75, {-3}},     {"Se", 34, 79, {-2}},    {"Br", 35, 80, {-1}},
+    {"Kr", 36, 84, {}},       {"Rb", 37, 85, {1}},     {"Sr", 38, 88, {2}},
+    {"Ag", 47, 108, {1}},     {"Cd", 48, 112, {2}},    {"Sn", 50, 119, {2}},
+    {"Sb", 51, 122, {-3, 3}}, {"Te", 52, 128, {-2}},   {"I", 53, 127, {-1}},
+    {"Xe", 54, 131, {}},      {"Cs", 55, 133, {1}},    {"Ba", 56, 137, {2}},
+    {"Pt", 78, 195, {2}},     {"Au", 79, 197, {1, 3}}, {"Hg", 80, 201, {2}},
+    {"Pb", 82, 207, {2}},     {"Bi", 83, 209, {3}},    {"H", 1, 1, {1}},
 };
 
 const char kR1[] =
@@ -62,6 +62,72 @@ std::string Celda(int x) {
 std::string Fila(const std::string& especie, const std::string c[5]) {
   return "&SP=10:   " + especie + "&SP=22:" + c[0] + "&SP=36:" + c[1] + "&SP=50:" + c[2] +
          "&SP=64:" + c[3] + "&SP=78:" + c[4] + "&LF";
+}
+
+// One row of the table: the species as markup and the five numbers.
+struct FilaTabla {
+  std::string especie, celdas[5];
+};
+
+FilaTabla Componer(const ElementoTabla& e, int masico, int q) {
+  FilaTabla f;
+  f.celdas[0] = Celda(e.z);
+  f.celdas[1] = Celda(masico);
+  f.celdas[2] = Celda(e.z);
+  f.celdas[3] = Celda(masico - e.z);
+  f.celdas[4] = Celda(e.z - q);
+  f.especie = e.simbolo;
+  if (q != 0) {
+    std::string carga = (q == 1 || q == -1) ? "" : FormatoNumero(q < 0 ? -q : q);
+    carga += q > 0 ? "+" : "-";
+    f.especie += "#SPB(L" + carga + "#T)( #SPB)";
+  }
+  return f;
+}
+
+bool Repetida(const std::vector<std::string>& especies, const std::string& especie) {
+  return std::find(especies.begin(), especies.end(), especie) != especies.end();
+}
+
+// The row used when the draws run out: the first atom of the table not yet
+// in it, with its tabulated mass number.
+FilaTabla FilaFija(const std::vector<std::string>& especies) {
+  for (const ElementoTabla& e : kElementos) {
+    FilaTabla f = Componer(e, e.a, 0);
+    if (!Repetida(especies, f.especie)) return f;
+  }
+  return Componer(kElementos[0], kElementos[0].a, 0);
+}
+
+// Draws rows until one is valid: a neutral atom or (with `conIones`) an
+// ion that exists free, not already in the table.
+FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
+  for (int intento = 0; intento < kMaxSorteos; ++intento) {
+    const ElementoTabla& e = kElementos[Entero(1, 48) - 1];
+    int q = 0;
+    for (int k = 0; k < 5; ++k) {
+      if (RndMayorQue(0.4) && e.cargas[k] != 0) {
+        q = e.cargas[k];
+      } else {
+        break;
+      }
+    }
+    int m = e.a;
+    if (RndMayorQue(0.7) && m > 1) --m;
+    if (RndMayorQue(0.6)) ++m;
+    if (RndMayorQue(0.6)) ++m;
+    FilaTabla f = Componer(e, m, q);
+    bool valida = true;
+    if (!conIones && q != 0) valida = false;
+    if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
+    if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
+    if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) valida = false;
+    if (Repetida(especies, f.especie)) valida = false;
+    if (valida) return f;
+  }
+  // 48 elements for at most 26 rows: a valid row turns up within a few
+  // draws; the bound only guards against a broken table.
+  return FilaFija(especies);
 }
 
 // The table of n rows; `conIones` lets the rows be ions.
@@ -91,43 +157,9 @@ void TablaComposicionAtomica(bool conIones) {
     int disposicion = (g.NumVariante + i) % 7;
     if (disposicion < 0) disposicion += 7;
     ++disposicion;
-    std::string especie, celdas[5];
-    for (int intento = 0;; ++intento) {
-      const ElementoTabla& e = kElementos[Entero(1, 48) - 1];
-      int q = 0;
-      for (int k = 0; k < 5; ++k) {
-        if (RndMayorQue(0.4) && e.cargas[k] != 0) {
-          q = e.cargas[k];
-        } else {
-          break;
-        }
-      }
-      int m = e.a;
-      if (RndMayorQue(0.7) && m > 1) --m;
-      if (RndMayorQue(0.6)) ++m;
-      if (RndMayorQue(0.6)) ++m;
-      celdas[0] = Celda(e.z);
-      celdas[1] = Celda(m);
-      celdas[2] = Celda(e.z);
-      celdas[3] = Celda(m - e.z);
-      celdas[4] = Celda(e.z - q);
-      especie = e.simbolo;
-      bool valida = true;
-      if (!conIones && q != 0) valida = false;
-      if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
-      if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
-      if (q != 0) {
-        std::string carga = (q == 1 || q == -1) ? "" : FormatoNumero(q < 0 ? -q : q);
-        carga += q > 0 ? "+" : "-";
-        especie += "#SPB(L" + carga + "#T)( #SPB)";
-      }
-      for (const std::string& x : especies) {
-        if (x == especie) valida = false;
-      }
-      // 48 elements and their ions for at most 26 rows: a valid row always
-      // turns up; the bound only guards against a broken table.
-      if (valida || intento >= kMaxSorteos) break;
-    }
+    FilaTabla fila = SortearFila(conIones, especies);
+    const std::string& especie = fila.especie;
+    std::string* celdas = fila.celdas;
     g.Solucion += Fila(especie, celdas);
     if (RndMayorQue(0.8)) disposicion = Entero(1, 7);
     // The cells asked: Z, A, protons, neutrons, electrons by layout.
@@ -147,6 +179,10 @@ void TablaComposicionAtomica(bool conIones) {
 }
 
 }  // namespace
+
+std::span<const ElementoTabla> ElementosComposicion() {
+  return kElementos;
+}
 
 void TipoComposicionIones() {
   if (RamaCatalogo("2", "020", "010")) return;

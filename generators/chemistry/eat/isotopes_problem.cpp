@@ -1,11 +1,15 @@
 // Type 11: the average atomic mass of an element from its isotopes, or the
 // abundances of its two isotopes from the average mass.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -52,14 +56,56 @@ constexpr ElementoIsotopos kIsotopos[27] = {
     {"Pb", {{203.973029, 1.4}, {205.974449, 24.1}, {206.975881, 22.1}, {207.976636, 52.4}}},
 };
 
-// A value as the statement prints it, read back.
-double Impreso(double x, int cifras) {
-  std::string texto = rt::Replace(FormatoCientifico(x, cifras), "&.", ".");
-  return rt::Val(texto);
-}
+using comun::ComoImpreso;
+
+// The figures of the average mass, in the statement and in the answer.
+constexpr int kCifrasMedia = 6;
 
 int NumeroMasico(double masa) {
   return static_cast<int>(rt::Int(masa + 0.5));
+}
+
+// x with exactly `decimales` decimals, trailing zeros kept, as markup.
+std::string ConDecimales(double x, int decimales) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.*f", std::max(decimales, 0), x);
+  return rt::Replace(texto, ".", "&.");
+}
+
+// The decimals of a number as FormatoCientifico writes it with `cifras`
+// figures (no trailing zeros).
+int DecimalesImpresos(double x, int cifras) {
+  const std::string texto = FormatoCientifico(x, cifras);
+  const size_t punto = texto.find("&.");
+  return punto == std::string::npos ? 0 : static_cast<int>(texto.size() - punto - 2);
+}
+
+// x to `cifras` significant figures with its trailing zeros ("10&.8110"),
+// so that every average mass shows the same figures.
+std::string CifrasFijas(double x, int cifras) {
+  const double r = ComoImpreso(x, cifras);
+  const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(r))));
+  return ConDecimales(r, cifras - 1 - exponente);
+}
+
+// The abundances of an element all shown to the decimals of the most
+// precise one ("10&.00" beside "78&.99" and "11&.01").
+int DecimalesAbundancia(const ElementoIsotopos& e) {
+  int d = 0;
+  for (const Isotopo& i : e.isotopos) {
+    if (i.masa != 0) d = std::max(d, DecimalesImpresos(i.abundancia, 6));
+  }
+  return d;
+}
+
+// The decimals the abundances found from the average mass carry: the
+// mass is printed to its last decimal, and half a unit there moves the
+// abundance by 100 x that / (m1 - m2) %.
+int DecimalesDeAbundanciaHallada(double media, double m1, double m2) {
+  const double ultimo = kCifrasMedia - 1 - std::floor(std::log10(media));
+  const double medio = 0.5 * std::pow(10.0, -ultimo);
+  const double error = 100 * medio / std::fabs(m1 - m2);
+  return std::clamp(static_cast<int>(std::floor(-std::log10(error))), 0, 4);
 }
 
 }  // namespace
@@ -82,25 +128,28 @@ void ProblemaMasaAtomicaMedia() {
     if (i.masa == 0) continue;
     ++n;
     // The average worked from the masses and abundances as printed.
-    media += Impreso(i.abundancia, 6) * Impreso(i.masa, 8) / 100;
+    media += ComoImpreso(i.abundancia, 6) * ComoImpreso(i.masa, 8) / 100;
   }
   int forma = 1;
   if (n == 2) forma = Rnd() < 0.37 ? 1 : 2;
   const std::string simbolo = e.simbolo;
+  // "Li&hy6": the hyphen of a nuclide's name, not a minus sign.
   auto nuclido = [&](int i) {
-    return simbolo + "-" + FormatoNumero(NumeroMasico(e.isotopos[i].masa));
+    return simbolo + "&hy" + FormatoNumero(NumeroMasico(e.isotopos[i].masa));
   };
+  const std::string mediaImpresa = CifrasFijas(media, kCifrasMedia);
   if (forma == 1) {
+    const int decimales = DecimalesAbundancia(e);
     g.Enunciado = T("Elem_X_tiene_N_isot") + " ";
     for (int i = 0; i < n; ++i) {
       const Isotopo& x = e.isotopos[i];
-      g.Enunciado += FormatoCientifico(x.abundancia, 6) + "& % " + nuclido(i) + " (" +
+      g.Enunciado += ConDecimales(x.abundancia, decimales) + "& % " + nuclido(i) + " (" +
                      FormatoCientifico(x.masa, 8) + "& u)";
       if (i == n - 2) g.Enunciado += " " + y + " ";
       if (i < n - 2) g.Enunciado += ",  ";
     }
     g.Enunciado += ". " + T("Hallar_MAtom_media_X") + ".&LF";
-    g.Solucion = "&SP=10: " + FormatoCientifico(media, 6) + " u.&LF";
+    g.Solucion = "&SP=10: " + mediaImpresa + " u.&LF";
   } else {
     g.Enunciado = T("Elem_X_tiene_2_isot") + " ";
     for (int i = 0; i < 2; ++i) {
@@ -109,15 +158,19 @@ void ProblemaMasaAtomicaMedia() {
     }
     g.Enunciado += ". " + T("Abund_de_MIsot_Mmedia") + ".&LF";
     // The abundances a pupil finds from the average mass and the isotope
-    // masses as printed, to four figures.
-    const double m1 = Impreso(e.isotopos[0].masa, 8), m2 = Impreso(e.isotopos[1].masa, 8);
-    const double x1 = 100 * (Impreso(media, 6) - m2) / (m1 - m2);
-    g.Solucion = "&SP=10: " + FormatoCientifico(x1, 4) + "& % " + nuclido(0) + " " + y + " " +
-                 FormatoCientifico(100 - x1, 4) + "& % " + nuclido(1) + ".&LF";
+    // masses as printed, to the decimals those data fix; the two add up to
+    // 100 %.
+    const double m1 = ComoImpreso(e.isotopos[0].masa, 8), m2 = ComoImpreso(e.isotopos[1].masa, 8);
+    const double x1 = 100 * (ComoImpreso(media, kCifrasMedia) - m2) / (m1 - m2);
+    const int d = DecimalesDeAbundanciaHallada(media, m1, m2);
+    const double escala = std::pow(10.0, d);
+    const double x1Impreso = std::round(x1 * escala) / escala;
+    g.Solucion = "&SP=10: " + ConDecimales(x1Impreso, d) + "& % " + nuclido(0) + " " + y + " " +
+                 ConDecimales(100 - x1Impreso, d) + "& % " + nuclido(1) + ".&LF";
   }
   g.Enunciado = Poner(g.Enunciado, "%NE%", nombre);
   g.Enunciado = Poner(g.Enunciado, "%NI%", FormatoNumero(n));
-  g.Enunciado = Poner(g.Enunciado, "%MAT%", FormatoCientifico(media, 6) + "& u");
+  g.Enunciado = Poner(g.Enunciado, "%MAT%", mediaImpresa + "& u");
 }
 
 }  // namespace eat

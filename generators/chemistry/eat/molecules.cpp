@@ -11,7 +11,9 @@ namespace {
 
 // The formulas of each group as stored: a one-letter symbol is followed by
 // "." so that every symbol takes two characters; the atomic numbers are
-// found by those two characters.
+// found by those two characters. Selenium difluoride is unknown as a
+// substance: hydrogen telluride, bent like the other hydrides of group 16,
+// takes its place.
 struct Grupo {
   const char* formulas;
   const char* geometria;
@@ -22,7 +24,7 @@ constexpr Grupo kGrupos[12] = {
     {"BeCl_2,BeF._2,BeH._2", "Geom_molec_Lineal", "Molec_NoPolar"},
     {"B.H._3,B.Cl_3,B.F._3,AlH._3,AlCl_3,AlF._3", "Geom_molec_TrianP", "Molec_NoPolar"},
     {"C.H._4,C.F._4,C.Cl_4,SiH._4,SiF._4,SiCl_4", "Geom_molec_Tetrae", "Molec_NoPolar"},
-    {"H._2O.,H._2S.,H._2Se,Cl_2O.,O.F._2,S.Cl_2,S.F._2,SeF._2,SeCl_2", "Geom_molec_Angula",
+    {"H._2O.,H._2S.,H._2Se,Cl_2O.,O.F._2,S.Cl_2,S.F._2,H._2Te,SeCl_2", "Geom_molec_Angula",
      "Molec_Polar"},
     {"C.O._2,C.S._2,C.Se_2", "Geom_molec_Lineal", "Molec_NoPolar"},
     {"S.O._2,SeO._2", "Geom_molec_Angula", "Molec_Polar"},
@@ -40,9 +42,9 @@ constexpr struct {
   const char* pieza;
 } kNumerosAtomicos[] = {
     {"Al", ",   Al: Z=13"}, {"Si", ",   Si: Z=14"}, {"P.", ",   P: Z=15"},  {"S.", ",   S: Z=16"},
-    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Be", ",   Be: Z=4"},  {"B.", ",   B: Z=5"},
-    {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},   {"O.", ",   O: Z=8"},   {"H.", ",   H: Z=1"},
-    {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"}, {"Br", ",   Br: Z=35"},
+    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Te", ",   Te: Z=52"}, {"Be", ",   Be: Z=4"},
+    {"B.", ",   B: Z=5"},   {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},   {"O.", ",   O: Z=8"},
+    {"H.", ",   H: Z=1"},   {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"}, {"Br", ",   Br: Z=35"},
 };
 
 // The bonding of every molecule: formula, centre, bonded atoms.
@@ -75,7 +77,7 @@ constexpr Enlaces kEnlaces[] = {
     {"OF_2", "O", {{"F", 1}, {"F", 1}}},
     {"SCl_2", "S", {{"Cl", 1}, {"Cl", 1}}},
     {"SF_2", "S", {{"F", 1}, {"F", 1}}},
-    {"SeF_2", "Se", {{"F", 1}, {"F", 1}}},
+    {"H_2Te", "Te", {{"H", 1}, {"H", 1}}},
     {"SeCl_2", "Se", {{"Cl", 1}, {"Cl", 1}}},
     {"CO_2", "C", {{"O", 2}, {"O", 2}}},
     {"CS_2", "C", {{"S", 2}, {"S", 2}}},
@@ -119,8 +121,8 @@ std::string SinMarcas(const std::string& f) {
 
 int ElectronesValencia(const std::string& simbolo) {
   static const std::map<std::string, int> kValencia = {
-      {"H", 1},  {"Be", 2}, {"B", 3}, {"Al", 3}, {"C", 4}, {"Si", 4}, {"N", 5}, {"P", 5},
-      {"As", 5}, {"O", 6},  {"S", 6}, {"Se", 6}, {"F", 7}, {"Cl", 7}, {"Br", 7}};
+      {"H", 1},  {"Be", 2}, {"B", 3}, {"Al", 3}, {"C", 4},  {"Si", 4}, {"N", 5},  {"P", 5},
+      {"As", 5}, {"O", 6},  {"S", 6}, {"Se", 6}, {"Te", 6}, {"F", 7},  {"Cl", 7}, {"Br", 7}};
   const auto it = kValencia.find(simbolo);
   return it == kValencia.end() ? 0 : it->second;
 }

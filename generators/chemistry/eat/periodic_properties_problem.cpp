@@ -8,23 +8,22 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
+#include "generators/chemistry/eat/periodic_properties.h"
+#include "generators/common/facts/bonding.h"
+#include "generators/common/facts/compounds.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace eat {
 namespace {
 
-// A main-group element with its measured properties: first ionisation
-// energy and electron affinity in kJ/mol (the affinity positive when energy
-// is given out; Be, Mg and N form no stable anion and carry the estimated
-// negative values), Pauling electronegativity.
-struct Elemento {
-  const char* simbolo;
-  int z, grupo, periodo;
-  double ionizacion, afinidad, electronegatividad;
-};
-
-constexpr Elemento kMetales[11] = {
+// First ionisation energies and electron affinities from the CRC Handbook
+// of Chemistry and Physics, 97th ed., "Ionization energies of atoms and
+// atomic ions" and "Electron affinities" (eV x 96.485 kJ/mol); Pauling
+// electronegativities from its "Electronegativity" table. Be, Mg and N bind
+// no extra electron (the handbook lists no stable anion): they carry
+// estimated negative affinities, and no affinity question is asked of them.
+constexpr ElementoPrincipal kMetales[11] = {
     {"Li", 3, 1, 2, 520.2, 59.6, 0.98},  {"Na", 11, 1, 3, 495.8, 52.9, 0.93},
     {"K", 19, 1, 4, 418.8, 48.4, 0.82},  {"Rb", 37, 1, 5, 403.0, 46.9, 0.82},
     {"Cs", 55, 1, 6, 375.7, 45.5, 0.79}, {"Be", 4, 2, 2, 899.5, -48, 1.57},
@@ -33,29 +32,18 @@ constexpr Elemento kMetales[11] = {
     {"Al", 13, 3, 3, 577.5, 41.8, 1.61},
 };
 
-constexpr Elemento kNoMetales[13] = {
+// Arsenic's first ionisation energy is 9.7886 eV, 944.5 kJ/mol.
+constexpr ElementoPrincipal kNoMetales[13] = {
     {"C", 6, 4, 2, 1086.5, 121.8, 2.55},   {"N", 7, 5, 2, 1402.3, -7, 3.04},
     {"O", 8, 6, 2, 1313.9, 141.0, 3.44},   {"F", 9, 7, 2, 1681.0, 328.0, 3.98},
     {"Si", 14, 4, 3, 786.5, 134.1, 1.90},  {"P", 15, 5, 3, 1011.8, 72.0, 2.19},
     {"S", 16, 6, 3, 999.6, 200.4, 2.58},   {"Cl", 17, 7, 3, 1251.2, 348.6, 3.16},
-    {"As", 33, 5, 4, 947.0, 77.6, 2.18},   {"Se", 34, 6, 4, 941.0, 195.0, 2.55},
+    {"As", 33, 5, 4, 944.5, 77.6, 2.18},   {"Se", 34, 6, 4, 941.0, 195.0, 2.55},
     {"Br", 35, 7, 4, 1139.9, 324.5, 2.96}, {"Te", 52, 6, 5, 869.3, 190.2, 2.10},
     {"I", 53, 7, 5, 1008.4, 295.2, 2.66},
 };
 
-// Formulas the crossed charges give for pairs that form no such ordinary
-// compound: SO is a short-lived radical, C3N4 a hypothetical solid, the
-// other covalent ones pairs from one group or from neighbouring groups 5
-// and 6 without a stable binary compound of that formula; the carbides of
-// the alkali and alkaline-earth metals are acetylides (CaC2, Na2C2), the
-// alkali silicides Zintl phases (NaSi), aluminium forms no silicide and
-// silicon no phosphide of that formula. Such a draw is made again.
-const char* const kSinCompuesto[] = {"SO",       "SeO",    "TeO",   "C_3N_4", "PN",     "AsN",
-                                     "AsP",      "SeS",    "TeS",   "TeSe",   "Li_4C",  "Na_4C",
-                                     "K_4C",     "Rb_4C",  "Mg_2C", "Ca_2C",  "Sr_2C",  "Ba_2C",
-                                     "Al_4Si_3", "Na_4Si", "K_4Si", "Rb_4Si", "Si_3P_4"};
-
-bool Coherentes(const Elemento& x, const Elemento& y) {
+bool Coherentes(const ElementoPrincipal& x, const ElementoPrincipal& y) {
   return (x.periodo - y.periodo) * (x.grupo - y.grupo) <= 0;
 }
 
@@ -65,22 +53,7 @@ bool Creciente(double a, double b, double c, bool orden) {
   return orden ? (a < b && b < c) : (c > a && c > b);
 }
 
-// Whether the question t of part b, asked by the simple trends, has the
-// answer the measured values give. The atomic radius is not checked: its
-// trend holds for every pair the draw lets through, within the spread of
-// the radius scales.
-bool PreguntaFiel(int t, const Elemento& e1, const Elemento& e2, const Elemento& e3) {
-  const bool orden = t <= 11;
-  if (t <= 6 || (t >= 12 && t <= 14))
-    return Creciente(e1.ionizacion, e2.ionizacion, e3.ionizacion, orden);
-  if (t <= 8 || (t >= 15 && t <= 16))
-    return Creciente(e1.afinidad, e2.afinidad, e3.afinidad, orden);
-  if (t <= 10 || (t >= 17 && t <= 18))
-    return Creciente(e1.electronegatividad, e2.electronegatividad, e3.electronegatividad, orden);
-  return true;
-}
-
-std::string Formula(const Elemento& e2, int q2, const Elemento& e3, int q3) {
+std::string Formula(const ElementoPrincipal& e2, int q2, const ElementoPrincipal& e3, int q3) {
   std::string f = e2.simbolo;
   if (q3 != 1) f += "_" + FormatoNumero(q3);
   f += e3.simbolo;
@@ -89,6 +62,45 @@ std::string Formula(const Elemento& e2, int q2, const Elemento& e3, int q3) {
 }
 
 }  // namespace
+
+const ElementoPrincipal* ElementoPrincipalDe(std::string_view simbolo) {
+  for (const ElementoPrincipal& e : kMetales)
+    if (simbolo == e.simbolo) return &e;
+  for (const ElementoPrincipal& e : kNoMetales)
+    if (simbolo == e.simbolo) return &e;
+  return nullptr;
+}
+
+// The atomic radius is not checked: its trend holds for every pair the draw
+// lets through, within the spread of the radius scales.
+bool PreguntaAdmitida(int t, const ElementoPrincipal& e1, const ElementoPrincipal& e2,
+                      const ElementoPrincipal& e3) {
+  const bool orden = t <= 11;
+  if (t <= 6 || (t >= 12 && t <= 14))
+    return Creciente(e1.ionizacion, e2.ionizacion, e3.ionizacion, orden);
+  if (t <= 8 || (t >= 15 && t <= 16)) {
+    const bool ligan = e1.afinidad > 0 && e2.afinidad > 0 && e3.afinidad > 0;
+    return ligan && Creciente(e1.afinidad, e2.afinidad, e3.afinidad, orden);
+  }
+  if (t <= 10 || (t >= 17 && t <= 18))
+    return Creciente(e1.electronegatividad, e2.electronegatividad, e3.electronegatividad, orden);
+  return true;
+}
+
+const char* ClaveEnlace(const std::string& formula) {
+  namespace q = comun::quimica;
+  if (!q::ConsultarFormula(formula).Existe()) return nullptr;
+  switch (q::EnlaceCompuesto(formula)) {
+    case q::TipoEnlace::Ionico:
+      return "Enlace_ionico";
+    case q::TipoEnlace::CovalenteRed:
+      return "Enlace_covale_red";
+    case q::TipoEnlace::CovalenteMolecular:
+      return "Enlace_covale_molec";
+    default:
+      return nullptr;
+  }
+}
 
 void ProblemaPropiedadesPeriodicas() {
   if (RamaCatalogo("3", "080", nullptr)) return;
@@ -100,33 +112,36 @@ void ProblemaPropiedadesPeriodicas() {
   int v = Resto(2) + 1;
   if (RndMayorQue(0.7)) v = Entero(1, 2);
 
-  const Elemento *e1 = &kMetales[1], *e2 = &kMetales[6], *e3 = &kNoMetales[7];
+  // Kept when the draws run out: sodium, magnesium and chlorine (MgCl2).
+  const ElementoPrincipal *e1 = &kMetales[1], *e2 = &kMetales[6], *e3 = &kNoMetales[7];
   int q2 = 2, q3 = 1;
   bool hallados = false;
   for (int intento = 0; intento < kMaxSorteos && !hallados; ++intento) {
-    const Elemento *a, *b, *c;
+    const ElementoPrincipal *a, *b, *c;
     if (v == 1) {
       const int fa = Entero(1, 11);
       int fb = Entero(1, 11);
-      while (fb == fa) fb = Entero(1, 11);
+      for (int k = 0; fb == fa && k < kMaxSorteos; ++k) fb = Entero(1, 11);
+      if (fb == fa) fb = fa % 11 + 1;
       a = &kMetales[fa - 1];
       b = &kMetales[fb - 1];
       c = &kNoMetales[Entero(1, 13) - 1];
     } else {
       a = &kMetales[Entero(1, 11) - 1];
       int fb = 0, fc = 0;
-      do {
+      for (int k = 0; fb == fc && k < kMaxSorteos; ++k) {
         fb = Entero(1, 13);
         fc = Entero(1, 13);
-      } while (fb == fc);
+      }
+      if (fb == fc) fc = fb % 13 + 1;
       b = &kNoMetales[fb - 1];
       c = &kNoMetales[fc - 1];
     }
     if (!Coherentes(*a, *b) || !Coherentes(*a, *c) || !Coherentes(*b, *c)) continue;
     // The two of one kind: the more metallic (lower group, then higher
     // period) first.
-    const Elemento** x = v == 1 ? &a : &b;
-    const Elemento** w = v == 1 ? &b : &c;
+    const ElementoPrincipal** x = v == 1 ? &a : &b;
+    const ElementoPrincipal** w = v == 1 ? &b : &c;
     if ((*x)->grupo > (*w)->grupo) std::swap(*x, *w);
     if ((*x)->periodo < (*w)->periodo) std::swap(*x, *w);
     int r3 = 8 - c->grupo;
@@ -134,9 +149,9 @@ void ProblemaPropiedadesPeriodicas() {
     const int mcd = rt::CLng(MCD(r2, r3));
     r2 /= mcd;
     r3 /= mcd;
-    const std::string f = Formula(*b, r2, *c, r3);
-    if (std::find(std::begin(kSinCompuesto), std::end(kSinCompuesto), f) != std::end(kSinCompuesto))
-      continue;
+    // A pair that forms no compound of that formula (SO, TeF2, C3N4,
+    // alkali carbides), or one known only briefly, is drawn again.
+    if (!ClaveEnlace(Formula(*b, r2, *c, r3))) continue;
     e1 = a;
     e2 = b;
     e3 = c;
@@ -144,9 +159,8 @@ void ProblemaPropiedadesPeriodicas() {
     q3 = r3;
     hallados = true;
   }
-  if (!hallados) v = 1;  // sodium, magnesium and chlorine, an ionic pair
   int periodo = 0, ultimoL = 0, ultimos = 0;
-  const Elemento* todos[3] = {e1, e2, e3};
+  const ElementoPrincipal* todos[3] = {e1, e2, e3};
   std::string configuracion[3];
   for (int i = 0; i < 3; ++i)
     configuracion[i] = ConfiguracionElectronica(todos[i]->z, periodo, ultimoL, ultimos);
@@ -164,7 +178,7 @@ void ProblemaPropiedadesPeriodicas() {
   const std::string par = std::string(letras.par1) + " " + y + " " + letras.par2;
   std::string lista, lineas;
   for (int i = 0; i < 3; ++i) {
-    const Elemento& e = *todos[orden[i]];
+    const ElementoPrincipal& e = *todos[orden[i]];
     if (i == 0) lista += "A& (Z=" + FormatoNumero(e.z) + "),  ";
     if (i == 1) lista += "B& (Z=" + FormatoNumero(e.z) + ")  " + y + "  ";
     if (i == 2) lista += "C& (Z=" + FormatoNumero(e.z) + ")";
@@ -174,7 +188,7 @@ void ProblemaPropiedadesPeriodicas() {
   }
 
   int t = Entero(1, 19);
-  for (int intento = 0; !PreguntaFiel(t, *e1, *e2, *e3); ++intento) {
+  for (int intento = 0; !PreguntaAdmitida(t, *e1, *e2, *e3); ++intento) {
     t = intento < kMaxSorteos ? Entero(1, 19) : 11;
   }
   const std::string s1 = e1->simbolo, s2 = e2->simbolo, s3 = e3->simbolo;
@@ -205,7 +219,7 @@ void ProblemaPropiedadesPeriodicas() {
     respuesta = s1 + " (Z=" + FormatoNumero(e1->z) + ")";
   }
   const std::string formula = Formula(*e2, q2, *e3, q3);
-  const std::string enlace = T(v == 1 ? "Enlace_ionico" : "Enlace_covale");
+  const std::string enlace = T(ClaveEnlace(formula));
 
   g.Enunciado = Poner(T("Sean_elem_ABC_hallar") + "&LF", "%LE%", lista);
   g.Enunciado += "&SP=5:&+Ba)&-B " + T("Config_SIMB_ELEMENTOS") + ".&LF";

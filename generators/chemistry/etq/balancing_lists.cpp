@@ -1,47 +1,71 @@
-// Type 5 of ANEU_QUIM_ETQ: a lettered list of equations to balance.
+// Type 5 of ANEU_QUIM_ETQ: a lettered list of equations to balance, each a
+// reaction that occurs as written.
 #include "generators/chemistry/etq/balancing_lists.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
 namespace etq {
 namespace {
 
-// Combustions (0 to 7), metals displacing hydrogen from acids (9 to 15),
-// hydroxides neutralised by acids (16 to 25), the ammonia synthesis (26).
-const char* const kPlantillas[kNumPlantillas] = {
-    "CH_4 + 2O_2 = CO_2 + 2H_2O",
-    "2C_2H_6 + 7O_2 = 4CO_2 + 6H_2O",
-    "C_2H_4 + 3O_2 = 2CO_2 + 2H_2O",
-    "2C_2H_2 + 5O_2 = 4CO_2 + 2H_2O",
-    "C_3H_8 + 5O_2 = 3CO_2 + 4H_2O",
-    "2C_4H_1_0 + 13O_2 = 8CO_2 + 10H_2O",
-    "C_5H_1_2 + 8O_2 = 5CO_2 + 6H_2O",
-    "CH_3CH_2OH + 3O_2 = 2CO_2 + 3H_2O",
-    "4M3 + 3O_2 = 2M3_2O_3",
-    "2Q3 + 6HA1 = 2Q3A1_3 + 3H_2",
-    "Q2 + 2HA1 = Q2A1_2 + H_2",
-    "2Q3 + 3H_2A2 = Q3_2A2_3 + 3H_2",
-    "2Q3 + 3H_2X6O_4 = Q3_2(X6O_4)_3 + 3H_2",
-    "Q2 + 2HX5O_3 = Q2(X5O_3)_2 + H_2",
-    "2Q3 + 3H_2X4O_3 = Q3_2(X4O_3)_3 + 3H_2",
-    "2Q3 + 6HX7O_4 = 2Q3(X7O_4)_3 + 3H_2",
-    "M2(OH)_2 + 2HA1 = M2A1_2 + 2H_2O",
-    "M3(OH)_3 + 3HA1 = M3A1_3 + 3H_2O",
-    "M4(OH)_4 + 4HA1 = M4A1_4 + 4H_2O",
-    "2M1OH + H_2A2 = M1_2A2 + 2H_2O",
-    "2M3(OH)_3 + 3H_2A2 = M3_2A2_3 + 6H_2O",
-    "M2(OH)_2 + 2HX5O_3 = M2(X5O_3)_2 + 2H_2O",
-    "M3(OH)_3 + 3HX3O_2 = M3(X3O_2)_3 + 3H_2O",
-    "M4(OH)_4 + 4HX5O_3 = M4(X5O_3)_4 + 4H_2O",
-    "2M1OH + H_2X4O_3 = M1_2X4O_3 + 2H_2O",
-    "2M3(OH)_3 + 3H_2X6O_4 = M3_2(X6O_4)_3 + 6H_2O",
-    "N_2 + 3H_2 = 2NH_3",
+namespace q = comun::quimica;
+
+// What a template is, and so what makes a filling of it real.
+enum class Clase {
+  Fija,            // written out: a combustion, the ammonia synthesis
+  Sintesis,        // a metal burning in oxygen
+  MetalAcido,      // a metal giving hydrogen with a dilute non-oxidising acid
+  Neutralizacion,  // a hydroxide neutralised by an acid in water
+};
+
+struct Plantilla {
+  const char* texto;
+  Clase clase;
+};
+
+// Metals and hydroxides stand first among the reactants, the salt first
+// among the products. A metal gives hydrogen only with the acids whose
+// anion is not itself an oxidant (the hydrogen halides, dilute sulfuric,
+// phosphoric and acetic acids), never with nitric acid, the halic and
+// perhalic acids or the acids of selenium and tellurium; a neutralisation
+// in water forms only a salt that stands in it (no sulfide of aluminium,
+// no nitrite or chlorite of a tervalent metal).
+constexpr Plantilla kPlantillas[kNumPlantillas] = {
+    {"CH_4 + 2O_2 = CO_2 + 2H_2O", Clase::Fija},
+    {"2C_2H_6 + 7O_2 = 4CO_2 + 6H_2O", Clase::Fija},
+    {"C_2H_4 + 3O_2 = 2CO_2 + 2H_2O", Clase::Fija},
+    {"2C_2H_2 + 5O_2 = 4CO_2 + 2H_2O", Clase::Fija},
+    {"C_3H_8 + 5O_2 = 3CO_2 + 4H_2O", Clase::Fija},
+    {"2C_4H_1_0 + 13O_2 = 8CO_2 + 10H_2O", Clase::Fija},
+    {"C_5H_1_2 + 8O_2 = 5CO_2 + 6H_2O", Clase::Fija},
+    {"CH_3CH_2OH + 3O_2 = 2CO_2 + 3H_2O", Clase::Fija},
+    {"4M3 + 3O_2 = 2M3_2O_3", Clase::Sintesis},
+    {"2Q3 + 6HA1 = 2Q3A1_3 + 3H_2", Clase::MetalAcido},
+    {"Q2 + 2HA1 = Q2A1_2 + H_2", Clase::MetalAcido},
+    {"2Q3 + 2H_3PO_4 = 2Q3PO_4 + 3H_2", Clase::MetalAcido},
+    {"2Q3 + 3H_2SO_4 = Q3_2(SO_4)_3 + 3H_2", Clase::MetalAcido},
+    {"Q2 + 2CH_3COOH = Q2(CH_3COO)_2 + H_2", Clase::MetalAcido},
+    {"3Q2 + 2H_3PO_4 = Q2_3(PO_4)_2 + 3H_2", Clase::MetalAcido},
+    {"2Q3 + 6CH_3COOH = 2Q3(CH_3COO)_3 + 3H_2", Clase::MetalAcido},
+    {"M2(OH)_2 + 2HA1 = M2A1_2 + 2H_2O", Clase::Neutralizacion},
+    {"M3(OH)_3 + 3HA1 = M3A1_3 + 3H_2O", Clase::Neutralizacion},
+    {"M4(OH)_4 + 4HA1 = M4A1_4 + 4H_2O", Clase::Neutralizacion},
+    {"2M1OH + H_2A2 = M1_2A2 + 2H_2O", Clase::Neutralizacion},
+    {"2J3(OH)_3 + 3H_2A2 = J3_2A2_3 + 6H_2O", Clase::Neutralizacion},
+    {"M2(OH)_2 + 2HX5O_3 = M2(X5O_3)_2 + 2H_2O", Clase::Neutralizacion},
+    {"M3(OH)_3 + 3HX5O_3 = M3(X5O_3)_3 + 3H_2O", Clase::Neutralizacion},
+    {"3M2(OH)_2 + 2H_3PO_4 = M2_3(PO_4)_2 + 6H_2O", Clase::Neutralizacion},
+    {"2M1OH + H_2X4O_3 = M1_2X4O_3 + 2H_2O", Clase::Neutralizacion},
+    {"2M3(OH)_3 + 3H_2X6O_4 = M3_2(X6O_4)_3 + 6H_2O", Clase::Neutralizacion},
+    {"N_2 + 3H_2 = 2NH_3", Clase::Fija},
 };
 
 struct Hueco {
@@ -49,11 +73,15 @@ struct Hueco {
   const char* elementos;  // an element listed twice comes up twice as often
 };
 
-// Filled in this order. Only metals above hydrogen displace it from an
-// acid: those templates draw from Q2 and Q3, metals whose reaction with a
+// Filled in this order, each drawn on every call. The metals that displace
+// hydrogen come from Q2 and Q3, those above hydrogen whose reaction with a
 // dilute acid gives the salt of the valence written (iron, cobalt, nickel
 // and manganese give their +2 salts, chromium its +2 salt in air-free acid,
-// so none of them stands in Q3).
+// so none of them stands in Q3); J3 holds the tervalent metals whose
+// chalcogenides precipitate from water. X3 and X7 stand in no template
+// now; they are drawn all the same, as every slot is on every call, so
+// that the draws of a call do not depend on its template. Fillings the facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...)
+// are drawn again by the list.
 constexpr Hueco kHuecos[] = {
     {"M1", "Li Na Na Na K K Rb Cs Cs Ag Ag Cu Cu Hg Au"},
     {"M2", "Be Mg Mg Ca Ca Ca Sr Ba Cu Cu Hg Cr Mn Fe Fe Co Ni Ni Sn Pb Pt"},
@@ -68,6 +96,7 @@ constexpr Hueco kHuecos[] = {
     {"X7", "Cl Cl Cl Br Br I I Mn Mn"},
     {"Q2", "Be Mg Mg Ca Ca Ca Sr Ba Zn Zn Mn Fe Fe Co Ni Ni Sn Cd"},
     {"Q3", "Al Al Al Ga In"},
+    {"J3", "Bi In"},
 };
 
 std::vector<std::string> Palabras(const std::string& lista) {
@@ -82,11 +111,27 @@ std::vector<std::string> Palabras(const std::string& lista) {
   return palabras;
 }
 
+int Indice(int indice) {
+  return ((indice % kNumPlantillas) + kNumPlantillas) % kNumPlantillas;
+}
+
+// A species that exists as a substance; `enDisolucion` also lets pass one
+// known in solution only (an acid that is neutralised in water).
+bool Existe(const q::TerminoEcuacion& t, bool enDisolucion) {
+  const q::Veredicto v = q::ConsultarFormula(t.texto);
+  return v.Existe() || (enDisolucion && v.existencia == q::Existencia::EnDisolucion);
+}
+
+// A salt that forms and stays in water (not Al2S3, Co(NO3)3, Na2Se).
+bool EstableEnAgua(const q::TerminoEcuacion& t) {
+  const q::Solubilidad s = q::ComportamientoEnAguaFormula(t.texto).solubilidad;
+  return s != q::Solubilidad::SeDescompone && s != q::Solubilidad::Desconocida;
+}
+
 }  // namespace
 
 void PlantillasAjusteReacciones(int indice, std::string& ajustada, std::string& sinAjustar) {
-  const int i = ((indice % kNumPlantillas) + kNumPlantillas) % kNumPlantillas;
-  std::string t = kPlantillas[i];
+  std::string t = kPlantillas[Indice(indice)].texto;
   for (const Hueco& h : kHuecos) {
     const std::vector<std::string> palabras = Palabras(h.elementos);
     const int n = static_cast<int>(palabras.size());
@@ -97,6 +142,51 @@ void PlantillasAjusteReacciones(int indice, std::string& ajustada, std::string& 
   std::string u = " " + ajustada;
   for (int c = 20; c >= 2; --c) u = rt::Replace(u, " " + std::to_string(c), " ");
   sinAjustar = rt::Trim(u);
+}
+
+bool AjusteReal(int indice, const std::string& ajustada) {
+  const Clase clase = kPlantillas[Indice(indice)].clase;
+  if (clase == Clase::Fija) return true;
+  const std::optional<q::Ecuacion> e = q::LeerEcuacion(ajustada);
+  if (!e || e->reactivos.size() != 2 || e->productos.empty()) return false;
+  const q::TerminoEcuacion &base = e->reactivos[0], &acido = e->reactivos[1];
+  if (!Existe(base, false) || !Existe(acido, clase == Clase::Neutralizacion)) return false;
+  for (const q::TerminoEcuacion& p : e->productos) {
+    if (!Existe(p, false)) return false;
+  }
+  switch (clase) {
+    case Clase::Sintesis:
+      return true;
+    case Clase::MetalAcido:
+      return EstableEnAgua(e->productos[0]) &&
+             q::ReaccionMetalAcido(base.texto, acido.texto) == q::MetalConAcido::DesprendeHidrogeno;
+    default:
+      return EstableEnAgua(e->productos[0]) &&
+             q::DobleDesplazamientoEnAgua(acido.texto, base.texto).fuerza !=
+                 q::FuerzaImpulsora::Ninguna;
+  }
+}
+
+std::vector<std::string> RellenosPosibles(int indice) {
+  std::vector<std::string> rellenos = {kPlantillas[Indice(indice)].texto};
+  for (const Hueco& h : kHuecos) {
+    if (rellenos.front().find(h.nombre) == std::string::npos) continue;
+    std::vector<std::string> siguientes;
+    for (const std::string& r : rellenos) {
+      for (const std::string& p : Palabras(h.elementos)) {
+        const std::string t = rt::Replace(r, h.nombre, p);
+        if (std::find(siguientes.begin(), siguientes.end(), t) == siguientes.end())
+          siguientes.push_back(t);
+      }
+    }
+    rellenos = siguientes;
+  }
+  std::vector<std::string> reales;
+  for (const std::string& r : rellenos) {
+    const std::string ajustada = rt::Replace(r, "=", "&ars");
+    if (AjusteReal(indice, ajustada)) reales.push_back(ajustada);
+  }
+  return reales;
 }
 
 void ListaAjusteReacciones() {
@@ -117,8 +207,9 @@ void ListaAjusteReacciones() {
     std::string ajustada, sinAjustar;
     bool nueva = false;
     for (int intento = 0; intento < kMaxIntentos && !nueva; ++intento) {
-      PlantillasAjusteReacciones(rt::CLng(Aleatorio(1, 100, 1, 1)), ajustada, sinAjustar);
-      nueva = true;
+      const int k = rt::CLng(Aleatorio(1, 100, 1, 1));
+      PlantillasAjusteReacciones(k, ajustada, sinAjustar);
+      nueva = AjusteReal(k, ajustada);
       for (const std::string& v : vistas) nueva = nueva && v != ajustada;
     }
     if (!nueva) return FallaSorteo("ListaAjusteReacciones");

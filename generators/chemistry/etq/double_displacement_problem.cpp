@@ -10,6 +10,7 @@
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
 namespace etq {
@@ -66,29 +67,35 @@ bool Hidroxido(const Ion& x) {
   return s == "OH" || s == "O";
 }
 
-// Compounds of the tables' ions that do not exist: copper(I) forms only
-// its halides other than the fluoride, its oxide and its sulfide; silver and
-// copper(I) hydroxides give the oxides; the carbonates of aluminium, iron(III)
-// and chromium(III) hydrolyse; iron(III) and copper(II) oxidise iodide.
-bool Inexistente(const Ion& cation, const Ion& anion) {
-  const std::string c = cation.simbolo, a = anion.simbolo;
-  if (c == "Cu" && cation.carga == 1) {
-    return a != "Cl" && a != "Br" && a != "I" && a != "O" && a != "S";
+namespace q = comun::quimica;
+
+// Whether the draw makes a double displacement that goes in water, as the
+// shared facts see it: the compound given, the one that reacts and the one
+// whose mass is asked exist as substances; the other product exists too,
+// or is water, or a weak acid left in solution (HClO, HNO2); and a
+// precipitate, a gas, water or a weak acid drives the reaction.
+bool Ocurre(const std::string& fAX, const std::string& fBY, const std::string& fAY,
+            const std::string& fBX) {
+  for (const std::string* f : {&fAX, &fBY, &fBX}) {
+    if (!q::ConsultarFormula(*f).Existe()) return false;
   }
-  if (c == "Ag" && a == "OH") return true;
-  if (cation.carga == 3 && a == "CO_3") return true;
-  if (a == "I" && ((c == "Fe" && cation.carga == 3) || (c == "Cu" && cation.carga == 2)))
-    return true;
-  return false;
+  const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(fAX, fBY);
+  if (d.fuerza == q::FuerzaImpulsora::Ninguna) return false;
+  const q::Existencia ay = q::ConsultarFormula(fAY).existencia;
+  return fAY == "H_2O" || ay == q::Existencia::Existe ||
+         (ay == q::Existencia::EnDisolucion && d.fuerza == q::FuerzaImpulsora::ElectrolitoDebil);
 }
 
 // Masses below 100 g with two decimals, others with one; amounts below
-// 1 mol with four, others with three.
-double RedondearMasa(double m) {
-  return RedondearPotencia(m, m < 100 ? -3 : -2);
+// 1 mol with four, others with three; the decimals decided before the
+// rounding, and all of them written.
+std::string TextoMasa(double m) {
+  const int decimales = m < 100 ? 2 : 1;
+  return ConUnidad(Decimales(RedondearPotencia(m, -1 - decimales), decimales), "g");
 }
-double RedondearMoles(double n) {
-  return RedondearPotencia(n, n < 1 ? -5 : -4);
+std::string TextoMoles(double n) {
+  const int decimales = n < 1 ? 4 : 3;
+  return ConUnidad(Decimales(RedondearPotencia(n, -1 - decimales), decimales), "mol");
 }
 
 }  // namespace
@@ -124,27 +131,22 @@ void ProblemaDobleDesplazamiento() {
     // Neither reactant nor the product BX may be water; AY may.
     const bool aH = std::string(a.simbolo) == "H", bH = std::string(b.simbolo) == "H";
     hallada = !(aH && Hidroxido(x)) && !(bH && (Hidroxido(x) || Hidroxido(y))) &&
-              !Inexistente(a, x) && !Inexistente(b, y) && !Inexistente(a, y) && !Inexistente(b, x);
+              Ocurre(fAX, fBY, fAY, fBX);
   }
   if (!hallada) return FallaSorteo("ProblemaDobleDesplazamiento");
 
   const double m = Aleatorio(20, 100, 1, 1);
   const double nAX = m / mAX;
-  double nBY = nAX * c[1] / c[0];
-  double nBX = nAX * c[3] / c[0];
-  const double masaBY = RedondearMasa(nBY * mBY);
-  const double masaBX = RedondearMasa(nBX * mBX);
-  nBY = RedondearMoles(nBY);
-  nBX = RedondearMoles(nBX);
+  const double nBY = nAX * c[1] / c[0];
+  const double nBX = nAX * c[3] / c[0];
 
   g.Enunciado = T("Reaccionan_ma_con_B") + ". " + T("DCH") + ":&LF";
   g.Enunciado += "    &+Ba)&-B " + T("Hallar_ec_quim_ajus") + ".&LF";
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";
   g.Enunciado += "    &+Bc)&-B " + T("Hallar_masaA_molA") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B& " + ecuacion + "&LF";
-  g.Solucion += "&SP=10:&+Bb)&-B& " + FormatoNumero(masaBY) + "& g,  " + FormatoNumero(nBY) +
-                " mol,   " + "&+Bc)&-B& " + FormatoNumero(masaBX) + "& g,  " + FormatoNumero(nBX) +
-                " mol.&LF";
+  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * mBY) + ",  " + TextoMoles(nBY) + ",   " +
+                "&+Bc)&-B& " + TextoMasa(nBX * mBX) + ",  " + TextoMoles(nBX) + ".&LF";
   g.Enunciado = RellenarMarcadores(
       g.Enunciado,
       {{"%GMA%", FormatoNumero(m) + "& g"}, {"%MA%", fAX}, {"%NA%", fBX}, {"%NB%", fBY}});

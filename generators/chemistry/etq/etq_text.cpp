@@ -1,5 +1,10 @@
 #include "generators/chemistry/etq/etq_text.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
@@ -20,6 +25,32 @@ double Impreso(double x) {
   std::string t = rt::Replace(FC(x), "&.", ".");
   t = rt::Replace(t, "&E", "E");
   return rt::Val(t);
+}
+
+std::string Decimales(double x, int decimales) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.*f", decimales, std::fabs(x));
+  std::string t = rt::Replace(texto, ".", "&.");
+  return x < 0 && std::atof(texto) != 0 ? "-" + t : t;
+}
+
+std::string Cifras4(double x) {
+  const double a = std::fabs(x);
+  if (a < 0.01 || a >= 100000) return FC(x);
+  // The rounding FC makes, then the decimals that leave 4 figures (9.9996
+  // rounds to 10.00).
+  const double r = RedondearPotencia(a, std::floor(std::log10(a)) - 4);
+  const int e = static_cast<int>(std::floor(std::log10(r)));
+  const std::string t = Decimales(r, std::max(0, 3 - e));
+  return x < 0 ? "-" + t : t;
+}
+
+std::string ConUnidad(const std::string& numero, const char* unidad) {
+  return numero + "& " + unidad;
+}
+
+std::string Respuesta(double x, const char* unidad) {
+  return ConUnidad(Cifras4(x), unidad);
 }
 
 bool RndMayorQue(double umbral) {

@@ -20,6 +20,20 @@ std::string FC(double x);
 // The value of a number as FC prints it: what a student reads off the sheet.
 double Impreso(double x);
 
+// An answer with 4 significant figures, its trailing zeros kept ("38&.00",
+// "0&.3062", "4749", "1&.420&E-4"), so that every answer of a sheet shows
+// the figures it carries.
+std::string Cifras4(double x);
+
+// x, already rounded to `decimales` decimals, written with all of them
+// ("0&.4480").
+std::string Decimales(double x, int decimales);
+
+// An answer with its unit, as the statements write their data: "38&.00& g".
+std::string ConUnidad(const std::string& numero, const char* unidad);
+// The same with 4 significant figures.
+std::string Respuesta(double x, const char* unidad);
+
 // One fresh random fraction, taken in single precision, greater than `umbral`.
 bool RndMayorQue(double umbral);
 

@@ -70,7 +70,7 @@ void ProblemaReactivoLimitante() {
   g.Enunciado += T("DCH") + ":" + " &+Ba)&-B& " + T("Hallar_ReacLimit") + ". &+Bb)&-B& " +
                  T("Hallar_Masa_IDPROD") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
-               "&+Bb)&-B " + FC(q.m[k.k1]) + " g.&LF";
+               "&+Bb)&-B " + Respuesta(q.m[k.k1], "g") + ".&LF";
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, r.Ecuacion, k);
 
   AnotarSorteo({r.Fila, v, false, false, k.k1, 0, limitante});

@@ -75,19 +75,20 @@ void ProblemaPurezaRendimiento() {
     segunda = "ETQ_Rendim_es";
     preguntaA = volumen ? "Hallar_Vol_IDPROD_TP" : "Hallar_Masa_IDPROD2";
     preguntaB = volumen ? "Hallar_Masa_IDPROD2" : "Hallar_Mol_IDPROD";
-    g.Solucion = volumen ? "&SP=10:&+Ba)&-B " + FC(q.V[k.k1]) + " L,      " + "&+Bb)&-B " +
-                               FC(q.m[k.k2]) + " g.&LF"
-                         : "&SP=10:&+Ba)&-B " + FC(q.m[k.k2]) + " g,      " + "&+Bb)&-B " +
-                               FC(q.n[k.k1]) + " mol.&LF";
+    g.Solucion = volumen ? "&SP=10:&+Ba)&-B " + Respuesta(q.V[k.k1], "L") + ",      " +
+                               "&+Bb)&-B " + Respuesta(q.m[k.k2], "g") + ".&LF"
+                         : "&SP=10:&+Ba)&-B " + Respuesta(q.m[k.k2], "g") + ",      " +
+                               "&+Bb)&-B " + Respuesta(q.n[k.k1], "mol") + ".&LF";
   } else {
     segunda = volumen ? "VolTP_IDPROD_es" : "Masa_IDPROD2_es";
     preguntaA = "Hallar_rendim_reac";
     const bool conB = volumen || k.k2 != k.k1;
     if (conB) preguntaB = "Hallar_Masa_IDPROD";
-    g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(q.Rendimiento) + "_ %";
+    // The yield follows from the printed data to well within 0.05 %.
+    g.Solucion = "&SP=10:&+Ba)&-B " + Decimales(q.Rendimiento, 1) + "_ %";
     if (conB)
       g.Solucion +=
-          (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") + FC(q.m[k.k1]) + " g";
+          (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") + Respuesta(q.m[k.k1], "g");
     g.Solucion += ".&LF";
   }
 

@@ -11,7 +11,9 @@ namespace {
 
 // Liquid water is named apart from the vapour of row 2. Calcium and
 // aluminium hydroxides are too sparingly soluble to be given as solutions
-// of 0.3 to 4.8 mol/L: they react as solids.
+// of 0.3 to 4.8 mol/L: they react as solids. Chloric acid is known in
+// solution only and cannot be weighed: lithium hydroxide neutralises
+// perchloric acid instead.
 constexpr FilaEtq kTabla[kNumReacciones] = {
     {{{-2, "H_2", "g", "N_H", 2},
       {-1, "O_2", "g", "N_O", 32},
@@ -95,9 +97,9 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-1, "NaOH", "ac", "N_NaOH", 40},
       {1, "NaCl", "s", "N_NaCl", 58.5},
       {1, "H_2O", "l", "N_H2O_l", 18}}},
-    {{{-1, "HClO_3", "ac", "N_HClO3", 84.5},
+    {{{-1, "HClO_4", "ac", "N_HClO4", 100.5},
       {-1, "LiOH", "ac", "N_LiOH", 23.9},
-      {1, "LiClO_3", "s", "N_LiClO3", 90.4},
+      {1, "LiClO_4", "s", "N_LiClO4", 106.4},
       {1, "H_2O", "l", "N_H2O_l", 18}}},
     {{{-1, "HNO_3", "ac", "N_HNO3", 63},
       {-1, "KOH", "ac", "N_KOH", 56.1},

@@ -92,29 +92,29 @@ void ProblemaEstequiometria(bool soloBasico) {
   Completar(r, q, ExtensionImpresa(r, q, dado, magnitud), false);
 
   std::string clave, preguntaA, preguntaB = "Hallar_Mol_IDPROD";
-  std::string solA, solB = FC(q.n[k.k1]) + " mol.&LF";
+  std::string solA, solB = Respuesta(q.n[k.k1], "mol") + ".&LF";
   const bool pura = q.Pureza == 100;
   if (inversa) {
     switch (v) {
       case 1:
         clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
         preguntaA = pura ? "Hallar_Masa_NN1_puro" : "Hallar_Masa_NN1_impuro";
-        solA = FC(q.m[1] / q.Pureza * 100) + " g,    ";
+        solA = Respuesta(q.m[1] / q.Pureza * 100, "g") + ",    ";
         break;
       case 4:
         clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
         preguntaA = "Hallar_Mol_NN1";
-        solA = FC(q.n[1]) + " mol,    ";
+        solA = Respuesta(q.n[1], "mol") + ",    ";
         break;
       case 7:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_gas";
         preguntaA = "Hallar_Vol_NN1_TP";
-        solA = FC(q.V[1]) + " L,    ";
+        solA = Respuesta(q.V[1], "L") + ",    ";
         break;
       default:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_dis";
         preguntaA = "Hallar_VolDis_NN1";
-        solA = FC(q.Vd[1]) + "& mL,    ";
+        solA = Respuesta(q.Vd[1], "mL") + ",    ";
         break;
     }
   } else {
@@ -127,19 +127,19 @@ void ProblemaEstequiometria(bool soloBasico) {
     switch (v % 3) {
       case 1:  // group A
         preguntaA = "Hallar_Masa_IDPROD2";
-        solA = FC(q.m[k.k2]) + " g,    ";
+        solA = Respuesta(q.m[k.k2], "g") + ",    ";
         break;
       case 2:  // group B
         preguntaA = "Hallar_Vol_IDPROD_TP";
-        solA = FC(q.V[k.k1]) + " L,    ";
+        solA = Respuesta(q.V[k.k1], "L") + ",    ";
         preguntaB = "Hallar_Masa_IDPROD2";
-        solB = FC(q.m[k.k2]) + " g.&LF";
+        solB = Respuesta(q.m[k.k2], "g") + ".&LF";
         break;
       default:  // group C
         preguntaA = "Hallar_VolDis_NN1";
-        solA = FC(q.Vd[1]) + " mL,    ";
+        solA = Respuesta(q.Vd[1], "mL") + ",    ";
         preguntaB = "Hallar_Masa_IDPROD";
-        solB = FC(q.m[k.k1]) + " g.&LF";
+        solB = Respuesta(q.m[k.k1], "g") + ".&LF";
         break;
     }
   }

@@ -38,8 +38,8 @@ std::vector<RutinaGenerador> Descriptores(std::integer_sequence<int, I...>) {
 }  // namespace
 
 int MaximoApartados(int tipo) {
-  if (tipo == 13 || tipo == 15 || tipo == 16) return 20;
-  if (tipo == 14) return 24;
+  if (tipo == 13 || tipo == 14) return 18;
+  if (tipo == 15 || tipo == 16) return 20;
   return 26;
 }
 

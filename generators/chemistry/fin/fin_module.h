@@ -12,8 +12,9 @@
 
 namespace fin {
 
-// The largest item count a type makes: 26, 20 for types 13, 15 and 16, and
-// 24 for type 14 (there are no more distinct hydrides).
+// The largest item count a type makes: 26, 20 for types 15 and 16, and 18
+// for the hydrides of types 13 and 14 (no more of them exist as substances:
+// twelve saline or polymeric metal hydrides and six non-metal hydrides).
 int MaximoApartados(int tipo);
 
 // The shown names of a species: the distinct ones of its systematic, Stock

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/modules/generator_services.h"
+#include "generators/common/facts/compounds.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -119,14 +120,18 @@ constexpr std::array<Oxoanion, kFilasOxoaniones> kOxoaniones = {{
     {9, "NO_2", 1, "nitrite", "nitrous"},
     {9, "NO_3", 1, "nitrate", "nitric"},
     {9, "CO_3", 2, "carbonate", "carbonic"},
-    {5, "PO_2", 1, "metaphosphite", "metaphosphorous"},
+    // The oxoacids of phosphorus(I) and (III) keep hydrogen bound to
+    // phosphorus: H_3PO_2 is monoprotic, H_3PO_3 and H_4P_2O_5 diprotic, so
+    // their anions hold that hydrogen (there is no PO_2^-, PO_3^3^- or
+    // P_2O_5^4^- ion).
+    {5, "H_2PO_2", 1, "hypophosphite", "hypophosphorous"},
     {5, "PO_3", 1, "metaphosphate", "metaphosphoric"},
-    {5, "P_2O_5", 4, "pyrophosphite", "pyrophosphorous"},
-    {5, "P_2O_5", 4, "diphosphite", "diphosphorous"},
+    {5, "H_2P_2O_5", 2, "diphosphonate", "diphosphonic"},
+    {5, "H_2P_2O_5", 2, "diphosphonate", "diphosphorous"},
     {5, "P_2O_7", 4, "pyrophosphate", "pyrophosphoric"},
     {5, "P_2O_7", 4, "diphosphate", "diphosphoric"},
-    {9, "PO_3", 3, "phosphite", "phosphorous"},
-    {6, "PO_3", 3, "orthophosphite", "orthophosphorous"},
+    {9, "HPO_3", 2, "phosphonate", "phosphonic"},
+    {6, "HPO_3", 2, "phosphonate", "phosphorous"},
     {9, "PO_4", 3, "phosphate", "phosphoric"},
     {6, "PO_4", 3, "orthophosphate", "orthophosphoric"},
     {4, "AsO_2", 1, "metaarsenite", "metaarsenious"},
@@ -169,7 +174,7 @@ struct Elemento {
 };
 
 constexpr std::array<Elemento, kFilasElementos> kElementos = {{
-    {4, "H", "nascent hydrogen", "atomic hydrogen"},
+    {4, "H", "atomic hydrogen", "monohydrogen"},
     {9, "H_2", "hydrogen", "dihydrogen"},
     {4, "He", "helium", nullptr},
     {9, "Li", "lithium", nullptr},
@@ -249,32 +254,6 @@ constexpr std::array<const char*, 7> kPrefijosOxido = {"mon",   "di",   "tri",  
 constexpr std::array<std::string_view, 14> kOrdenNoMetales = {
     "B", "Si", "C", "Sb", "As", "P", "N", "Te", "Se", "S", "I", "Br", "Cl", "F"};
 
-// The compounds of two non-metals that exist (stable enough to be bottled
-// or named in a textbook); the class draws only these.
-constexpr std::array<std::string_view, 62> kBinariosNoMetalicos = {
-    "ClF",     "ClF_3",   "ClF_5",    "BrCl",     "BrF",    "BrF_3",  "BrF_5",  "IBr",    "ICl",
-    "IF_5",    "IF_7",    "NF_3",     "NCl_3",    "PF_3",   "PF_5",   "PCl_3",  "PCl_5",  "PBr_3",
-    "PBr_5",   "PI_3",    "P_2S_5",   "P_3N_5",   "AsF_3",  "AsF_5",  "AsCl_3", "AsBr_3", "AsI_3",
-    "As_2S_3", "As_2S_5", "As_2Se_3", "SbF_3",    "SbF_5",  "SbCl_3", "SbCl_5", "SbBr_3", "SbI_3",
-    "Sb_2S_3", "Sb_2S_5", "Sb_2Se_3", "Sb_2Te_3", "SF_4",   "SF_6",   "SeF_4",  "SeF_6",  "SeCl_4",
-    "SeBr_4",  "SeS_2",   "TeF_4",    "TeF_6",    "TeCl_4", "TeBr_4", "TeI_4",  "BF_3",   "BCl_3",
-    "BBr_3",   "BI_3",    "B_2S_3",   "BN",       "BP",     "CF_4",   "CCl_4",  "CBr_4"};
-constexpr std::array<std::string_view, 12> kBinariosNoMetalicos2 = {
-    "CI_4",   "CS_2",  "CSe_2", "C_3N_4", "SiF_4", "SiCl_4",
-    "SiBr_4", "SiI_4", "SiS_2", "SiSe_2", "SiC",   "Si_3N_4"};
-
-// Non-metal oxides the class leaves out: they are not known as compounds.
-constexpr std::array<std::string_view, 4> kOxidosInexistentes = {"Cl_2O_5", "Br_2O_7", "I_2O",
-                                                                 "I_2O_7"};
-
-bool EnLista(std::string_view f) {
-  for (std::string_view x : kBinariosNoMetalicos)
-    if (x == f) return true;
-  for (std::string_view x : kBinariosNoMetalicos2)
-    if (x == f) return true;
-  return false;
-}
-
 std::string Num(int k) {
   return std::to_string(k);
 }
@@ -346,8 +325,62 @@ bool ClaseConocida(const std::string& c) {
   return false;
 }
 
-std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& d,
-                                              const FuenteAzar& azar) {
+namespace {
+
+namespace hechos = comun::quimica;
+
+// The compound a metal-and-anion class composed, as the shared facts read
+// it: the cation ("NH4" for ammonium), its state, and the anion without
+// its charge.
+struct LecturaSal {
+  std::string metal;
+  int estado = 0;
+  std::string anion;
+  int carga = 0;
+};
+
+// What the facts must say of a species for its class to hand it out: a
+// substance that can be isolated, or, for the acids and the ions, also a
+// species known in aqueous solution only (hypochlorous acid, the
+// hydrogenchromate ion).
+bool Admitido(hechos::Existencia e, bool enDisolucion) {
+  return e == hechos::Existencia::Existe || (enDisolucion && e == hechos::Existencia::EnDisolucion);
+}
+
+bool ClaseEnDisolucion(const std::string& clase) {
+  for (const char* k : {"HA/ac", "HAO/f", "HAO/s", "A-", "M+", "HA-", "HAO-", "AO-"})
+    if (clase == k) return true;
+  return false;
+}
+
+std::string MetalDeLosDatos(const std::string& simbolo) {
+  if (simbolo == "am") return "NH4";
+  if (simbolo == "h3") return "H3O";
+  return simbolo;
+}
+
+// `h` hydrogens before an oxoanion formula that may hold hydrogen already
+// ("HPO_3" with two gives "H_3PO_3").
+std::string ConHidrogenos(int h, const std::string& oxoanion) {
+  if (oxoanion.empty() || oxoanion[0] != 'H') return "H" + Sub(h) + oxoanion;
+  int propios = 1;
+  size_t resto = 1;
+  if (oxoanion.size() > 2 && oxoanion[1] == '_') {
+    propios = oxoanion[2] - '0';
+    resto = 3;
+  }
+  return "H" + Sub(h + propios) + oxoanion.substr(resto);
+}
+
+// A species as its class rule composed it, with the cation and anion it
+// was composed from where the class has them.
+struct Compuesto {
+  EspecieInorganica especie;
+  std::optional<LecturaSal> sal;
+};
+
+std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorganico& d,
+                                  const FuenteAzar& azar) {
   const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
   const std::string M = met.simbolo;
   const std::string m = met.nombre;
@@ -357,6 +390,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   const bool pseudo = M == "H" || M == "am" || M == "h3";
   // Mercury(I) is the dimeric cation Hg_2^2^+.
   const bool mercurioI = M == "Hg" && s == 1;
+  const std::string metalDatos = MetalDeLosDatos(M);
 
   const NoMetal& nm = kNoMetales[static_cast<size_t>(d.noMetal - 1)];
   const std::string X = nm.simbolo;
@@ -369,6 +403,9 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   const int c = ox.carga;
   const std::string n = ox.nombre;
   const std::string b = ox.raiz;
+  // The anions of phosphinic and phosphonic acids hold hydrogen already:
+  // they take no further hydrogen as hydrogen anions.
+  const bool oxoanionConHidrogeno = O[0] == 'H';
 
   const AnionHidracido& an = kAniones[static_cast<size_t>(d.anion - 1)];
   const std::string Y = an.simbolo;
@@ -383,6 +420,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   const std::string z = hi.nombreIde;
 
   EspecieInorganica r;
+  std::optional<LecturaSal> sal;  // the cation and anion the facts are asked about
   if (clase == "E") {
     r.formula = el.formula;
     r.tradicional = r.stock = el.nombre;
@@ -390,6 +428,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   } else if (clase == "MH") {
     if (pseudo || dosEstados) return std::nullopt;
     r = Igual(M + "H" + Sub(s), m + " hydride");
+    sal = LecturaSal{metalDatos, s, "H", 1};
   } else if (clase == "AH") {
     r.formula = Z + "H" + Sub(v);
     r.sistematico = hi.hidruroSistematico;
@@ -397,24 +436,30 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   } else if (clase == "MOH") {
     if (M == "H" || M == "h3" || mercurioI) return std::nullopt;
     r = Igual(s == 1 ? M + "OH" : M + "(OH)_" + Num(s), mp + " hydroxide");
+    sal = LecturaSal{metalDatos, s, "OH", 1};
   } else if (clase == "PEROX") {
-    // Beryllium and silver form no peroxide.
-    if (pseudo || dosEstados || s > 2 || M == "Be" || M == "Ag") return std::nullopt;
+    if (pseudo || dosEstados || s > 2) return std::nullopt;
     r.formula = s == 1 ? M + "_2O_2" : M + "O_2";
     r.tradicional = r.stock = m + " peroxide";
     r.sistematico = (s == 1 ? "di" + m : m) + " dioxide";
+    sal = LecturaSal{metalDatos, s, "O_2", 2};
   } else if (clase == "MO") {
     if (pseudo) return std::nullopt;
     const bool impar = s % 2 == 1;
     r.formula = impar ? M + "_2O" + Sub(s) : M + "O" + Sub(s / 2);
     r.tradicional = r.stock = mp + " oxide";
     r.sistematico = (impar ? "di" + m : m) + " " + PrefijoOxido(impar ? s : s / 2) + "oxide";
+    sal = LecturaSal{metalDatos, s, "O", 2};
     if (azar() < 0.1) {
       r.formula = "MnO_2";
       r.tradicional = r.stock = "manganese(IV) oxide";
       r.sistematico = "manganese dioxide";
+      sal.reset();
     }
-    if (azar() < 0.1) r = Igual("H_2O", "water");
+    if (azar() < 0.1) {
+      r = Igual("H_2O", "water");
+      sal.reset();
+    }
   } else if (clase == "AO") {
     const bool impar = t % 2 == 1;
     r.formula = impar ? X + "_2O" + Sub(t) : X + "O" + Sub(t / 2);
@@ -430,8 +475,6 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
       r.sistematico = r.tradicional = "carbon monoxide";
       r.stock = "carbon(II) oxide";
     }
-    for (std::string_view x : kOxidosInexistentes)
-      if (r.formula == x) return std::nullopt;
   } else if (clase == "MA") {
     if (M == "H" || M == "h3") return std::nullopt;
     if (mercurioI) {
@@ -442,9 +485,11 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     } else {
       r = Igual(M + Y + Sub(s), mp + " " + y);
     }
+    sal = LecturaSal{metalDatos, s, Y, q};
   } else if (clase == "MHA") {
     if (pseudo || q != 2 || mercurioI) return std::nullopt;
     r = Igual(s == 1 ? M + "H" + Y : M + "(H" + Y + ")_" + Num(s), mp + " hydrogen" + y);
+    sal = LecturaSal{metalDatos, s, "H" + Y, 1};
   } else if (clase == "AX") {
     const int px = Posicion(X);
     const bool conAnion = Posicion(Y) > px;
@@ -457,7 +502,6 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     const std::string dn = hidruro ? z : y;
     const int g = Mcd(t, w);
     r.formula = X + Sub(w / g) + P + Sub(t / g);
-    if (!EnLista(r.formula)) return std::nullopt;
     r.sistematico = std::string(Prefijo(w / g)) + e + " " + Prefijo(t / g) + dn;
     r.stock = e + Romano(t) + " " + dn;
     // "Phosphoric chloride" and the like name other compounds today.
@@ -485,7 +529,7 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     if (q != 2) return std::nullopt;
     r = Igual("H" + Y + "^–", "hydrogen" + y + " ion");
   } else if (clase == "HAO-") {
-    if (c < 2) return std::nullopt;
+    if (c < 2 || oxoanionConHidrogeno) return std::nullopt;
     const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
     r = Igual("H" + Sub(h) + O + Sup(c - h) + "^–",
               std::string(Prefijo(h)) + "hydrogen" + n + " ion");
@@ -496,9 +540,10 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     r = Igual(O + Sup(c) + "^–", n + " ion");
     if (azar() < 1.0 / 14) r = Igual("OH^–", "hydroxide ion");
   } else if (clase == "HAO/f" || clase == "HAO/s") {
-    r.formula = "H" + Sub(c) + O;
+    r.formula = ConHidrogenos(c, O);
     r.tradicional = r.stock = b + " acid";
     r.sistematico = std::string(Prefijo(c)) + "hydrogen " + n;
+    sal = LecturaSal{"H", 1, O, c};
   } else if (clase == "MAO") {
     if (M == "H" || M == "h3") return std::nullopt;
     if (mercurioI) {
@@ -511,8 +556,9 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
       r = Igual(s / g == 1 ? M + Sub(c / g) + O : M + Sub(c / g) + "(" + O + ")_" + Num(s / g),
                 mp + " " + n);
     }
+    sal = LecturaSal{metalDatos, s, O, c};
   } else if (clase == "MHAO") {
-    if (pseudo || c < 2 || mercurioI) return std::nullopt;
+    if (pseudo || c < 2 || mercurioI || oxoanionConHidrogeno) return std::nullopt;
     const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
     const int g = Mcd(s, c - h);
     std::string grupo = "H" + Sub(h) + O;
@@ -521,22 +567,52 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
     if (O == "CO_3") r.tradicional = mp + " bicarbonate";
     if (O == "SO_3") r.tradicional = mp + " bisulfite";
     if (O == "SO_4") r.tradicional = mp + " bisulfate";
+    sal = LecturaSal{metalDatos, s, "H" + Sub(h) + O, c - h};
   } else {
     return std::nullopt;
   }
   r.formula = Terminar(r.formula);
-  return r;
+  return Compuesto{r, sal};
+}
+
+}  // namespace
+
+std::optional<EspecieInorganica> ComponerClase(const std::string& clase,
+                                               const SorteoInorganico& d, const FuenteAzar& azar) {
+  const std::optional<Compuesto> c = Componer(clase, d, azar);
+  return c ? std::optional<EspecieInorganica>(c->especie) : std::nullopt;
+}
+
+std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& d,
+                                              const FuenteAzar& azar) {
+  const std::optional<Compuesto> c = Componer(clase, d, azar);
+  if (!c) return std::nullopt;
+  // Only what exists is handed out: the compound of the drawn cation and
+  // anion, and the formula as printed, as the shared facts judge them.
+  const bool enDisolucion = ClaseEnDisolucion(clase);
+  if (const std::optional<LecturaSal>& sal = c->sal;
+      sal && !Admitido(hechos::ConsultarCompuesto(sal->metal, sal->estado, sal->anion, sal->carga)
+                           .existencia,
+                       enDisolucion))
+    return std::nullopt;
+  if (!Admitido(hechos::ConsultarFormula(c->especie.formula).existencia, enDisolucion))
+    return std::nullopt;
+  return c->especie;
 }
 
 namespace {
 
+// Every weight is at least 1, so a row is taken within a few tries; the
+// bound only keeps a broken random stream from hanging the program.
 template <typename Tabla>
 int FilaPonderada(const Tabla& tabla) {
   const int n = static_cast<int>(tabla.size());
-  for (;;) {
-    const int i = static_cast<int>(Aleatorio(1, n, 1, 1));
-    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) return i;
+  int i = 1;
+  for (int intento = 0; intento < 10000; ++intento) {
+    i = static_cast<int>(Aleatorio(1, n, 1, 1));
+    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) break;
   }
+  return i;
 }
 
 }  // namespace
@@ -545,7 +621,8 @@ SorteoInorganico SortearFilas() {
   SorteoInorganico d;
   d.metal = FilaPonderada(kMetales);
   const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
-  d.estadoMetal = (met.estado2 != 0 && Rnd() > 0.5) ? met.estado2 : met.estado1;
+  const double r = Rnd();  // drawn whether or not the metal has a second state
+  d.estadoMetal = (met.estado2 != 0 && r > 0.5) ? met.estado2 : met.estado1;
   d.noMetal = FilaPonderada(kNoMetales);
   const int estados = EstadosNoMetal(d.noMetal);
   d.estadoNoMetal = estados == 1 ? 1 : static_cast<int>(Aleatorio(1, estados, 1, 1));
@@ -556,6 +633,17 @@ SorteoInorganico SortearFilas() {
   return d;
 }
 
+// Sodium, silicon(IV), sulfate, sulfide, lithium and nitrogen: rows from
+// which every class builds a species that exists (NaH, SiO_2, Na_2S,
+// Si_3N_4, HSO_4^-, NaHSO_4 ...).
+constexpr SorteoInorganico kFilasDeReserva = {2, 1, 13, 1, 13, 5, 4, 3};
+
+EspecieInorganica EspecieDeReserva(const std::string& clase) {
+  const std::optional<EspecieInorganica> r =
+      AplicarClase(clase, kFilasDeReserva, [] { return 0.99; });
+  return r ? *r : EspecieInorganica{};
+}
+
 void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
                                  std::string& sistematico, std::string& tradicional,
                                  std::string& stock) {
@@ -563,17 +651,16 @@ void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
   if (!ClaseConocida(clase)) return;
   const FuenteAzar azar = [] { return Rnd(); };
   // Every class accepts a good share of attempts; the bound only stops a
-  // table fault from hanging the program.
-  for (int intento = 0; intento < 100000; ++intento) {
-    if (std::optional<EspecieInorganica> r = AplicarClase(clase, SortearFilas(), azar)) {
-      formula = r->formula;
-      sistematico = r->sistematico;
-      tradicional = r->tradicional;
-      stock = r->stock;
-      return;
-    }
-  }
-  sistematico = tradicional = stock = "";
+  // table fault from hanging the program, and then a fixed species of the
+  // class is given.
+  std::optional<EspecieInorganica> r;
+  for (int intento = 0; intento < 100000 && !r; ++intento)
+    r = AplicarClase(clase, SortearFilas(), azar);
+  if (!r) r = EspecieDeReserva(clase);
+  formula = r->formula;
+  sistematico = r->sistematico;
+  tradicional = r->tradicional;
+  stock = r->stock;
 }
 
 }  // namespace fin

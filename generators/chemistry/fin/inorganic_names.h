@@ -37,8 +37,17 @@ using FuenteAzar = std::function<double()>;
 // Whole number from 1 to n from one fraction, as Aleatorio(1, n, 1, 1) draws it.
 int EnteroAzar(double r, int n);
 
+// The species that the rule of class `clase` composes from drawn rows, or
+// nothing when the rule rejects the rows, before the shared chemical facts
+// are asked whether it exists.
+std::optional<EspecieInorganica> ComponerClase(const std::string& clase,
+                                               const SorteoInorganico& s, const FuenteAzar& azar);
+
 // The species that class `clase` builds from drawn rows, or nothing when the
-// rule rejects them (or the class is unknown). Pure but for `azar`.
+// rule rejects them, when the shared chemical facts say the species does
+// not exist (acids and ions may exist in aqueous solution only; everything
+// else must be a substance that can be isolated), or when the class is
+// unknown. Pure but for `azar`.
 std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& s,
                                               const FuenteAzar& azar);
 
@@ -48,9 +57,14 @@ SorteoInorganico SortearFilas();
 // True for the class codes the engine knows.
 bool ClaseConocida(const std::string& clase);
 
+// The fixed species a class gives when its attempts run out: one that
+// exists, built by the class from fixed rows.
+EspecieInorganica EspecieDeReserva(const std::string& clase);
+
 // Draws attempts until the class accepts one; an unknown class gives an
 // empty formula and leaves the three names as they were. Attempts are
-// bounded: a class that rejects every one of them ends with an empty formula.
+// bounded: a class that rejects every one of them ends with its fixed
+// species.
 void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
                                  std::string& sistematico, std::string& tradicional,
                                  std::string& stock);

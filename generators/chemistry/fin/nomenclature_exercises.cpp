@@ -226,6 +226,13 @@ std::string LineaRespuesta(Respuesta r, int i, int n, const std::string& texto) 
   return s;
 }
 
+// What the items of a naming type are: elements and ions are no compounds.
+const char* QueSeNombra(int tipo) {
+  if (tipo == 2) return "elements";
+  if (tipo == 10 || tipo == 12) return "ions";
+  return "compounds";
+}
+
 // Draws tried for one item before its class moves on, and for the whole
 // exercise before the list ends with the items found.
 constexpr int kSorteosPorItem = 400;
@@ -264,7 +271,7 @@ void GenerarLista(int tipo) {
 
   const int hechos = static_cast<int>(items.size());
   g.Enunciado = t.formular ? "Give the formula for each of the following:&LF"
-                           : "Name each of the following compounds:&LF";
+                           : std::string("Name each of the following ") + QueSeNombra(tipo) + ":&LF";
   g.Solucion.clear();
   for (int i = 1; i <= hechos; ++i) {
     const Item& it = items[static_cast<size_t>(i - 1)];

@@ -9,6 +9,7 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -17,9 +18,17 @@ namespace {
 constexpr double kFaraday = 96485;  // C/mol
 constexpr double kR = 0.082057;     // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
+// The most concentrated metal-ion solution an electrolysis starts from.
+constexpr double kMolaridadMaxima = 1;  // mol/L
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
+// A metal deposited from the solution of its sulfate: the salt exists,
+// dissolves, and its cation exists in water. Gold(I), gold(III),
+// chromium(VI), nickel(III) and copper(I), which stood in rows 4, 5, 8, 10
+// and 11, form no such sulfate ("Cr(SO4)3", "Ni2(SO4)3") or none that
+// water leaves whole (Cu2SO4 disproportionates): cobalt(II), indium(III),
+// manganese(II), tin(II) and thallium(I) take their places.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
@@ -27,25 +36,31 @@ struct MetalElectrolisis {
   double masa;
 };
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4}, {"Cd", "N_Cd", 2, 1, 112.4},
-    {"Au", "N_Au", 1, 2, 197},   {"Au", "N_Au", 3, 2, 197},  {"Cr", "N_Cr", 2, 3, 52},
-    {"Cr", "N_Cr", 3, 3, 52},    {"Cr", "N_Cr", 6, 3, 52},   {"Ni", "N_Ni", 2, 2, 58.7},
-    {"Ni", "N_Ni", 3, 2, 58.7},  {"Cu", "N_Cu", 1, 2, 63.5}, {"Cu", "N_Cu", 2, 2, 63.5},
+    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4},  {"Cd", "N_Cd", 2, 1, 112.4},
+    {"Co", "N_Co", 2, 2, 58.9},  {"In", "N_In", 3, 2, 114.8}, {"Cr", "N_Cr", 2, 3, 52},
+    {"Cr", "N_Cr", 3, 3, 52},    {"Mn", "N_Mn", 2, 4, 54.9},  {"Ni", "N_Ni", 2, 2, 58.7},
+    {"Sn", "N_Sn", 2, 2, 118.7}, {"Tl", "N_Tl", 1, 2, 204.4}, {"Cu", "N_Cu", 2, 2, 63.5},
     {"Fe", "N_Fe", 2, 2, 55.8},  {"Fe", "N_Fe", 3, 2, 55.8},
 };
 
+// A species in solution and the gas it gives at one electrode. The four
+// chlorine oxoanions that stood in rows 8 to 11 give no chlorine at an
+// electrode (they are reduced to chloride, perchlorate not at all):
+// hydroxide (oxygen at the anode), hydrogen ion (hydrogen at the cathode),
+// oxalate (carbon dioxide at the anode) and hydrazine (nitrogen at the
+// anode) take their places.
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
   double electrones;  // per molecule of product
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
-    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1},   {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
-    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},       {"F^-", "N_F-", "F_2", "N_F", 2},
-    {"H_2O", "N_H2O", "H_2", "N_H", 2},         {"H_2O", "N_H2O", "O_2", "N_O", 4},
-    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},      {"ClO^-", "N_ClO-", "Cl_2", "N_Cl", 2},
-    {"ClO_2^-", "N_ClO2-", "Cl_2", "N_Cl", 6},  {"ClO_3^-", "N_ClO3-", "Cl_2", "N_Cl", 10},
-    {"ClO_4^-", "N_ClO4-", "Cl_2", "N_Cl", 14}, {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
-    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},      {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
+    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1}, {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},     {"F^-", "N_F-", "F_2", "N_F", 2},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2},       {"H_2O", "N_H2O", "O_2", "N_O", 4},
+    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},    {"OH^-", "N_OH-", "O_2", "N_O", 4},
+    {"H^+", "N_H+", "H_2", "N_H", 2},         {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1},
+    {"N_2H_4", "N_N2H4", "N_2", "N_N", 4},    {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
+    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},    {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
 };
 
 std::string Sal(const MetalElectrolisis& m) {
@@ -110,16 +125,32 @@ void ProblemaElectrolisis() {
   std::string sal, textoM, textoMJ, romanoI, romanoJ;
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
-    // more than one; variant 10 deposits at most 2 mol.
+    // more than one. Variant 10 deposits at most 2 mol from a solution that
+    // can be made: a soluble sulfate at no more than 1 mol/L of the metal
+    // ion (the volume and the excess, drawn after the metal, are drawn with
+    // it; past the bound iron(III), whose three electrons per ion keep the
+    // amount low, in the largest volume with the least excess).
     for (int intento = 1;; ++intento) {
       i = Fila();
-      if (intento >= kMaxSorteos) i = 12;  // copper(II) suits both
+      const bool ultimo = intento >= kMaxSorteos;
+      if (ultimo) i = v == 10 ? 14 : 12;  // copper(II) suits variant 8
       const MetalElectrolisis& x = kMetales[i - 1];
       sal = Sal(x);
       m = ts * intensidad / kFaraday * x.masa / x.z;
       textoM = TextoMasa(m);
-      if (v == 8 && x.estados == 1 && intento < kMaxSorteos) continue;
-      if (v == 10 && m / x.masa > 2 && intento < kMaxSorteos) continue;
+      if (v == 10) {
+        vol = ultimo ? 1500 : Aleatorio(200, 1500, 50, 1);
+        const double p = ultimo ? 120 : Aleatorio(120, 250, 1, 1);
+        nd = m / x.masa;
+        n0 = p * nd / 100;
+      }
+      if (ultimo) break;
+      if (v == 8 && x.estados == 1) continue;
+      if (v == 10 && (nd > 2 || n0 / vol * 1000 > kMolaridadMaxima ||
+                      comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
+                          comun::quimica::Solubilidad::Soluble)) {
+        continue;
+      }
       break;
     }
     if (v == 7) {
@@ -145,12 +176,6 @@ void ProblemaElectrolisis() {
     vol = n * kR * (temp + kCeroCelsius) / pres;
   }
   const MetalElectrolisis& mi = kMetales[i - 1];
-  if (v == 10) {
-    vol = Aleatorio(200, 1500, 50, 1);
-    const double p = Aleatorio(120, 250, 1, 1);
-    nd = m / mi.masa;
-    n0 = p * nd / 100;
-  }
   if (v == 2 || v == 3 || v == 7 || v == 9 || v == 10) {
     if (mi.estados > 1) romanoI = kRomanos[static_cast<int>(mi.z) - 1];
     if (v == 7 && kMetales[j - 1].estados > 1)
@@ -240,7 +265,7 @@ void ProblemaElectrolisis() {
       resto = TextoIntensidad(qRespuesta / ts) + ".&LF";
       break;
     case 2:
-      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " u.&LF";
+      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " g/mol.&LF";
       break;
     case 3:
       qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;

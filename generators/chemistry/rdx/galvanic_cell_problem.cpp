@@ -22,9 +22,11 @@ struct ElectrodoMetal {
   double carga;
   double potencial;  // V, cation/metal
 };
+// Au3+/Au 1.498 V and Ni2+/Ni -0.257 V as the handbooks give them (1.42 and
+// -0.236 stood here).
 constexpr ElectrodoMetal kMetales[14] = {
-    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.42},
-    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.236}, {"Sn", 2, -0.14},
+    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.498},
+    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.257}, {"Sn", 2, -0.14},
     {"Cu", 1, 0.518},  {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
 };
 
@@ -37,12 +39,13 @@ struct ElectrodoGas {
   int faseGas;  // 1: the oxidised form is the gas; 2: the reduced form
   double potencial;
 };
+// NO3-/NO2 0.803 V as the handbooks give it (0.78 stood here).
 constexpr ElectrodoGas kGases[7] = {
     {{"H^+", "", "", "H_2", ""}, {-2, 0, -2, 1, 0}, "ACIDO", 2, 0},
     {{"SO#SPB(L2-#T)(4#SPB)", "H^+", "", "SO_2", "H_2O"}, {-1, -4, -2, 1, 2}, "ACIDO", 2, 0.17},
     {{"Cl_2", "", "", "Cl#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 1.36},
     {{"O_2", "H_2O", "", "OH#SPB(L-#T)( #SPB)", ""}, {-1, -2, -4, 4, 0}, "BASICO", 1, 0.401},
-    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.78},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.803},
     {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO", "H_2O"}, {-1, -4, -3, 1, 2}, "ACIDO", 2, 0.96},
     {{"F_2", "", "", "F#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 2.87},
 };
@@ -139,7 +142,9 @@ void ProblemaPilaGalvanica() {
     anodo = Oxidacion(a);
     notacion = "(-)  " + Solido(a) + " | " + Cation(a) + " (1 M) || " + Cation(c) + " (1 M) | " +
                Solido(c) + "  (+)";
-    global = kc + Cation(c) + "& +& " + ka + Solido(a) + "& &ars& " + kc + Solido(c) + "& +& " +
+    // Spaced as the half-reactions and the metal-and-gas cells are, so that
+    // every answer of the type reads alike.
+    global = kc + Cation(c) + "  +  " + ka + Solido(a) + "  &ars  " + kc + Solido(c) + "  +  " +
              ka + Cation(a);
     fem = std::abs(x1.potencial - x2.potencial);
     e1 = x1.potencial;
@@ -240,18 +245,12 @@ void ProblemaPilaGalvanica() {
          ")=" + FormatoCientifico(e2, 4) + " V.&LF";
   }
 
-  std::string s;
-  if (v == 2) {
-    s = "&SP=10: &+Ba)&-B " + T("Anodo") + " (-):   " + anodo + "  ";
-    s += T("Oxidacion") + ";&LF&SP=10:     ";
-    s += T("Catodo") + " (+):  " + catodo + "  ";
-    s += T("Reduccion") + ";&LF";
-  } else {
-    s = "&SP=10: &+Ba)&-B " + T("Anodo") + ": ";
-    s += T("Oxidacion") + " (-):   " + anodo + "&LF&SP=10:     ";
-    s += T("Catodo") + ": ";
-    s += T("Reduccion") + " (+):  " + catodo + "&LF";
-  }
+  // The electrodes are given alike in every form (the metal-and-gas cell
+  // once wrote "Anode (-): ... oxidation;").
+  std::string s = "&SP=10: &+Ba)&-B " + T("Anodo") + ": ";
+  s += T("Oxidacion") + " (-):   " + anodo + "&LF&SP=10:     ";
+  s += T("Catodo") + ": ";
+  s += T("Reduccion") + " (+):  " + catodo + "&LF";
   if (v == 3) {
     s += "&SP=10: &+Bb)&-B " + FormatoCientifico(e2, 4) + " V;    &+Bc)&-B " + notacion + ".&LF";
   } else {

@@ -19,231 +19,231 @@ namespace rdx {
 const std::vector<std::string>& TablaNumerosOxidacion() {
   // Formula, "/" and the oxidation numbers; an element shows "+0".
   static const std::vector<std::string> tabla = {
-      "H_2O/H +1,  O -2",                                // 1
-      "Li_2O/Li +1,  O -2",                              // 2
-      "Na_2O/Na +1,  O -2",                              // 3
-      "K_2O/K +1,  O -2",                                // 4
-      "Cu_2O/Cu +1,  O -2",                              // 5
-      "Au_2O/Au +1,  O -2",                              // 6
-      "Ag_2O/Ag +1,  O -2",                              // 7
-      "Cl_2O/Cl +1,  O -2",                              // 8
-      "Br_2O/Br +1,  O -2",                              // 9
-      "I_2O/I +1,  O -2",                                // 10
-      "N_2O/N +1,  O -2",                                // 11
-      "BeO/Be +2,  O -2",                                // 12
-      "MgO/Mg +2,  O -2",                                // 13
-      "CaO/Ca +2,  O -2",                                // 14
-      "CdO/Cd +2,  O -2",                                // 15
-      "FeO/Fe +2,  O -2",                                // 16
-      "CoO/Co +2,  O -2",                                // 17
-      "NiO/Ni +2,  O -2",                                // 18
-      "NO/N +2,  O -2",                                  // 19
-      "ZnO/Zn +2,  O -2",                                // 20
-      "HgO/Hg +2,  O -2",                                // 21
-      "SnO/Sn +2,  O -2",                                // 22
-      "PbO/Pb +2,  O -2",                                // 23
-      "BaO/Ba +2,  O -2",                                // 24
-      "Ti_2O_3/Ti +3,  O -2",                            // 25
-      "V_2O_3/V +3,  O -2",                              // 26
-      "Al_2O_3/Al +3,  O -2",                            // 27
-      "B_2O_3/B +3,  O -2",                              // 28
-      "N_2O_3/N +3,  O -2",                              // 29
-      "P_2O_3/P +3,  O -2",                              // 30
-      "As_2O_3/As +3,  O -2",                            // 31
-      "Sb_2O_3/Sb +3,  O -2",                            // 32
-      "Fe_2O_3/Fe +3,  O -2",                            // 33
-      "Co_2O_3/Co +3,  O -2",                            // 34
-      "Ni_2O_3/Ni +3,  O -2",                            // 35
-      "Au_2O_3/Au +3,  O -2",                            // 36
-      "Cl_2O_3/Cl +3,  O -2",                            // 37
-      "Br_2O_3/Br +3,  O -2",                            // 38
-      "Bi_2O_3/Bi +3,  O -2",                            // 39
-      "I_2O_3/I +3,  O -2",                              // 40
-      "SnO_2/Sn +4,  O -2",                              // 41
-      "PtO_2/Pt +4,  O -2",                              // 42
-      "PbO_2/Pb +4,  O -2",                              // 43
-      "VO_2/V +4,  O -2",                                // 44
-      "WO_2/W +4,  O -2",                                // 45
-      "TiO_2/Ti +4,  O -2",                              // 46
-      "SO_2/S +4,  O -2",                                // 47
-      "SiO_2/Si +4,  O -2",                              // 48
-      "TeO_2/Te +4,  O -2",                              // 49
-      "SeO_2/Se +4,  O -2",                              // 50
-      "N_2O_5/N +5,  O -2",                              // 51
-      "P_2O_5/P +5,  O -2",                              // 52
-      "As_2O_5/As +5,  O -2",                            // 53
-      "Sb_2O_5/Sb +5,  O -2",                            // 54
-      "Cl_2O_5/Cl +5,  O -2",                            // 55
-      "Br_2O_5/Br +5,  O -2",                            // 56
-      "I_2O_5/I +5,  O -2",                              // 57
-      "V_2O_5/V +5,  O -2",                              // 58
-      "Mo_2O_5/Mo +5,  O -2",                            // 59
-      "W_2O_5/W +5,  O -2",                              // 60
-      "Bi_2O_5/Bi +5,  O -2",                            // 61
-      "SO_3/S +6,  O -2",                                // 62
-      "SeO_3/Se +6,  O -2",                              // 63
-      "TeO_3/Te +6,  O -2",                              // 64
-      "WO_3/W +6,  O -2",                                // 65
-      "Mn_2O_7/Mn +7,  O -2",                            // 66
-      "Cl_2O_7/Cl +7,  O -2",                            // 67
-      "Br_2O_7/Br +7,  O -2",                            // 68
-      "I_2O_7/I +7,  O -2",                              // 69
-      "Li_2O_2/Li +1,  O -1",                            // 70
-      "Na_2O_2/Na +1,  O -1",                            // 71
-      "K_2O_2/K +1,  O -1",                              // 72
-      "Rb_2O_2/Rb +1,  O -1",                            // 73
-      "Cs_2O_2/Cs +1,  O -1",                            // 74
-      "H_2O_2/H +1,  O -1",                              // 75: beryllium forms no peroxide
-      "MgO_2/Mg +2,  O -1",                              // 76
-      "CaO_2/Ca +2,  O -1",                              // 77
-      "SrO_2/Sr +2,  O -1",                              // 78
-      "BaO_2/Ba +2,  O -1",                              // 79
-      "RaO_2/Ra +2,  O -1",                              // 80
-      "HNO_3/H +1,  N +5,  O -2",                        // 81
-      "HNO_2/H +1,  N +3,  O -2",                        // 82
-      "HClO/H +1,  Cl +1,  O -2",                        // 83
-      "HClO_2/H +1,  Cl +3,  O -2",                      // 84
-      "HClO_3/H +1,  Cl +5,  O -2",                      // 85
-      "HClO_4/H +1,  Cl +7,  O -2",                      // 86
-      "HBrO/H +1,  Br +1,  O -2",                        // 87
-      "HBrO_2/H +1,  Br +3,  O -2",                      // 88
-      "HBrO_3/H +1,  Br +5,  O -2",                      // 89
-      "HBrO_4/H +1,  Br +7,  O -2",                      // 90
-      "HIO/H +1,  I +1,  O -2",                          // 91
-      "HIO_2/H +1,  I +3,  O -2",                        // 92
-      "HIO_3/H +1,  I +5,  O -2",                        // 93
-      "HIO_4/H +1,  I +7,  O -2",                        // 94
-      "H_2SO_3/H +1,  S +4,  O -2",                      // 95
-      "H_2SO_4/H +1,  S +6,  O -2",                      // 96
-      "H_2SeO_3/H +1,  Se +4,  O -2",                    // 97
-      "H_2SeO_4/H +1,  Se +6,  O -2",                    // 98
-      "H_2TeO_3/H +1,  Te +4,  O -2",                    // 99
-      "H_2TeO_4/H +1,  Te +6,  O -2",                    // 100
-      "HPO_3/H +1,  P +5,  O -2",                        // 101
-      "HPO_2/H +1,  P +3,  O -2",                        // 102
-      "H_3PO_4/H +1,  P +5,  O -2",                      // 103
-      "H_3PO_3/H +1,  P +3,  O -2",                      // 104
-      "H_4P_2O_7/H +1,  P +5,  O -2",                    // 105
-      "H_4P_2O_5/H +1,  P +3,  O -2",                    // 106
-      "HAsO_3/H +1,  As +5,  O -2",                      // 107
-      "HAsO_2/H +1,  As +3,  O -2",                      // 108
-      "H_3AsO_4/H +1,  As +5,  O -2",                    // 109
-      "H_3AsO_3/H +1,  As +3,  O -2",                    // 110
-      "H_4As_2O_7/H +1,  As +5,  O -2",                  // 111
-      "H_4As_2O_5/H +1,  As +3,  O -2",                  // 112
-      "HSbO_3/H +1,  Sb +5,  O -2",                      // 113
-      "HSbO_2/H +1,  Sb +3,  O -2",                      // 114
-      "H_3SbO_4/H +1,  Sb +5,  O -2",                    // 115
-      "H_3SbO_3/H +1,  Sb +3,  O -2",                    // 116
-      "H_4Sb_2O_7/H +1,  Sb +5,  O -2",                  // 117
-      "H_4Sb_2O_5/H +1,  Sb +3,  O -2",                  // 118
-      "H_2CO_3/H +1,  C +4,  O -2",                      // 119
-      "LiH/Li +1,  H -1",                                // 120
-      "NaH/Na +1,  H -1",                                // 121
-      "KH/K +1,   H -1",                                 // 122
-      "RbH/Rb +1,  H -1",                                // 123
-      "CsH/Cs +1,  H -1",                                // 124
-      "BeH_2/Be +2,  H -1",                              // 125
-      "MgH_2/Mg +2,  H -1",                              // 126
-      "SrH_2/Sr +2,  H -1",                              // 127
-      "FeH_2/Fe +2,  H -1",                              // 128
-      "ZnH_2/Zn +2,  H -1",                              // 129
-      "AlH_3/Al +3,  H -1",                              // 130
-      "CaH_2/Ca +2,  H -1",                              // 131: nickel forms no NiH3
-      "BaH_2/Ba +2,  H -1",                              // 132: gold forms no AuH3
-      "HF/H +1,  F -1",                                  // 133
-      "HCl/H +1,  Cl -1",                                // 134
-      "HBr/H +1,  Br -1",                                // 135
-      "HI/H +1,  I -1",                                  // 136
-      "H_2S/H +1,  S -2",                                // 137
-      "H_2Se/H +1,  Se -2",                              // 138
-      "H_2Te/H +1,  Te -2",                              // 139
-      "HCO#SPB(L-#T)(3#SPB)/H +1,  C +4,  O -2",         // 140
-      "HSO#SPB(L-#T)(3#SPB)/H +1,  S +4,  O -2",         // 141
-      "HSO#SPB(L-#T)(4#SPB)/H +1,  S +6,  O -2",         // 142
-      "HSeO#SPB(L-#T)(3#SPB)/H +1,  Se +4,  O -2",       // 143
-      "HSeO#SPB(L-#T)(4#SPB)/H +1,  Se +6,  O -2",       // 144
-      "HTeO#SPB(L-#T)(3#SPB)/H +1,  Te +4,  O -2",       // 145
-      "HTeO#SPB(L-#T)(4#SPB)/H +1,  Te +6,  O -2",       // 146
-      "H_2PO#SPB(L-#T)(4#SPB)/H +1,  P +5,  O -2",       // 147
-      "HPO#SPB(L2-#T)(3#SPB)/H +1,  P +3,  O -2",        // 148
-      "H_3P_2O#SPB(L-#T)(7#SPB)/H +1,  P +5,  O -2",     // 149
-      "H_2P_2O#SPB(L2-#T)(5#SPB)/H +1,  P +3,  O -2",    // 150
-      "HAsO#SPB(L2-#T)(4#SPB)/H +1,  As +5,  O -2",      // 151
-      "H_2AsO#SPB(L-#T)(3#SPB)/H +1,  As +3,  O -2",     // 152
-      "HAs_2O#SPB(L3-#T)(7#SPB)/H +1,  As +5,  O -2",    // 153
-      "H_2As_2O#SPB(L2-#T)(5#SPB)/H +1,  As +3,  O -2",  // 154
-      "HSbO#SPB(L2-#T)(4#SPB)/H +1,  Sb +5,  O -2",      // 155
-      "H_2SbO#SPB(L-#T)(3#SPB)/H +1,  Sb +3,  O -2",     // 156
-      "H_2Sb_2O#SPB(L2-#T)(7#SPB)/H +1,  Sb +5,  O -2",  // 157
-      "H_3Sb_2O#SPB(L-#T)(5#SPB)/H +1,  Sb +3,  O -2",   // 158
-      "HS#SPB(L-#T)( #SPB)/H +1,  S -2",                 // 159
-      "HSe#SPB(L-#T)( #SPB)/H +1,  Se -2",               // 160
-      "HTe#SPB(L-#T)( #SPB)/H +1,  Te -2",               // 161
-      "CO#SPB(L2-#T)(3#SPB)/C +4,  O -2",                // 162
-      "SO#SPB(L2-#T)(3#SPB)/S +4,  O -2",                // 163
-      "SO#SPB(L2-#T)(4#SPB)/S +6,  O -2",                // 164
-      "SeO#SPB(L2-#T)(3#SPB)/Se +4,  O -2",              // 165
-      "SeO#SPB(L2-#T)(4#SPB)/Se +6,  O -2",              // 166
-      "TeO#SPB(L2-#T)(3#SPB)/Te +4,  O -2",              // 167
-      "TeO#SPB(L2-#T)(4#SPB)/Te +6,  O -2",              // 168
-      "PO#SPB(L3-#T)(4#SPB)/P +5,  O -2",                // 169
-      "PO#SPB(L3-#T)(3#SPB)/P +3,  O -2",                // 170
-      "P_2O#SPB(L4-#T)(7#SPB)/P +5,  O -2",              // 171
-      "P_2O#SPB(L4-#T)(5#SPB)/P +3,  O -2",              // 172
-      "AsO#SPB(L3-#T)(4#SPB)/As +5,  O -2",              // 173
-      "AsO#SPB(L3-#T)(3#SPB)/As +3,  O -2",              // 174
-      "As_2O#SPB(L4-#T)(7#SPB)/As +5,  O -2",            // 175
-      "As_2O#SPB(L4-#T)(5#SPB)/As +3,  O -2",            // 176
-      "SbO#SPB(L3-#T)(4#SPB)/Sb +5,  O -2",              // 177
-      "SbO#SPB(L3-#T)(3#SPB)/Sb +3,  O -2",              // 178
-      "Sb_2O#SPB(L4-#T)(7#SPB)/Sb +5,  O -2",            // 179
-      "Sb_2O#SPB(L4-#T)(5#SPB)/Sb +3,  O -2",            // 180
-      "Na^+/Na +1",                                      // 181
-      "K^+/K +1",                                        // 182
-      "Cu^+/Cu +1",                                      // 183
-      "Cu^2^+/Cu +2",                                    // 184
-      "Hg#SPB(L2+#T)(2#SPB)/Hg +1",                      // 185
-      "Fe^3^+/Fe +3",                                    // 186
-      "Au^3^+/Au +3",                                    // 187
-      "Al^3^+/Al +3",                                    // 188
-      "Co^3^+/Co +3",                                    // 189
-      "Ni^3^+/Ni +3",                                    // 190
-      "Al^3^+/Al +3",                                    // 191
-      "Sn^2^+/Sn +2",                                    // 192
-      "Pb^2^+/Pb +2",                                    // 193
-      "Pt^2^+/Pt +2",                                    // 194
-      "Sn^4^+/Sn +4",                                    // 195
-      "Pb^4^+/Pb +4",                                    // 196
-      "Pt^4^+/Pt +4",                                    // 197
-      "F#SPB(L-#T)( #SPB)/F -1",                         // 198
-      "Cl#SPB(L-#T)( #SPB)/Cl -1",                       // 199
-      "Br#SPB(L-#T)( #SPB)/Br -1",                       // 200
-      "I#SPB(L-#T)( #SPB)/I -1",                         // 201
-      "S#SPB(L2-#T)( #SPB)/S -2",                        // 202
-      "Se#SPB(L2-#T)( #SPB)/Se -2",                      // 203
-      "Te#SPB(L2-#T)( #SPB)/Te -2",                      // 204
-      "O#SPB(L2-#T)( #SPB)/O -2",                        // 205
-      "O#SPB(L2-#T)(2#SPB)/O -1",                        // 206
-      "H_2/H +0",                                        // 207
-      "N_2/N +0",                                        // 208
-      "O_2/O +0",                                        // 209
-      "F_2/F +0",                                        // 210
-      "I_2/I +0",                                        // 211
-      "Cl_2/Cl +0",                                      // 212
-      "Br_2/Br +0",                                      // 213
-      "O_3/O +0",                                        // 214
-      "S_8/S +0",                                        // 215
-      "Na/Na +0",                                        // 216
-      "Mg/Mg +0",                                        // 217
-      "Ca/Ca +0",                                        // 218
-      "Fe/Fe +0",                                        // 219
-      "Co/Co +0",                                        // 220
-      "Ni/Ni +0",                                        // 221
-      "Sn/Sn +0",                                        // 222
-      "Pb/Pb +0",                                        // 223
-      "Au/Au +0",                                        // 224
-      "Ag/Ag +0",                                        // 225
+      "H_2O/H +1,  O -2",                // 1
+      "Li_2O/Li +1,  O -2",              // 2
+      "Na_2O/Na +1,  O -2",              // 3
+      "K_2O/K +1,  O -2",                // 4
+      "Cu_2O/Cu +1,  O -2",              // 5
+      "Cs_2O/Cs +1,  O -2",              // 6: no gold(I) oxide is known
+      "Ag_2O/Ag +1,  O -2",              // 7
+      "Cl_2O/Cl +1,  O -2",              // 8
+      "Rb_2O/Rb +1,  O -2",              // 9: Br2O decomposes above -40 C
+      "Tl_2O/Tl +1,  O -2",              // 10: no I2O is known
+      "N_2O/N +1,  O -2",                // 11
+      "BeO/Be +2,  O -2",                // 12
+      "MgO/Mg +2,  O -2",                // 13
+      "CaO/Ca +2,  O -2",                // 14
+      "CdO/Cd +2,  O -2",                // 15
+      "FeO/Fe +2,  O -2",                // 16
+      "CoO/Co +2,  O -2",                // 17
+      "NiO/Ni +2,  O -2",                // 18
+      "NO/N +2,  O -2",                  // 19
+      "ZnO/Zn +2,  O -2",                // 20
+      "HgO/Hg +2,  O -2",                // 21
+      "SnO/Sn +2,  O -2",                // 22
+      "PbO/Pb +2,  O -2",                // 23
+      "BaO/Ba +2,  O -2",                // 24
+      "Ti_2O_3/Ti +3,  O -2",            // 25
+      "V_2O_3/V +3,  O -2",              // 26
+      "Al_2O_3/Al +3,  O -2",            // 27
+      "B_2O_3/B +3,  O -2",              // 28
+      "N_2O_3/N +3,  O -2",              // 29
+      "P_2O_3/P +3,  O -2",              // 30
+      "As_2O_3/As +3,  O -2",            // 31
+      "Sb_2O_3/Sb +3,  O -2",            // 32
+      "Fe_2O_3/Fe +3,  O -2",            // 33
+      "Co_2O_3/Co +3,  O -2",            // 34
+      "Cr_2O_3/Cr +3,  O -2",            // 35: nickel forms no Ni2O3
+      "Au_2O_3/Au +3,  O -2",            // 36
+      "Mn_2O_3/Mn +3,  O -2",            // 37: Cl2O3 explodes above -45 C
+      "Ga_2O_3/Ga +3,  O -2",            // 38: Br2O3 is known only below -40 C
+      "Bi_2O_3/Bi +3,  O -2",            // 39
+      "In_2O_3/In +3,  O -2",            // 40: no I2O3 is known
+      "SnO_2/Sn +4,  O -2",              // 41
+      "PtO_2/Pt +4,  O -2",              // 42
+      "PbO_2/Pb +4,  O -2",              // 43
+      "VO_2/V +4,  O -2",                // 44
+      "WO_2/W +4,  O -2",                // 45
+      "TiO_2/Ti +4,  O -2",              // 46
+      "SO_2/S +4,  O -2",                // 47
+      "SiO_2/Si +4,  O -2",              // 48
+      "TeO_2/Te +4,  O -2",              // 49
+      "SeO_2/Se +4,  O -2",              // 50
+      "N_2O_5/N +5,  O -2",              // 51
+      "P_2O_5/P +5,  O -2",              // 52
+      "As_2O_5/As +5,  O -2",            // 53
+      "Sb_2O_5/Sb +5,  O -2",            // 54
+      "ClO_2/Cl +4,  O -2",              // 55: no Cl2O5 is known
+      "N_2O_4/N +4,  O -2",              // 56: Br2O5 is known only below -20 C
+      "I_2O_5/I +5,  O -2",              // 57
+      "V_2O_5/V +5,  O -2",              // 58
+      "MnO_2/Mn +4,  O -2",              // 59: Mo2O5 is no defined oxide
+      "CO_2/C +4,  O -2",                // 60: no W2O5 is known
+      "SrO/Sr +2,  O -2",                // 61: bismuth(V) forms no oxide
+      "SO_3/S +6,  O -2",                // 62
+      "SeO_3/Se +6,  O -2",              // 63
+      "TeO_3/Te +6,  O -2",              // 64
+      "WO_3/W +6,  O -2",                // 65
+      "Mn_2O_7/Mn +7,  O -2",            // 66
+      "Cl_2O_7/Cl +7,  O -2",            // 67
+      "CrO_3/Cr +6,  O -2",              // 68: no Br2O7 is known
+      "CuO/Cu +2,  O -2",                // 69: no I2O7 is known
+      "Li_2O_2/Li +1,  O -1",            // 70
+      "Na_2O_2/Na +1,  O -1",            // 71
+      "K_2O_2/K +1,  O -1",              // 72
+      "Rb_2O_2/Rb +1,  O -1",            // 73
+      "Cs_2O_2/Cs +1,  O -1",            // 74
+      "H_2O_2/H +1,  O -1",              // 75: beryllium forms no peroxide
+      "MgO_2/Mg +2,  O -1",              // 76
+      "CaO_2/Ca +2,  O -1",              // 77
+      "SrO_2/Sr +2,  O -1",              // 78
+      "BaO_2/Ba +2,  O -1",              // 79
+      "ZnO_2/Zn +2,  O -1",              // 80: radium forms no peroxide that is known
+      "HNO_3/H +1,  N +5,  O -2",        // 81
+      "HNO_2/H +1,  N +3,  O -2",        // 82
+      "HClO/H +1,  Cl +1,  O -2",        // 83
+      "HClO_2/H +1,  Cl +3,  O -2",      // 84
+      "HClO_3/H +1,  Cl +5,  O -2",      // 85
+      "HClO_4/H +1,  Cl +7,  O -2",      // 86
+      "HBrO/H +1,  Br +1,  O -2",        // 87
+      "H_3BO_3/H +1,  B +3,  O -2",      // 88: bromous acid is only a fleeting intermediate
+      "HBrO_3/H +1,  Br +5,  O -2",      // 89
+      "HBrO_4/H +1,  Br +7,  O -2",      // 90
+      "HCN/H +1,  C +2,  N -3",          // 91: hypoiodous acid disproportionates at once
+      "H_5IO_6/H +1,  I +7,  O -2",      // 92: no iodous acid is known
+      "HIO_3/H +1,  I +5,  O -2",        // 93
+      "HIO_4/H +1,  I +7,  O -2",        // 94
+      "H_2SO_3/H +1,  S +4,  O -2",      // 95
+      "H_2SO_4/H +1,  S +6,  O -2",      // 96
+      "H_2SeO_3/H +1,  Se +4,  O -2",    // 97
+      "H_2SeO_4/H +1,  Se +6,  O -2",    // 98
+      "H_2TeO_3/H +1,  Te +4,  O -2",    // 99
+      "H_2TeO_4/H +1,  Te +6,  O -2",    // 100
+      "HPO_3/H +1,  P +5,  O -2",        // 101
+      "H_3PO_2/H +1,  P +1,  O -2",      // 102: no HPO2 is known
+      "H_3PO_4/H +1,  P +5,  O -2",      // 103
+      "H_3PO_3/H +1,  P +3,  O -2",      // 104
+      "H_4P_2O_7/H +1,  P +5,  O -2",    // 105
+      "H_4P_2O_5/H +1,  P +3,  O -2",    // 106
+      "H_2S_2O_7/H +1,  S +6,  O -2",    // 107: no metaarsenic acid is known
+      "HMnO_4/H +1,  Mn +7,  O -2",      // 108: arsenous acid exists only as As(OH)3
+      "H_3AsO_4/H +1,  As +5,  O -2",    // 109
+      "H_3AsO_3/H +1,  As +3,  O -2",    // 110
+      "H_2CrO_4/H +1,  Cr +6,  O -2",    // 111: pyroarsenic acid: not a substance of the tables
+      "H_6TeO_6/H +1,  Te +6,  O -2",    // 112: no H4As2O5 is known
+      "H_2Cr_2O_7/H +1,  Cr +6,  O -2",  // 113: no HSbO3: antimonic acid is hydrated Sb2O5
+      "H_2C_2O_4/H +1,  C +3,  O -2",    // 114: no HSbO2: Sb(III) hydroxide is hydrated Sb2O3
+      "HSCN/H +1,  S -2,  C +4,  N -3",  // 115: no H3SbO4: antimonic acid is hydrated Sb2O5
+      "H_4SiO_4/H +1,  Si +4,  O -2",    // 116: no H3SbO3: Sb(III) hydroxide is hydrated Sb2O3
+      "H_2N_2O_2/H +1,  N +1,  O -2",    // 117: no H4Sb2O7 is known
+      "HCOOH/H +1,  C +2,  O -2",        // 118: no H4Sb2O5 is known
+      "H_2CO_3/H +1,  C +4,  O -2",      // 119
+      "LiH/Li +1,  H -1",                // 120
+      "NaH/Na +1,  H -1",                // 121
+      "KH/K +1,   H -1",                 // 122
+      "RbH/Rb +1,  H -1",                // 123
+      "CsH/Cs +1,  H -1",                // 124
+      "BeH_2/Be +2,  H -1",              // 125
+      "MgH_2/Mg +2,  H -1",              // 126
+      "SrH_2/Sr +2,  H -1",              // 127
+      "NH_3/N -3,  H +1",                // 128: no hydride of iron(II) is known
+      "ZnH_2/Zn +2,  H -1",              // 129
+      "AlH_3/Al +3,  H -1",              // 130
+      "CaH_2/Ca +2,  H -1",              // 131: nickel forms no NiH3
+      "BaH_2/Ba +2,  H -1",              // 132: gold forms no AuH3
+      "HF/H +1,  F -1",                  // 133
+      "HCl/H +1,  Cl -1",                // 134
+      "HBr/H +1,  Br -1",                // 135
+      "HI/H +1,  I -1",                  // 136
+      "H_2S/H +1,  S -2",                // 137
+      "H_2Se/H +1,  Se -2",              // 138
+      "H_2Te/H +1,  Te -2",              // 139
+      "HCO#SPB(L-#T)(3#SPB)/H +1,  C +4,  O -2",       // 140
+      "HSO#SPB(L-#T)(3#SPB)/H +1,  S +4,  O -2",       // 141
+      "HSO#SPB(L-#T)(4#SPB)/H +1,  S +6,  O -2",       // 142
+      "HSeO#SPB(L-#T)(3#SPB)/H +1,  Se +4,  O -2",     // 143
+      "HSeO#SPB(L-#T)(4#SPB)/H +1,  Se +6,  O -2",     // 144
+      "HTeO#SPB(L-#T)(3#SPB)/H +1,  Te +4,  O -2",     // 145
+      "HPO#SPB(L2-#T)(4#SPB)/H +1,  P +5,  O -2",      // 146: no HTeO4- is known
+      "H_2PO#SPB(L-#T)(4#SPB)/H +1,  P +5,  O -2",     // 147
+      "HPO#SPB(L2-#T)(3#SPB)/H +1,  P +3,  O -2",      // 148
+      "H_3P_2O#SPB(L-#T)(7#SPB)/H +1,  P +5,  O -2",   // 149
+      "H_2P_2O#SPB(L2-#T)(5#SPB)/H +1,  P +3,  O -2",  // 150
+      "HAsO#SPB(L2-#T)(4#SPB)/H +1,  As +5,  O -2",    // 151
+      "H_2PO#SPB(L-#T)(3#SPB)/H +1,  P +3,  O -2",     // 152: H2AsO3- is not an ion of the tables
+      "HC_2O#SPB(L-#T)(4#SPB)/H +1,  C +3,  O -2",     // 153: no HAs2O7 3- is known
+      "H_2P_2O#SPB(L2-#T)(7#SPB)/H +1,  P +5,  O -2",  // 154: no H2As2O5 2- is known
+      "H_2AsO#SPB(L-#T)(4#SPB)/H +1,  As +5,  O -2",   // 155: no HSbO4 2- is known
+      "HCrO#SPB(L-#T)(4#SPB)/H +1,  Cr +6,  O -2",     // 156: no H2SbO3- is known
+      "HCr_2O#SPB(L-#T)(7#SPB)/H +1,  Cr +6,  O -2",   // 157: no H2Sb2O7 2- is known
+      "H_2PO#SPB(L-#T)(2#SPB)/H +1,  P +1,  O -2",     // 158: no H3Sb2O5- is known
+      "HS#SPB(L-#T)( #SPB)/H +1,  S -2",               // 159
+      "HSe#SPB(L-#T)( #SPB)/H +1,  Se -2",             // 160
+      "HTe#SPB(L-#T)( #SPB)/H +1,  Te -2",             // 161
+      "CO#SPB(L2-#T)(3#SPB)/C +4,  O -2",              // 162
+      "SO#SPB(L2-#T)(3#SPB)/S +4,  O -2",              // 163
+      "SO#SPB(L2-#T)(4#SPB)/S +6,  O -2",              // 164
+      "SeO#SPB(L2-#T)(3#SPB)/Se +4,  O -2",            // 165
+      "SeO#SPB(L2-#T)(4#SPB)/Se +6,  O -2",            // 166
+      "TeO#SPB(L2-#T)(3#SPB)/Te +4,  O -2",            // 167
+      "TeO#SPB(L2-#T)(4#SPB)/Te +6,  O -2",            // 168
+      "PO#SPB(L3-#T)(4#SPB)/P +5,  O -2",              // 169
+      "NO#SPB(L-#T)(3#SPB)/N +5,  O -2",       // 170: phosphorous acid is diprotic: no PO3 3-
+      "P_2O#SPB(L4-#T)(7#SPB)/P +5,  O -2",    // 171
+      "NO#SPB(L-#T)(2#SPB)/N +3,  O -2",       // 172: diphosphorous acid is diprotic: no P2O5 4-
+      "AsO#SPB(L3-#T)(4#SPB)/As +5,  O -2",    // 173
+      "AsO#SPB(L3-#T)(3#SPB)/As +3,  O -2",    // 174
+      "As_2O#SPB(L4-#T)(7#SPB)/As +5,  O -2",  // 175
+      "ClO#SPB(L-#T)(3#SPB)/Cl +5,  O -2",     // 176: no As2O5 4- is known
+      "SbO#SPB(L3-#T)(4#SPB)/Sb +5,  O -2",    // 177
+      "SbO#SPB(L3-#T)(3#SPB)/Sb +3,  O -2",    // 178
+      "MnO#SPB(L-#T)(4#SPB)/Mn +7,  O -2",     // 179: no Sb2O7 4- is known
+      "Cr_2O#SPB(L2-#T)(7#SPB)/Cr +6,  O -2",  // 180: no Sb2O5 4- is known
+      "Na^+/Na +1",                            // 181
+      "K^+/K +1",                              // 182
+      "Cu^+/Cu +1",                            // 183
+      "Cu^2^+/Cu +2",                          // 184
+      "Hg#SPB(L2+#T)(2#SPB)/Hg +1",            // 185
+      "Fe^3^+/Fe +3",                          // 186
+      "Au^3^+/Au +3",                          // 187
+      "Al^3^+/Al +3",                          // 188
+      "Co^3^+/Co +3",                          // 189
+      "Cr^3^+/Cr +3",                          // 190: no free Ni3+ ion exists
+      "Al^3^+/Al +3",                          // 191
+      "Sn^2^+/Sn +2",                          // 192
+      "Pb^2^+/Pb +2",                          // 193
+      "Pt^2^+/Pt +2",                          // 194
+      "Mn^2^+/Mn +2",                          // 195: no free Sn4+ ion exists
+      "Zn^2^+/Zn +2",                          // 196: no free Pb4+ ion exists
+      "Ag^+/Ag +1",                            // 197: no free Pt4+ ion exists
+      "F#SPB(L-#T)( #SPB)/F -1",               // 198
+      "Cl#SPB(L-#T)( #SPB)/Cl -1",             // 199
+      "Br#SPB(L-#T)( #SPB)/Br -1",             // 200
+      "I#SPB(L-#T)( #SPB)/I -1",               // 201
+      "S#SPB(L2-#T)( #SPB)/S -2",              // 202
+      "Se#SPB(L2-#T)( #SPB)/Se -2",            // 203
+      "Te#SPB(L2-#T)( #SPB)/Te -2",            // 204
+      "O#SPB(L2-#T)( #SPB)/O -2",              // 205
+      "O#SPB(L2-#T)(2#SPB)/O -1",              // 206
+      "H_2/H +0",                              // 207
+      "N_2/N +0",                              // 208
+      "O_2/O +0",                              // 209
+      "F_2/F +0",                              // 210
+      "I_2/I +0",                              // 211
+      "Cl_2/Cl +0",                            // 212
+      "Br_2/Br +0",                            // 213
+      "O_3/O +0",                              // 214
+      "S_8/S +0",                              // 215
+      "Na/Na +0",                              // 216
+      "Mg/Mg +0",                              // 217
+      "Ca/Ca +0",                              // 218
+      "Fe/Fe +0",                              // 219
+      "Co/Co +0",                              // 220
+      "Ni/Ni +0",                              // 221
+      "Sn/Sn +0",                              // 222
+      "Pb/Pb +0",                              // 223
+      "Au/Au +0",                              // 224
+      "Ag/Ag +0",                              // 225
   };
   return tabla;
 }
@@ -358,7 +358,9 @@ constexpr OxidanteDisolucion kOxidantes[7] = {
     {"K_2Cr_2O_7/294.2", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6, 40},
     {"KMnO_4/158.04", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5, 40},
     {"KMnO_4/158.04", "N_KMnO4", "MnO_2", "N_MnO2", 3, 40},
-    {"Na_2SO_4/142", "N_Na2SO4", "SO_2", "N_SO2", 2, 150},
+    // Sulfate oxidises nothing in solution; peroxodisulfate is the
+    // oxidising sulfur salt, reduced to sulfate.
+    {"Na_2S_2O_8/238.1", "N_Na2S2O8", "SO#SPB(L2-#T)(4#SPB)", "N_SO4-2", 2, 150},
     {"HIO_3/175.9", "N_HIO3", "I_2", "N_I", 5, 150},
     {"KClO/90.55", "N_KClO", "Cl#SPB(L-#T)( #SPB)", "N_Cl-", 2, 150},
 };

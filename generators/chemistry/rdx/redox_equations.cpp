@@ -2,14 +2,25 @@
 
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
 namespace rdx {
 namespace {
 
+namespace q = comun::quimica;
+
+// Whether a row's slots are drawn or take their first values: a row whose
+// draws keep giving reactions the facts reject falls back on its first
+// values, which the tables choose so that they always give a real one.
+struct Sorteo {
+  bool activo = true;
+};
+
 // A slot that starts at a and takes b, then c, each time a draw exceeds
 // `umbral` (two draws).
-std::string Cadena(const char* a, const char* b, const char* c, double umbral) {
+std::string Cadena(Sorteo s, const char* a, const char* b, const char* c, double umbral) {
+  if (!s.activo) return a;
   std::string v = a;
   if (RndMayorQue(umbral)) v = b;
   if (RndMayorQue(umbral)) v = c;
@@ -17,12 +28,13 @@ std::string Cadena(const char* a, const char* b, const char* c, double umbral) {
 }
 
 // A slot of two values: b when one draw exceeds `umbral`.
-std::string DosValores(const char* a, const char* b, double umbral) {
+std::string DosValores(Sorteo s, const char* a, const char* b, double umbral) {
+  if (!s.activo) return a;
   return RndMayorQue(umbral) ? b : a;
 }
 
-int Entre1y(int n) {
-  return rt::CLng(Aleatorio(1, n, 1, 1));
+int Entre1y(Sorteo s, int n) {
+  return s.activo ? rt::CLng(Aleatorio(1, n, 1, 1)) : 1;
 }
 
 std::string NombreMasa(const std::string& clave, const char* masa) {
@@ -47,16 +59,57 @@ std::string Rellenar(std::string s, const Huecos& h) {
   return rt::Replace(s, "(S)", "S");
 }
 
-// Slots filled, arrow put in, written backwards one time in five, and the
-// form without coefficients.
-void Terminar(std::string ecuacion, const Huecos& h, EcuacionRedox& r) {
-  ecuacion = rt::Replace(Rellenar(ecuacion, h), "=", "&ars");
-  r.invertida = false;
-  if (RndMayorQue(0.8)) {
-    const size_t p = ecuacion.find("&ars");
-    ecuacion = rt::Trim(ecuacion.substr(p + 4)) + " &ars " + rt::Trim(ecuacion.substr(0, p));
-    r.invertida = true;
+// One draw of a row: the equation with its slot letters and "=", and the
+// couple of the oxidant and that of the reductant as the shared facts
+// write them (oxidised form, reduced form), where the facts hold both and
+// some draw of the row could pair them the wrong way round.
+struct Reaccion {
+  std::string plantilla;
+  std::string oxidante[2], reductor[2];
+};
+
+void Pares(Reaccion& rx, const char* ox1, const char* rd1, const char* ox2, const char* rd2) {
+  rx.oxidante[0] = ox1;
+  rx.oxidante[1] = rd1;
+  rx.reductor[0] = ox2;
+  rx.reductor[1] = rd2;
+}
+
+// A reaction that happens as written: every species exists (in solution at
+// least) and none of them reacts with the water the reaction runs in, and
+// the oxidant's couple stands above the reductant's in the standard
+// potentials.
+bool Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(Rellenar(rx.plantilla, h));
+  if (!ec) return false;
+  for (const auto* lado : {&ec->reactivos, &ec->productos}) {
+    for (const q::TerminoEcuacion& t : *lado) {
+      const q::Existencia e = q::ConsultarFormula(t.texto).existencia;
+      if (e != q::Existencia::Existe && e != q::Existencia::EnDisolucion) return false;
+      if (q::ComportamientoEnAguaFormula(t.texto).solubilidad == q::Solubilidad::SeDescompone)
+        return false;
+    }
   }
+  if (rx.oxidante[0].empty()) return true;
+  const std::optional<bool> va =
+      q::Oxida(Rellenar(rx.oxidante[0], h), Rellenar(rx.oxidante[1], h),
+               Rellenar(rx.reductor[1], h), Rellenar(rx.reductor[0], h), medio);
+  return va.value_or(false);
+}
+
+// A row whose draws the facts keep rejecting this many times takes its
+// first slot values.
+constexpr int kSorteosFila = 200;
+
+// Slots filled, arrow put in, and the form without coefficients. Every
+// row is written in the direction it goes by the standard potentials, so
+// its reverse never happens: the draw that once wrote one equation in five
+// backwards is still made, so that the draws after it stay in step, and
+// changes nothing.
+void Terminar(const std::string& plantilla, const Huecos& h, EcuacionRedox& r) {
+  const std::string ecuacion = rt::Replace(Rellenar(plantilla, h), "=", "&ars");
+  RndMayorQue(0.8);
+  r.invertida = false;
   r.ecuacion = ecuacion;
   r.sinAjustar = QuitarCoeficientes(ecuacion);
 }
@@ -79,36 +132,39 @@ const Halogeno& DeHalogeno(const std::string& s) {
   return kHalogenos[0];
 }
 
-}  // namespace
-
-std::string QuitarCoeficientes(const std::string& ecuacion) {
-  std::string s = " " + ecuacion;
-  for (int k = 30; k >= 2; --k) s = rt::Replace(s, " " + std::to_string(k), " ");
-  return rt::Trim(s);
-}
-
-void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
-  const int fila = static_cast<int>(((indice % kFilasAcidas) + kFilasAcidas) % kFilasAcidas);
-  Huecos h;
-  std::string e;
+// The rows of the acid-medium table: slots drawn in the order the table
+// fixes, then the equation, the couples and the key species that follow
+// from them.
+Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
+  Reaccion rx;
   switch (fila) {
     case 0: {
-      e = "10HNO_3 + J_2 = 10NO_2 + 2HJO_3 + 4H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 10);
-      Especie(r.rd1, "NO_2/G", "N_NO2", "46", 10);
-      Especie(r.ox2, "HJO_3/D", nullptr, "", 2);
-      Especie(r.rd2, "J_2", nullptr, "", 1);
-      h.J = Cadena("I", "Cl", "Br", 0.8);
-      static const char* const oxo[][2] = {
-          {"N_HIO3", "175.9"}, {"N_HClO3", "84.5"}, {"N_HBrO3", "128.9"}};
-      const int k = h.J == "I" ? 0 : h.J == "Cl" ? 1 : 2;
-      r.ox2.nombreMasa = NombreMasa(oxo[k][0], oxo[k][1]);
-      const Halogeno& x = DeHalogeno(h.J);
-      r.rd2.nombreMasa = NombreMasa(x.clave, x.masa);
+      // Concentrated nitric acid takes phosphorus and arsenic to their
+      // acids and sulfur to sulfuric acid. (The halogens that stood here
+      // are not oxidised by it: their halic acids stand above NO3-/NO2.)
+      h.J = Cadena(s, "P", "As", "S", 0.8);
+      struct Elemento {
+        const char *simbolo, *plantilla, *coef, *oxoacido, *claveOxo, *masaOxo, *clave, *masa;
+      };
+      static const Elemento elementos[] = {
+          {"P", "5HNO_3 + J = 5NO_2 + H_3JO_4 + H_2O", "5", "H_3PO_4/D", "N_H3PO4", "98", "N_P",
+           "31"},
+          {"As", "5HNO_3 + J = 5NO_2 + H_3JO_4 + H_2O", "5", "H_3AsO_4/D", "N_H3AsO4", "141.9",
+           "N_As", "74.9"},
+          {"S", "6HNO_3 + J = 6NO_2 + H_2SO_4 + 2H_2O", "6", "H_2SO_4/D", "N_H2SO4", "98", "N_S",
+           "32"},
+      };
+      const Elemento& x = h.J == "P" ? elementos[0] : h.J == "As" ? elementos[1] : elementos[2];
+      rx.plantilla = x.plantilla;
+      const double n = rt::Val(x.coef);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", n);
+      Especie(r.rd1, "NO_2/G", "N_NO2", "46", n);
+      Especie(r.ox2, x.oxoacido, x.claveOxo, x.masaOxo, 1);
+      Especie(r.rd2, "J", x.clave, x.masa, 1);
       break;
     }
     case 1: {
-      e = "8HNO_3 + 3J = 3J(NO_3)_2 + 2NO + 4H_2O";
+      rx.plantilla = "8HNO_3 + 3J = 3J(NO_3)_2 + 2NO + 4H_2O";
       Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 8);
       Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
       Especie(r.ox2, "J(NO_3)_2/D", nullptr, "", 3);
@@ -120,248 +176,423 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
           {"Zn", "189.4", "65.4"}, {"Fe", "179.8", "55.8"},  {"Cd", "236.4", "112.4"},
           {"Ca", "164.1", "40.1"}, {"Mg", "148.3", "24.3"},  {"Ni", "182.7", "58.7"},
           {"Co", "182.9", "58.9"}, {"Hg", "324.6", "200.6"}, {"Cu", "187.5", "63.5"}};
-      const int k = Entre1y(12);
+      const int k = Entre1y(s, 12);
       const Metal& m = metales[k >= 9 ? 8 : k - 1];
       h.J = m.simbolo;
       r.ox2.nombreMasa = NombreMasa("N_" + h.J + "(NO3)2", m.nitrato);
       r.rd2.nombreMasa = NombreMasa("N_" + h.J, m.masa);
+      Pares(rx, "NO3^-", "NO", "J^2+", "J");
       break;
     }
     case 2:
     case 3: {
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      const Halogeno& x = DeHalogeno(h.J);
+      if (fila == 2 && h.J == "Cl") {
+        // Manganese(IV) oxide gives chlorine only with the concentrated
+        // acid (MnO2/Mn2+ stands below Cl2/Cl-); lead(IV) oxide does so
+        // under standard conditions.
+        rx.plantilla = "PbO_2 + 4HCl = Cl_2 + PbCl_2 + 2H_2O";
+        Especie(r.ox1, "PbO_2", "N_PbO2", "239.2", 1);
+        Especie(r.rd1, "PbCl_2", "N_PbCl2", "278.1", 1);
+        Especie(r.ox2, "Cl_2", x.clave, x.masa, 1);
+        Especie(r.rd2, "HCl/D", x.claveHX, x.masaHX, 4);
+        Pares(rx, "PbO2", "Pb^2+", "J2", "J^-");
+        break;
+      }
       if (fila == 2) {
-        e = "MnO_2 + 4HJ = J_2 + MnJ_2 + 2H_2O";
+        rx.plantilla = "MnO_2 + 4HJ = J_2 + MnJ_2 + 2H_2O";
         Especie(r.ox1, "MnO_2", "N_MnO2", "86.9", 1);
         Especie(r.rd1, "MnJ_2/D", nullptr, "", 1);
         Especie(r.ox2, "J_2", nullptr, "", 1);
         Especie(r.rd2, "HJ/D", nullptr, "", 4);
+        Pares(rx, "MnO2", "Mn^2+", "J2", "J^-");
       } else {
-        e = "2QMnO_4 + 16HJ = 2QJ + 2MnJ_2 + 5J_2 + 8H_2O";
+        rx.plantilla = "2QMnO_4 + 16HJ = 2QJ + 2MnJ_2 + 5J_2 + 8H_2O";
         Especie(r.ox1, "QMnO_4/D", nullptr, "", 2);
         Especie(r.rd1, "MnJ_2/D", nullptr, "", 2);
         Especie(r.ox2, "J_2", nullptr, "", 5);
         Especie(r.rd2, "HJ/D", nullptr, "", 16);
+        Pares(rx, "MnO4^-", "Mn^2+", "J2", "J^-");
       }
-      h.J = Cadena("Cl", "I", "Br", 0.8);
-      const Halogeno& x = DeHalogeno(h.J);
       r.rd1.nombreMasa = NombreMasa(x.claveMn, x.masaMn);
       r.ox2.nombreMasa = NombreMasa(x.clave, x.masa);
       r.rd2.nombreMasa = NombreMasa(x.claveHX, x.masaHX);
       if (fila == 3) {
-        h.Q = DosValores("K", "Na", 0.8);
+        h.Q = DosValores(s, "K", "Na", 0.8);
         r.ox1.nombreMasa =
             h.Q == "K" ? NombreMasa("N_KMnO4", "158") : NombreMasa("N_NaMnO4", "141.9");
       }
       break;
     }
     case 4:
-      e = "2HNO_3 + S = H_2SO_4 + 2NO";
+      rx.plantilla = "2HNO_3 + S = H_2SO_4 + 2NO";
       Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
       Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
       Especie(r.ox2, "H_2SO_4/D", "N_H2SO4", "98", 1);
       Especie(r.rd2, "S", "N_S", "32", 1);
       break;
-    case 5:
-      e = "2MnO_2 + Q_2O_3 + 4HJ = 2MnJ_2 + Q_2O_5 + 2H_2O";
-      h.J = Cadena("Cl", "I", "Br", 0.8);
-      h.Q = Cadena("As", "P", "Sb", 0.9);
+    case 5: {
+      rx.plantilla = "2MnO_2 + Q_2O_3 + 4HJ = 2MnJ_2 + Q_2O_5 + 2H_2O";
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      h.Q = Cadena(s, "As", "P", "Sb", 0.9);
+      if (h.Q == "As") Pares(rx, "MnO2", "Mn^2+", "H3AsO4", "HAsO2");
+      if (h.Q == "P") Pares(rx, "MnO2", "Mn^2+", "H3PO4", "H3PO3");
       break;
-    case 6:
-      e = "2J_2 + Q_2O_3 + 5H_2O = 2H_3QO_4 + 4HJ";
-      h.J = Cadena("Cl", "I", "Br", 0.8);
-      h.Q = Cadena("As", "P", "Sb", 0.9);
+    }
+    case 6: {
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      // Antimony forms no acid H3SbO4 (antimonic acid is hydrated Sb2O5):
+      // sulfurous acid takes its place.
+      h.Q = Cadena(s, "As", "P", "S", 0.9);
+      if (h.Q == "S") {
+        rx.plantilla = "J_2 + H_2SO_3 + H_2O = H_2SO_4 + 2HJ";
+        Pares(rx, "J2", "J^-", "SO4^2-", "H2SO3");
+      } else {
+        rx.plantilla = "2J_2 + Q_2O_3 + 5H_2O = 2H_3QO_4 + 4HJ";
+        if (h.Q == "As") Pares(rx, "J2", "J^-", "H3AsO4", "HAsO2");
+        if (h.Q == "P") Pares(rx, "J2", "J^-", "H3PO4", "H3PO3");
+      }
       break;
+    }
     case 7: {
-      e = "5X + 24HJ + 3QMnO_4 = 5XJ_3 + 3MnJ_2 + 3QJ + 12H_2O";
-      h.J = Cadena("Cl", "I", "Br", 0.8);
-      h.Q = DosValores("K", "Na", 0.8);
-      const int k = Entre1y(7);
-      // Metals whose chloride MCl3 exists: cobalt and nickel, which stood
-      // here, form none that is stable in water.
+      rx.plantilla = "5X + 24HJ + 3QMnO_4 = 5XJ_3 + 3MnJ_2 + 3QJ + 12H_2O";
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      const int k = Entre1y(s, 7);
+      // Metals whose trihalides exist; iron(III) iodide does not, and the
+      // facts send that draw back.
       h.X = k == 1 ? "Al" : k == 2 ? "Cr" : k == 3 ? "Bi" : "Fe";
       break;
     }
     case 8: {
-      e = "8J + 2HNO_3 + 9H_2Q = 8JQ + (NH_4)_2Q + 6H_2O";
       static const char* const metales[] = {"Cu", "Fe", "Cd", "Ca", "Mg", "Ni", "Co", "Hg"};
-      const int k = Entre1y(12);
+      const int k = Entre1y(s, 12);
       h.J = k >= 9 ? "Zn" : metales[k - 1];
-      h.Q = DosValores("SO_4", "S", 0.9);
+      // Hydrogen sulfide, which stood as the second acid, is a reductant
+      // itself and leaves sulfides that acid dissolves: hydrochloric acid
+      // takes its place.
+      h.Q = DosValores(s, "SO_4", "Cl", 0.9);
+      rx.plantilla = h.Q == "Cl" ? "4J + HNO_3 + 9HCl = 4JCl_2 + NH_4Cl + 3H_2O"
+                                 : "8J + 2HNO_3 + 9H_2Q = 8JQ + (NH_4)_2Q + 6H_2O";
       break;
     }
-    case 9:
-      e = "Q_2Cr_2O_7 + 6HJ + 4H_2X = Q_2X + Cr_2(X)_3 + 3J_2 + 7H_2O";
-      h.J = Cadena("I", "Cl", "Br", 0.8);
-      h.Q = DosValores("K", "Na", 0.8);
-      h.X = DosValores("SO_4", "S", 0.9);
+    case 9: {
+      h.J = Cadena(s, "I", "Cl", "Br", 0.8);
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      // With hydrogen sulfide as the acid the row gave chromium(III)
+      // sulfide, which water hydrolyses: hydrochloric acid takes its place.
+      h.X = DosValores(s, "SO_4", "Cl", 0.9);
+      rx.plantilla = h.X == "Cl" ? "Q_2Cr_2O_7 + 6HJ + 8HCl = 2QCl + 2CrCl_3 + 3J_2 + 7H_2O"
+                                 : "Q_2Cr_2O_7 + 6HJ + 4H_2X = Q_2X + Cr_2(X)_3 + 3J_2 + 7H_2O";
+      Pares(rx, "Cr2O7^2-", "Cr^3+", "J2", "J^-");
       break;
+    }
     case 10:
-      e = "5H_2O_2 + 2QMnO_4 + 3H_2X = 5O_2 + 2MnX + Q_2X + 8H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.X = DosValores("SO_4", "S", 0.9);
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.X = DosValores(s, "SO_4", "Cl", 0.9);
+      rx.plantilla = h.X == "Cl" ? "5H_2O_2 + 2QMnO_4 + 6HCl = 5O_2 + 2MnCl_2 + 2QCl + 8H_2O"
+                                 : "5H_2O_2 + 2QMnO_4 + 3H_2X = 5O_2 + 2MnX + Q_2X + 8H_2O";
+      Pares(rx, "MnO4^-", "Mn^2+", "O2", "H2O2");
       break;
     case 11:
-      e = "2KMnO_4 + 5Na_2SO_3 + 3H_2SO_4 = 2MnSO_4 + 5Na_2SO_4 + K_2SO_4 + 3H_2O";
+      rx.plantilla = "2KMnO_4 + 5Na_2SO_3 + 3H_2SO_4 = 2MnSO_4 + 5Na_2SO_4 + K_2SO_4 + 3H_2O";
       Especie(r.ox1, "KMnO_4/D", "N_KMnO4", "158", 2);
       Especie(r.rd1, "MnSO_4/D", "N_MnSO4", "150.9", 2);
       Especie(r.ox2, "Na_2SO_4/D", "N_Na2SO4", "142", 5);
       Especie(r.rd2, "Na_2SO_3/D", "N_Na2SO3", "126", 5);
       break;
     case 12:
-      e = "2HNO_3 + 3H_2S = 2NO + 3S + 4H_2O";
+      rx.plantilla = "2HNO_3 + 3H_2S = 2NO + 3S + 4H_2O";
       Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
       Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
       Especie(r.ox2, "S", "N_S", "32", 3);
       Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3);
       break;
     case 13:
-      e = "2QMnO_4 + 10QJ + 8H_2SO_4 = 2MnSO_4 + 5J_2 + 6Q_2SO_4 + 8H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Cl", "I", "Br", 0.8);
+      rx.plantilla = "2QMnO_4 + 10QJ + 8H_2SO_4 = 2MnSO_4 + 5J_2 + 6Q_2SO_4 + 8H_2O";
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      Pares(rx, "MnO4^-", "Mn^2+", "J2", "J^-");
       break;
     case 14:
-      e = "2HNO_3 + 6HJ = 2NO + 3J_2 + 4H_2O";
-      h.J = Cadena("I", "Cl", "Br", 0.8);
+      // Nitric acid oxidises hydriodic acid, but not hydrochloric or
+      // hydrobromic acid (NO3-/NO stands below Cl2 and Br2): sulfurous and
+      // phosphorous acid take their places.
+      h.J = Cadena(s, "I", "S", "P", 0.8);
+      if (h.J == "I") {
+        rx.plantilla = "2HNO_3 + 6HI = 2NO + 3I_2 + 4H_2O";
+        Pares(rx, "NO3^-", "NO", "I2", "I^-");
+      } else if (h.J == "S") {
+        rx.plantilla = "2HNO_3 + 3H_2SO_3 = 2NO + 3H_2SO_4 + H_2O";
+        Pares(rx, "NO3^-", "NO", "SO4^2-", "H2SO3");
+      } else {
+        rx.plantilla = "2HNO_3 + 3H_3PO_3 = 2NO + 3H_3PO_4 + H_2O";
+        Pares(rx, "NO3^-", "NO", "H3PO4", "H3PO3");
+      }
       break;
     case 15: {
-      e = "4HNO_3 + Q = QO_2 + 4NO_2 + 2H_2O";
+      rx.plantilla = "4HNO_3 + Q = QO_2 + 4NO_2 + 2H_2O";
       Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
       Especie(r.rd1, "NO_2/G", "N_NO2", "46", 4);
-      Especie(r.ox2, "QO_2", nullptr, "", 1);
-      Especie(r.rd2, "Q", nullptr, "", 1);
-      h.Q = DosValores("Sn", "Pb", 0.8);
+      // Lead gives its nitrate, not PbO2: carbon takes its place.
+      h.Q = DosValores(s, "Sn", "C", 0.8);
       const bool estano = h.Q == "Sn";
-      r.ox2.nombreMasa = estano ? NombreMasa("N_SnO2", "150.7") : NombreMasa("N_PbO2", "239.2");
-      r.rd2.nombreMasa = estano ? NombreMasa("N_Sn", "118.7") : NombreMasa("N_Pb", "207.2");
+      Especie(r.ox2, estano ? "QO_2" : "QO_2/G", nullptr, "", 1);
+      Especie(r.rd2, "Q", nullptr, "", 1);
+      r.ox2.nombreMasa = estano ? NombreMasa("N_SnO2", "150.7") : NombreMasa("N_CO2", "44");
+      r.rd2.nombreMasa = estano ? NombreMasa("N_Sn", "118.7") : NombreMasa("N_C", "12");
       break;
     }
     case 16:
-      e = "8QJ + 5H_2SO_4 = 4J_2 + H_2S + 4Q_2SO_4 + 4H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("I", "Cl", "Br", 0.8);
+      // Hydrogen peroxide sets the halogen free in sulfuric acid; the
+      // concentrated acid alone, which stood here, does so only with
+      // bromide and iodide, and not by the standard potentials.
+      rx.plantilla = "2QJ + H_2O_2 + H_2SO_4 = J_2 + Q_2SO_4 + 2H_2O";
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "I", "Cl", "Br", 0.8);
+      Pares(rx, "H2O2", "H2O", "J2", "J^-");
       break;
     case 17:
-      e = "2QJ + 2H_2SO_4 = Q_2SO_4 + J_2 + SO_2 + 2H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Br", "Cl", "I", 0.8);
+      // Lead(IV) oxide in sulfuric acid in place of the concentrated acid
+      // alone (see row 16).
+      rx.plantilla = "2QJ + PbO_2 + 2H_2SO_4 = J_2 + PbSO_4 + Q_2SO_4 + 2H_2O";
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "Br", "Cl", "I", 0.8);
+      Pares(rx, "PbO2", "PbSO4", "J2", "J^-");
       break;
-    case 18:
-      e = "2QMnO_4 + 10JX + 8H_2X = 2MnX + 5J_2(X)_3 + Q_2X + 8H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Fe", "Ni", "Co", 0.8);
-      h.X = DosValores("SO_4", "S", 0.8);
+    case 18: {
+      // Permanganate takes iron(II), tin(II) and mercury(I) to their
+      // higher states; nickel(III) and cobalt(III), which stood here, do
+      // not form so, and the sulfides do not survive the acid. Mercury(II)
+      // sulfate hydrolyses, so mercury comes only as its chlorides.
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "Fe", "Sn", "Hg", 0.8);
+      h.X = DosValores(s, "SO_4", "Cl", 0.8);
+      const bool cloruro = h.X == "Cl";
+      if (h.J == "Fe") {
+        rx.plantilla = cloruro ? "QMnO_4 + 5FeCl_2 + 8HCl = MnCl_2 + 5FeCl_3 + QCl + 4H_2O"
+                               : "2QMnO_4 + 10JX + 8H_2X = 2MnX + 5J_2(X)_3 + Q_2X + 8H_2O";
+        Pares(rx, "MnO4^-", "Mn^2+", "Fe^3+", "Fe^2+");
+      } else if (h.J == "Sn") {
+        rx.plantilla = cloruro ? "2QMnO_4 + 5SnCl_2 + 16HCl = 2MnCl_2 + 5SnCl_4 + 2QCl + 8H_2O"
+                               : "2QMnO_4 + 5SnX + 8H_2X = 2MnX + 5Sn(X)_2 + Q_2X + 8H_2O";
+        Pares(rx, "MnO4^-", "Mn^2+", "Sn^4+", "Sn^2+");
+      } else {
+        rx.plantilla = cloruro ? "2QMnO_4 + 5Hg_2Cl_2 + 16HCl = 2MnCl_2 + 10HgCl_2 + 2QCl + 8H_2O"
+                               : "2QMnO_4 + 5Hg_2X + 8H_2X = 2MnX + 10HgX + Q_2X + 8H_2O";
+        Pares(rx, "MnO4^-", "Mn^2+", "Hg^2+", "Hg2^2+");
+      }
       break;
+    }
     case 19:
-      e = "K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S = Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O";
+      rx.plantilla = "K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S = Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O";
       Especie(r.ox1, "K_2Cr_2O_7/D", "N_K2Cr2O7", "294.2", 1);
       Especie(r.rd1, "Cr_2(SO_4)_3/D", "N_Cr2(SO4)3", "392", 1);
       Especie(r.ox2, "S", "N_S", "32", 3);
       Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3);
       break;
     case 20:
-      e = "3H_2SO_4 + 2Al + 6HCl = 3SO_2 + 2AlCl_3 + 6H_2O";
-      Especie(r.ox1, "H_2SO_4/D", "N_H2SO4", "98", 3);
-      Especie(r.rd1, "SO_2/G", "N_SO2", "64", 3);
-      Especie(r.ox2, "AlCl_3/D", "N_AlCl3", "133.3", 2);
-      Especie(r.rd2, "Al", "N_Al", "27", 2);
+      // Dilute sulfuric acid oxidises no metal to SO2 (aluminium gives
+      // hydrogen with it): nitric acid dissolves copper in sulfuric acid.
+      rx.plantilla = "2HNO_3 + 3Cu + 3H_2SO_4 = 2NO + 3CuSO_4 + 4H_2O";
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
+      Especie(r.ox2, "CuSO_4/D", "N_CuSO4", "159.6", 3);
+      Especie(r.rd2, "Cu", "N_Cu", "63.5", 3);
+      Pares(rx, "NO3^-", "NO", "Cu^2+", "Cu");
       break;
     case 21:
-      e = "2HClO_4 + 7Zn + 14HCl = Cl_2 + 7ZnCl_2 + 8H_2O";
-      Especie(r.ox1, "HClO_4/D", "N_HClO4", "100.5", 2);
-      Especie(r.rd1, "Cl_2/G", "N_Cl", "70.9", 1);
-      Especie(r.ox2, "ZnCl_2/D", "N_ZnCl2", "136.3", 7);
-      Especie(r.rd2, "Zn", "N_Zn", "65.4", 7);
+      // Perchloric acid beside zinc and hydrochloric acid gave chlorine
+      // that zinc would take up again: silver in nitric acid instead.
+      rx.plantilla = "4HNO_3 + 3Ag = 3AgNO_3 + NO + 2H_2O";
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 1);
+      Especie(r.ox2, "AgNO_3/D", "N_AgNO3", "169.9", 3);
+      Especie(r.rd2, "Ag", "N_Ag", "107.9", 3);
+      Pares(rx, "NO3^-", "NO", "Ag^+", "Ag");
       break;
     default:  // 22
-      e = "O_3 + Zn + 2HCl = O_2 + ZnCl_2 + H_2O";
+      rx.plantilla = "O_3 + Zn + 2HCl = O_2 + ZnCl_2 + H_2O";
       Especie(r.ox1, "O_3", "N_O3", "48", 1);
       Especie(r.rd1, "O_2/G", "N_O", "32", 1);
       Especie(r.ox2, "ZnCl_2/D", "N_ZnCl2", "136.3", 1);
       Especie(r.rd2, "Zn", "N_Zn", "65.4", 1);
+      Pares(rx, "O3", "O2", "Zn^2+", "Zn");
       break;
   }
+  return rx;
+}
+
+// The rows of the basic-medium table. Several slot values of the old
+// table gave no real reaction (an iodite, a halate that manganate cannot
+// make, nickel(III) oxide, chromium(III) sulfide); each such value now
+// stands for a real reaction of the same kind, as the comments say.
+Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
+  Reaccion rx;
+  // Nitrogen stands in the J slot as nitrite and nitrate six times in nine.
+  auto unoDeNueve = [s](const char* uno, const char* dos, const char* tres, const char* resto) {
+    const int k = Entre1y(s, 9);
+    return std::string(k == 1 ? uno : k == 2 ? dos : k == 3 ? tres : resto);
+  };
+  switch (fila) {
+    case 0:
+      // Manganate oxidises iodide to iodate, but not chloride or bromide
+      // (their halates stand above MnO4 2-/MnO2): nitrite and sulfite.
+      h.J = Cadena(s, "I", "N", "S", 0.8);
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      rx.plantilla = h.J == "I"   ? "3Q_2MnO_4 + 3H_2O + QJ = 3MnO_2 + QJO_3 + 6QOH"
+                     : h.J == "N" ? "Q_2MnO_4 + QNO_2 + H_2O = MnO_2 + QNO_3 + 2QOH"
+                                  : "Q_2MnO_4 + Q_2SO_3 + H_2O = MnO_2 + Q_2SO_4 + 2QOH";
+      if (h.J == "I") Pares(rx, "MnO4^2-", "MnO2", "IO3^-", "I^-");
+      if (h.J == "N") Pares(rx, "MnO4^2-", "MnO2", "NO3^-", "NO2^-");
+      if (h.J == "S") Pares(rx, "MnO4^2-", "MnO2", "SO4^2-", "SO3^2-");
+      break;
+    case 1:
+      rx.plantilla = "3J_2 + 6QOH = 5QJ + QJO_3 + 3H_2O";
+      h.J = Cadena(s, "Cl", "I", "Br", 0.8);
+      h.Q = DosValores(s, "Na", "K", 0.8);
+      // The halogen disproportionates: J2/J- stands above JO3-/J-.
+      Pares(rx, "J2", "J^-", "JO3^-", "J^-");
+      break;
+    case 2:
+      rx.plantilla = "8Al + 3QNO_3 + 5QOH + 2H_2O = 3NH_3 + 8QAlO_2";
+      h.Q = DosValores(s, "Na", "K", 0.8);
+      Pares(rx, "NO3^-", "NH3", "Al(OH)4^-", "Al");
+      break;
+    case 3:
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.X = DosValores(s, "Na", "K", 0.8);
+      // No iodite exists, and bromite has no tabulated potential: sulfite
+      // and selenite stand for them.
+      h.J = unoDeNueve("Cl", "S", "Se", "N");
+      if (h.J == "S" || h.J == "Se") {
+        rx.plantilla = "2QMnO_4 + 3X_2JO_3 + H_2O = 2MnO_2 + 3X_2JO_4 + 2QOH";
+      } else {
+        rx.plantilla = "2QMnO_4 + 3XJO_2 + H_2O = 2MnO_2 + 3XJO_3 + 2QOH";
+      }
+      if (h.J == "N") Pares(rx, "MnO4^-", "MnO2", "NO3^-", "NO2^-");
+      if (h.J == "S") Pares(rx, "MnO4^-", "MnO2", "SO4^2-", "SO3^2-");
+      break;
+    case 4: {
+      h.Q = DosValores(s, "Na", "K", 0.8);
+      h.J = Cadena(s, "Br", "Cl", "I", 0.8);
+      const int k = Entre1y(s, 9);
+      h.X = k == 1 ? "F" : k == 2 ? "Br" : k == 3 ? "I" : "Cl";
+      rx.plantilla = h.X == h.J ? "3J_2 + 2CrX_3 + 16QOH = 2Q_2CrO_4 + 12QX + 8H_2O"
+                                : "3J_2 + 2CrX_3 + 16QOH = 6QJ + 2Q_2CrO_4 + 6QX + 8H_2O";
+      Pares(rx, "J2", "J^-", "CrO4^2-", "Cr(OH)3");
+      break;
+    }
+    case 5:
+      // Permanganate makes no perhalate from a halogen (perbromate stands
+      // far above it): hydrogen peroxide, sulfide and iodide, each
+      // oxidised by permanganate in basic medium.
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "O", "S", "I", 0.8);
+      rx.plantilla = h.J == "O"   ? "2QMnO_4 + 3H_2O_2 = 2MnO_2 + 3O_2 + 2QOH + 2H_2O"
+                     : h.J == "S" ? "8QMnO_4 + 3Q_2S + 4H_2O = 8MnO_2 + 3Q_2SO_4 + 8QOH"
+                                  : "2QMnO_4 + QI + H_2O = 2MnO_2 + QIO_3 + 2QOH";
+      if (h.J == "I") Pares(rx, "MnO4^-", "MnO2", "IO3^-", "I^-");
+      break;
+    case 6:
+      rx.plantilla = "10NO + 6QJO_3 + 4QOH = 10QNO_3 + 3J_2 + 2H_2O";
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "I", "Br", "Cl", 0.8);
+      break;
+    case 7:
+      rx.plantilla = "4S + 3QJO_4 + 8QOH = 4Q_2SO_4 + 3QJ + 4H_2O";
+      h.Q = DosValores(s, "Na", "K", 0.8);
+      h.J = Cadena(s, "Cl", "Br", "I", 0.8);
+      break;
+    case 8:
+      // A halite or nitrite does not oxidise MnO2 to manganate (its
+      // couple stands below MnO4 2-/MnO2); chlorate, bromate and
+      // hypochlorite do.
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = unoDeNueve("ClO_3", "BrO_3", "ClO", "ClO_3");
+      if (h.J == "ClO") {
+        rx.plantilla = "MnO_2 + 2QOH + QClO = Q_2MnO_4 + QCl + H_2O";
+        Pares(rx, "ClO^-", "Cl^-", "MnO4^2-", "MnO2");
+      } else {
+        const bool cloro = h.J == "ClO_3";
+        rx.plantilla = cloro ? "3MnO_2 + 6QOH + QClO_3 = 3Q_2MnO_4 + QCl + 3H_2O"
+                             : "3MnO_2 + 6QOH + QBrO_3 = 3Q_2MnO_4 + QBr + 3H_2O";
+        Pares(rx, cloro ? "ClO3^-" : "BrO3^-", cloro ? "Cl^-" : "Br^-", "MnO4^2-", "MnO2");
+      }
+      break;
+    case 9:
+      // Chlorite takes cobalt(II), manganese(II) and iron(II) hydroxides
+      // to the metal(III) oxides; nickel(III) oxide does not exist, and
+      // neither iodite nor bromite serves.
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "Cl", "Br", "I", 0.8);
+      h.X = Cadena(s, "Co", "Mn", "Fe", 0.8);
+      rx.plantilla = h.J == "Cl" ? "4XCl_2 + 8QOH + QClO_2 = 2X_2O_3 + 9QCl + 4H_2O"
+                                 : "4XJ_2 + 8QOH + QClO_2 = 2X_2O_3 + 8QJ + QCl + 4H_2O";
+      break;
+    case 10:
+      h.Q = DosValores(s, "Na", "K", 0.8);
+      // Chromium(III) sulfide hydrolyses in water: the chloride instead.
+      h.X = DosValores(s, "SO_4", "Cl", 0.8);
+      rx.plantilla = h.X == "Cl" ? "2CrCl_3 + 10QOH + 3H_2O_2 = 2Q_2CrO_4 + 6QCl + 8H_2O"
+                                 : "Cr_2(X)_3 + 10QOH + 3H_2O_2 = 2Q_2CrO_4 + 3Q_2X + 8H_2O";
+      Pares(rx, "HO2^-", "OH^-", "CrO4^2-", "Cr(OH)3");
+      break;
+    default:  // 11
+      h.Q = DosValores(s, "K", "Na", 0.8);
+      h.J = Cadena(s, "Cl", "Br", "I", 0.8);
+      h.X = DosValores(s, "SO_4", "Cl", 0.8);
+      if (h.X == "SO_4") {
+        rx.plantilla = "Cr_2(X)_3 + QJO_3 + 10QOH = 2Q_2CrO_4 + QJ + 3Q_2X + 5H_2O";
+      } else if (h.J == "Cl") {
+        rx.plantilla = "2CrCl_3 + QClO_3 + 10QOH = 2Q_2CrO_4 + 7QCl + 5H_2O";
+      } else {
+        rx.plantilla = "2CrCl_3 + QJO_3 + 10QOH = 2Q_2CrO_4 + QJ + 6QCl + 5H_2O";
+      }
+      Pares(rx, "JO3^-", "J^-", "CrO4^2-", "Cr(OH)3");
+      break;
+  }
+  return rx;
+}
+
+// Draws a row until the facts take its reaction, then its first values;
+// the slots the equation was filled with.
+template <typename Fila>
+Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
+  for (int intento = 1; intento <= kSorteosFila; ++intento) {
+    Huecos h;
+    const Reaccion rx = fila(Sorteo{true}, h);
+    if (Real(rx, h, medio)) {
+      Terminar(rx.plantilla, h, r);
+      return h;
+    }
+  }
+  Huecos h;
+  Terminar(fila(Sorteo{false}, h).plantilla, h, r);
+  return h;
+}
+
+}  // namespace
+
+std::string QuitarCoeficientes(const std::string& ecuacion) {
+  std::string s = " " + ecuacion;
+  for (int k = 30; k >= 2; --k) s = rt::Replace(s, " " + std::to_string(k), " ");
+  return rt::Trim(s);
+}
+
+void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
+  const int fila = static_cast<int>(((indice % kFilasAcidas) + kFilasAcidas) % kFilasAcidas);
+  const Huecos h =
+      Sacar([&](Sorteo s, Huecos& hh) { return FilaAcida(fila, s, hh, r); }, q::Medio::Acido, r);
+  // The slots are filled into the four formulas whatever they hold: the
+  // rows without key species leave the caller's values as they were.
   for (EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) k->formula = Rellenar(k->formula, h);
-  Terminar(e, h, r);
 }
 
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r) {
   const int fila = ((indice % kFilasBasicas) + kFilasBasicas) % kFilasBasicas;
-  Huecos h;
-  std::string e;
-  // Nitrogen stands in the J slot as nitrite and nitrate four times in nine.
-  auto halogenoONitrogeno = [] {
-    const int k = Entre1y(9);
-    return std::string(k == 1 ? "Cl" : k == 2 ? "Br" : k == 3 ? "I" : "N");
-  };
-  switch (fila) {
-    case 0:
-      e = "3Q_2MnO_4 + 3H_2O + QJ = 3MnO_2 + QJO_3 + 6QOH";
-      h.J = Cadena("I", "Cl", "Br", 0.8);
-      h.Q = DosValores("K", "Na", 0.8);
-      break;
-    case 1:
-      e = "3J_2 + 6QOH = 5QJ + QJO_3 + 3H_2O";
-      h.J = Cadena("Cl", "I", "Br", 0.8);
-      h.Q = DosValores("Na", "K", 0.8);
-      break;
-    case 2:
-      e = "8Al + 3QNO_3 + 5QOH + 2H_2O = 3NH_3 + 8QAlO_2";
-      h.Q = DosValores("Na", "K", 0.8);
-      break;
-    case 3:
-      e = "2QMnO_4 + 3XJO_2 + H_2O = 2MnO_2 + 3XJO_3 + 2QOH";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.X = DosValores("Na", "K", 0.8);
-      h.J = halogenoONitrogeno();
-      break;
-    case 4: {
-      e = "3J_2 + 2CrX_3 + 16QOH = 6QJ + 2Q_2CrO_4 + 6QX + 8H_2O";
-      h.Q = DosValores("Na", "K", 0.8);
-      h.J = Cadena("Br", "Cl", "I", 0.8);
-      const int k = Entre1y(9);
-      h.X = k == 1 ? "F" : k == 2 ? "Br" : k == 3 ? "I" : "Cl";
-      if (h.X == h.J) e = "3J_2 + 2CrX_3 + 16QOH = 2Q_2CrO_4 + 12QX + 8H_2O";
-      break;
-    }
-    case 5:
-      e = "3J_2 + 14QMnO_4 + 4H_2O = 6QJO_4 + 14MnO_2 + 8QOH";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Cl", "Br", "I", 0.8);
-      break;
-    case 6:
-      e = "10NO + 6QJO_3 + 4QOH = 10QNO_3 + 3J_2 + 2H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("I", "Br", "Cl", 0.8);
-      break;
-    case 7:
-      e = "4S + 3QJO_4 + 8QOH = 4Q_2SO_4 + 3QJ + 4H_2O";
-      h.Q = DosValores("Na", "K", 0.8);
-      h.J = Cadena("Cl", "Br", "I", 0.8);
-      break;
-    case 8:
-      e = "2QJO_2 + 3MnO_2 + 4QOH = J_2 + 3Q_2MnO_4 + 2H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = halogenoONitrogeno();
-      break;
-    case 9:
-      e = "4XJ_2 + 8QOH + QJO_2 = 2X_2O_3 + 9QJ + 4H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Cl", "Br", "I", 0.8);
-      h.X = Cadena("Co", "Ni", "Fe", 0.8);
-      break;
-    case 10:
-      e = "Cr_2(X)_3 + 10QOH + 3H_2O_2 = 2Q_2CrO_4 + 3Q_2X + 8H_2O";
-      h.Q = DosValores("Na", "K", 0.8);
-      h.X = DosValores("SO_4", "S", 0.8);
-      break;
-    default:  // 11
-      e = "Cr_2(X)_3 + QJO_3 + 10QOH = 2Q_2CrO_4 + QJ + 3Q_2X + 5H_2O";
-      h.Q = DosValores("K", "Na", 0.8);
-      h.J = Cadena("Cl", "Br", "I", 0.8);
-      h.X = DosValores("SO_4", "S", 0.8);
-      break;
-  }
-  Terminar(e, h, r);
+  Sacar([&](Sorteo s, Huecos& h) { return FilaBasica(fila, s, h); }, q::Medio::Basico, r);
 }
 
 }  // namespace rdx

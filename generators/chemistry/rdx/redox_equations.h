@@ -2,8 +2,11 @@
 // The two tables of balanced redox equations the module draws its
 // reactions from: 23 in acid medium, 12 in basic medium. A row holds slot
 // letters (J, Q, X) that are filled with elements or groups drawn at
-// random, so one row gives several reactions; about one call in five the
-// equation comes back written backwards.
+// random, so one row gives several reactions. Every reaction is one that
+// happens as written: its species exist in water and the shared facts'
+// standard potentials make it go; a draw the facts reject is drawn again.
+// Nothing comes back written backwards, as the reverse of a reaction that
+// goes does not.
 
 #include <string>
 
@@ -21,7 +24,7 @@ struct EspecieClave {
 struct EcuacionRedox {
   std::string ecuacion;    // balanced, arrow "&ars"
   std::string sinAjustar;  // the same without its coefficients
-  bool invertida = false;  // written backwards
+  bool invertida = false;  // written backwards: never, see above
   // Oxidant, its reduced form, the oxidised form of the reductant and the
   // reductant. Only the rows that have them set them: a caller empties
   // ox1.formula before the call and reads an empty one as "none".

@@ -1,13 +1,17 @@
 // Type 6 of ANEU_QUIM_RDX: redox titrations with an oxidising titrant. A
 // metal ion in its lower oxidation state titrated to its higher one (its
 // molarity and normality, the titrant's normality, the metal's mass or
-// its share of a sample), or a metal sample titrated with nitric acid.
+// its share of a sample), or a metal of a sample precipitated as its
+// oxalate and the oxalate titrated with permanganate. A titration pairs a
+// dissolved analyte with a titrant whose couple stands above the
+// analyte's in the standard potentials, as the shared facts give them.
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/facts/redox.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -15,41 +19,66 @@ namespace {
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
+// A metal ion that exists in water in its lower state and that a titrant
+// takes to its higher one; `oxidada`/`reducida` is the couple of the last
+// step, the one the titrant must overcome. Cobalt(II) to cobalt(III) takes
+// 1.82 V, which no titrant has; nickel(III) and copper(I) ions do not
+// exist in water; lead(II) goes to PbO2 only with permanganate, and only
+// just: chromium(II), vanadium(III), thallium(I) and iron(II) stand in
+// their places.
 struct MetalDosEstados {
   const char *simbolo, *clave;
   double masa;
   int bajo, alto;
+  const char *oxidada, *reducida;
 };
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
-    {"Fe", "N_Fe", 55.85, 2, 3},  {"Co", "N_Co", 58.93, 2, 3},  {"Ni", "N_Ni", 58.71, 2, 3},
-    {"V", "N_V", 50.94, 2, 5},    {"Ti", "N_Ti", 47.9, 3, 4},   {"Cu", "N_Cu", 63.54, 1, 2},
-    {"Sn", "N_Sn", 118.69, 2, 4}, {"Pb", "N_Pb", 207.19, 2, 4},
+    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+"},  {"Cr", "N_Cr", 52.00, 2, 3, "Cr^3+", "Cr^2+"},
+    {"V", "N_V", 50.94, 3, 4, "VO^2+", "V^3+"},     {"V", "N_V", 50.94, 2, 5, "VO2^+", "VO^2+"},
+    {"Ti", "N_Ti", 47.9, 3, 4, "TiO^2+", "Ti^3+"},  {"Tl", "N_Tl", 204.37, 1, 3, "Tl^3+", "Tl^+"},
+    {"Sn", "N_Sn", 118.69, 2, 4, "Sn^4+", "Sn^2+"}, {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+"},
 };
 
-struct MetalOxido {
-  const char *simbolo, *clave, *claveOxido;
+// The metals of the oxalate titration: the sample is dissolved, the metal
+// precipitated as its oxalate, and the oxalate, set free in sulfuric acid,
+// titrated with permanganate; each metal ion brings as many electrons as
+// its charge. (A solid metal "titrated" with nitric acid to its oxide,
+// which stood here, is no titration; iron, vanadium, aluminium and tin,
+// whose ions permanganate oxidises too or whose oxalates dissolve, gave
+// way to calcium, strontium, silver and mercury.)
+struct MetalOxalato {
+  const char *simbolo, *clave, *claveOxalato;
   double masa;
-  int estado;
+  int carga;
 };
-constexpr MetalOxido kMetalesOxido[12] = {
-    {"Zn", "N_Zn", "N_ZnO", 65.37, 2},   {"Fe", "N_Fe", "N_Fe2O3", 55.85, 3},
-    {"Co", "N_Co", "N_Co2O3", 58.93, 3}, {"Ni", "N_Ni", "N_Ni2O3", 58.71, 3},
-    {"V", "N_V", "N_V2O5", 50.94, 5},    {"Al", "N_Al", "N_Al2O3", 26.98, 3},
-    {"Cu", "N_Cu", "N_CuO", 63.54, 2},   {"Cd", "N_Cd", "N_CdO", 112.4, 2},
-    {"Mg", "N_Mg", "N_MgO", 24.31, 2},   {"Ba", "N_Ba", "N_BaO", 137.34, 2},
-    {"Sn", "N_Sn", "N_SnO2", 118.69, 4}, {"Pb", "N_Pb", "N_PbO2", 207.19, 4},
+constexpr MetalOxalato kMetalesOxalato[12] = {
+    {"Zn", "N_Zn", "N_ZnC2O4", 65.37, 2},  {"Ca", "N_Ca", "N_CaC2O4", 40.08, 2},
+    {"Co", "N_Co", "N_CoC2O4", 58.93, 2},  {"Ni", "N_Ni", "N_NiC2O4", 58.71, 2},
+    {"Sr", "N_Sr", "N_SrC2O4", 87.62, 2},  {"Ag", "N_Ag", "N_Ag2C2O4", 107.87, 1},
+    {"Cu", "N_Cu", "N_CuC2O4", 63.54, 2},  {"Cd", "N_Cd", "N_CdC2O4", 112.4, 2},
+    {"Mg", "N_Mg", "N_MgC2O4", 24.31, 2},  {"Ba", "N_Ba", "N_BaC2O4", 137.34, 2},
+    {"Hg", "N_Hg", "N_HgC2O4", 200.59, 2}, {"Pb", "N_Pb", "N_PbC2O4", 207.19, 2},
 };
 
 struct OxidanteValoracion {
   const char *formula, *clave, *reducida, *claveReducida;
   double electrones;
+  const char *parOxidado, *parReducido;  // the couple as the facts write it
 };
 constexpr OxidanteValoracion kValorantes[4] = {
-    {"HNO_3", "N_HNO3", "NO", "N_NO_g", 3},
-    {"K_2Cr_2O_7", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6},
-    {"KMnO_4", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5},
-    {"HIO_3", "N_HIO3", "I_2", "N_I", 5},
+    {"HNO_3", "N_HNO3", "NO", "N_NO_g", 3, "NO3^-", "NO"},
+    {"K_2Cr_2O_7", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6, "Cr2O7^2-", "Cr^3+"},
+    {"KMnO_4", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5, "MnO4^-", "Mn^2+"},
+    {"HIO_3", "N_HIO3", "I_2", "N_I", 5, "IO3^-", "I2"},
 };
+constexpr int kPermanganato = 3;
+// The most concentrated metal-ion solution titrated.
+constexpr double kMolaridadMaxima = 1;  // mol/L
+
+// Whether the titrant takes the metal ion to its higher state.
+bool Valora(const OxidanteValoracion& o, const MetalDosEstados& m) {
+  return comun::quimica::Oxida(o.parOxidado, o.parReducido, m.reducida, m.oxidada).value_or(false);
+}
 
 }  // namespace
 
@@ -58,11 +87,11 @@ void ProblemaValoracionRedox() {
   ParametrosGenerador& g = Generador();
   const int v = Resto(4) + 1;
   // Every name of the tables is looked up, whatever rows are used.
-  std::string dosEstados[8], metales[12], oxidos[12], valorantes[4];
+  std::string dosEstados[8], metales[12], oxalatos[12], valorantes[4];
   for (int i = 0; i < 8; ++i) dosEstados[i] = T(kMetalesDosEstados[i].clave);
   for (int i = 0; i < 12; ++i) {
-    metales[i] = T(kMetalesOxido[i].clave);
-    oxidos[i] = T(kMetalesOxido[i].claveOxido);
+    metales[i] = T(kMetalesOxalato[i].clave);
+    oxalatos[i] = T(kMetalesOxalato[i].claveOxalato);
   }
   for (int i = 0; i < 4; ++i) {
     valorantes[i] = T(kValorantes[i].clave);
@@ -71,32 +100,42 @@ void ProblemaValoracionRedox() {
 
   int o = 1, k = 1;
   double vRD = 0, vOX = 0, cOX = 0, cRD = 0, m = 0, p = 0, mS = 0;
+  // Dichromate and permanganate dissolve only to about 0.4 mol/L.
+  auto concentracion = [](int valorante) {
+    return Aleatorio(5, valorante == 2 || valorante == kPermanganato ? 40 : 300, 5, 1) / 100;
+  };
   if (v != 2) {
-    // A metal-ion solution above 5 mol/L is drawn again; past the bound
-    // iron(II) with permanganate at the lowest titrant concentration.
+    // A metal-ion solution above 1 mol/L (5 mol/L of iron(II) cannot be
+    // made), or a titrant whose potential does not reach the analyte's
+    // couple, is drawn again; past the bound iron(II) with permanganate at
+    // the lowest titrant concentration and nearly equal volumes.
     for (int intento = 1;; ++intento) {
       o = rt::CLng(Aleatorio(1, 4, 1, 1));
       k = rt::CLng(Aleatorio(1, 8, 1, 1));
       vRD = Aleatorio(10, 100, 5, 1);
       vOX = Aleatorio(10, 100, 5, 1);
       if (vOX == vRD) vOX += 5;
-      // Dichromate and permanganate dissolve only to about 0.4 mol/L.
-      cOX = Aleatorio(5, o == 2 || o == 3 ? 40 : 300, 5, 1) / 100;
+      cOX = concentracion(o);
       if (intento >= kMaxSorteos) {
-        o = 3;
+        o = kPermanganato;
         k = 1;
         cOX = 0.05;
+        vOX = vRD + 5;
       }
       const MetalDosEstados& d = kMetalesDosEstados[k - 1];
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
-      if (cRD <= 5 || intento >= kMaxSorteos) break;
+      if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d)) || intento >= kMaxSorteos)
+        break;
     }
     m = cRD * kMetalesDosEstados[k - 1].masa * vRD / 1000;
   } else {
+    // Permanganate titrates the oxalic acid of the precipitate.
+    o = kPermanganato;
     k = rt::CLng(Aleatorio(1, 12, 1, 1));
     vOX = Aleatorio(10, 100, 5, 1);
-    cOX = Aleatorio(5, 300, 5, 1) / 100;
-    m = vOX / 1000 * cOX * 3 * kMetalesOxido[k - 1].masa / kMetalesOxido[k - 1].estado;
+    cOX = concentracion(o);
+    const MetalOxalato& x = kMetalesOxalato[k - 1];
+    m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * x.masa / x.carga;
   }
   p = Aleatorio(52, 94, 1, 1);
   mS = m / p * 100;
@@ -135,10 +174,11 @@ void ProblemaValoracionRedox() {
   if (v >= 2) {
     e += "&+I";
     e += T("Masa_molar");
-    const bool oxido = v == 2;
+    const bool oxalato = v == 2;
     e += std::string(" &-I(g/mol): ") +
-         (oxido ? kMetalesOxido[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo) + " = " +
-         FormatoNumero(oxido ? kMetalesOxido[k - 1].masa : kMetalesDosEstados[k - 1].masa) + ".&LF";
+         (oxalato ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo) + " = " +
+         FormatoNumero(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa) +
+         ".&LF";
   }
 
   // The percentage from the sample mass as the sheet prints it.
@@ -158,7 +198,7 @@ void ProblemaValoracionRedox() {
 
   if (v == 2) {
     e = RellenarMarcadores(e, {
-                                  {"%NOXMETJ%", oxidos[k - 1]},
+                                  {"%NOXMETJ%", oxalatos[k - 1]},
                                   {"%NMETOJ%", metales[k - 1]},
                                   {"%deNMETOJ%", PreposicionDe(metales[k - 1], false)},
                               });

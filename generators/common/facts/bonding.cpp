@@ -23,7 +23,9 @@ struct EnlaceConocido {
 // Compounds whose bonding the simple rules would not give (Greenwood &
 // Earnshaw, the structures in the chapter of each element; Housecroft &
 // Sharpe, ch. 6): the halides that are molecular solids or liquids, the
-// covalent networks, and the ionic acetylides and silver halides.
+// covalent networks, and the ionic acetylides and silver halides. The last
+// row, for the periodic-properties problem: orpiment As2S3 and As2Se3 are
+// layer lattices of AsX3 pyramids (section 13.3.6), not molecules.
 constexpr EnlaceConocido kConocidos[] = {
     {"Al2Cl6", kMolecular}, {"Al2Br6", kMolecular}, {"Al2I6", kMolecular}, {"Ga2Cl6", kMolecular},
     {"SnCl4", kMolecular},  {"SnBr4", kMolecular},  {"SnI4", kMolecular},  {"TiCl4", kMolecular},
@@ -37,13 +39,44 @@ constexpr EnlaceConocido kConocidos[] = {
     {"InAs", kRed},         {"InSb", kRed},         {"AgF", kIonico},      {"AgCl", kIonico},
     {"AgBr", kIonico},      {"Li2C2", kIonico},     {"Na2C2", kIonico},    {"K2C2", kIonico},
     {"MgC2", kIonico},      {"CaC2", kIonico},      {"SrC2", kIonico},     {"BaC2", kIonico},
+    {"As2S3", kRed},        {"As2Se3", kRed},
 };
+
+// ---- Chalcogen networks and formulas that are not the molecule --------
+// Beside orpiment and As2Se3 above, arsenic telluride and the chalcogenides
+// of antimony are layer or ribbon networks (stibnite Sb2S3, the
+// semiconducting Sb2Se3 and Sb2Te3) and alpha-TeO2 a three-dimensional
+// network, not molecules (Greenwood & Earnshaw, Chemistry of the Elements,
+// 2nd ed. (1997), ch. 13 and ch. 16).
+constexpr EnlaceConocido kRedesCalcogenuros[] = {
+    {"As2Te3", kRed}, {"Sb2S3", kRed}, {"Sb2Se3", kRed}, {"Sb2Te3", kRed}, {"TeO2", kRed},
+};
+
+// Compounds whose usual formula names no molecule of its own although the
+// rules read them as molecular: the oxides whose molecules are twice the
+// formula (P4O6, P4O10, As4O6, Sb4O6), and the solids that are covalent
+// chains, rings of mixed composition or polymers (SeO2 chains, SeS2 a
+// mixture of SenS8-n rings, (HPO3)n, (H2TeO4)n, polymeric As2O5).
+// Amounts of them are counted in formula units (Greenwood & Earnshaw,
+// ch. 12, 13 and 16).
+constexpr const char* kFormulasSinMolecula[] = {"P2O3", "P2O5", "As2O3", "As2O5", "Sb2O3",
+                                                "SeO2", "SeS2", "HPO3",  "H2TeO4"};
+
+bool SinMoleculaPropia(const Composicion& atomos) {
+  static const std::vector<Composicion> composiciones =
+      ComposicionesDe(kFormulasSinMolecula, [](const char* f) { return f; });
+  return BuscarComposicion(composiciones, atomos) >= 0;
+}
+// ---- end of the chalcogen networks and formulas that are not the molecule
 
 const EnlaceConocido* Conocido(const Composicion& atomos) {
   static const std::vector<Composicion> composiciones =
       ComposicionesDe(kConocidos, [](const EnlaceConocido& c) { return c.formula; });
-  const int i = BuscarComposicion(composiciones, atomos);
-  return i < 0 ? nullptr : &kConocidos[i];
+  static const std::vector<Composicion> redes =
+      ComposicionesDe(kRedesCalcogenuros, [](const EnlaceConocido& c) { return c.formula; });
+  if (const int i = BuscarComposicion(composiciones, atomos); i >= 0) return &kConocidos[i];
+  const int j = BuscarComposicion(redes, atomos);
+  return j < 0 ? nullptr : &kRedesCalcogenuros[j];
 }
 
 TipoEnlace Elemental(const Elemento& e) {
@@ -106,6 +139,7 @@ TipoEnlace EnlaceCompuesto(std::string_view texto) {
 bool SeCuentaEnUnidadesFormula(std::string_view formula) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f) return false;
+  if (SinMoleculaPropia(f->atomos)) return true;
   const TipoEnlace t = EnlaceCompuesto(formula);
   if (t == TipoEnlace::CovalenteMolecular) return false;
   if (t != TipoEnlace::Desconocido) return true;

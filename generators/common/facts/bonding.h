@@ -31,8 +31,9 @@ enum class TipoEnlace {
 TipoEnlace EnlaceCompuesto(std::string_view formula);
 
 // True when amounts of the species are counted in formula units (ionic
-// lattices, networks, metals, and the compounds of metals the rules leave
-// open) rather than in molecules.
+// lattices, networks, metals, the compounds of metals the rules leave
+// open, and formulas that name no molecule of their own: P2O5, As2O3,
+// SeO2, HPO3) rather than in molecules.
 bool SeCuentaEnUnidadesFormula(std::string_view formula);
 
 // "ionic", "covalent network", "covalent molecular", "metallic", "unknown".

@@ -277,6 +277,14 @@ std::vector<Comienzo> Comienzos(const Formula& f) {
     c.push_back({"NH4", 1, 2, n});
   const ParteFormula& u = f.partes[n - 1];
   if (n > 2 && !u.entreParentesis && Metal(u.texto)) c.push_back({u.texto, u.veces, 0, n - 1});
+  // ---- Stoichiometry (balancing lists): carboxylic acids ----
+  // A carboxylic acid is written with its acidic hydrogen last
+  // ("CH_3COOH"): the rest is its anion when the anion table holds it
+  // (acetate; IUPAC Red Book, 2005, IR-8 and P-65 of the 2013
+  // recommendations for the names and formulas of the acids).
+  if (n > 2 && !u.entreParentesis && u.texto == "H" && u.veces == 1 && p.texto != "H")
+    c.push_back({"H", 1, 0, n - 1});
+  // ---- end of the stoichiometry block ----
   return c;
 }
 

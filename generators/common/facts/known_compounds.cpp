@@ -231,6 +231,19 @@ constexpr CompuestoConocido kCompuestos[] = {
     {"C2N2", E, nullptr},
     {"C3N4", N, "carbon nitride C3N4 is a hypothetical solid"},
     {"PN", I, "a molecule of the gas phase only"},
+    // Small molecules of the Lewis-structure and VSEPR lists: carbonyl and
+    // halogenated methane and silane derivatives (CRC Handbook, 97th ed.,
+    // "Physical constants of inorganic compounds" and "... of organic
+    // compounds"; Greenwood & Earnshaw, sections 8.7 and 9.3).
+    {"CH2O", E, nullptr},
+    {"COF2", E, nullptr},
+    {"COCl2", E, nullptr},
+    {"CH3F", E, nullptr},
+    {"CH3Cl", E, nullptr},
+    {"CHCl3", E, nullptr},
+    {"SiH3F", E, nullptr},
+    {"SiH3Cl", E, nullptr},
+    {"SiHCl3", E, nullptr},
     // Mixed-valence and other metal compounds no single ionic reading gives.
     {"Fe3O4", E, nullptr},
     {"Pb3O4", E, nullptr},
@@ -239,6 +252,11 @@ constexpr CompuestoConocido kCompuestos[] = {
     {"Co3O4", E, nullptr},
     {"MgB2", E, nullptr},
     {"CaB6", E, nullptr},
+    // ---- Added for the redox module's oxidation numbers: the oxides of
+    // tungsten, whose metal the ion tables do not hold (Greenwood &
+    // Earnshaw, ch. 23).
+    {"WO2", E, nullptr},
+    {"WO3", E, nullptr},
 };
 
 }  // namespace

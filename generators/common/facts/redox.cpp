@@ -151,6 +151,10 @@ constexpr Semirreaccion kSemirreacciones[] = {
     {"SO4^2-", "SO3^2-", 2, -0.93, B},
     {"Zn(OH)4^2-", "Zn", 2, -1.199, B},
     {"Al(OH)4^-", "Al", 3, -2.328, B},
+    // ---- Added for the redox titrations (thallium(I) to thallium(III)):
+    // CRC Handbook of Chemistry and Physics, 97th ed., "Electrochemical
+    // series".
+    {"Tl^3+", "Tl^+", 2, 1.252, C},
 };
 
 struct Especie {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generators/common/facts/compounds.h"
+#include "generators/common/facts/redox.h"
 
 namespace comun::quimica {
 namespace {
@@ -272,6 +273,90 @@ std::optional<DobleDesplazamiento> AcidoSobre(const Reactivo& acido, const React
   return std::nullopt;
 }
 
+// ---- Stoichiometry (double displacements): what forestalls the exchange ----
+// Two further reasons why a pair of compounds does not exchange its ions
+// in water as AX + BY -> AY + BX, found on the stoichiometry sheets.
+//
+// Redox first: an oxidising anion and a reducing one (hypochlorite and
+// iodide, chlorite and sulfide) react with each other, and an oxidising
+// acid (nitric, chloric) oxidises sulfide, sulfite or iodide instead of
+// setting free H2S, SO2 or HI. In acid the oxo-anions of the halogens
+// also oxidise chloride and bromide where the standard potentials say so
+// (HClO/Cl2 1.611 V, ClO3-/Cl2 1.47 V, BrO3-/Br2 1.482 V, IO3-/I2 1.195 V
+// against Cl2/Cl- 1.358 V and Br2/Br- 1.066 V: the potentials of the redox
+// table, CRC Handbook, 97th ed., "Electrochemical series"); bleach and
+// hydrochloric acid give chlorine.
+//
+// Then the acid: a weak acid (H3PO4, HF, H2S, H4P2O7) does not precipitate
+// the salt of its anion from the salt of another acid, since the mixture
+// stays acid and the acid dissolves it again (Zn3(PO4)2, Li3PO4 and ZnS
+// dissolve in dilute acids); only the sulfides that no dilute acid attacks
+// come down (CuSO4 + H2S gives CuS and H2SO4; Vogel's Qualitative
+// Inorganic Analysis, 7th ed., the hydrogen sulfide group).
+
+// The couple by which an oxo-anion of a halogen oxidises in acid, and the
+// couple of a halide or sulfide it may oxidise.
+struct ParRedox {
+  const char* anion;
+  const char* oxidada;
+  const char* reducida;
+};
+constexpr ParRedox kOxidantesEnAcido[] = {{"ClO", "HClO", "Cl2"},
+                                          {"ClO2", "HClO2", "HClO"},
+                                          {"ClO3", "ClO3^-", "Cl2"},
+                                          {"BrO3", "BrO3^-", "Br2"},
+                                          {"IO3", "IO3^-", "I2"}};
+constexpr ParRedox kReductoresEnAcido[] = {
+    {"Cl", "Cl2", "Cl^-"}, {"Br", "Br2", "Br^-"}, {"I", "I2", "I^-"}, {"S", "S", "H2S"}};
+
+template <typename Tabla>
+const ParRedox* ParDe(const Tabla& tabla, std::string_view anion) {
+  for (const ParRedox& p : tabla)
+    if (anion == p.anion) return &p;
+  return nullptr;
+}
+
+std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const Reactivo& b) {
+  const bool acido = a.l.cation == "H" || b.l.cation == "H";
+  for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    const std::string motivo = o->texto + " oxidises " + r->texto + " instead";
+    if (o->l.anion->redox == CaracterRedox::Oxidante &&
+        r->l.anion->redox == CaracterRedox::Reductor)
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+    if (o->l.cation == "H" && AcidoOxidante(o->texto) &&
+        r->l.anion->redox == CaracterRedox::Reductor)
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+    const ParRedox* ox = ParDe(kOxidantesEnAcido, o->l.anion->formula);
+    const ParRedox* red = ParDe(kReductoresEnAcido, r->l.anion->formula);
+    if (acido && ox && red) {
+      const std::optional<double> eOx = PotencialEstandar(ox->oxidada, ox->reducida);
+      const std::optional<double> eRed = PotencialEstandar(red->oxidada, red->reducida);
+      if (eOx && eRed && *eOx > *eRed) return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether the precipitate of a weak acid and a salt is one the acid
+// mixture dissolves again.
+bool DisueltoPorElAcido(const Reactivo& a, const Reactivo& b) {
+  const bool acidoA = a.l.cation == "H", acidoB = b.l.cation == "H";
+  if (acidoA == acidoB) return false;
+  const Reactivo& acido = acidoA ? a : b;
+  const Reactivo& sal = acidoA ? b : a;
+  const std::string_view debil = acido.l.anion->formula;
+  if (AnionFuerte(debil)) return false;
+  return !(En(debil, {"S", "HS"}) && SulfuroInatacable(sal.l.cation));
+}
+
+// A weak acid that sets a gas free from a carbonate, sulfite or sulfide
+// leaves its cation in solution as an acid salt rather than precipitate
+// the normal salt: H3PO4 on ZnS gives H2S and Zn(H2PO4)2, not Zn3(PO4)2.
+bool SalQueElAcidoNoDeja(const Reactivo& acido, const EnAgua& sal) {
+  return !AnionFuerte(acido.l.anion->formula) && sal.solubilidad == kI;
+}
+// ---- end of the stoichiometry block ----
+
 }  // namespace
 
 DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
@@ -286,6 +371,7 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
   const EnAgua ay = Juzgar(a.l.cation, a.l.estado, *b.l.anion);
   const EnAgua bx = Juzgar(b.l.cation, b.l.estado, *a.l.anion);
   const bool acidoA = a.l.cation == "H", acidoB = b.l.cation == "H";
+  if (std::optional<DobleDesplazamiento> r = RedoxEntreReactivos(a, b)) return *r;
   if (acidoA != acidoB) {
     const Reactivo& acido = acidoA ? a : b;
     const Reactivo& otro = acidoA ? b : a;
@@ -293,6 +379,8 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
     if (std::optional<DobleDesplazamiento> r = AcidoSobre(acido, otro)) {
       if (r->fuerza != FuerzaImpulsora::Ninguna && sal.solubilidad == Solubilidad::Desconocida)
         return {FuerzaImpulsora::Ninguna, "the salt formed does not exist: " + sal.motivo};
+      if (r->fuerza == FuerzaImpulsora::Gas && SalQueElAcidoNoDeja(acido, sal))
+        return {FuerzaImpulsora::Ninguna, "the acid does not let the salt of its anion come down"};
       return *r;
     }
   }
@@ -310,8 +398,11 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
   }
   const bool disueltos = a.s == kS && b.s == kS;
   for (const EnAgua* p : {&ay, &bx}) {
-    if (p->solubilidad == kI || (p->solubilidad == kP && disueltos))
+    if (p->solubilidad == kI || (p->solubilidad == kP && disueltos)) {
+      if (DisueltoPorElAcido(a, b))
+        return {FuerzaImpulsora::Ninguna, "the acid mixture dissolves the precipitate"};
       return {FuerzaImpulsora::Precipitado, "a product precipitates"};
+    }
   }
   return {FuerzaImpulsora::Ninguna, "no precipitate, gas or water forms"};
 }

@@ -84,4 +84,31 @@ TEST(FactsBonding, IonicCompoundsAndNetworksCountInFormulaUnits) {
     EXPECT_FALSE(SeCuentaEnUnidadesFormula(f)) << f;
 }
 
+// The compounds of two non-metals that the periodic-properties problem
+// names: molecular substances, and the layer lattices of orpiment and
+// arsenic selenide (Greenwood & Earnshaw, section 13.3.6).
+TEST(FactsBonding, NonMetalBinariesAreMoleculesOrNetworks) {
+  for (const char* f : {"As_2S_3", "As_2Se_3", "SiS_2", "Si_3N_4"})
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteRed) << f;
+  for (const char* f : {"As_2O_3", "P_2O_3", "N_2O_3", "AsBr_3", "SCl_2", "IBr"})
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteMolecular) << f;
+}
+
+// Arsenic telluride and stibnite are layer and ribbon networks, alpha-TeO2
+// a three-dimensional one; P2O3 is the half of the P4O6 molecule, SeO2 a
+// chain polymer, metaphosphoric acid a polymer (Greenwood & Earnshaw,
+// ch. 12, 13, 16). Each is counted in formula units.
+TEST(FactsBonding, ChalcogenNetworksAndFormulasThatAreNotTheMolecule) {
+  for (const char* f : {"As_2Te_3", "Sb_2S_3", "Sb_2Te_3", "TeO_2"}) {
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteRed) << f;
+    EXPECT_TRUE(SeCuentaEnUnidadesFormula(f)) << f;
+  }
+  for (const char* f : {"P_2O_3", "P_2O_5", "As_2O_3", "SeO_2", "HPO_3"}) {
+    EXPECT_EQ(EnlaceCompuesto(f), TipoEnlace::CovalenteMolecular) << f;
+    EXPECT_TRUE(SeCuentaEnUnidadesFormula(f)) << f;
+  }
+  for (const char* f : {"P_4O_1_0", "SO_2", "H_2SeO_4", "N_2O_3"})
+    EXPECT_FALSE(SeCuentaEnUnidadesFormula(f)) << f;
+}
+
 }  // namespace

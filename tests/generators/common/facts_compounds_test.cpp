@@ -58,7 +58,9 @@ TEST(FactsCompounds, WellKnownSubstancesExist) {
         "PCl_5",        "SF_6",       "XeF_4",      "N_2O_5",       "Cl_2O_7",       "ClO_2",
         "SiC",          "Si_3N_4",    "BN",         "P_4O_10",      "P_2O_5",        "As_2O_3",
         "CS_2",         "H_2O",       "NH_3",       "Na",           "O_3",           "S_8",
-        "Cl_2",         "H_3PO_2",    "H_5IO_6",    "NaO_2"}) {
+        "Cl_2",         "H_3PO_2",    "H_5IO_6",    "NaO_2",
+        // Added for the redox module's oxidation numbers.
+        "WO_2", "WO_3"}) {
     const Veredicto v = ConsultarFormula(f);
     EXPECT_EQ(v.existencia, Existencia::Existe)
         << f << ": " << Texto(v.existencia) << ", " << v.motivo;
@@ -194,6 +196,12 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   for (const LecturaIonica& l : lecturas("Na_2O_2"))
     peroxido |= l.estado == 1 && std::string(l.anion->nombre) == "peroxide";
   EXPECT_TRUE(peroxido);
+  // Stoichiometry: a carboxylic acid written with its acidic hydrogen last.
+  const auto acetico = lecturas("CH_3COOH");
+  ASSERT_EQ(acetico.size(), 1u);
+  EXPECT_EQ(acetico[0].cation, "H");
+  EXPECT_EQ(std::string(acetico[0].anion->nombre), "acetate");
+  EXPECT_EQ(ConsultarFormula("CH_3COOH").existencia, Existencia::Existe);
   const auto fe = lecturas("Fe_2(SO_4)_3");
   ASSERT_EQ(fe.size(), 1u);
   EXPECT_EQ(fe[0].estado, 3);
@@ -203,6 +211,15 @@ TEST(FactsCompounds, IonicReadingsGiveTheCationStateFromTheAnion) {
   EXPECT_EQ(amonio[0].cation, "NH4");
   EXPECT_TRUE(lecturas("Fe_3O_4").empty());
   EXPECT_TRUE(lecturas("SO_4^2^-").empty());
+}
+
+// The small molecules whose Lewis structures and shapes the atomic-structure
+// lists ask: real substances (CRC Handbook, 97th ed.), written as the lists
+// print them.
+TEST(FactsCompounds, MoleculesOfTheLewisListsExist) {
+  for (const char* f : {"HCHO", "COF_2", "COCl_2", "CH_3F", "CH_3Cl", "HCCl_3", "SiH_3F", "SiH_3Cl",
+                        "HSiCl_3", "H_2Te"})
+    EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
 }
 
 }  // namespace

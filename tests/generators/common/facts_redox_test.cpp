@@ -37,6 +37,8 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
       {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},  {"O_2", "OH^-", 0.401, Medio::Basico},
       {"ClO^-", "Cl^-", 0.81, Medio::Basico},    {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
       {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
+      // Added for the redox titrations.
+      {"Tl^3^+", "Tl^+", 1.252, Medio::Acido},
   };
   for (const auto& c : casos) {
     const std::optional<double> e = PotencialEstandar(c.oxidada, c.reducida, c.medio);
@@ -130,6 +132,10 @@ TEST(FactsRedox, WhatAMetalDoesWithADiluteAcid) {
       {"Mg", "HF", MetalConAcido::Pasivado},
       {"Zn", "NaCl", MetalConAcido::Desconocido},
       {"Unobtainium", "HCl", MetalConAcido::Desconocido},
+      // Stoichiometry: acetic acid, written with its acidic hydrogen last
+      // (magnesium ribbon in vinegar; Greenwood & Earnshaw, ch. 5).
+      {"Mg", "CH_3COOH", MetalConAcido::DesprendeHidrogeno},
+      {"Cu", "CH_3COOH", MetalConAcido::NoReacciona},
   };
   for (const auto& c : casos)
     EXPECT_EQ(ReaccionMetalAcido(c.metal, c.acido), c.esperado) << c.metal << " + " << c.acido;

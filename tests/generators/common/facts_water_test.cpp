@@ -124,6 +124,23 @@ TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
       {"AlCl_3", "Na_2S", FuerzaImpulsora::Ninguna},
       {"FeI_3", "NaCl", FuerzaImpulsora::Ninguna},
       {"NaCl", "NaNO_3", FuerzaImpulsora::Ninguna},
+      // Stoichiometry: redox forestalls the exchange (hypochlorite and
+      // hydrochloric acid give chlorine, nitric acid oxidises sulfide,
+      // iodate and iodide give iodine); a weak acid precipitates only the
+      // sulfides that dilute acids leave alone (Vogel, the H2S group).
+      {"HCl", "NaClO", FuerzaImpulsora::Ninguna},
+      {"HI", "KClO_2", FuerzaImpulsora::Ninguna},
+      {"HNO_3", "Na_2S", FuerzaImpulsora::Ninguna},
+      {"KIO_3", "HI", FuerzaImpulsora::Ninguna},
+      {"Ca(ClO)_2", "Na_2S", FuerzaImpulsora::Ninguna},
+      {"ZnCl_2", "H_3PO_4", FuerzaImpulsora::Ninguna},
+      {"LiF", "H_3PO_4", FuerzaImpulsora::Ninguna},
+      {"H_2S", "ZnSO_4", FuerzaImpulsora::Ninguna},
+      {"H_2S", "CuSO_4", FuerzaImpulsora::Precipitado},
+      {"HNO_3", "Ca(ClO)_2", FuerzaImpulsora::ElectrolitoDebil},
+      {"H_2SO_4", "BaCl_2", FuerzaImpulsora::Precipitado},
+      {"H_3PO_4", "ZnS", FuerzaImpulsora::Ninguna},
+      {"H_3PO_4", "Na_2S", FuerzaImpulsora::Gas},
   };
   for (const auto& c : casos) {
     const DobleDesplazamiento r = DobleDesplazamientoEnAgua(c.ax, c.by);

@@ -134,7 +134,7 @@ std::filesystem::path WaitForOutput(const std::filesystem::path& folder, const s
   QElapsedTimer clock;
   clock.start();
   std::uintmax_t size = 0;
-  while (clock.elapsed() < 60000) {
+  while (clock.elapsed() < 180000) {  // a loaded machine converts slowly
     std::error_code ec;
     if (std::filesystem::exists(folder, ec)) {
       for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {

@@ -141,7 +141,8 @@ void ComprobarTexto(const Problema& p) {
   static const std::regex sin_numero("[^0-9&] (mol/|kJ/|L\\.)|[^0-9]& L\\.");
   EXPECT_FALSE(std::regex_search(p.solucion, sin_numero)) << p.solucion;
   EXPECT_EQ(p.solucion.rfind("&SP=10: ", 0), 0u);
-  EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
+  // Every answer of the module ends the same way: a full stop.
+  EXPECT_EQ(p.solucion.substr(p.solucion.size() - 4), ".&LF") << p.solucion;
   EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
 }
 
@@ -369,7 +370,7 @@ void VelocidadReaccion(int forma, const Problema& p) {
   if (forma == 2) {
     const std::string relacion = "&+Iv&-I = - " + Termino(q.a, 'A') + " = - " + Termino(q.b, 'B') +
                                  " = " + Termino(q.c, 'C') + " = " + Termino(q.d, 'D');
-    EXPECT_EQ(p.solucion, "&SP=10: " + relacion + "&LF");
+    EXPECT_EQ(p.solucion, "&SP=10: " + relacion + ".&LF");
     return;
   }
   ASSERT_EQ(r.size(), 2u) << p.solucion;

@@ -267,3 +267,68 @@ bool ReaccionanManual(const std::string& a, const std::string& b) {
 }
 
 }  // namespace dis_test
+
+namespace dis_test {
+
+// IUPAC (CIAAW), standard atomic weights 2021; the conventional values of
+// the elements given as intervals (H, Li, C, N, O, Si, S, Cl).
+const std::map<std::string, double>& MasasAtomicasManual() {
+  static const std::map<std::string, double> masas = {
+      {"H", 1.008},        {"Li", 6.94},        {"C", 12.011},      {"N", 14.007},
+      {"O", 15.999},       {"Na", 22.98976928}, {"Al", 26.9815384}, {"Si", 28.085},
+      {"P", 30.973761998}, {"S", 32.06},        {"Cl", 35.45},      {"K", 39.0983},
+      {"Ca", 40.078},      {"Cr", 51.9961},     {"Mn", 54.938043},  {"Fe", 55.845},
+      {"Co", 58.933194},   {"Ni", 58.6934},     {"Cu", 63.546},     {"As", 74.921595},
+      {"Se", 78.971},      {"Br", 79.904},      {"Ag", 107.8682},   {"Sn", 118.710},
+      {"Sb", 121.760},     {"Te", 127.60},      {"I", 126.90447},   {"Pt", 195.084},
+      {"Au", 196.966570},  {"Pb", 207.2}};
+  return masas;
+}
+
+namespace {
+
+// Compounds listed as substances in the CRC Handbook of Chemistry and
+// Physics, 97th ed., "Physical constants of inorganic compounds" and
+// "Physical constants of organic compounds", with their structures from
+// Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed. (1997): the
+// molecular ones, and the ionic, network and polymeric solids (and the
+// oxides whose molecule is twice the formula: P4O6, As4O6, Sb4O6), which
+// are counted in formula units. Formulas as printed, without the markup.
+constexpr const char* kMoleculares =
+    " H2O H2S H2Se H2Te Cl2O SCl2 CO2 CS2 CSe2 SO2 N2O3 HNO3 HClO4 HIO3 HIO4 H2SO4 H2SeO3"
+    " H2SeO4 H2S2O7 NH3 CH3OH CH3CH2OH CH3COOH CH3NH2 C3H8 C4H10 C5H12 C6H6 CH3-NH-CH3 ";
+constexpr const char* kUnidadesFormula =
+    // Oxides and chalcogenides.
+    " Ag2O Ag2S Ag2Se Ag2Te Au2S Cu2O Cu2S Cu2Se Cu2Te K2O K2S K2Se K2Te Li2O Li2S Li2Se"
+    " Li2Te Na2O Na2S Na2Se Na2Te Al2O3 Al2S3 Al2Se3 Al2Te3 As2O3 As2S3 As2Se3 As2Te3 Co2O3"
+    " Cr2O3 Cr2S3 Cr2Se3 Cr2Te3 Fe2O3 Mn2O3 P2O3 Sb2O3 Sb2S3 Sb2Se3 Sb2Te3 PbO2 PtO2 PtS2"
+    " PtSe2 PtTe2 SeO2 SeS2 SiO2 SiS2 SiSe2 SiTe2 SnO2 SnS2 SnSe2 TeO2"
+    // Salts of the oxoanions with one charge, and the polymeric acids.
+    " KAsO2 NaAsO2 KBrO2 NaBrO2 AgClO2 KClO2 LiClO2 NaClO2 AgNO2 KNO2 LiNO2 NaNO2 KSbO2"
+    " NaSbO2 KAsO3 NaAsO3 AgBrO3 KBrO3 LiBrO3 NaBrO3 AgClO3 KClO3 LiClO3 NaClO3 AgIO3 KIO3"
+    " LiIO3 NaIO3 AgNO3 KNO3 LiNO3 NaNO3 AgPO3 KPO3 LiPO3 NaPO3 HPO3 KSbO3 LiSbO3 NaSbO3"
+    " KBrO4 NaBrO4 AgClO4 KClO4 LiClO4 NaClO4 AgIO4 KIO4 LiIO4 NaIO4 AgMnO4 KMnO4 LiMnO4"
+    " NaMnO4"
+    // Salts of the oxoanions with two charges.
+    " Ag2CO3 K2CO3 Li2CO3 Na2CO3 Ag2SO3 K2SO3 Li2SO3 Na2SO3 Ag2SeO3 K2SeO3 Li2SeO3 Na2SeO3"
+    " Ag2SiO3 K2SiO3 Li2SiO3 Na2SiO3 Ag2TeO3 K2TeO3 Li2TeO3 Na2TeO3 Ag2CrO4 K2CrO4 Li2CrO4"
+    " Na2CrO4 K2MnO4 Na2MnO4 Ag2SO4 Cu2SO4 K2SO4 Li2SO4 Na2SO4 Ag2SeO4 K2SeO4 Li2SeO4"
+    " Na2SeO4 Ag2TeO4 K2TeO4 Li2TeO4 Na2TeO4 H2TeO4 Ag2Cr2O7 K2Cr2O7 Li2Cr2O7 Na2Cr2O7"
+    " K2S2O7 Na2S2O7"
+    // The fixed salts of the composition lists.
+    " K3PO4 Ca3(PO4)2 (NH4)2SO4 NaCl Al2(SO4)3 ";
+
+}  // namespace
+
+std::optional<Cuenta> CompuestoDeListaManual(const std::string& formula) {
+  std::string plano;
+  for (char c : formula)
+    if (c != '_') plano += c;
+  const std::string buscado = " " + plano + " ";
+  if (std::string(kMoleculares).find(buscado) != std::string::npos) return Cuenta::Moleculas;
+  if (std::string(kUnidadesFormula).find(buscado) != std::string::npos)
+    return Cuenta::UnidadesFormula;
+  return std::nullopt;
+}
+
+}  // namespace dis_test

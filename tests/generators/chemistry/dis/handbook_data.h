@@ -1,8 +1,12 @@
 #pragma once
 // Handbook data the gases-and-solutions checks hold of their own: densities
 // of aqueous solutions, how concentrated a solution can be, vapour
-// pressures of the gases that liquefy, and the gases that react when mixed.
+// pressures of the gases that liquefy, the gases that react when mixed,
+// standard atomic weights, and the compounds the formula-unit lists may
+// print with the unit they are counted in.
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,5 +43,18 @@ double PresionVaporManual(const std::string& formula, double celsius);
 
 // Whether two gases (formulas in markup) react when mixed at 0 to 150 °C.
 bool ReaccionanManual(const std::string& formula1, const std::string& formula2);
+
+// Standard atomic weights (g/mol) of the elements of the formula-unit lists.
+const std::map<std::string, double>& MasasAtomicasManual();
+
+// How amounts of a compound are counted.
+enum class Cuenta { Moleculas, UnidadesFormula };
+
+// A compound of the formula-unit lists (formula in markup: "K_2Cr_2O_7",
+// "SCl_2") as the handbooks know it: a substance that can be isolated and
+// the unit it is counted in; nothing for any other formula (one that does
+// not exist, exists only in solution or only briefly, or is written in an
+// order chemists do not use).
+std::optional<Cuenta> CompuestoDeListaManual(const std::string& formula);
 
 }  // namespace dis_test

@@ -1,6 +1,7 @@
 // ANEU_QUIM_DIS on the shared dispatcher: its catalogue, its registration,
 // the seeded worked examples, the item counts of its lists and the density
 // fits of its solution problems.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
 #include "generators/chemistry/dis/dis_module.h"
+#include "generators/chemistry/dis/formula_compounds.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
@@ -214,6 +216,35 @@ TEST(EmpiricalFormulaForms, SpreadOverTheProblemsOfTheType) {
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 2, 1), 3);
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 2, 2), 6);
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 3, 3), 6);
+}
+
+// The compounds of the formula-unit lists: what the skeletons can give but
+// cannot be weighed (no such compound, an element written twice, known in
+// solution only) is refused; real substances of the same skeletons pass.
+TEST(ListCompounds, OnlySubstancesThatCanBeIsolatedStandInTheLists) {
+  for (const char* f : {"SS_2",   "SeSe_2",   "TeTe_2",  "I_2S_3",    "Cl_2S_3",    "N_2Se_3",
+                        "HPO_2",  "NaPO_2",   "HIO_2",   "KIO_2",     "H_2Te_2O_7", "Au_2SO_4",
+                        "AuNO_3", "Cu_2CO_3", "CuNO_3",  "CuBrO_4",   "Fe_2S_3",    "PbS_2",
+                        "HNO_2",  "H_2SO_3",  "H_2CO_3", "(NH_4)_2S", "Br_2O",      "SO_4^2^-"})
+    EXPECT_FALSE(dis::CompuestoDeLista(f)) << f;
+  for (const char* f : {"H_2O", "SCl_2", "Cu_2SO_4", "KIO_3", "Ag_2TeO_4", "As_2S_3", "HNO_3",
+                        "H_2S_2O_7", "K_2Cr_2O_7", "PtSe_2"})
+    EXPECT_TRUE(dis::CompuestoDeLista(f)) << f;
+}
+
+// The fixed compound taken when the draws run out is a new, admitted one
+// each time (with oxygen when asked), for as many items as a list holds.
+TEST(ListCompounds, TheReserveGivesANewAdmittedCompoundEachTime) {
+  for (bool conOxigeno : {false, true}) {
+    std::vector<std::string> usadas;
+    for (int i = 0; i < 20; ++i) {
+      const dis::Compuesto c = dis::CompuestoDeReserva(usadas, conOxigeno);
+      EXPECT_TRUE(CompuestoDeListaManual(c.formula).has_value()) << c.formula;
+      EXPECT_EQ(std::count(usadas.begin(), usadas.end(), c.formula), 0) << c.formula;
+      EXPECT_TRUE(!conOxigeno || c.oxigenos > 0) << c.formula;
+      usadas.push_back(c.formula);
+    }
+  }
 }
 
 // Lists: NumApartados within 2 .. 26 and within the announced maximum,

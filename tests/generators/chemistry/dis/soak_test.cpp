@@ -4,11 +4,13 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "generators/common/facts/compounds.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/chemistry/dis/handbook_data.h"
 #include "tests/generators/common/common_test_support.h"
@@ -19,18 +21,12 @@ namespace {
 using namespace dis_test;
 using generator_test::FallosMarkup;
 using generator_test::LeerNumero;
+using generator_test::MedioUlp;
+using generator_test::NumeroTras;
 using generator_test::Reproduce;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
-// The atomic masses the module's compounds are built from.
-const std::map<std::string, double> kMasas = {
-    {"H", 1.008},   {"Li", 6.939},   {"C", 12.011},   {"N", 14.007},   {"O", 15.999},
-    {"Na", 22.99},  {"Al", 26.982},  {"Si", 28.086},  {"P", 30.974},   {"S", 32.066},
-    {"Cl", 35.453}, {"K", 39.098},   {"Cr", 51.996},  {"Mn", 54.938},  {"Fe", 55.846},
-    {"Co", 58.933}, {"Ni", 58.693},  {"Cu", 63.546},  {"As", 74.922},  {"Se", 78.96},
-    {"Br", 79.904}, {"Ag", 107.868}, {"Sn", 118.71},  {"Sb", 121.757}, {"Te", 127.6},
-    {"I", 126.904}, {"Pt", 195.078}, {"Au", 196.967}, {"Pb", 207.19},  {"Ca", 40.078}};
 // The rounded masses of the gas and colligative problems.
 const std::map<std::string, double> kEnteras = {{"H", 1},  {"He", 4},    {"C", 12},
                                                 {"N", 14}, {"O", 16},    {"F", 19},
@@ -349,8 +345,34 @@ std::map<char, std::string> Apartados(const std::string& t) {
   return out;
 }
 
+// The compound of a list item: a substance the handbooks list (never one
+// that exists only in solution or not at all), which the shared facts
+// admit as well.
+std::optional<Cuenta> CompuestoAdmitido(const std::string& formula, const std::string& d) {
+  const std::optional<Cuenta> cuenta = CompuestoDeListaManual(formula);
+  EXPECT_TRUE(cuenta.has_value()) << d << "\nnot a substance of the handbooks: " << formula;
+  // The facts judge no organic compound (those of the fixed rows).
+  const auto atomos = Atomos(formula);
+  if (!(atomos.count("C") && atomos.count("H"))) {
+    const auto veredicto = comun::quimica::ConsultarFormula(formula);
+    EXPECT_TRUE(veredicto.Existe()) << d << "\n" << formula << ": " << veredicto.motivo;
+  }
+  return cuenta;
+}
+
+// A molar mass from the handbook's atomic weights stands within 2.5E-4 of
+// the module's (the older values of S, Se and Sb); an answer that goes
+// through it is checked to that much beside its rounding.
+::testing::AssertionResult Aproxima(double impreso, double recalculado) {
+  const double margen = MedioUlp(recalculado) + 2.5e-4 * std::fabs(recalculado);
+  if (std::fabs(impreso - recalculado) <= margen) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << impreso << " against " << recalculado;
+}
+
 void MasaMoles(const Problema& p, const std::string& d) {
-  constexpr double NA = 6.0221415e23;
+  // The Avogadro constant the statement prints, which the answers use.
+  const double NA = NumeroTras(p.enunciado, "_A = ");
+  ASSERT_NEAR(NA, 6.02214076e23, 1e20) << d;
   const auto preguntas = Apartados(p.enunciado), respuestas = Apartados(p.solucion);
   ASSERT_EQ(preguntas.size(), respuestas.size()) << d;
   std::set<std::string> vistas;
@@ -360,32 +382,44 @@ void MasaMoles(const Problema& p, const std::string& d) {
     for (std::sregex_iterator it(pregunta.begin(), pregunta.end(), palabra), fin; it != fin; ++it)
       if ((*it)[1] != "The") formula = (*it)[1];
     EXPECT_TRUE(vistas.insert(formula).second) << d << " repeated " << formula;
-    const double M = MasaMolar(formula, kMasas);
+    const std::optional<Cuenta> cuenta = CompuestoAdmitido(formula, d);
+    const std::string particulas =
+        cuenta == Cuenta::UnidadesFormula ? "formula units" : "molecules";
+    const std::string otras = cuenta == Cuenta::UnidadesFormula ? "molecules" : "formula units";
+    const std::string& r = respuestas.at(letra);
+    EXPECT_EQ(pregunta.find(otras), std::string::npos) << d << " " << pregunta;
+    EXPECT_EQ(r.find(otras), std::string::npos) << d << " " << r;
+
+    const double M = MasaMolar(formula, MasasAtomicasManual());
     const int oxigenos = Atomos(formula)["O"];
     static const std::regex dato(
-        "(-?[0-9]+(?:&\\.[0-9]+)?(?:&E[0-9]+)?)(& g of|& mol of| molecules| oxygen atoms)");
+        "(-?[0-9]+(?:&\\.[0-9]+)?(?:&E[0-9]+)?)(& g of|& mol of| molecules| formula units| "
+        "oxygen atoms)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(pregunta, m, dato)) << d << " " << pregunta;
     const double x = LeerNumero(m[1]);
     const std::string clase = m[2];
-    double n = clase == "& g of"       ? x / M
-               : clase == "& mol of"   ? x
-               : clase == " molecules" ? x / NA
-                                       : x / oxigenos / NA;
-    const std::string& r = respuestas.at(letra);
+    const bool gramos = clase == "& g of";
+    const double n = gramos                     ? x / M
+                     : clase == "& mol of"      ? x
+                     : clase == " oxygen atoms" ? x / oxigenos / NA
+                                                : x / NA;
     const double y = LeerNumero(r);
     if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos) {
       EXPECT_GT(oxigenos, 0) << d << " " << formula;
     }
+    // Answers reached without a molar mass follow from the printed data to
+    // the last figure.
     if (r.find("& g.") != std::string::npos) {
-      EXPECT_TRUE(Reproduce(y, n * M)) << d << " " << pregunta;
+      EXPECT_TRUE(Aproxima(y, n * M)) << d << " " << pregunta;
     } else if (r.find("& mol.") != std::string::npos) {
-      EXPECT_TRUE(Reproduce(y, n)) << d << " " << pregunta;
-    } else if (r.find("& molecules.") != std::string::npos) {
-      EXPECT_TRUE(Reproduce(y, n * NA)) << d << " " << pregunta;
+      EXPECT_TRUE(gramos ? Aproxima(y, n) : Reproduce(y, n)) << d << " " << pregunta;
+    } else if (r.find("& " + particulas + ".") != std::string::npos) {
+      EXPECT_TRUE(gramos ? Aproxima(y, n * NA) : Reproduce(y, n * NA)) << d << " " << pregunta;
     } else {
       ASSERT_NE(r.find("& oxygen atoms."), std::string::npos) << d << r;
-      EXPECT_TRUE(Reproduce(y, n * NA * oxigenos)) << d << " " << pregunta;
+      EXPECT_TRUE(gramos ? Aproxima(y, n * NA * oxigenos) : Reproduce(y, n * NA * oxigenos))
+          << d << " " << pregunta;
     }
   }
 }
@@ -396,19 +430,27 @@ void Composicion(const Problema& p, const std::string& d) {
   std::set<std::string> vistas;
   for (const auto& [letra, formula] : compuestos) {
     EXPECT_TRUE(vistas.insert(formula).second) << d << " repeated " << formula;
-    const double M = MasaMolar(formula, kMasas);
-    std::map<std::string, double> impresos;
-    static const std::regex tanto("([0-9]+(?:&\\.[0-9]+)?)& % ([A-Z][a-z]?)");
+    CompuestoAdmitido(formula, d);
+    auto atomos = Atomos(formula);
+    const double M = MasaMolar(formula, MasasAtomicasManual());
+    // Every element once, each with two decimals, parted by commas.
+    static const std::regex tanto("^([0-9]+&\\.[0-9]{2})& % ([A-Z][a-z]?)(?:,  |$)");
     const std::string& r = respuestas.at(letra);
+    std::set<std::string> listados;
     double suma = 0;
-    for (std::sregex_iterator it(r.begin(), r.end(), tanto), fin; it != fin; ++it) {
-      impresos[(*it)[2]] += LeerNumero((*it)[1]);
-      suma += LeerNumero((*it)[1]);
+    for (auto it = r.cbegin(); it != r.cend();) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(it, r.cend(), m, tanto)) << d << " " << r;
+      const std::string simbolo = m[2];
+      EXPECT_TRUE(listados.insert(simbolo).second) << d << " " << simbolo << " twice: " << r;
+      const double impreso = LeerNumero(m[1]);
+      suma += impreso;
+      EXPECT_NEAR(impreso, atomos[simbolo] * MasasAtomicasManual().at(simbolo) / M * 100, 0.012)
+          << d << " " << formula << " " << simbolo;
+      it = m[0].second;
     }
+    EXPECT_EQ(listados.size(), atomos.size()) << d << " " << r;
     EXPECT_NEAR(suma, 100, 0.03) << d << " " << formula;
-    for (const auto& [s, n] : Atomos(formula))
-      EXPECT_NEAR(impresos[s], n * kMasas.at(s) / M * 100, 0.012)
-          << d << " " << formula << " " << s;
   }
 }
 

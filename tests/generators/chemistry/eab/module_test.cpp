@@ -3,14 +3,17 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <set>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/dis/solution_densities.h"
+#include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "platform/runtime.h"
+#include "tests/generators/chemistry/eab/eab_handbook.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/support/test_support.h"
@@ -107,14 +110,19 @@ TEST_F(ModuloEab, WorkedExamples) {
   const Caso casos[] = {
       // -log10(0.0192) = 1.717; 14 - 1.717 for KOH.
       {1, 0, 7, 0, "0&.0192& mol/L aqueous solution of perchloric acid (HClO_4)",
-       "&SP=10:pH = 1&.717&LF"},
-      {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283&LF"},
+       "&SP=10:pH = 1&.717.&LF"},
+      {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283.&LF"},
       // (0.22·1000 + 0.33·800) mmol / 1800 mL = 0.2689 mol/L of H3O+.
-      {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:0&.57&LF"},
+      {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:pH = 0&.570.&LF"},
+      // Two different bases: (0.22·1000 + 0.33·800) mmol of OH- / 1800 mL.
+      {1, 10, 7, 0,
+       "1000& mL of a 0&.22& mol/L solution of sodium hydroxide (NaOH) is mixed with 800& mL of a "
+       "0&.33& mol/L solution of potassium hydroxide (KOH)",
+       "&SP=10:pH = 13&.430.&LF"},
       // 1450 mL · 0.42 mol/L of HCl exactly neutralised by 2900 mL · 0.21 mol/L of NaOH.
       {1, 8, 23, 0,
        "0&.42& mol/L solution of hydrochloric acid (HCl) is mixed with 2900& mL of a 0&.21& mol/L",
-       "&SP=10:7&LF"},
+       "&SP=10:pH = 7&.000.&LF"},
       // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3.
       {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.80&E-5",
        "pH = 2&.562,   &alfa = 0&.6525& %"},
@@ -128,20 +136,31 @@ TEST_F(ModuloEab, WorkedExamples) {
       {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.255 "},
       // 4.745 + log(0.73/0.78), then log((67.16 + 5.75)/(71.76 - 5.75)).
       {4, 0, 7, 0, "0&.78& mol/L in acetic acid (CH_3COOH) and 0&.73& mol/L",
-       "&+Ba)&-B pH = 4&.716     &+Bb)&-B pH = 4&.788    &DeltapH = 0&.072&LF"},
+       "&+Ba)&-B pH = 4&.716     &+Bb)&-B pH = 4&.788    &DeltapH = 0&.072.&LF"},
+      // Sodium fluoride where sodium selenide stood, and sodium nitrite in
+      // place of calcium sulfide, which hydrolyses.
       {6, 0, 7, 5,
-       "Na_2Se&SP=30:&+Bb)&-B  NH_4NO_3&SP=55:&+Bc)&-B  Ca(NO_2)_2&SP=80:&+Bd)&-B  CaS&LF",
+       "NaF&SP=30:&+Bb)&-B  NH_4NO_3&SP=55:&+Bc)&-B  Ca(NO_2)_2&SP=80:&+Bd)&-B  NaNO_2&LF"
+       "&SP=5:&+Be)&-B  CaCl_2&LF",
        "basic&SP=30:&+Bb)&-B  acidic&SP=50:&+Bc)&-B  basic&SP=70:&+Bd)&-B  basic&LF&SP=10:&+Be)&-B "
-       " basic&LF"},
-      // 21 mL · 0.215 mol/L · 2 / 0.195 mol/L.
-      {8, 1, 7, 0, "21 mL K_2CO_3  0&.215 mol/L", "&+Bb)&-B  46&.31 mL"},
+       " neutral&LF"},
+      // 21 mL · 0.215 mol/L · 2 / 0.195 mol/L: carbonate takes two H+ up to
+      // the methyl orange end point.
+      {8, 1, 7, 0, "21 mL K_2CO_3  0&.215 mol/L", "&+Bb)&-B  &+IV&-I(HCl)& =& 46&.31& mL"},
+      // Arsenic acid gives two H+ up to the phenolphthalein end point:
+      // 30 mL · 0.13 mol/L · 2 / 0.15 mol/L; H2S2O7 is two H2SO4: 17 · 0.125 · 4 / 0.15.
+      {8, 0, 1, 0, "30 mL H_3AsO_4  0&.13 mol/L",
+       "&+Ba)&-B  &+IV&-I(NaOH)& =& 56&.67& mL        &+Bb)&-B  &+IV&-I(NaOH)& =& 52& mL"},
       // 0.11 mol/L · 47.11 mL / 10 mL = 0.5182 mol/L; 0.5182 · 60 / (10 · 1.003) = 3.1 %.
-      {8, 2, 3, 0, "density 1&.003& g/mL", "&SP=10: 0&.5182 mol/L,    3&.1 %.&LF"},
+      {8, 2, 3, 0, "density 1&.003& g/mL",
+       "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.1& %.&LF"},
       // 1.9 g / 84.45 g/mol / 0.04545 L.
-      {8, 4, 7, 0, "1&.9& g of HClO_3", "&SP=10: 0&.495 mol/L.&LF"},
+      {8, 4, 7, 0, "1&.9& g of HClO_3", "&SP=10: &+Ic&-I(NaOH)& =& 0&.495& mol/L.&LF"},
+      // H2S gives one H+ up to the phenolphthalein end point: 0.9 g / 34 g/mol / 0.04685 L.
+      {8, 4, 3, 0, "0&.9& g of H_2S", "&SP=10: &+Ic&-I(NaOH)& =& 0&.565& mol/L.&LF"},
       // (15.6 - 15.45) mmol OH- in 75.5 mL; (15.75 - 15.6) mmol H3O+ in 76.5 mL.
       {8, 9, 7, 0, "24& mL of a 0&.65& mol/L KOH solution",
-       "&+Ba)&-B& 11&.3     &+Bb)&-B& 7     &+Bc)&-B& 2&.71&LF"},
+       "&+Ba)&-B& pH = 11&.298     &+Bb)&-B& pH = 7&.000     &+Bc)&-B& pH = 2&.708.&LF"},
   };
   for (const Caso& c : casos) {
     const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(c.semilla), c.apartados);
@@ -190,6 +209,47 @@ TEST_F(ModuloEab, FullReactionListNeverReactsASpeciesWithItself) {
       EXPECT_FALSE(Tiene(p.solucion, par)) << p.solucion;
     }
   }
+}
+
+// ---- The tables of the lists ------------------------------------------------
+
+// Every species of the Brønsted and reactions lists exists in water, and
+// none of those that do not (iodous and bromous acids, hydrogenmanganate,
+// iodite and hypoiodite, whose acids disproportionate) can be drawn.
+TEST(TablasEab, ListsHoldOnlySpeciesThatExistInWater) {
+  std::set<std::string> especies;
+  for (const eab::FilaBronsted& f : eab::TablaEspeciesBronsted()) {
+    for (const char* e : {f.especie, f.conjugado, f.segundo})
+      if (*e != '\0') especies.insert(e);
+  }
+  for (const eab::ParConjugado& p : eab::TablaParesConjugados()) {
+    especies.insert(p.acido);
+    especies.insert(p.base);
+  }
+  for (const std::string& e : especies) EXPECT_TRUE(eab_test::ExisteEnAgua(e));
+  for (const char* ausente : {"HIO_2", "HBrO_2", "HIO", "HMnO#SPB(L-#T)(4#SPB)", "H_2MnO_4",
+                              "IO#SPB(L-#T)(2#SPB)", "IO#SPB(L-#T)(#SPB)", "BrO#SPB(L-#T)(2#SPB)"})
+    EXPECT_EQ(especies.count(ausente), 0u) << ausente;
+}
+
+// The salts list holds only salts whose solution can be made, and enough
+// of them for its longest list.
+TEST(TablasEab, SaltListHoldsOnlySaltsWhoseSolutionCanBeMade) {
+  const int cationes = static_cast<int>(eab::CationesSal().size());
+  const int aniones = static_cast<int>(eab::AnionesSal().size());
+  std::set<std::string> enLista;
+  for (int c = 1; c <= cationes; ++c) {
+    for (int a = 1; a <= aniones; ++a) {
+      const std::string f = eab::FormulaSal(c, a);
+      if (!eab::SalEnLista(c, a)) continue;
+      enLista.insert(f);
+      EXPECT_TRUE(eab_test::SalDisuelveSinReaccionar(f));
+    }
+  }
+  // Insoluble (CaCO3, Ca3(PO4)2) or hydrolysed by water (CaS, CaSe, Na2Se, K2Se).
+  for (const char* f : {"CaCO_3", "Ca_3(PO_4)_2", "CaS", "CaSe", "Na_2Se", "K_2Se", "CaF_2"})
+    EXPECT_EQ(enLista.count(f), 0u) << f;
+  EXPECT_GE(enLista.size(), 26u);
 }
 
 // ---- qcdev ---------------------------------------------------------------

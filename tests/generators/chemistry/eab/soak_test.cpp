@@ -1,16 +1,22 @@
 // Every type of ANEU_QUIM_EAB over many seeds: texts found, markup sound,
-// and the chemistry recomputed from the numbers the statement prints.
+// answers presented alike, the chemistry recomputed from the numbers the
+// statement prints, and every species, constant and condition checked
+// against handbook data and the shared chemical facts.
 #include <cmath>
 #include <regex>
 #include <set>
 
 #include "generators/chemistry/dis/solution_densities.h"
+#include "generators/common/facts/water.h"
+#include "tests/generators/chemistry/eab/eab_handbook.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
+#include "tests/support/name_parser.h"
 
 namespace {
 
 using eab_test::EabTest;
 using eab_test::Especie;
+using eab_test::ExisteEnAgua;
 using eab_test::Generar;
 using eab_test::LeerEspecie;
 using eab_test::MasaImpresa;
@@ -90,36 +96,78 @@ void ComunesATodos(const Problema& p) {
   EXPECT_EQ(p.enunciado.find("<ERROR>"), std::string::npos);
 }
 
+// The number after the first " = " or " =& " of a text (not a code's "=").
+double ValorTrasIgual(const std::string& t, size_t desde = 0) {
+  size_t p = t.find(" =", desde);
+  if (p == std::string::npos) return NAN;
+  ++p;
+  p += t.compare(p + 1, 2, "& ") == 0 ? 3 : 2;
+  return eab_test::NumeroEn(t, p);
+}
+
+// ---- How answers are presented ----
+// Every answer of a numeric type names its quantity, shows its unit the
+// same way and ends with a full stop: each type's answers are one of the
+// shapes below, built from these pieces.
+const std::string kNum = "-?[0-9]+(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?";
+const std::string kPH = "pH = -?[0-9]+&\\.[0-9]{3}";  // every pH to three decimals
+const std::string kAlfa = "&alfa(?:_H)? = " + kNum + "& %";
+const std::string kK = "&\\+IK_[ab]&-I& =& " + kNum;
+// A quantity: its italic symbol, what it is of ("\\(HCl\\)"), its value and unit.
+std::string Magnitud(const std::string& simbolo, const std::string& unidad,
+                     const std::string& de = "") {
+  return "&\\+I" + simbolo + "&-I" + de + "& =& " + kNum + "& " + unidad;
+}
+
+::testing::AssertionResult Forma(const std::string& solucion, const std::string& patron) {
+  if (std::regex_match(solucion, std::regex("&SP=10:" + patron + "\\.&LF")))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the answer is not of the shape " << patron;
+}
+
 TEST_F(SoakEab, StrongAcidsAndBases) {
   const std::set<std::string> bases = {"NaOH", "KOH"};
+  const std::string respuestas = "(?:" + kPH + "|" + Magnitud("c", "mol/L") + "|" +
+                                 Magnitud("V", "mL") + "|" + Magnitud("m", "g") + ")";
   for (int semilla = 0; semilla < kSemillas; ++semilla) {
     const int variante = semilla * 7 + 3;
     const int v = variante % 11 + 1;
     const Problema p = Generar(1, variante, 1000 + semilla);
     SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
     ComunesATodos(p);
+    EXPECT_TRUE(Forma(p.solucion, respuestas));
     const std::string& e = p.enunciado;
     const std::vector<std::string> f = Formulas(e);
     ASSERT_FALSE(f.empty());
+    for (const std::string& especie : f) EXPECT_TRUE(ExisteEnAgua(especie));
     const bool base = bases.count(f[0]) > 0;
     EXPECT_EQ(base, v == 2 || v == 4 || v == 6 || v == 11);
-    std::string r = p.solucion.substr(p.solucion.find(':') + 1);
-    if (r.rfind("pH = ", 0) == 0) r = r.substr(5);
-    const double respuesta = eab_test::NumeroEn(r, 0);
+    const double respuesta = ValorTrasIgual(p.solucion);
     const double M = MasaImpresa(f[0]);
     const auto mL = NumerosAntesDe(e, "& mL");
     const auto C = NumerosAntesDe(e, "& mol/L");
     const auto g = NumerosAntesDe(e, "& g");
+    if (!g.empty()) {
+      EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
+    }
     if (v <= 4) {
       const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
     } else if (v <= 8) {
       const double c = XDePH(PHImpreso(e), base);
-      if (v <= 6) { EXPECT_TRUE(Reproduce(respuesta, c, 3)); }
-      if (v == 7) { EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3)); }
-      if (v == 8) { EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3)); }
+      if (v <= 6) {
+        EXPECT_TRUE(Reproduce(respuesta, c, 3));
+      }
+      if (v == 7) {
+        EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3));
+      }
+      if (v == 8) {
+        EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3));
+      }
     } else {
       ASSERT_EQ(f.size(), 2u);
+      // A mixture of two solutions of one solute is no mixture.
+      EXPECT_NE(f[0], f[1]);
       const bool base2 = bases.count(f[1]) > 0;
       // Moles of H3O+ minus moles of OH-, per litre of mixture.
       const double n1 = mL.at(0) * C.at(0) * (base ? -1 : 1),
@@ -135,7 +183,15 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
 }
 
 // Weak acids and bases (type 2) and salts (type 3) share the equilibrium.
+// The pK of the constant printed for `especie` is within this of the handbook's.
+constexpr double kToleranciaPK = 0.25;
+
 TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
+  const std::string c0 = Magnitud("c", "mol/L");
+  const std::string respuestasDebiles =
+      "(?:" + kPH + "|" + kAlfa + "|" + kK + "|" + "&\\+Ic&-I_0& =& " + kNum + "& mol/L" + ")";
+  const std::string respuestasSal =
+      "(?:(?:" + kPH + "|" + c0 + "),   " + kAlfa + "|" + Magnitud("m", "g") + ")";
   for (int tipo : {2, 3}) {
     for (int semilla = 0; semilla < kSemillas; ++semilla) {
       const Problema p = Generar(tipo, semilla * 13 + 1, 5000 + semilla);
@@ -143,19 +199,41 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       ComunesATodos(p);
       const std::string& e = p.enunciado;
       const std::string& s = p.solucion;
+      if (tipo == 2) {
+        EXPECT_TRUE(Forma(s, respuestasDebiles + ",   " + respuestasDebiles));
+      } else {
+        EXPECT_TRUE(Forma(s, respuestasSal));
+      }
       const bool kb = (e + s).find("K_b") != std::string::npos;
       // A salt: Ka of the anion's parent acid makes a basic solution.
       const bool base = tipo == 2 ? kb : !kb;
       double k = NumeroTras(e, ")& =& ");
       if (tipo == 2) k = NumeroTras(e, "&-I& =& ");
-      if (tipo == 3) k = 1e-14 / k;
       const std::vector<std::string> f = Formulas(e);
       ASSERT_FALSE(f.empty());
+      EXPECT_TRUE(ExisteEnAgua(f[0]));
+      // The constant printed is the handbook's: the species' own, or that
+      // of the conjugate of the salt's ion that reacts with water.
+      std::string conjugado = f[0];
+      if (tipo == 3) {
+        const size_t a = e.find("&-I(") + 4;
+        conjugado = e.substr(a, e.find(")& =& ", a) - a);
+        EXPECT_TRUE(ExisteEnAgua(conjugado));
+      }
+      {
+        const bool kDeBase = tipo == 2 ? base : !base;
+        const double kImpresa =
+            std::isnan(k) ? NumeroTras(s, kDeBase ? "K_b&-I& =& " : "K_a&-I& =& ") : k;
+        EXPECT_NEAR(-std::log10(kImpresa), eab_test::PKManual(conjugado, kDeBase), kToleranciaPK)
+            << conjugado;
+      }
+      if (tipo == 3) k = 1e-14 / k;
       double c0 = NAN;
       const auto mL = NumerosAntesDe(e, "& mL");
       const auto g = NumerosAntesDe(e, "& g");
       const auto C = NumerosAntesDe(e, "& mol/L");
       if (!g.empty() && !mL.empty() && e.find("Calculate the mass") == std::string::npos) {
+        EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
         const double M = tipo == 3 ? NumeroTras(e, f[0] + "& =& ") : MasaImpresa(f[0]);
         c0 = g[0] / M / (mL[0] / 1000);
       } else if (!C.empty()) {
@@ -172,20 +250,28 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
         EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), PH(q.x, base), 3));
       }
       const double alfaR = NumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
-      if (!std::isnan(alfaR)) { EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0)); }
-      if (tipo == 2 && s.find("&-I& =& ") != std::string::npos) {
-        EXPECT_TRUE(Reproduce(NumeroTras(s, "&-I& =& "), q.k, 3));
+      if (!std::isnan(alfaR)) {
+        EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0));
+      }
+      if (tipo == 2 && s.find("K_") != std::string::npos) {
+        EXPECT_TRUE(Reproduce(NumeroTras(s, base ? "K_b&-I& =& " : "K_a&-I& =& "), q.k, 3));
       }
       const auto cR = NumerosAntesDe(s, "& mol/L");
-      if (!cR.empty()) { EXPECT_TRUE(Reproduce(cR[0], q.c0, 3)); }
+      if (!cR.empty()) {
+        EXPECT_TRUE(Reproduce(cR[0], q.c0, 3));
+      }
       const auto gR = NumerosAntesDe(s, "& g");
       if (!gR.empty()) {
         const double M = NumeroTras(e, f[0] + "& =& ");
         EXPECT_TRUE(Reproduce(gR[0], q.c0 * mL.at(0) / 1000 * M, 3));
       }
       // Sparingly soluble compounds stay below their solubility.
-      if (f[0] == "C_6H_5COOH") { EXPECT_LE(q.c0, 0.0275); }
-      if (f[0] == "C_6H_5NH_2") { EXPECT_LE(q.c0, 0.39); }
+      if (f[0] == "C_6H_5COOH") {
+        EXPECT_LE(q.c0, 0.0275);
+      }
+      if (f[0] == "C_6H_5NH_2") {
+        EXPECT_LE(q.c0, 0.39);
+      }
       if (tipo == 3) {
         // The salt's character follows from its parent acid and base.
         const bool cationAcido =
@@ -217,7 +303,15 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
     const double vAdd = *std::min_element(mL.begin(), mL.end());
     const double vBuf = *std::max_element(mL.begin(), mL.end());
     const double k = NumeroTras(e, "&-I = ");
+    EXPECT_NEAR(-std::log10(k), eab_test::PKManual(acida ? "CH_3COOH" : "NH_3", !acida),
+                kToleranciaPK);
     const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
+    auto cambio = [](char letra) {
+      return std::string("     &\\+B") + letra + "\\)&-B " + kPH +
+             "    &DeltapH = -?[0-9]+&\\.[0-9]{3}";
+    };
+    EXPECT_TRUE(Forma(
+        p.solucion, "&\\+Ba\\)&-B " + kPH + cambio('b') + (v >= 5 ? cambio('c') : std::string())));
     const double na = cAcido * vBuf, nb = cBase * vBuf, nAdd = cs * vAdd;
     // The added reagent uses up 5 % to 40 % of each component.
     EXPECT_GE((na - nAdd) / na, 0.6 - 1e-9);
@@ -241,30 +335,39 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
   }
 }
 
-// Acidic hydrogens given, or hydrogen ions taken up, per formula unit.
-int Protones(const std::string& f) {
-  static const std::map<std::string, int> n = {
-      {"CH_3COOH", 1},   {"HF", 1},        {"HNO_2", 1},    {"HCOOH", 1},
-      {"C_6H_5COOH", 1}, {"HClO", 1},      {"HCN", 1},      {"CH_3(CH_2)_2COOH", 1},
-      {"HCl", 1},        {"HNO_3", 1},     {"H_2SO_3", 2},  {"H_2SO_4", 2},
-      {"H_2SeO_4", 2},   {"H_2S_2O_7", 4}, {"H_3PO_4", 3},  {"H_3PO_3", 2},
-      {"H_3AsO_4", 3},   {"NH_3", 1},      {"CH_3NH_2", 1}, {"C_6H_5NH_2", 1},
-      {"C_2H_5NH_2", 1}, {"NaOH", 1},      {"KOH", 1},      {"LiOH", 1},
-      {"Na_2CO_3", 2},   {"K_2CO_3", 2},   {"Ca(OH)_2", 2}, {"Sr(OH)_2", 2},
-      {"H_2S", 2},       {"HClO_3", 1}};
-  const auto it = n.find(f);
-  return it == n.end() ? 0 : it->second;
-}
-
 TEST_F(SoakEab, Titrations) {
   const std::set<std::string> insolubles = {"Mg(OH)_2", "Zn(OH)_2", "Cd(OH)_2", "Fe(OH)_2",
                                             "Al(OH)_3", "Fe(OH)_3", "Ca(OH)_2"};
+  // The shape of each form's answer (forms 8 to 11 give a pH).
+  auto volumen = [](const char* valorante) {
+    return "&\\+IV&-I\\(" + std::string(valorante) + "\\)& =& " + kNum + "& mL";
+  };
+  auto tresVolumenes = [](const std::string& v) {
+    return " &\\+Ba\\)&-B  " + v + "        &\\+Bb\\)&-B  " + v + "        &\\+Bc\\)&-B  " + v;
+  };
+  const std::string tresPH =
+      " &\\+Ba\\)&-B& " + kPH + "     &\\+Bb\\)&-B& pH = 7&\\.000     " + "&\\+Bc\\)&-B& " + kPH;
+  const std::string formas[11] = {
+      tresVolumenes(volumen("NaOH")),
+      tresVolumenes(volumen("HCl")),
+      " " + Magnitud("c", "mol/L", "\\(CH_3COOH\\)") + ",    " +
+          Magnitud("w", "%", "\\(CH_3COOH\\)"),
+      " " + Magnitud("c", "mol/L", "\\(HCl\\)"),
+      " " + Magnitud("c", "mol/L", "\\(NaOH\\)"),
+      " " + Magnitud("M", "g/mol"),
+      " " + Magnitud("w", "%", "\\(NaOH\\)"),
+      " " + kPH,
+      " " + kPH,
+      tresPH,
+      tresPH,
+  };
   for (int semilla = 0; semilla < 2 * kSemillas; ++semilla) {
     const int variante = semilla;
     const int v = variante % 11 + 1;
     const Problema p = Generar(8, variante, 20000 + semilla);
     SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
     ComunesATodos(p);
+    EXPECT_TRUE(Forma(p.solucion, formas[v - 1]));
     const std::string& e = p.enunciado;
     const std::string& s = p.solucion;
     auto num = [&](const std::string& ancla) { return NumerosAntesDe(e, ancla); };
@@ -278,17 +381,22 @@ TEST_F(SoakEab, Titrations) {
         const double vol = std::stod((*it)[1]);
         const std::string f = (*it)[2];
         const double c = eab_test::NumeroEn((*it)[3], 0);
-        const int n = Protones(f);
+        EXPECT_TRUE(ExisteEnAgua(f));
+        // Hydrogen ions exchanged up to the indicator's end point, by the
+        // handbook's constants: none for a sample that shows no end point.
+        const int n = eab_test::ProtonesHastaElViraje(f, v == 2);
         EXPECT_GT(n, 0) << f;
         EXPECT_EQ(insolubles.count(f), 0u) << f;
-        if (f == "Sr(OH)_2") { EXPECT_LE(c, 0.1); }
+        if (f == "Sr(OH)_2") {
+          EXPECT_LE(c, 0.1);
+        }
         vistas.insert(f);
         producto *= n;
         const double w = c * vol * n / ct;
         EXPECT_GE(w, 10 - 1e-9);
         EXPECT_LE(w, 60 + 1e-9);
         const std::string ancla = std::string("&+B") + static_cast<char>('a' + k) + ")&-B  ";
-        EXPECT_TRUE(Reproduce(NumeroTras(s, ancla), w, 4));
+        EXPECT_TRUE(Reproduce(ValorTrasIgual(s, s.find(ancla)), w, 4));
       }
       EXPECT_EQ(k, 3);
       EXPECT_EQ(vistas.size(), 3u);
@@ -298,35 +406,41 @@ TEST_F(SoakEab, Titrations) {
       const double den = num("& g/mL").at(0);
       const double cb = num("& mol/L NaOH").at(0);
       const double ca = cb * vb / va;
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), ca, 4));
+      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), ca, 4));
       const double porcentaje = ca * 60 / (10 * den);
-      EXPECT_TRUE(Reproduce(NumerosAntesDe(s, " %").at(0), porcentaje, 4));
+      EXPECT_TRUE(Reproduce(NumerosAntesDe(s, "& %").at(0), porcentaje, 4));
       EXPECT_NEAR(DensidadVinagre(porcentaje), den, 0.0006);
     } else if (v == 4) {
       const double m = num("& g sample").at(0), M = num("& g/mol").at(0),
                    va = num("& mL of the acid").at(0);
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), 2 * m / M / (va / 1000), 4));
+      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), 2 * m / M / (va / 1000), 4));
     } else if (v == 5) {
-      const std::vector<std::string> f = {
-          e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7)};
+      const std::string f =
+          e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7);
+      EXPECT_TRUE(ExisteEnAgua(f));
       const double m = num("& g of").at(0), vb = num("& mL of the base").at(0);
       const double M =
-          MasaImpresa(f[0]) + (f[0] == "HCl" || f[0] == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), m * Protones(f[0]) / M / (vb / 1000), 4))
-          << f[0];
+          MasaImpresa(f) + (f == "HCl" || f == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
+      const int n = eab_test::ProtonesHastaElViraje(f, false);
+      EXPECT_GT(n, 0) << f;
+      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), m * n / M / (vb / 1000), 4)) << f;
     } else if (v == 6) {
       const double m = num("& g of a monoprotic").at(0), cb = num("& mol/L NaOH").at(0),
                    vb = num("& mL of the base").at(0);
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), m / (cb * vb / 1000), 4));
+      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), m / (cb * vb / 1000), 4));
     } else if (v == 7) {
       const double m = num("& g sample").at(0), ca = num("& mol/L HCl").at(0),
                    va = num("& mL of the acid").at(0);
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&SP=10: "), ca * va / 1000 * 40 / m * 100, 4));
+      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), ca * va / 1000 * 40 / m * 100, 4));
     } else if (v <= 9) {
       const bool base = v == 8;
       const auto mL = num("& mL");
       const auto C = num("& mol/L");
       const double k = NumeroTras(e, ")& =& ");
+      const size_t a = e.find("&-I", e.find(base ? "K_b(" : "K_a(")) + 3;
+      const std::string f = e.substr(a, e.find(")& =& ", a) - a);
+      EXPECT_TRUE(ExisteEnAgua(f));
+      EXPECT_NEAR(-std::log10(k), eab_test::PKManual(f, base), kToleranciaPK) << f;
       // Sample volume and concentration first, titrant concentration and volume after.
       const double vs = mL.at(0), cs = C.at(0), vt = mL.at(1);
       const double c = cs * vs / (vs + vt);
@@ -334,7 +448,7 @@ TEST_F(SoakEab, Titrations) {
       const double x = (-kc + std::sqrt(kc * kc + 4 * kc * c)) / 2;
       const double ph = base ? -std::log10(x) : 14 + std::log10(x);
       EXPECT_EQ(base, ph < 7);
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "pH = "), ph, 4));
+      EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), ph, 3));
       EXPECT_NEAR(cs * vs, C.at(1) * vt, 0.0005 * cs * vs);
     } else {
       const bool acidoAnadido = v == 10;
@@ -345,7 +459,7 @@ TEST_F(SoakEab, Titrations) {
       const double equivalencia = mL[2];
       EXPECT_EQ(equivalencia, std::round(equivalencia));
       EXPECT_NEAR(c0 * v0, ct * equivalencia, 1e-9);
-      const std::string pH[3] = {"&+Ba)&-B& ", "&+Bb)&-B& ", "&+Bc)&-B& "};
+      const std::string pH[3] = {"&+Ba)&-B& pH = ", "&+Bb)&-B& pH = ", "&+Bc)&-B& pH = "};
       for (int i = 0; i < 3; ++i) {
         const double vt = mL[static_cast<size_t>(i + 1)];
         const double exceso = (ct * vt - c0 * v0) / (v0 + vt);  // of the titrant
@@ -354,8 +468,7 @@ TEST_F(SoakEab, Titrations) {
           const bool acido = acidoAnadido ? exceso > 0 : exceso < 0;
           ph = acido ? -std::log10(std::fabs(exceso)) : 14 + std::log10(std::fabs(exceso));
         }
-        const double impreso = NumeroTras(s, pH[i]);
-        EXPECT_TRUE(Reproduce(impreso, ph, ph > 7 ? 4 : ph < 7 ? 3 : 1)) << i;
+        EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, pH[i]), ph, 3)) << i;
       }
     }
   }
@@ -389,7 +502,8 @@ Especie Suma(const std::vector<std::string>& lado) {
   return t;
 }
 
-// The equation after `desde` up to the next "&LF": both sides, balanced.
+// The two sides of an equation, checked: balanced in atoms and charge, and
+// every species one that exists in water.
 std::pair<std::vector<std::string>, std::vector<std::string>> Ecuacion(const std::string& linea) {
   const size_t f = linea.find("  &ars  ");
   EXPECT_NE(f, std::string::npos) << linea;
@@ -398,6 +512,8 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Ecuacion(const std
   const Especie a = Suma(izq), b = Suma(der);
   EXPECT_EQ(a.atomos, b.atomos) << linea;
   EXPECT_EQ(a.carga, b.carga) << linea;
+  for (const auto* lado : {&izq, &der})
+    for (const std::string& especie : *lado) EXPECT_TRUE(ExisteEnAgua(especie)) << linea;
   return {izq, der};
 }
 
@@ -443,7 +559,7 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
 
 TEST_F(SoakEab, SaltCharacterFollowsParentAcidAndBase) {
   // Parent acids of the anions that are weak; all others come from strong acids.
-  const std::set<std::string> anionesDebiles = {"Se", "NO_2", "S", "CO_3", "PO_4"};
+  const std::set<std::string> anionesDebiles = {"F", "Se", "NO_2", "S", "CO_3", "PO_4"};
   for (int apartados : {0, 4, 13, 26, 30}) {
     const int esperados = std::min(std::max(apartados, 2), 26);
     for (int semilla = 0; semilla < kSemillas / 4; ++semilla) {
@@ -464,13 +580,18 @@ TEST_F(SoakEab, SaltCharacterFollowsParentAcidAndBase) {
       for (size_t i = 0; i < formulas.size(); ++i) {
         std::string f = formulas[i];
         EXPECT_EQ(f.find("_1"), std::string::npos) << f;
+        // Its aqueous solution can be made: by the handbook and by the facts.
+        EXPECT_TRUE(eab_test::SalDisuelveSinReaccionar(f));
+        EXPECT_EQ(comun::quimica::ComportamientoEnAguaFormula(f).solubilidad,
+                  comun::quimica::Solubilidad::Soluble)
+            << f;
         const bool amonio = f.rfind("NH_4", 0) == 0;
         const std::string cation = amonio                  ? "NH_4"
                                    : f.rfind("Ca", 0) == 0 ? "Ca"
                                    : f.rfind("Na", 0) == 0 ? "Na"
                                                            : "K";
         std::string anion;
-        for (const char* a : {"NO_3", "NO_2", "CO_3", "PO_4", "Se", "Br", "Cl", "I", "S"}) {
+        for (const char* a : {"NO_3", "NO_2", "CO_3", "PO_4", "Se", "Br", "Cl", "I", "S", "F"}) {
           if (anion.empty() && f.find(a, cation.size()) != std::string::npos) anion = a;
         }
         const bool debil = anionesDebiles.count(anion) > 0;
@@ -481,7 +602,7 @@ TEST_F(SoakEab, SaltCharacterFollowsParentAcidAndBase) {
         static const std::map<std::string, int> cargas = {
             {"NH_4", 1},  {"Ca", 2},    {"Na", 1},    {"K", 1},   {"NO_3", -1},
             {"NO_2", -1}, {"CO_3", -2}, {"PO_4", -3}, {"Se", -2}, {"Br", -1},
-            {"Cl", -1},   {"I", -1},    {"S", -2}};
+            {"Cl", -1},   {"I", -1},    {"S", -2},    {"F", -1}};
         auto cuantos = [&](const std::string& ion) {
           const size_t q = f.find(ion) + ion.size() + (f[f.find(ion) + ion.size()] == ')' ? 1 : 0);
           return q + 1 < f.size() && f[q] == '_' ? f[q + 1] - '0' : 1;
@@ -536,6 +657,53 @@ TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
       }
     }
   }
+}
+
+// ---- Names ----
+
+// Every name the numeric types give beside a formula ("nitric acid
+// (HNO_3)", "ethanoic acid (acetic acid), CH_3COOH,", "sodium cyanide
+// (NaCN)"), read by the independent name-to-structure parser: each must
+// read as its formula.
+TEST_F(SoakEab, ANameParserReadsEveryNameAsItsFormula) {
+  if (testing_support::ParserNombres().empty())
+    GTEST_SKIP() << "The name-to-structure parser (Debian's libopsin-java, with a Java runtime) "
+                    "is not installed.";
+  static const std::regex conFormula(
+      R"(of ([a-z][a-z ]*[a-z])(?: \([a-z ]+\))?(?: \(|, )([A-Z][A-Za-z0-9_()]*)(?:\)|,))");
+  std::map<std::string, std::set<std::string>> formulas;
+  for (int tipo : {1, 2, 3}) {
+    for (int semilla = 0; semilla < kSemillas; ++semilla) {
+      const Problema p = Generar(tipo, semilla, 70000 + semilla);
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), conFormula), fin;
+           it != fin; ++it) {
+        // The name after the last "of" ("the pH of a solution of nitric acid").
+        std::string nombre = (*it)[1];
+        const size_t de = nombre.rfind(" of ");
+        if (de != std::string::npos) nombre = nombre.substr(de + 4);
+        formulas[nombre].insert((*it)[2]);
+      }
+    }
+  }
+  ASSERT_GT(formulas.size(), 30u);
+  std::vector<std::string> nombres;
+  for (const auto& [n, f] : formulas) nombres.push_back(n);
+  const auto leidos = testing_support::LeerNombresParser(nombres);
+  std::string fallos, sinLeer;
+  for (const auto& [nombre, fs] : formulas) {
+    const auto it = leidos.find(nombre);
+    if (it == leidos.end() || !it->second) {
+      sinLeer += nombre + "\n";
+      continue;
+    }
+    for (const std::string& f : fs) {
+      const Especie e = LeerEspecie(f);
+      if (e.atomos != it->second->atomos || it->second->carga != 0)
+        fallos += nombre + " = " + f + "\n";
+    }
+  }
+  EXPECT_EQ(fallos, "");
+  EXPECT_EQ(sinLeer, "");
 }
 
 }  // namespace

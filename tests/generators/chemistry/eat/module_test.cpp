@@ -2,11 +2,15 @@
 // problem dispatch, the hosted types, the list sizes and the worked examples.
 #include <string>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
+#include "generators/chemistry/eat/composition_table.h"
 #include "generators/chemistry/eat/eat_module.h"
+#include "generators/chemistry/eat/molecules.h"
+#include "generators/chemistry/eat/periodic_properties.h"
 #include "generators/common/common_module.h"
+#include "generators/common/facts/ions.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
@@ -157,36 +161,46 @@ TEST_F(ModuloEat, IsotopeWorkedExamples) {
   int directas = 0;
   for (uint64_t semilla = 1; semilla <= 20; ++semilla) {
     const Problema p = Generar(11, 0, semilla);
-    EXPECT_NE(p.enunciado.find("Li-6 (6&.0151223"), std::string::npos);
-    if (p.enunciado.find("7&.59& % Li-6 (6&.0151223& u) and 92&.41& % Li-7 (7&.016004& u)") !=
+    EXPECT_NE(p.enunciado.find("Li&hy6 (6&.0151223"), std::string::npos);
+    if (p.enunciado.find("7&.59& % Li&hy6 (6&.0151223& u) and 92&.41& % Li&hy7 (7&.016004& u)") !=
         std::string::npos) {
       ++directas;
       EXPECT_EQ(p.solucion, "&SP=10: 6&.94004 u.&LF");
     } else {
-      // The abundances follow from the average mass as printed.
+      // The abundances follow from the average mass as printed, to the
+      // thousandth of a percent its five decimals fix.
       EXPECT_NE(p.enunciado.find("6&.94004& u"), std::string::npos);
-      EXPECT_EQ(p.solucion, "&SP=10: 7&.59& % Li-6 and 92&.41& % Li-7.&LF");
+      EXPECT_EQ(p.solucion, "&SP=10: 7&.590& % Li&hy6 and 92&.410& % Li&hy7.&LF");
     }
   }
   EXPECT_GT(directas, 0);
   EXPECT_LT(directas, 20);
-  for (int variante : {26, 53}) {
-    const Problema p = Generar(11, variante, 1);
-    EXPECT_NE(p.enunciado.find("1&.4& % Pb-204"), std::string::npos);
-    EXPECT_NE(p.enunciado.find("24&.1& % Pb-206 (205&.97445& u),  22&.1& % Pb-207"),
-              std::string::npos);
+  // Elements of three or four isotopes: every abundance to the decimals of
+  // the most precise one, the average mass to six figures.
+  const struct {
+    int variante;
+    const char* enunciado;
+    const char* solucion;
+  } casos[] = {
+      {26, "1&.4& % Pb&hy204", "&SP=10: 207&.217 u.&LF"},
+      {53, "24&.1& % Pb&hy206 (205&.97445& u),  22&.1& % Pb&hy207", "&SP=10: 207&.217 u.&LF"},
+      {11, "0&.0117& % K&hy40", "&SP=10: 39&.0983 u.&LF"},
+      {1, "(19&.99244& u)", "&SP=10: 20&.1800 u.&LF"},
+      {3, "78&.99& % Mg&hy24 (23&.985042& u),  10&.00& % Mg&hy25", "&SP=10: 24&.3051 u.&LF"},
+      {20, "7&.00& % Sr&hy87", "&SP=10: 87&.6166 u.&LF"},
+  };
+  for (const auto& c : casos) {
+    const Problema p = Generar(11, c.variante, 1);
+    EXPECT_NE(p.enunciado.find(c.enunciado), std::string::npos) << p.enunciado;
+    EXPECT_EQ(p.solucion, c.solucion);
   }
-  const Problema k = Generar(11, 11, 1);  // potassium: 0.0117 % of K-40
-  EXPECT_NE(k.enunciado.find("0&.0117& % K-40"), std::string::npos);
-  const Problema ne = Generar(11, 1, 1);
-  EXPECT_NE(ne.enunciado.find("(19&.99244& u)"), std::string::npos);
 }
 
 TEST_F(ModuloEat, CarbonIsNamedWithoutTheRemarkOfItsSolid) {
   const Problema p = Generar(11, 7, 1);
   EXPECT_NE(p.enunciado.find(" carbon "), std::string::npos) << p.enunciado;
   EXPECT_EQ(p.enunciado.find("graphite"), std::string::npos);
-  EXPECT_NE(p.enunciado.find("C-12 (12"), std::string::npos);  // mass number of exactly 12 u
+  EXPECT_NE(p.enunciado.find("C&hy12 (12"), std::string::npos);  // mass number of exactly 12 u
 }
 
 TEST_F(ModuloEat, TextsLoadCleanAndFitTheCatalogue) {
@@ -201,6 +215,44 @@ TEST_F(ModuloEat, TextsLoadCleanAndFitTheCatalogue) {
     EXPECT_FALSE(descripcion.empty());
     EXPECT_LE(descripcion.size(), 160u);
   }
+}
+
+// Species that do not exist, and questions that have no answer, can no
+// longer come up: no such ion in the composition table, no such compound
+// or ionic bonding for a network or molecular one in part c of the
+// periodic properties, no electron-affinity question for elements that bind
+// no electron, no selenium difluoride among the molecules.
+TEST_F(ModuloEat, SpeciesThatDoNotExistCannotBeDrawn) {
+  const struct {
+    const char* simbolo;
+    int carga;
+  } iones[] = {{"N", 3},  {"N", 5},  {"P", 5},   {"S", 6},  {"Se", 6}, {"Te", 6},
+               {"Br", 1}, {"Br", 3}, {"Br", 5},  {"Bi", 5}, {"Sb", 5}, {"Pb", 4},
+               {"Sn", 4}, {"C", -4}, {"Si", -4}, {"K", -1}, {"Ni", 3}, {"B", 3},
+               {"P", 3},  {"As", 3}, {"Hg", 1},  {"Pt", 4}, {"Cr", 6}, {"Mn", 6}};
+  for (const auto& ion : iones) {
+    EXPECT_FALSE(comun::quimica::IonMonoatomicoExiste(ion.simbolo, ion.carga)) << ion.simbolo;
+    for (const eat::ElementoTabla& e : eat::ElementosComposicion()) {
+      if (std::string(e.simbolo) != ion.simbolo) continue;
+      for (int q : e.cargas) EXPECT_NE(q, ion.carga) << ion.simbolo;
+    }
+  }
+  for (const char* f : {"AlN", "AlP", "AlCl_3", "Be_2C", "Be_3N_2", "Mg_2Si", "Ca_2Si"}) {
+    ASSERT_NE(eat::ClaveEnlace(f), nullptr) << f;
+    EXPECT_STRNE(eat::ClaveEnlace(f), "Enlace_ionico") << f;
+  }
+  EXPECT_STREQ(eat::ClaveEnlace("AlCl_3"), "Enlace_covale_molec");
+  EXPECT_STREQ(eat::ClaveEnlace("Mg_2Si"), "Enlace_covale_red");
+  EXPECT_STREQ(eat::ClaveEnlace("MgCl_2"), "Enlace_ionico");
+  for (const char* f : {"TeF_2", "TeI_2", "SeF_2", "SO", "Na_3N", "Li_4C"})
+    EXPECT_EQ(eat::ClaveEnlace(f), nullptr) << f;
+  const eat::ElementoPrincipal* be = eat::ElementoPrincipalDe("Be");
+  const eat::ElementoPrincipal* mg = eat::ElementoPrincipalDe("Mg");
+  const eat::ElementoPrincipal* n = eat::ElementoPrincipalDe("N");
+  ASSERT_TRUE(be && mg && n);
+  for (int t : {7, 8, 15, 16}) EXPECT_FALSE(eat::PreguntaAdmitida(t, *mg, *be, *n)) << t;
+  EXPECT_TRUE(eat::PreguntaAdmitida(1, *mg, *be, *n));  // Mg < Be < N in ionisation energy
+  for (const eat::Molecula& m : eat::Moleculas()) EXPECT_NE(m.formula, "SeF_2");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // printed isotopes, every row of the composition tables consistent, and the
 // VSEPR shapes consistent with the electron domains.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <regex>
 #include <set>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "generators/chemistry/eat/molecules.h"
+#include "generators/common/facts/compounds.h"
+#include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
 #include "tests/support/test_support.h"
@@ -275,28 +279,92 @@ TEST_F(SoakEat, ElectronConfigurationPeriodAndGroup) {
   EXPECT_TRUE(vistos.count(1) && vistos.count(2));
 }
 
-// Measured first ionisation energy, electron affinity (kJ/mol, positive when
-// energy is given out) and Pauling electronegativity.
+// Measured first ionisation energy and electron affinity (kJ/mol, the
+// affinity positive when energy is given out; CRC Handbook, 97th ed., the
+// eV values x 96.485), Pauling electronegativity (CRC, "Electronegativity")
+// and calculated atomic radius in pm (Clementi, Raimondi and Reinhardt,
+// J. Chem. Phys. 47, 1300 (1967)). Be, Mg and N form no stable anion: the
+// handbook gives them no affinity (NaN here).
 struct Medidas {
-  double ei, ae, en;
+  double ei, ae, en, radio;
 };
 const std::map<std::string, Medidas>& Propiedades() {
+  constexpr double kSinAnion = std::numeric_limits<double>::quiet_NaN();
   static const std::map<std::string, Medidas> m = {
-      {"Li", {520, 60, 0.98}},   {"Na", {496, 53, 0.93}},  {"K", {419, 48, 0.82}},
-      {"Rb", {403, 47, 0.82}},   {"Cs", {376, 46, 0.79}},  {"Be", {900, -48, 1.57}},
-      {"Mg", {738, -40, 1.31}},  {"Ca", {590, 2.4, 1.00}}, {"Sr", {550, 5.0, 0.95}},
-      {"Ba", {503, 14, 0.89}},   {"Al", {578, 42, 1.61}},  {"C", {1086, 122, 2.55}},
-      {"N", {1402, -7, 3.04}},   {"O", {1314, 141, 3.44}}, {"F", {1681, 328, 3.98}},
-      {"Si", {787, 134, 1.90}},  {"P", {1012, 72, 2.19}},  {"S", {1000, 200, 2.58}},
-      {"Cl", {1251, 349, 3.16}}, {"As", {947, 78, 2.18}},  {"Se", {941, 195, 2.55}},
-      {"Br", {1140, 325, 2.96}}, {"Te", {869, 190, 2.10}}, {"I", {1008, 295, 2.66}}};
+      {"Li", {520.2, 59.63, 0.98, 167}},     {"Na", {495.8, 52.87, 0.93, 190}},
+      {"K", {418.8, 48.38, 0.82, 243}},      {"Rb", {403.0, 46.88, 0.82, 265}},
+      {"Cs", {375.7, 45.50, 0.79, 298}},     {"Be", {899.5, kSinAnion, 1.57, 112}},
+      {"Mg", {737.7, kSinAnion, 1.31, 145}}, {"Ca", {589.8, 2.37, 1.00, 194}},
+      {"Sr", {549.5, 5.02, 0.95, 219}},      {"Ba", {502.8, 13.95, 0.89, 253}},
+      {"Al", {577.5, 41.76, 1.61, 118}},     {"C", {1086.5, 121.78, 2.55, 67}},
+      {"N", {1402.3, kSinAnion, 3.04, 56}},  {"O", {1313.9, 140.98, 3.44, 48}},
+      {"F", {1681.0, 328.16, 3.98, 42}},     {"Si", {786.5, 134.07, 1.90, 111}},
+      {"P", {1011.8, 72.04, 2.19, 98}},      {"S", {999.6, 200.41, 2.58, 88}},
+      {"Cl", {1251.2, 348.58, 3.16, 79}},    {"As", {944.5, 77.65, 2.18, 114}},
+      {"Se", {941.0, 194.97, 2.55, 103}},    {"Br", {1139.9, 324.54, 2.96, 94}},
+      {"Te", {869.3, 190.16, 2.10, 123}},    {"I", {1008.4, 295.15, 2.66, 115}}};
   return m;
 }
 
+// The property a question of part b asks about, from its wording.
+char Propiedad(const std::string& pregunta) {
+  if (pregunta.find("ionisation") != std::string::npos) return 'I';
+  if (pregunta.find("affinity") != std::string::npos) return 'A';
+  if (pregunta.find("electronegativ") != std::string::npos) return 'N';
+  if (pregunta.find("radius") != std::string::npos) return 'R';
+  return '?';
+}
+
+double Valor(char propiedad, const std::string& simbolo) {
+  const Medidas& x = Propiedades().at(simbolo);
+  switch (propiedad) {
+    case 'I':
+      return x.ei;
+    case 'A':
+      return x.ae;
+    case 'N':
+      return x.en;
+    default:
+      return x.radio;
+  }
+}
+
+// Formulas of two elements that name no substance that can be isolated
+// (Greenwood & Earnshaw): short-lived molecules, unknown difluorides and
+// diiodides, hypothetical nitrides, and carbides and silicides that are
+// not of that formula.
+const std::set<std::string> kSinCompuesto = {
+    "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C", "Li_4C",    "K_4C",  "Ca_2C",
+    "Mg_2C", "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2",
+    "SeF_2", "SF_2",  "PN",    "AsN",    "AsP",   "SeS",      "TeS",   "TeSe",
+    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3"};
+
+// Ionic lattices with a Pauling difference under 1.7: the rock-salt
+// chalcogenides of the alkaline-earth metals and the antifluorite ones of
+// the alkali metals (Greenwood & Earnshaw, sections 4.3.5 and 5.3.4).
+const std::set<std::string> kIonicasBajoUmbral = {"Li_2S", "Na_2S",  "MgS",   "CaS",  "SrS",
+                                                  "BaS",   "CaSe",   "SrSe",  "BaSe", "SrTe",
+                                                  "BaTe",  "Rb_2Te", "Cs_2Te"};
+
+// Compounds of two elements made of discrete molecules (gases, liquids and
+// volatile solids: CRC Handbook, "Physical constants of inorganic
+// compounds"), whatever the difference of their elements (SiF4 2.08);
+// AlCl3 melts and boils as Al2Cl6, As2O3 is As4O6, P2O3 P4O6.
+const std::set<std::string> kMoleculares = {
+    "CO_2",   "CF_4", "N_2O_3",  "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
+    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF",    "BrCl",
+    "ICl",    "IBr",  "As_2O_3", "AsF_3", "AsCl_3", "AsBr_3", "AlCl_3"};
+
+// The bonding part c must state for a compound of two elements.
+std::string EnlaceEsperado(const std::string& formula, const std::string& a, const std::string& b) {
+  if (kMoleculares.count(formula)) return "covalent bonding (a molecular substance)";
+  const double diferencia = std::abs(Propiedades().at(a).en - Propiedades().at(b).en);
+  if (diferencia >= 1.7 || kIonicasBajoUmbral.count(formula)) return "ionic bonding";
+  return "covalent bonding (a covalent network solid)";
+}
+
 TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
-  // Formulas the crossed charges give that are no ordinary compound.
-  const std::set<std::string> sinCompuesto = {"SO",    "SeO",   "TeO",   "C_3N_4",   "Na_4C",
-                                              "Ca_2C", "Mg_2C", "Ba_2C", "Al_4Si_3", "K_4Si"};
+  std::set<std::string> enlaces;
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const Problema p = Generar(8, semilla, static_cast<uint64_t>(semilla));
     Comprobar(p);
@@ -307,54 +375,85 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
       zLetra[(*it)[1]] = std::stoi((*it)[2]);
     ASSERT_EQ(zLetra.size(), 3u) << p.enunciado;
     static const std::regex linea(R"(&SP=14:([ABC]) \[(\w+)\] = (.*?)(?=&LF))");
-    std::map<std::string, std::string> simbolo;
+    std::vector<std::string> simbolos;
     for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), linea), fin; it != fin;
          ++it) {
       const int z = zLetra[(*it)[1]];
       EXPECT_EQ(NumerosAtomicos().at((*it)[2]), z);
-      simbolo[(*it)[1]] = (*it)[2];
+      simbolos.push_back((*it)[2]);
       ComprobarConfiguracion(z, (*it)[3]);
     }
-    ASSERT_EQ(simbolo.size(), 3u);
-    // Part b: the order or the largest, by the measured values.
+    ASSERT_EQ(simbolos.size(), 3u);
+    // Part b: the order or the largest, by the measured values; an
+    // electron affinity is asked only of elements that bind an electron.
+    const size_t pb = p.enunciado.find("b)&-B");
+    const char propiedad = Propiedad(p.enunciado.substr(pb, p.enunciado.find("&LF", pb) - pb));
+    ASSERT_NE(propiedad, '?') << p.enunciado;
+    if (propiedad == 'A') {
+      for (const std::string& s : simbolos) EXPECT_GT(Valor('A', s), 0) << s;
+    }
+    const std::string b = p.solucion.substr(p.solucion.find("b)&-B"));
     static const std::regex orden(
         R"((IE|EA|EN|&\+Ir&-I)\((\w+)\)  <  \1\((\w+)\)  <  \1\((\w+)\))");
+    static const std::regex mayor(R"(b\)&-B  (\w+) \(Z=)");
     std::smatch m;
-    const std::string b = p.solucion.substr(p.solucion.find("b)&-B"));
     if (std::regex_search(b, m, orden)) {
-      const std::string prop = m[1];
-      if (prop != "&+Ir&-I") {
-        auto valor = [&](const std::string& s) {
-          const Medidas& x = Propiedades().at(s);
-          return prop == "IE" ? x.ei : prop == "EA" ? x.ae : x.en;
-        };
-        EXPECT_LT(valor(m[2]), valor(m[3])) << b;
-        EXPECT_LT(valor(m[3]), valor(m[4])) << b;
+      EXPECT_LT(Valor(propiedad, m[2]), Valor(propiedad, m[3])) << b;
+      EXPECT_LT(Valor(propiedad, m[3]), Valor(propiedad, m[4])) << b;
+    } else {
+      ASSERT_TRUE(std::regex_search(b, m, mayor)) << b;
+      for (const std::string& s : simbolos) {
+        if (s != m[1]) {
+          EXPECT_GT(Valor(propiedad, m[1]), Valor(propiedad, s)) << b;
+        }
       }
     }
     // Part c: the formula of the two named elements, neutral by their
-    // common charges, and a compound that exists.
+    // common charges, a compound that exists, and its bonding by the
+    // electronegativity difference and what the compound is.
     const size_t c = p.solucion.find("c)&-B  ") + 7;
-    const std::string formula = p.solucion.substr(c, p.solucion.find(",  ", c) - c);
-    EXPECT_FALSE(sinCompuesto.count(formula)) << formula;
+    const size_t coma = p.solucion.find(",  ", c);
+    const std::string formula = p.solucion.substr(c, coma - c);
+    EXPECT_FALSE(kSinCompuesto.count(formula)) << formula;
+    EXPECT_TRUE(comun::quimica::ConsultarFormula(formula).Existe()) << formula;
     static const std::regex partes(R"(^([A-Z][a-z]?)(?:_(\d))?([A-Z][a-z]?)(?:_(\d))?$)");
     std::smatch f;
     ASSERT_TRUE(std::regex_match(formula, f, partes)) << formula;
     const int z2 = NumerosAtomicos().at(f[1]), z3 = NumerosAtomicos().at(f[3]);
     const int x = f[2].matched ? std::stoi(f[2]) : 1, y = f[4].matched ? std::stoi(f[4]) : 1;
     const int g2 = Grupo(z2) > 12 ? Grupo(z2) - 10 : Grupo(z2), g3 = Grupo(z3) - 10;
-    const bool ionico = p.solucion.find("ionic") != std::string::npos;
-    const int carga2 = ionico ? g2 : 8 - g2;
-    EXPECT_EQ(x * carga2, y * (8 - g3)) << formula;
+    const bool metal = Grupo(z2) <= 2 || f[1] == "Al";
+    EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
+    const std::string enlace =
+        p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
+    EXPECT_EQ(enlace, EnlaceEsperado(formula, f[1], f[3])) << formula;
+    enlaces.insert(enlace);
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
   }
+  EXPECT_EQ(enlaces.size(), 3u);  // ionic, network and molecular compounds all come up
 }
 
 // ---- Type 11 -------------------------------------------------------------------
 
+// The decimals and the significant figures of a markup number ("10&.00").
+int Decimales(const std::string& numero) {
+  const size_t punto = numero.find("&.");
+  return punto == std::string::npos ? 0 : static_cast<int>(numero.size() - punto - 2);
+}
+
+int Cifras(const std::string& numero) {
+  std::string digitos;
+  for (char c : numero)
+    if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
+  return static_cast<int>(digitos.size() -
+                          std::min(digitos.find_first_not_of('0'), digitos.size()));
+}
+
 TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
-  static const std::regex directo(R"(([0-9&.]+)& % (\w+)-(\d+) \(([0-9&.]+)& u\))");
-  static const std::regex inverso(R"((\w+)-(\d+) \(([0-9&.]+)_ u\))");
+  static const std::regex directo(R"(([0-9&.]+)& % (\w+)&hy(\d+) \(([0-9&.]+)& u\))");
+  static const std::regex inverso(R"((\w+)&hy(\d+) \(([0-9&.]+)_ u\))");
+  static const std::regex hallada(
+      R"(^&SP=10: ([0-9&.]+)& % \w+&hy\d+ and ([0-9&.]+)& % \w+&hy\d+\.&LF$)");
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const Problema p = Generar(11, semilla, static_cast<uint64_t>(semilla));
     Comprobar(p);
@@ -362,16 +461,21 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
     if (u != std::string::npos) {
       double media = 0, suma = 0;
       int n = 0;
+      std::set<int> decimales;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), directo), fin; it != fin;
            ++it, ++n) {
         const double x = LeerNumero((*it)[1]), masa = LeerNumero((*it)[4]);
         EXPECT_EQ(std::stoi((*it)[3]), static_cast<int>(std::lround(masa)));
+        decimales.insert(Decimales((*it)[1]));
         suma += x;
         media += x * masa / 100;
       }
       EXPECT_GE(n, 2);
       EXPECT_NEAR(suma, 100, 1e-9);
-      EXPECT_TRUE(Reproduce(LeerNumero(p.solucion.substr(8, u - 8)), media, 6)) << p.solucion;
+      EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
+      const std::string respuesta = p.solucion.substr(8, u - 8);
+      EXPECT_EQ(Cifras(respuesta), 6) << respuesta;
+      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media, 6)) << p.solucion;
     } else {
       std::vector<double> masas;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
@@ -379,19 +483,41 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
         masas.push_back(LeerNumero((*it)[3]));
       ASSERT_EQ(masas.size(), 2u) << p.enunciado;
       const size_t a = p.enunciado.find("mass is ") + 8;
-      const double media = LeerNumero(p.enunciado.substr(a, p.enunciado.find("& u", a) - a));
+      const std::string mediaTexto = p.enunciado.substr(a, p.enunciado.find("& u", a) - a);
+      EXPECT_EQ(Cifras(mediaTexto), 6) << mediaTexto;
+      const double media = LeerNumero(mediaTexto);
       const double x1 = 100 * (media - masas[1]) / (masas[0] - masas[1]);
-      const std::vector<std::string> partes = rt::Split(p.solucion.substr(8), "& % ");
-      ASSERT_EQ(partes.size(), 3u);
-      EXPECT_TRUE(Reproduce(LeerNumero(partes[0]), x1, 4)) << p.solucion;
-      const double x2 = LeerNumero(partes[1].substr(partes[1].rfind(' ') + 1));
-      EXPECT_TRUE(Reproduce(x2, 100 - x1, 4)) << p.solucion;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(p.solucion, m, hallada)) << p.solucion;
+      const int d = Decimales(m[1]);
+      EXPECT_EQ(Decimales(m[2]), d) << p.solucion;
+      const double ultimo = std::pow(10.0, -d);
+      EXPECT_NEAR(LeerNumero(m[1]), x1, ultimo / 2 + 1e-9) << p.solucion;
+      EXPECT_NEAR(LeerNumero(m[1]) + LeerNumero(m[2]), 100, 1e-9) << p.solucion;
+      // The last decimal shown is the first one the printed average mass
+      // leaves uncertain: half a unit of its last place moves x1 by this.
+      const double error =
+          100 * 0.5 * std::pow(10.0, -Decimales(mediaTexto)) / std::abs(masas[0] - masas[1]);
+      EXPECT_GE(ultimo, error) << p.solucion;
+      EXPECT_LE(ultimo, 10 * error) << p.solucion;
     }
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
   }
 }
 
 // ---- Types 7 and 12 --------------------------------------------------------------
+
+// The monatomic ions found free in ionic solids or in solution, for the
+// elements of the composition tables (Greenwood & Earnshaw, Chemistry of the
+// Elements, 2nd ed.; IUPAC Red Book 2005, IR-5.3).
+const std::set<std::pair<std::string, int>> kIonesLibres = {
+    {"H", 1},   {"H", -1},  {"Li", 1}, {"Be", 2}, {"N", -3},  {"O", -2}, {"F", -1}, {"Na", 1},
+    {"Mg", 2},  {"Al", 3},  {"P", -3}, {"S", -2}, {"Cl", -1}, {"K", 1},  {"Ca", 2}, {"Ti", 2},
+    {"Ti", 3},  {"V", 2},   {"V", 3},  {"Cr", 2}, {"Cr", 3},  {"Mn", 2}, {"Mn", 3}, {"Fe", 2},
+    {"Fe", 3},  {"Co", 2},  {"Co", 3}, {"Ni", 2}, {"Cu", 1},  {"Cu", 2}, {"Zn", 2}, {"As", -3},
+    {"Se", -2}, {"Br", -1}, {"Rb", 1}, {"Sr", 2}, {"Ag", 1},  {"Cd", 2}, {"Sn", 2}, {"Sb", -3},
+    {"Sb", 3},  {"Te", -2}, {"I", -1}, {"Cs", 1}, {"Ba", 2},  {"Pt", 2}, {"Au", 1}, {"Au", 3},
+    {"Hg", 2},  {"Pb", 2},  {"Bi", 3}};
 
 void ComprobarTabla(const Problema& p, bool conIones) {
   static const std::regex fila(
@@ -430,11 +556,11 @@ void ComprobarTabla(const Problema& p, bool conIones) {
     }
     EXPECT_EQ(dados, 2);
     EXPECT_EQ(enu[i][1].str() + enu[i][2].str(), s[1].str() + s[2].str());
-    // Ions that exist: no noble gas, no anion of a metal, no charge above 6.
+    // Only monatomic ions that exist free, by the handbook and by the
+    // shared facts.
     if (q != 0) {
-      EXPECT_FALSE(s[1] == "He" || s[1] == "Ne" || s[1] == "Ar" || s[1] == "Kr" || s[1] == "Xe");
-      EXPECT_FALSE(s[1] == "K" && q < 0);
-      EXPECT_LE(q, 6);
+      EXPECT_TRUE(kIonesLibres.count({s[1].str(), q})) << s[1] << " " << q;
+      EXPECT_TRUE(comun::quimica::IonMonoatomicoExiste(s[1].str(), q)) << s[1] << " " << q;
     }
   }
 }
@@ -451,6 +577,18 @@ TEST_F(SoakEat, CompositionTablesAreConsistent) {
 }
 
 // ---- Types 5 and 13 -------------------------------------------------------------------
+
+// A molecule whose shape is asked must be real: a substance, or at least
+// a molecule known briefly or in the vapour (SF2, BH3, SeCl2). Selenium
+// difluoride, the ditellurides and sulfur dibromide are unknown (Greenwood
+// & Earnshaw, sections 15.2.3 and 16.2.3).
+void ComprobarMoleculaReal(const std::string& formula) {
+  static const std::set<std::string> desconocidas = {"SeF_2", "TeF_2", "TeI_2", "SBr_2", "SeI_2"};
+  EXPECT_FALSE(desconocidas.count(formula)) << formula;
+  const comun::quimica::Existencia e = comun::quimica::ConsultarFormula(formula).existencia;
+  EXPECT_TRUE(e == comun::quimica::Existencia::Existe || e == comun::quimica::Existencia::Inestable)
+      << formula << ": " << comun::quimica::TextoExistencia(e);
+}
 
 std::string Geometria(const eat::Molecula& m) {
   const int ligandos = static_cast<int>(m.ligandos.size());
@@ -485,6 +623,7 @@ TEST_F(SoakEat, MoleculeTableIsSoundChemistry) {
   ASSERT_EQ(eat::Moleculas().size(), 56u);
   for (const eat::Molecula& m : eat::Moleculas()) {
     SCOPED_TRACE(m.formula);
+    ComprobarMoleculaReal(m.formula);
     ASSERT_FALSE(m.centro.empty());
     std::map<std::string, int> atomos;
     atomos[m.centro] += 1;
@@ -538,6 +677,7 @@ void ComprobarLista(int tipo, const Problema& p) {
     const std::string formula = (*it)[2];
     ASSERT_TRUE(porFormula.count(formula)) << formula;
     EXPECT_TRUE(vistas.insert(formula).second) << formula << " twice";
+    ComprobarMoleculaReal(formula);
     // The atomic numbers: each element of the formula once, with its Z.
     std::map<std::string, int> dados;
     for (const std::string& pieza : rt::Split((*it)[3].str(), ",   ")) {

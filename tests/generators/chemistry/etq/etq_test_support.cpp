@@ -1,8 +1,9 @@
 #include "tests/generators/chemistry/etq/etq_test_support.h"
 
-#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "core/generator_params.h"
 #include "generators/chemistry/etq/etq_module.h"
@@ -22,101 +23,36 @@ Problema Generar(int tipo, int variante, uint64_t semilla, int items) {
   return p;
 }
 
-namespace {
-
-bool LeerGrupo(const std::string& f, size_t& i, std::map<std::string, int>& atomos, int factor) {
-  while (i < f.size() && f[i] != ')') {
-    std::map<std::string, int> parte;
-    if (f[i] == '(') {
-      ++i;
-      if (!LeerGrupo(f, i, parte, 1) || i >= f.size() || f[i] != ')') return false;
-      ++i;
-    } else if (std::isupper(static_cast<unsigned char>(f[i]))) {
-      std::string simbolo(1, f[i++]);
-      if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) simbolo += f[i++];
-      parte[simbolo] = 1;
-    } else {
-      return false;
-    }
-    int n = 0;
-    while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
-      n = n * 10 + (f[i++] - '0');
-    for (const auto& [s, k] : parte) atomos[s] += k * (n == 0 ? 1 : n) * factor;
-  }
-  return true;
-}
-
-std::string Recortar(const std::string& s) {
-  const size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
-std::vector<Termino> LeerLado(const std::string& lado) {
-  std::vector<Termino> terminos;
-  size_t inicio = 0;
-  while (true) {
-    const size_t mas = lado.find(" + ", inicio);
-    const std::string t =
-        Recortar(lado.substr(inicio, mas == std::string::npos ? mas : mas - inicio));
-    Termino termino;
-    size_t i = 0;
-    int c = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
-      c = c * 10 + (t[i++] - '0');
-    termino.coef = c == 0 ? 1 : c;
-    termino.formula = t.substr(i);
-    terminos.push_back(termino);
-    if (mas == std::string::npos) break;
-    inicio = mas + 3;
-  }
-  return terminos;
-}
-
-}  // namespace
-
-std::map<std::string, int> Atomos(const std::string& formula) {
-  std::string f;
-  for (char c : formula) {
-    if (c != '_') f += c;
-  }
-  std::map<std::string, int> atomos;
-  size_t i = 0;
-  if (f.empty() || !LeerGrupo(f, i, atomos, 1) || i != f.size()) return {};
-  return atomos;
+Composicion Atomos(const std::string& formula) {
+  const std::optional<comun::quimica::Formula> f = comun::quimica::LeerFormula(formula);
+  return f ? f->atomos : Composicion{};
 }
 
 Ecuacion LeerEcuacion(const std::string& texto) {
-  Ecuacion e;
-  const size_t flecha = texto.find("&ars");
-  if (flecha == std::string::npos) return e;
-  e.reactivos = LeerLado(texto.substr(0, flecha));
-  e.productos = LeerLado(texto.substr(flecha + 4));
-  return e;
+  return comun::quimica::LeerEcuacion(texto).value_or(Ecuacion{});
 }
 
-bool Ajustada(const Ecuacion& e) {
-  if (e.reactivos.empty() || e.productos.empty()) return false;
-  std::map<std::string, int> balance;
-  for (int lado = 0; lado < 2; ++lado) {
-    for (const Termino& t : lado == 0 ? e.reactivos : e.productos) {
-      const std::map<std::string, int> a = Atomos(t.formula);
-      if (a.empty()) return false;
-      for (const auto& [s, n] : a) balance[s] += (lado == 0 ? 1 : -1) * t.coef * n;
-    }
-  }
-  for (const auto& [s, n] : balance) {
-    if (n != 0) return false;
-  }
-  return true;
+bool AjustadaLeida(const Ecuacion& e) {
+  return !e.reactivos.empty() && !e.productos.empty() && comun::quimica::Ajustada(e);
 }
 
 std::string SinCoeficientes(const Ecuacion& e) {
   std::string t;
-  for (size_t k = 0; k < e.reactivos.size(); ++k) t += (k ? " + " : "") + e.reactivos[k].formula;
+  for (size_t k = 0; k < e.reactivos.size(); ++k) t += (k ? " + " : "") + e.reactivos[k].texto;
   t += " &ars ";
-  for (size_t k = 0; k < e.productos.size(); ++k) t += (k ? " + " : "") + e.productos[k].formula;
+  for (size_t k = 0; k < e.productos.size(); ++k) t += (k ? " + " : "") + e.productos[k].texto;
   return t;
+}
+
+Ecuacion EcuacionDeFila(const etq::FilaEtq& fila) {
+  std::string lados[2];
+  for (const etq::EspecieEtq& s : fila.Especie) {
+    if (s.Coef == 0) continue;
+    std::string& lado = lados[s.Coef < 0 ? 0 : 1];
+    if (!lado.empty()) lado += " + ";
+    lado += (std::abs(s.Coef) != 1 ? std::to_string(std::abs(s.Coef)) : "") + s.Formula;
+  }
+  return LeerEcuacion(lados[0] + " &ars " + lados[1]);
 }
 
 double MasaRedondeada(const std::string& formula) {

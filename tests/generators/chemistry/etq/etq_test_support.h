@@ -1,17 +1,21 @@
 #pragma once
 // Helpers of the ANEU_QUIM_ETQ tests: one generation with a fixed seed,
-// formulas and equations read back from markup, atoms counted, and molar
-// masses from the rounded atomic masses the module's ions use.
+// equations and formulas read back with the shared reader of the chemical
+// facts, and molar masses from the rounded atomic masses the module's ions
+// use.
 
-#include <map>
 #include <string>
-#include <vector>
 
+#include "generators/chemistry/etq/reaction_table.h"
+#include "generators/common/facts/formula.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
 namespace etq_test {
 
 using cep_test::Problema;
+using comun::quimica::Composicion;
+using comun::quimica::Ecuacion;
+using comun::quimica::TerminoEcuacion;
 
 class EtqTest : public cep_test::CepTest {};
 
@@ -19,27 +23,23 @@ class EtqTest : public cep_test::CepTest {};
 // the item count of the code.
 Problema Generar(int tipo, int variante, uint64_t semilla, int items = 0);
 
-// Atoms of a markup formula ("Al_2(SO_4)_3", "C_4H_1_0", "(NH_4)_2SO_4"),
-// by element; empty when the formula cannot be read.
-std::map<std::string, int> Atomos(const std::string& formula);
+// Atoms of a markup formula ("Al_2(SO_4)_3"); empty when it cannot be read.
+Composicion Atomos(const std::string& formula);
 
-struct Termino {
-  int coef = 1;
-  std::string formula;
-};
-struct Ecuacion {
-  std::vector<Termino> reactivos, productos;
-};
-// An equation written "a  +  b  &ars  c" (any run of blanks around the
-// operators); coefficients are the digits a term starts with.
+// An equation as printed ("2HCl  +  Zn  &ars  ZnCl_2  +  H_2"); an equation
+// without terms when it cannot be read, which no check accepts.
 Ecuacion LeerEcuacion(const std::string& texto);
 
-// Whether every element has as many atoms on each side (and the equation
-// has two sides, each with a formula that can be read).
-bool Ajustada(const Ecuacion& e);
+// Every element and the charge the same on both sides, and two sides read
+// (an equation that could not be read does not balance).
+bool AjustadaLeida(const Ecuacion& e);
 
-// The same text with every coefficient removed.
+// The equation without its coefficients, terms parted by " + " and the
+// sides by " &ars ".
 std::string SinCoeficientes(const Ecuacion& e);
+
+// The balanced equation of a row of the reaction table.
+Ecuacion EcuacionDeFila(const etq::FilaEtq& fila);
 
 // Molar mass from the module's rounded atomic masses (H 1.0, O 16, Cl 35.5,
 // Fe 55.8, ...); NaN for an element it lacks.

@@ -4,17 +4,20 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/balancing_lists.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
 #include "generators/chemistry/etq/reaction_table.h"
+#include "generators/common/facts/facts.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
+#include "tests/generators/chemistry/etq/etq_handbook.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
 #include "tests/support/test_support.h"
 
@@ -167,7 +170,7 @@ TEST(FormulaIonica, DoubleDisplacementEquations) {
         etq::EcuacionQuimicaTexto(c.a, c.x, c.b, c.y, c.qA, c.aX, c.qB, c.aY, coef);
     EXPECT_EQ(t, c.ecuacion);
     EXPECT_EQ(coef, c.coef) << t;
-    EXPECT_TRUE(Ajustada(LeerEcuacion(t))) << t;
+    EXPECT_TRUE(AjustadaLeida(LeerEcuacion(t))) << t;
   }
 }
 
@@ -187,19 +190,86 @@ double MasaEstandar(const std::string& formula) {
 TEST(TablaEtq, RowsBalanceAndMolarMassesAreRight) {
   for (int fila = 1; fila <= etq::kNumReacciones; ++fila) {
     const etq::FilaEtq& f = etq::FilaReaccion(fila);
-    Ecuacion e;
+    const Ecuacion e = EcuacionDeFila(f);
     double masa = 0;
     for (const etq::EspecieEtq& s : f.Especie) {
       if (s.Coef == 0) continue;
-      (s.Coef < 0 ? e.reactivos : e.productos).push_back({std::abs(s.Coef), s.Formula});
       masa += s.Coef * s.MasaMolar;
       const double estandar = MasaEstandar(s.Formula);
       EXPECT_NEAR(s.MasaMolar, estandar, 0.01 * estandar) << "row " << fila << " " << s.Formula;
     }
-    EXPECT_TRUE(Ajustada(e)) << "row " << fila;
+    EXPECT_TRUE(AjustadaLeida(e)) << "row " << fila;
+    EXPECT_TRUE(comun::quimica::CoeficientesMinimos(e)) << "row " << fila;
     EXPECT_NEAR(masa, 0, 1e-9) << "row " << fila;
     EXPECT_EQ(e.reactivos.size(), 2u);
   }
+}
+
+// Every compound of the table exists, and every metal gives hydrogen with
+// its acid: it stands above hydrogen and the acid is not an oxidising one.
+TEST(TablaEtq, EveryRowIsAReactionThatOccurs) {
+  namespace q = comun::quimica;
+  int metalAcido = 0;
+  for (int fila = 1; fila <= etq::kNumReacciones; ++fila) {
+    const Ecuacion e = EcuacionDeFila(etq::FilaReaccion(fila));
+    for (const auto* lado : {&e.reactivos, &e.productos}) {
+      for (const TerminoEcuacion& t : *lado) {
+        EXPECT_FALSE(Inexistente(t.texto)) << t.texto;
+        if (t.formula.Atomos("C") > 0 && t.formula.Atomos("H") > 0) continue;  // CH4, C3H8, C2H4
+        EXPECT_TRUE(q::ConsultarFormula(t.texto).Existe()) << "row " << fila << " " << t.texto;
+      }
+    }
+    const std::string &acido = e.reactivos[0].texto, &metal = e.reactivos[1].texto;
+    if (e.productos.back().texto != "H_2" || fila <= 2) continue;
+    ++metalAcido;
+    EXPECT_TRUE(SobreHidrogeno(metal)) << "row " << fila;
+    EXPECT_FALSE(AcidoOxidanteManual(acido)) << "row " << fila;
+    EXPECT_EQ(q::ReaccionMetalAcido(metal, acido), q::MetalConAcido::DesprendeHidrogeno)
+        << "row " << fila;
+  }
+  EXPECT_EQ(metalAcido, 6);
+}
+
+// Every template of the balancing lists can put real reactions on a sheet,
+// and every one it can put there is real by the handbook data; none of the
+// reactions and compounds found on the sheets can come up.
+TEST(PlantillasEtq, EveryFillingIsARealReaction) {
+  const char* const inexistentes[] = {
+      "NiCl_3",   "NiI_3", "Ni(OH)_3", "Ni_2O_3",  "MnBr_3",   "PbBr_4",     "Pb(NO_3)_4",
+      "Pb(OH)_4", "FeI_3", "Fe_2S_3",  "Fe_2Te_3", "CoI_3",    "Pt(NO_3)_4", "H_2MnO_4",
+      "HIO_2",    "AuOH",  "CuOH",     "Al_2S_3",  "Al_2Se_3", "Al_2Te_3"};
+  const char* const irreales[] = {
+      "Zn + 2HNO_3 &ars Zn(NO_3)_2 + H_2", "2Al + 6HBrO_4 &ars 2Al(BrO_4)_3 + 3H_2",
+      "2Al + 3H_2S &ars Al_2S_3 + 3H_2", "2Al(OH)_3 + 3H_2Se &ars Al_2Se_3 + 6H_2O"};
+  for (const char* f : inexistentes) EXPECT_TRUE(Inexistente(f) || SeDescomponeEnAgua(f)) << f;
+  for (const char* r : irreales) EXPECT_NE(FalloDeAjuste(r), "") << r;
+  std::set<std::string> todas;
+  for (int i = 0; i < etq::kNumPlantillas; ++i) {
+    const std::vector<std::string> rellenos = etq::RellenosPosibles(i);
+    EXPECT_FALSE(rellenos.empty()) << "template " << i;
+    for (const std::string& r : rellenos) {
+      EXPECT_EQ(FalloDeAjuste(r), "") << "template " << i << ": " << r;
+      for (const TerminoEcuacion& t : LeerEcuacion(r).reactivos) todas.insert(t.texto);
+      for (const TerminoEcuacion& t : LeerEcuacion(r).productos) todas.insert(t.texto);
+      for (const char* x : irreales) EXPECT_NE(r, x);
+    }
+  }
+  for (const char* f : inexistentes) EXPECT_EQ(todas.count(f), 0u) << f;
+}
+
+// Answers keep the figures they carry.
+TEST(RespuestasEtq, FourSignificantFiguresAndFixedDecimals) {
+  const struct {
+    double x;
+    const char* texto;
+  } cifras[] = {{38, "38&.00"},        {0.306249, "0&.3062"},    {4749.2, "4749"},
+                {9.99996, "10&.00"},   {1.425, "1&.425"},        {-2.5, "-2&.500"},
+                {123456, "1&.235&E5"}, {0.001234, "1&.234&E-3"}, {0.01, "0&.01000"},
+                {99994, "99990"}};
+  for (const auto& c : cifras) EXPECT_EQ(etq::Cifras4(c.x), c.texto) << c.x;
+  EXPECT_EQ(etq::Decimales(0.448, 4), "0&.4480");
+  EXPECT_EQ(etq::Decimales(105.4, 1), "105&.4");
+  EXPECT_EQ(etq::Respuesta(82.2, "g"), "82&.20& g");
 }
 
 TEST_F(ModuloEtq, PreparedRowsGiveBothEquationsAndTheirFlags) {
@@ -259,16 +329,16 @@ TEST_F(ModuloEtq, WorkedExamples) {
          // 44 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g).
          EXPECT_TRUE(Tiene(p.enunciado, "44& g of hydrochloric acid")) << p.enunciado;
          EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.51 L,    &+Bb)&-B 82&.2 g.&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.51& L,    &+Bb)&-B 82&.20& g.&LF");
        }},
-      {"Limiting reagent: chloric acid and lithium hydroxide solutions", 3, 3, 7,
+      {"Limiting reagent: perchloric acid and lithium hydroxide solutions", 3, 3, 7,
        [](const Problema& p) {
-         // 0.5470 mol HClO3 and 0.3904 mol LiOH: LiOH limits; 0.3904 mol LiClO3.
-         EXPECT_TRUE(Tiene(p.enunciado, "127&.2& mL of a 4&.3& mol/L solution of chloric acid"));
+         // 0.4597 mol HClO4 and 0.3284 mol LiOH: LiOH limits; 0.3284 mol LiClO4.
+         EXPECT_TRUE(Tiene(p.enunciado, "106&.9& mL of a 4&.3& mol/L solution of perchloric acid"));
          EXPECT_TRUE(
-             Tiene(p.enunciado, "118&.3& mL of a 3&.3& mol/L solution of lithium hydroxide"));
+             Tiene(p.enunciado, "99&.5& mL of a 3&.3& mol/L solution of lithium hydroxide"));
          EXPECT_EQ(p.solucion,
-                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 35&.29 g.&LF");
+                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 34&.94& g.&LF");
        }},
       {"Yield from the aluminium sulfate obtained", 2, 50, 5,
        [](const Problema& p) {
@@ -276,7 +346,7 @@ TEST_F(ModuloEtq, WorkedExamples) {
          // 136.8 g is 75 %, and 0.4 mol formed goes with 1.2 mol H2 (2.4 g).
          EXPECT_TRUE(Tiene(p.enunciado, "1&.6& mol of sulfuric acid"));
          EXPECT_TRUE(Tiene(p.enunciado, "136&.8& g of aluminium sulfate"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75_ %,     &+Bb)&-B 2&.4 g.&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.0_ %,     &+Bb)&-B 2&.400& g.&LF");
        }},
   };
   for (const Caso& c : casos) {

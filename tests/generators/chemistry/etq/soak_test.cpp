@@ -1,18 +1,23 @@
 // Every type (every form of the numeric types, every item count of the
 // lists) over 1,000 seeds or more: the texts are complete, the markup is
-// sound, every equation balances, ionic formulas are neutral, and the
-// answers agree with the chemistry worked out again from the numbers the
-// statement prints.
+// sound, every equation balances with the lowest whole coefficients, ionic
+// formulas are neutral, every compound exists and every reaction occurs (by
+// the handbook data of etq_handbook and by the shared facts), the answers
+// agree with the chemistry worked out again from the numbers the statement
+// prints, and every answer of a type is shown the same way.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <regex>
 #include <set>
 
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
+#include "generators/common/facts/water.h"
+#include "tests/generators/chemistry/etq/etq_handbook.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
@@ -20,6 +25,7 @@
 namespace {
 
 using namespace etq_test;
+using cep_test::LeerNumero;
 using cep_test::NumerosAntesDe;
 using cep_test::NumeroTras;
 using cep_test::Reproduce;
@@ -47,6 +53,9 @@ class SoakEtq : public EtqTest {
       ASSERT_EQ(cep_test::FallosMarkup(p.enunciado), "");
       ASSERT_EQ(cep_test::FallosMarkup(p.solucion), "");
       ASSERT_EQ(p.enunciado.find('%' + std::string("NN")), std::string::npos);
+      // One of a unit is never the subject of a plural verb.
+      static const std::regex uno(R"((^|&LF)1& (g|mol|L|mL) of ((?! and )[^:.])* (react|are)\b)");
+      ASSERT_FALSE(std::regex_search(p.enunciado, uno));
       oraculo(p);
       if (HasFailure()) return;  // one report per code
     }
@@ -106,17 +115,46 @@ Lectura Leer(const Problema& p) {
   return l;
 }
 
+// Every answer of the solution, "&+Ba)&-B 38&.00& g", is shown with 4
+// significant figures (trailing zeros kept) and its unit after a hard
+// blank; a yield with one decimal.
+void ComprobarRespuestas(const std::string& solucion) {
+  static const std::regex respuesta(R"(&\+B[ab]\)&-B ([0-9&.E-]+)(& (g|mol|L|mL)|_ %)([,.]))");
+  int n = 0;
+  for (auto it = std::sregex_iterator(solucion.begin(), solucion.end(), respuesta);
+       it != std::sregex_iterator(); ++it, ++n) {
+    std::string cifras = (*it)[1];
+    const std::string unidad = (*it)[2];
+    SCOPED_TRACE(cifras + unidad);
+    if (unidad == "_ %") {
+      EXPECT_EQ(cifras.size() - cifras.find("&.") - 2, 1u);
+      continue;
+    }
+    const bool entero = cifras.find("&.") == std::string::npos;
+    cifras = cifras.substr(0, cifras.find("&E"));
+    cifras.erase(
+        std::remove_if(cifras.begin(), cifras.end(),
+                       [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+        cifras.end());
+    cifras.erase(0, cifras.find_first_not_of('0'));
+    if (entero && cifras.size() >= 5) {
+      // A whole number of five figures or more ends in the zeros of its rounding.
+      cifras.erase(cifras.find_last_not_of('0') + 1);
+      EXPECT_LE(cifras.size(), 4u);
+    } else {
+      EXPECT_EQ(cifras.size(), 4u);
+    }
+  }
+  EXPECT_GE(n, 1);
+}
+
 // The shown equation is the row's, balanced or with its coefficients left out.
 void ComprobarEcuacion(const Problema& p, const Lectura& l, bool siempreAjustada) {
   const Ecuacion e = LeerEcuacion(EcuacionMostrada(p.enunciado));
-  Ecuacion fila;
-  for (const etq::EspecieEtq& s : l.fila->Especie) {
-    if (s.Coef != 0)
-      (s.Coef < 0 ? fila.reactivos : fila.productos).push_back({std::abs(s.Coef), s.Formula});
-  }
-  ASSERT_TRUE(Ajustada(fila));
+  const Ecuacion fila = EcuacionDeFila(*l.fila);
+  ASSERT_TRUE(AjustadaLeida(fila));
   EXPECT_EQ(SinCoeficientes(e), SinCoeficientes(fila));
-  const bool ajustada = Ajustada(e);
+  const bool ajustada = AjustadaLeida(e);
   if (siempreAjustada) {
     EXPECT_TRUE(ajustada);
   }
@@ -129,6 +167,7 @@ void OraculoEstequiometria(const Problema& p) {
   const Lectura l = Leer(p);
   const int v = l.s.Variante;
   ComprobarEcuacion(p, l, false);
+  ComprobarRespuestas(p.solucion);
   const int k1 = l.s.K1, k2 = l.s.K2;
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
@@ -211,6 +250,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       variantes.insert(v);
       ASSERT_TRUE(v != 3 && v != 6);
       ComprobarEcuacion(p, l, false);
+      ComprobarRespuestas(p.solucion);
       const int k1 = l.s.K1, k2 = l.s.K2;
       const bool volumen = v == 2 || v == 5 || v == 8;
       if (volumen) {
@@ -236,10 +276,10 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
           EXPECT_TRUE(Reproduce(l.b, x * y * l.c(k1)));
         }
       } else {
-        // The yield from the product obtained, to the whole percent printed.
+        // The yield from the product obtained, to the tenth of a percent printed.
         const double obtenida = volumen ? l.P * Ultimo(l.gases) / l.RT() / l.c(k1)
                                         : Ultimo(l.masas) / l.M(k2) / l.c(k2);
-        EXPECT_NEAR(l.a, 100 * obtenida / x, 0.1);
+        EXPECT_NEAR(l.a, 100 * obtenida / x, 0.05);
         EXPECT_GE(l.a, 30);
         EXPECT_LE(l.a, 85);
         if (volumen || k1 != k2) {
@@ -259,6 +299,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       const Lectura l = Leer(p);
       const int v = l.s.Variante;
       ComprobarEcuacion(p, l, true);
+      ComprobarRespuestas(p.solucion);
       // Amounts of both reactants from the data printed.
       double n1 = NAN, n2 = NAN;
       switch (v) {
@@ -303,126 +344,70 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
   }
 }
 
-// Charges of the ions a double displacement is made of.
-const std::map<std::string, std::vector<int>> kCationes = {
-    {"Na", {1}},    {"Zn", {2}}, {"Al", {3}}, {"Pb", {2}}, {"Li", {1}}, {"Ca", {2}}, {"Fe", {2, 3}},
-    {"Cu", {1, 2}}, {"Cd", {2}}, {"Ag", {1}}, {"Cr", {3}}, {"K", {1}},  {"Mg", {2}}, {"H", {1}}};
-const std::map<std::string, int> kAniones = {
-    {"F", 1},      {"Cl", 1},    {"Br", 1},    {"I", 1},   {"SO_4", 2}, {"NO_3", 1},
-    {"P_2O_7", 4}, {"PO_4", 3},  {"S", 2},     {"OH", 1},  {"O", 2},    {"ClO", 1},
-    {"ClO_2", 1},  {"ClO_3", 1}, {"ClO_4", 1}, {"CO_3", 2}};
+// The double displacements the sheets held that do not occur.
+const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
+                                           "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
+                                           "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
+                                           "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
+                                           "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
+                                           "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
+                                           "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
+                                           "HCl  +  NaClO  &ars  HClO  +  NaCl",
+                                           "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
+                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl"};
 
-int LeerSubindice(const std::string& f, size_t& i) {
-  if (i >= f.size() || f[i] != '_') return 1;
-  ++i;
-  int n = 0;
-  while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
-    n = n * 10 + (f[i++] - '0');
-  return n;
-}
-
-// A formula of one cation and one anion of the tables read into its ions
-// and their subscripts; nothing when it is not one.
-struct Iones {
-  std::string cation, anion;
-  int ic = 1, ja = 1;
-};
-std::optional<Iones> LeerIones(const std::string& f) {
-  Iones r;
-  size_t i = 1;
-  if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) ++i;
-  r.cation = f.substr(0, i);
-  if (!kCationes.count(r.cation)) return std::nullopt;
-  r.ic = LeerSubindice(f, i);
-  r.anion = f.substr(i);
-  if (!r.anion.empty() && r.anion[0] == '(') {
-    const size_t cierre = r.anion.find(')');
-    size_t k = cierre + 1;
-    r.ja = LeerSubindice(r.anion, k);
-    if (k != r.anion.size() || r.ja == 1) return std::nullopt;
-    r.anion = r.anion.substr(1, cierre - 1);
-  } else if (!kAniones.count(r.anion)) {
-    const size_t guion = r.anion.rfind('_');
-    if (guion == std::string::npos) return std::nullopt;
-    size_t k = guion;
-    r.ja = LeerSubindice(r.anion, k);
-    r.anion = r.anion.substr(0, guion);
-  }
-  if (!kAniones.count(r.anion)) return std::nullopt;
-  return r;
-}
-
-// Whether the formula is a neutral compound of one cation and one anion of
-// the tables, in lowest terms ("H_2O" counts as water).
-bool Neutra(const std::string& f) {
-  if (f == "H_2O") return true;
-  const std::optional<Iones> r = LeerIones(f);
-  if (!r || std::gcd(r->ic, r->ja) != 1) return false;
-  for (int q : kCationes.at(r->cation)) {
-    if (r->ic * q == r->ja * kAniones.at(r->anion)) return true;
-  }
-  return false;
+TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
+  for (const char* ecuacion : kDoblesQueNoOcurren)
+    EXPECT_NE(FalloDeDobleDesplazamiento(LeerEcuacion(ecuacion)), "") << ecuacion;
+  EXPECT_EQ(FalloDeDobleDesplazamiento(LeerEcuacion("AgNO_3  +  NaCl  &ars  AgCl  +  NaNO_3")), "");
+  EXPECT_EQ(FalloDeDobleDesplazamiento(LeerEcuacion("HCl  +  NaOH  &ars  H_2O  +  NaCl")), "");
 }
 
 TEST_F(SoakEtq, DoubleDisplacementProblems) {
+  // "&+Bb)&-B& 67&.91& g,  1&.211& mol,   &+Bc)&-B& 105&.4& g,  0&.6053& mol.&LF"
+  static const std::regex respuestas(
+      R"(&\+Bb\)&-B& ([0-9]+&\.[0-9]+)& g,  ([0-9]+&\.[0-9]+)& mol,   )"
+      R"(&\+Bc\)&-B& ([0-9]+&\.[0-9]+)& g,  ([0-9]+&\.[0-9]+)& mol\.&LF$)");
+  std::set<comun::quimica::FuerzaImpulsora> fuerzas;
   Recorrer(4, 0, 3000, [&](const Problema& p) {
     const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;
-    const Ecuacion e = LeerEcuacion(p.solucion.substr(inicio, p.solucion.find("&LF") - inicio));
-    ASSERT_EQ(e.reactivos.size(), 2u);
-    ASSERT_EQ(e.productos.size(), 2u);
-    ASSERT_TRUE(Ajustada(e));
-    for (const auto* lado : {&e.reactivos, &e.productos}) {
-      for (const Termino& t : *lado) EXPECT_TRUE(Neutra(t.formula)) << t.formula;
-    }
-    // Neither reactant nor BX is water; the statement names AX, BY and BX.
-    const Termino &ax = e.reactivos[0], &by = e.reactivos[1], &bx = e.productos[1];
-    EXPECT_NE(ax.formula, "H_2O");
-    EXPECT_NE(by.formula, "H_2O");
-    EXPECT_NE(bx.formula, "H_2O");
-    // Compounds that do not exist never come up.
-    for (const auto* lado : {&e.reactivos, &e.productos}) {
-      for (const Termino& t : *lado) {
-        for (const char* f : {"Al_2(CO_3)_3", "Fe_2(CO_3)_3", "Cr_2(CO_3)_3", "CuNO_3", "Cu_2SO_4",
-                              "CuOH", "AgOH", "CuF", "FeI_3", "CuI_2", "PbO_2", "Pb(NO_3)_4"}) {
-          EXPECT_NE(t.formula, f);
-        }
-      }
-    }
+    const std::string texto = p.solucion.substr(inicio, p.solucion.find("&LF") - inicio);
+    for (const char* no : kDoblesQueNoOcurren) ASSERT_NE(texto, no);
+    const Ecuacion e = LeerEcuacion(texto);
+    ASSERT_EQ(FalloDeDobleDesplazamiento(e), "") << texto;
+    fuerzas.insert(
+        comun::quimica::DobleDesplazamientoEnAgua(e.reactivos[0].texto, e.reactivos[1].texto)
+            .fuerza);
+    // The statement names AX, BY and BX.
+    const TerminoEcuacion &ax = e.reactivos[0], &by = e.reactivos[1], &bx = e.productos[1];
     const double m = NumeroTras(p.enunciado, "");
-    EXPECT_EQ(p.enunciado.find(FormatoNumero(m) + "& g of " + ax.formula + " "), 0u);
-    EXPECT_NE(p.enunciado.find(" " + by.formula + " that react"), std::string::npos);
-    EXPECT_NE(p.enunciado.find(" " + bx.formula + " formed"), std::string::npos);
+    EXPECT_EQ(p.enunciado.find(FormatoNumero(m) + "& g of " + ax.texto + " "), 0u);
+    EXPECT_NE(p.enunciado.find(" " + by.texto + " that react"), std::string::npos);
+    EXPECT_NE(p.enunciado.find(" " + bx.texto + " formed"), std::string::npos);
     EXPECT_GE(m, 20);
     EXPECT_LE(m, 100);
-    const double n = m / MasaRedondeada(ax.formula) / ax.coef;
-    const std::vector<double> numeros = NumerosAntesDe(p.solucion, "& g,  ");
-    const std::vector<double> moles = NumerosAntesDe(p.solucion, " mol");
-    ASSERT_EQ(numeros.size(), 2u);
-    ASSERT_EQ(moles.size(), 2u);
-    const Termino* especies[2] = {&by, &bx};
+    // Masses below 100 g with two decimals, others with one; amounts below
+    // 1 mol with four, others with three; trailing zeros kept.
+    std::smatch r;
+    ASSERT_TRUE(std::regex_search(p.solucion, r, respuestas)) << p.solucion;
+    const double n = m / MasaRedondeada(ax.texto) / ax.coeficiente;
+    const TerminoEcuacion* especies[2] = {&by, &bx};
     for (int k = 0; k < 2; ++k) {
-      const double nk = n * especies[k]->coef, mk = nk * MasaRedondeada(especies[k]->formula);
-      EXPECT_NEAR(numeros[k], mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk) << especies[k]->formula;
-      EXPECT_NEAR(moles[k], nk, (nk < 1 ? 0.00005 : 0.0005) + 1e-12) << especies[k]->formula;
+      const std::string masa = r[1 + 2 * k], moles = r[2 + 2 * k];
+      const double nk = n * especies[k]->coeficiente, mk = nk * MasaRedondeada(especies[k]->texto);
+      EXPECT_EQ(masa.size() - masa.find("&.") - 2, mk < 100 ? 2u : 1u) << masa;
+      EXPECT_EQ(moles.size() - moles.find("&.") - 2, nk < 1 ? 4u : 3u) << moles;
+      EXPECT_NEAR(LeerNumero(masa), mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk)
+          << especies[k]->texto;
+      EXPECT_NEAR(LeerNumero(moles), nk, (nk < 1 ? 0.00005 : 0.0005) + 1e-12) << especies[k]->texto;
     }
   });
-}
-
-// The activity series of the metals, most reactive first, down to hydrogen
-// and past it: only a metal above hydrogen displaces it from a dilute acid.
-const std::vector<std::string> kSerieActividad = {
-    "Li", "Cs", "Rb", "K",  "Ba", "Sr", "Ca", "Na", "Mg", "Be", "Al", "Mn", "Zn", "Cr", "Ga",
-    "Fe", "Cd", "In", "Co", "Ni", "Sn", "Pb", "H",  "Sb", "Bi", "Cu", "Hg", "Ag", "Pt", "Au"};
-
-// Whether `metal` stands above hydrogen in the series (a metal missing from
-// it does not).
-bool DesplazaHidrogeno(const std::string& metal) {
-  const auto h = std::find(kSerieActividad.begin(), kSerieActividad.end(), "H");
-  return std::find(kSerieActividad.begin(), h, metal) != h;
+  // A precipitate, a gas, water and a weak acid all drive some of them.
+  EXPECT_EQ(fuerzas.size(), 4u);
 }
 
 TEST_F(SoakEtq, BalancingLists) {
-  int desplazamientos = 0;  // metal-plus-acid equations checked
+  std::map<std::string, int> clases;  // items checked, by what they are
   const std::string enunciado0 = GetL_QUI("AjustaReacciones", 0) + ":&LF";
   // Every item count, then the longest lists over as many seeds again.
   for (int items : {-1, 26}) {
@@ -446,24 +431,20 @@ TEST_F(SoakEtq, BalancingLists) {
                               con = p.solucion.substr(ps, fs - ps);
             pe = fe + 3;
             ps = fs + 3;
-            const Ecuacion e = LeerEcuacion(con);
-            EXPECT_TRUE(Ajustada(e)) << con;
-            EXPECT_EQ(SinCoeficientes(e), sin);
+            ASSERT_EQ(FalloDeAjuste(con, sin), "") << con;
             EXPECT_TRUE(vistas.insert(con).second) << con;
-            // A metal that gives hydrogen with an acid must stand above it.
-            bool hidrogeno = false;
-            for (const Termino& t : e.productos) hidrogeno = hidrogeno || t.formula == "H_2";
-            if (hidrogeno && e.reactivos.size() == 2) {
-              const std::string metal = e.reactivos[0].formula;
-              EXPECT_TRUE(DesplazaHidrogeno(metal)) << con;
-              ++desplazamientos;
-            }
+            const Ecuacion e = LeerEcuacion(con);
+            const std::string& ultimo = e.productos.back().texto;
+            clases[ultimo == "H_2"    ? "metal and acid"
+                   : ultimo == "H_2O" ? "neutralisation"
+                                      : "other"]++;
           }
           EXPECT_EQ(ps, p.solucion.size());
         },
         items);
   }
-  EXPECT_GT(desplazamientos, 1000);
+  EXPECT_GT(clases["metal and acid"], 5000);
+  EXPECT_GT(clases["neutralisation"], 5000);
 }
 
 // The name a teacher gives a compound of the double displacements' ions,
@@ -494,7 +475,7 @@ std::string NombreIonico(const std::string& f) {
   // The metals of more than one charge take it in Roman numerals.
   if (r->cation == "Fe" || r->cation == "Cu" || r->cation == "Pb" || r->cation == "Cr") {
     static const char* const romanos[] = {"", "I", "II", "III", "IV"};
-    const int carga = r->ja * kAniones.at(r->anion) / r->ic;
+    const int carga = r->CargaCation();
     cation += std::string("(") + romanos[carga] + ")";
   }
   return cation + " " + anion;
@@ -540,10 +521,10 @@ TEST_F(SoakEtq, ANameParserReadsEveryNameAsItsFormula) {
     const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;
     const Ecuacion e = LeerEcuacion(p.solucion.substr(inicio, p.solucion.find("&LF") - inicio));
     for (const auto* lado : {&e.reactivos, &e.productos}) {
-      for (const Termino& t : *lado) {
-        const std::string nombre = NombreIonico(t.formula);
-        ASSERT_NE(nombre, "") << t.formula;
-        ionicos[nombre].insert(t.formula);
+      for (const TerminoEcuacion& t : *lado) {
+        const std::string nombre = NombreIonico(t.texto);
+        ASSERT_NE(nombre, "") << t.texto;
+        ionicos[nombre].insert(t.texto);
       }
     }
   }

@@ -41,11 +41,13 @@ TEST_F(EjerciciosFin, ItemCountsAreClampedToWhatTheTypeCanMake) {
   for (int tipo : {1, 6, 13, 14, 15, 16, 19}) {
     for (const auto& [pedidos, esperados] : casos) {
       Generar(tipo, pedidos);
-      const int maximo = tipo == 14 ? 24 : (tipo == 13 || tipo == 15 || tipo == 16) ? 20 : 26;
+      // Eighteen hydrides exist as substances; the hydroxide lists stop at
+      // twenty.
+      const int maximo = (tipo == 13 || tipo == 14) ? 18 : (tipo == 15 || tipo == 16) ? 20 : 26;
       EXPECT_EQ(fin_test::ItemsEnunciado(e_).size(),
                 static_cast<size_t>(std::min(esperados, maximo)))
           << tipo << " " << pedidos;
-      EXPECT_EQ(Generador().MaxApartados, tipo == 14 ? "024" : maximo == 20 ? "020" : "026");
+      EXPECT_EQ(Generador().MaxApartados, maximo == 18 ? "018" : maximo == 20 ? "020" : "026");
     }
   }
 }
@@ -84,6 +86,16 @@ TEST_F(EjerciciosFin, AnAcidSaltListReadsAsAProblemSheet) {
                     solucion[1].texto + "&LF");
   Generar(20, 2);
   EXPECT_EQ(e_.rfind("Name each of the following compounds:&LF&SP=5:&+Ba)&-B  ", 0), 0u) << e_;
+}
+
+// Elements and ions are no compounds: their naming lists say what they hold.
+TEST_F(EjerciciosFin, NamingListsSayWhatTheyHold) {
+  const std::pair<int, const char*> casos[] = {{2, "elements"},  {4, "compounds"}, {10, "ions"},
+                                               {12, "ions"},     {14, "compounds"}, {18, "compounds"}};
+  for (const auto& [tipo, que] : casos) {
+    Generar(tipo, 3);
+    EXPECT_EQ(e_.rfind(std::string("Name each of the following ") + que + ":&LF", 0), 0u) << e_;
+  }
 }
 
 TEST_F(EjerciciosFin, ShownNamesDropRepeatsAndLongTraditionalNames) {

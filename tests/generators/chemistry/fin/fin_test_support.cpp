@@ -9,78 +9,16 @@
 #include <numeric>
 #include <regex>
 
+#include "generators/common/facts/formula.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
 
 namespace fin_test {
 
-namespace {
-
-bool Mayuscula(char c) {
-  return std::isupper(static_cast<unsigned char>(c)) != 0;
-}
-bool Minuscula(char c) {
-  return std::islower(static_cast<unsigned char>(c)) != 0;
-}
-
-// Reads "_1_2" as 12 (1 when there is no subscript).
-int Subindice(const std::string& f, size_t& i) {
-  int n = 0;
-  bool hay = false;
-  while (i + 1 < f.size() && f[i] == '_' && std::isdigit(static_cast<unsigned char>(f[i + 1]))) {
-    n = n * 10 + (f[i + 1] - '0');
-    i += 2;
-    hay = true;
-  }
-  return hay ? n : 1;
-}
-
-// A group up to its closing ")" (or the end); false on a fault.
-bool LeerGrupo(const std::string& f, size_t& i, std::map<std::string, int>& atomos) {
-  while (i < f.size() && f[i] != ')' && f[i] != '^') {
-    if (f[i] == '(') {
-      ++i;
-      std::map<std::string, int> dentro;
-      if (!LeerGrupo(f, i, dentro) || i >= f.size() || f[i] != ')') return false;
-      ++i;
-      const int k = Subindice(f, i);
-      for (const auto& [e, n] : dentro) atomos[e] += n * k;
-    } else if (Mayuscula(f[i])) {
-      std::string e(1, f[i++]);
-      if (i < f.size() && Minuscula(f[i])) e += f[i++];
-      atomos[e] += Subindice(f, i);
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
-}  // namespace
-
 std::optional<Composicion> LeerFormula(const std::string& formula) {
-  std::string f = formula;
-  const std::string acuoso = "_(_a_q_)";
-  if (f.size() > acuoso.size() && f.compare(f.size() - acuoso.size(), acuoso.size(), acuoso) == 0)
-    f.resize(f.size() - acuoso.size());
-  Composicion c;
-  size_t i = 0;
-  if (!LeerGrupo(f, i, c.atomos) || c.atomos.empty()) return std::nullopt;
-  if (i == f.size()) return c;
-  // The charge: "^+", "^–", "^2^+", "^3^–".
-  int valor = 1;
-  if (i + 3 < f.size() && f[i] == '^' && std::isdigit(static_cast<unsigned char>(f[i + 1]))) {
-    valor = f[i + 1] - '0';
-    i += 2;
-  }
-  if (i + 2 != f.size() || f[i] != '^') return std::nullopt;
-  if (f[i + 1] == '+')
-    c.carga = valor;
-  else if (f[i + 1] == '\x96')  // en dash in Windows-1252
-    c.carga = -valor;
-  else
-    return std::nullopt;
-  return c;
+  const std::optional<comun::quimica::Formula> f = comun::quimica::LeerFormula(formula);
+  if (!f || f->atomos.empty()) return std::nullopt;
+  return Composicion{f->atomos, f->carga};
 }
 
 bool Proporcionales(const Composicion& a, const Composicion& b) {
@@ -97,6 +35,9 @@ bool Proporcionales(const Composicion& a, const Composicion& b) {
 
 namespace {
 bool EstadosRealesComposicion(const Composicion& c) {
+  // The states of the elements' simple compounds (Greenwood & Earnshaw,
+  // Chemistry of the Elements, 2nd ed.): nickel(III) is known only in
+  // NiO(OH) and fluoro complexes, so nickel has state 2 alone here.
   static const std::map<std::string, std::vector<int>> estados = {{"H", {1, -1}},
                                                                   {"Li", {1}},
                                                                   {"Na", {1}},
@@ -122,7 +63,7 @@ bool EstadosRealesComposicion(const Composicion& c) {
                                                                   {"Mn", {2, 3, 4, 6, 7}},
                                                                   {"Fe", {2, 3}},
                                                                   {"Co", {2, 3}},
-                                                                  {"Ni", {2, 3}},
+                                                                  {"Ni", {2}},
                                                                   {"Sn", {2, 4}},
                                                                   {"Pb", {2, 4}},
                                                                   {"Pt", {2, 4}},
@@ -229,6 +170,163 @@ std::map<std::string, std::optional<Composicion>> LeerNombres(
     leidos[nombre] =
         l ? std::optional<Composicion>(Composicion{l->atomos, l->carga}) : std::nullopt;
   return leidos;
+}
+
+namespace {
+
+// The metals of the sheets by name, with their one oxidation state (0 when
+// they have several and the name must carry it).
+struct MetalManual {
+  const char* nombre;
+  int estado;
+};
+
+constexpr MetalManual kMetalesManual[] = {
+    {"lithium", 1},  {"sodium", 1},    {"potassium", 1}, {"rubidium", 1},  {"caesium", 1},
+    {"francium", 1}, {"silver", 1},    {"beryllium", 2}, {"magnesium", 2}, {"calcium", 2},
+    {"strontium", 2}, {"barium", 2},   {"radium", 2},    {"zinc", 2},      {"cadmium", 2},
+    {"aluminium", 3}, {"gallium", 3},  {"ammonium", 1},  {"copper", 0},    {"mercury", 0},
+    {"gold", 0},     {"chromium", 0},  {"manganese", 0}, {"iron", 0},      {"cobalt", 0},
+    {"nickel", 0},   {"tin", 0},       {"lead", 0},      {"platinum", 0},
+};
+
+// What a metal in one state forms (estado 0: in every state). With
+// `soloEstos` the anions listed are the only ones it forms; otherwise it
+// forms none of them. "OXO" stands for every oxoanion (a name ending in
+// -ate or -ite), "ion" for the free cation. Greenwood & Earnshaw, the
+// chapter of each metal; CRC Handbook, 97th ed., "Physical constants of
+// inorganic compounds"; IUPAC Red Book (2005), IR-5.3, for the free ions.
+struct ReglaManual {
+  const char* metal;
+  int estado;
+  bool soloEstos;
+  const char* aniones;
+  const char* motivo;
+};
+
+constexpr ReglaManual kReglasManual[] = {
+    {"gold", 0, false, "OXO", "gold forms no oxosalt"},
+    {"gold", 1, true, "chloride bromide iodide sulfide ion",
+     "gold(I): AuCl, AuBr, AuI and Au2S only"},
+    {"gold", 3, true, "fluoride chloride bromide oxide hydroxide ion",
+     "gold(III) oxidises iodide and the chalcogenides"},
+    {"platinum", 2, true, "chloride bromide iodide oxide sulfide ion",
+     "platinum(II): halides, PtO and PtS only"},
+    {"platinum", 4, true, "fluoride chloride bromide iodide oxide sulfide selenide telluride",
+     "platinum(IV): halides, PtO2 and chalcogenides only; no free Pt4+ ion"},
+    {"lead", 4, true, "fluoride chloride oxide sulfate",
+     "lead(IV): PbF4, PbCl4, PbO2 and Pb(SO4)2 only; it oxidises bromide and iodide"},
+    {"tin", 4, false, "telluride ion", "tin(IV) forms no telluride and no free Sn4+ ion"},
+    {"nickel", 3, true, "", "nickel(III) forms no simple compound and no free ion"},
+    {"cobalt", 3, false, "chloride bromide iodide sulfide selenide telluride",
+     "cobalt(III) oxidises halides but fluoride, and the chalcogenides"},
+    {"manganese", 3, false, "chloride bromide iodide sulfide selenide telluride hydroxide",
+     "manganese(III): MnF3, Mn2O3, Mn2(SO4)3 and MnPO4; no MnCl3 at room temperature"},
+    {"iron", 3, false, "iodide sulfide selenide telluride",
+     "iron(III) oxidises iodide and the chalcogenides (E 0.77 V)"},
+    {"copper", 2, false, "iodide", "copper(II) oxidises iodide: CuI and I2 form"},
+    {"copper", 1, true, "chloride bromide iodide oxide sulfide selenide telluride sulfate ion",
+     "copper(I): halides but the fluoride, Cu2O, chalcogenides and Cu2SO4 only; no CuOH"},
+    {"silver", 0, false, "hydroxide hydride", "no AgOH (Ag2O forms) and no silver hydride"},
+    {"mercury", 0, false, "hydroxide", "mercury hydroxides are unknown: HgO forms"},
+    {"mercury", 1, false, "oxide sulfide selenide telluride",
+     "mercury(I) oxide and chalcogenides give Hg and the mercury(II) compound"},
+    {"ammonium", 0, false, "hydroxide oxide sulfide selenide telluride",
+     "ammonium hydroxide is aqueous ammonia; the chalcogenides are not isolable"},
+};
+
+// Anions that only some metals form: the saline and polymeric hydrides,
+// the hydrogenchalcogenides and the peroxides (Greenwood & Earnshaw,
+// chapters 3, 5, 14 and 15).
+struct AnionManual {
+  const char* anion;
+  const char* metales;
+};
+
+constexpr AnionManual kAnionesManual[] = {
+    {"hydride",
+     "lithium sodium potassium rubidium caesium beryllium magnesium calcium strontium barium "
+     "aluminium zinc"},
+    {"hydrogensulfide",
+     "lithium sodium potassium rubidium caesium francium magnesium calcium strontium barium "
+     "radium ammonium"},
+    {"hydrogenselenide", "lithium sodium potassium rubidium caesium francium ammonium"},
+    {"hydrogentelluride", "lithium sodium potassium rubidium caesium francium"},
+    {"peroxide",
+     "lithium sodium potassium rubidium caesium magnesium calcium strontium barium zinc cadmium"},
+};
+
+// Names of species that do not exist: no PO3 3-, PO2- or P2O5 4- anion
+// (phosphorous and diphosphorous acids are diprotic), no iodite, no
+// isolable bromous or manganic acid, no free B3-, C4- or Si4- ion, no
+// monomeric borane, and "nascent hydrogen" is no species at all.
+constexpr const char* kNombresInexistentes[] = {
+    "phosphite",    "orthophosphite",  "metaphosphite", "pyrophosphite", "diphosphite",
+    "metaphosphorous", "pyrophosphorous acid", "orthophosphorous",
+    "iodite",       "iodous acid",     "bromous acid",  "manganic acid", "boride ion",
+    "carbide ion",  "silicide ion",    "borane",        "nascent hydrogen",
+};
+
+std::vector<std::string> Palabras(const std::string& t) {
+  std::vector<std::string> r;
+  size_t p = 0;
+  for (size_t q; (q = t.find(' ', p)) != std::string::npos; p = q + 1)
+    if (q > p) r.push_back(t.substr(p, q - p));
+  if (p < t.size()) r.push_back(t.substr(p));
+  return r;
+}
+
+bool EnPalabras(const std::string& lista, const std::string& palabra) {
+  for (const std::string& w : Palabras(lista)) {
+    if (w == palabra) return true;
+    const bool oxo = palabra.size() > 3 && (palabra.ends_with("ate") || palabra.ends_with("ite"));
+    if (w == "OXO" && oxo) return true;
+  }
+  return false;
+}
+
+const char* const kRomanosManual[] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)", "(VII)"};
+
+// One shown name: the handbook's objection, or "".
+std::string DefectoNombre(const std::string& nombre) {
+  for (const char* x : kNombresInexistentes) {
+    const std::string malo = x;
+    if ((" " + nombre + " ").find(" " + malo + " ") != std::string::npos)
+      return malo + " names no species that exists";
+  }
+  for (const MetalManual& m : kMetalesManual) {
+    const std::string metal = m.nombre;
+    if (nombre.rfind(metal, 0) != 0) continue;
+    std::string resto = nombre.substr(metal.size());
+    int estado = m.estado;
+    for (int k = 7; k >= 1; --k) {
+      const std::string r = kRomanosManual[k - 1];
+      if (resto.rfind(r, 0) == 0) {
+        estado = k;
+        resto = resto.substr(r.size());
+        break;
+      }
+    }
+    if (resto.empty() || resto[0] != ' ') continue;
+    const std::string anion = resto.substr(1);
+    for (const ReglaManual& r : kReglasManual) {
+      if (metal != r.metal || (r.estado != 0 && r.estado != estado)) continue;
+      if (EnPalabras(r.aniones, anion) != r.soloEstos) return nombre + ": " + r.motivo;
+    }
+    for (const AnionManual& a : kAnionesManual)
+      if (anion == a.anion && !EnPalabras(a.metales, metal))
+        return nombre + ": no " + a.anion + " of " + metal + " is known";
+    return "";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string DefectoSegunManual(const std::string& mostrados) {
+  for (const std::string& n : Nombres(mostrados))
+    if (std::string d = DefectoNombre(n); !d.empty()) return d;
+  return "";
 }
 
 }  // namespace fin_test

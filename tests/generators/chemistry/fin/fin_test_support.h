@@ -20,7 +20,8 @@ struct Composicion {
 };
 
 // The composition of a markup formula ("Fe_2(SO_4)_3", "HPO_4^2^–",
-// "HCl_(_a_q_)"); nothing when the text is not a well-formed formula.
+// "HCl_(_a_q_)") as the shared formula reader reads it; nothing when the
+// text is not a well-formed formula.
 std::optional<Composicion> LeerFormula(const std::string& formula);
 
 // True when the two compositions are the same up to a whole factor (a
@@ -33,6 +34,13 @@ bool Proporcionales(const Composicion& a, const Composicion& b);
 // ammonium of a salt counts as a cation of its own (its nitrogen is -3
 // while the anion's may be +5).
 bool EstadosReales(const std::string& formula);
+
+// The objection of handbook data written into the tests (metals in each
+// state and the anions they form, the hydrides, hydrogenchalcogenides and
+// peroxides that exist, names of species that do not exist) to a
+// shown-names text, or "" when there is none. Independent of the
+// program's tables.
+std::string DefectoSegunManual(const std::string& mostrados);
 
 struct Item {
   char letra;

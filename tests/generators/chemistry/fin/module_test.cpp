@@ -77,7 +77,7 @@ TEST_F(Nomenclatura, InorganicCatalogueHasItsHeaderAndTwentyTypes) {
   std::vector<std::string> numeros;
   for (int t = 1; t <= 20; ++t) numeros.push_back(generator_test::Codigo(t, 0).substr(0, 3));
   for (int t = 1; t <= 20; ++t) {
-    const char* maximo = t == 13 || t == 15 || t == 16 ? "020" : t == 14 ? "024" : "026";
+    const char* maximo = t == 13 || t == 14 ? "018" : t == 15 || t == 16 ? "020" : "026";
     esperados.push_back(
         {"860", subtemas[t - 1], "2", numeros[static_cast<size_t>(t - 1)].c_str(), maximo});
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/chemistry/fin/inorganic_names.h"
+#include "generators/common/facts/compounds.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
 
@@ -19,21 +20,48 @@ using fin::SorteoInorganico;
 // Rows of the tables.
 enum Metal {
   kNa = 2,
+  kAg = 7,
   kBe = 8,
   kCa = 10,
   kBa = 12,
   kAl = 16,
+  kCu = 17,
   kHg = 18,
+  kAu = 19,
+  kMn = 21,
   kFe = 22,
+  kCo = 23,
+  kNi = 24,
+  kSn = 25,
+  kPb = 26,
   kPt = 27,
   kAmonio = 29,
   kHidrogeno = 30,
   kOxonio = 31
 };
 enum NoMetal { kCl = 1, kN = 4, kP = 5, kS = 8, kB = 11, kC = 12 };
-enum Oxoanion { kNitrato = 19, kSulfato = 13, kCarbonato = 20, kDifosfato = 26, kFosfato = 29 };
-enum Anion { kFluoruro = 1, kCloruro = 2, kSulfuro = 5, kSeleniuro = 6 };
-enum Hidruro { kBoro = 1, kNitrogeno = 3 };
+enum Oxoanion {
+  kSulfato = 13,
+  kNitrato = 19,
+  kCarbonato = 20,
+  kHipofosfito = 21,
+  kDifosfonato = 23,
+  kDifosfato = 26,
+  kFosfonato = 27,
+  kFosfato = 29,
+  kTetraborato = 59,
+  kHiponitrito = 60
+};
+enum Anion {
+  kFluoruro = 1,
+  kCloruro = 2,
+  kBromuro = 3,
+  kYoduro = 4,
+  kSulfuro = 5,
+  kSeleniuro = 6,
+  kTeluro = 7
+};
+enum Hidruro { kBoro = 1, kCarbono = 2, kNitrogeno = 3, kSilicio = 4 };
 
 SorteoInorganico Filas(int metal, int estado, int noMetal = kCl, int estadoNoMetal = 1,
                        int oxoanion = kSulfato, int anion = kCloruro, int elemento = 4,
@@ -63,9 +91,9 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
       {"M+", Filas(kNa, 1), {}, {"Na^+", "sodium ion", "sodium ion", "sodium ion"}},
       {"M+", Filas(kHg, 1), {}, {"Hg_2^2^+", "mercury(I) ion", "mercury(I) ion", "mercury(I) ion"}},
       {"MA",
-       Filas(kAmonio, 1, kCl, 1, kSulfato, kSulfuro),
+       Filas(kAmonio, 1, kCl, 1, kSulfato, kCloruro),
        {},
-       {"(NH_4)_2S", "ammonium sulfide", "ammonium sulfide", "ammonium sulfide"}},
+       {"NH_4Cl", "ammonium chloride", "ammonium chloride", "ammonium chloride"}},
       {"MA",
        Filas(kAl, 3, kCl, 1, kSulfato, kSulfuro),
        {},
@@ -213,6 +241,40 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
        Filas(kNa, 1, kCl, 1, kSulfato),
        {},
        {"H_2SO_4", "dihydrogen sulfate", "sulfuric acid", "sulfuric acid"}},
+      // The anions of phosphinic, phosphonic and diphosphonic acids hold
+      // the hydrogen bound to phosphorus.
+      {"MAO",
+       Filas(kNa, 1, kCl, 1, kHipofosfito),
+       {},
+       {"NaH_2PO_2", "sodium hypophosphite", "sodium hypophosphite", "sodium hypophosphite"}},
+      {"HAO/f",
+       Filas(kNa, 1, kCl, 1, kHipofosfito),
+       {},
+       {"H_3PO_2", "hydrogen hypophosphite", "hypophosphorous acid", "hypophosphorous acid"}},
+      {"MAO",
+       Filas(kCa, 2, kCl, 1, kFosfonato),
+       {},
+       {"CaHPO_3", "calcium phosphonate", "calcium phosphonate", "calcium phosphonate"}},
+      {"HAO/f",
+       Filas(kNa, 1, kCl, 1, kFosfonato),
+       {},
+       {"H_3PO_3", "dihydrogen phosphonate", "phosphonic acid", "phosphonic acid"}},
+      {"HAO/s",
+       Filas(kNa, 1, kCl, 1, kFosfonato + 1),
+       {},
+       {"H_3PO_3", "dihydrogen phosphonate", "phosphorous acid", "phosphorous acid"}},
+      {"AO-",
+       Filas(kNa, 1, kCl, 1, kFosfonato),
+       {},
+       {"HPO_3^2^–", "phosphonate ion", "phosphonate ion", "phosphonate ion"}},
+      {"MAO",
+       Filas(kNa, 1, kCl, 1, kDifosfonato),
+       {},
+       {"Na_2H_2P_2O_5", "sodium diphosphonate", "sodium diphosphonate", "sodium diphosphonate"}},
+      {"HAO/s",
+       Filas(kNa, 1, kCl, 1, kDifosfonato + 1),
+       {},
+       {"H_4P_2O_5", "dihydrogen diphosphonate", "diphosphorous acid", "diphosphorous acid"}},
       {"HAO/s",
        Filas(kNa, 1, kCl, 1, kNitrato),
        {},
@@ -230,14 +292,10 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
        Filas(kFe, 2),
        {},
        {"Fe(OH)_2", "iron(II) hydroxide", "iron(II) hydroxide", "iron(II) hydroxide"}},
-      {"MOH",
-       Filas(kAmonio, 1),
-       {},
-       {"NH_4OH", "ammonium hydroxide", "ammonium hydroxide", "ammonium hydroxide"}},
       {"E",
        Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 1),
        {},
-       {"H", "atomic hydrogen", "nascent hydrogen", "nascent hydrogen"}},
+       {"H", "monohydrogen", "atomic hydrogen", "atomic hydrogen"}},
       {"E",
        Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 67),
        {},
@@ -275,12 +333,109 @@ TEST(InorganicNames, ClassesRejectRowsThatMakeNoRealSpecies) {
       {"MOH", Filas(kHg, 1)},
       {"MA", Filas(kHg, 1, kCl, 1, kSulfato, kSulfuro)},
       {"MAO", Filas(kHg, 1, kCl, 1, kFosfato)},
+      // Phosphonate already holds its hydrogen: no "hydrogenphosphonate"
+      // is built by adding one.
+      {"MHAO", Filas(kNa, 1, kCl, 1, kFosfonato)},
+      {"HAO-", Filas(kNa, 1, kCl, 1, kFosfonato)},
   };
   for (size_t i = 0; i < std::size(casos); ++i) {
     const auto& [clase, filas] = casos[i];
     EXPECT_FALSE(AplicarClase(clase, filas, Azar()).has_value()) << clase << " case " << i;
   }
   EXPECT_FALSE(AplicarClase("X", Filas(kNa, 1), Azar()).has_value());
+}
+
+// Species found on printed sheets that do not exist or cannot be isolated:
+// each one's rows still compose it, and the class no longer hands it out.
+TEST(InorganicNames, SpeciesThatDoNotExistAreNoLongerHandedOut) {
+  const struct {
+    const char* clase;
+    SorteoInorganico filas;
+    std::vector<double> azar;
+    const char* formula;
+  } casos[] = {
+      {"MH", Filas(kAg, 1), {}, "AgH"},
+      {"MOH", Filas(kAg, 1), {}, "AgOH"},
+      {"MOH", Filas(kCu, 1), {}, "CuOH"},
+      {"MOH", Filas(kAu, 1), {}, "AuOH"},
+      {"MOH", Filas(kHg, 2), {}, "Hg(OH)_2"},
+      {"MOH", Filas(kNi, 3), {}, "Ni(OH)_3"},
+      {"MOH", Filas(kAmonio, 1), {}, "NH_4OH"},  // aqueous ammonia, not a substance
+      {"MO", Filas(kHg, 1), {}, "Hg_2O"},
+      {"MO", Filas(kNi, 3), {}, "Ni_2O_3"},
+      {"MA", Filas(kCu, 2, kCl, 1, kSulfato, kYoduro), {}, "CuI_2"},
+      {"MA", Filas(kPb, 4, kCl, 1, kSulfato, kYoduro), {}, "PbI_4"},
+      {"MA", Filas(kPb, 4, kCl, 1, kSulfato, kBromuro), {}, "PbBr_4"},
+      {"MA", Filas(kFe, 3, kCl, 1, kSulfato, kYoduro), {}, "FeI_3"},
+      {"MA", Filas(kAu, 3, kCl, 1, kSulfato, kYoduro), {}, "AuI_3"},
+      {"MA", Filas(kNi, 3, kCl, 1, kSulfato, kCloruro), {}, "NiCl_3"},
+      {"MA", Filas(kNi, 3, kCl, 1, kSulfato, kBromuro), {}, "NiBr_3"},
+      {"MA", Filas(kNi, 3, kCl, 1, kSulfato, kYoduro), {}, "NiI_3"},
+      {"MA", Filas(kCo, 3, kCl, 1, kSulfato, kBromuro), {}, "CoBr_3"},
+      {"MA", Filas(kCo, 3, kCl, 1, kSulfato, kYoduro), {}, "CoI_3"},
+      {"MA", Filas(kFe, 3, kCl, 1, kSulfato, kSulfuro), {}, "Fe_2S_3"},
+      {"MA", Filas(kNi, 3, kCl, 1, kSulfato, kSulfuro), {}, "Ni_2S_3"},
+      {"MA", Filas(kMn, 3, kCl, 1, kSulfato, kSulfuro), {}, "Mn_2S_3"},
+      {"MA", Filas(kSn, 4, kCl, 1, kSulfato, kTeluro), {}, "SnTe_2"},
+      {"MA", Filas(kAmonio, 1, kCl, 1, kSulfato, kSulfuro), {}, "(NH_4)_2S"},
+      {"MHA", Filas(kPb, 4, kCl, 1, kSulfato, kSulfuro), {}, "Pb(HS)_4"},
+      {"MHA", Filas(kPt, 4, kCl, 1, kSulfato, kSulfuro), {}, "Pt(HS)_4"},
+      {"MHA", Filas(kAu, 3, kCl, 1, kSulfato, kTeluro), {}, "Au(HTe)_3"},
+      {"MHA", Filas(kCu, 1, kCl, 1, kSulfato, kSulfuro), {}, "CuHS"},
+      {"MAO", Filas(kAu, 1, kCl, 1, kTetraborato), {}, "Au_2B_4O_7"},  // gold(I) tetraborate
+      {"MAO", Filas(kPb, 4, kCl, 1, kHiponitrito), {}, "Pb(N_2O_2)_2"},  // lead(IV) hyponitrite
+      {"MHAO", Filas(kFe, 2, kCl, 1, kSulfato), {}, "Fe(HSO_4)_2"},
+      {"AH", Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 4, kBoro), {}, "BH_3"},
+      {"AX", Filas(kNa, 1, kC, 1, kSulfato, kCloruro, 4, kNitrogeno), {0.9}, "C_3N_4"},
+      {"M+", Filas(kNi, 3), {}, "Ni^3^+"},
+      {"M+", Filas(kPb, 4), {}, "Pb^4^+"},
+      {"M+", Filas(kSn, 4), {}, "Sn^4^+"},
+      {"M+", Filas(kPt, 4), {}, "Pt^4^+"},
+      {"A-", Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 4, kBoro), {0.2}, "B^3^–"},
+      {"A-", Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 4, kCarbono), {0.2}, "C^4^–"},
+      {"A-", Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 4, kSilicio), {0.2}, "Si^4^–"},
+      {"HAO/f", Filas(kNa, 1, kCl, 1, 6), {}, "HBrO_2"},       // bromite
+      {"HAO/f", Filas(kNa, 1, kCl, 1, 53), {}, "H_2MnO_4"},    // manganate
+      {"HAO-", Filas(kNa, 1, kCl, 1, 53), {}, "HMnO_4^–"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.clase) + " " + c.formula);
+    const auto compuesto = fin::ComponerClase(c.clase, c.filas, Azar(c.azar));
+    ASSERT_TRUE(compuesto.has_value());
+    EXPECT_EQ(compuesto->formula, c.formula);
+    EXPECT_FALSE(AplicarClase(c.clase, c.filas, Azar(c.azar)).has_value());
+  }
+}
+
+// No row of the oxoanion table is an anion that does not exist any more:
+// no PO_3^3^– "phosphite", no P_2O_5^4^– "diphosphite", no PO_2^–.
+TEST(InorganicNames, NoOxoanionRowIsAPhosphorusAnionThatDoesNotExist) {
+  for (int fila = 1; fila <= fin::kFilasOxoaniones; ++fila) {
+    const auto ion = fin::ComponerClase("AO-", Filas(kNa, 1, kCl, 1, fila), Azar());
+    ASSERT_TRUE(ion.has_value());
+    for (const char* inexistente : {"PO_3^3^–", "P_2O_5^4^–", "PO_2^–"})
+      EXPECT_NE(ion->formula, inexistente) << "row " << fila;
+    EXPECT_EQ(fin_test::DefectoSegunManual(ion->sistematico), "");
+  }
+  // Atomic hydrogen is no longer "nascent".
+  const auto h = AplicarClase("E", Filas(kNa, 1, kCl, 1, kSulfato, kCloruro, 1), Azar());
+  ASSERT_TRUE(h.has_value());
+  for (const std::string& n : {h->sistematico, h->tradicional, h->stock})
+    EXPECT_EQ(n.find("nascent"), std::string::npos) << n;
+}
+
+// When its attempts run out a class gives a fixed species that exists.
+TEST(InorganicNames, EveryClassHasAFixedSpeciesThatExists) {
+  for (const char* clase : {"E",   "MH",   "AH",  "MOH",   "PEROX", "MO",  "AO",
+                            "MA",  "MHA",  "AX",  "HA",    "HA/ac", "A-",  "M+",
+                            "HA-", "HAO-", "AO-", "HAO/f", "HAO/s", "MAO", "MHAO"}) {
+    const EspecieInorganica r = fin::EspecieDeReserva(clase);
+    SCOPED_TRACE(std::string(clase) + " " + r.formula);
+    ASSERT_TRUE(fin_test::LeerFormula(r.formula).has_value());
+    EXPECT_EQ(comun::quimica::ConsultarFormula(r.formula).existencia,
+              comun::quimica::Existencia::Existe);
+    EXPECT_EQ(fin_test::DefectoSegunManual(r.sistematico + ",  " + r.stock), "");
+  }
 }
 
 TEST(InorganicNames, AnUnknownClassEmptiesTheFormulaAndKeepsTheNames) {
@@ -293,8 +448,9 @@ TEST(InorganicNames, AnUnknownClassEmptiesTheFormulaAndKeepsTheNames) {
 }
 
 // Many draws of every class: well-formed formulas whose oxidation states
-// are real, none of the names that once came out wrong, and all the
-// distinct hydrides the exercises count on.
+// are real, none of the names that once came out wrong, nothing the
+// handbook data of the tests object to, and exactly the hydrides that
+// exist, which the hydride exercises count on.
 TEST(InorganicNames, DrawsGiveRealSpeciesWithCurrentNames) {
   SharedRandom().UseFixedSeed(11);
   const char* const clases[] = {"E",   "MH",   "AH",  "MOH",   "PEROX", "MO",  "AO",
@@ -322,10 +478,18 @@ TEST(InorganicNames, DrawsGiveRealSpeciesWithCurrentNames) {
       }
       for (const char* inexistente : {"ClF_7", "NCl_5", "SCl_6", "AsBr_5", "PI_5", "BeO_2"})
         EXPECT_NE(f, inexistente);
+      EXPECT_EQ(fin_test::DefectoSegunManual(s + ",  " + t + ",  " + k), "");
       if (std::string(clase) == "MH" || std::string(clase) == "AH") hidruros.insert(f);
     }
   }
-  EXPECT_EQ(hidruros.size(), 24u);
+  // The hydrides that exist as substances (CRC Handbook, 97th ed.): the
+  // saline and polymeric ones of lithium to caesium, beryllium to barium,
+  // aluminium and zinc, and methane, ammonia, silane, phosphane, arsane and
+  // stibane (monomeric borane is not isolable).
+  const std::set<std::string> existentes = {
+      "LiH",    "NaH",   "KH",    "RbH",   "CsH",   "BeH_2", "MgH_2", "CaH_2", "SrH_2",
+      "BaH_2",  "AlH_3", "ZnH_2", "CH_4",  "NH_3",  "SiH_4", "PH_3",  "AsH_3", "SbH_3"};
+  EXPECT_EQ(hidruros, existentes);
   SharedRandom().UseClock();
 }
 

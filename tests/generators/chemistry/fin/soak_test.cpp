@@ -12,6 +12,7 @@
 #include "core/generator_params.h"
 #include "core/modules/module_dispatch.h"
 #include "generators/chemistry/fin/fin_module.h"
+#include "generators/common/facts/compounds.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
@@ -56,7 +57,16 @@ void ComprobarPar(int tipo, const Par& p) {
   const auto c = fin_test::LeerFormula(p.formula);
   ASSERT_TRUE(c.has_value());
   if (tipo > 2) { EXPECT_TRUE(fin_test::EstadosReales(p.formula)); }
+  // Every species exists as the shared facts judge it: a substance that
+  // can be isolated, or, for an acid or an ion, one known in aqueous
+  // solution only (hypochlorous acid, the hydrogenchromate ion).
   const bool ion = p.formula.find('^') != std::string::npos;
+  const bool acido = tipo == 7 || tipo == 8 || p.formula.find("_(_a_q_)") != std::string::npos;
+  const comun::quimica::Veredicto v = comun::quimica::ConsultarFormula(p.formula);
+  EXPECT_TRUE(v.Existe() || ((ion || acido) && v.existencia == comun::quimica::Existencia::EnDisolucion))
+      << comun::quimica::TextoExistencia(v.existencia) << ": " << v.motivo;
+  // And the handbook data written into the tests find nothing to object to.
+  EXPECT_EQ(fin_test::DefectoSegunManual(p.nombres), "");
   EXPECT_EQ(ion, tipo >= 9 && tipo <= 12);
   for (const std::string& n : fin_test::Nombres(p.nombres)) {
     EXPECT_FALSE(n.empty());
@@ -110,7 +120,7 @@ TEST_F(SoakFin, ANameParserReadsEveryNameAsItsFormula) {
   RegistrarModulosGeneradores();
   std::map<std::string, std::set<std::string>> formulasDe;  // parser input -> formulas
   for (int tipo = 1; tipo <= 20; ++tipo) {
-    for (int semilla = 0; semilla < 150; ++semilla) {
+    for (int semilla = 0; semilla < generator_test::SemillasDeRemojo(1000); ++semilla) {
       SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla * 20 + tipo + 7));
       std::string e, s;
       EjecutarModulo("ANEU_QUIM_FIN", Codigo(tipo, 26), e, s);

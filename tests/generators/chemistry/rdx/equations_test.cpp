@@ -10,9 +10,11 @@
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/facts/facts.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"
+#include "tests/generators/chemistry/rdx/redox_handbook.h"
 
 namespace {
 
@@ -46,17 +48,26 @@ void ComprobarClave(const EcuacionRedox& r, const rdx::EspecieClave& k, bool pro
   EXPECT_NEAR(masa, MasaMolar(formula), 0.01 * masa) << formula;
 }
 
-TEST_F(TablasRedox, EveryAcidRowBalancesAndCarriesConsistentKeySpecies) {
+// Every reaction of the tables happens as written: it balances with the
+// lowest whole coefficients, its species exist in water (shared facts),
+// and the standard potentials of the handbooks make it go.
+void ComprobarReaccion(const std::string& ecuacion, bool basica) {
+  EXPECT_EQ(Desequilibrio(ecuacion), "");
+  EXPECT_EQ(NoMinima(ecuacion), "");
+  EXPECT_EQ(NoExiste(ecuacion), "");
+  EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+}
+
+TEST_F(TablasRedox, EveryAcidRowIsARealReactionWithConsistentKeySpecies) {
   const std::set<int> conClave = {0, 1, 2, 3, 4, 11, 12, 15, 19, 20, 21, 22};
   for (int fila = 0; fila < rdx::kFilasAcidas; ++fila) {
-    int invertidas = 0;
-    std::set<std::string> distintas;
     for (int semilla = 1; semilla <= 200; ++semilla) {
       SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla) * 31 + fila);
       EcuacionRedox r;
       rdx::EcuacionRedoxAcida(fila + 23 * (semilla % 3), r);
       SCOPED_TRACE(r.ecuacion);
-      EXPECT_EQ(Desequilibrio(r.ecuacion), "");
+      ComprobarReaccion(r.ecuacion, false);
+      EXPECT_FALSE(r.invertida);
       EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
       for (const Termino& t : LeerEcuacion(r.sinAjustar)) {
         EXPECT_EQ(std::abs(t.coef), 1);
@@ -69,28 +80,71 @@ TEST_F(TablasRedox, EveryAcidRowBalancesAndCarriesConsistentKeySpecies) {
         ComprobarClave(r, r.ox2, true);
         ComprobarClave(r, r.rd2, false);
       }
-      invertidas += r.invertida;
-      distintas.insert(r.ecuacion);
       if (HasFailure()) return;
     }
-    EXPECT_GT(invertidas, 10) << fila;
-    EXPECT_LT(invertidas, 70) << fila;
-    EXPECT_GE(distintas.size(), 2u) << fila;  // at least both directions
   }
 }
 
-TEST_F(TablasRedox, EveryBasicRowBalancesWithHydroxide) {
+TEST_F(TablasRedox, EveryBasicRowIsARealReactionWithHydroxide) {
   for (int fila = 0; fila < rdx::kFilasBasicas; ++fila) {
     for (int semilla = 1; semilla <= 200; ++semilla) {
       SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla) * 17 + fila);
       EcuacionRedox r;
       rdx::EcuacionRedoxBasica(fila + 12 * (semilla % 2), r);
       SCOPED_TRACE(r.ecuacion);
-      EXPECT_EQ(Desequilibrio(r.ecuacion), "");
+      ComprobarReaccion(r.ecuacion, true);
       EXPECT_NE(r.ecuacion.find("OH"), std::string::npos);
       EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
       if (HasFailure()) return;
     }
+  }
+}
+
+// The reactions and compounds the checks of the sheets found, none of
+// which any draw of the tables gives any more: substances that do not
+// exist or that water decomposes, and reactions that do not happen (the
+// reverse of a spontaneous one, an oxidant too weak for its reductant).
+TEST_F(TablasRedox, NoneOfTheReactionsFoundOnTheSheetsCanBeDrawn) {
+  const char* const vetados[] = {
+      "Cr_2S_3",
+      "Ni_2(SO_4)_3",
+      "FeI_3",
+      "Fe_2S_3",
+      "Co_2S_3",
+      "Ni_2S_3",
+      "Ni_2O_3",
+      "KIO_2",
+      "NaIO_2",
+      "H_3SbO_4",
+      "O_2 + ZnCl_2 + H_2O &ars O_3 + Zn + 2HCl",
+      "Cl_2 + 7ZnCl_2 + 8H_2O &ars 2HClO_4 + 7Zn + 14HCl",
+      "10NO_2 + 2HIO_3 + 4H_2O &ars 10HNO_3 + I_2",
+      "10NO_2 + 2HClO_3 + 4H_2O &ars 10HNO_3 + Cl_2",
+      "10NO_2 + 2HBrO_3 + 4H_2O &ars 10HNO_3 + Br_2",
+      "&ars K_2Cr_2O_7 + 6H",
+      "2HClO_4 + 7Zn + 14HCl",
+      "3H_2SO_4 + 2Al + 6HCl",
+      "4HNO_3 + Pb &ars PbO_2 + 4NO_2",
+      "10HNO_3 + Cl_2",
+      "10HNO_3 + Br_2",
+      "8KCl + 5H_2SO_4",
+      "2KCl + 2H_2SO_4",
+  };
+  std::set<std::string> vistas;
+  for (int semilla = 1; semilla <= 600; ++semilla) {
+    SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla));
+    EcuacionRedox r;
+    for (int fila = 0; fila < rdx::kFilasAcidas; ++fila) {
+      rdx::EcuacionRedoxAcida(fila, r);
+      vistas.insert(r.ecuacion);
+    }
+    for (int fila = 0; fila < rdx::kFilasBasicas; ++fila) {
+      rdx::EcuacionRedoxBasica(fila, r);
+      vistas.insert(r.ecuacion);
+    }
+  }
+  for (const std::string& e : vistas) {
+    for (const char* v : vetados) EXPECT_EQ(e.find(v), std::string::npos) << e;
   }
 }
 
@@ -120,21 +174,25 @@ TEST_F(TablasRedox, WorkedExamples) {
   };
   const Caso casos[] = {
       {true, 4, "2HNO_3 + S &ars H_2SO_4 + 2NO", "HNO_3 + S &ars H_2SO_4 + NO"},
-      {true, 27, "H_2SO_4 + 2NO &ars 2HNO_3 + S", "H_2SO_4 + NO &ars HNO_3 + S"},
       {true, 7, "5Fe + 24HCl + 3KMnO_4 &ars 5FeCl_3 + 3MnCl_2 + 3KCl + 12H_2O",
        "Fe + HCl + KMnO_4 &ars FeCl_3 + MnCl_2 + KCl + H_2O"},
-      {true, 9, "K_2Cr_2O_7 + 6HI + 4H_2S &ars K_2S + Cr_2S_3 + 3I_2 + 7H_2O",
-       "K_2Cr_2O_7 + HI + H_2S &ars K_2S + Cr_2S_3 + I_2 + H_2O"},
-      {true, 0, "10HNO_3 + I_2 &ars 10NO_2 + 2HIO_3 + 4H_2O",
-       "HNO_3 + I_2 &ars NO_2 + HIO_3 + H_2O"},
+      // Hydrochloric acid in place of hydrogen sulfide (no Cr2S3 in water).
+      {true, 9, "K_2Cr_2O_7 + 6HI + 8HCl &ars 2KCl + 2CrCl_3 + 3I_2 + 7H_2O",
+       "K_2Cr_2O_7 + HI + HCl &ars KCl + CrCl_3 + I_2 + H_2O"},
+      // Phosphorus in place of the halogens nitric acid does not oxidise.
+      {true, 0, "5HNO_3 + P &ars 5NO_2 + H_3PO_4 + H_2O", "HNO_3 + P &ars NO_2 + H_3PO_4 + H_2O"},
+      {true, 2, "PbO_2 + 4HCl &ars Cl_2 + PbCl_2 + 2H_2O", "PbO_2 + HCl &ars Cl_2 + PbCl_2 + H_2O"},
+      {true, 20, "2HNO_3 + 3Cu + 3H_2SO_4 &ars 2NO + 3CuSO_4 + 4H_2O",
+       "HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O"},
       {false, 2, "8Al + 3NaNO_3 + 5NaOH + 2H_2O &ars 3NH_3 + 8NaAlO_2",
        "Al + NaNO_3 + NaOH + H_2O &ars NH_3 + NaAlO_2"},
       {false, 16, "3Br_2 + 2CrBr_3 + 16NaOH &ars 2Na_2CrO_4 + 12NaBr + 8H_2O",
        "Br_2 + CrBr_3 + NaOH &ars Na_2CrO_4 + NaBr + H_2O"},
       {false, 4, "3Br_2 + 2CrCl_3 + 16NaOH &ars 6NaBr + 2Na_2CrO_4 + 6NaCl + 8H_2O",
        "Br_2 + CrCl_3 + NaOH &ars NaBr + Na_2CrO_4 + NaCl + H_2O"},
-      {false, 8, "2NaNO_2 + 3MnO_2 + 4NaOH &ars N_2 + 3Na_2MnO_4 + 2H_2O",
-       "NaNO_2 + MnO_2 + NaOH &ars N_2 + Na_2MnO_4 + H_2O"},
+      // Chlorate in place of the nitrite that cannot oxidise MnO2.
+      {false, 8, "3MnO_2 + 6NaOH + NaClO_3 &ars 3Na_2MnO_4 + NaCl + 3H_2O",
+       "MnO_2 + NaOH + NaClO_3 &ars Na_2MnO_4 + NaCl + H_2O"},
   };
   for (const Caso& c : casos) {
     std::string sinAjustar;
@@ -153,8 +211,10 @@ TEST_F(TablasRedox, RowWithoutKeySpeciesLeavesTheCallersValues) {
 }
 
 // The oxidation numbers given for a formula add up, atom by atom, to its
-// charge, and name every element of it; no formula is a compound that does
-// not exist.
+// charge, name every element of it and are those the usual rules give;
+// every formula is a substance or an
+// ion that exists (Au2O, Ni2O3, Br2O7, HIO2, the antimony acids, PO3 3-,
+// Ni3+, Sn4+, Pb4+ and Pt4+ stood in the table).
 TEST_F(TablasRedox, OxidationNumbersAddUpToTheCharge) {
   const auto& tabla = rdx::TablaNumerosOxidacion();
   ASSERT_EQ(tabla.size(), 225u);
@@ -175,7 +235,18 @@ TEST_F(TablasRedox, OxidationNumbersAddUpToTheCharge) {
     }
     EXPECT_EQ(nombrados.size(), e.atomos.size());
     EXPECT_EQ(suma, e.carga);
-    EXPECT_NE(entrada.substr(0, barra), "BeO_2");
+    // The numbers the usual rules give, where they settle them.
+    if (const auto reglas = NumerosOxidacion(entrada.substr(0, barra))) {
+      for (const std::string& parte : rt::Split(entrada.substr(barra + 1), ",")) {
+        const std::string p = rt::Trim(parte);
+        EXPECT_EQ(reglas->at(p.substr(0, p.find(' '))), std::stod(p.substr(p.find(' ') + 1)));
+      }
+    }
+    // A substance or an ion that exists, at least in solution.
+    const comun::quimica::Veredicto v = comun::quimica::ConsultarFormula(entrada.substr(0, barra));
+    EXPECT_TRUE(v.existencia == comun::quimica::Existencia::Existe ||
+                v.existencia == comun::quimica::Existencia::EnDisolucion)
+        << comun::quimica::TextoExistencia(v.existencia) << ": " << v.motivo;
   }
 }
 
@@ -216,19 +287,28 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
           k->formula.substr(0, k->formula.find('/'));
     }
   }
-  // The parser reads cobalt(III) and nickel(III) oxide as CoO and NiO, so
-  // those two are left to the eye.
+  // The parser does not read "hydrogen ion", which is left to the eye.
   const std::pair<const char*, const char*> otros[] = {
-      {"N_ZnO", "ZnO"},     {"N_Fe2O3", "Fe_2O_3"}, {"N_V2O5", "V_2O_5"},   {"N_Al2O3", "Al_2O_3"},
-      {"N_CuO", "CuO"},     {"N_CdO", "CdO"},       {"N_MgO", "MgO"},       {"N_BaO", "BaO"},
-      {"N_KClO", "KClO"},   {"N_Mn+2", "Mn^2^+"},   {"N_Cr+3", "Cr^3^+"},   {"N_F-", "F^-"},
-      {"N_NO2-", "NO_2^-"}, {"N_ClO-", "ClO^-"},    {"N_ClO2-", "ClO_2^-"}, {"N_ClO3-", "ClO_3^-"}};
+      {"N_ZnC2O4", "ZnC_2O_4"},    {"N_CaC2O4", "CaC_2O_4"},
+      {"N_CoC2O4", "CoC_2O_4"},    {"N_NiC2O4", "NiC_2O_4"},
+      {"N_SrC2O4", "SrC_2O_4"},    {"N_Ag2C2O4", "Ag_2C_2O_4"},
+      {"N_CuC2O4", "CuC_2O_4"},    {"N_CdC2O4", "CdC_2O_4"},
+      {"N_MgC2O4", "MgC_2O_4"},    {"N_BaC2O4", "BaC_2O_4"},
+      {"N_HgC2O4", "HgC_2O_4"},    {"N_PbC2O4", "PbC_2O_4"},
+      {"N_KClO", "KClO"},          {"N_Mn+2", "Mn^2^+"},
+      {"N_Cr+3", "Cr^3^+"},        {"N_F-", "F^-"},
+      {"N_NO2-", "NO_2^-"},        {"N_OH-", "OH^-"},
+      {"N_C2O4-2", "C_2O_4^2^-"},  {"N_N2H4", "N_2H_4"},
+      {"N_Na2S2O8", "Na_2S_2O_8"}, {"N_SO4-2", "SO_4^2^-"}};
   for (const auto& [clave, formula] : otros) formulaDe[GetL_QUI(clave, 0)] = formula;
-  // "chromium(III) ion": the parser reads the ion's name without the word.
   std::map<std::string, std::string> leibles;
   for (const auto& [nombre, formula] : formulaDe) {
-    const bool ion = nombre.size() > 4 && nombre.compare(nombre.size() - 4, 4, " ion") == 0;
-    leibles[ion ? nombre.substr(0, nombre.size() - 4) : nombre] = formula;
+    // "chromium(III) ion", "carbon (graphite)": the parser reads the name
+    // without the word in the end.
+    const size_t fin = nombre.rfind(' ');
+    const bool cola = fin != std::string::npos &&
+                      (nombre.substr(fin) == " ion" || nombre.substr(fin) == " (graphite)");
+    leibles[cola ? nombre.substr(0, fin) : nombre] = formula;
   }
   formulaDe = leibles;
   std::vector<std::string> nombres;

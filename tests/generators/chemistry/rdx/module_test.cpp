@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
@@ -110,42 +110,64 @@ TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
 }
 
 // The galvanic examples, found among seeds: Zn with chlorine, Mg with
-// oxygen, silver with the sulfate electrode, the two gold couples, and
-// fluorine at 2.87 V.
+// oxygen, silver with the sulfate electrode, the corrected potentials of
+// nickel, gold(III) and nitrate to NO2, and fluorine at 2.87 V. The two
+// gold couples, 1.68 and 1.498 V, lie less than 0.2 V apart now and never
+// make a cell (with 1.42 V they made one).
 TEST_F(ModuloRdx, GalvanicCellExamples) {
   struct Ejemplo {
-    const char *clave, *texto;
-    bool hallado;
+    const char* clave;
+    bool esperado, hallado;
   };
   std::vector<Ejemplo> ejemplos = {
-      {"Zn^2^+/Zn_(&+I_s&-I_)  &epsilon°", nullptr, false},
       {"&+Bb)&-B Zn_(&+I_s&-I_)  +  Cl_2_(&+I_g&-I_)  &ars  Zn^2^+  +  2Cl#SPB(L-#T)( #SPB);   "
        "&+Bc)&-B 2&.122 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 M) || Cl#SPB(L-#T)( "
        "#SPB) (1 M) | Cl_2_(&+I_g&-I_) (1 atm), Pt  (+).&LF",
-       nullptr, false},
+       true, false},
       {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg^2^+  +  4OH#SPB(L-#T)( #SPB)",
-       nullptr, false},
+       true, false},
       {"2Ag^+  +  SO_2_(&+I_g&-I_)  +  2H_2O  &ars  2Ag_(&+I_s&-I_)  +  SO#SPB(L2-#T)(4#SPB)  +  "
        "4H^+;",
-       nullptr, false},
-      {"(-)  Au_(&+I_s&-I_) | Au^3^+ (1 M) || Au^+ (1 M) | Au_(&+I_s&-I_)  (+)", nullptr, false},
-      {"3Au^+& +& Au_(&+I_s&-I_)& &ars& 3Au_(&+I_s&-I_)& +& Au^3^+", nullptr, false},
+       true, false},
+      {"&epsilon°(Ni^2^+/Ni_(&+I_s&-I_))=-0&.257 V", true, false},
+      {"&epsilon°(Au^3^+/Au_(&+I_s&-I_))=1&.498 V", true, false},
+      {"&epsilon°(NO#SPB(L-#T)(3#SPB)/NO_2_(&+I_g&-I_))=0&.803 V", true, false},
+      {"&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=2&.87 V", true, false},
+      {"Au^3^+ (1 M) || Au^+ (1 M)", false, false},
+      {"3Au^+  +  Au_(&+I_s&-I_)  &ars  3Au_(&+I_s&-I_)  +  Au^3^+", false, false},
   };
-  bool fluor = false;
   for (uint64_t semilla = 1; semilla <= 3000; ++semilla) {
     const Problema p = Generar(7, static_cast<int>(semilla % 3), semilla);
-    for (size_t i = 1; i < ejemplos.size(); ++i) {
-      if (p.solucion.find(ejemplos[i].clave) != std::string::npos) ejemplos[i].hallado = true;
-    }
-    const size_t f = p.enunciado.find("&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=");
-    if (f != std::string::npos) {
-      fluor = true;
-      EXPECT_EQ(p.enunciado.substr(f + 46, 9), "2&.87 V.&");
+    for (Ejemplo& x : ejemplos) {
+      if ((p.enunciado + p.solucion).find(x.clave) != std::string::npos) x.hallado = true;
     }
   }
-  for (size_t i = 1; i < ejemplos.size(); ++i)
-    EXPECT_TRUE(ejemplos[i].hallado) << ejemplos[i].clave;
-  EXPECT_TRUE(fluor);
+  for (const Ejemplo& x : ejemplos) EXPECT_EQ(x.hallado, x.esperado) << x.clave;
+}
+
+// The titrations and electrolyses the checks of the sheets found can no
+// longer be drawn: a metal "titrated" to its oxide, ions taken to states
+// no titrant reaches or that do not exist in water, salts that do not
+// exist, chlorine from the chlorine oxoanions.
+TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
+  const struct {
+    int tipo;
+    const char* vetado;
+  } casos[] = {
+      {6, " oxide"},        {6, "nickel(III)"},   {6, "cobalt(III)"}, {6, "lead(IV)"},
+      {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
+      {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
+      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"},
+  };
+  for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
+    const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
+    const Problema electrolisis = Generar(8, static_cast<int>(semilla % 11), semilla);
+    for (const auto& c : casos) {
+      const Problema& p = c.tipo == 6 ? valoracion : electrolisis;
+      EXPECT_EQ(p.enunciado.find(c.vetado), std::string::npos) << p.enunciado;
+    }
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(ModuloRdx, TextsLoadCleanAndFitTheCatalogue) {

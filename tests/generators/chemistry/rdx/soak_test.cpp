@@ -1,9 +1,12 @@
 // Every form of every type over many seeds: the texts are complete, the
 // markup is sound, every equation and half-reaction balances in atoms and
-// charge, oxidation numbers add up to the charge of their formula, and the
+// charge, oxidation numbers add up to the charge of their formula, the
 // answers agree with the chemistry recomputed from the numbers the
 // statement prints (Faraday's law, the gas law, titration ratios, cell
-// potentials E = E(cathode) - E(anode)).
+// potentials E = E(cathode) - E(anode)), and the chemistry is real: every
+// substance exists (shared facts), every reaction, titration and cell goes
+// by the handbook potentials written in the test, and every electrode
+// reaction is one that happens.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -12,8 +15,10 @@
 
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"
+#include "tests/generators/chemistry/rdx/redox_handbook.h"
 
 namespace {
 
@@ -57,6 +62,18 @@ double Coef(const std::vector<Termino>& t, const std::string& formula) {
   return ::testing::AssertionFailure() << "printed " << impreso << ", expected " << esperado;
 }
 
+namespace q = comun::quimica;
+
+// A printed reaction that happens as written (see redox_handbook.h).
+void Real(const std::string& ecuacion, bool basica) {
+  EXPECT_EQ(NoExiste(ecuacion), "");
+  EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+}
+
+bool Basica(const std::string& ecuacion) {
+  return ecuacion.find("OH") != std::string::npos;
+}
+
 // ---- Type 1 ----
 
 double Electrones(const std::string& oxidante, const std::string& reducido) {
@@ -64,7 +81,7 @@ double Electrones(const std::string& oxidante, const std::string& reducido) {
                                                   {"K_2Cr_2O_7>Cr^3^+", 6},
                                                   {"KMnO_4>Mn^2^+", 5},
                                                   {"KMnO_4>MnO_2", 3},
-                                                  {"Na_2SO_4>SO_2", 2},
+                                                  {"Na_2S_2O_8>SO#SPB(L2-#T)(4#SPB)", 2},
                                                   {"HIO_3>I_2", 5},
                                                   {"KClO>Cl#SPB(L-#T)( #SPB)", 2}};
   const auto it = k.find(oxidante + ">" + reducido);
@@ -93,11 +110,17 @@ void NumerosOxidacion(const Problema& p, int v) {
         suma += x.atomos.at(el) * std::stod(q.substr(q.find(' ') + 1));
       }
       EXPECT_EQ(suma, x.carga) << f << ": " << n;
+      const q::Veredicto ve = q::ConsultarFormula(f);
+      EXPECT_TRUE(ve.existencia == q::Existencia::Existe ||
+                  ve.existencia == q::Existencia::EnDisolucion)
+          << f << ": " << ve.motivo;
       formulas.insert(f);
     }
     EXPECT_EQ(formulas.size(), 15u) << e;
   } else if (v == 2) {
-    const auto t = LeerEcuacion(Entre(e, "unbalanced equation ", ", identify"));
+    const std::string sinAjustar = Entre(e, "unbalanced equation ", ", identify");
+    Real(sinAjustar, false);
+    const auto t = LeerEcuacion(sinAjustar);
     ASSERT_FALSE(t.empty()) << e;
     auto lado = [&](const std::string& f) {
       for (const Termino& x : t) {
@@ -162,6 +185,8 @@ void Lista(const Problema& p, int tipo, int apartados) {
     const std::string u = Entre(p.enunciado, marca, "&LF");
     const std::string b = Entre(p.solucion, marca, "&LF");
     EXPECT_EQ(Desequilibrio(b), "") << b;
+    EXPECT_EQ(NoMinima(b), "");
+    Real(b, Basica(b));
     EXPECT_EQ(rdx::QuitarCoeficientes(b), u);
     EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
     if (tipo == 3) {
@@ -176,8 +201,8 @@ void Lista(const Problema& p, int tipo, int apartados) {
 // ---- Type 5 ----
 
 const std::set<std::string>& FormasReducidas() {
-  static const std::set<std::string> k = {"NO_2",   "NO",   "MnCl_2", "MnBr_2",       "MnI_2",
-                                          "MnSO_4", "SO_2", "Cl_2",   "Cr_2(SO_4)_3", "O_2"};
+  static const std::set<std::string> k = {"NO_2",   "NO",     "MnCl_2",       "MnBr_2", "MnI_2",
+                                          "MnSO_4", "PbCl_2", "Cr_2(SO_4)_3", "O_2"};
   return k;
 }
 
@@ -186,6 +211,8 @@ void Estequiometria(const Problema& p, int v) {
   const std::string& s = p.solucion;
   const std::string ecuacion = Entre(s, "&+Ba)&-B ", "&LF");
   EXPECT_EQ(Desequilibrio(ecuacion), "") << ecuacion;
+  EXPECT_EQ(NoMinima(ecuacion), "");
+  Real(ecuacion, false);
   EXPECT_NE(e.find(rdx::QuitarCoeficientes(ecuacion)), std::string::npos) << e;
   const auto t = LeerEcuacion(ecuacion);
   ASSERT_FALSE(t.empty());
@@ -261,15 +288,22 @@ void Estequiometria(const Problema& p, int v) {
 
 // ---- Type 6 ----
 
-double MasaMetal(const std::string& nombre) {
-  static const std::map<std::string, double> k = {
-      {"iron", 55.845},     {"cobalt", 58.933},    {"nickel", 58.693},  {"vanadium", 50.942},
-      {"titanium", 47.867}, {"copper", 63.546},    {"tin", 118.71},     {"lead", 207.2},
-      {"zinc", 65.38},      {"aluminium", 26.982}, {"cadmium", 112.41}, {"magnesium", 24.305},
-      {"barium", 137.33}};
+struct Metal {
+  const char* simbolo;
+  double masa;
+};
+const Metal& DeNombre(const std::string& nombre) {
+  static const std::map<std::string, Metal> k = {
+      {"iron", {"Fe", 55.845}},     {"chromium", {"Cr", 51.996}}, {"vanadium", {"V", 50.942}},
+      {"titanium", {"Ti", 47.867}}, {"thallium", {"Tl", 204.38}}, {"tin", {"Sn", 118.71}},
+      {"zinc", {"Zn", 65.38}},      {"calcium", {"Ca", 40.078}},  {"cobalt", {"Co", 58.933}},
+      {"nickel", {"Ni", 58.693}},   {"strontium", {"Sr", 87.62}}, {"silver", {"Ag", 107.87}},
+      {"copper", {"Cu", 63.546}},   {"cadmium", {"Cd", 112.41}},  {"magnesium", {"Mg", 24.305}},
+      {"barium", {"Ba", 137.33}},   {"mercury", {"Hg", 200.59}},  {"lead", {"Pb", 207.2}}};
+  static const Metal ninguno{"", NAN};
   const auto it = k.find(nombre);
   EXPECT_NE(it, k.end()) << nombre;
-  return it == k.end() ? NAN : it->second;
+  return it == k.end() ? ninguno : it->second;
 }
 
 int Romano(const std::string& r) {
@@ -278,17 +312,51 @@ int Romano(const std::string& r) {
   return k.count(r) ? k.at(r) : 0;
 }
 
+// The titrants: electrons taken up per formula unit, and the element
+// reduced with its oxidation numbers (nitric acid to NO, dichromate to
+// Cr3+, permanganate to Mn2+, iodic acid to I2).
+struct Valorante {
+  double electrones;
+  const char* elemento;
+  double desde, hasta;
+};
+const std::map<std::string, Valorante>& Valorantes() {
+  static const std::map<std::string, Valorante> k = {{"HNO_3", {3, "N", 5, 2}},
+                                                     {"K_2Cr_2O_7", {6, "Cr", 6, 3}},
+                                                     {"KMnO_4", {5, "Mn", 7, 2}},
+                                                     {"HIO_3", {5, "I", 5, 0}}};
+  return k;
+}
+
+// The titrant takes the dissolved metal ion from `bajo` to `alto`: the ion
+// exists in water, and the titrant's couple stands above every couple of
+// the metal between the two states.
+void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto) {
+  EXPECT_TRUE(q::CationEnAgua(metal, bajo)) << metal << " " << bajo << " in water";
+  EXPECT_TRUE(q::EstadoEnSolidos(metal, alto)) << metal << " " << alto;
+  const double eo = PotencialManual(o.elemento, o.desde, o.hasta, false);
+  double mayor = NAN;
+  for (int a = bajo + 1; a <= alto; ++a) {
+    for (int b = bajo; b < a; ++b) {
+      const double e = PotencialManual(metal, a, b, false);
+      if (!std::isnan(e) && !(e <= mayor)) mayor = e;
+    }
+  }
+  ASSERT_FALSE(std::isnan(mayor)) << "no handbook potential for " << metal;
+  EXPECT_GT(eo, mayor) << o.elemento << " does not take " << metal << " from " << bajo << " to "
+                       << alto;
+}
+
 void Valoracion(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
-  static const std::map<std::string, double> kE = {
-      {"HNO_3", 3}, {"K_2Cr_2O_7", 6}, {"KMnO_4", 5}, {"HIO_3", 5}};
   static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_]*)[,;] )");
   std::smatch mf;
   ASSERT_TRUE(std::regex_search(e, mf, formula)) << e;
   const std::string valorante = mf[1];
-  ASSERT_TRUE(kE.count(valorante)) << e;
-  const double el = kE.at(valorante);
+  ASSERT_TRUE(Valorantes().count(valorante)) << e;
+  const Valorante& o = Valorantes().at(valorante);
+  const double el = o.electrones;
   const double cox = Uno(e, "& mol/L");
   const std::vector<double> vols = NumerosAntesDe(e, "& mL");
   const std::vector<double> sol = cep_test::NumerosSueltos(s);
@@ -309,13 +377,15 @@ void Valoracion(const Problema& p, int v) {
     ASSERT_TRUE(std::regex_search(e, m2, alto)) << e;
     const int delta = Romano(m2[1]) - Romano(m1[2]);
     ASSERT_GT(delta, 0);
+    Valorable(o, DeNombre(m1[1]).simbolo, Romano(m1[2]), Romano(m2[1]));
+    // A solution that can be made: iron(II) sulfate dissolves to 1.7 mol/L.
     const double crd = vols[1] * el * cox / vols[0] / delta;
-    EXPECT_LE(crd, 5);
+    EXPECT_LE(crd, 1);
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
     EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
-      EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+      EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
       EXPECT_TRUE(Reproduce(sol[3], crd * mm * vols[0] / 1000)) << e << s;
     }
     return;
@@ -329,18 +399,27 @@ void Valoracion(const Problema& p, int v) {
     std::smatch m1, m2;
     ASSERT_TRUE(std::regex_search(e, m1, iones)) << e;
     ASSERT_TRUE(std::regex_search(e, m2, alto)) << e;
-    EXPECT_NEAR(mm, MasaMetal(m1[1]), 0.05) << e;
+    Valorable(o, DeNombre(m1[1]).simbolo, Romano(m1[2]), Romano(m2[1]));
+    EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
     masa = vols[0] / 1000 * cox * el / (Romano(m2[1]) - Romano(m1[2])) * mm;
   } else {
-    EXPECT_EQ(valorante, "HNO_3");
-    static const std::regex oxido(R"(metal to ([a-z]+)(?:\(([IV]+)\))? oxide)");
+    // The metal precipitated as its oxalate, which permanganate titrates:
+    // two electrons per oxalate, so as many per metal atom as its charge.
+    EXPECT_EQ(valorante, "KMnO_4");
+    static const std::regex oxalato(R"(precipitated as ([a-z]+)(?:\(([IV]+)\))? oxalate)");
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(e, m, oxido)) << e;
-    static const std::map<std::string, int> fijo = {
-        {"zinc", 2}, {"aluminium", 3}, {"cadmium", 2}, {"magnesium", 2}, {"barium", 2}};
-    const int estado = m[2].matched ? Romano(m[2]) : fijo.at(m[1]);
-    EXPECT_NEAR(mm, MasaMetal(m[1]), 0.05) << e;
-    masa = vols[0] / 1000 * cox * 3 / estado * mm;
+    ASSERT_TRUE(std::regex_search(e, m, oxalato)) << e;
+    static const std::map<std::string, int> fijo = {{"zinc", 2},   {"calcium", 2}, {"strontium", 2},
+                                                    {"silver", 1}, {"cadmium", 2}, {"magnesium", 2},
+                                                    {"barium", 2}};
+    const int carga = m[2].matched ? Romano(m[2]) : fijo.at(m[1]);
+    const std::string metal = DeNombre(m[1]).simbolo;
+    EXPECT_TRUE(q::CationEnAgua(metal, carga)) << e;
+    EXPECT_EQ(q::ComportamientoEnAgua(metal, carga, "C2O4").solubilidad, q::Solubilidad::Insoluble)
+        << e;
+    EXPECT_GT(PotencialManual("Mn", 7, 2, false), PotencialManual("C", 4, 3, false));
+    EXPECT_NEAR(mm, DeNombre(m[1]).masa, 0.05) << e;
+    masa = vols[0] / 1000 * cox * el / carga * mm;
   }
   EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
   EXPECT_TRUE(Reproduce(sol[1], masa * 100 / muestra, 3)) << e << s;
@@ -363,12 +442,30 @@ void Pila(const Problema& p) {
     potenciales.push_back(NumeroTras(e, ")=", i));
   }
   ASSERT_FALSE(potenciales.empty()) << e;
-  std::string anodo = Entre(s, " (-):   ", "&LF"), catodo = Entre(s, " (+):  ", "&LF");
-  for (std::string* h : {&anodo, &catodo}) {
-    const size_t fin = h->rfind("  ");
-    if (fin != std::string::npos && h->back() == ';') h->resize(fin);
-    EXPECT_EQ(Desequilibrio(*h), "") << *h;
+  // Each couple's potential as the handbooks give it, within the 0.02 V
+  // their editions differ by, and its ions ones that exist.
+  for (size_t i = e.find("&epsilon°("); i != std::string::npos; i = e.find("&epsilon°(", i + 1)) {
+    const size_t desde = i + std::string("&epsilon°(").size();
+    const std::string par = e.substr(desde, e.find(")=", desde) - desde);
+    const std::string ox = par.substr(0, par.find('/')), red = par.substr(par.find('/') + 1);
+    const auto a = rdx_test::NumerosOxidacion(ox), b = rdx_test::NumerosOxidacion(red);
+    ASSERT_TRUE(a && b) << par;
+    double manual = NAN;
+    for (const auto& [el, n] : *a) {
+      if (b->count(el) && b->at(el) < n)
+        manual = PotencialManual(el, n, b->at(el), red.find("OH") != std::string::npos);
+    }
+    EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.02) << par;
+    for (const std::string& especie : {ox, red}) {
+      const q::Veredicto ve = q::ConsultarFormula(especie);
+      EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
+    }
   }
+  // Every form gives its electrodes alike.
+  EXPECT_EQ(s.find("&SP=10: &+Ba)&-B Anode: oxidation (-):   "), 0u) << s;
+  EXPECT_NE(s.find("&LF&SP=10:     Cathode: reduction (+):  "), std::string::npos) << s;
+  std::string anodo = Entre(s, " (-):   ", "&LF"), catodo = Entre(s, " (+):  ", "&LF");
+  for (std::string* h : {&anodo, &catodo}) EXPECT_EQ(Desequilibrio(*h), "") << *h;
   EXPECT_GT(anodo.find("e#SPB"), anodo.find("&ars")) << "anode is an oxidation: " << anodo;
   EXPECT_LT(catodo.find("e#SPB"), catodo.find("&ars")) << "cathode is a reduction: " << catodo;
   const std::string notacion = Entre(s, SinApartadoD(s) ? "&+Bc)&-B " : "&+Bd)&-B ", ".&LF");
@@ -448,11 +545,14 @@ void Electrolisis(const Problema& p, int v) {
   const double q = NumeroEn(s, s.find(")&-B ") + 5);
   const size_t b = s.find("&+Bb)&-B ") + 9;
   if (v == 4 || v == 6) {
+    // The gases species in solution give at an electrode, and the
+    // electrons per molecule: chlorine comes from chloride only (its
+    // oxoanions are reduced to chloride, perchlorate not at all).
     static const std::map<std::string, double> kE = {
-        {"NO_3^->NO_2", 1},  {"NO_3^->NO", 3},     {"Cl^->Cl_2", 2},     {"F^->F_2", 2},
-        {"H_2O>H_2", 2},     {"H_2O>O_2", 4},      {"H_2O_2>O_2", 2},    {"ClO^->Cl_2", 2},
-        {"ClO_2^->Cl_2", 6}, {"ClO_3^->Cl_2", 10}, {"ClO_4^->Cl_2", 14}, {"NO_3^->NH_3", 8},
-        {"NO_2^->N_2", 6},   {"NO_3^->N_2", 10}};
+        {"NO_3^->NO_2", 1}, {"NO_3^->NO", 3},       {"Cl^->Cl_2", 2},  {"F^->F_2", 2},
+        {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
+        {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
+        {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
     static const std::regex reaccion(R"(electrolysis, (\S+) gives [^,]+, (\S+), at)");
     std::smatch mr;
     ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
@@ -477,15 +577,33 @@ void Electrolisis(const Problema& p, int v) {
   }
   ASSERT_FALSE(mm.empty() && v != 2 && v != 5) << e;
   static const std::map<std::string, std::string> kNombres = {
-      {"silver", "Ag"},   {"zinc", "Zn"},   {"cadmium", "Cd"}, {"gold", "Au"},
-      {"chromium", "Cr"}, {"nickel", "Ni"}, {"copper", "Cu"},  {"iron", "Fe"}};
+      {"silver", "Ag"}, {"zinc", "Zn"},     {"cadmium", "Cd"},   {"cobalt", "Co"},
+      {"indium", "In"}, {"chromium", "Cr"}, {"manganese", "Mn"}, {"nickel", "Ni"},
+      {"tin", "Sn"},    {"thallium", "Tl"}, {"copper", "Cu"},    {"iron", "Fe"}};
   std::string nombre;
+  size_t primero = std::string::npos;
   for (const auto& [n, simbolo] : kNombres) {
-    const size_t at = e.find(n);
-    if (at != std::string::npos && (nombre.empty() || at < e.find(nombre))) nombre = n;
+    std::smatch m;
+    if (std::regex_search(e, m, std::regex("\\b" + n + "\\b")) &&
+        static_cast<size_t>(m.position(0)) < primero) {
+      primero = static_cast<size_t>(m.position(0));
+      nombre = n;
+    }
   }
   ASSERT_FALSE(nombre.empty()) << e;
   const int z = CargaIon(e, nombre);
+  // The metal's ion exists in water, and so does the salt the statement
+  // names (gold(I), gold(III), nickel(III) and copper(I) sulfates do not).
+  if (z > 0) {
+    EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombre), z)) << e;
+  }
+  static const std::regex sal(R"([A-Z][a-z]?(?:_2)?(?:\(SO_4\)_[0-9]|SO_4))");
+  std::smatch ms;
+  if (std::regex_search(e, ms, sal)) {
+    EXPECT_EQ(q::ConsultarFormula(ms[0].str()).existencia, q::Existencia::Existe) << ms[0];
+    EXPECT_NE(q::ComportamientoEnAguaFormula(ms[0].str()).solubilidad, q::Solubilidad::SeDescompone)
+        << ms[0];
+  }
   const double m = v == 9 ? NAN : (v == 10 || v == 11 ? NAN : Masa(e));
   const double M = mm.count(kNombres.at(nombre)) ? mm.at(kNombres.at(nombre)) : NAN;
   const double i = (v == 1 || v == 7) ? NAN : Corriente(e);
@@ -501,6 +619,7 @@ void Electrolisis(const Problema& p, int v) {
       ASSERT_GT(z, 0) << e;
       EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
       EXPECT_TRUE(Reproduce(NumeroEn(s, b), m * z * kF / (i * t))) << e << s;
+      EXPECT_NE(s.find(" g/mol.&LF"), std::string::npos) << s;
       break;
     case 3:
       EXPECT_TRUE(Reproduce(q, m * z * kF / M)) << e << s;
@@ -518,6 +637,7 @@ void Electrolisis(const Problema& p, int v) {
       const int zj = CargaIon(Entre(e, "second", "."), nombreJ);
       ASSERT_TRUE(kNombres.count(nombreJ)) << e;
       EXPECT_NE(kNombres.at(nombreJ), kNombres.at(nombre));
+      EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombreJ), zj)) << e;
       const double qq = m * z * kF / M;
       EXPECT_TRUE(Reproduce(q, qq)) << e << s;
       EXPECT_TRUE(Reproduce(Masa(s.substr(b)), qq * mm.at(kNombres.at(nombreJ)) / (zj * kF), 4))
@@ -531,6 +651,7 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_EQ(NumeroEn(s, b + 1), std::round(zz)) << s;
       EXPECT_EQ(s[b], '+');
       EXPECT_GE(std::round(zz), 1);
+      EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombre), static_cast<int>(std::round(zz)))) << e;
       break;
     }
     case 9: {
@@ -550,6 +671,13 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(final, c0 - depositado / vol * 1000)) << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
+      // A solution that can be made (copper(II) sulfate dissolves to about
+      // 1.4 mol/L), of a salt that dissolves.
+      EXPECT_LE(c0, 1.0005) << e;
+      EXPECT_EQ(
+          q::ComportamientoEnAguaFormula(Entre(e, "solution of ", " of concentration")).solubilidad,
+          q::Solubilidad::Soluble)
+          << e;
       break;
     }
     default: {  // 11

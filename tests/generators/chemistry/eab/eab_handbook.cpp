@@ -1,0 +1,167 @@
+#include "tests/generators/chemistry/eab/eab_handbook.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "generators/common/facts/compounds.h"
+#include "generators/common/facts/water.h"
+
+namespace eab_test {
+
+namespace {
+
+using comun::quimica::ConsultarFormula;
+using comun::quimica::Existencia;
+
+// pKa at 25 °C: CRC Handbook of Chemistry and Physics, 97th ed. (2016),
+// "Dissociation constants of inorganic acids and bases" and "... of
+// organic acids and bases"; for aniline D. C. Harris, Quantitative
+// Chemical Analysis, 9th ed., appendix G. Strong acids are given as -2
+// (HCl, HNO3, HClO3 and the first hydrogen of H2SO4 and H2SeO4; H2S2O7
+// gives two H2SO4 in water). H2S's second constant is uncertain (older
+// tables 12.9, newer 19): either way it shows no end point.
+const std::map<std::string, std::vector<double>>& Tabla() {
+  static const std::map<std::string, std::vector<double>> t = {
+      // Acids.
+      {"CH_3COOH", {4.756}},
+      {"HF", {3.20}},
+      {"HNO_2", {3.25}},
+      {"HCOOH", {3.75}},
+      {"C_6H_5COOH", {4.20}},
+      {"HClO", {7.40}},
+      {"HCN", {9.21}},
+      {"CH_3(CH_2)_2COOH", {4.83}},
+      {"HCl", {-2}},
+      {"HNO_3", {-2}},
+      {"HClO_3", {-2}},
+      {"H_2SO_3", {1.86, 7.17}},
+      {"H_2SO_4", {-2, 1.99}},
+      {"H_2SeO_4", {-2, 1.7}},
+      {"H_2S_2O_7", {-2, -2, 1.99, 1.99}},
+      {"H_3PO_4", {2.16, 7.21, 12.32}},
+      {"H_3PO_3", {1.3, 6.70}},
+      {"H_3AsO_4", {2.26, 6.76, 11.29}},
+      {"H_2S", {7.05, 19}},
+      // Bases: the conjugate acid of each hydrogen ion taken up.
+      {"NH_3", {9.25}},
+      {"CH_3NH_2", {10.66}},
+      {"C_6H_5NH_2", {4.60}},
+      {"C_2H_5NH_2", {10.65}},
+      {"NaOH", {15.7}},
+      {"KOH", {15.7}},
+      {"LiOH", {15.7}},
+      {"Ca(OH)_2", {15.7, 15.7}},
+      {"Sr(OH)_2", {15.7, 15.7}},
+      {"Na_2CO_3", {10.33, 6.35}},
+      {"K_2CO_3", {10.33, 6.35}},
+  };
+  return t;
+}
+
+// g of salt in 100 g of water at 25 °C (CRC Handbook, 97th ed., "Aqueous
+// solubility of inorganic compounds"; 100 stands for "very soluble" in its
+// "Physical constants of inorganic compounds"); a negative value marks a
+// salt that reacts with water (hydrolyses) rather than dissolving as it is.
+const std::map<std::string, double>& Solubilidades() {
+  static const std::map<std::string, double> s = {
+      {"KI", 148},          {"KBr", 67.8},       {"KCl", 35.5},
+      {"KNO_3", 38.3},      {"KF", 102},         {"KNO_2", 312},
+      {"K_2S", 100},        {"K_2CO_3", 111},    {"K_3PO_4", 106},
+      {"K_2Se", -1},        {"NaI", 184},        {"NaBr", 94.6},
+      {"NaCl", 36.0},       {"NaNO_3", 91.2},    {"NaF", 4.13},
+      {"NaNO_2", 84.8},     {"Na_2S", 18.6},     {"Na_2CO_3", 30.7},
+      {"Na_3PO_4", 14.4},   {"Na_2Se", -1},      {"CaI_2", 215},
+      {"CaBr_2", 156},      {"CaCl_2", 81.3},    {"Ca(NO_3)_2", 144},
+      {"Ca(NO_2)_2", 84.5}, {"CaF_2", 0.0016},   {"CaS", -1},
+      {"CaSe", -1},         {"CaCO_3", 0.00066}, {"Ca_3(PO_4)_2", 0.00012},
+      {"NH_4I", 178},       {"NH_4Br", 78.3},    {"NH_4Cl", 39.5},
+      {"NH_4NO_3", 213},
+  };
+  return s;
+}
+
+// The organic acids and bases of the module, their ions and salts: acetic,
+// formic, benzoic and butanoic acids, methylamine, ethylamine and aniline
+// (CRC Handbook, "Physical constants of organic compounds").
+bool Organica(const std::string& f) {
+  static const std::set<std::string> especies = {
+      "CH_3COOH",
+      "CH_3COO#SPB(L-#T)(#SPB)",
+      "HCOOH",
+      "HCOO#SPB(L-#T)(#SPB)",
+      "C_6H_5COOH",
+      "CH_3(CH_2)_2COOH",
+      "CH_3NH_2",
+      "CH_3-NH_2",
+      "CH_3-NH#SPB(L+#T)(3#SPB)",
+      "C_2H_5NH_2",
+      "C_6H_5NH_2",
+  };
+  if (especies.count(f) > 0) return true;
+  // Salts: an organic ion with an ion that does not hydrolyse.
+  static const std::set<std::string> cationes = {"CH_3NH_3", "C_2H_5NH_3"};
+  static const std::set<std::string> aniones = {"CH_3COO", "HCOO", "C_6H_5COO"};
+  for (const std::string& c : cationes)
+    for (const char* a : {"Cl", "Br", "I", "NO_3", "ClO_4"})
+      if (f == c + a) return true;
+  for (const std::string& a : aniones)
+    for (const char* c : {"Na", "K"})
+      if (f == a + c) return true;
+  return false;
+}
+
+}  // namespace
+
+std::vector<double> PKaManual(const std::string& formula) {
+  const auto it = Tabla().find(formula);
+  return it == Tabla().end() ? std::vector<double>{} : it->second;
+}
+
+double PKManual(const std::string& formula, bool base) {
+  const std::vector<double> pka = PKaManual(formula);
+  if (pka.empty()) return NAN;
+  return base ? 14 - pka.front() : pka.front();
+}
+
+int ProtonesHastaElViraje(const std::string& formula, bool base) {
+  const std::vector<double> pka = PKaManual(formula);
+  if (pka.empty()) return -1;
+  int n = 0;
+  for (double p : pka) {
+    if (base ? p <= 6 : p >= 8) break;
+    ++n;
+  }
+  return n;
+}
+
+::testing::AssertionResult SalDisuelveSinReaccionar(const std::string& formula) {
+  const auto it = Solubilidades().find(formula);
+  if (it == Solubilidades().end()) return ::testing::AssertionFailure() << formula << ": unknown";
+  if (it->second < 0) return ::testing::AssertionFailure() << formula << " reacts with water";
+  if (it->second <= 1)
+    return ::testing::AssertionFailure() << formula << ": " << it->second << " g/100 g of water";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ExisteEnAgua(const std::string& especie) {
+  const auto v = ConsultarFormula(especie);
+  if (v.existencia == Existencia::Existe || v.existencia == Existencia::EnDisolucion)
+    return ::testing::AssertionSuccess();
+  if (v.existencia == Existencia::Desconocida && Organica(especie))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << especie << ": " << comun::quimica::TextoExistencia(v.existencia) << " " << v.motivo;
+}
+
+::testing::AssertionResult SePuedePesar(const std::string& formula) {
+  const auto v = ConsultarFormula(formula);
+  if (v.existencia == Existencia::Existe) return ::testing::AssertionSuccess();
+  if (v.existencia == Existencia::Desconocida && Organica(formula))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << formula << " cannot be weighed: " << comun::quimica::TextoExistencia(v.existencia)
+         << " " << v.motivo;
+}
+
+}  // namespace eab_test

@@ -1,0 +1,309 @@
+// Handbook data: the electrochemical series of the CRC Handbook of
+// Chemistry and Physics, 97th ed. (2016), for the activity series;
+// Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed. (1997), and
+// Housecroft & Sharpe, Inorganic Chemistry, 4th ed. (2012), for the
+// oxidising acids, the compounds that are unknown and the salts that water
+// decomposes; the CRC Handbook's "Aqueous solubility of inorganic
+// compounds" as the school solubility rules sum it up.
+#include "tests/generators/chemistry/etq/etq_handbook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <numeric>
+#include <vector>
+
+#include "generators/common/facts/facts.h"
+
+namespace etq_test {
+namespace {
+
+namespace q = comun::quimica;
+
+// From the most active metal down to hydrogen and past it.
+const std::vector<std::string> kSerieActividad = {
+    "Li", "Cs", "Rb", "K",  "Ba", "Sr", "Ca", "Na", "Mg", "Be", "Al", "Mn", "Zn", "Cr", "Ga",
+    "Fe", "Cd", "In", "Co", "Ni", "Sn", "Pb", "H",  "Sb", "Bi", "Cu", "Hg", "Ag", "Pt", "Au"};
+
+// Acids whose anion is reduced by metals instead of H+.
+const std::vector<std::string> kAcidosOxidantes = {
+    "HNO_3",  "HNO_2",    "HClO",     "HClO_2",   "HClO_3",   "HClO_4",
+    "HBrO_3", "HBrO_4",   "HIO_3",    "HIO_4",    "H_2CrO_4", "H_2MnO_4",
+    "HMnO_4", "H_2SeO_3", "H_2SeO_4", "H_2TeO_3", "H_2TeO_4", "H_2SO_3"};
+
+// Compounds that are unknown or cannot be isolated: those found on the
+// stoichiometry sheets, and their kin.
+const std::vector<std::string> kInexistentes = {
+    "NiCl_3",   "NiBr_3",   "NiI_3",        "NiF_3",        "Ni(OH)_3",     "Ni_2O_3",
+    "Ni_2S_3",  "MnCl_3",   "MnBr_3",       "MnI_3",        "Mn(OH)_3",     "Mn_2S_3",
+    "PbBr_4",   "PbI_4",    "Pb(NO_3)_4",   "Pb(OH)_4",     "FeI_3",        "Fe_2S_3",
+    "Fe_2Se_3", "Fe_2Te_3", "CoCl_3",       "CoBr_3",       "CoI_3",        "Co_2S_3",
+    "Pt(OH)_2", "Pt(OH)_4", "Pt(NO_3)_4",   "H_2MnO_4",     "HIO_2",        "HBrO_2",
+    "AuOH",     "CuOH",     "AgOH",         "Hg(OH)_2",     "HgOH",         "CuI_2",
+    "CuNO_3",   "Cu_2CO_3", "Al_2(CO_3)_3", "Fe_2(CO_3)_3", "Cr_2(CO_3)_3", "CuF"};
+
+// Salts that water hydrolyses or that react with it.
+const std::vector<std::string> kSeDescomponen = {
+    "Al_2S_3",  "Al_2Se_3",   "Al_2Te_3",   "Cr_2S_3",     "Cr_2Se_3", "Ga_2S_3",
+    "Ga_2Se_3", "Na_2Se",     "K_2Se",      "Na_2Te",      "K_2Te",    "CaS",
+    "MgS",      "Sn(NO_3)_4", "Co(NO_3)_3", "Co_2(SO_4)_3"};
+
+// The organic compounds of the templates (CRC Handbook, "Physical
+// constants of organic compounds").
+const std::vector<std::string> kOrganicos = {"CH_4",     "C_2H_6",     "C_2H_4",
+                                             "C_2H_2",   "C_3H_8",     "C_4H_1_0",
+                                             "C_5H_1_2", "CH_3CH_2OH", "CH_3COOH"};
+
+bool EnLista(const std::vector<std::string>& lista, const std::string& formula) {
+  const Composicion c = Atomos(formula);
+  return !c.empty() && std::any_of(lista.begin(), lista.end(),
+                                   [&](const std::string& f) { return Atomos(f) == c; });
+}
+
+const std::map<std::string, std::vector<int>> kCationes = {
+    {"Na", {1}},    {"Zn", {2}}, {"Al", {3}}, {"Pb", {2}}, {"Li", {1}}, {"Ca", {2}}, {"Fe", {2, 3}},
+    {"Cu", {1, 2}}, {"Cd", {2}}, {"Ag", {1}}, {"Cr", {3}}, {"K", {1}},  {"Mg", {2}}, {"H", {1}}};
+const std::map<std::string, int> kAniones = {
+    {"F", 1},      {"Cl", 1},    {"Br", 1},    {"I", 1},   {"SO_4", 2}, {"NO_3", 1},
+    {"P_2O_7", 4}, {"PO_4", 3},  {"S", 2},     {"OH", 1},  {"O", 2},    {"ClO", 1},
+    {"ClO_2", 1},  {"ClO_3", 1}, {"ClO_4", 1}, {"CO_3", 2}};
+
+int LeerSubindice(const std::string& f, size_t& i) {
+  if (i >= f.size() || f[i] != '_') return 1;
+  ++i;
+  int n = 0;
+  while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
+    n = n * 10 + (f[i++] - '0');
+  return n;
+}
+
+bool Es(const std::string& x, std::initializer_list<const char*> lista) {
+  return std::any_of(lista.begin(), lista.end(), [&](const char* y) { return x == y; });
+}
+
+// The school solubility rules; Dudosa where a compound is slightly soluble
+// or the rules do not say.
+enum class Regla { Soluble, Insoluble, Dudosa };
+
+Regla Solubilidad(const Iones& i) {
+  const std::string& c = i.cation;
+  const std::string& a = i.anion;
+  if (c == "H") return Regla::Soluble;
+  if (Es(a, {"NO_3", "ClO_3", "ClO_4", "ClO", "ClO_2"})) {
+    if ((a == "ClO_4" && c == "K") || (Es(a, {"ClO", "ClO_2"}) && Es(c, {"Ag", "Pb"})))
+      return Regla::Dudosa;
+    return Regla::Soluble;
+  }
+  if (Es(c, {"Na", "K"})) return Regla::Soluble;
+  if (c == "Li") {
+    if (a == "PO_4") return Regla::Insoluble;
+    return Es(a, {"F", "CO_3", "P_2O_7"}) ? Regla::Dudosa : Regla::Soluble;
+  }
+  if (Es(a, {"Cl", "Br", "I"})) {
+    if (c == "Ag" || (c == "Cu" && i.CargaCation() == 1)) return Regla::Insoluble;
+    if (c == "Pb") return a == "I" ? Regla::Insoluble : Regla::Dudosa;
+    return Regla::Soluble;
+  }
+  if (a == "SO_4") {
+    if (c == "Pb") return Regla::Insoluble;
+    return Es(c, {"Ca", "Ag"}) ? Regla::Dudosa : Regla::Soluble;
+  }
+  if (a == "F") {
+    if (Es(c, {"Ca", "Mg", "Pb"})) return Regla::Insoluble;
+    return c == "Ag" ? Regla::Soluble : Regla::Dudosa;
+  }
+  if (a == "OH" && c == "Ca") return Regla::Dudosa;
+  return Regla::Insoluble;  // hydroxides, oxides, carbonates, phosphates, sulfides
+}
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? "" : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+bool Hidroxido(const std::string& f) {
+  return f.size() > 2 && (f.find("(OH)") != std::string::npos || f.substr(f.size() - 2) == "OH") &&
+         f != "CH_3CH_2OH";
+}
+
+bool Metal(const TerminoEcuacion& t) {
+  return t.formula.atomos.size() == 1 && t.formula.partes.size() == 1 &&
+         t.formula.partes[0].veces == 1 && q::EsMetal(t.texto);
+}
+
+}  // namespace
+
+int Iones::CargaCation() const {
+  return ja * kAniones.at(anion) / ic;
+}
+
+std::optional<Iones> LeerIones(const std::string& f) {
+  Iones r;
+  size_t i = 1;
+  if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) ++i;
+  r.cation = f.substr(0, i);
+  if (!kCationes.count(r.cation)) return std::nullopt;
+  r.ic = LeerSubindice(f, i);
+  r.anion = f.substr(i);
+  if (!r.anion.empty() && r.anion[0] == '(') {
+    const size_t cierre = r.anion.find(')');
+    size_t k = cierre + 1;
+    r.ja = LeerSubindice(r.anion, k);
+    if (k != r.anion.size() || r.ja == 1) return std::nullopt;
+    r.anion = r.anion.substr(1, cierre - 1);
+  } else if (!kAniones.count(r.anion)) {
+    const size_t guion = r.anion.rfind('_');
+    if (guion == std::string::npos) return std::nullopt;
+    size_t k = guion;
+    r.ja = LeerSubindice(r.anion, k);
+    r.anion = r.anion.substr(0, guion);
+  }
+  if (!kAniones.count(r.anion)) return std::nullopt;
+  return r;
+}
+
+bool Neutra(const std::string& f) {
+  if (f == "H_2O") return true;
+  const std::optional<Iones> r = LeerIones(f);
+  if (!r || std::gcd(r->ic, r->ja) != 1) return false;
+  for (int carga : kCationes.at(r->cation)) {
+    if (r->ic * carga == r->ja * kAniones.at(r->anion)) return true;
+  }
+  return false;
+}
+
+bool SobreHidrogeno(const std::string& metal) {
+  const auto h = std::find(kSerieActividad.begin(), kSerieActividad.end(), "H");
+  return std::find(kSerieActividad.begin(), h, metal) != h;
+}
+
+bool AcidoOxidanteManual(const std::string& acido) {
+  return EnLista(kAcidosOxidantes, acido);
+}
+
+bool Inexistente(const std::string& formula) {
+  return EnLista(kInexistentes, formula);
+}
+
+bool SeDescomponeEnAgua(const std::string& formula) {
+  return EnLista(kSeDescomponen, formula);
+}
+
+std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAjustar) {
+  const std::optional<Ecuacion> e = q::LeerEcuacion(ajustada);
+  if (!e || e->reactivos.empty() || e->productos.empty()) return "cannot be read";
+  if (!q::Ajustada(*e) || !q::CoeficientesMinimos(*e))
+    return "does not balance with the lowest whole coefficients";
+  if (!sinAjustar.empty()) {
+    if (SinCoeficientes(*e) != sinAjustar)
+      return "the statement's form is not it without coefficients";
+    if (sinAjustar == Trim(ajustada)) return "has nothing to balance";
+  }
+  const auto productoEs = [&](const char* f) {
+    return std::any_of(e->productos.begin(), e->productos.end(),
+                       [&](const TerminoEcuacion& t) { return t.texto == f; });
+  };
+  const bool neutralizacion =
+      productoEs("H_2O") && e->reactivos.size() == 2 && Hidroxido(e->reactivos[0].texto);
+  const bool metalAcido = productoEs("H_2") && e->reactivos.size() == 2 && Metal(e->reactivos[0]);
+  for (const auto* lado : {&e->reactivos, &e->productos}) {
+    for (const TerminoEcuacion& t : *lado) {
+      if (Inexistente(t.texto)) return t.texto + " does not exist";
+      if (EnLista(kOrganicos, t.texto)) continue;
+      const q::Veredicto v = q::ConsultarFormula(t.texto);
+      const bool acidoEnAgua =
+          neutralizacion && &t == &e->reactivos[1] && v.existencia == q::Existencia::EnDisolucion;
+      if (!v.Existe() && !acidoEnAgua)
+        return t.texto + ": " + q::TextoExistencia(v.existencia) + " (" + v.motivo + ")";
+    }
+  }
+  if (neutralizacion || metalAcido) {
+    const std::string& sal = e->productos[0].texto;
+    const q::Solubilidad s = q::ComportamientoEnAguaFormula(sal).solubilidad;
+    if (SeDescomponeEnAgua(sal) || s == q::Solubilidad::SeDescompone ||
+        s == q::Solubilidad::Desconocida)
+      return sal + " does not stay in water";
+  }
+  const std::string &base = e->reactivos[0].texto, &acido = e->reactivos.back().texto;
+  if (metalAcido) {
+    if (!SobreHidrogeno(base)) return base + " stands below hydrogen";
+    if (AcidoOxidanteManual(acido)) return acido + " oxidises: it gives no hydrogen";
+    if (q::ReaccionMetalAcido(base, acido) != q::MetalConAcido::DesprendeHidrogeno)
+      return "the facts give no hydrogen from " + base + " and " + acido;
+  }
+  if (neutralizacion) {
+    const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(acido, base);
+    if (d.fuerza == q::FuerzaImpulsora::Ninguna) return "no neutralisation: " + d.motivo;
+  }
+  return "";
+}
+
+std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
+  if (e.reactivos.size() != 2 || e.productos.size() != 2) return "not AX + BY -> AY + BX";
+  if (!q::Ajustada(e) || !q::CoeficientesMinimos(e))
+    return "does not balance with the lowest whole coefficients";
+  const std::string &ax = e.reactivos[0].texto, &by = e.reactivos[1].texto;
+  const std::string &ay = e.productos[0].texto, &bx = e.productos[1].texto;
+  for (const std::string* f : {&ax, &by, &ay, &bx}) {
+    if (!Neutra(*f)) return *f + " is not a neutral compound of the ions";
+    if (Inexistente(*f)) return *f + " does not exist";
+  }
+  for (const std::string* f : {&ax, &by, &bx}) {
+    const q::Veredicto v = q::ConsultarFormula(*f);
+    if (!v.Existe()) return *f + ": " + q::TextoExistencia(v.existencia);
+  }
+  const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(ax, by);
+  if (d.fuerza == q::FuerzaImpulsora::Ninguna) return "the facts see no driving force: " + d.motivo;
+
+  // The solubility rules' own judgement.
+  if (ay == "H_2O") return "";  // an acid neutralised by a hydroxide or an oxide
+  if (ax == "H_2O" || by == "H_2O" || bx == "H_2O") return "water stands where a salt should";
+  const Iones iAX = *LeerIones(ax), iBY = *LeerIones(by), iAY = *LeerIones(ay),
+              iBX = *LeerIones(bx);
+  const bool acidoA = iAX.cation == "H", acido = acidoA || iBY.cation == "H";
+  // Hypochlorite, chlorite and chlorate oxidise iodide and sulfide, and in
+  // acid chloride and bromide as well (bleach and hydrochloric acid give
+  // chlorine); nitric and the chlorine oxoacids oxidise sulfide.
+  for (const auto& [o, r] : {std::pair{&iAX, &iBY}, std::pair{&iBY, &iAX}}) {
+    if (Es(o->anion, {"ClO", "ClO_2", "ClO_3"}) &&
+        (Es(r->anion, {"I", "S"}) || (acido && Es(r->anion, {"Cl", "Br"}))))
+      return "the anions react by redox";
+    if (o->cation == "H" && Es(o->anion, {"NO_3", "ClO_3", "ClO_4"}) && r->anion == "S")
+      return "the acid oxidises the sulfide";
+  }
+  // A weak acid does not precipitate its salt from the salt of another
+  // acid, but for the sulfides no dilute acid dissolves.
+  if (acido) {
+    const Iones& a = acidoA ? iAX : iBY;
+    const Iones& otro = acidoA ? iBY : iAX;
+    const Iones& precipitado = acidoA ? iBX : iAY;
+    if (Es(a.anion, {"F", "PO_4", "P_2O_7", "S"}) && Solubilidad(precipitado) == Regla::Insoluble &&
+        !(a.anion == "S" && Es(otro.cation, {"Cu", "Ag", "Pb", "Cd"})))
+      return "the acid dissolves again what its anion would precipitate";
+  }
+  if (acido) {
+    const Iones& a = acidoA ? iAX : iBY;
+    const Iones& otro = acidoA ? iBY : iAX;
+    const std::string fAcido = acidoA ? ax : by;
+    if (otro.anion == "CO_3") return "";
+    if (otro.anion == "S" && !AcidoOxidanteManual(fAcido) &&
+        !Es(otro.cation, {"Cu", "Ag", "Pb", "Cd"}))
+      return "";
+    if (Es(a.anion, {"Cl", "Br", "I", "NO_3", "ClO_4", "ClO_3", "SO_4"}) &&
+        Es(otro.anion, {"F", "PO_4", "P_2O_7", "ClO", "ClO_2"}))
+      return "";  // a weak acid set free
+  }
+  const Regla rAX = Solubilidad(iAX), rBY = Solubilidad(iBY);
+  const Regla rAY = Solubilidad(iAY), rBX = Solubilidad(iBX);
+  if (rAX == Regla::Soluble && rBY == Regla::Soluble &&
+      (rAY == Regla::Insoluble || rBX == Regla::Insoluble))
+    return "";
+  for (Regla r : {rAX, rBY, rAY, rBX}) {
+    if (r == Regla::Dudosa) return "";  // the rules cannot tell
+  }
+  return rAX == Regla::Insoluble || rBY == Regla::Insoluble
+             ? "an insoluble reactant gives only soluble products"
+             : "no precipitate, gas, water or weak acid by the solubility rules";
+}
+
+}  // namespace etq_test

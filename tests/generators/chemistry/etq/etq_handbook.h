@@ -1,0 +1,55 @@
+#pragma once
+// Handbook data of the ANEU_QUIM_ETQ tests, written here and not taken from
+// the module or the shared facts: the activity series, the oxidising acids,
+// compounds that do not exist, salts that water decomposes, and the school
+// solubility rules; and the two checks built on them, for an equation to
+// balance and for a double displacement.
+
+#include <optional>
+#include <string>
+
+#include "tests/generators/chemistry/etq/etq_test_support.h"
+
+namespace etq_test {
+
+// A formula of one cation and one anion of the double displacements' ions
+// ("Al_2(SO_4)_3": Al, SO_4, 2, 3); nothing when it is not one.
+struct Iones {
+  std::string cation, anion;
+  int ic = 1, ja = 1;
+  int CargaCation() const;
+};
+std::optional<Iones> LeerIones(const std::string& f);
+
+// Whether the formula is a neutral compound of one cation and one anion of
+// those ions, in lowest terms ("H_2O" counts as water).
+bool Neutra(const std::string& f);
+
+// Whether `metal` stands above hydrogen in the activity series (a metal
+// missing from it does not).
+bool SobreHidrogeno(const std::string& metal);
+
+// Whether `acido` (markup) is one whose anion, not H+, oxidises metals.
+bool AcidoOxidanteManual(const std::string& acido);
+
+// Whether the formula (markup) is a compound that does not exist or cannot
+// be isolated, or a salt that water decomposes (Al2S3).
+bool Inexistente(const std::string& formula);
+bool SeDescomponeEnAgua(const std::string& formula);
+
+// What is wrong with an equation of a balancing list, by the handbook data
+// and by the shared facts; "" when it is a reaction that occurs as
+// written and needs balancing: it balances with the lowest whole
+// coefficients, every species exists, a metal gives hydrogen only with a
+// non-oxidising acid and from above hydrogen, and a neutralisation forms a
+// salt that stays in water. `sinAjustar` is the form printed in the
+// statement (empty: not checked).
+std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAjustar = "");
+
+// What is wrong with a double displacement AX + BY -> AY + BX (formulas of
+// the module's ions, markup), by the school solubility rules and by the
+// shared facts; "" when it goes: a precipitate from dissolved reactants,
+// water, a gas or a weak acid drives it.
+std::string FalloDeDobleDesplazamiento(const Ecuacion& e);
+
+}  // namespace etq_test

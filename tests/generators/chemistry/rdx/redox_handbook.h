@@ -1,0 +1,43 @@
+#pragma once
+// What a teacher checks a redox sheet against, independently of the
+// module's tables: oxidation numbers by the rules a student applies,
+// standard reduction potentials from the handbooks, and the judgement of a
+// printed equation built on them and on the shared chemical facts.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rdx_test {
+
+// The oxidation number of every element of a species (markup or plain),
+// by the usual rules: fluorine -1; the alkali and alkaline-earth metals,
+// aluminium, zinc, cadmium and silver their group numbers; hydrogen +1 (-1
+// in metal hydrides); oxygen -2 (-1 in H2O2); then the one element left
+// from the charge, the more electronegative of two left its usual negative
+// number, and the cation of an oxosalt its state in the salt. Nothing when
+// the rules do not settle them.
+std::optional<std::map<std::string, double>> NumerosOxidacion(std::string_view especie);
+
+// E (V) of the couple in which `elemento` goes from oxidation number
+// `desde` down to `hasta`, in acid or basic medium: a handbook value, or
+// one combined from two adjacent couples (Latimer); NaN when the table
+// cannot give it.
+double PotencialManual(const std::string& elemento, double desde, double hasta, bool basico);
+
+// "" when the equation is a redox reaction that goes by the standard
+// potentials: every element reduced has a couple above that of every
+// element oxidised. Otherwise what is wrong.
+std::string NoOcurre(const std::string& ecuacion, bool basico);
+
+// "" when every species of the equation exists (as a substance, or in
+// solution for a dissolved one) and none of them reacts with water, by the
+// shared facts; otherwise the first that does not.
+std::string NoExiste(const std::string& ecuacion);
+
+// "" when the equation balances in atoms and charge with the lowest whole
+// coefficients, as the shared facts read it.
+std::string NoMinima(const std::string& ecuacion);
+
+}  // namespace rdx_test
