@@ -172,6 +172,10 @@ void OraculoEstequiometria(const Problema& p) {
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
   const double pureza = l.porcentajes.empty() ? 100 : l.porcentajes.front();
+  // Only a solid or a liquid is weighed out as an impure sample.
+  if (!l.porcentajes.empty()) {
+    EXPECT_NE(l.estado(!l.s.Inversa && v == 3 ? 2 : 1), "g") << p.enunciado;
+  }
   const double cm1 = Ultimo(l.molaridades);
   double x = NAN;  // extent of reaction, mol
   if (l.s.Inversa) {
@@ -259,6 +263,9 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       // The data: the first reactant, then the yield or the product obtained.
       const bool impura = v <= 2 && l.porcentajes.size() == (l.s.RendimientoPreguntado ? 1u : 2u);
       const double pureza = impura ? l.porcentajes.front() : 100;
+      if (impura) {
+        EXPECT_NE(l.estado(1), "g") << p.enunciado;
+      }
       double x = NAN;
       if (v <= 2)
         x = l.masas.front() * pureza / 100 / l.M(1) / l.c(1);
