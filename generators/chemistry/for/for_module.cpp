@@ -83,59 +83,17 @@ void ProblemaIsomeria() {
 void ProblemaReacciones() {
   if (!Describir(12)) ReaccionesOrganicas();
 }
-namespace {
+void ProblemaHibridacion() {
+  if (!Describir(13)) HibridacionCarbono();
+}
+
+int SorteoEntero(int desde, int hasta) {
+  return static_cast<int>(std::lround(Aleatorio(desde, hasta, 1, 1)));
+}
 
 void ReemplazarTodo(std::string& t, const std::string& de, const std::string& por) {
   for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
     t.replace(p, de.size(), por);
-}
-
-int Sorteo(int hasta) {
-  return static_cast<int>(std::lround(Aleatorio(1, hasta, 1, 1)));
-}
-
-}  // namespace
-
-void ProblemaHibridacion() {
-  if (Describir(13)) return;
-  ParametrosGenerador& g = Generador();
-  const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 12);
-  g.Enunciado = GetL_QUI("IndicHibridCarbono", -1) + ":&LF";
-  std::vector<int> usadas;
-  for (int i = 1; i <= n; ++i) {
-    // n never exceeds the twelve structures; the bound only guards a
-    // random stream that keeps repeating.
-    const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
-    int j = Sorteo(12);
-    for (int intento = 0; usada(j); ++intento) {
-      j = Sorteo(12);
-      if (intento == 10000)
-        for (j = 1; usada(j); ++j) {
-        }
-    }
-    usadas.push_back(j);
-    // The chain ends in the substituent: no blank between it and its bond.
-    static const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "F", "F",
-                                     "Cl", "Cl", "Br",   "I",    "SH"};
-    static const char* const ww[] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
-                                     "Cl", "F",  "F",  "Br",   "I",    "SH"};
-    const std::string z = zz[Sorteo(11) - 1];
-    const std::string w = ww[Sorteo(12) - 1];
-    const std::string y = Sorteo(12) <= 10 ? "O" : "_ S";
-    std::string t = GetL_QUI("HibCar_" + std::to_string(j), -1);
-    ReemplazarTodo(t, "ZZ", z);
-    ReemplazarTodo(t, "WW", w);
-    ReemplazarTodo(t, "YY", y);
-    std::string q = t;
-    for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
-    const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B ";
-    g.Enunciado += (i % 2 ? "&SP=5:" : "&SP=50:") + letra + q;
-    g.Solucion += (i % 2 ? "&SP=10:" : "&SP=50:") + letra + t;
-    if (i % 2 == 0 || i == n) {
-      g.Enunciado += "&LF";
-      g.Solucion += "&LF";
-    }
-  }
 }
 
 }  // namespace organica

@@ -35,6 +35,23 @@ std::string AplicarPlantillaNombre(const std::string& a, const std::string& c,
 void ProblemaReacciones();
 void ProblemaHibridacion();
 
+// The hybridisation exercise of type 13 in generation mode.
+void HibridacionCarbono();
+
+// Whether a hybridisation structure (its slots "ZZ", "WW", "YY" not yet
+// filled, its carbons labelled) filled with z, w and y makes a compound
+// that keeps: no OH, NH_2 or SH on a carbon of a multiple bond, no C=S
+// but in a thioamide or a dithioacid.
+bool SustituyentesAislables(const std::string& estructura, const std::string& z,
+                            const std::string& w, const std::string& y);
+
+// A whole number from desde to hasta as the shared random stream draws it
+// (the two ends half as often as the others).
+int SorteoEntero(int desde, int hasta);
+
+// Every occurrence of `de` in `t` replaced by `por`, scanning onwards.
+void ReemplazarTodo(std::string& t, const std::string& de, const std::string& por);
+
 }  // namespace organica
 
 const ModuloGenerador& ModuloFOR();

@@ -18,13 +18,8 @@ std::string T(const char* clave) {
   return GetL_QUI(clave, -1);
 }
 
-void Reemplazar(std::string& t, const std::string& de, const std::string& por) {
-  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
-    t.replace(p, de.size(), por);
-}
-
 int Sorteo(int hasta) {
-  return static_cast<int>(std::lround(Aleatorio(1, hasta, 1, 1)));
+  return SorteoEntero(1, hasta);
 }
 
 const char kLetras[] = "abcd";
@@ -57,8 +52,10 @@ const char* const kButeno2Trans =
 void Quiral(int variante) {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("Iso_C_quiral") + ".&LF";
+  // Each a substance that keeps: no alpha-haloamine, which loses its
+  // halide at once.
   static const char* const formulas[] = {
-      "CH_3-CHOH-COOH", "H_2N-CHOH-COOH",     "CH_3-CHBr-COOH",        "CH_3-CHBr-NH_2",
+      "CH_3-CHOH-COOH", "H_2N-CHOH-COOH",     "CH_3-CHBr-COOH",        "CH_3-CHBr-CH_2-CH_3",
       "CH_3-CHCl-CHO",  "CH_3-CH(NH_2)-COOH", "CH_3-CH_2-CH(NO_2)-CHO"};
   static const std::pair<const char*, const char*> estructuras[] = {
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(OH#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
@@ -67,7 +64,7 @@ void Quiral(int variante) {
        "N_aminohidroxietanoico"},
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(Br#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
        "N_2bromopropanoico"},
-      {"CH_3-#UDB(CSS#R1(H#R1)#R2(Br#R2)#UDB)*-NH_2     ", "N_1bromoetanoamina"},
+      {"CH_3-#UDB(CSS#R1(H#R1)#R2(Br#R2)#UDB)*-CH_2-CH_3     ", "N_2bromobutano"},
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(Cl#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-H     ", "N_2cloropropanal"},
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(NH_2#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
        "N_2aminopropanoico"},
@@ -89,12 +86,14 @@ void Quiral(int variante) {
 void CisTrans(int variante) {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("Iso_cis_trans") + ".&LF";
-  static const char* const con[] = {"CHBr&=CH-CH_3",   "CHF&=CH-COOH", "CHCl&=CH-NH_2",
+  // No NH_2 on a carbon of the double bond: a primary enamine turns into
+  // its imine at once.
+  static const char* const con[] = {"CHBr&=CH-CH_3",   "CHF&=CH-COOH", "CHCl&=CHCl",
                                     "CHI&=CH-CH_3",    "CHI&=CH-CN",   "CH_3-CH&=CH-CH_3",
                                     "HOOC-CH&=CH-COOH"};
   std::array<std::string, 8> otros = {"CH_2&=CH-CH_2-CH_3", "CH_2&=CH-COOH",  "CCl_2&=CH-C&#N",
-                                      "CBr_2&=CH-COOH",     "CH_2&=CBr-NH_2", "CHCl&=C(CH_3)-CH_3",
-                                      "CH_2&=CH_2",         "CHF&=C(NH_2)_2"};
+                                      "CBr_2&=CH-COOH",     "CH_2&=CBr-CH_3", "CHCl&=C(CH_3)-CH_3",
+                                      "CH_2&=CH_2",         "CHF&=CF_2"};
   const int k = variante % 7;
   const int pos = Cuestionario(otros, con[k]);
   g.Solucion = "&SP=10:" + T("En_el_compuesto") + " &+B" + kLetras[pos - 1] + ")&-B: " + con[k] +
@@ -153,14 +152,14 @@ void Posicion(int variante) {
   const size_t k = static_cast<size_t>(variante % 7);
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("Iso_Comp_tipo_ISO") + ".&LF";
-  Reemplazar(g.Enunciado, "%F%", c[k]);
+  ReemplazarTodo(g.Enunciado, "%F%", c[k]);
   g.Solucion = b[k] + "&SP=10:" + T("Iso_SON_3_isom_posici") + ".&LF";
 }
 
 void Formula(const char* clave, const char* formula) {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T(clave) + ".&LF";
-  if (formula) Reemplazar(g.Enunciado, "%F%", formula);
+  if (formula) ReemplazarTodo(g.Enunciado, "%F%", formula);
 }
 
 }  // namespace
@@ -183,7 +182,7 @@ void IsomeriaOrganica() {
       s = "&SP=10:CH_3-CH_2-CH_2-NH_2 &SP=55:CH_3-#UDB(CSX#R1(NH_2#R1)#UDB)H-CH_3&LF";
       s += "&SP=10:" + T("N_propilamina") + " &SP=55:" + T("N_isopropilamina") + "&LF";
       s += "&SP=10:CH_3-CH_2-NH-CH_3 &SP=55:CH_3-#UDB(NSX#R1(CH_3#R1)#UDB)-CH_3&LF";
-      s += "&SP=10:" + T("N_etilmetilamina") + " &SP=55:" + T("N_trimetilamina") + ".&LF";
+      s += "&SP=10:" + T("N_etilmetilamina") + " &SP=55:" + T("N_trimetilamina") + "&LF";
       break;
     case 3:
     case 8:
@@ -201,8 +200,9 @@ void IsomeriaOrganica() {
       break;
     case 5:
       Formula("Iso_FORMULA_tipo_ISO", "C_2H_6O");
-      s = "&SP=10:" + T("Iso_SON_2_isom_funcio") + "&SP=40:CH_3-CH_2OH &SP=70:CH_3-O-CH_3&LF";
-      s += "&SP=40:" + T("N_CH3CH2OH") + "&SP=70:" + T("N_CH3OCH3") + "&LF";
+      // Columns that leave the longer name room on its line.
+      s = "&SP=10:" + T("Iso_SON_2_isom_funcio") + "&SP=35:CH_3-CH_2OH &SP=62:CH_3-O-CH_3&LF";
+      s += "&SP=35:" + T("N_CH3CH2OH") + "&SP=62:" + T("N_CH3OCH3") + "&LF";
       break;
     case 6:
     case 11:
@@ -211,10 +211,12 @@ void IsomeriaOrganica() {
     case 7:
       Formula("Iso_FORMULA_tipo_ISO", "C_5H_1_2");
       s = "&SP=10:" + T("Iso_SON_3_isom_cadena") + "&LF";
-      s += "&SP=10:CH_3-CH_2-CH_2-CH_2-CH_3&SP=40:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3 "
-           "&SP=70:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
-      s += "&SP=10:" + T("N_nC5H12") + " &SP=40:" + T("N_metilbutano") +
-           " &SP=70:" + T("N_dimetilpropano") + "&LF";
+      // Two isomers a line, as the names lists stand: three names with
+      // their common names do not fit on one.
+      s += "&SP=10:CH_3-CH_2-CH_2-CH_2-CH_3 &SP=50:CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-CH_3&LF";
+      s += "&SP=10:" + T("N_nC5H12") + " &SP=50:" + T("N_metilbutano") + "&LF";
+      s += "&SP=10:CH_3-#UDB(CSS#R1(CH_3#R1)#R2(CH_3#R2)#UDB)-CH_3&LF";
+      s += "&SP=10:" + T("N_dimetilpropano") + "&LF";
       break;
     case 9:
     case 14:
@@ -246,14 +248,19 @@ void IsomeriaOrganica() {
       break;
     case 15:
       Formula("Iso_2Br3Clbutano", nullptr);
+      // The verdict on a line of its own: beside the structure and its
+      // name it would run past the line's end.
       s = "&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(H#R2)#UDB)*-#UDB(CSS#R1(Cl#R1)#R2(H#R2)#UDB)*-CH_3   "
           " " +
-          T("N_2bromo3clorobutano") + ".  " + T("Iso_optica") + ".&LF";
+          T("N_2bromo3clorobutano") + "&LF&SP=10:" + T("Iso_optica") + ".&LF";
       break;
     case 16:
       Formula("Iso_triBrClbutano", nullptr);
+      // The structure on the line after the verdict, which is longer
+      // than any column would leave it.
       s = "&SP=10:" + T("Iso_optica") +
-          ".&SP=30:CH_3-#UDB(CSS#R1(Br#R1)#R2(Br#R2)#UDB)-#UDB(CSS#R1(Cl#R1)#R2(Br#R2)#UDB)*-CH_3&"
+          ".&LF&SP=10:CH_3-#UDB(CSS#R1(Br#R1)#R2(Br#R2)#UDB)-#UDB(CSS#R1(Cl#R1)#R2(Br#R2)#UDB)*-CH_"
+          "3&"
           "LF";
       break;
     default:  // 17

@@ -11,15 +11,11 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 
 namespace organica {
 namespace {
-
-void Reemplazar(std::string& t, const std::string& de, const std::string& por) {
-  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
-    t.replace(p, de.size(), por);
-}
 
 std::string Recortado(const char* s) {
   std::string t = s;
@@ -66,7 +62,7 @@ std::vector<int> Elegir(int n, int filas, const std::function<int(int)>& sorteo)
 }
 
 int Sortear(int primera, int ultima) {
-  return static_cast<int>(std::lround(Aleatorio(primera, ultima, 1, 1)));
+  return SorteoEntero(primera, ultima);
 }
 
 // The lettered list of the picked rows: two items a line.
@@ -367,8 +363,8 @@ void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
     const FilaNombre plantilla = tabla[i];
     for (size_t e = 0; e < entradas.size(); ++e) {
       FilaNombre f = plantilla;
-      Reemplazar(f.estructura, marca, entradas[e].formula);
-      Reemplazar(f.nombre, marca, entradas[e].nombre);
+      ReemplazarTodo(f.estructura, marca, entradas[e].formula);
+      ReemplazarTodo(f.nombre, marca, entradas[e].nombre);
       if (e == 0)
         tabla[i] = f;
       else
@@ -528,11 +524,11 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
   for (const FilaNombre& h : halogenados) {
     for (const EntradaHueco& e : kHalogenos) {
       FilaNombre f = h;
-      Reemplazar(f.nombre, "[HAL]", e.nombre);
+      ReemplazarTodo(f.nombre, "[HAL]", e.nombre);
       if (f.estructura.find("([HAL]") != std::string::npos)
-        Reemplazar(f.estructura, "([HAL]", std::string("(") + e.formula);
+        ReemplazarTodo(f.estructura, "([HAL]", std::string("(") + e.formula);
       else
-        Reemplazar(f.estructura, "[HAL]", Recortado(e.formula));
+        ReemplazarTodo(f.estructura, "[HAL]", Recortado(e.formula));
       t.push_back(f);
     }
   }
@@ -551,10 +547,13 @@ std::vector<FilaNombre> TablaCiclicosBencenicos() {
       {"#A4V(&EC=SDSS:#A4V)", "Cyclobutene"},
       {"#A5V(&EC=SDSSS:#A5V)", "Cyclopentene"},
       {"#A6V(&EC=SDSSSS:#A6V)", "Cyclohexene"},
-      {"#A3V(&EC=STS:#A3V)", "Cyclopropyne"},
-      {"#A4V(&EC=STSS:#A4V)", "Cyclobutyne"},
-      {"#A5V(&EC=STSSS:#A5V)", "Cyclopentyne"},
-      {"#A6V(&EC=STSSSS:#A6V)", "Cyclohexyne"},
+      // A triple bond needs a ring of eight carbons or more (smaller
+      // cycloalkynes are fleeting intermediates): the two smallest that
+      // keep, then two dienes of the six-membered ring.
+      {"#A8V(&EC=STSSSSSS:#A8V)", "Cyclooctyne"},
+      {"#A9V(&EC=STSSSSSSS:#A9V)", "Cyclononyne"},
+      {"#A6V(&EC=SDSDSS:#A6V)", "Cyclohexa-1,3-diene"},
+      {"#A6V(&EC=SDSSDS:#A6V)", "Cyclohexa-1,4-diene"},
       {"#A3V(SXX#R1([RRAD]#R1)#A3V)", "[RRAD]cyclopropane"},
       {"#A4V(SXXX#R1([RRAD]#R1)#A4V)", "[RRAD]cyclobutane"},
       {"#A5V(SXXXX#R1([RRAD]#R1)#A5V)", "[RRAD]cyclopentane"},

@@ -7,12 +7,14 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
+#include "generators/common/facts/organic_facts.h"
 #include "platform/random_stream.h"
 
 namespace organica {
@@ -20,14 +22,10 @@ namespace organica {
 std::string AplicarPlantillaNombre(const std::string& a, const std::string& c,
                                    const std::string& plantilla) {
   std::string r = plantilla;
-  const auto reemplazar = [&r](const std::string& de, const std::string& por) {
-    for (size_t p = r.find(de); p != std::string::npos; p = r.find(de, p + por.size()))
-      r.replace(p, de.size(), por);
-  };
-  reemplazar("%A%", a);
-  reemplazar("%deA%", PreposicionDe(a, false));
-  reemplazar("%C%", c);
-  reemplazar("%deC%", PreposicionDe(c, false));
+  ReemplazarTodo(r, "%A%", a);
+  ReemplazarTodo(r, "%deA%", PreposicionDe(a, false));
+  ReemplazarTodo(r, "%C%", c);
+  ReemplazarTodo(r, "%deC%", PreposicionDe(c, false));
   return r;
 }
 
@@ -37,13 +35,17 @@ std::string N(const char* clave) {
   return GetL_QUI(clave, -1);
 }
 
-void Reemplazar(std::string& t, const std::string& de, const std::string& por) {
-  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + por.size()))
-    t.replace(p, de.size(), por);
+int Sorteo(int desde, int hasta) {
+  return SorteoEntero(desde, hasta);
 }
 
-int Sorteo(int desde, int hasta) {
-  return static_cast<int>(std::lround(Aleatorio(desde, hasta, 1, 1)));
+// A draw from desde..hasta that `vale` accepts: drawn again while it is
+// not, and `fijo` (a value it accepts) once the draws run out.
+constexpr int kIntentos = 50;
+int SorteoValido(int desde, int hasta, const std::function<bool(int)>& vale, int fijo) {
+  for (int intento = 0; intento < kIntentos; ++intento)
+    if (const int v = Sorteo(desde, hasta); vale(v)) return v;
+  return fijo;
 }
 
 std::string Minusculas(std::string t) {
@@ -132,7 +134,9 @@ struct CompuestosReaccion {
       halogenos[static_cast<size_t>(r)] = {s, N(("N_" + s).c_str()), N(("N_Rad" + s).c_str()),
                                            N(("N_" + s + "-").c_str())};
     }
-    agua = N("N_H2O");
+    // The water of these reactions is formed in solution or cooled down
+    // with the products: "water", never "water vapour".
+    agua = N("N_H2O_l");
     co2 = N("N_CO2");
     hidrogeno = N("N_H");
     espacioEter = N("Espaciado_ETER") == "0" ? "" : " ";
@@ -195,11 +199,14 @@ class Plantillas {
         return Adicion("CH_3-CH&=CH-CH_3", "H_2", "CH_3-CH_2-CH_2-CH_3", "N_2buteno", c_.hidrogeno,
                        "N_C4H10");
       case 1:
-        return Halogenacion("CH_4", "CH_3[X]", "N_CH4");
+        return Halogenacion("CH_4", "CH_3[X]", "N_CH4",
+                            comun::quimica::ReaccionHalogeno::SustitucionAlcano);
       case 30:
-        return Halogenacion("CH_3-CH_3", "CH_3-CH_2[X]", "N_C2H6");
+        return Halogenacion("CH_3-CH_3", "CH_3-CH_2[X]", "N_C2H6",
+                            comun::quimica::ReaccionHalogeno::SustitucionAlcano);
       case 14:
-        return Halogenacion("#BCH(XSXXXX#R2(H#R2)#BCH)", "#BCH(XSXXXX#R2([X]#R2)#BCH)", "N_C6H6");
+        return Halogenacion("#BCH(XSXXXX#R2(H#R2)#BCH)", "#BCH(XSXXXX#R2([X]#R2)#BCH)", "N_C6H6",
+                            comun::quimica::ReaccionHalogeno::SustitucionBenceno);
       case 4:
         return Combustion(4);
       case 12:
@@ -231,10 +238,19 @@ class Plantillas {
   }
 
  private:
-  // Draws the halogen and fills every "[X]" of the equation.
-  const Halogeno& X(std::string& e) {
-    const Halogeno& h = c_.halogenos[static_cast<size_t>(Sorteo(1, 4))];
-    Reemplazar(e, "[X]", h.simbolo);
+  // Draws the halogen and fills every "[X]" of the equation. A halogen
+  // with which the reaction does not go as written is drawn again;
+  // bromine, which enters every one of them, when the draws run out.
+  const Halogeno& X(std::string& e, comun::quimica::ReaccionHalogeno clase) {
+    const int x = SorteoValido(
+        1, 4,
+        [&](int r) {
+          return comun::quimica::HalogenoReacciona(clase,
+                                                   c_.halogenos[static_cast<size_t>(r)].simbolo);
+        },
+        3);
+    const Halogeno& h = c_.halogenos[static_cast<size_t>(x)];
+    ReemplazarTodo(e, "[X]", h.simbolo);
     return h;
   }
   std::string NombreHX(const Halogeno& h) const {
@@ -251,7 +267,7 @@ class Plantillas {
                     const char* locantes, const char* alcano) {
     Reaccion r{std::string(alqueno) + "  +  [X]_2  &ars  <" + producto + ">", "",
                "Tipo_ReacOrga_ADI"};
-    const Halogeno& h = X(r.e);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AdicionAlqueno);
     r.frase = N(nombre) + " + " + h.elemento + " &ars " + locantes + h.prefijo + N(alcano);
     return r;
   }
@@ -259,7 +275,7 @@ class Plantillas {
                      const char* locante, const char* alcano) {
     Reaccion r{std::string(alqueno) + "  +  H[X]  &ars  <" + producto + ">", "",
                "Tipo_ReacOrga_ADI"};
-    const Halogeno& h = X(r.e);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AdicionHXAlqueno);
     r.frase = N(nombre) + " + " + NombreHX(h) + " &ars " + locante + h.prefijo + N(alcano);
     return r;
   }
@@ -269,10 +285,11 @@ class Plantillas {
     return {std::string(alqueno) + "  +  " + reactivo + "  &ars  <" + producto + ">",
             N(nombre) + " + " + nombreReactivo + " &ars " + N(nombreProducto), "Tipo_ReacOrga_ADI"};
   }
-  Reaccion Halogenacion(const char* reactivo, const char* producto, const char* nombre) {
+  Reaccion Halogenacion(const char* reactivo, const char* producto, const char* nombre,
+                        comun::quimica::ReaccionHalogeno clase) {
     Reaccion r{std::string(reactivo) + "  +  [X]_2  &ars  <" + producto + ">  +  H[X]", "",
                "Tipo_ReacOrga_SUS"};
-    const Halogeno& h = X(r.e);
+    const Halogeno& h = X(r.e, clase);
     r.frase =
         N(nombre) + " + " + h.elemento + " &ars " + h.prefijo + N(nombre) + " + " + NombreHX(h);
     return r;
@@ -288,44 +305,44 @@ class Plantillas {
         f = &c_.alcanos[static_cast<size_t>(k)];
         r.e = "[ALCA]  +  [no]O_2  &ars  <[nc]CO_2  +  [na]H_2O>";
         no = (3 * k + 1) / 2, nc = k, na = k + 1;
-        Reemplazar(r.e, "[ALCA]", f->formula);
+        ReemplazarTodo(r.e, "[ALCA]", f->formula);
         break;
       case 12:
         k = 2 * Sorteo(1, 3);
         f = &c_.alcoholes[static_cast<size_t>(k)];
         r.e = "[ALCO]  +  [no]O_2  &ars  <[nc]CO_2  +  [na]H_2O>";
         no = 3 * k / 2, nc = k, na = k + 1;
-        Reemplazar(r.e, "[ALCO]", f->formula);
+        ReemplazarTodo(r.e, "[ALCO]", f->formula);
         break;
       case 25:
         k = 2 * Sorteo(1, 3);
         f = &c_.acidos[static_cast<size_t>(k)];
         r.e = "[ACID]  +  [no]O_2  &ars  <[nc]CO_2  +  [nc]H_2O>";
         no = (3 * k - 2) / 2, nc = k;
-        Reemplazar(r.e, "[ACID]", f->formula);
+        ReemplazarTodo(r.e, "[ACID]", f->formula);
         break;
       default:
         k = 2 * Sorteo(1, 4);
         f = &c_.alquenos[static_cast<size_t>(k)];
         r.e = "[ALKE]  +  [no]O_2  &ars  <[nc]CO_2  +  [nc]H_2O>";
         no = 3 * k / 2, nc = k;
-        Reemplazar(r.e, "[ALKE]", f->formula);
+        ReemplazarTodo(r.e, "[ALKE]", f->formula);
         break;
     }
     // With these rows every coefficient is a whole number above 1.
-    Reemplazar(r.e, "[no]", std::to_string(no));
-    Reemplazar(r.e, "[nc]", std::to_string(nc));
-    Reemplazar(r.e, "[na]", std::to_string(na));
+    ReemplazarTodo(r.e, "[no]", std::to_string(no));
+    ReemplazarTodo(r.e, "[nc]", std::to_string(nc));
+    ReemplazarTodo(r.e, "[na]", std::to_string(na));
     r.frase = f->nombre + " + " + N("N_O") + " &ars " + c_.co2 + " + " + c_.agua;
     return r;
   }
   Reaccion Eliminacion() {
-    Reaccion r{"[HALC]  +  NaOH  &ars  <[ALKE]>  +  H_2O  + Na[X]", "", "Tipo_ReacOrga_ELI"};
+    Reaccion r{"[HALC]  +  NaOH  &ars  <[ALKE]>  +  H_2O  +  Na[X]", "", "Tipo_ReacOrga_ELI"};
     int c = Sorteo(2, 4);
     if (Rnd() > 0.5) c = Sorteo(2, 8);
-    Reemplazar(r.e, "[HALC]", Haloalcano(c));
-    Reemplazar(r.e, "[ALKE]", c_.alquenos[static_cast<size_t>(c)].formula);
-    const Halogeno& h = X(r.e);
+    ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
+    ReemplazarTodo(r.e, "[ALKE]", c_.alquenos[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::EliminacionNaOH);
     const std::string sodio = N("N_Na");
     r.frase = Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " +
               N("N_NaOH") + " &ars " + c_.alquenos[static_cast<size_t>(c)].nombre + " + " +
@@ -335,9 +352,9 @@ class Plantillas {
   Reaccion AlcoholHX() {
     Reaccion r{"[ALCO]  +  H[X]  &ars  <[HALC]>  +  H_2O", "", "Tipo_ReacOrga_SUS"};
     const int c = Sorteo(1, 6);
-    Reemplazar(r.e, "[HALC]", Haloalcano(c));
-    Reemplazar(r.e, "[ALCO]", c_.alcoholes[static_cast<size_t>(c)].formula);
-    const Halogeno& h = X(r.e);
+    ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
+    ReemplazarTodo(r.e, "[ALCO]", c_.alcoholes[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AlcoholConHX);
     r.frase = c_.alcoholes[static_cast<size_t>(c)].nombre + " + " + NombreHX(h) + " &ars " +
               Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " + c_.agua;
     return r;
@@ -351,11 +368,11 @@ class Plantillas {
     if (a == 4 && b == 4) a = 3;
     const Fila& acido = c_.acidos[static_cast<size_t>(a)];
     const Fila& alcohol = c_.alcoholes[static_cast<size_t>(b)];
-    Reemplazar(r.e, "[ACID]", acido.formula);
-    Reemplazar(r.e, "[ALCO]", alcohol.formula);
-    Reemplazar(r.e, "[ESTER]",
-               acido.formula.substr(0, acido.formula.size() - 1) + "-" +
-                   c_.radicales[static_cast<size_t>(b)].formula);
+    ReemplazarTodo(r.e, "[ACID]", acido.formula);
+    ReemplazarTodo(r.e, "[ALCO]", alcohol.formula);
+    ReemplazarTodo(r.e, "[ESTER]",
+                   acido.formula.substr(0, acido.formula.size() - 1) + "-" +
+                       c_.radicales[static_cast<size_t>(b)].formula);
     r.frase = (alcoholPrimero ? alcohol.nombre + " + " + acido.nombre
                               : acido.nombre + " + " + alcohol.nombre) +
               " &ars " +
@@ -364,19 +381,21 @@ class Plantillas {
               " + " + c_.agua;
     return r;
   }
+  // Two alcohols joined with the loss of water: a condensation, not an
+  // elimination (which would give an alkene).
   Reaccion Eter() {
-    Reaccion r{"[ALCO1]  +  [ALCO2]  &ars  <[ETER]>  +  H_2O", "", "Tipo_ReacOrga_ELI"};
+    Reaccion r{"[ALCO1]  +  [ALCO2]  &ars  <[ETER]>  +  H_2O", "", "Tipo_ReacOrga_CON"};
     int a = Sorteo(1, 4);
     int b = Sorteo(1, 4);
     if (a == 4 && b >= 3) b = Sorteo(1, 2);
     if (b == 4 && a >= 3) a = Sorteo(1, 2);
     const Fila& fa = c_.alcoholes[static_cast<size_t>(a)];
     const Fila& fb = c_.alcoholes[static_cast<size_t>(b)];
-    Reemplazar(r.e, "[ALCO1]", fa.formula);
-    Reemplazar(r.e, "[ALCO2]", fb.formula);
-    Reemplazar(r.e, "[ETER]",
-               fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
-                   c_.radicales[static_cast<size_t>(b)].formula);
+    ReemplazarTodo(r.e, "[ALCO1]", fa.formula);
+    ReemplazarTodo(r.e, "[ALCO2]", fb.formula);
+    ReemplazarTodo(r.e, "[ETER]",
+                   fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
+                       c_.radicales[static_cast<size_t>(b)].formula);
     // The alkyl groups in the order of their alkanes' names; an empty name
     // (a missing text) sorts first instead of stopping the exercise.
     const std::string& na = c_.alcanos[static_cast<size_t>(a)].nombre;
@@ -400,10 +419,11 @@ class Plantillas {
     Reaccion r{
         "#BCH(XSXXXX#R2(H#R2)#BCH)  +  [HALC]  &ars  <#BCH(XSXXXX#R2([RAD]#R2)#BCH)>  +  H[X]", "",
         "Tipo_ReacOrga_SFC"};
-    const int c = Sorteo(1, 6);
-    Reemplazar(r.e, "[HALC]", Haloalcano(c));
-    Reemplazar(r.e, "[RAD]", c_.radicales[static_cast<size_t>(c)].formula);
-    const Halogeno& h = X(r.e);
+    // A longer straight chain would rearrange: methyl and ethyl only.
+    const int c = SorteoValido(1, 6, comun::quimica::AlquilacionDaCadenaRecta, 2);
+    ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
+    ReemplazarTodo(r.e, "[RAD]", c_.radicales[static_cast<size_t>(c)].formula);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AlquilacionBenceno);
     const std::string benceno = N("N_C6H6");
     r.frase = benceno + " + " + Locante(c) + h.prefijo +
               Minusculas(c_.alcanos[static_cast<size_t>(c)].nombre) + " &ars " +

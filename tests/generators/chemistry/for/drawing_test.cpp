@@ -8,9 +8,9 @@
 #include <set>
 
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/program_state.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/for/organic_names.h"
 #include "platform/random_stream.h"
@@ -88,6 +88,23 @@ TEST_F(DibujoHibridacion, LabelsOfNeighbouringCarbonsStandApart) {
     }
   }
   EXPECT_GE(vistas.size(), 12u);
+}
+
+// Every answer of the isomerism exercise laid out on the page: its names
+// and verdicts stay clear of its structures.
+using DibujoIsomeria = DibujoHibridacion;
+
+TEST_F(DibujoIsomeria, AnswersStandClearOfEachOther) {
+  for (int variante = 0; variante < 17 * 2; ++variante) {
+    SharedRandom().UseFixedSeed(1);
+    char codigo[17];
+    std::snprintf(codigo, sizeof codigo, "011000%04d000000", variante);
+    std::string e, s;
+    GenerarProblema(ModuloFOR(), codigo, e, s, false);
+    const drawn::Dibujo d = drawn::Leer(Layout(s));
+    EXPECT_EQ(PaginaHTFC().HTFC_Marca, 0) << s;
+    EXPECT_EQ(drawn::Choque(d, kHolgura), "") << codigo << ": " << s;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "tests/generators/chemistry/for/for_test_support.h"
 
+#include <algorithm>
 #include <cctype>
+#include <regex>
+#include <set>
+#include <vector>
 
 namespace for_test {
 namespace {
@@ -132,7 +136,7 @@ bool Contar(const std::string& t, bool enlacePadre, Composicion& c) {
       const std::string tag = t.substr(p, 4);
       const bool benceno = tag[1] == 'B';
       const int atomos = benceno ? 6 : tag[2] - '0';
-      if (atomos < 3 || atomos > 7) return false;
+      if (atomos < 3 || atomos > 9) return false;
       const size_t fin = Cierre(t, p, tag + "(", tag + ")");
       if (fin == std::string::npos) return false;
       const int fuera = (p == 0 && enlacePadre ? 1 : EnlaceAntes(t, p)) + EnlaceDespues(t, fin + 5);
@@ -189,10 +193,370 @@ std::string NombreParaParser(const std::string& nombre) {
       n.erase(p);
       if (acido && n.find(" acid") == std::string::npos) n += " acid";
     }
+  // "ethanoic acid (acetic acid)": the name before its alternative.
+  if (const size_t p = n.find(" ("); p != std::string::npos && n.back() == ')') n.erase(p);
   for (const char* marca : {"&+I", "&-I", "&FS=11:", "&FS=12:"})
     for (size_t p; (p = n.find(marca)) != std::string::npos;) n.erase(p, std::string(marca).size());
   for (size_t p; (p = n.find("&hy")) != std::string::npos;) n.replace(p, 3, "-");
   return n;
+}
+
+namespace {
+
+// A structure read as a graph of its heavy atoms, for the rules.
+struct Atomo {
+  std::string e;
+  int h = 0;
+  bool anillo = false;     // a ring atom: its hydrogens are not written
+  bool aromatico = false;  // of a benzene ring
+  bool nitro = false;      // the N of an NO2 group
+};
+struct Enlace {
+  int a, b, orden;
+  bool implicito;  // written side by side: its order follows the valences
+};
+
+class Lector {
+ public:
+  std::vector<Atomo> atomos;
+  std::vector<Enlace> enlaces;
+  std::string falta;  // a rule broken by a ring as drawn
+  bool error = false;
+
+  // Reads `t` as a chain whose first atom is bonded to `previo` (if any)
+  // with `orden` (0: by the valences). Returns that first atom.
+  int Cadena(const std::string& t, int previo, int orden) {
+    int ultimo = previo, pendiente = orden, primero = -1, carbono = -1, pesado = -1, hAntes = 0;
+    int tambien = -1, ordenTambien = 0;  // a branch's own bond, past its left part
+    bool piezaNueva = true;
+    std::vector<int> esperan;  // "HOOC": atoms before their carbon
+    const auto nuevo = [&](const std::string& e, bool anillo = false) {
+      const int i = static_cast<int>(atomos.size());
+      atomos.push_back({e, hAntes, anillo, false, false});
+      hAntes = 0;
+      if (piezaNueva) {
+        if (ultimo >= 0) Enlazar(ultimo, i, pendiente);
+        if (tambien >= 0) Enlazar(tambien, i, ordenTambien);
+        tambien = -1;
+        ultimo = i;
+        piezaNueva = false;
+        if (e == "C") carbono = i;
+      } else if (e == "C" || anillo) {
+        Enlazar(ultimo, i, 0);
+        for (int o : esperan) Enlazar(o, i, 0);
+        esperan.clear();
+        ultimo = i;
+        carbono = i;
+      } else if (carbono >= 0) {
+        Enlazar(carbono, i, 0);
+      } else {
+        esperan.push_back(i);
+      }
+      if (primero < 0) primero = i;
+      pesado = i;
+      return i;
+    };
+    for (size_t p = 0; p < t.size() && !error;) {
+      const char ch = t[p];
+      if (Empieza(t, p, "#LP(")) {
+        // The part of a branch written left of its bonding atom.
+        const size_t f = Cierre(t, p, "#LP(", "#LP)");
+        if (f == std::string::npos) return Falla();
+        std::string izq = t.substr(p + 4, f - p - 4);
+        int ordenIzq = 0;
+        if (izq.size() >= 2 && (izq.compare(izq.size() - 2, 2, "&=") == 0 ||
+                                izq.compare(izq.size() - 2, 2, "&#") == 0)) {
+          ordenIzq = izq.back() == '=' ? 2 : 3;
+          izq.erase(izq.size() - 2);
+        } else if (!izq.empty() && izq.back() == '-') {
+          ordenIzq = 1;
+          izq.pop_back();
+        }
+        if (izq.find_first_not_of("H_0123456789") == std::string::npos) {
+          size_t q = 1;
+          hAntes += izq.empty() ? 0 : izq.size() == 1 ? 1 : Subindice(izq, q);
+        } else {
+          const size_t antes = atomos.size();
+          Cadena(izq, -1, 0);
+          tambien = ultimo;
+          ordenTambien = pendiente;
+          ultimo = UltimoDeCadena(antes);
+          pendiente = ordenIzq;
+        }
+        p = f + 4;
+      } else if (Empieza(t, p, "#UDB(")) {
+        const size_t f = Cierre(t, p, "#UDB(", "#UDB)");
+        if (f == std::string::npos) return Falla();
+        const std::string dentro = t.substr(p + 5, f - p - 5);
+        if (dentro.size() < 3) return Falla();
+        const int i = nuevo(std::string(1, dentro[0]));
+        size_t q = 3;
+        for (int k : {1, 2}) {
+          const std::string abre = "#R" + std::to_string(k) + "(";
+          if (!Empieza(dentro, q, abre)) continue;
+          const size_t fr = Cierre(dentro, q, abre, "#R" + std::to_string(k) + ")");
+          if (fr == std::string::npos) return Falla();
+          const int ordenRama = Orden(dentro[static_cast<size_t>(k)]);
+          if (ordenRama > 0) Cadena(dentro.substr(q + 4, fr - q - 4), i, ordenRama);
+          q = fr + 4;
+        }
+        if (dentro[0] == 'C') carbono = i;
+        p = f + 5;
+      } else if (Empieza(t, p, "#BCV(") || Empieza(t, p, "#BCH(") ||
+                 (Empieza(t, p, "#A") && p + 4 < t.size() && t[p + 4] == '(')) {
+        const std::string tag = t.substr(p, 4);
+        const size_t f = Cierre(t, p, tag + "(", tag + ")");
+        if (f == std::string::npos) return Falla();
+        const int entrada =
+            Anillo(t.substr(p + 5, f - p - 5), tag, [&] { return nuevo("C", true); });
+        if (entrada < 0) return Falla();
+        carbono = ultimo = pesado = entrada;
+        p = f + 5;
+      } else if (Empieza(t, p, "&=") || Empieza(t, p, "&#") || ch == '-') {
+        pendiente = ch == '-' ? 1 : t[p + 1] == '=' ? 2 : 3;
+        p += ch == '-' ? 1 : 2;
+        piezaNueva = true;
+        carbono = -1;
+      } else if (Empieza(t, p, "_ ")) {
+        p += 2;  // a blank under the line that spaces a symbol out
+      } else if (ch == ' ' || ch == '*') {
+        ++p;
+      } else if (ch == '(') {
+        const size_t f = t.find(')', p);
+        if (f == std::string::npos) return Falla();
+        size_t q = f + 1;
+        const int veces = Subindice(t, q);
+        const std::string grupo = t.substr(p + 1, f - p - 1);
+        const int portador = carbono >= 0 ? carbono : ultimo;
+        for (int v = 0; v < veces; ++v) Cadena(grupo, portador, 0);
+        p = q;
+      } else if (Empieza(t, p, "NO_2") || Empieza(t, p, "O_2N")) {
+        const int n = nuevo("N");
+        atomos[static_cast<size_t>(n)].nitro = true;
+        for (int orden2 : {2, 1}) {
+          atomos.push_back({"O", 0, false, false, false});
+          enlaces.push_back({n, static_cast<int>(atomos.size()) - 1, orden2, false});
+        }
+        p += 4;
+      } else if (ch == 'H') {
+        ++p;
+        const int n = Subindice(t, p);
+        // "-H" at the end of a chain is a hydrogen on the atom before it.
+        const bool solo =
+            p >= t.size() || t[p] == '-' || Empieza(t, p, "&=") || Empieza(t, p, "&#");
+        if (pesado >= 0 && !piezaNueva)
+          atomos[static_cast<size_t>(pesado)].h += n;
+        else if (piezaNueva && solo && ultimo >= 0)
+          atomos[static_cast<size_t>(ultimo)].h += n;
+        else
+          hAntes += n;
+      } else if (std::isupper(static_cast<unsigned char>(ch))) {
+        std::string e(1, ch);
+        ++p;
+        if (p < t.size() && std::islower(static_cast<unsigned char>(t[p]))) e += t[p++];
+        if (e != "C" && e != "N" && e != "O" && e != "S" && e != "F" && e != "Cl" && e != "Br" &&
+            e != "I" && e != "Na")
+          return Falla();
+        const int n = Subindice(t, p);
+        for (int v = 0; v < n; ++v) nuevo(e);
+      } else {
+        return Falla();
+      }
+    }
+    return primero;
+  }
+
+  // Orders of the bonds written side by side, from the valences: C=O in
+  // "CHO" and "COOH", C#N in "CN".
+  void Valencias() {
+    std::vector<int> usadas(atomos.size());
+    for (size_t i = 0; i < atomos.size(); ++i)
+      usadas[i] = atomos[i].h + (atomos[i].aromatico ? 1 : 0);
+    for (const Enlace& l : enlaces) {
+      usadas[static_cast<size_t>(l.a)] += l.orden == 0 ? 1 : l.orden;
+      usadas[static_cast<size_t>(l.b)] += l.orden == 0 ? 1 : l.orden;
+    }
+    for (Enlace& l : enlaces) {
+      if (l.orden != 0) continue;
+      l.orden = 1;
+      const Atomo &a = atomos[static_cast<size_t>(l.a)], &b = atomos[static_cast<size_t>(l.b)];
+      if (a.anillo || b.anillo || a.nitro || b.nitro) continue;
+      const int libre = std::min(Valencia(a.e) - usadas[static_cast<size_t>(l.a)],
+                                 Valencia(b.e) - usadas[static_cast<size_t>(l.b)]);
+      if (libre > 0) {
+        l.orden += libre;
+        usadas[static_cast<size_t>(l.a)] += libre;
+        usadas[static_cast<size_t>(l.b)] += libre;
+      }
+    }
+  }
+
+ private:
+  int Falla() {
+    error = true;
+    return -1;
+  }
+  void Enlazar(int a, int b, int orden) {
+    if (a >= 0 && b >= 0) enlaces.push_back({a, b, orden, orden == 0});
+  }
+  int UltimoDeCadena(size_t desde) const {
+    // The last atom the chain added that is not a branch's: the highest
+    // index bonded into the chain, which for the branch-less left parts
+    // of this markup is the last atom added.
+    return atomos.size() > desde ? static_cast<int>(atomos.size()) - 1 : -1;
+  }
+  static int Orden(char c) { return c == 'S' ? 1 : c == 'D' ? 2 : c == 'T' ? 3 : 0; }
+  static int Valencia(const std::string& e) {
+    return e == "C" ? 4 : e == "N" ? 3 : e == "O" || e == "S" ? 2 : 1;
+  }
+
+  // A ring construct: its atoms, bonds and substituents. Returns the atom
+  // the chain is bonded to: the vertex marked for a bond without a
+  // substituent, or the first.
+  template <class Nuevo>
+  int Anillo(const std::string& dentro, const std::string& tag, Nuevo nuevo) {
+    const bool benceno = tag[1] == 'B';
+    const int n = benceno ? 6 : tag[2] - '0';
+    if (n < 3 || n > 9) return -1;
+    size_t p = 0;
+    std::string vertices;
+    while (p < dentro.size() && (dentro[p] == 'S' || dentro[p] == 'X' || dentro[p] == 'D'))
+      vertices += dentro[p++];
+    std::string aristas(static_cast<size_t>(n), 'S');
+    if (Empieza(dentro, p, "&EC=")) {
+      p += 4;
+      aristas.clear();
+      while (p < dentro.size() && dentro[p] != ':' && dentro[p] != '#') aristas += dentro[p++];
+      if (p < dentro.size() && dentro[p] == ':') ++p;
+      if (static_cast<int>(aristas.size()) != n) return -1;
+    }
+    std::vector<int> ring;
+    for (int k = 0; k < n; ++k) ring.push_back(nuevo());
+    // The chain's bond goes to the first atom; the others hang on it, so
+    // the ring atoms are added without the chain's bonds.
+    const int entrada = ring[0];
+    for (int k = 1; k < n; ++k) {
+      enlaces.erase(std::remove_if(enlaces.begin(), enlaces.end(),
+                                   [&](const Enlace& l) {
+                                     return l.b == ring[static_cast<size_t>(k)] && l.implicito;
+                                   }),
+                    enlaces.end());
+    }
+    for (int k = 0; k < n; ++k) {
+      atomos[static_cast<size_t>(ring[static_cast<size_t>(k)])].aromatico = benceno;
+      enlaces.push_back({ring[static_cast<size_t>(k)], ring[static_cast<size_t>((k + 1) % n)],
+                         benceno ? 1 : Orden(aristas[static_cast<size_t>(k)]), false});
+    }
+    if (!benceno) {
+      const bool triple = aristas.find('T') != std::string::npos;
+      bool acumulados = false;
+      for (int k = 0; k < n; ++k)
+        acumulados |= aristas[static_cast<size_t>(k)] == 'D' &&
+                      aristas[static_cast<size_t>((k + 1) % n)] == 'D';
+      if (triple && n < 8 && falta.empty())
+        falta = "a triple bond in a ring of " + std::to_string(n) + " carbons";
+      if (acumulados && n < 9 && falta.empty())
+        falta = "cumulated double bonds in a ring of " + std::to_string(n) + " carbons";
+    }
+    while (p < dentro.size()) {
+      if (!Empieza(dentro, p, "#R") || p + 3 >= dentro.size()) return -1;
+      const int k = dentro[p + 2] - '0';
+      if (k < 1 || k > n || static_cast<int>(vertices.size()) < k) return -1;
+      const std::string abre = "#R" + std::to_string(k) + "(",
+                        cierra = "#R" + std::to_string(k) + ")";
+      const size_t f = Cierre(dentro, p, abre, cierra);
+      if (f == std::string::npos) return -1;
+      Cadena(dentro.substr(p + 4, f - p - 4), ring[static_cast<size_t>(k - 1)],
+             Orden(vertices[static_cast<size_t>(k - 1)]));
+      p = f + 4;
+    }
+    return entrada;
+  }
+};
+
+bool Halogeno(const std::string& e) {
+  return e == "F" || e == "Cl" || e == "Br" || e == "I";
+}
+
+}  // namespace
+
+std::string ReglaIncumplida(const std::string& estructura) {
+  std::string t = estructura;
+  // "(CH_2)_4": four chain links written once.
+  for (size_t p; (p = t.find("(CH_2)_")) != std::string::npos;) {
+    size_t q = p + 7;
+    std::string cifras;
+    while (q < t.size() && std::isdigit(static_cast<unsigned char>(t[q]))) cifras += t[q++];
+    std::string cadena;
+    for (int i = 0; i < std::stoi(cifras.empty() ? "1" : cifras); ++i) cadena += "CH_2";
+    t.replace(p, q - p, cadena);
+  }
+  Lector l;
+  l.Cadena(t, -1, 0);
+  if (l.error) return "unreadable";
+  if (!l.falta.empty()) return l.falta;
+  l.Valencias();
+  const auto vecinos = [&](int i) {
+    std::vector<std::pair<int, int>> v;  // atom, bond order
+    for (const Enlace& e : l.enlaces) {
+      if (e.a == i) v.push_back({e.b, e.orden});
+      if (e.b == i) v.push_back({e.a, e.orden});
+    }
+    return v;
+  };
+  for (size_t i = 0; i < l.atomos.size(); ++i) {
+    const Atomo& c = l.atomos[i];
+    if (c.e != "C" || c.aromatico) continue;
+    const auto v = vecinos(static_cast<int>(i));
+    bool multiple = false, halogeno = false, amina = false, tio = false, nOs = false;
+    for (const auto& [j, orden] : v) {
+      const Atomo& x = l.atomos[static_cast<size_t>(j)];
+      multiple |= x.e == "C" && orden >= 2;
+      halogeno |= Halogeno(x.e);
+      amina |= x.e == "N" && !x.nitro && orden == 1;
+      tio |= x.e == "S" && orden == 2;
+      nOs |= (x.e == "N" && !x.nitro) || (x.e == "S" && orden == 1);
+    }
+    for (const auto& [j, orden] : v) {
+      const Atomo& x = l.atomos[static_cast<size_t>(j)];
+      if (multiple && orden == 1 && x.h > 0 && !x.nitro && (x.e == "O" || x.e == "N" || x.e == "S"))
+        return "an " + x.e + "-H group on a carbon of a multiple bond (an enol or enamine)";
+    }
+    if (tio && !nOs) return "a C=S that is not a thioamide or a dithioacid";
+    if (halogeno && amina) return "a halogen and an amino group on one carbon";
+  }
+  return "";
+}
+
+std::optional<Ecuacion> LeerEcuacion(const std::string& completa) {
+  const size_t flecha = completa.find("&ars");
+  if (flecha == std::string::npos) return std::nullopt;
+  Ecuacion ec;
+  static const std::regex mas(R"re(\s+\+\s+)re");
+  for (auto [texto, lado] : {std::pair{completa.substr(0, flecha), &ec.reactivos},
+                             std::pair{completa.substr(flecha + 4), &ec.productos}}) {
+    for (std::sregex_token_iterator it(texto.begin(), texto.end(), mas, -1), fin; it != fin; ++it) {
+      std::string s = *it;
+      s.erase(0, s.find_first_not_of(' '));
+      s.erase(s.find_last_not_of(' ') + 1);
+      size_t p = 0;
+      while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) ++p;
+      Especie e;
+      e.coeficiente = p ? std::stoi(s.substr(0, p)) : 1;
+      e.formula = s.substr(p);
+      const auto c = FormulaDibujada(e.formula);
+      if (!c) return std::nullopt;
+      e.atomos = *c;
+      lado->push_back(e);
+    }
+  }
+  return ec;
+}
+
+fin_test::Composicion Total(const std::vector<Especie>& lado) {
+  fin_test::Composicion total;
+  for (const Especie& e : lado) Sumar(total, e.atomos, e.coeficiente);
+  return total;
 }
 
 }  // namespace for_test

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/generators/chemistry/fin/fin_test_support.h"
 
@@ -16,7 +17,41 @@ namespace for_test {
 std::optional<fin_test::Composicion> FormulaDibujada(const std::string& estructura);
 
 // The first of a name's alternatives ("Ethene or ethylene",
-// "Methylbenzene / toluene") with its markup removed.
+// "Methylbenzene / toluene", "ethanoic acid (acetic acid)") with its
+// markup removed.
 std::string NombreParaParser(const std::string& nombre);
+
+// The first rule of organic chemistry that a drawn structure breaks, ""
+// when it breaks none: rules written here from Clayden, Greeves & Warren,
+// Organic Chemistry, 2nd ed., and March's Advanced Organic
+// Chemistry, 7th ed.:
+//   - a triple bond needs a ring of at least 8 carbons (cyclooctyne is the
+//     smallest that can be kept), two cumulated double bonds one of 9;
+//   - an OH, NH2 or SH on a carbon of a C=C or C#C bond moves its hydrogen
+//     at once (enol, enamine, enethiol tautomerise);
+//   - a C=S keeps only in a thioamide (N on its carbon) or a dithioacid;
+//   - a halogen and an amino nitrogen on one carbon (an alpha-haloamine)
+//     lose the halide at once.
+// A structure whose markup cannot be read answers "unreadable".
+std::string ReglaIncumplida(const std::string& estructura);
+
+// One substance of an equation: its coefficient, its formula as written
+// and its atoms.
+struct Especie {
+  int coeficiente = 1;
+  std::string formula;
+  fin_test::Composicion atomos;
+};
+struct Ecuacion {
+  std::vector<Especie> reactivos, productos;
+};
+
+// An equation of the reaction exercise ("CH_4  +  Cl_2  &ars  CH_3Cl  +
+// HCl"), its substances counted from their drawings; nothing when one
+// cannot be read.
+std::optional<Ecuacion> LeerEcuacion(const std::string& completa);
+
+// Atoms of a side, each substance times its coefficient.
+fin_test::Composicion Total(const std::vector<Especie>& lado);
 
 }  // namespace for_test

@@ -103,6 +103,56 @@ TEST_F(Hibridacion, ListsOfEveryLengthLabelEveryMarkedCarbonRight) {
   }
 }
 
+TEST_F(Hibridacion, FillingsThatMakeNoCompoundAreNotDrawn) {
+  // Once drawn: propa-1,2-dien-1-ol (CH2=C=CH-OH) and its amine and thiol,
+  // thioacetone, prop-2-ynethial, 2-sulfanylidenepropanal.
+  const char* nunca[] = {"#UDB(CXX#R2(sp^2#R2)#UDB)H-OH", "#UDB(CXX#R2(sp^2#R2)#UDB)H-NH_2",
+                         "#UDB(CXX#R2(sp^2#R2)#UDB)H-SH", "#R1(_ S#R1)#R2(sp^2#R2)#UDB)-H",
+                         "#R1(_ S#R1)#R2(sp^2#R2)#UDB)-#UDB"};
+  size_t alenos = 0;
+  for (uint64_t semilla = 1; semilla <= 300; ++semilla) {
+    Generar(12, semilla);  // all twelve structures
+    for (const char* n : nunca) ASSERT_EQ(s_.find(n), std::string::npos) << n << " in " << s_;
+    alenos += s_.find("#UDB(CXX#R2(sp#R2)#UDB)&=#UDB(CXX#R2(sp^2#R2)#UDB)H-") != std::string::npos;
+  }
+  EXPECT_EQ(alenos, 300u) << "the allene is still drawn, with a halogen";
+}
+
+TEST(SustituyentesHibridacion, TheFactsJudgeEachSlotByItsCarbon) {
+  const std::string aleno =
+      "#UDB(CXX#R2(sp^2#R2)#UDB)H_2&=#UDB(CXX#R2(sp#R2)#UDB)&=#UDB(CXX#R2(sp^2#R2)#UDB)H-WW";
+  const std::string cetona =
+      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CDX#R1(YY#R1)#R2(sp^2#R2)#UDB)-#UDB(CXX#R2(sp^3#R2)#UDB)H_"
+      "3";
+  const std::string acido = "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CDX#R1(YY#R1)#R2(sp^2#R2)#UDB)-ZZ";
+  const std::string rama =
+      "#UDB(CXX#R2(sp^3#R2)#UDB)H_3-#UDB(CSX#R1(WW#R1)#R2(sp^3#R2)#UDB)H-#UDB(CDX#R1(YY#R1)#R2(sp^"
+      "2#"
+      "R2)#UDB)-H";
+  const std::string inicio = "ZZ-#UDB(CXX#R2(sp^3#R2)#UDB)H_2-#UDB(CXX#R2(sp^2#R2)#UDB)H&=CH_2";
+  const struct {
+    const std::string& estructura;
+    const char *z, *w, *y;
+    bool aislable;
+  } casos[] = {
+      {aleno, "OH", "OH", "O", false},     // propa-1,2-dien-1-ol
+      {aleno, "OH", "SH", "O", false},     // its thiol
+      {aleno, "OH", "Br", "O", true},      // 1-bromopropa-1,2-diene
+      {cetona, "OH", "OH", "_ S", false},  // thioacetone
+      {cetona, "OH", "OH", "O", true},     // acetone
+      {acido, "OH", "OH", "O", true},      // ethanoic acid
+      {acido, "NH_2", "OH", "_ S", true},  // thioacetamide
+      {acido, "SH", "OH", "_ S", true},    // ethanedithioic acid
+      {acido, "Cl", "OH", "_ S", false},   // ethanethioyl chloride
+      {rama, "Cl", "OH", "O", true},       // 2-hydroxypropanal
+      {rama, "Cl", "OH", "_ S", false},    // a thioaldehyde
+      {inicio, "OH", "Cl", "O", true},     // but-3-en-1-ol
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(organica::SustituyentesAislables(c.estructura, c.z, c.w, c.y), c.aislable)
+        << c.estructura << " " << c.z << " " << c.w << " " << c.y;
+}
+
 TEST_F(Hibridacion, ThreeItemsStandTwoToALine) {
   Generar(3, 4);
   const std::regex enunciado(

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
@@ -75,9 +75,12 @@ TEST_F(Isomeria, EveryFormulaQuestionIsAnsweredWithEveryIsomer) {
 
 TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
   // NumVariante 2 and 7: the chiral quiz with compounds 3 and 1; 5 and 10:
-  // the cis-trans quiz with compounds 6 and 4.
-  const std::pair<int, const char*> casos[] = {
-      {2, "CH_3-CHBr-COOH"}, {7, "CH_3-CHOH-COOH"}, {5, "CH_3-CH&=CH-CH_3"}, {10, "CHI&=CH-CH_3"}};
+  // the cis-trans quiz with compounds 6 and 4. 24 and 44 give the rows
+  // that once held compounds that do not keep: 1-bromoethanamine (an
+  // alpha-haloamine) and 2-chloroethenamine (a primary enamine).
+  const std::pair<int, const char*> casos[] = {{2, "CH_3-CHBr-COOH"},       {7, "CH_3-CHOH-COOH"},
+                                               {5, "CH_3-CH&=CH-CH_3"},     {10, "CHI&=CH-CH_3"},
+                                               {24, "CH_3-CHBr-CH_2-CH_3"}, {44, "CHCl&=CHCl"}};
   for (const auto& [variante, compuesto] : casos) {
     std::set<char> letras;
     for (uint64_t semilla = 1; semilla <= 200; ++semilla) {
@@ -98,7 +101,9 @@ TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
       letras.insert(letra);
       EXPECT_EQ(items[letra], compuesto) << e_;
       for (const auto& [l, texto] : items)
-        if (l != letra) { EXPECT_NE(texto, compuesto); }
+        if (l != letra) {
+          EXPECT_NE(texto, compuesto);
+        }
     }
     EXPECT_EQ(letras.size(), 4u) << "the right item stands at every place";
   }

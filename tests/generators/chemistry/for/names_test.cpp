@@ -55,6 +55,55 @@ TEST(TablasOrganicas, CountingAFormulaFromItsDrawing) {
     EXPECT_FALSE(for_test::FormulaDibujada(mala)) << mala;
 }
 
+TEST(TablasOrganicas, StructureRulesCatchWhatDoesNotKeep) {
+  const std::pair<const char*, bool> casos[] = {
+      {"#A3V(&EC=STS:#A3V)", false},       // cyclopropyne
+      {"#A6V(&EC=STSSSS:#A6V)", false},    // cyclohexyne
+      {"#A8V(&EC=STSSSSSS:#A8V)", true},   // cyclooctyne
+      {"#A8V(&EC=SDDSSSSS:#A8V)", false},  // cycloocta-1,2-diene
+      {"#A9V(&EC=SDDSSSSSS:#A9V)", true},  // cyclonona-1,2-diene
+      {"CH_2&=C&=CH-OH", false},           // propa-1,2-dien-1-ol
+      {"#UDB(CXX#R2(sp^2#R2)#UDB)H_2&=#UDB(CXX#R2(sp#R2)#UDB)&=#UDB(CXX#R2(sp^2#R2)#UDB)H-OH",
+       false},                                                        // the same, labelled
+      {"CH_2&=CH-CH_2-OH", true},                                     // prop-2-en-1-ol
+      {"CH_2&=CH-O-CH_3", true},                                      // methoxyethene
+      {"#BCV(SXXXXX#R1(OH#R1)#BCV)", true},                           // phenol
+      {"CHCl&=CH-NH_2", false},                                       // a primary enamine
+      {"CHF&=C(NH_2)_2", false},                                      // a ketene aminal
+      {"HC&#C-OH", false},                                            // ethynol
+      {"HOOC-CH&=CH-COOH", true},                                     // butenedioic acid
+      {"CH_3-CH&=CH-CHOH-CH_3", true},                                // pent-3-en-2-ol
+      {"CH_3-CHBr-NH_2", false},                                      // 1-bromoethanamine
+      {"CH_3-CHBr-CH_2-CH_3", true},                                  // 2-bromobutane
+      {"CH_3-#UDB(CDX#R1(_ S#R1)#UDB)-CH_3", false},                  // thioacetone
+      {"HC&#C-#UDB(CDX#R1(_ S#R1)#UDB)-H", false},                    // prop-2-ynethial
+      {"CH_3-#UDB(CDX#R1(_ S#R1)#UDB)-NH_2", true},                   // thioacetamide
+      {"CH_3-#UDB(CDX#R1(_ S#R1)#UDB)-SH", true},                     // ethanedithioic acid
+      {"CH_3-CH_2-CH_2-NO_2", true},                                  // 1-nitropropane
+      {"CH_3-#UDB(CSX#R1(#LP(H_2C&=#LP)C-OH#R1)#UDB)H-CH_3", false},  // an enol in a branch
+  };
+  for (const auto& [estructura, buena] : casos)
+    EXPECT_EQ(for_test::ReglaIncumplida(estructura).empty(), buena)
+        << estructura << ": " << for_test::ReglaIncumplida(estructura);
+  EXPECT_EQ(for_test::ReglaIncumplida("CH_3-Xy"), "unreadable");
+}
+
+// Every row of every table is a compound that keeps, and the structures
+// the module once drew that do not (no cycloalkyne below cyclooctyne) are
+// gone.
+TEST(TablasOrganicas, EveryRowIsACompoundThatKeeps) {
+  for (const auto& [familia, tabla] : Tablas())
+    for (const FilaNombre& f : tabla) {
+      EXPECT_EQ(for_test::ReglaIncumplida(f.estructura), "") << familia << ": " << f.nombre;
+      for (const char* nombre : {"Cyclopropyne", "Cyclobutyne", "Cyclopentyne", "Cyclohexyne"})
+        EXPECT_NE(f.nombre, nombre) << familia;
+    }
+  const auto ciclos = organica::TablaCiclicosBencenicos();
+  const char* nuevos[] = {"Cyclooctyne", "Cyclononyne", "Cyclohexa-1,3-diene",
+                          "Cyclohexa-1,4-diene"};
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ciclos[10 + i].nombre, nuevos[i]) << "row " << 11 + i;
+}
+
 // Every structure drawn against the formula of its name as an independent
 // name-to-structure parser reads it.
 TEST(TablasOrganicas, EveryDrawnStructureHasTheFormulaOfItsName) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
@@ -31,24 +31,6 @@ class Reacciones : public cep_test::CepTest {
   }
   std::string e_, s_;
 };
-
-// Atoms of one side of an equation ("2CO_2  +  3H_2O").
-std::optional<std::map<std::string, int>> Lado(const std::string& lado) {
-  std::map<std::string, int> total;
-  static const std::regex mas(R"re(\s+\+\s+)re");
-  for (std::sregex_token_iterator it(lado.begin(), lado.end(), mas, -1), fin; it != fin; ++it) {
-    std::string s = *it;
-    s.erase(0, s.find_first_not_of(' '));
-    s.erase(s.find_last_not_of(' ') + 1);
-    size_t p = 0;
-    while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p]))) ++p;
-    const int coef = p ? std::stoi(s.substr(0, p)) : 1;
-    const auto c = for_test::FormulaDibujada(s.substr(p));
-    if (!c) return std::nullopt;
-    for (const auto& [e, n] : c->atomos) total[e] += n * coef;
-  }
-  return total;
-}
 
 TEST_F(Reacciones, EveryEquationIsBalancedAndHidesItsProducts) {
   for (int variante = 0; variante < 39; ++variante) {
@@ -72,11 +54,10 @@ TEST_F(Reacciones, EveryEquationIsBalancedAndHidesItsProducts) {
       ASSERT_EQ(completas.size(), 8u) << s_;
       for (size_t i = 0; i < 8; ++i) {
         const std::string& c = completas[i];
-        const size_t flecha = c.find("&ars");
-        ASSERT_NE(flecha, std::string::npos);
-        const auto izq = Lado(c.substr(0, flecha)), der = Lado(c.substr(flecha + 4));
-        ASSERT_TRUE(izq && der) << c;
-        EXPECT_EQ(*izq, *der) << "unbalanced: " << c;
+        const auto ec = for_test::LeerEcuacion(c);
+        ASSERT_TRUE(ec) << c;
+        EXPECT_EQ(for_test::Total(ec->reactivos), for_test::Total(ec->productos))
+            << "unbalanced: " << c;
         // The statement is the answer with one stretch after the arrow
         // replaced by the twelve-dot blank.
         const std::string& q = enunciados[i];
@@ -92,14 +73,15 @@ TEST_F(Reacciones, EveryEquationIsBalancedAndHidesItsProducts) {
 }
 
 TEST_F(Reacciones, WorkedExamples) {
-  Generar(0, 8, 1);  // items a-h: templates 2 to 9
+  // Items a-h: templates 2 to 9; only chlorine and bromine add to ethene
+  // and substitute methane as written.
+  Generar(0, 8, 1);
   EXPECT_TRUE(std::regex_search(
-      e_, std::regex(R"re(&SP=5:&\+Bb\)&-B  CH_2&=CH_2  \+  (F|Cl|Br|I)_2  &ars  \.{12}&LF)re")))
+      e_, std::regex(R"re(&SP=5:&\+Bb\)&-B  CH_2&=CH_2  \+  (Cl|Br)_2  &ars  \.{12}&LF)re")))
       << e_;
   Generar(38, 2, 1);  // the first item is the halogenation of methane
   EXPECT_TRUE(std::regex_search(
-      e_,
-      std::regex(R"re(&\+Ba\)&-B  CH_4  \+  (F|Cl|Br|I)_2  &ars  \.{12}  \+  H(F|Cl|Br|I)&LF)re")))
+      e_, std::regex(R"re(&\+Ba\)&-B  CH_4  \+  (Cl|Br)_2  &ars  \.{12}  \+  H(Cl|Br)&LF)re")))
       << e_;
   // Template 4 (item c of variant 0): an odd alkane burnt with whole
   // coefficients (3k + 1) / 2, k and k + 1.
@@ -121,6 +103,37 @@ TEST_F(Reacciones, WorkedExamples) {
     for (size_t p = 0; (p = e_.find("&SP=5:&+B", p)) != std::string::npos; ++p) ++items;
     EXPECT_EQ(items, static_cast<size_t>(esperados)) << pedidos;
   }
+}
+
+TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
+  // Once drawn: methane or ethane with iodine, benzene with iodine and no
+  // oxidant, iodine or fluorine added to an alkene, fluorine substituting,
+  // an alcohol with HF, Friedel-Crafts with 1-halopropane to 1-halohexane
+  // giving the straight chain, the ether of two alcohols called an
+  // elimination, water vapour formed in solution, pentanol for
+  // pentan-1-ol.
+  const std::pair<const char*, const char*> nunca[] = {
+      {R"re(  \+  (I|F)_2  &ars)re", "iodine or fluorine as X2"},
+      {R"re(OH  \+  HF  &ars)re", "an alcohol with HF"},
+      {R"re(#BCH\)  \+  CH_2(F|Cl|Br|I)CH_2)re", "a propyl or longer chain on benzene"},
+      {R"re(ether \+ water\.&LF&SP=10:Elimination)re", "an ether by elimination"},
+      {R"re(water vapour)re", "water vapour"},
+      {R"re((^|[^&y])pentanol)re", "pentanol without its locant"},
+  };
+  std::map<std::string, int> vistos;
+  for (int variante = 0; variante < 39; ++variante) {
+    for (uint64_t semilla = 1; semilla <= 40; ++semilla) {
+      Generar(variante, 8, semilla);
+      for (const auto& [patron, que] : nunca)
+        ASSERT_FALSE(std::regex_search(s_, std::regex(patron))) << que << ": " << s_;
+      for (const char* visto : {"pentan&hy1&hyol", "Condensation", "CH_3Cl  &ars", "CH_3Br  &ars",
+                                "CH_2Cl-CH_3  &ars", "I  +  H_2O"})
+        vistos[visto] += s_.find(visto) != std::string::npos;
+    }
+  }
+  // What replaced them is drawn: pentan-1-ol, the condensation, methyl and
+  // ethyl halides on benzene, iodoalkanes from alcohols.
+  for (const auto& [visto, veces] : vistos) EXPECT_GT(veces, 0) << visto;
 }
 
 TEST(PlantillaNombre, FillsEveryPlaceholderInItsOrder) {

@@ -1,23 +1,31 @@
 // Soak of the organic module: every nomenclature type at every item count,
-// every isomerism variant and the reaction list, over many seeds: texts
-// found, no placeholder left, every construct closed, the asked number of
-// items.
+// every isomerism variant, the reaction list and the hybridisation list at
+// every count, over many seeds. Beside texts found, no placeholder left,
+// every construct closed and the asked number of items, the chemistry:
+// every structure printed against the rules of ReglaIncumplida (rings,
+// enols, thiocarbonyls), every reaction against the reagent classes that
+// react as written, every equation balanced, and every name printed read
+// back by the name-to-structure parser as the formula of what it names.
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
 #include <map>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "core/modules/generator_module.h"
 #include "core/generator_params.h"
+#include "core/modules/generator_module.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/chemistry/for/for_test_support.h"
 
 namespace {
 
-using SoakOrganica = cep_test::CepTest;
+using fin_test::Composicion;
 
 // "" when every "#TAG(" of the markup has its "#TAG)" after it, in order.
 std::string Equilibrado(const std::string& t) {
@@ -41,44 +49,411 @@ size_t Items(const std::string& t) {
   return n;
 }
 
+// The texts of the lettered items ("&+Ba)&-B  text"), each up to the next
+// column mark or line end; plain searches, as the soak reads many.
+std::vector<std::string> TextosItems(const std::string& t) {
+  std::vector<std::string> r;
+  for (size_t p = t.find("&+B"); p != std::string::npos; p = t.find("&+B", p + 1)) {
+    size_t a = t.find(")&-B", p);
+    if (a == std::string::npos) break;
+    a = t.find_first_not_of(' ', a + 4);
+    if (a == std::string::npos) break;
+    const size_t b = std::min(t.find("&SP=", a), t.find("&LF", a));
+    r.push_back(t.substr(a, b == std::string::npos ? std::string::npos : b - a));
+  }
+  return r;
+}
+
+std::string Recortar(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The soak's record of what it has seen: every structure checked once
+// against the rules, every name with the formula it must read as.
+class Registro {
+ public:
+  // A structure printed: "" or the rule it breaks.
+  std::string Estructura(const std::string& e) {
+    auto it = reglas_.find(e);
+    if (it == reglas_.end()) it = reglas_.emplace(e, for_test::ReglaIncumplida(e)).first;
+    return it->second;
+  }
+  // A name printed for the structure drawn as `estructura` (formulas and
+  // pairs already seen are not read again).
+  void NombreDe(const std::string& nombre, const std::string& estructura) {
+    if (!pares_.insert({nombre, estructura}).second) return;
+    const auto c = for_test::FormulaDibujada(estructura);
+    if (!c) {
+      ADD_FAILURE() << "unreadable: " << estructura;
+      return;
+    }
+    Nombre(nombre, *c, estructura);
+  }
+  // A name printed for a substance of composition `c`.
+  void Nombre(const std::string& nombre, const Composicion& c, const std::string& donde) {
+    const std::string leible = for_test::NombreParaParser(nombre);
+    const auto [it, nuevo] = nombres_.emplace(leible, std::pair{c, donde});
+    if (!nuevo && !(it->second.first == c))
+      ADD_FAILURE() << leible << " names two compounds: " << it->second.second << " and " << donde;
+  }
+  // Every name read back in one run of the parser.
+  void LeerNombres() {
+    if (nombres_.empty()) return;
+    if (fin_test::ParserNombres().empty()) GTEST_SKIP() << "java or opsin.jar is not installed";
+    std::vector<std::string> lista;
+    for (const auto& [n, _] : nombres_) lista.push_back(n);
+    const auto leidos = fin_test::LeerNombres(lista);
+    for (const auto& [n, esperado] : nombres_) {
+      const auto it = leidos.find(n);
+      if (it == leidos.end() || !it->second) {
+        ADD_FAILURE() << "the parser cannot read \"" << n << "\" (" << esperado.second << ")";
+        continue;
+      }
+      Composicion leido = *it->second;
+      leido.carga = 0;  // "sodium chloride" reads as its two ions
+      Composicion dibujado = esperado.first;
+      dibujado.carga = 0;
+      EXPECT_EQ(leido.atomos, dibujado.atomos) << n << " in " << esperado.second;
+    }
+  }
+
+ private:
+  std::map<std::string, std::string> reglas_;
+  std::set<std::pair<std::string, std::string>> pares_;
+  std::map<std::string, std::pair<Composicion, std::string>> nombres_;
+};
+
+// Elements named in the reactions, which the parser reads as single atoms:
+// the molecules their names stand for (IUPAC element names).
+const std::map<std::string, std::map<std::string, int>>& Elementos() {
+  static const std::map<std::string, std::map<std::string, int>> e = {
+      {"hydrogen", {{"H", 2}}},  {"oxygen", {{"O", 2}}},   {"fluorine", {{"F", 2}}},
+      {"chlorine", {{"Cl", 2}}}, {"bromine", {{"Br", 2}}}, {"iodine", {{"I", 2}}}};
+  return e;
+}
+
+using SoakOrganica = cep_test::CepTest;
+
+// One problem, the dispatcher's reseed taking `semilla`; through the
+// English module for `respaldo`.
+generator_test::Problema Uno(const std::string& codigo, uint64_t semilla, bool respaldo = false) {
+  if (!respaldo) return generator_test::GenerarCon(ModuloFOR(), codigo, semilla);
+  return generator_test::GenerarCon(
+      [](const std::string& c, std::string& e, std::string& s, bool) {
+        return GenerarProblemaRespaldo(ModuloRespaldoFOR(), c, e, s);
+      },
+      codigo, semilla);
+}
+
 TEST_F(SoakOrganica, NomenclatureListsAtEveryCount) {
+  Registro registro;
   for (int tipo = 1; tipo <= 10; ++tipo) {
     const int maximo = tipo >= 9 ? 16 : 20;
     for (int apartados = 1; apartados <= maximo; ++apartados) {
+      const std::string codigo = generator_test::Codigo(tipo, 0, apartados);
       for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
-        char codigo[17];
-        std::snprintf(codigo, sizeof codigo, "%03d0000000%02d0000", tipo, apartados);
-        SharedRandom().UseFixedSeed(semilla);
-        std::string e, s;
-        GenerarProblemaRespaldo(ModuloRespaldoFOR(), codigo, e, s);
+        const auto [e, s, textosOK] = Uno(codigo, semilla, true);
         ASSERT_EQ(Items(e), static_cast<size_t>(apartados)) << codigo;
         ASSERT_EQ(Items(s), static_cast<size_t>(apartados)) << codigo;
         ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
         ASSERT_EQ((e + s).find('['), std::string::npos) << "a slot left: " << e << s;
+        const auto a = TextosItems(e), b = TextosItems(s);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+          const std::string& estructura = tipo % 2 ? b[i] : a[i];
+          const std::string& nombre = tipo % 2 ? a[i] : b[i];
+          ASSERT_EQ(registro.Estructura(estructura), "") << nombre << ": " << estructura;
+          registro.NombreDe(nombre, estructura);
+        }
       }
     }
   }
+  registro.LeerNombres();
 }
 
-TEST_F(SoakOrganica, IsomerismReactionsAndHybridisation) {
-  struct Caso {
-    const char* codigo;  // printf pattern over the variant number
-    int variantes;
-  } casos[] = {{"011000%04d000000", 17}, {"012000%04d080000", 39}, {"013000%04d120000", 1}};
-  for (const Caso& c : casos) {
-    for (int variante = 0; variante < c.variantes; ++variante) {
-      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
-        char codigo[17];
-        std::snprintf(codigo, sizeof codigo, c.codigo, variante);
-        SharedRandom().UseFixedSeed(semilla);
-        std::string e, s;
-        GenerarProblema(ModuloFOR(), codigo, e, s, false);
-        ASSERT_TRUE(Generador().TextosOK) << codigo;
-        ASSERT_FALSE(e.empty() || s.empty()) << codigo;
+// The pieces of an isomerism text between column marks and line ends:
+// labels, verdicts, structures and names; a piece holding a structure and
+// its name apart by three blanks or more is two pieces.
+std::vector<std::string> Piezas(const std::string& t) {
+  std::vector<std::string> r;
+  static const std::regex corte(R"re(&SP=\d+:|&LF)re");
+  static const std::regex etiqueta(R"re(^(.*&\+B[a-z]\)&-B:?|\(\d\)  )\s*)re");
+  static const std::regex blancos(R"re( {3,})re");
+  for (std::sregex_token_iterator it(t.begin(), t.end(), corte, -1), fin; it != fin; ++it) {
+    const std::string pieza = std::regex_replace(it->str(), etiqueta, "");
+    for (std::sregex_token_iterator jt(pieza.begin(), pieza.end(), blancos, -1); jt != fin; ++jt)
+      if (const std::string p = Recortar(*jt); !p.empty()) r.push_back(p);
+  }
+  return r;
+}
+
+TEST_F(SoakOrganica, IsomerismAtEveryVariant) {
+  Registro registro;
+  std::set<std::string> vistos;
+  // The sentences of the answers that are neither structures nor names.
+  std::set<std::string> frases;
+  for (const char* clave :
+       {"Iso_SON_2_isom_funcio", "Iso_SON_3_isom_cadena", "Iso_SON_2_isom_cadena",
+        "Iso_12_posi_3_func12", "Iso_optica", "Iso_cis_trans_motivo", "Iso_SON_3_isom_posici"}) {
+    const std::string f = GetL_QUI(clave, -1);
+    frases.insert(f);
+    frases.insert(f + ".");
+  }
+  for (int variante = 0; variante < 17 * 7; ++variante) {
+    const std::string codigo = generator_test::Codigo(11, variante);
+    for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 7; ++semilla) {
+      const auto [e, s, textosOK] = Uno(codigo, semilla);
+      ASSERT_TRUE(textosOK) << codigo;
+      ASSERT_FALSE(e.empty() || s.empty()) << codigo;
+      ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
+      ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
+      if (!vistos.insert(e + s).second) continue;  // a problem already read
+      // Every structure of the question and of the answer keeps.
+      for (const std::string& p : Piezas(e + "&LF" + s)) {
+        if (const auto c = for_test::FormulaDibujada(p); c && c->atomos.count("C")) {
+          ASSERT_EQ(registro.Estructura(p), "") << codigo << ": " << p;
+        }
+      }
+      // The answer's names stand under (or beside) its structures in the
+      // same order; a variant whose name is the question's has none.
+      std::vector<std::string> estructuras, nombres;
+      for (const std::string& p : Piezas(s)) {
+        if (frases.count(p) || p.rfind(GetL_QUI("En_el_compuesto", -1), 0) == 0) continue;
+        if (const auto c = for_test::FormulaDibujada(p); c && c->atomos.count("C"))
+          estructuras.push_back(p);
+        else
+          nombres.push_back(p.back() == '.' ? p.substr(0, p.size() - 1) : p);
+      }
+      ASSERT_FALSE(estructuras.empty()) << codigo << ": " << s;
+      ASSERT_TRUE(nombres.empty() || nombres.size() == estructuras.size()) << codigo << ": " << s;
+      for (size_t i = 0; i < nombres.size(); ++i) registro.NombreDe(nombres[i], estructuras[i]);
+    }
+  }
+  registro.LeerNombres();
+}
+
+// The reagent classes of the exercise, read from the reactants' formulas.
+enum class Clase {
+  AlcanoHalogeno,     // alkane + X2
+  BencenoHalogeno,    // benzene + X2
+  AlquenoHalogeno,    // alkene + X2
+  AlquenoHX,          // alkene + HX
+  AlquenoAgua,        // alkene + H2O
+  AlquenoHidrogeno,   // alkene + H2
+  AlcoholHX,          // alcohol + HX
+  HaloalcanoNaOH,     // haloalkane + NaOH
+  BencenoHaloalcano,  // benzene + haloalkane
+  Combustion,         // anything + O2
+  AcidoAlcohol,       // carboxylic acid + alcohol
+  AlcoholAlcohol,     // two alcohols
+  Desconocida,
+};
+
+// What the exercise must say of each class, and the halogens with which
+// each goes as written (Clayden, Greeves & Warren, Organic Chemistry, 2nd
+// ed.: radical halogenation of alkanes and electrophilic halogenation of
+// benzene and alkenes with chlorine and bromine only, fluorine reacting
+// uncontrollably and iodine not at all or reversibly; every HX adds to an
+// alkene; HF gives no haloalkane from an alcohol; fluoroalkanes resist
+// elimination by hydroxide; Friedel-Crafts alkylation with alkyl chlorides
+// and bromides, straight only for methyl and ethyl; two alcohols give an
+// ether by condensation).
+struct Regla {
+  const char* tipo;
+  const char* halogenos;
+};
+const std::map<Clase, Regla>& Reglas() {
+  static const std::map<Clase, Regla> r = {
+      {Clase::AlcanoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br"}},
+      {Clase::BencenoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br"}},
+      {Clase::AlquenoHalogeno, {"Tipo_ReacOrga_ADI", "Cl Br"}},
+      {Clase::AlquenoHX, {"Tipo_ReacOrga_ADI", "F Cl Br I"}},
+      {Clase::AlquenoAgua, {"Tipo_ReacOrga_ADI", ""}},
+      {Clase::AlquenoHidrogeno, {"Tipo_ReacOrga_ADI", ""}},
+      {Clase::AlcoholHX, {"Tipo_ReacOrga_SUS", "Cl Br I"}},
+      {Clase::HaloalcanoNaOH, {"Tipo_ReacOrga_ELI", "Cl Br I"}},
+      {Clase::BencenoHaloalcano, {"Tipo_ReacOrga_SFC", "Cl Br"}},
+      {Clase::Combustion, {"Tipo_ReacOrga_COM", ""}},
+      {Clase::AcidoAlcohol, {"Tipo_ReacOrga_EST", ""}},
+      {Clase::AlcoholAlcohol, {"Tipo_ReacOrga_CON", ""}},
+  };
+  return r;
+}
+
+// A reactant by its formula: its kind, its carbons and its halogen.
+struct Reactivo {
+  std::string tipo;  // alkane, alkene, benzene, alcohol, acid, haloalkane, X2, HX, ...
+  int carbonos = 0;
+  std::string halogeno;
+};
+Reactivo Clasificar(const Composicion& c) {
+  Reactivo r;
+  int otros = 0, x = 0;
+  for (const auto& [e, n] : c.atomos) {
+    if (e == "F" || e == "Cl" || e == "Br" || e == "I")
+      r.halogeno = e, x += n;
+    else if (e != "C" && e != "H" && e != "O")
+      ++otros;
+  }
+  const auto n = [&](const char* e) { return c.atomos.count(e) ? c.atomos.at(e) : 0; };
+  const int C = n("C"), H = n("H"), O = n("O");
+  r.carbonos = C;
+  if (c.atomos == std::map<std::string, int>{{"Na", 1}, {"O", 1}, {"H", 1}})
+    r.tipo = "NaOH";
+  else if (otros)
+    r.tipo = "?";
+  else if (C == 0 && H == 0 && O == 0 && x == 2)
+    r.tipo = "X2";
+  else if (C == 0 && H == 1 && O == 0 && x == 1)
+    r.tipo = "HX";
+  else if (C == 0 && O == 2 && H == 0)
+    r.tipo = "O2";
+  else if (C == 0 && O == 1 && H == 2)
+    r.tipo = "H2O";
+  else if (C == 0 && H == 2 && O == 0)
+    r.tipo = "H2";
+  else if (x == 1 && O == 0 && H == 2 * C + 1)
+    r.tipo = "haloalkane";
+  else if (x || C == 0)
+    r.tipo = "?";
+  else if (O == 0 && C == 6 && H == 6)
+    r.tipo = "benzene";
+  else if (O == 0 && H == 2 * C + 2)
+    r.tipo = "alkane";
+  else if (O == 0 && H == 2 * C)
+    r.tipo = "alkene";
+  else if (O == 1 && H == 2 * C + 2)
+    r.tipo = "alcohol";
+  else if (O == 2 && H == 2 * C)
+    r.tipo = "acid";
+  else
+    r.tipo = "?";
+  return r;
+}
+
+// The class of a pair of reactants, and the halogen (with the carbons of
+// the haloalkane) it involves.
+Clase ClaseDe(const Reactivo& a, const Reactivo& b, std::string& x, int& carbonos) {
+  const auto par = [&](const char* p, const char* q) {
+    return (a.tipo == p && b.tipo == q) || (a.tipo == q && b.tipo == p);
+  };
+  const Reactivo& conX = a.halogeno.empty() ? b : a;
+  x = conX.halogeno;
+  carbonos = conX.carbonos;
+  if (a.tipo == "O2" || b.tipo == "O2") return Clase::Combustion;
+  if (par("alkane", "X2")) return Clase::AlcanoHalogeno;
+  if (par("benzene", "X2")) return Clase::BencenoHalogeno;
+  if (par("alkene", "X2")) return Clase::AlquenoHalogeno;
+  if (par("alkene", "HX")) return Clase::AlquenoHX;
+  if (par("alkene", "H2O")) return Clase::AlquenoAgua;
+  if (par("alkene", "H2")) return Clase::AlquenoHidrogeno;
+  if (par("alcohol", "HX")) return Clase::AlcoholHX;
+  if (par("haloalkane", "NaOH")) return Clase::HaloalcanoNaOH;
+  if (par("benzene", "haloalkane")) return Clase::BencenoHaloalcano;
+  if (par("acid", "alcohol")) return Clase::AcidoAlcohol;
+  if (par("alcohol", "alcohol")) return Clase::AlcoholAlcohol;
+  return Clase::Desconocida;
+}
+
+// The names of a names sentence ("a + b &ars c + d"), in order.
+std::vector<std::string> NombresDeFrase(const std::string& frase) {
+  std::vector<std::string> r;
+  static const std::regex corte(R"re( \+ | &ars )re");
+  for (std::sregex_token_iterator it(frase.begin(), frase.end(), corte, -1), fin; it != fin; ++it)
+    r.push_back(*it);
+  return r;
+}
+
+TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
+  Registro registro;
+  std::map<Clase, int> vistas;
+  std::set<std::string> leidos;
+  for (int apartados = 2; apartados <= 8; ++apartados) {
+    for (int variante = 0; variante < 39; ++variante) {
+      const std::string codigo = generator_test::Codigo(12, variante, apartados);
+      for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000) / 5; ++semilla) {
+        const auto [e, s, textosOK] = Uno(codigo, semilla);
+        ASSERT_TRUE(textosOK) << codigo;
         ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
         ASSERT_EQ((e + s).find('['), std::string::npos) << e << s;
         ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
+        ASSERT_EQ(Items(e), static_cast<size_t>(apartados)) << codigo;
+        ASSERT_EQ(Items(s), static_cast<size_t>(apartados)) << codigo;
+        // Each answer: "&SP=10:&+Ba)&-B " equation, then the names and the
+        // type, each on its line at column 10 and closed by a full stop.
+        std::vector<std::string> lineas;
+        for (size_t p = 0, q; (q = s.find("&LF", p)) != std::string::npos; p = q + 3)
+          lineas.push_back(s.substr(p, q - p));
+        ASSERT_EQ(lineas.size(), 3u * apartados) << s;
+        for (size_t l = 0; l < lineas.size(); l += 3) {
+          const std::string cabeza = std::string("&SP=10:&+B") + char('a' + l / 3) + ")&-B ";
+          ASSERT_EQ(lineas[l].rfind(cabeza, 0), 0u) << lineas[l];
+          for (size_t k : {l + 1, l + 2}) {
+            ASSERT_EQ(lineas[k].rfind("&SP=10:", 0), 0u) << lineas[k];
+            ASSERT_EQ(lineas[k].back(), '.') << lineas[k];
+          }
+          const std::string completa = lineas[l].substr(cabeza.size());
+          const std::string frase = lineas[l + 1].substr(7, lineas[l + 1].size() - 8);
+          const std::string tipo = lineas[l + 2].substr(7, lineas[l + 2].size() - 8);
+          if (!leidos.insert(completa + "|" + frase + "|" + tipo).second) continue;
+          const auto ec = for_test::LeerEcuacion(completa);
+          ASSERT_TRUE(ec) << completa;
+          ASSERT_EQ(for_test::Total(ec->reactivos), for_test::Total(ec->productos))
+              << "unbalanced: " << completa;
+          ASSERT_EQ(ec->reactivos.size(), 2u) << completa;
+          std::string x;
+          int carbonos = 0;
+          const Clase clase = ClaseDe(Clasificar(ec->reactivos[0].atomos),
+                                      Clasificar(ec->reactivos[1].atomos), x, carbonos);
+          ASSERT_NE(clase, Clase::Desconocida) << completa;
+          ++vistas[clase];
+          const Regla& regla = Reglas().at(clase);
+          EXPECT_EQ(tipo, GetL_QUI(regla.tipo, -1)) << completa;
+          if (*regla.halogenos) {
+            ASSERT_NE((std::string(" ") + regla.halogenos + " ").find(" " + x + " "),
+                      std::string::npos)
+                << "does not go as written with " << x << ": " << completa;
+          }
+          if (clase == Clase::BencenoHaloalcano) {
+            ASSERT_LE(carbonos, 2) << "a longer chain rearranges: " << completa;
+          }
+          // Every substance printed keeps, and every name is the name of
+          // the substance in its place.
+          std::vector<const for_test::Especie*> especies;
+          for (const auto* lado : {&ec->reactivos, &ec->productos})
+            for (const auto& esp : *lado) especies.push_back(&esp);
+          const auto nombres = NombresDeFrase(frase);
+          ASSERT_EQ(nombres.size(), especies.size()) << frase << " for " << completa;
+          for (size_t i = 0; i < especies.size(); ++i) {
+            ASSERT_EQ(registro.Estructura(especies[i]->formula), "") << especies[i]->formula;
+            const std::string nombre = for_test::NombreParaParser(nombres[i]);
+            if (const auto el = Elementos().find(nombre); el != Elementos().end())
+              ASSERT_EQ(el->second, especies[i]->atomos.atomos) << nombre << " in " << completa;
+            else
+              registro.Nombre(nombres[i], especies[i]->atomos, completa);
+          }
+        }
       }
+    }
+  }
+  EXPECT_EQ(vistas.size(), Reglas().size()) << "a class of reaction never came up";
+  registro.LeerNombres();
+}
+
+TEST_F(SoakOrganica, HybridisationAtEveryCount) {
+  Registro registro;
+  for (int apartados = 1; apartados <= 13; ++apartados) {
+    const std::string codigo = generator_test::Codigo(13, 0, apartados);
+    for (uint64_t semilla = 1; semilla <= generator_test::SemillasDeRemojo(1000); ++semilla) {
+      const auto [e, s, textosOK] = Uno(codigo, semilla);
+      ASSERT_TRUE(textosOK) << codigo;
+      ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
+      const auto items = TextosItems(s);
+      for (const std::string& estructura : items)
+        ASSERT_EQ(registro.Estructura(estructura), "") << estructura;
+      ASSERT_EQ(items.size(), static_cast<size_t>(std::clamp(apartados, 2, 12))) << s;
     }
   }
 }

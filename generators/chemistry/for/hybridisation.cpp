@@ -1,0 +1,186 @@
+// The carbon hybridisation exercise (type 13 of ANEU_QUIM_FOR): twelve
+// structures from the language texts, each with three substituent slots
+// filled at random and its marked carbons labelled sp^3, sp^2 or sp. A
+// filling that makes a compound which does not keep (an enol, an enamine,
+// a thioketone) is drawn again.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/generator_params.h"
+#include "core/modules/generator_services.h"
+#include "core/texts/language_files.h"
+#include "generators/chemistry/for/for_module.h"
+#include "generators/common/facts/organic_facts.h"
+
+namespace organica {
+namespace {
+
+using comun::quimica::CarbonoPortador;
+
+// One piece of a structure's chain between two bonds ("-", "&=", "&#"):
+// a chain atom "#UDB(" with its codes and branches, or plain text ("H",
+// "ZZ", "N").
+struct Pieza {
+  std::string texto;
+  bool atomo = false;  // holds a chain atom
+  char elemento = 0;   // its letter
+  char enlaceArriba = 'X';
+  std::string arriba;    // the branch above (#R1)
+  std::string etiqueta;  // the label below (#R2 with no bond drawn)
+};
+
+std::string Entre(const std::string& t, const std::string& abre, const std::string& cierra) {
+  const size_t a = t.find(abre);
+  if (a == std::string::npos) return "";
+  const size_t b = t.find(cierra, a + abre.size());
+  if (b == std::string::npos) return "";
+  return t.substr(a + abre.size(), b - a - abre.size());
+}
+
+std::string SinBlancos(std::string t) {
+  t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+  return t;
+}
+
+// The pieces of a structure at the top level (not inside a chain atom).
+std::vector<Pieza> Piezas(const std::string& t) {
+  std::vector<Pieza> piezas(1);
+  int nivel = 0;
+  for (size_t p = 0; p < t.size();) {
+    if (t.compare(p, 5, "#UDB(") == 0) {
+      ++nivel;
+      piezas.back().texto += t.substr(p, 5);
+      p += 5;
+    } else if (t.compare(p, 5, "#UDB)") == 0) {
+      --nivel;
+      piezas.back().texto += t.substr(p, 5);
+      p += 5;
+    } else if (nivel == 0 && (t.compare(p, 2, "&=") == 0 || t.compare(p, 2, "&#") == 0)) {
+      piezas.emplace_back();
+      p += 2;
+    } else if (nivel == 0 && t[p] == '-') {
+      piezas.emplace_back();
+      ++p;
+    } else {
+      piezas.back().texto += t[p++];
+    }
+  }
+  for (Pieza& pz : piezas) {
+    const size_t a = pz.texto.find("#UDB(");
+    if (a == std::string::npos || a + 8 > pz.texto.size()) continue;
+    pz.atomo = true;
+    pz.elemento = pz.texto[a + 5];
+    pz.enlaceArriba = pz.texto[a + 6];
+    pz.arriba = SinBlancos(Entre(pz.texto, "#R1(", "#R1)"));
+    if (pz.texto[a + 7] == 'X') pz.etiqueta = SinBlancos(Entre(pz.texto, "#R2(", "#R2)"));
+  }
+  return piezas;
+}
+
+// The carbon of a labelled chain atom, by its label and its branch.
+CarbonoPortador Portador(const Pieza& c) {
+  if (c.etiqueta == "sp^3") return CarbonoPortador::Saturado;
+  if (c.etiqueta == "sp") return CarbonoPortador::Alquino;
+  return c.enlaceArriba == 'D' ? CarbonoPortador::Carbonilo : CarbonoPortador::Alqueno;
+}
+
+// A substituent as the facts name it: "_ S" (sulfur spaced under its
+// bond) is S.
+std::string Limpio(const std::string& t) {
+  std::string r = SinBlancos(t);
+  if (!r.empty() && r[0] == '_') r.erase(0, 1);
+  return r;
+}
+
+}  // namespace
+
+bool SustituyentesAislables(const std::string& estructura, const std::string& z,
+                            const std::string& w, const std::string& y) {
+  const auto valor = [&](const std::string& t) {
+    return Limpio(t == "ZZ" ? z : t == "WW" ? w : t == "YY" ? y : t);
+  };
+  const auto hueco = [](const std::string& t) { return t == "ZZ" || t == "WW" || t == "YY"; };
+  const std::vector<Pieza> piezas = Piezas(estructura);
+  // What stands on the bond to piece k: an atom's letter, a filled slot,
+  // "H"; hydrogen past either end of the chain.
+  const auto grupo = [&](size_t k) {
+    if (k >= piezas.size()) return std::string("H");
+    return piezas[k].atomo ? std::string(1, piezas[k].elemento)
+                           : valor(SinBlancos(piezas[k].texto));
+  };
+  for (size_t i = 0; i < piezas.size(); ++i) {
+    const Pieza& p = piezas[i];
+    if (!p.atomo && hueco(SinBlancos(p.texto))) {
+      // A substituent at an end of the chain, on the carbon beside it.
+      const size_t k = i > 0 ? i - 1 : i + 1;
+      if (k < piezas.size() && piezas[k].atomo &&
+          !comun::quimica::GrupoSobreCarbono(valor(SinBlancos(p.texto)), Portador(piezas[k]))
+               .Existe())
+        return false;
+    } else if (p.atomo && hueco(p.arriba)) {
+      const std::string g = valor(p.arriba);
+      if (p.enlaceArriba != 'D') {
+        if (!comun::quimica::GrupoSobreCarbono(g, Portador(p)).Existe()) return false;
+      } else if (g == "S" && !comun::quimica::Tiocarbonilo(grupo(i - 1), grupo(i + 1)).Existe()) {
+        // C=S, judged by the carbon's other two bonds (i - 1 wraps past
+        // the start to "H").
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void HibridacionCarbono() {
+  ParametrosGenerador& g = Generador();
+  const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 12);
+  g.Enunciado = GetL_QUI("IndicHibridCarbono", -1) + ":&LF";
+  std::vector<int> usadas;
+  for (int i = 1; i <= n; ++i) {
+    // n never exceeds the twelve structures; the bound only guards a
+    // random stream that keeps repeating.
+    const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
+    int j = SorteoEntero(1, 12);
+    for (int intento = 0; usada(j); ++intento) {
+      j = SorteoEntero(1, 12);
+      if (intento == 10000)
+        for (j = 1; usada(j); ++j) {
+        }
+    }
+    usadas.push_back(j);
+    std::string t = GetL_QUI("HibCar_" + std::to_string(j), -1);
+    // The chain ends in the substituent: no blank between it and its bond.
+    static const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "F", "F",
+                                     "Cl", "Cl", "Br",   "I",    "SH"};
+    static const char* const ww[] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
+                                     "Cl", "F",  "F",  "Br",   "I",    "SH"};
+    // The three substituents, drawn again while they make a compound that
+    // does not keep; chlorine and oxygen, which suit every structure, when
+    // the draws run out.
+    std::string z = "Cl", w = "Cl", y = "O";
+    for (int intento = 0; intento < 100; ++intento) {
+      const std::string z1 = zz[SorteoEntero(1, 11) - 1];
+      const std::string w1 = ww[SorteoEntero(1, 12) - 1];
+      const std::string y1 = SorteoEntero(1, 12) <= 10 ? "O" : "_ S";
+      if (SustituyentesAislables(t, z1, w1, y1)) {
+        z = z1, w = w1, y = y1;
+        break;
+      }
+    }
+    ReemplazarTodo(t, "ZZ", z);
+    ReemplazarTodo(t, "WW", w);
+    ReemplazarTodo(t, "YY", y);
+    std::string q = t;
+    for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
+    const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B ";
+    g.Enunciado += (i % 2 ? "&SP=5:" : "&SP=50:") + letra + q;
+    g.Solucion += (i % 2 ? "&SP=10:" : "&SP=50:") + letra + t;
+    if (i % 2 == 0 || i == n) {
+      g.Enunciado += "&LF";
+      g.Solucion += "&LF";
+    }
+  }
+}
+
+}  // namespace organica
