@@ -442,7 +442,10 @@ TEST_F(SoakEtq, BalancingLists) {
             EXPECT_TRUE(vistas.insert(con).second) << con;
             const Ecuacion e = LeerEcuacion(con);
             const std::string& ultimo = e.productos.back().texto;
-            clases[ultimo == "H_2"    ? "metal and acid"
+            const bool arde =
+                e.reactivos.size() == 2 && e.reactivos[1].texto == "O_2" && e.productos.size() == 1;
+            clases[arde               ? "burning"
+                   : ultimo == "H_2"  ? "metal and acid"
                    : ultimo == "H_2O" ? "neutralisation"
                                       : "other"]++;
           }
@@ -452,6 +455,7 @@ TEST_F(SoakEtq, BalancingLists) {
   }
   EXPECT_GT(clases["metal and acid"], 5000);
   EXPECT_GT(clases["neutralisation"], 5000);
+  EXPECT_GT(clases["burning"], 300);  // a metal burning to the oxide it really gives
 }
 
 // The name a teacher gives a compound of the double displacements' ions,
