@@ -453,9 +453,11 @@ TEST_F(SoakEtq, BalancingLists) {
         },
         items);
   }
-  EXPECT_GT(clases["metal and acid"], 5000);
-  EXPECT_GT(clases["neutralisation"], 5000);
-  EXPECT_GT(clases["burning"], 300);  // a metal burning to the oxide it really gives
+  // Counts per thousand seeds of each run (a checked build walks fewer).
+  const int mil = generator_test::SemillasDeRemojo(1000);
+  EXPECT_GT(clases["metal and acid"], 5 * mil);
+  EXPECT_GT(clases["neutralisation"], 5 * mil);
+  EXPECT_GT(clases["burning"], 3 * mil / 10);  // a metal burning to the oxide it really gives
 }
 
 // The name a teacher gives a compound of the double displacements' ions,
