@@ -2,7 +2,8 @@
 // the markup the generators write (fractions, roots, scripts, equilibrium
 // signs, lists, answers gathered at the end), on the page view at zoom 1;
 // one page drawn into the page view's picture at 100 % and 150 %; and the
-// whole collection printed into a PDF end to end, its time split by stage.
+// whole collection printed into a PDF end to end, its time split by stage;
+// and a collection with one statement of a hundred pages and more.
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -172,6 +173,38 @@ BENCHMARK(BM_DrawOnePage)
     ->Args({150, 1})
     ->Args({100, 2})
     ->Unit(benchmark::kMillisecond);
+
+// Composition and pagination of three problems, the middle one a single
+// statement of the given length that runs over many pages: the cost grows
+// in proportion to the statement.
+void BM_PaginateALongStatement(benchmark::State& state) {
+  HTFC_IniciarSimbolos();
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  col = EstadoColeccion{};
+  col.Cabecera.Titulo = "Gases";
+  col.Cabecera.PosNumPag = 1;
+  col.Cabecera.NProb = 3;
+  col.Problemas[0] = ProblemaRealista(0);
+  col.Problemas[2] = ProblemaRealista(2);
+  std::string enunciado;
+  for (int i = 0; static_cast<int64_t>(enunciado.size()) < state.range(0); ++i)
+    enunciado += "word" + std::to_string(i % 1000) + (i % 97 == 96 ? " H_2O&.5&LF" : " ");
+  col.Problemas[1].Enunciado = enunciado;
+  for (auto _ : state) {
+    ComponerBloques(1);
+    benchmark::DoNotOptimize(col.NumPaginas);
+  }
+  state.counters["pages"] = col.NumPaginas;
+  state.SetComplexityN(state.range(0));
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_PaginateALongStatement)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 double Segundos(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();

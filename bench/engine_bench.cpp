@@ -1,5 +1,7 @@
 // Laying out and drawing one full page of mixed markup: on the fixed-metric
-// recording surface (the engine alone) and on the page view's picture.
+// recording surface (the engine alone) and on the page view's picture. And
+// one long paragraph, plain and as a collection's title: its cost grows in
+// proportion to its length.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -55,5 +57,64 @@ void BM_PageOnPageView(benchmark::State& state) {
   LayOut(state, surface);
 }
 BENCHMARK(BM_PageOnPageView)->Unit(benchmark::kMillisecond);
+
+// A surface that measures as the recording surface does and keeps nothing.
+class SilentSurface : public RecordingSurface {
+ protected:
+  void DoPrintRun(const TextRun&) override {}
+  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
+  void DoCircle(double, double, double, uint32_t) override {}
+  void DoPaintPicture(const Picture&, double, double, double, double) override {}
+  void DoClear() override {}
+};
+
+// Words of text up to `bytes` characters.
+std::string Paragraph(int64_t bytes) {
+  std::string text;
+  text.reserve(static_cast<size_t>(bytes) + 16);
+  for (int i = 0; static_cast<int64_t>(text.size()) < bytes; ++i)
+    text += "word" + std::to_string(i % 1000) + " ";
+  text.resize(static_cast<size_t>(bytes));
+  return text;
+}
+
+void LayOutParagraph(benchmark::State& state, const std::string& before, const std::string& after) {
+  HTFC_IniciarSimbolos();
+  SilentSurface surface;
+  PaginaHTFC().HTFC_Pantalla = &surface;
+  const std::string page = before + Paragraph(state.range(0)) + after;
+  for (auto _ : state) {
+    double size = 12;
+    HTFC_ImprimirTexto(page, size, surface);
+    benchmark::DoNotOptimize(PaginaHTFC().HTFC_Marca);
+  }
+  PaginaHTFC().HTFC_Pantalla = nullptr;
+  state.SetComplexityN(state.range(0));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+// A paragraph that wraps over many pages: the page takes its first lines.
+void BM_LongParagraph(benchmark::State& state) {
+  LayOutParagraph(state, "#MARK=001", "&LF");
+}
+BENCHMARK(BM_LongParagraph)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// The page header of a collection whose title is the paragraph: one framed
+// construct, never wrapped.
+void BM_LongTitle(benchmark::State& state) {
+  LayOutParagraph(state, "#DOL(&+B&FN=Arial:&FS=12:",
+                  "&SP=98: #DOL)&FN=Times New Roman:&-B&LF&FS=12:&LF#MARK=001A problem.&LF");
+}
+BENCHMARK(BM_LongTitle)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

@@ -63,6 +63,12 @@ struct HTFC_Pagina {
   // the line was drawn).
   long HTFC_LineaDesborde = -1;
   size_t HTFC_ColumnaDesborde = 0;
+  // False when the result would stay the same whatever text followed the
+  // text laid out: the page overflowed before the layout read anywhere
+  // near the text's end. A caller that offers only the start of a long
+  // text may trust such a result. (The "&LSAN=" of a line is looked for in
+  // the whole line: the caller sees to it that none follows.)
+  bool HTFC_FinLeido = true;
   // The page view's scale (1.0 while printing). The collection's zoom is
   // this one: the engine reads it on every layout.
   double Zoom = 1;

@@ -103,6 +103,7 @@ void Valor(const Elemento& e, PasoLinea& p, Acumulado* a) {
     if (a) {
       a->W = Tabulador(e.texto);
       a->primer_segmento = a->segmentos.size();
+      a->suma_segmentos = 0;
     } else {
       p.s.SetCurrentX(p.origen_x + Tabulador(e.texto));
     }

@@ -57,7 +57,8 @@ class GuardaNiveles {
   long fraccion_, exponente_;
 };
 
-std::unique_ptr<Construccion> MedirConstruccionEn(const Elemento& e, PasoLinea& p) {
+// The construct's box keeps its block, which the item gives up.
+std::unique_ptr<Construccion> MedirConstruccionEn(Elemento& e, PasoLinea& p) {
   std::unique_ptr<Construccion> c;
   if (p.ctx.Profundidad() < Contexto::kMaxProfundidad) {
     GuardaNiveles niveles;
@@ -69,7 +70,7 @@ std::unique_ptr<Construccion> MedirConstruccionEn(const Elemento& e, PasoLinea& 
     }
   }
   if (!c) c = MedirConstruccionErronea(e.codigo, p.ctx);
-  c->caja.Texto = e.texto;
+  c->caja.Texto = std::move(e.texto);
   p.s.SetFontName(p.fuente_texto);
   p.s.SetFontSize(p.tamano);
   return c;
@@ -103,9 +104,27 @@ void DibujarConstruccionEn(Construccion& c, Colocacion colocacion, PasoLinea& p)
 
 // ---- The measure pass -------------------------------------------------------
 
+// Lines with more counted constructs than this keep a running sum of their
+// widths instead of adding them up after every item.
+constexpr size_t kSegmentosSumados = 32;
+
+// The segment list (slot 0 and the constructs) holds boxes without their
+// text: only the measures count.
+void AnadirSegmento(Acumulado& a, const HTFC_Caja& caja) {
+  HTFC_Caja b;
+  b.X0 = caja.X0;
+  b.Ancho = caja.Ancho;
+  b.Ascenso = caja.Ascenso;
+  b.Base = caja.Base;
+  b.Alto = caja.Alto;
+  a.segmentos.push_back(b);
+}
+
 double Contado(const Acumulado& a) {
+  const size_t primero = std::max<size_t>(a.primer_segmento, 1);
+  if (a.segmentos.size() > primero + kSegmentosSumados) return a.W + a.suma_segmentos;
   double total = a.W;
-  for (size_t k = std::max<size_t>(a.primer_segmento, 1); k < a.segmentos.size(); ++k) {
+  for (size_t k = primero; k < a.segmentos.size(); ++k) {
     total += a.segmentos[k].X0 + a.segmentos[k].Ancho;
   }
   return total;
@@ -126,8 +145,7 @@ struct AlcanceTexto {
 // The line's box from its segments and its text: the tallest reach above
 // and below the axis of the line's first font, so that text after a larger
 // "&FS=" or a construct makes the line as tall as it needs.
-HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto,
-                    const std::string& linea) {
+HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto) {
   double above = eje - texto.arriba, below = texto.abajo - eje;
   for (size_t k = 0; k < a.segmentos.size(); ++k) {
     const HTFC_Caja& b = a.segmentos[k];
@@ -139,16 +157,13 @@ HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto,
   caja.Ascenso = above - eje;
   caja.Base = eje;
   caja.Alto = below + eje;
-  caja.Texto = linea;
   return caja;
 }
 
 }  // namespace
 
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto& ctx,
-                                             bool ajustar) {
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar) {
   auto out = std::make_unique<LineaMedida>();
-  out->texto = linea;
   PasoLinea p(ctx, false);
   Acumulado a;
   HTFC_Caja slot0;
@@ -157,26 +172,27 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
   a.segmentos.push_back(slot0);
   const double eje = p.eje;
   AlcanceTexto texto{0, p.th};
-  size_t ultimo_corte = 0;
+  size_t ultimo_corte = 0, leido = 0;
   for (size_t i = 0; i < linea.size();) {
-    LineaMedida::Medido m;
-    m.elemento = SiguienteElemento(linea, i);
-    const Elemento& e = m.elemento;
+    Elemento e = SiguienteElemento(linea, i);
+    out->alcance = std::max(out->alcance, e.alcance);
+    leido = e.fin;
     bool sigue = true;
     if (e.tipo == TipoElemento::Construccion) {
-      m.construccion = MedirConstruccionEn(e, p);
-      a.segmentos.push_back(m.construccion->caja);
+      LineaMedida::Construida c{e.inicio, e.fin, e.colocacion, MedirConstruccionEn(e, p)};
+      AnadirSegmento(a, c.construccion->caja);
+      a.suma_segmentos += c.construccion->caja.X0 + c.construccion->caja.Ancho;
+      out->construcciones.push_back(std::move(c));
     } else {
-      m.avance = MedirElemento(e, p, a, sigue);
-      a.W += m.avance;
-      if (m.avance > 0) {
+      const double avance = MedirElemento(e, p, a, sigue);
+      a.W += avance;
+      if (avance > 0) {
         // Text in the current text font, moved onto the first font's baseline.
         const double arriba = p.ascenso_linea - p.ascenso_actual;
         texto.arriba = std::min(texto.arriba, arriba);
         texto.abajo = std::max(texto.abajo, arriba + p.th);
       }
     }
-    out->elementos.push_back(std::move(m));
     if (!sigue) break;
     if (ajustar && Desborda(a)) {
       out->corte = ultimo_corte ? ultimo_corte : e.fin;
@@ -186,7 +202,8 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
     if (blank || e.tipo == TipoElemento::GuionSuave) ultimo_corte = e.fin;
     i = e.fin;
   }
-  out->caja = CajaLinea(a, eje, texto, linea);
+  out->caja = CajaLinea(a, eje, texto);
+  out->caja.Texto = std::string(linea.substr(0, leido));
   return out;
 }
 
@@ -194,15 +211,30 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto&
 
 void HTFC_DibujarLinea(const LineaMedida& linea, Contexto& ctx, size_t caracteres) {
   PasoLinea p(ctx, true);
-  const size_t n = std::count_if(linea.elementos.begin(), linea.elementos.end(),
-                                 [&](const auto& m) { return m.elemento.fin <= caracteres; });
-  for (size_t k = 0; k < n; ++k) {
-    const LineaMedida::Medido& m = linea.elementos[k];
-    if (m.construccion) {
-      DibujarConstruccionEn(*m.construccion, m.elemento.colocacion, p);
-    } else if (!DibujarElemento(m.elemento, k + 1 == n, linea.caja, p)) {
-      break;
+  const std::string_view texto = linea.caja.Texto;
+  const size_t hasta = std::min(caracteres, texto.size());
+  size_t k = 0;  // the next construct
+  for (size_t i = 0; i < hasta;) {
+    if (k < linea.construcciones.size() && linea.construcciones[k].inicio == i) {
+      const LineaMedida::Construida& c = linea.construcciones[k++];
+      if (c.fin > hasta) break;
+      DibujarConstruccionEn(*c.construccion, c.colocacion, p);
+      i = c.fin;
+      continue;
     }
+    const Elemento e = SiguienteElemento(texto, i);
+    if (e.fin > hasta) break;
+    // Only a soft hyphen asks whether it ends the part drawn.
+    bool ultimo = e.fin >= hasta;
+    if (!ultimo && e.tipo == TipoElemento::GuionSuave) {
+      const bool construccion =
+          k < linea.construcciones.size() && linea.construcciones[k].inicio == e.fin;
+      const size_t fin_siguiente =
+          construccion ? linea.construcciones[k].fin : SiguienteElemento(texto, e.fin).fin;
+      ultimo = fin_siguiente > hasta;
+    }
+    if (!DibujarElemento(e, ultimo, linea.caja, p)) break;
+    i = e.fin;
   }
   Contorno(p.s, p.origen_x, p.origen_y, linea.caja);
 }

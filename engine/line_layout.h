@@ -3,16 +3,19 @@
 // drawn (second pass) from what the first pass measured.
 //
 // The measure pass reads the line item by item (markup_items.h) in the
-// surface's current font, changing the font as the codes say, and keeps
-// every item with its width and, for a construct, its measured object. With
+// surface's current font, changing the font as the codes say, and keeps the
+// characters it read and, for every construct, its measured object. With
 // wrapping on, it stops after the first item that takes the line past the
 // page width (page geometry of PaginaHTFC()) and records where to break:
 // after the last blank or "&_" before that item, else right after it.
-// The draw pass replays the kept items, or those of the part that fits,
-// from CurrentX, CurrentY (the line's nominal top).
+// The draw pass reads the same items again from the kept characters (the
+// reading is a pure function of the text) and draws them, or those of the
+// part that fits, from CurrentX, CurrentY (the line's nominal top); the
+// constructs it takes as measured.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/box.h"
@@ -21,23 +24,33 @@
 
 class LineaMedida {
  public:
-  struct Medido {
-    Elemento elemento;
-    double avance = 0;  // the width the measure pass counted for it
+  // A construct of the line, as the measure pass measured it: the draw pass
+  // draws this object and never cuts or measures the block again.
+  struct Construida {
+    size_t inicio = 0, fin = 0;  // the characters [inicio, fin) of the line
+    Colocacion colocacion = Colocacion::AlturaTexto;
     std::unique_ptr<Construccion> construccion;
   };
 
-  std::string texto;              // the line
-  std::vector<Medido> elementos;  // in order, up to where the measure pass stopped
-  HTFC_Caja caja;                 // the line's box: X0 0, Ancho, Ascenso, Base, Alto
-  size_t corte = 0;               // 0: the whole line fits; else the length of the part that does
+  // The line's box: X0 0, Ancho, Ascenso, Base, Alto; its Texto holds the
+  // characters the measure pass read, all of the line unless it stopped
+  // early. The draw pass reads its items from that text again.
+  HTFC_Caja caja;
+  std::vector<Construida> construcciones;  // in order
+  size_t corte = 0;  // 0: the whole line fits; else the length of the part that does
+  // How far into the line the measure pass looked: the end of the last item
+  // read, or of the farthest closing tag or ":" searched for. The layout
+  // depends on nothing of the line beyond it.
+  size_t alcance = 0;
 
   // The leading part to draw on this line, "" when the whole line fits.
-  std::string ParteQueCabe() const { return texto.substr(0, corte); }
+  std::string ParteQueCabe() const { return caja.Texto.substr(0, corte); }
 };
 
-// Measure pass. With `ajustar`, the line is wrapped at the page width.
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(const std::string& linea, Contexto& ctx, bool ajustar);
+// Measure pass. With `ajustar`, the line is wrapped at the page width. The
+// cost is in proportion to the characters read: a long line that wraps is
+// read only up to the item that overflows.
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar);
 
 // Draw pass of the items within the first `caracteres` characters of the
 // line (all of them by default).

@@ -36,6 +36,7 @@ struct Acumulado {
   double W = 0;                      // width of the text items
   std::vector<HTFC_Caja> segmentos;  // slot 0 (the line's font), then the constructs
   size_t primer_segmento = 0;        // first one counted in the width (after a tab)
+  double suma_segmentos = 0;         // the width of the counted ones
 };
 
 struct Elemento;

@@ -41,6 +41,7 @@ Elemento Hecho(TipoElemento tipo, size_t inicio, size_t fin, std::string texto =
   e.tipo = tipo;
   e.inicio = inicio;
   e.fin = fin;
+  e.alcance = fin;
   e.texto = std::move(texto);
   e.codigo = std::move(codigo);
   return e;
@@ -54,9 +55,11 @@ Elemento Almohadilla(std::string_view linea, size_t i) {
     const std::string abre = tag->abre;
     const std::string cierra = abre.substr(0, 4) + ")";
     std::string block = HTFC_ExtraerBloque(rest, abre, cierra);
+    const bool cerrado = rest.substr(0, block.size()) == block;
     const size_t fin = std::min(i + block.size(), linea.size());
     Elemento e = Hecho(TipoElemento::Construccion, i, fin, std::move(block), abre);
     e.colocacion = tag->colocacion;
+    if (!cerrado) e.alcance = linea.size();  // its closing tag was looked for everywhere
     return e;
   }
   if (rest.substr(0, 2) == "##") return Hecho(TipoElemento::Literal, i, i + 2, "#");

@@ -39,6 +39,9 @@ enum class TipoElemento {
 struct Elemento {
   TipoElemento tipo = TipoElemento::Nada;
   size_t inicio = 0, fin = 0;  // the characters [inicio, fin) of the line
+  // How far the reading looked: past fin only for a construct whose closing
+  // tag, or a value code whose ":", was searched for to the end of the line.
+  size_t alcance = 0;
   std::string texto;           // the character(s), value, exponent or block
   std::string codigo;          // code letters; the entity's font; the construct's tag
   bool activo = false;         // style switched on; subscript (not superscript)

@@ -24,7 +24,9 @@ constexpr double kFactorSangria = 0.73;
 constexpr double kInterlineado = 5;
 
 std::vector<std::string> CortarLineas(const std::string& texto) {
-  std::vector<std::string> lineas = rt::Split(rt::Replace(texto, "\r\n", ""), "&LF");
+  std::vector<std::string> lineas = texto.find("\r\n") == std::string::npos
+                                        ? rt::Split(texto, "&LF")
+                                        : rt::Split(rt::Replace(texto, "\r\n", ""), "&LF");
   if (lineas.empty()) lineas.emplace_back();
   if (lineas.size() > kMaxLineasPagina) lineas.resize(kMaxLineasPagina);
   return lineas;
@@ -82,14 +84,21 @@ struct Avance {
   double alto_h = 0;  // TextHeight("H") of the font that part started with
 };
 
-// One line, in as many parts as the page width asks for. False when a part
-// does not fit above the bottom margin (nothing of it is drawn). The first
-// part of a page is drawn whatever its height: it can go nowhere else.
-// `dibujado` counts the characters of the line drawn in the parts before
-// the one that did not fit.
-bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera,
-                  size_t& dibujado) {
-  dibujado = 0;
+// What laying out one line did: how many of its characters the parts that
+// fitted drew, and how far into it the layout read.
+struct LineaColocada {
+  bool cabe = true;  // false: a part did not fit above the bottom margin
+  size_t dibujado = 0;
+  size_t alcance = 0;
+};
+
+// One line, in as many parts as the page width asks for; a part that does
+// not fit above the bottom margin is not drawn, and the line ends there.
+// The first part of a page is drawn whatever its height: it can go nowhere
+// else. Each part is read from where the one before ended, so a long line
+// costs in proportion to what is laid out of it.
+LineaColocada ColocarLinea(std::string_view linea, Contexto& ctx, Avance& avance, bool primera) {
+  LineaColocada out;
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
@@ -98,7 +107,9 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera
     const FontSpec fuente = destino.Font();
     const uint32_t color = destino.ForeColor();
     avance.alto_h = destino.TextHeight("H");
-    const std::unique_ptr<LineaMedida> medida = HTFC_MedirLinea(linea, ctx, true);
+    const std::unique_ptr<LineaMedida> medida =
+        HTFC_MedirLinea(linea.substr(out.dibujado), ctx, true);
+    out.alcance = std::max(out.alcance, out.dibujado + medida->alcance);
     const HTFC_Caja& caja = avance.caja = medida->caja;
     estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
     destino.SetFont(fuente);
@@ -108,28 +119,35 @@ bool ColocarLinea(std::string linea, Contexto& ctx, Avance& avance, bool primera
     // The ascent counts twice here: below the nominal top and above the bottom.
     if (!primera &&
         destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
-      return false;
+      out.cabe = false;
+      return out;
     }
     primera = false;
     HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
     YieldToEvents();
     avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
-    if (medida->corte == 0) return true;
-    const size_t parte = std::min(medida->corte, linea.size());
-    linea.erase(0, parte);
-    dibujado += parte;
+    if (medida->corte == 0) return out;
+    out.dibujado += std::min(medida->corte, linea.size() - out.dibujado);
   }
 }
 
 // Where in the line as written the first `dibujado` characters of the line
-// as laid out (its locale tokens replaced) end: 0 when that cannot be told.
-size_t PosicionOriginal(const std::string& original, size_t dibujado) {
+// as laid out (`hecho`, its locale tokens replaced) end: 0 when that cannot
+// be told.
+size_t PosicionOriginal(const std::string& original, const std::string& hecho, size_t dibujado) {
   if (dibujado == 0 || rt::InStr(original, "&LSAN=") != 0) return 0;
-  const std::string hecho = HTFC_SustituirMarcasIdioma(original);
+  // A part ends after a blank or a soft hyphen, never inside a token, so the
+  // shortest start of the line that lays out to at least `dibujado`
+  // characters lays out to exactly those.
+  const auto exacto = [&](size_t lo) {
+    const std::string inicio = HTFC_SustituirMarcasIdioma(original.substr(0, lo));
+    return inicio.size() == dibujado && hecho.compare(0, dibujado, inicio) == 0;
+  };
+  // Read once up to there; only replacements that hold tokens themselves
+  // need the search over the whole line.
+  const size_t leido = HTFC_InicioSustituido(original, dibujado);
+  if (exacto(leido)) return leido;
   size_t lo = 0, hi = original.size();
-  // The shortest start of the line that lays out to at least `dibujado`
-  // characters; a part ends after a blank or a soft hyphen, never inside a
-  // token, so that start lays out to exactly those characters.
   while (lo < hi) {
     const size_t mid = lo + (hi - lo) / 2;
     if (HTFC_SustituirMarcasIdioma(original.substr(0, mid)).size() < dibujado) {
@@ -138,9 +156,12 @@ size_t PosicionOriginal(const std::string& original, size_t dibujado) {
       hi = mid;
     }
   }
-  const std::string inicio = HTFC_SustituirMarcasIdioma(original.substr(0, lo));
-  return hecho.compare(0, dibujado, inicio) == 0 && inicio.size() == dibujado ? lo : 0;
+  return exacto(lo) ? lo : 0;
 }
+
+// Characters this close to the end of the text may read differently once
+// more text follows: a token, "&LF" or CR LF cut in two.
+constexpr size_t kCercaDelFin = 64;
 
 }  // namespace
 
@@ -165,15 +186,17 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
 
   Contexto ctx(destino);
   Avance avance;
+  pg.HTFC_FinLeido = true;
   for (size_t n = 0; n < lineas.size(); ++n) {
     std::string linea = HTFC_SustituirMarcasIdioma(lineas[n]);
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
-    size_t dibujado = 0;
-    if (!ColocarLinea(linea, ctx, avance, n == 0, dibujado)) {
+    const LineaColocada colocada = ColocarLinea(linea, ctx, avance, n == 0);
+    if (!colocada.cabe) {
       pg.HTFC_Marca = -pg.HTFC_Marca;
       pg.HTFC_LineaDesborde = static_cast<long>(n);
-      pg.HTFC_ColumnaDesborde = PosicionOriginal(lineas[n], dibujado);
+      pg.HTFC_ColumnaDesborde = PosicionOriginal(lineas[n], linea, colocada.dibujado);
+      pg.HTFC_FinLeido = n + 1 == lineas.size() && colocada.alcance + kCercaDelFin >= linea.size();
       break;
     }
   }

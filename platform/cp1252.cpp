@@ -52,50 +52,46 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+bool DecodeUtf8(std::string_view utf8, size_t& i, char32_t& cp) {
+  const auto b0 = static_cast<unsigned char>(utf8[i]);
+  int extra = 0;
+  if (b0 < 0x80) {
+    cp = b0;
+  } else if ((b0 & 0xE0) == 0xC0) {
+    extra = 1;
+    cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2;
+    cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3;
+    cp = b0 & 0x07;
+  } else {
+    ++i;  // stray continuation or invalid lead byte
+    return false;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    if (i + k >= utf8.size()) {
+      ++i;
+      return false;
+    }
+    const auto b = static_cast<unsigned char>(utf8[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return false;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  i += 1 + extra;
+  return true;
+}
+
 std::string FromUtf8(std::string_view utf8, char replacement) {
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    int extra = 0;
+  for (size_t i = 0; i < utf8.size();) {
     char32_t cp = 0;
-    if (b0 < 0x80) {
-      cp = b0;
-    } else if ((b0 & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = b0 & 0x07;
-    } else {
-      out += replacement;  // stray continuation or invalid lead byte
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; ok && k <= extra; ++k) {
-      if (i + k >= utf8.size()) {
-        ok = false;
-        break;
-      }
-      const auto b = static_cast<unsigned char>(utf8[i + k]);
-      if ((b & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
-      cp = (cp << 6) | (b & 0x3F);
-    }
-    if (!ok) {
-      out += replacement;
-      ++i;
-      continue;
-    }
-    i += 1 + extra;
-    const int byte = FromUnicode(cp);
+    const int byte = DecodeUtf8(utf8, i, cp) ? FromUnicode(cp) : -1;
     out += byte < 0 ? replacement : static_cast<char>(byte);
   }
   return out;

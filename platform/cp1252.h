@@ -23,6 +23,21 @@ std::string ToUtf8(std::string_view text);
 // UTF-8 sequences) become `replacement`.
 std::string FromUtf8(std::string_view utf8, char replacement = '?');
 
+// UTF-8 to Windows-1252 for text that is read by people, such as names: a
+// Latin letter the code page lacks becomes the closest it has (its marks
+// dropped down to those the code page keeps: O with macron O, e with
+// circumflex and acute ê; a letter with a stroke or a hook its plain letter:
+// L with stroke L, dotless i i; a ligature its letters: IJ); a letter
+// followed by a combining mark becomes the accented letter where the code
+// page has one, else the mark is dropped (a mark on no letter is "?"); any
+// other character, and malformed UTF-8, becomes "?". `cambiado`, when given, tells whether
+// anything was not taken over as it stands.
+std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado = nullptr);
+
+// Reads the code point that starts at byte `i` of `utf8` (i below its size)
+// and moves `i` past it; false, with `i` one byte on, for a malformed one.
+bool DecodeUtf8(std::string_view utf8, size_t& i, char32_t& cp);
+
 // Appends the UTF-8 bytes of a code point.
 void AppendUtf8(std::string& out, char32_t code_point);
 

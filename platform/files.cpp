@@ -67,7 +67,8 @@ void QuitarTemporalesViejos(const Path& folder, const Path& path) {
 
 }  // namespace
 
-bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error) {
+bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error,
+                     Limpieza limpieza) {
   auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
@@ -75,7 +76,7 @@ bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string*
   // Saving through a link replaces the file it points to and keeps the link.
   const Path path = DestinoFinal(requested);
   const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-  QuitarTemporalesViejos(folder, path);
+  if (limpieza == Limpieza::TemporalesViejos) QuitarTemporalesViejos(folder, path);
   std::string templ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');

@@ -14,14 +14,20 @@ using Path = std::filesystem::path;
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const Path& path);
 
+// Whether a write first removes what earlier saves of the same file left
+// when they were cut short. That looks through the whole folder: a caller
+// writing many files into a folder of its own has nothing to clear.
+enum class Limpieza { TemporalesViejos, Ninguna };
+
 // Writes `bytes` to `path` atomically: into a temporary file in the same
 // folder, flushed to disk, then renamed over `path`. On any failure `path`
 // is as it was (absent or with its old contents) and no temporary file is
 // left behind. A file that is replaced keeps its permissions; a symbolic
 // link is written through (its target is replaced, the link stays); the
 // temporary files of an earlier save of the same file that was cut short
-// are removed. `error` receives a short reason.
-bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
+// are removed unless `limpieza` says not to. `error` receives a short reason.
+bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr,
+                     Limpieza limpieza = Limpieza::TemporalesViejos);
 
 // The file a path names after following symbolic links to their end (the
 // path itself when it is no link); a link to nowhere gives the path it

@@ -23,6 +23,10 @@ inline constexpr size_t kLargoNombreImagen = 32;       // picture name in the di
 inline constexpr size_t kMaxImagenes = 682;            // distinct pictures in one file
 // Positions and lengths have eight digits: the file stays below this size.
 inline constexpr size_t kMaxLargoArchivo = 100'000'000;
+// The longest header text (title lines, texts around the problem numbers) a
+// file may hold: far beyond what the windows let anyone type, and short
+// enough for every page to lay its header out at once.
+inline constexpr size_t kMaxLargoTextoCabecera = 4096;
 // The first problem and page numbers the options admit; a file's numbers
 // are brought into this range when it is read.
 inline constexpr int32_t kMinNumeroInicial = 1;

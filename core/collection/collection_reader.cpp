@@ -142,7 +142,14 @@ class LectorColeccion {
   bool LeerTexto(Tramo& resto, string_view etiqueta, bool opcional, std::string& destino) {
     std::optional<Tramo> valor;
     if (!LeerElemento(resto, etiqueta, opcional, valor)) return false;
-    if (valor) destino = std::string(valor->texto);
+    if (!valor) return true;
+    if (valor->texto.size() > kMaxLargoTextoCabecera) {
+      return Fallar(valor->posicion, "\"#" + std::string(etiqueta) + "(\" holds " +
+                                         Numero(valor->texto.size()) +
+                                         " characters; a header text holds at most " +
+                                         Numero(kMaxLargoTextoCabecera) + ".");
+    }
+    destino = std::string(valor->texto);
     return true;
   }
 

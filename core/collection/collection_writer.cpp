@@ -73,7 +73,8 @@ ErrorEscritura ErrorGeneral(const std::string& descripcion) {
 
 // The file keeps header texts as they are, so a text that holds the tag
 // that ends its element, or the one that ends the header, would end it
-// early and the file could never be read again. Such a text is refused.
+// early and the file could never be read again. Such a text is refused, and
+// so is one longer than the reader takes.
 std::optional<ErrorEscritura> TextoEncabezadoNoGuardable(const TCabecera& c) {
   struct Texto {
     const std::string& valor;
@@ -89,6 +90,11 @@ std::optional<ErrorEscritura> TextoEncabezadoNoGuardable(const TCabecera& c) {
       {c.ProSuf, "PROSUF", "text after each problem number"},
   };
   for (const Texto& t : textos) {
+    if (t.valor.size() > kMaxLargoTextoCabecera) {
+      return ErrorGeneral(std::string("The collection's ") + t.nombre + " is longer than " +
+                          rt::NumTextTrim(static_cast<double>(kMaxLargoTextoCabecera)) +
+                          " characters, which a collection file cannot keep.");
+    }
     for (const std::string& cierre :
          {std::string("#") + t.etiqueta + ")", std::string("#CABECERA)")}) {
       if (t.valor.find(cierre) == std::string::npos) continue;

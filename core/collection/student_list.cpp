@@ -11,35 +11,14 @@ namespace {
 bool EsUtf8ConAcentos(std::string_view s) {
   bool multibyte = false;
   for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t largo = 0;
+    const size_t inicio = i;
     char32_t cp = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      largo = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      largo = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      largo = 4;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + largo > s.size()) return false;
-    for (size_t k = 1; k < largo; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3F);
-    }
+    if (!cp1252::DecodeUtf8(s, i, cp)) return false;
+    const size_t largo = i - inicio;
     // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
     static constexpr char32_t kMinimo[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < kMinimo[largo] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    multibyte = true;
-    i += largo;
+    multibyte = multibyte || largo > 1;
   }
   return multibyte;
 }
@@ -57,29 +36,38 @@ constexpr std::string_view kPermitidos =
 
 }  // namespace
 
-std::vector<std::string> LeerListaAlumnos(std::string_view bytes) {
-  std::string convertido;
+std::vector<std::string> LeerListaAlumnos(std::string_view bytes, std::vector<size_t>* cambiados) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, 3) == kBom) {
-    convertido = cp1252::FromUtf8(bytes.substr(3));
-    bytes = convertido;
-  } else if (EsUtf8ConAcentos(bytes)) {
-    convertido = cp1252::FromUtf8(bytes);
-    bytes = convertido;
-  }
+  const bool bom = bytes.substr(0, 3) == kBom;
+  if (bom) bytes.remove_prefix(3);
+  const bool utf8 = bom || EsUtf8ConAcentos(bytes);
   std::string_view separador = "\r";
   if (bytes.find("\r\n") != std::string_view::npos)
     separador = "\r\n";
   else if (bytes.find('\n') != std::string_view::npos)
     separador = "\n";
   std::vector<std::string> nombres;
+  if (cambiados) cambiados->clear();
   size_t inicio = 0;
   while (inicio <= bytes.size()) {
     size_t fin = bytes.find(separador, inicio);
     if (fin == std::string_view::npos) fin = bytes.size();
-    const std::string_view nombre = SinBlancos(bytes.substr(inicio, fin - inicio));
-    if (!nombre.empty()) nombres.emplace_back(nombre);
+    // The separators are plain ASCII, which UTF-8 never uses inside a
+    // character: the lines are cut before the letters are converted.
+    std::string_view nombre = SinBlancos(bytes.substr(inicio, fin - inicio));
     inicio = fin + separador.size();
+    if (nombre.empty()) continue;
+    if (!utf8) {
+      nombres.emplace_back(nombre);
+      continue;
+    }
+    bool cambiado = false;
+    const std::string convertido = cp1252::FromUtf8Cercano(nombre, &cambiado);
+    // A dropped mark may leave a blank at either end, or nothing.
+    nombre = SinBlancos(convertido);
+    if (nombre.empty()) continue;
+    if (cambiado && cambiados) cambiados->push_back(nombres.size());
+    nombres.emplace_back(nombre);
   }
   return nombres;
 }
@@ -95,6 +83,9 @@ std::string EscaparMarkup(std::string_view texto) {
       case '^':
         out += c;
         out += c;
+        break;
+      case '-':
+        out += "&hy";  // a bare "-" prints as a minus sign
         break;
       case '\t':
       case '\r':

@@ -14,15 +14,19 @@
 // separator is CR LF when the text holds one anywhere, else LF, else CR.
 // Each line loses its leading and trailing blanks; empty lines are skipped.
 // A text that is valid UTF-8 with characters beyond ASCII (or starts with
-// the UTF-8 byte-order mark) is turned into Windows-1252 first, so a list
-// saved by any editor keeps its accents; anything else is Windows-1252.
-std::vector<std::string> LeerListaAlumnos(std::string_view bytes);
+// the UTF-8 byte-order mark) is turned into Windows-1252, so a list saved
+// by any editor keeps its accents; a letter Windows-1252 lacks becomes the
+// closest it has (cp1252::FromUtf8Cercano), and `cambiados`, when given,
+// receives the positions in the result of the names that changed so.
+// Anything else is Windows-1252 as it stands.
+std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
+                                          std::vector<size_t>* cambiados = nullptr);
 
 // Class lists longer than this ask before going on.
 inline constexpr size_t kMaxAlumnosSinPreguntar = 101;
 
 // `texto` written so that the markup prints it as it stands: "#", "&", "_"
-// and "^" doubled; tabs and line breaks become blanks.
+// and "^" doubled, "-" a real hyphen ("&hy"), tabs and line breaks blanks.
 std::string EscaparMarkup(std::string_view texto);
 
 // The student's line of the header: `prefijo` (already markup) and the

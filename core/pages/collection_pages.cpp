@@ -33,7 +33,8 @@ class VistaSinVentana : public RecordingSurface {
 constexpr int32_t kSombraBlanca = 0xFFFFFF;
 constexpr int32_t kSombraGris = 64 + 256 * 64 + 65536 * 64;
 
-// One trial page on the page view: the layout's result.
+}  // namespace
+
 ResultadoPagina MaquetarEnVista(const std::string& texto) {
   Surface& vista = VistaPaginaEnUso();
   HTFC_Pagina& pg = PaginaHTFC();
@@ -43,10 +44,9 @@ ResultadoPagina MaquetarEnVista(const std::string& texto) {
   vista.SetDrawing(false);
   HTFC_ImprimirTexto(texto, tamano, vista);
   vista.SetDrawing(true);
-  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde};
+  return {static_cast<int32_t>(pg.HTFC_Marca), pg.HTFC_LineaDesborde, pg.HTFC_ColumnaDesborde,
+          pg.HTFC_FinLeido};
 }
-
-}  // namespace
 
 Surface& VistaPaginaEnUso() {
   Surface* vista = Ventana().VistaPagina();

@@ -96,7 +96,11 @@ std::string TextoBloquesPagina(int32_t pagina) {
 }
 
 std::string TextoDibujoPagina(const TCabecera& cabecera, const std::string& bloques) {
-  std::string texto = CabeceraPagina(cabecera) + bloques;
+  // The page ends with its last block's last line. The "&LF" that ends that
+  // block opens, on a trial page, the next block's line; here it would only
+  // open an empty line, which may not fit under a full page.
+  const size_t largo = bloques.ends_with("&LF") ? bloques.size() - 3 : bloques.size();
+  std::string texto = CabeceraPagina(cabecera) + bloques.substr(0, largo);
   if (NumeroArriba(cabecera.PosNumPag)) texto = " &LF" + texto;
   return texto;
 }

@@ -15,24 +15,42 @@ size_t InicioCuerpo(const TBloque& b) {
 }
 
 // The text of a try: blocks `desde` to `hasta`, the first from character
-// `continua` of its text on (0: from its start). A try marks its blocks 1,
-// 2, ... in the order offered, so that the layout's three-digit mark names
-// a block of any collection, however long.
+// `continua` of its text on (0: from its start), and of their texts no more
+// than `limite` characters in all. A try marks its blocks 1, 2, ... in the
+// order offered, so that the layout's three-digit mark names a block of any
+// collection, however long.
 struct Prueba {
   std::string texto;
   size_t origen = 0;            // where in the first block's text its body in `texto` starts
   std::vector<size_t> inicios;  // where each block's mark starts in `texto`
+  bool cortada = false;         // the limit left text out
+  // A layout of the shortened text may stand for the whole one: no "&LSAN="
+  // (looked for in a whole line) lies in or after the block it was cut in.
+  bool cortada_sin_sangria = false;
 };
-Prueba TextoPrueba(std::span<const TBloque> bloques, int32_t desde, int32_t hasta,
-                   size_t continua) {
+Prueba TextoPrueba(std::span<const TBloque> bloques, std::span<const size_t> ultima_sangria,
+                   int32_t desde, int32_t hasta, size_t continua, size_t limite) {
   Prueba p;
+  size_t cuerpos = 0;
   for (int32_t k = desde; k <= hasta; ++k) {
     const TBloque& b = bloques[static_cast<size_t>(k - 1)];
-    const size_t inicio = k == desde && continua > 0 ? continua : InicioCuerpo(b);
+    const size_t inicio =
+        std::min(k == desde && continua > 0 ? continua : InicioCuerpo(b), b.Texto.size());
     if (k == desde) p.origen = inicio;
+    const size_t largo = std::min(b.Texto.size() - inicio, limite - cuerpos);
     p.inicios.push_back(p.texto.size());
     p.texto += MarcaBloque(k - desde + 1);
-    p.texto.append(b.Texto, std::min(inicio, b.Texto.size()));
+    p.texto.append(b.Texto, inicio, largo);
+    cuerpos += largo;
+    if (largo < b.Texto.size() - inicio || (cuerpos == limite && k < hasta)) {
+      p.cortada = true;
+      p.cortada_sin_sangria = true;
+      for (int32_t j = k; j <= hasta && p.cortada_sin_sangria; ++j) {
+        const size_t ultima = ultima_sangria[static_cast<size_t>(j - 1)];
+        p.cortada_sin_sangria = ultima == std::string::npos || (j == k && ultima < inicio);
+      }
+      break;
+    }
   }
   return p;
 }
@@ -56,9 +74,29 @@ void Asignar(std::span<TBloque> bloques, int32_t desde, int32_t hasta, int32_t p
 
 struct Fase {
   std::span<TBloque> bloques;
+  std::span<const size_t> ultima_sangria;  // of every block: where its last "&LSAN=" is
   const TCabecera& cabecera;
   const MaquetarPagina& maquetar;
   const AvisoPagina& aviso;
+  size_t caracteres_por_intento;
+
+  // The layout of a try: of the blocks' texts only as much as the page
+  // needs, twice as much again while the page does not overflow well before
+  // the end of what was offered.
+  struct Intento {
+    Prueba prueba;
+    std::string texto;
+    ResultadoPagina resultado;
+  };
+  Intento Maquetar(int32_t cursor, int32_t hasta, size_t continua) const {
+    for (size_t limite = caracteres_por_intento;; limite *= 2) {
+      Intento i;
+      i.prueba = TextoPrueba(bloques, ultima_sangria, cursor, hasta, continua, limite);
+      i.texto = TextoPagina(cabecera, i.prueba.texto);
+      i.resultado = maquetar(i.texto);
+      if (!i.prueba.cortada || (i.prueba.cortada_sin_sangria && !i.resultado.fin_leido)) return i;
+    }
+  }
 
   // What a fresh page starting at block `cursor` (from character
   // `continua` of it) holds: the blocks up to `hasta` whole, or, when the
@@ -74,9 +112,10 @@ struct Fase {
       ventana = std::min(ventana, kMaxBloquesPorPagina);
       const int32_t hasta = std::min(ultimo, cursor + ventana - 1);
       YieldToEvents();
-      const Prueba prueba = TextoPrueba(bloques, cursor, hasta, continua);
-      const std::string texto = TextoPagina(cabecera, prueba.texto);
-      const ResultadoPagina r = maquetar(texto);
+      const Intento intento = Maquetar(cursor, hasta, continua);
+      const Prueba& prueba = intento.prueba;
+      const std::string& texto = intento.texto;
+      const ResultadoPagina& r = intento.resultado;
       const int32_t m = r.marca;
       if (m > 0) {
         // Nothing overflowed: every block offered is on the page.
@@ -144,7 +183,8 @@ std::string TextoPagina(const TCabecera& cabecera, const std::string& bloques) {
 }
 
 int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
-                       const MaquetarPagina& maquetar, const AvisoPagina& aviso) {
+                       const MaquetarPagina& maquetar, const AvisoPagina& aviso,
+                       size_t caracteres_por_intento) {
   const auto n = static_cast<int32_t>(bloques.size());
   for (TBloque& b : bloques) {
     b.Pagina = 0;
@@ -157,7 +197,10 @@ int32_t AsignarPaginas(std::span<TBloque> bloques, const TCabecera& cabecera,
                                         [](const TBloque& b) { return b.Problema < 0; });
     fin_enunciados = static_cast<int32_t>(respuesta - bloques.begin());
   }
-  const Fase fase{bloques, cabecera, maquetar, aviso};
+  std::vector<size_t> ultima_sangria;
+  for (const TBloque& b : bloques) ultima_sangria.push_back(b.Texto.rfind("&LSAN="));
+  const size_t caracteres = std::max<size_t>(caracteres_por_intento, 1);
+  const Fase fase{bloques, ultima_sangria, cabecera, maquetar, aviso, caracteres};
   int32_t paginas = fase.Paginar(1, fin_enunciados, 1);
   paginas = fase.Paginar(fin_enunciados + 1, n, paginas + 1);
   return std::max(paginas, 1);

@@ -52,11 +52,12 @@ std::optional<ErrorEscritura> ComprobarDestino(const std::filesystem::path& ruta
   return std::nullopt;
 }
 
-std::optional<ErrorEscritura> EscribirVerificado(const std::filesystem::path& archivo,
-                                                 const std::string& bytes) {
+std::optional<ErrorEscritura> EscribirVerificado(
+    const std::filesystem::path& archivo, const std::string& bytes,
+    files::Limpieza limpieza = files::Limpieza::TemporalesViejos) {
   if (auto error = ComprobarDestino(archivo)) return error;
   std::string motivo;
-  if (!files::WriteFileAtomic(archivo, bytes, &motivo)) {
+  if (!files::WriteFileAtomic(archivo, bytes, &motivo, limpieza)) {
     return ErrorEscritura{kErrorDispositivo, motivo, {}};
   }
   YieldToEvents();
@@ -134,20 +135,23 @@ std::string TituloConArchivo(const std::filesystem::path& archivo) {
 
 namespace {
 
-std::optional<ErrorEscritura> EscribirAbierta(const std::filesystem::path& archivo) {
+std::optional<ErrorEscritura> EscribirAbierta(
+    const std::filesystem::path& archivo,
+    files::Limpieza limpieza = files::Limpieza::TemporalesViejos) {
   const EstadoColeccion& col = Coleccion();
   const ArchivoEscrito escrito = EscribirBytesColeccion(
       col.Cabecera,
       std::span<const TProblema>(col.Problemas.data(), static_cast<size_t>(col.Cabecera.NProb)),
       BuscarImagen);
   if (escrito.Error) return escrito.Error;
-  return EscribirVerificado(archivo, escrito.Bytes);
+  return EscribirVerificado(archivo, escrito.Bytes, limpieza);
 }
 
 }  // namespace
 
-std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo) {
-  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo);
+std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo,
+                                                  files::Limpieza limpieza) {
+  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo, limpieza);
   if (!error) return std::nullopt;
   if (error->ImagenFaltante) return "Missing picture: " + *error->ImagenFaltante;
   return error->Descripcion.empty() ? "Error " + std::to_string(error->Numero) : error->Descripcion;

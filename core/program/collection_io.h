@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/collection/collection_format.h"
+#include "platform/files.h"
 
 // Writes the open collection to `Coleccion().ArchivoColeccion`. The file is
 // replaced only by a complete, verified copy; on any failure the file on
@@ -18,7 +19,9 @@ bool GuardarColeccion();
 // Writes a copy of the open collection to `archivo` without a message and
 // without touching the open collection's file or modified flag. Nothing
 // when written, else why not (English).
-std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo);
+std::optional<std::string> EscribirCopiaColeccion(
+    const std::filesystem::path& archivo,
+    files::Limpieza limpieza = files::Limpieza::TemporalesViejos);
 
 // Opens the collection file `archivo`: on success it becomes the open
 // collection, composed and shown, with its pictures in the cache and the

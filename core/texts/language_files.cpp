@@ -81,11 +81,24 @@ void LoadIdiomaMGE(std::string_view area) {
   if (!bytes) return;
   auto lines = LeerLineasIdioma(*bytes, FormatoLinea::Generador);
   if (!lines) return;
+  // Texts that end in a blank are reported once for the whole file: a file
+  // saved by an editor that pads its lines would otherwise ask for a click
+  // per line before the window appears.
+  const LineaIdioma* primera = nullptr;
+  size_t con_blanco = 0;
   for (const LineaIdioma& l : *lines) {
-    if (!l.texto.empty() && l.texto.back() == ' ') {
-      ShowMessage("<Space at right> @ " + l.clave_escrita + " ::: " + std::string(area),
-                  MsgIcon::None);
-    }
+    if (l.texto.empty() || l.texto.back() != ' ') continue;
+    if (!primera) primera = &l;
+    ++con_blanco;
+  }
+  if (con_blanco == 1) {
+    ShowMessage("<Space at right> @ " + primera->clave_escrita + " ::: " + std::string(area),
+                MsgIcon::None);
+  } else if (con_blanco > 1) {
+    ShowMessage("<Space at right> @ " + std::to_string(con_blanco) + " lines of " +
+                    cp1252::FromUtf8(path.string()) + ", the first @ " + primera->clave_escrita +
+                    " ::: " + std::string(area),
+                MsgIcon::None);
   }
   TablaTextos* table = nullptr;
   switch (cp1252::ToUpper(area.empty() ? ' ' : area[0])) {

@@ -5,7 +5,10 @@
 // chart of nuclides (NuDat); a decay mode is listed when its branch is at
 // least 5 % (the minor branches a teacher would not expect are left out).
 // The table holds the nuclides the shared generators use, with every
-// daughter of a listed decay that they draw; it is no complete chart.
+// daughter of a listed decay that they draw, and every nuclide that lasts a
+// minute or more within one below and two above the mass number the
+// composition tables of atomic structure give each of their elements; it
+// is no complete chart.
 
 #include <span>
 #include <string_view>

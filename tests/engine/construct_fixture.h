@@ -26,8 +26,8 @@ class ConstructTest : public EnginePage {
   // The box of the line's construct number `which` (0 the first).
   HTFC_Caja Box(const std::string& line, double size = 12, int which = 0) {
     const auto measured = Measure(line, size);
-    for (const auto& item : measured->elementos) {
-      if (item.construccion && which-- == 0) return item.construccion->caja;
+    for (const auto& item : measured->construcciones) {
+      if (which-- == 0) return item.construccion->caja;
     }
     ADD_FAILURE() << "no such construct in " << line;
     return {};

@@ -73,7 +73,7 @@ TEST_F(Fractions, BarThicknessAndPen) {
     EstadoHTFC().HTFC_NivelFraccion = c.nested ? 1 : 0;
     const auto line = HTFC_MedirLinea("#COC(a#N)(b#COC)", tctx, false);
     EstadoHTFC().HTFC_NivelFraccion = 0;
-    const HTFC_Caja& box = line->elementos[0].construccion->caja;
+    const HTFC_Caja& box = line->construcciones[0].construccion->caja;
     const double th = 22.5 * c.size;
     const double gap = std::max(0.0354 * th, 15.0);
     EXPECT_NEAR(2 * (box.Base - gap - th), c.thickness, 1e-9) << c.size << " " << c.nested;

@@ -85,6 +85,31 @@ TEST_F(EnginePage, TheOverflowingBlockIsReportedNegative) {
   EXPECT_EQ(PaginaHTFC().HTFC_Marca, 4);
 }
 
+// Whether the result could change if more text followed: only a page that
+// overflowed before the layout read near the end of the text is sure.
+TEST_F(EnginePage, APageSaysWhetherItReadNearTheEndOfItsText) {
+  std::string words;
+  while (words.size() < 20000) words += "abcdefghij ";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool fin_leido;
+  } cases[] = {
+      {"everything fits", "a&LFb", true},
+      {"overflow on a line before the last", Repeat("x", 60), false},
+      {"overflow on the last, short line", Repeat("x", 47), true},
+      {"overflow early in a long last line", words, false},
+      {"a closing tag looked for to the end", "#SQR(" + words, true},
+      {"a code without its colon", "&FS=12 " + words, true},
+      {"overflow just before the end", words.substr(0, 3640), true},
+  };
+  for (const Case& c : cases) {
+    PaginaHTFC().HTFC_FinLeido = !c.fin_leido;
+    Layout(c.text);
+    EXPECT_EQ(PaginaHTFC().HTFC_FinLeido, c.fin_leido) << c.name;
+  }
+}
+
 TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
   std::string text;
   for (int i = 0; i < 600; ++i)

@@ -45,6 +45,42 @@ TEST(Cp1252, Utf8WithoutACodePageCharacterOrMalformedGivesReplacement) {
   EXPECT_EQ(cp1252::FromUtf8(Utf8(u8"ä"), '#'), "ä");
 }
 
+// Names with letters the code page lacks print as close as it allows; the
+// expected spellings are the usual ones of Latin-script names without their
+// extra marks (compared as UTF-8).
+TEST(Cp1252, NamesTakeTheClosestLettersTheCodePageHas) {
+  struct Case {
+    const char8_t* in;
+    const char8_t* out;
+    bool changed;
+  } cases[] = {
+      {u8"\u0141ukasz \u0141\u0105cki", u8"Lukasz Lacki", true},  // L with stroke, a with ogonek
+      {u8"\u014Cta", u8"Ota", true},                              // macron
+      {u8"Nguy\u1EC5n", u8"Nguy\u00EAn", true},                   // keeps the circumflex
+      {u8"\u0110or\u0111e", u8"Dorde", true},                     // D with stroke
+      {u8"\u0130lker Y\u0131lmaz", u8"Ilker Yilmaz", true},       // dotted and dotless i
+      {u8"\u0132sbrand", u8"IJsbrand", true},                     // ligature
+      {u8"\u015Etef\u0103nescu \u021Aurcanu", u8"Stefanescu Turcanu", true},
+      {u8"\u0126amrun", u8"Hamrun", true},
+      {u8"Jose\u0301", u8"Jos\u00E9", false},           // decomposed accent
+      {u8"o\u0304\u0301x", u8"\u00F3x", true},          // one mark the code page has, one not
+      {u8"\u0301a \u0301\r\u0301", u8"?a ?\r?", true},  // marks on no letter
+      {u8"S\u00F8ren Wei\u00DF \u00C5sa", u8"S\u00F8ren Wei\u00DF \u00C5sa", false},
+      {u8"\u0160\u0153\u017D", u8"\u0160\u0153\u017D", false},  // in the code page's high block
+      {u8"\u02BBOlelo O\u02BCNeil", u8"\u2018Olelo O\u2019Neil", true},
+      {u8"\u0414\u0438\u043C\u0430", u8"????", true},  // no Latin letter to take
+  };
+  for (const Case& c : cases) {
+    bool changed = !c.changed;
+    const std::string text = cp1252::FromUtf8Cercano(Utf8(c.in), &changed);
+    EXPECT_EQ(cp1252::ToUtf8(text), Utf8(c.out)) << Utf8(c.in);
+    EXPECT_EQ(changed, c.changed) << Utf8(c.in);
+  }
+  EXPECT_EQ(cp1252::FromUtf8Cercano("a\x80"
+                                    "b"),
+            "a?b");
+}
+
 TEST(Cp1252, CasingCoversAccentedLettersAndThePairsOfTheHighBlock) {
   EXPECT_EQ(cp1252::ToUpper("àéîõü çñ abc šœžÿ"), "ÀÉÎÕÜ ÇÑ ABC ŠŒŽŸ");
   EXPECT_EQ(cp1252::ToLower("ÀÉÎÕÜ ÇÑ ABC ŠŒŽŸ"), "àéîõü çñ abc šœžÿ");

@@ -79,6 +79,10 @@ TEST(Files, LeftoversOfAnEarlierCutShortSaveGo) {
   const auto shape = dir.Write(".set.col.bak", "mine");
   std::filesystem::last_write_time(shape, old_time);
   const auto running = dir.Write(".set.col.Zz9Yy8", "in progress");
+  // A writer of many files into a folder of its own skips the look.
+  ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new", nullptr,
+                                     files::Limpieza::Ninguna));
+  EXPECT_TRUE(files::FileExists(leftover));
   ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new"));
   EXPECT_FALSE(std::filesystem::exists(leftover));
   for (const auto& kept : {other, shape, running}) EXPECT_TRUE(files::FileExists(kept)) << kept;

@@ -143,7 +143,8 @@ FormMultiColPer::FormMultiColPer(QWidget* parent) : QDialog(parent) {
   }
   LblALUMFILE_->setText(RutaQ(pa.ArchivoAlumnos));
 
-  // The new folder goes where the last one went, else into the documents.
+  // The new folder goes where the last one went, else into the documents
+  // folder (the home folder on an account without one).
   AjustesImpresion& a = Impresion();
   if (a.CarpetaColecciones.empty()) a.CarpetaColecciones = CarpetaDocumentos();
   const QDateTime ahora = QDateTime::currentDateTime();
@@ -202,23 +203,29 @@ void FormMultiColPer::CmdOK_Click() {
     ShowMessage(Texto("Error_NoStudentsFile"), MsgIcon::Exclamation);
     return;
   }
+  std::vector<size_t> cambiados;
   const std::vector<std::string> nombres =
-      LeerListaAlumnos(files::ReadWholeFile(pa.ArchivoAlumnos).value_or(std::string()));
+      LeerListaAlumnos(files::ReadWholeFile(pa.ArchivoAlumnos).value_or(std::string()), &cambiados);
   if (nombres.empty()) {
     ShowMessage(Texto("Error_InvalidStudentsFile"), MsgIcon::Exclamation);
     return;
   }
+  // A long list asks first, saying how many collections will be written.
   if (nombres.size() > kMaxAlumnosSinPreguntar &&
-      ShowMessage(Texto("VeryLargeStudentFile") + "\r\n" + Texto("DoYouContinue"),
+      ShowMessage(rt::Replace(Texto("VeryLargeStudentFile"), "%N%",
+                              rt::NumTextTrim(static_cast<double>(nombres.size()))) +
+                      "\r\n" + Texto("DoYouContinue"),
                   MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
   pa.ListaAlumnos = nombres;
+  pa.AlumnosCambiados = cambiados;
   Resultados().CarpetaAceptada = true;
   accept();
 }
 
 void FormMultiColPer::CmdCancel_Click() {
   PorAlumno().ListaAlumnos.clear();
+  PorAlumno().AlumnosCambiados.clear();
   Resultados().CarpetaAceptada = false;
   reject();
 }
@@ -227,9 +234,11 @@ void FormMultiColPer::Command1_Click() {
   ColeccionesPorAlumno& pa = PorAlumno();
   const std::string filtro =
       Texto("TextFiles") + "  (*.txt)|*.txt|" + Comunes().TxtAllFiles + "  (*.*)|*.*";
-  const std::filesystem::path elegido = DialogoAbrir(
-      filtro, Comunes().TxtFile_Open,
-      pa.ArchivoAlumnos.empty() ? CarpetaDocumentos() : pa.ArchivoAlumnos.parent_path(), this);
+  const std::filesystem::path elegido =
+      DialogoAbrir(filtro, Comunes().TxtFile_Open,
+                   pa.ArchivoAlumnos.empty() ? CarpetaDocumentos()
+                                             : CarpetaExistente(pa.ArchivoAlumnos.parent_path()),
+                   this);
   if (elegido.empty()) return;
   pa.ArchivoAlumnos = elegido;
   LblALUMFILE_->setText(RutaQ(elegido));

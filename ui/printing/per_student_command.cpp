@@ -1,19 +1,22 @@
 #include "ui/printing/per_student_command.h"
 
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <algorithm>
 #include <thread>
 
-#include "core/program/collection_io.h"
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
+#include "core/collection/student_list.h"
 #include "core/pages/page_composition.h"
+#include "core/program/class_collections.h"
+#include "core/program/collection_io.h"
 #include "core/program/problem_regen.h"
 #include "core/program_state.h"
-#include "core/collection/student_list.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -23,10 +26,8 @@
 
 namespace {
 
-constexpr int kIntentosDistinto = 10;
-constexpr int kIntentosNombre = 1000;
-// A name, a suffix and ".col" stay within the 255 bytes of a file name.
-constexpr size_t kMaxBytesNombre = 240;
+constexpr int kAnchoBarra = 1000;
+constexpr qint64 kIntervaloProgresoMs = 100;
 
 std::string TextoPRI(const char* clave, const char* defecto) {
   const std::string t = IdiomaPRI().GetL_win(clave, true);
@@ -36,19 +37,6 @@ std::string TextoPRI(const char* clave, const char* defecto) {
 bool Existe(const std::filesystem::path& ruta) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(ruta, ec));
-}
-
-// A free file name in `carpeta` for the student: the cleaned name, else
-// the name with random suffixes until one is free. Empty when none is.
-std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const std::string& alumno) {
-  std::string base = NombreArchivoAlumno(alumno);
-  // The file system counts bytes: accented letters take two in its names.
-  while (cp1252::ToUtf8(base).size() > kMaxBytesNombre) base.pop_back();
-  if (base.empty()) base = SufijoAleatorio(Rnd());
-  std::filesystem::path ruta = RutaEnCarpeta(carpeta, base + ".col");
-  for (int i = 0; i < kIntentosNombre && Existe(ruta); ++i)
-    ruta = RutaEnCarpeta(carpeta, base + SufijoAleatorio(Rnd()) + ".col");
-  return Existe(ruta) ? std::filesystem::path() : ruta;
 }
 
 // What the run keeps of the open collection to put it back afterwards.
@@ -61,28 +49,22 @@ struct ColeccionGuardada {
   int16_t pagina = 1;
 };
 
-// The student's line of the header with every hyphen a real one ("&hy"):
-// the line is escaped text, so each "-" in it belongs to the name or the
-// caption, and a bare "-" would print as a minus sign ("Al-Sayed").
-std::string LineaAlumnoImpresa(const std::string& prefijo, const std::string& alumno) {
-  const std::string linea = LineaAlumno(prefijo, alumno);
-  std::string impresa;
-  impresa.reserve(linea.size() + 8);
-  for (char c : linea) impresa += c == '-' ? std::string("&hy") : std::string(1, c);
-  return impresa;
+// The new folder and, on a fresh account, the folders above it that are
+// not there yet; the new folder itself must not exist.
+bool CrearCarpetaNueva(const std::filesystem::path& destino) {
+  std::error_code ec;
+  if (destino.has_parent_path()) std::filesystem::create_directories(destino.parent_path(), ec);
+  ec.clear();
+  return std::filesystem::create_directory(destino, ec) && !ec;
+}
+
+std::string Lista(const std::vector<std::string>& nombres) {
+  std::string texto;
+  for (const std::string& n : nombres) texto += "\r\n    " + n;
+  return texto;
 }
 
 }  // namespace
-
-void RegenerarDistintoDe(TProblema& problema, int numero, std::vector<std::string>& vistos) {
-  for (int intento = 0; intento < kIntentosDistinto; ++intento) {
-    problema.NumVariante = static_cast<int32_t>(Rnd() * 9000);
-    problema.Aux = static_cast<int32_t>(Rnd() * 900);
-    RegenerarProblema(problema, numero, false);
-    if (std::find(vistos.begin(), vistos.end(), problema.Enunciado) == vistos.end()) break;
-  }
-  vistos.push_back(problema.Enunciado);
-}
 
 ComandoPorAlumno::ComandoPorAlumno(FormMain& ventana) : ventana_(ventana), carpeta_(ventana) {
   mostrar_dialogo_alumnos = [this] {
@@ -90,6 +72,46 @@ ComandoPorAlumno::ComandoPorAlumno(FormMain& ventana) : ventana_(ventana), carpe
     dialogo.exec();
   };
   mostrar_dialogo = [this] { MostrarDialogoCarpeta(ventana_); };
+  progreso = [this](size_t hechos, size_t total) { return MostrarProgreso(hechos, total); };
+}
+
+ComandoPorAlumno::~ComandoPorAlumno() {
+  CerrarProgreso();
+}
+
+bool ComandoPorAlumno::MostrarProgreso(size_t hechos, size_t total) {
+  if (!dialogo_progreso_) {
+    dialogo_progreso_ = new QProgressDialog(&ventana_);
+    dialogo_progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    const std::string cancelar = Comunes().TxtBut_Cancel;
+    dialogo_progreso_->setCancelButtonText(ToQString(cancelar.empty() ? "Cancel" : cancelar));
+    dialogo_progreso_->setRange(0, kAnchoBarra);
+    dialogo_progreso_->setMinimumDuration(0);
+    dialogo_progreso_->setWindowModality(Qt::WindowModal);
+    dialogo_progreso_->setAutoClose(false);
+    dialogo_progreso_->setAutoReset(false);
+    dialogo_progreso_->show();
+    ultimo_progreso_.invalidate();
+  }
+  // The count is shown a few times a second, not once a file: a class of
+  // thousands would spend its time redrawing the bar.
+  if (!ultimo_progreso_.isValid() || ultimo_progreso_.elapsed() >= kIntervaloProgresoMs ||
+      hechos == total) {
+    std::string texto = TextoPRI("StudentFilesProgress",
+                                 "Writing the students' collections: "
+                                 "%N% of %T%");
+    texto = rt::Replace(texto, "%N%", rt::NumTextTrim(static_cast<double>(hechos)));
+    texto = rt::Replace(texto, "%T%", rt::NumTextTrim(static_cast<double>(total)));
+    dialogo_progreso_->setLabelText(ToQString(texto));
+    dialogo_progreso_->setValue(total ? static_cast<int>(hechos * kAnchoBarra / total) : 0);
+    ultimo_progreso_.start();
+  }
+  YieldToEvents();
+  return !dialogo_progreso_->wasCanceled();
+}
+
+void ComandoPorAlumno::CerrarProgreso() {
+  delete dialogo_progreso_.data();
 }
 
 void ComandoPorAlumno::PonerSolucionesAparte() {
@@ -120,8 +142,7 @@ void ComandoPorAlumno::Ejecutar() {
     ShowMessage(Comunes().TxtTargetFolderAlreadyExits + "\r\n" + destino_txt, MsgIcon::Exclamation);
     return;
   }
-  std::error_code ec;
-  bool creada = std::filesystem::create_directory(destino, ec) && !ec;
+  bool creada = CrearCarpetaNueva(destino);
   // The folder must show up in a listing before files go into it; a network
   // folder may take a moment, but the wait has an end.
   QElapsedTimer reloj;
@@ -145,28 +166,31 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->hay_cambios = col.HayCambios;
   guardada->pagina = col.PaginaActual;
 
-  EscribirAlumnos(destino);
+  const bool detenido = EscribirAlumnos(destino);
 
-  // The print dialog for the new folder, when anything was written.
+  // The print dialog for the new folder, when anything was written and the
+  // run was not stopped.
   a.CarpetaColecciones = destino;
   a.NumArchivosCarpeta = 0;
-  const std::vector<std::string> nombres = ListarColecciones(destino);
-  const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
-  for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
-  a.NumArchivosCarpeta = static_cast<int16_t>(n);
   a.ImpresionAceptada = false;
   ResultadoCarpeta impreso;
-  if (n > 0) {
-    mostrar_dialogo();
-    ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
-    if (a.ImpresionAceptada) {
-      col.AppOcupada = true;
-      pg.Zoom = 1.0;
-      ventana_.Form_Resize();
-      ventana_.HabilitarMandosImpresion(false);
-      impreso = carpeta_.ImprimirCarpeta();
-      col.AppOcupada = false;
-      ventana_.HabilitarMandosImpresion(true);
+  if (!detenido) {
+    const std::vector<std::string> nombres = ListarColecciones(destino);
+    const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
+    for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
+    a.NumArchivosCarpeta = static_cast<int16_t>(n);
+    if (n > 0) {
+      mostrar_dialogo();
+      ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
+      if (a.ImpresionAceptada) {
+        col.AppOcupada = true;
+        pg.Zoom = 1.0;
+        ventana_.Form_Resize();
+        ventana_.HabilitarMandosImpresion(false);
+        impreso = carpeta_.ImprimirCarpeta();
+        col.AppOcupada = false;
+        ventana_.HabilitarMandosImpresion(true);
+      }
     }
   }
 
@@ -192,44 +216,48 @@ void ComandoPorAlumno::Ejecutar() {
   ventana_.ActualizarBotones();
   SetBusyPointer(false);
 
-  // The summary: where the files went, which could not be written, and
-  // what the printing did.
+  // The summary: where the files went, whether the run was stopped, which
+  // files could not be written, which names print otherwise than typed,
+  // and what the printing did.
   std::string resumen = TextoPRI("StudentFilesWritten", "Collections written:") + " " +
                         rt::NumTextTrim(static_cast<int32_t>(escritos.size())) + "\r\n" +
                         destino_txt;
-  if (!no_escritos.empty()) {
-    resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:");
-    for (const std::string& s : no_escritos) resumen += "\r\n    " + s;
-  }
+  if (detenido)
+    resumen += "\r\n\r\n" + TextoPRI("StudentFilesStopped",
+                                     "Stopped: the collections written so far stay in the "
+                                     "folder; the other students have none.");
+  if (!no_escritos.empty())
+    resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
+  // The names changed among the students the run came to.
+  const ColeccionesPorAlumno& pa = PorAlumno();
+  std::vector<std::string> cambiados;
+  for (size_t i : pa.AlumnosCambiados)
+    if (i < pa.ListaAlumnos.size() && i < escritos.size() + no_escritos.size())
+      cambiados.push_back(pa.ListaAlumnos[i]);
+  if (!cambiados.empty())
+    resumen += "\r\n\r\n" +
+               TextoPRI("StudentNamesChanged",
+                        "These names hold letters a collection file cannot keep; they print "
+                        "with the closest letters it can:") +
+               Lista(cambiados);
   if (a.ImpresionAceptada) resumen += "\r\n\r\n" + ResumenCarpeta(impreso);
   const bool bien = no_escritos.empty() && impreso.fallidas.empty() && !impreso.fallo_impresora;
   ShowMessage(resumen, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
-void ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
-  EstadoColeccion& col = Coleccion();
+bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   const ColeccionesPorAlumno& pa = PorAlumno();
-  const std::string ti1 = col.Cabecera.PosTi1, ti2 = col.Cabecera.PosTi2;
-  const std::string prefijo = EscaparMarkup(GetL_win("Student", false) + ": ");
-  const int nprob = std::min<int>(col.Cabecera.NProb, kMaxProblemasElegibles);
-  std::vector<std::vector<std::string>> vistos(static_cast<size_t>(nprob) + 1);
-  escritos.clear();
-  no_escritos.clear();
+  EncargoClase encargo;
+  encargo.carpeta = destino;
+  encargo.alumnos = pa.ListaAlumnos;
+  encargo.elegidos.assign(pa.ProblemaElegido.begin(), pa.ProblemaElegido.end());
+  encargo.prefijo = EscaparMarkup(GetL_win("Student", false) + ": ");
   SetBusyPointer(true);
-  for (const std::string& alumno : pa.ListaAlumnos) {
-    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumnoImpresa(prefijo, alumno));
-    for (int j = 1; j <= nprob; ++j)
-      if (pa.ProblemaElegido[static_cast<size_t>(j)])
-        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)]);
-    const std::filesystem::path archivo = NombreLibre(destino, alumno);
-    const std::optional<std::string> fallo = archivo.empty()
-                                                 ? std::optional<std::string>("No free file name")
-                                                 : EscribirCopiaColeccion(archivo);
-    if (fallo)
-      no_escritos.push_back(alumno.substr(0, kMaxNombreCabecera) + " (" + *fallo + ")");
-    else
-      escritos.push_back(cp1252::FromUtf8(archivo.filename().string()));
-    YieldToEvents();
-  }
+  if (progreso) progreso(0, encargo.alumnos.size());
+  ResultadoClase r = EscribirColeccionesClase(encargo, progreso);
+  CerrarProgreso();
   SetBusyPointer(false);
+  escritos = std::move(r.escritos);
+  no_escritos = std::move(r.no_escritos);
+  return r.detenido;
 }

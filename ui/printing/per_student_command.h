@@ -1,11 +1,15 @@
 #pragma once
 // File > Collections for a class: one collection per student of a class
 // list, each with the student's name in its header (printed as typed) and
-// new data for the chosen problems, written into a new folder and then
-// offered for printing in one job. A student whose file cannot be written
-// is named in the summary and the run goes on. Afterwards the open
+// new data for the chosen problems, written into a new folder (made with
+// the folders above it that are missing) and then offered for printing in
+// one job. The writing shows its progress with a Cancel that stops between
+// two files and keeps what was written. A student whose file cannot be
+// written is named in the summary and the run goes on. Afterwards the open
 // collection is exactly as it was before the run, unsaved changes included.
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,10 +19,12 @@
 #include "ui/printing/folder_print.h"
 
 class FormMain;
+class QProgressDialog;
 
 class ComandoPorAlumno {
  public:
   explicit ComandoPorAlumno(FormMain& ventana);
+  ~ComandoPorAlumno();
 
   // mnu_File_MuliColPer_Click.
   void Ejecutar();
@@ -33,20 +39,25 @@ class ComandoPorAlumno {
   // How long the run waits for the new folder to show up in a listing.
   int espera_carpeta_ms = 5000;
 
+  // Told before the first student file and after every one how many are
+  // done out of how many; false stops the run there. The window's own
+  // shows a bar with a Cancel button; replaceable for tests.
+  std::function<bool(size_t hechos, size_t total)> progreso;
+
   // What the last run wrote: the files by name, and the students whose
   // file could not be written, with the reason.
   std::vector<std::string> escritos;
   std::vector<std::string> no_escritos;
 
  private:
-  void EscribirAlumnos(const std::filesystem::path& destino);
+  // Writes the students' files; true when the run was stopped.
+  bool EscribirAlumnos(const std::filesystem::path& destino);
   void PonerSolucionesAparte();
+  bool MostrarProgreso(size_t hechos, size_t total);
+  void CerrarProgreso();
 
   FormMain& ventana_;
   ComandoImprimirCarpeta carpeta_;
+  QPointer<QProgressDialog> dialogo_progreso_;
+  QElapsedTimer ultimo_progreso_;
 };
-
-// Draws new seeds for a problem until its statement differs from every one
-// in `vistos` (a few tries), then regenerates it; the statement is added to
-// `vistos`.
-void RegenerarDistintoDe(TProblema& problema, int numero, std::vector<std::string>& vistos);

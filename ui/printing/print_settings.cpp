@@ -71,6 +71,15 @@ std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,
 
 std::filesystem::path CarpetaDocumentos() {
   const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (!docs.isEmpty()) return std::filesystem::path(docs.toStdString());
+  if (!docs.isEmpty() && QDir(docs).exists()) return std::filesystem::path(docs.toStdString());
+  return std::filesystem::path(QDir::homePath().toStdString());
+}
+
+std::filesystem::path CarpetaExistente(const std::filesystem::path& carpeta) {
+  std::error_code ec;
+  for (std::filesystem::path p = carpeta; !p.empty(); p = p.parent_path()) {
+    if (std::filesystem::is_directory(p, ec)) return p;
+    if (p == p.parent_path()) break;
+  }
   return std::filesystem::path(QDir::homePath().toStdString());
 }

@@ -66,6 +66,9 @@ inline constexpr int kMaxProblemasElegibles = 500;
 struct ColeccionesPorAlumno {
   std::filesystem::path ArchivoAlumnos;
   std::vector<std::string> ListaAlumnos;                           // Windows-1252, as typed
+  // Where in ListaAlumnos the names stand that had letters Windows-1252
+  // lacks (they print with the closest it has).
+  std::vector<size_t> AlumnosCambiados;
   std::array<bool, kMaxProblemasElegibles + 1> ProblemaElegido{};  // 1 to NProb
 };
 ColeccionesPorAlumno& PorAlumno();
@@ -82,5 +85,10 @@ std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta)
 std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,
                                     const std::string& nombre);
 
-// The teacher's documents folder (the home folder when there is none).
+// The teacher's documents folder, when it exists; else the home folder (a
+// fresh account may have no documents folder yet).
 std::filesystem::path CarpetaDocumentos();
+
+// `carpeta` when it is a folder, else the nearest folder above it, else the
+// home folder: where a folder chooser can open.
+std::filesystem::path CarpetaExistente(const std::filesystem::path& carpeta);

@@ -8,6 +8,7 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/vapour_pressure.h"
 
 namespace dis {
 namespace {
@@ -26,6 +27,68 @@ std::string Formula(int c, int h, int o) {
   std::string f = "C" + Cuenta(c) + "H" + Cuenta(h);
   if (o > 0) f += "O" + Cuenta(o);
   return f;
+}
+
+// The forms with a gas clue weigh the compound as a vapour, so its
+// molecular formula must be that of a compound that is one at the
+// temperature and pressure printed: a compound known as a gas or a
+// volatile liquid. For each molecular formula the draws can reach that has
+// one, the lowest-boiling well-known compound of it and its normal boiling
+// point (CRC Handbook of Chemistry and Physics, "Physical constants of
+// organic compounds"). A formula not listed (C8H18O6, C35H70O15, C3H8O3,
+// whose only compound is glycerol) has no compound that is a vapour below
+// about 200 °C, and is drawn again.
+struct CompuestoVolatil {
+  int c, h, o;
+  double ebullicion;  // °C at 1 atm
+};
+constexpr CompuestoVolatil kVolatiles[] = {
+    {2, 4, 1, 10.6},   // oxirane (ethylene oxide)
+    {2, 6, 1, -24.8},  // methoxymethane (dimethyl ether)
+    {3, 6, 1, 34.2},   // methyloxirane (propylene oxide)
+    {3, 6, 2, 54.4},   // ethyl methanoate (ethyl formate)
+    {3, 8, 0, -42.1},  // propane
+    {3, 8, 1, 7.4},    // methoxyethane
+    {3, 8, 2, 42},     // dimethoxymethane
+    {4, 8, 1, 35.7},   // ethoxyethene (ethyl vinyl ether)
+    {4, 8, 2, 68.2},   // propan-2-yl methanoate (isopropyl formate)
+    {4, 10, 0, -0.5},  // butane
+    {4, 10, 1, 34.6},  // ethoxyethane (diethyl ether)
+    {4, 10, 2, 64},    // 1,1-dimethoxyethane
+    {4, 10, 3, 101},   // trimethoxymethane (trimethyl orthoformate)
+    {5, 10, 1, 80},    // 2-methyloxolane (2-methyltetrahydrofuran)
+    {5, 10, 2, 88.6},  // propan-2-yl ethanoate (isopropyl acetate)
+    {5, 12, 1, 55.2},  // 2-methoxy-2-methylpropane (MTBE)
+    {5, 12, 2, 83},    // 2,2-dimethoxypropane
+    {5, 12, 3, 108},   // 1,1,1-trimethoxyethane (trimethyl orthoacetate)
+    {6, 12, 1, 94},    // 1-ethenoxybutane (butyl vinyl ether)
+    {6, 12, 2, 97.8},  // tert-butyl ethanoate
+    {6, 12, 3, 124},   // 2,4,6-trimethyl-1,3,5-trioxane (paraldehyde)
+    {6, 14, 0, 49.7},  // 2,2-dimethylbutane
+    {6, 14, 1, 68.5},  // 2-(propan-2-yloxy)propane (diisopropyl ether)
+    {6, 14, 2, 102},   // 1,1-diethoxyethane (acetal)
+    {7, 14, 1, 124},   // 2,4-dimethylpentan-3-one
+    {7, 14, 2, 110},   // ethyl 2-methylpropanoate
+    {7, 16, 1, 101},   // 2-ethoxy-2-methylbutane
+    {7, 16, 2, 114},   // 2,2-diethoxypropane
+};
+
+const CompuestoVolatil* Volatil(int c, int h, int o) {
+  for (const CompuestoVolatil& v : kVolatiles) {
+    if (v.c == c && v.h == h && v.o == o) return &v;
+  }
+  return nullptr;
+}
+
+// Whether the compound is a vapour at `celsius` and `atm`: at most
+// comun::kMargenVapor of its vapour pressure, estimated from its boiling
+// point by the Clausius-Clapeyron equation with Trouton's rule (enthalpy of
+// vaporization 88 J/(mol·K) times the boiling point), which holds for the
+// ethers, esters and ketones of the table.
+bool EsVapor(const CompuestoVolatil& v, double celsius, double atm) {
+  const double ebullicionK = v.ebullicion + 273.15;
+  return atm <= comun::kMargenVapor *
+                    comun::PresionVaporClausius(ebullicionK, 0.088 * ebullicionK, celsius);
 }
 
 }  // namespace
@@ -64,41 +127,67 @@ void ProblemaFormulaEmpirica() {
   ParametrosGenerador& g = Generador();
   const int v = FormaFormulaEmpirica(g.NumVariante, g.OpcionA, g.OpcionB);
 
-  int nC = 0, nH = 0, nO = 0;
-  bool aceptado = false;
-  for (int intento = 0; intento < kMaxSorteos && !aceptado; ++intento) {
-    nC = AEntero(2, 7);
-    nH = 2 * nC + AEntero(1, 3) - 1;
-    nO = AEntero(1, 5) / 2 + 1;
-    if (Suceso(0.3)) nO = 0;
-    if (Suceso(0.4) && v == 1) nO = 0;
-    double mcd = MCD(nC, nH);
-    if (nO != 0) mcd = MCD(mcd, nO);
-    aceptado = mcd == 1 && nO <= nC && !(nO == 0 && nC >= 4);
+  // The forms 3 to 6 weigh the compound as a vapour (above).
+  const bool comoGas = v >= 3;
+  int nC = 0, nH = 0, nO = 0, f = 1;
+  const CompuestoVolatil* volatil = nullptr;
+  for (int compuesto = 0; compuesto < kMaxSorteos; ++compuesto) {
+    bool aceptado = false;
+    for (int intento = 0; intento < kMaxSorteos && !aceptado; ++intento) {
+      nC = AEntero(2, 7);
+      nH = 2 * nC + AEntero(1, 3) - 1;
+      nO = AEntero(1, 5) / 2 + 1;
+      if (Suceso(0.3)) nO = 0;
+      if (Suceso(0.4) && v == 1) nO = 0;
+      double mcd = MCD(nC, nH);
+      if (nO != 0) mcd = MCD(mcd, nO);
+      aceptado = mcd == 1 && nO <= nC && !(nO == 0 && nC >= 4);
+    }
+    if (!aceptado) {  // ethanol, C2H6O
+      nC = 2;
+      nH = 6;
+      nO = 1;
+    }
+    f = AEntero(1, 5);
+    if (f == 1 && Suceso(0.7)) f = 2;
+    // A molecule of carbon, hydrogen and oxygen holds an even number of
+    // hydrogen atoms, and at most 2·C + 2 of them: an odd empirical count
+    // (C2H5, C3H7O) needs the factor 2, a saturated one (C3H8, C2H6O) the
+    // factor 1.
+    if (nH == 2 * nC + 2) {
+      f = 1;
+    } else if (nH % 2 == 1) {
+      f = 2;
+    }
+    volatil = Volatil(f * nC, f * nH, f * nO);
+    if (!comoGas || volatil != nullptr) break;
   }
-  if (!aceptado) {  // ethanol, C2H6O
+  if (comoGas && volatil == nullptr) {  // C2H4O twice: C4H8O2, ethyl acetate among others
     nC = 2;
-    nH = 6;
+    nH = 4;
     nO = 1;
+    f = 2;
+    volatil = Volatil(4, 8, 2);
   }
   const double M = kC * nC + kH * nH + kO * nO;
-  int f = AEntero(1, 5);
-  if (f == 1 && Suceso(0.7)) f = 2;
-  // A molecule of carbon, hydrogen and oxygen holds an even number of
-  // hydrogen atoms, and at most 2·C + 2 of them: an odd empirical count
-  // (C2H5, C3H7O) needs the factor 2, a saturated one (C3H8, C2H6O) the
-  // factor 1.
-  if (nH == 2 * nC + 2) {
-    f = 1;
-  } else if (nH % 2 == 1) {
-    f = 2;
-  }
 
   double mC = A(12, 80, 1);
   double mG = A(3, 40, 1);
   if (mG == mC) mG += 2;
-  const double Tc = A(70, 160, 1);
-  const double P = A(90, 250, 1) / 100;
+  double Tc = A(70, 160, 1);
+  double P = A(90, 250, 1) / 100;
+  // The vapour must stay a vapour: the temperature and pressure are drawn
+  // again until it does; past the bound 160 °C and 0.90 atm, where every
+  // compound of the table is one.
+  for (int intento = 1; comoGas && !EsVapor(*volatil, Tc, P); ++intento) {
+    if (intento >= kMaxSorteos) {
+      Tc = 160;
+      P = 0.9;
+      break;
+    }
+    Tc = A(70, 160, 1);
+    P = A(90, 250, 1) / 100;
+  }
   const double V = mG / (M * f) * 0.082057 * (Tc + 273.15) / P;
   const double d = mG / V;
   const double pC = nC * 1201.1 / M;

@@ -3,7 +3,9 @@
 // solutions are acidic, basic or neutral; acid-base equilibria with one
 // species to supply. The items come from the random stream alone.
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -12,6 +14,7 @@
 #include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -76,32 +79,85 @@ void IntercambiarPares(std::vector<Par>& t, size_t i, size_t j) {
   IntercambiarCadena(t[i].base, t[j].base);
 }
 
-// The table repeats two pairs; an item that met one of them with its twin
-// would react a species with itself to give itself. Such an item takes a
-// row of the unused rest of the table in place of its second row, or, when
-// the whole table is in use, exchanges second rows with an earlier item
-// where neither equation comes out that way.
-void SepararGemelos(std::vector<Par>& t, int n) {
+namespace q = comun::quimica;
+
+// The anions of a pair (the acid, the base or both), by the facts.
+std::vector<const q::Anion*> AnionesDelPar(const Par& par) {
+  std::vector<const q::Anion*> r;
+  for (const std::string* especie : {&par.acido, &par.base})
+    if (const q::Anion* a = q::AnionDeIon(*especie)) r.push_back(a);
+  return r;
+}
+
+// Ammonia or an amine with its cation (NH4+, CH3NH3+).
+bool ParDeAmina(const Par& par) {
+  const std::optional<q::Formula> f = q::LeerFormula(par.acido);
+  return f && f->carga > 0 && f->Atomos("N") > 0;
+}
+
+// Whether the species of two pairs react by electron transfer rather than
+// by proton transfer: an oxidising anion with a reducing one (hypochlorite
+// with hydrogensulfide, iodate with sulfite, nitrous acid with
+// hydrogensulfide), or ammonia or an amine with an oxidising anion whose
+// ammonium salt the facts give as reacting (hypochlorite and hypobromite
+// give chloramines and bromamines, nitrous acid sets nitrogen free).
+bool Reaccionan(const Par& a, const Par& b) {
+  const std::vector<const q::Anion*> x = AnionesDelPar(a), y = AnionesDelPar(b);
+  for (const q::Anion* i : x)
+    for (const q::Anion* j : y)
+      if ((q::Oxidante(i->redox) && q::Reductor(j->redox)) ||
+          (q::Reductor(i->redox) && q::Oxidante(j->redox)))
+        return true;
+  for (const auto& [amina, aniones] : {std::pair{&a, &y}, std::pair{&b, &x}}) {
+    if (!ParDeAmina(*amina)) continue;
+    for (const q::Anion* j : *aniones) {
+      if (!q::Oxidante(j->redox)) continue;
+      const q::Existencia e = q::ConsultarCompuesto("NH4", 1, *j).existencia;
+      if (e == q::Existencia::NoExiste || e == q::Existencia::Inestable) return true;
+    }
+  }
+  return false;
+}
+
+// Two rows that can make one item: not the same pair twice (the table
+// repeats two pairs, and an item that met one with its twin would react a
+// species with itself to give itself), and no redox pair.
+bool Compatibles(const Par& a, const Par& b) {
+  return a.acido != b.acido && !Reaccionan(a, b);
+}
+
+// An item whose two rows are not compatible takes, in place of its second
+// row, a row further on (a later item's second row, which that item mends
+// in its turn, or a row of the unused rest of the table), or else
+// exchanges rows with an earlier item where both come out compatible.
+// False when no exchange mends an item.
+bool SepararIncompatibles(std::vector<Par>& t, int n) {
   const size_t usadas = 2 * static_cast<size_t>(n);
   for (size_t p = 1; p < usadas; p += 2) {
     const size_t q = p + 1;
-    if (t[p].acido != t[q].acido) continue;
+    if (Compatibles(t[p], t[q])) continue;
     bool hecho = false;
     for (size_t k = q + 1; k < t.size() && !hecho; ++k) {
       if (k <= usadas && k % 2 == 1)
         continue;  // a later item's first row: keep its pairing checkable
-      if (t[k].acido != t[p].acido) {
+      if (Compatibles(t[p], t[k])) {
         IntercambiarPares(t, q, k);
         hecho = true;
       }
     }
-    for (size_t otra = 2; otra < p && !hecho; otra += 2) {
-      if (t[otra].acido != t[p].acido && t[q].acido != t[otra - 1].acido) {
-        IntercambiarPares(t, q, otra);
-        hecho = true;
+    // An earlier item's second rows first, then its first rows.
+    for (size_t paridad : {size_t{0}, size_t{1}}) {
+      for (size_t otra = 2 - paridad; otra < p && !hecho; otra += 2) {
+        const size_t pareja = paridad == 0 ? otra - 1 : otra + 1;
+        if (Compatibles(t[p], t[otra]) && Compatibles(t[pareja], t[q])) {
+          IntercambiarPares(t, q, otra);
+          hecho = true;
+        }
       }
     }
+    if (!hecho) return false;
   }
+  return true;
 }
 
 std::string Sin(const std::string& s, char c) {
@@ -196,7 +252,7 @@ void ListaReaccionesAcidoBase() {
   for (int k = 0; k < 72; ++k) {
     IntercambiarPares(t, static_cast<size_t>(Sorteo(1, 36)), static_cast<size_t>(Sorteo(1, 36)));
   }
-  SepararGemelos(t, n);
+  if (!SepararIncompatibles(t, n)) return FallaSorteo("ListaReaccionesAcidoBase");
   std::string enunciado = T("Completar_Reac_AB") + ".&LF";
   std::string solucion;
   for (int i = 1; i <= n; ++i) {

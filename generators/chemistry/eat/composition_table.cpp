@@ -11,6 +11,7 @@
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
 #include "generators/common/facts/ions.h"
+#include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -43,6 +44,17 @@ constexpr ElementoTabla kElementos[48] = {
     {"Pt", 78, 195, {2}},     {"Au", 79, 197, {1, 3}}, {"Hg", 80, 201, {2}},
     {"Pb", 82, 207, {2}},     {"Bi", 83, 209, {3}},    {"H", 1, 1, {1}},
 };
+
+// A mass number drawn around the tabulated one must give a nuclide that
+// exists and lasts: stable, or with a half-life of a minute or more (the
+// shared nuclide table, NUBASE2020). Beryllium-8, boron-12, lithium-8 and
+// the like, which live for moments or not at all, are drawn again.
+constexpr double kSemividaMinima = 60;  // s
+
+bool NucleidoDuradero(int z, int a) {
+  const comun::Nucleido* n = comun::BuscarNucleido(z, a);
+  return n != nullptr && comun::SemividaEnSegundos(*n) >= kSemividaMinima;
+}
 
 const char kR1[] =
     "&SP=10:&FC=BLANCO:#DOL(*********************************************************************"
@@ -94,13 +106,13 @@ bool Repetida(const std::vector<std::string>& especies, const std::string& espec
 FilaTabla FilaFija(const std::vector<std::string>& especies) {
   for (const ElementoTabla& e : kElementos) {
     FilaTabla f = Componer(e, e.a, 0);
-    if (!Repetida(especies, f.especie)) return f;
+    if (!Repetida(especies, f.especie) && NucleidoDuradero(e.z, e.a)) return f;
   }
   return Componer(kElementos[0], kElementos[0].a, 0);
 }
 
 // Draws rows until one is valid: a neutral atom or (with `conIones`) an
-// ion that exists free, not already in the table.
+// ion that exists free, of a nuclide that lasts, not already in the table.
 FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
   for (int intento = 0; intento < kMaxSorteos; ++intento) {
     const ElementoTabla& e = kElementos[Entero(1, 48) - 1];
@@ -122,6 +134,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
     if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
     if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
     if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) valida = false;
+    if (!NucleidoDuradero(e.z, m)) valida = false;
     if (Repetida(especies, f.especie)) valida = false;
     if (valida) return f;
   }

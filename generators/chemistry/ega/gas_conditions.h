@@ -17,21 +17,14 @@ namespace ega {
 // constant over the range), then back to Kc at t.
 double KcATemperatura(const ReaccionGas& r, double t);
 
-// The vapour pressure (atm) at t degrees C of the liquid or solid that a
-// gas (formula without its state mark) condenses to, by the
-// Clausius-Clapeyron equation from its normal boiling (or sublimation)
-// point; infinite for a gas that does not condense at the temperatures of
-// the problems.
-double PresionVapor(const std::string& formula, double t);
-
 // The largest total pressure (atm) a problem puts in a vessel: the
 // ideal-gas laws stay good to a few per cent below it.
 inline constexpr double kPresionMaxima = 15;
 
 // Whether the gases of `r` at t degrees C, with the amounts `cantidades`
 // (partial pressures in atm when `presiones`, else concentrations in
-// mol/L), stay under kPresionMaxima in total and each below 80 % of the
-// vapour pressure of its condensed form (a gas beside its own solid is
+// mol/L), stay under kPresionMaxima in total and each a gas by the shared
+// vapour pressures (comun::SigueGas) (a gas beside its own solid is
 // exempt: the equilibrium sets its pressure).
 bool CondicionesOrdinarias(const ReaccionGas& r, double t, const std::array<double, 4>& cantidades,
                            bool presiones);

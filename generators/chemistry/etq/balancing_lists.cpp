@@ -80,8 +80,11 @@ struct Hueco {
 // so none of them stands in Q3); J3 holds the tervalent metals whose
 // chalcogenides precipitate from water. X3 and X7 stand in no template
 // now; they are drawn all the same, as every slot is on every call, so
-// that the draws of a call do not depend on its template. Fillings the facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...)
-// are drawn again by the list.
+// that the draws of a call do not depend on its template. Fillings the
+// facts reject (NiCl3, Pb(OH)4, CuOH, FeI3 ...) are drawn again by the
+// list, and so are the metals of M3 that burn to another oxide than M2O3
+// (manganese, cobalt, nickel): the burning keeps aluminium, chromium and
+// iron.
 constexpr Hueco kHuecos[] = {
     {"M1", "Li Na Na Na K K Rb Cs Cs Ag Ag Cu Cu Hg Au"},
     {"M2", "Be Mg Mg Ca Ca Ca Sr Ba Cu Cu Hg Cr Mn Fe Fe Co Ni Ni Sn Pb Pt"},
@@ -122,6 +125,15 @@ bool Existe(const q::TerminoEcuacion& t, bool enDisolucion) {
   return v.Existe() || (enDisolucion && v.existencia == q::Existencia::EnDisolucion);
 }
 
+// The oxide the metal really gives on burning (Al2O3, Cr2O3, Fe2O3; not
+// Mn2O3 or Co2O3: manganese burns to Mn3O4 and cobalt to Co3O4).
+bool OxidoDeCombustion(const q::TerminoEcuacion& metal, const q::TerminoEcuacion& oxido) {
+  const char* formula = q::OxidoAlArder(metal.texto);
+  if (!formula) return false;
+  const std::optional<q::Formula> f = q::LeerFormula(formula);
+  return f && f->atomos == oxido.formula.atomos;
+}
+
 // A salt that forms and stays in water (not Al2S3, Co(NO3)3, Na2Se).
 bool EstableEnAgua(const q::TerminoEcuacion& t) {
   const q::Solubilidad s = q::ComportamientoEnAguaFormula(t.texto).solubilidad;
@@ -156,7 +168,7 @@ bool AjusteReal(int indice, const std::string& ajustada) {
   }
   switch (clase) {
     case Clase::Sintesis:
-      return true;
+      return OxidoDeCombustion(base, e->productos[0]);
     case Clase::MetalAcido:
       return EstableEnAgua(e->productos[0]) &&
              q::ReaccionMetalAcido(base.texto, acido.texto) == q::MetalConAcido::DesprendeHidrogeno;

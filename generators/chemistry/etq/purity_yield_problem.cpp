@@ -40,6 +40,7 @@ void ProblemaPurezaRendimiento() {
   Cantidades q = SortearCondiciones(0.5, 0.5);
   q.Pureza = Aleatorio(55, 90, 1, 1);
   if (RndMayorQue(0.2)) q.Pureza = 100;
+  if (r.Estado[1] == "g") q.Pureza = 100;  // a gas is not weighed out as an impure sample
   q.Rendimiento = Aleatorio(30, 85, 1, 1);
   q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
   if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;

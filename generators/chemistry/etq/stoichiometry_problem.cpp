@@ -63,6 +63,8 @@ void ProblemaEstequiometria(bool soloBasico) {
   q.cm[2] = Aleatorio(3, 50, 5, 1) / 10;
   q.Pureza = Aleatorio(55, 95, 1, 1);
   if (RndMayorQue(0.4)) q.Pureza = 100;
+  // Only a solid or a liquid is weighed out as an impure sample, never a gas.
+  if (r.Estado[v == 3 && !inversa ? 2 : 1] == "g") q.Pureza = 100;
   q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
   if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
   q.n[1] = q.m[1] / r.MasaMolar[1];

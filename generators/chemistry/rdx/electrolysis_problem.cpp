@@ -10,6 +10,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/water.h"
+#include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -167,11 +168,24 @@ void ProblemaElectrolisis() {
     }
   } else {
     i = Fila();
-    temp = Aleatorio(0, 120, 1, 1);
-    if (RndMayorQue(0.6)) temp = 25;
-    if (RndMayorQue(0.6)) temp = 0;
-    pres = Aleatorio(5, 100, 1, 1) / 10;
-    if (RndMayorQue(0.5)) pres = 1;
+    // The gas is collected where it stays a gas: chlorine, ammonia and
+    // nitrogen dioxide (as N2O4) condense at the lower temperatures and
+    // higher pressures, so the temperature and pressure are drawn again
+    // until the gas is clear of its vapour pressure; past the bound 120 °C
+    // and 1 atm, where every gas of the table is one.
+    for (int intento = 1;; ++intento) {
+      temp = Aleatorio(0, 120, 1, 1);
+      if (RndMayorQue(0.6)) temp = 25;
+      if (RndMayorQue(0.6)) temp = 0;
+      pres = Aleatorio(5, 100, 1, 1) / 10;
+      if (RndMayorQue(0.5)) pres = 1;
+      if (comun::SigueGas(kEspecies[i - 1].producto, pres, temp)) break;
+      if (intento >= kMaxSorteos) {
+        temp = 120;
+        pres = 1;
+        break;
+      }
+    }
     n = ts * intensidad / kFaraday / kEspecies[i - 1].electrones;
     vol = n * kR * (temp + kCeroCelsius) / pres;
   }

@@ -362,7 +362,11 @@ constexpr OxidanteDisolucion kOxidantes[7] = {
     // oxidising sulfur salt, reduced to sulfate.
     {"Na_2S_2O_8/238.1", "N_Na2S2O8", "SO#SPB(L2-#T)(4#SPB)", "N_SO4-2", 2, 150},
     {"HIO_3/175.9", "N_HIO3", "I_2", "N_I", 5, 150},
-    {"KClO/90.55", "N_KClO", "Cl#SPB(L-#T)( #SPB)", "N_Cl-", 2, 150},
+    // Solid potassium (or sodium) hypochlorite cannot be had pure, so none
+    // can be weighed out: calcium hypochlorite, a real solid, takes its
+    // place (two ClO- per formula unit, four electrons; it dissolves to
+    // about 1.4 mol/L).
+    {"Ca(ClO)_2/142.98", "N_Ca(ClO)2", "Cl#SPB(L-#T)( #SPB)", "N_Cl-", 4, 100},
 };
 
 void DisolucionOxidante(ParametrosGenerador& g, int variante) {

@@ -181,6 +181,15 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       h.J = m.simbolo;
       r.ox2.nombreMasa = NombreMasa("N_" + h.J + "(NO3)2", m.nitrato);
       r.rd2.nombreMasa = NombreMasa("N_" + h.J, m.masa);
+      if (h.J == "Fe") {
+        // Nitric acid in excess takes iron on to iron(III) (NO3-/NO 0.957
+        // V stands above Fe3+/Fe2+ 0.771 V): iron(III) nitrate, not iron(II).
+        rx.plantilla = "4HNO_3 + J = J(NO_3)_3 + NO + 2H_2O";
+        Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
+        Especie(r.rd1, "NO/G", "N_NO_g", "30", 1);
+        Especie(r.ox2, "J(NO_3)_3/D", "N_Fe(NO3)3", "241.8", 1);
+        Especie(r.rd2, "J", "N_Fe", "55.8", 1);
+      }
       Pares(rx, "NO3^-", "NO", "J^2+", "J");
       break;
     }
@@ -266,15 +275,26 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       break;
     }
     case 8: {
-      static const char* const metales[] = {"Cu", "Fe", "Cd", "Ca", "Mg", "Ni", "Co", "Hg"};
+      // Only the active metals take nitrate down to ammonium, in very
+      // dilute acid: zinc, magnesium and aluminium. Copper and mercury
+      // (which nitrate oxidises only to NO), iron, cadmium, calcium,
+      // nickel and cobalt stood here; each draw that gave one gives the
+      // active metal nearest it (calcium magnesium, cadmium zinc).
+      static const char* const metales[] = {"Al", "Al", "Zn", "Mg", "Mg", "Zn", "Zn", "Zn"};
       const int k = Entre1y(s, 12);
       h.J = k >= 9 ? "Zn" : metales[k - 1];
       // Hydrogen sulfide, which stood as the second acid, is a reductant
       // itself and leaves sulfides that acid dissolves: hydrochloric acid
       // takes its place.
       h.Q = DosValores(s, "SO_4", "Cl", 0.9);
-      rx.plantilla = h.Q == "Cl" ? "4J + HNO_3 + 9HCl = 4JCl_2 + NH_4Cl + 3H_2O"
-                                 : "8J + 2HNO_3 + 9H_2Q = 8JQ + (NH_4)_2Q + 6H_2O";
+      if (h.J == "Al") {
+        rx.plantilla = h.Q == "Cl"
+                           ? "8J + 3HNO_3 + 27HCl = 8JCl_3 + 3NH_4Cl + 9H_2O"
+                           : "16J + 6HNO_3 + 27H_2SO_4 = 8J_2(SO_4)_3 + 3(NH_4)_2SO_4 + 18H_2O";
+      } else {
+        rx.plantilla = h.Q == "Cl" ? "4J + HNO_3 + 9HCl = 4JCl_2 + NH_4Cl + 3H_2O"
+                                   : "8J + 2HNO_3 + 9H_2Q = 8JQ + (NH_4)_2Q + 6H_2O";
+      }
       break;
     }
     case 9: {
@@ -496,7 +516,10 @@ Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
       if (h.J == "I") Pares(rx, "MnO4^-", "MnO2", "IO3^-", "I^-");
       break;
     case 6:
-      rx.plantilla = "10NO + 6QJO_3 + 4QOH = 10QNO_3 + 3J_2 + 2H_2O";
+      // A halate takes nitrogen monoxide to nitrate in base and is reduced
+      // to the halide: the free halogen, which stood as the product, does
+      // not last in base (it disproportionates, row 1).
+      rx.plantilla = "2NO + QJO_3 + 2QOH = 2QNO_3 + QJ + H_2O";
       h.Q = DosValores(s, "K", "Na", 0.8);
       h.J = Cadena(s, "I", "Br", "Cl", 0.8);
       break;

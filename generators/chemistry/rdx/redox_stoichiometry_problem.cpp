@@ -9,6 +9,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -33,10 +34,18 @@ Sustancia Leer(const EspecieClave& e) {
   return s;
 }
 
+// The concentrations (mol/L) the oxidant's solution may be stated at.
 // Potassium permanganate and dichromate dissolve only to about 0.4 mol/L
 // at room temperature; the acids and sodium permanganate go far beyond 5.
-double Solubilidad(const std::string& formula) {
-  return formula == "KMnO_4" || formula == "K_2Cr_2O_7" ? 0.4 : 5;
+// Nitric acid gives nitrogen dioxide only when concentrated (65 to 70 %,
+// 12 to 16 mol/L); the dilute acid gives nitrogen monoxide.
+struct Intervalo {
+  double minimo, maximo;
+};
+Intervalo Concentraciones(const Sustancia& oxidante, const Sustancia& reducida) {
+  if (oxidante.formula == "HNO_3" && reducida.formula == "NO_2") return {12, 16};
+  if (oxidante.formula == "KMnO_4" || oxidante.formula == "K_2Cr_2O_7") return {0.05, 0.4};
+  return {0.05, 5};
 }
 
 bool Termina(const std::string& s, const char* fin) {
@@ -75,10 +84,15 @@ void ProblemaEstequiometriaRedox() {
     vsol = Aleatorio(100, 900, 5, 1);
     conc = mOX1 / ox1.masaMolar / (vsol * 0.001);
     if (intento >= 2 * kMaxSorteos) break;
-    if ((v == 5 || v == 6) && !Termina(r.rd1.formula, "/G")) continue;
-    if ((v == 3 || v == 4) &&
-        (!Termina(r.ox1.formula, "/D") || conc < 0.05 || conc > Solubilidad(ox1.formula))) {
+    // The gas collected stays a gas at the temperature and pressure printed
+    // (nitrogen dioxide condenses as N2O4 near room temperature).
+    if ((v == 5 || v == 6) &&
+        (!Termina(r.rd1.formula, "/G") || !comun::SigueGas(rd1.formula, p, t))) {
       continue;
+    }
+    if (v == 3 || v == 4) {
+      const Intervalo c = Concentraciones(ox1, rd1);
+      if (!Termina(r.ox1.formula, "/D") || conc < c.minimo || conc > c.maximo) continue;
     }
     break;
   }

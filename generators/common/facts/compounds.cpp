@@ -70,6 +70,18 @@ constexpr EstadoRestringido kRestringidos[] = {
     {"Pd", 2, "F Cl Br I O S SO4 NO3 CN CH3COO",
      "palladium(II) forms its halides, PdO, PdS, PdSO4, Pd(NO3)2, Pd(CN)2 and the acetate only"},
     {"Sc", 3, "F Cl Br I O OH SO4 NO3 PO4", "scandium forms no salt of the rarer anions"},
+    // Francium's longest-lived isotope, 223Fr, has a half-life of 22 min:
+    // the element is known only in tracer amounts, and none of its
+    // compounds has been made in a weighable amount. Radium (226Ra, 1600
+    // years) has been handled in milligrams since the Curies: its halides,
+    // hydroxide, sulfate, nitrate and carbonate are known, no salt of the
+    // rarer anions (Greenwood & Earnshaw, ch. 4 and 5).
+    {"Fr", 1, "",
+     "francium is known only in tracer amounts (223Fr has a half-life of 22 min): none of its "
+     "compounds has been weighed"},
+    {"Ra", 2, "F Cl Br OH SO4 NO3 CO3",
+     "radium forms its halides, hydroxide, sulfate, nitrate and carbonate only: no salt of the "
+     "rarer anions has been made"},
 };
 
 // Pairs of an ordinary cation and an anion that form no compound (or not
@@ -118,9 +130,25 @@ struct CationEstado {
 constexpr CationEstado kCationesOxidantes[] = {{"Fe", 3}, {"Tl", 3}};
 
 // Cations that the oxidising anions (hypohalites, halates, permanganate,
-// chromate, ...) oxidise; manganese(II) only by the strongest of them.
+// chromate, ...) oxidise; manganese(II) and iron(II) not by the milder of
+// them (below).
 constexpr CationEstado kCationesReductores[] = {{"Fe", 2}, {"Sn", 2}, {"Cr", 2}, {"Ti", 2},
                                                 {"Ti", 3}, {"V", 2},  {"V", 3},  {"Mn", 2}};
+
+// Whether an oxidising anion leaves a reducing cation alone. Manganese(II)
+// is oxidised only above MnO2/Mn2+ 1.224 V: not by iodate, chromate,
+// dichromate (in neutral salts), nitrite, selenite or tellurite. Iron(II)
+// is oxidised above Fe3+/Fe2+ 0.771 V: not by selenite (H2SeO3/Se 0.74 V)
+// or tellurite (TeO2/Te 0.593 V); nitrite (HNO2/NO 0.983 V) oxidises it.
+// Potentials of redox.cpp.
+bool NoOxidaAlCation(const Anion& a, std::string_view metal, int estado) {
+  const std::string_view f = a.formula;
+  const bool selenitoTelurito = f == "SeO3" || f == "HSeO3" || f == "TeO3" || f == "HTeO3";
+  if (metal == "Mn" && estado == 2)
+    return selenitoTelurito || f == "IO3" || f == "CrO4" || f == "Cr2O7" || f == "NO2";
+  if (metal == "Fe" && estado == 2) return selenitoTelurito;
+  return false;
+}
 
 // Cations whose salts of weak-acid anions (carbonate, sulfite, nitrite,
 // cyanide, hypohalites) hydrolyse to the hydroxide: no such salt exists.
@@ -232,13 +260,13 @@ Veredicto Sal(std::string_view metal, int estado, const Anion& a) {
       return {p.existencia, p.nota};
   }
   const std::string cation = Nombre(metal, estado);
+  // Nitrite (Ambos) is oxidised by the strong oxidants only: iron(III)
+  // (0.771 V) does not reach NO3-/HNO2 (0.934 V).
   if (a.redox == CaracterRedox::Reductor && Esta(kCationesOxidantes, metal, estado))
     return {N, cation + " oxidises " + a.nombre};
-  if (a.redox == CaracterRedox::Oxidante && Esta(kCationesReductores, metal, estado)) {
-    const std::string_view f = a.formula;
-    const bool suave = f == "IO3" || f == "CrO4" || f == "Cr2O7";
-    if (!(metal == "Mn" && suave)) return {N, std::string(a.nombre) + " oxidises " + cation};
-  }
+  if (Oxidante(a.redox) && Esta(kCationesReductores, metal, estado) &&
+      !NoOxidaAlCation(a, metal, estado))
+    return {N, std::string(a.nombre) + " oxidises " + cation};
   const std::string_view f = a.formula;
   const bool calcogenuro = f == "S" || f == "Se" || f == "Te";
   if (a.basico && !calcogenuro && Esta(kCationesHidrolizables, metal, estado))

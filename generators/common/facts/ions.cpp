@@ -118,12 +118,47 @@ constexpr Existencia U = Existencia::Desconocida;
 constexpr CaracterRedox k0 = CaracterRedox::Ninguno;
 constexpr CaracterRedox kR = CaracterRedox::Reductor;
 constexpr CaracterRedox kO = CaracterRedox::Oxidante;
+constexpr CaracterRedox kRO = CaracterRedox::Ambos;
 
 // Greenwood & Earnshaw (the chapters of each non-metal) and Housecroft &
 // Sharpe (ch. 14-17) for which anions, salts and acids are known; the CRC
 // Handbook, 97th ed., "Physical constants of inorganic compounds", for the
 // salts. Rows of one formula keep the program's names (PO_3 is
 // metaphosphate with charge 1 and "phosphite" with charge 3).
+//
+// A salt scope of "*" suits the anions of strong acids that neither
+// oxidise nor reduce. The salts of the anions below are known with the
+// cations listed only (Greenwood & Earnshaw, the chapter of each
+// non-metal: N ch. 11, P ch. 12, As ch. 13, Se and Te ch. 16, the
+// halogens ch. 17, B ch. 6, Cr ch. 22; the CRC Handbook, as above):
+// - nitrite: the s-block metals and silver. Nitrite oxidises iron(II) and
+//   chromium(II) (HNO2/NO 0.983 V against Fe3+/Fe2+ 0.771 V: the
+//   brown-ring test), turns cobalt(II) into hexanitritocobaltate(III),
+//   and with the hydrolysing cations gives the hydroxide and nitrous fumes;
+// - chlorate and bromate: the s-block metals, silver, thallium(I), lead,
+//   mercury, zinc, cadmium, copper, nickel and cobalt crystallise as
+//   (hydrated) salts; with aluminium, iron(III) and chromium(III) the
+//   halate is known in solution only, which hydrolyses and decomposes on
+//   evaporation;
+// - chromate: the s-block metals, silver, thallium(I), lead, mercury,
+//   zinc, cadmium and copper; the basic chromate ion hydrolyses the
+//   tervalent cations, and it oxidises the reducing ones;
+// - arsenite: the alkali metals, magnesium, calcium, zinc, copper(II) and
+//   silver (Ag3AsO3, the copper arsenite pigments, the arsenite
+//   insecticides); arsenous acid (pKa 9.2) is weaker than carbonic acid,
+//   so the hydrolysing cations give their hydroxides;
+// - orthoborate: the discrete BO3 3- ion of Li3BO3, Na3BO3 and the
+//   alkaline-earth orthoborates (kotoite Mg3(BO3)2); metaborate: the
+//   alkali metals, the alkaline earths, zinc, copper, lead and silver;
+//   boric acid (pKa 9.24) is as weak as arsenous acid;
+// - metaphosphate: the s-block metals and the long-chain and cyclic
+//   metaphosphates of zinc, cadmium, lead, copper, nickel, cobalt,
+//   manganese, iron, aluminium, chromium and silver.
+//
+// Selenite and tellurite are mild oxidants: sulfur dioxide and hydrogen
+// sulfide reduce them to the element (H2SeO3/Se 0.74 V, TeO2/Te 0.593 V
+// against S/H2S 0.142 V and SO4 2-/H2SO3 0.172 V, the potentials of
+// redox.cpp), the way selenium and tellurium are won from solution.
 constexpr Anion kAniones[] = {
     // Monatomic anions and their relatives.
     {"F", 1, "fluoride", E, E, "*", k0, false, nullptr},
@@ -156,7 +191,7 @@ constexpr Anion kAniones[] = {
     {"HCO3", 1, "hydrogencarbonate", E, D, "A NH4 ~Li ~Mg ~Ca ~Sr ~Ba", k0, true, nullptr},
     {"HSO3", 1, "hydrogensulfite", E, D, "A ~Li ~NH4 ~Mg ~Ca", kR, true, nullptr},
     {"HSO4", 1, "hydrogensulfate", E, E, "A Li NH4", k0, false, nullptr},
-    {"HSeO3", 1, "hydrogenselenite", E, E, "A", k0, false, nullptr},
+    {"HSeO3", 1, "hydrogenselenite", E, E, "A", kO, false, nullptr},
     {"HSeO4", 1, "hydrogenselenate", E, E, "A", k0, false, nullptr},
     {"HPO4", 2, "hydrogenphosphate", E, E, "S Mn Pb Zn", k0, false, nullptr},
     {"H2PO4", 1, "dihydrogenphosphate", E, E, "S Zn Mn Fe Al", k0, false, nullptr},
@@ -178,7 +213,7 @@ constexpr Anion kAniones[] = {
      "known in solution only; its salts crystallise as dichromates"},
     {"HCr2O7", 1, "hydrogendichromate", D, D, "", kO, false,
      "known only in strongly acid solution; no salt crystallises"},
-    {"HTeO3", 1, "hydrogentellurite", D, D, "", k0, false, "known in solution only"},
+    {"HTeO3", 1, "hydrogentellurite", D, D, "", kO, false, "known in solution only"},
     {"HMnO4", 1, "hydrogenmanganate", N, N, "", k0, false,
      "manganate(VI) disproportionates in acid to MnO4- and MnO2: it has no protonated form"},
     {"HBO3", 2, "hydrogenborate", N, E, "", k0, false,
@@ -203,12 +238,12 @@ constexpr Anion kAniones[] = {
     // The oxoanions of the halogens.
     {"ClO", 1, "hypochlorite", E, D, "S", kO, true, nullptr},
     {"ClO2", 1, "chlorite", E, D, "S Ag Pb", kO, false, nullptr},
-    {"ClO3", 1, "chlorate", E, D, "*", kO, false, nullptr},
+    {"ClO3", 1, "chlorate", E, D, "S Ag Tl Pb Hg Zn Cd Cu Ni Co ~Al ~Fe ~Cr", kO, false, nullptr},
     {"ClO4", 1, "perchlorate", E, E, "*", k0, false, nullptr},
     {"BrO", 1, "hypobromite", E, D, "A", kO, true, nullptr},
     {"BrO2", 1, "bromite", E, N, "A Ba", kO, false,
      "bromous acid is known only as a fleeting intermediate"},
-    {"BrO3", 1, "bromate", E, D, "*", kO, false, nullptr},
+    {"BrO3", 1, "bromate", E, D, "S Ag Tl Pb Hg Zn Cd Cu Ni Co ~Al ~Fe ~Cr", kO, false, nullptr},
     {"BrO4", 1, "perbromate", E, D, "A NH4", kO, false, nullptr},
     {"IO", 1, "hypoiodite", I, I, "", kO, true,
      "hypoiodous acid and hypoiodite disproportionate at once to iodide and iodate"},
@@ -220,20 +255,20 @@ constexpr Anion kAniones[] = {
     {"SO3", 2, "sulfite", E, D, "*", kR, true, nullptr},
     {"SO4", 2, "sulfate", E, E, "*", k0, false, nullptr},
     {"S2O7", 2, "disulfate", E, E, "A", k0, false, nullptr},
-    {"SeO3", 2, "selenite", E, E, "*", k0, false, nullptr},
+    {"SeO3", 2, "selenite", E, E, "*", kO, false, nullptr},
     {"SeO4", 2, "selenate", E, E, "*", k0, false, nullptr},
-    {"TeO3", 2, "tellurite", E, D, "*", k0, false, nullptr},
+    {"TeO3", 2, "tellurite", E, D, "*", kO, false, nullptr},
     {"TeO4", 2, "tellurate", E, E, "S Ag", k0, false, nullptr},
     {"Te2O7", 2, "ditellurate", N, N, "", k0, false,
      "telluric acid is H6TeO6: tellurium(VI) forms no pyro-acid and no Te2O7 2- ion"},
-    {"NO2", 1, "nitrite", E, D, "*", kR, true, nullptr},
+    {"NO2", 1, "nitrite", E, D, "S Ag", kRO, true, nullptr},
     {"NO3", 1, "nitrate", E, E, "*", k0, false, nullptr},
     {"N2O2", 2, "hyponitrite", E, E, "A Ag Ca Sr Ba", kR, false, nullptr},
     {"CO3", 2, "carbonate", E, D, "*", k0, true, nullptr},
     // Phosphorus, arsenic, antimony.
     {"PO2", 1, "metaphosphite", N, N, "", k0, false,
      "no PO2- ion and no HPO2: phosphorus(III) oxoacids keep their P-H bond"},
-    {"PO3", 1, "metaphosphate", E, E, "*", k0, false, nullptr},
+    {"PO3", 1, "metaphosphate", E, E, "S Zn Cd Pb Cu Ni Co Mn Fe Al Cr Ag", k0, false, nullptr},
     {"PO3", 3, "phosphite", N, E, "", k0, false,
      "phosphorous acid H3PO3 is diprotic: its anions are H2PO3- and HPO3 2-"},
     {"PO4", 3, "phosphate", E, E, "*", k0, false, nullptr},
@@ -243,7 +278,7 @@ constexpr Anion kAniones[] = {
     {"AsO2", 1, "metaarsenite", E, N, "A", kR, false,
      "arsenous acid exists only in solution, as As(OH)3"},
     {"AsO3", 1, "metaarsenate", E, N, "A", k0, false, nullptr},
-    {"AsO3", 3, "arsenite", E, D, "*", kR, false, nullptr},
+    {"AsO3", 3, "arsenite", E, D, "A Mg Ca Zn Cu Ag", kR, true, nullptr},
     {"AsO4", 3, "arsenate", E, E, "*", k0, false, nullptr},
     {"As2O7", 4, "diarsenate", E, U, "S", k0, false, nullptr},
     {"SbO2", 1, "metaantimonite", E, N, "A", kR, false, "antimony(III) hydroxide is Sb2O3.xH2O"},
@@ -251,13 +286,13 @@ constexpr Anion kAniones[] = {
     {"SbO3", 3, "antimonite", E, N, "A", kR, false, "antimony(III) hydroxide is Sb2O3.xH2O"},
     {"SbO4", 3, "antimonate", E, N, "A", k0, false, "antimonic acid is hydrated Sb2O5"},
     // Chromium, manganese, boron.
-    {"CrO4", 2, "chromate", E, D, "*", kO, false, nullptr},
+    {"CrO4", 2, "chromate", E, D, "S Ag Tl Pb Hg Zn Cd Cu", kO, true, nullptr},
     {"Cr2O7", 2, "dichromate", E, D, "S Ag", kO, false, nullptr},
     {"MnO4", 1, "permanganate", E, D, "S Ag Zn Cd", kO, false, nullptr},
     {"MnO4", 2, "manganate", E, N, "A Ba", kO, false,
      "manganic acid does not exist: manganate disproportionates in acid"},
-    {"BO3", 3, "borate", E, E, "*", k0, false, nullptr},
-    {"BO2", 1, "metaborate", E, E, "*", k0, false, nullptr},
+    {"BO3", 3, "borate", E, E, "Li Na Mg Ca Sr Ba", k0, true, nullptr},
+    {"BO2", 1, "metaborate", E, E, "A Li Mg Ca Sr Ba Zn Cu Pb Ag", k0, true, nullptr},
     {"B4O7", 2, "tetraborate", E, N, "S Zn", k0, false,
      "tetraboric acid cannot be isolated: acid gives boric acid"},
 };
@@ -335,6 +370,14 @@ std::vector<int> CargasIonesMonoatomicos(std::string_view simbolo) {
   return r;
 }
 
+bool Oxidante(CaracterRedox c) {
+  return c == CaracterRedox::Oxidante || c == CaracterRedox::Ambos;
+}
+
+bool Reductor(CaracterRedox c) {
+  return c == CaracterRedox::Reductor || c == CaracterRedox::Ambos;
+}
+
 std::span<const Anion> Aniones() {
   return kAniones;
 }
@@ -350,6 +393,16 @@ const Anion* BuscarAnion(std::string_view formula, int carga) {
   for (size_t i = 0; i < composiciones.size(); ++i) {
     if (composiciones[i] == f->atomos && (carga == 0 || carga == kAniones[i].carga))
       return &kAniones[i];
+  }
+  return nullptr;
+}
+
+const Anion* AnionDeIon(std::string_view ion) {
+  const std::optional<Formula> f = LeerFormula(ion);
+  if (!f || f->carga >= 0) return nullptr;
+  const auto& composiciones = Composiciones();
+  for (size_t i = 0; i < composiciones.size(); ++i) {
+    if (kAniones[i].carga == -f->carga && composiciones[i] == f->atomos) return &kAniones[i];
   }
   return nullptr;
 }

@@ -45,7 +45,15 @@ std::vector<int> CargasIonesMonoatomicos(std::string_view simbolo);
 
 // ---- Anions -----------------------------------------------------------------
 
-enum class CaracterRedox { Ninguno, Reductor, Oxidante };
+// Ambos: an anion that oxidises the strong reductants and is oxidised by
+// the strong oxidants (nitrite: it oxidises Fe2+, I- and H2S in acid and
+// is oxidised by MnO4-, Cr2O7 2- and ClO-).
+enum class CaracterRedox { Ninguno, Reductor, Oxidante, Ambos };
+
+// True for an anion that oxidises the reductants (Oxidante or Ambos), and
+// for one that reduces the oxidants (Reductor or Ambos).
+bool Oxidante(CaracterRedox c);
+bool Reductor(CaracterRedox c);
 
 struct Anion {
   const char* formula;  // plain text of one unit: "SO4", "HCO3", "Cl"
@@ -76,6 +84,11 @@ const Composicion& ComposicionAnion(const Anion& anion);
 // permanganate then, PO_3 metaphosphate, AsO_3 and SbO_3 the meta anions).
 // Null when the table lacks it.
 const Anion* BuscarAnion(std::string_view formula, int carga = 0);
+
+// The anion of an ion written with its charge, in markup or plain text
+// ("ClO^-", "SO_3^2^-", "S^2-", "HS#SPB(L-#T)(#SPB)"). Null for a cation,
+// a neutral species or an anion the table lacks.
+const Anion* AnionDeIon(std::string_view ion);
 
 // The verdict on a polyatomic ion given with its charge ("HMnO_4^-",
 // "PO3^3-", "NH4^+", "Hg_2^2^+"); Desconocida when the table lacks it.

@@ -209,6 +209,28 @@ constexpr const char* kAcidosOxidantes[] = {
     "H2Cr2O7", "HMnO4",  "H2MnO4", "H2SeO3", "H2SeO4", "H2TeO3", "H2TeO4", "H6TeO6",
     "H2SO3",   "H3AsO4", "HAsO3",  "H3AsO3", "HAsO2",  "HSbO3",  "H3SbO4", "H2S2O8"};
 
+struct Combustion {
+  const char* metal;
+  const char* oxido;
+};
+
+// The product of burning each metal in air or oxygen (Greenwood &
+// Earnshaw, Chemistry of the Elements, 2nd ed. (1997), the chapter of each
+// metal; Housecroft & Sharpe, Inorganic Chemistry, 4th ed. (2012), ch. 11
+// and 12 for the s block). Sodium burns to the peroxide and potassium,
+// rubidium and caesium to the superoxides; manganese gives Mn3O4 and
+// cobalt Co3O4 (CoO above 900 C), not M2O3; nickel gives NiO; iron gives
+// Fe2O3 in excess oxygen (Fe3O4 where oxygen is short).
+constexpr Combustion kCombustiones[] = {
+    {"Li", "Li2O"},  {"Na", "Na2O2"}, {"K", "KO2"},    {"Rb", "RbO2"},  {"Cs", "CsO2"},
+    {"Be", "BeO"},   {"Mg", "MgO"},   {"Ca", "CaO"},   {"Sr", "SrO"},   {"Al", "Al2O3"},
+    {"Ga", "Ga2O3"}, {"In", "In2O3"}, {"Sc", "Sc2O3"}, {"Ti", "TiO2"},  {"V", "V2O5"},
+    {"Cr", "Cr2O3"}, {"Mn", "Mn3O4"}, {"Fe", "Fe2O3"}, {"Co", "Co3O4"}, {"Ni", "NiO"},
+    {"Cu", "CuO"},   {"Zn", "ZnO"},   {"Cd", "CdO"},   {"Hg", "HgO"},   {"Sn", "SnO2"},
+    {"Pb", "PbO"},   {"Bi", "Bi2O3"}, {"Sb", "Sb2O3"}, {"Ag", nullptr}, {"Au", nullptr},
+    {"Pt", nullptr},
+};
+
 }  // namespace
 
 std::span<const Semirreaccion> Semirreacciones() {
@@ -286,6 +308,12 @@ MetalConAcido ReaccionMetalAcido(std::string_view metal, std::string_view acido)
   const bool coraza = x == "F" || x == "Cl" || x == "Br" || x == "I" || x == "SO4";
   if (coraza && sal.solubilidad == Solubilidad::Insoluble) return MetalConAcido::Pasivado;
   return MetalConAcido::DesprendeHidrogeno;
+}
+
+const char* OxidoAlArder(std::string_view metal) {
+  for (const Combustion& c : kCombustiones)
+    if (metal == c.metal) return c.oxido;
+  return nullptr;
 }
 
 }  // namespace comun::quimica

@@ -83,4 +83,11 @@ enum class MetalConAcido {
 // What the metal does with the dilute acid (its formula, "HCl", "H_2SO_4").
 MetalConAcido ReaccionMetalAcido(std::string_view metal, std::string_view acido);
 
+// ---- Burning in oxygen ---------------------------------------------------------
+
+// The oxide a metal gives when it burns in air or oxygen (plain text:
+// "Al2O3", "Mn3O4", "Na2O2", "KO2"), or null when the metal does not burn
+// (silver, gold, platinum) or the tables do not say.
+const char* OxidoAlArder(std::string_view metal);
+
 }  // namespace comun::quimica

@@ -320,11 +320,12 @@ std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const 
   const bool acido = a.l.cation == "H" || b.l.cation == "H";
   for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
     const std::string motivo = o->texto + " oxidises " + r->texto + " instead";
-    if (o->l.anion->redox == CaracterRedox::Oxidante &&
-        r->l.anion->redox == CaracterRedox::Reductor)
+    // Nitrite oxidises only in acid (as HNO2); it is oxidised in any medium.
+    const CaracterRedox co = o->l.anion->redox;
+    if ((co == CaracterRedox::Oxidante || (co == CaracterRedox::Ambos && acido)) &&
+        Reductor(r->l.anion->redox))
       return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
-    if (o->l.cation == "H" && AcidoOxidante(o->texto) &&
-        r->l.anion->redox == CaracterRedox::Reductor)
+    if (o->l.cation == "H" && AcidoOxidante(o->texto) && Reductor(r->l.anion->redox))
       return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
     const ParRedox* ox = ParDe(kOxidantesEnAcido, o->l.anion->formula);
     const ParRedox* red = ParDe(kReductoresEnAcido, r->l.anion->formula);

@@ -172,12 +172,12 @@ TEST(CollectionFile, FirstProblemAndPageNumbersComeInTheRangeTheOptionsAdmit) {
 }
 
 // A header text is kept as it is, so one that holds the tag ending its own
-// element or the header is refused with a message that names the text;
-// every other text reads back unchanged.
+// element or the header, or is longer than the reader takes, is refused
+// with a message that names the text; every other text reads back unchanged.
 TEST(CollectionFile, HeaderTextsThatWouldEndTheirElementAreRefused) {
   struct Caso {
     std::string TCabecera::*campo;
-    const char* texto;
+    std::string texto;
     const char* nombre;  // empty: the text is kept
   };
   const Caso casos[] = {
@@ -190,6 +190,9 @@ TEST(CollectionFile, HeaderTextsThatWouldEndTheirElementAreRefused) {
       {&TCabecera::Titulo, "#PRETIT) #POSTI1( #TITULO #CABECERA(", ""},
       {&TCabecera::ProPre, "#PROSUF)", ""},
       {&TCabecera::PosTi1, "#posti1)", ""},
+      {&TCabecera::PosTi1, std::string(kMaxLargoTextoCabecera + 1, 'x'),
+       "first line under the title"},
+      {&TCabecera::PosTi1, std::string(kMaxLargoTextoCabecera, 'x'), ""},
   };
   for (const Caso& caso : casos) {
     TCabecera c = CabeceraEjemplo();
@@ -204,7 +207,7 @@ TEST(CollectionFile, HeaderTextsThatWouldEndTheirElementAreRefused) {
           << escrito.Error->Descripcion;
       continue;
     }
-    ASSERT_FALSE(escrito.Error) << caso.texto;
+    ASSERT_FALSE(escrito.Error) << caso.texto.size();
     const LecturaColeccion leida = LeerBytesColeccion(escrito.Bytes);
     ASSERT_TRUE(leida.Coleccion) << caso.texto << ": " << leida.Error.Detalle();
     EXPECT_EQ(leida.Coleccion->Cabecera, c) << caso.texto;

@@ -43,10 +43,23 @@ TEST(StudentList, ReadsEveryLineEndingBlankLinesAndBothEncodings) {
   for (const CasoLista& c : casos) EXPECT_EQ(LeerListaAlumnos(c.bytes), c.esperado) << c.nombre;
 }
 
+// A UTF-8 list with letters Windows-1252 lacks: those names print with the
+// closest letters, and the reader says which they are.
+TEST(StudentList, NamesWithLettersTheCodePageLacksAreTakenCloseAndNamed) {
+  const std::string list = "\xC5\x81ukasz\r\nAna\r\n\xC5\x8Cta Ren\r\nJos\xC3\xA9\r\nx\xCC\x84\r\n";
+  std::vector<size_t> changed = {99};
+  EXPECT_EQ(LeerListaAlumnos(list, &changed),
+            (Nombres{"Lukasz", "Ana", "Ota Ren", "Jos\xE9", "x"}));
+  EXPECT_EQ(changed, (std::vector<size_t>{0, 2, 4}));
+  // A Windows-1252 list is taken as it stands.
+  EXPECT_EQ(LeerListaAlumnos("Jos\xE9\r\n\xC3", &changed), (Nombres{"Jos\xE9", "\xC3"}));
+  EXPECT_TRUE(changed.empty());
+}
+
 // Every character of an escaped name comes out of the markup reader as
 // itself, in order.
 TEST(StudentList, EscapedNamePrintsAsTyped) {
-  const std::string nombre = "M_a^r&c#o O'Neil &LF ##_x";
+  const std::string nombre = "M_a^r&c#o O'Neil-Smith &LF ##_x &hy";
   const std::string linea = EscaparMarkup(nombre);
   std::string impreso;
   for (size_t i = 0; i < linea.size();) {
@@ -58,6 +71,8 @@ TEST(StudentList, EscapedNamePrintsAsTyped) {
   }
   EXPECT_EQ(impreso, nombre);
   EXPECT_EQ(EscaparMarkup("a\tb\r\nc"), "a b  c");
+  // A bare "-" would print as a minus sign.
+  EXPECT_EQ(EscaparMarkup("Al-Sayed -x"), "Al&hySayed &hyx");
 }
 
 TEST(StudentList, HeaderLineIsCutAt140CharactersBeforeEscaping) {

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/texts/common_texts.h"
 #include "core/pages/page_composition.h"
+#include "core/pages/pagination.h"
 #include "core/program/problem_regen.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "tests/core/collection/recording_window.h"
@@ -155,6 +156,58 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
   }
 }
 
+// Trial pages laid out on the fixed-metric page view, counting the
+// characters offered.
+struct TrialPages {
+  size_t offered = 0;
+  ResultadoPagina operator()(const std::string& text) {
+    offered += text.size();
+    return MaquetarEnVista(text);
+  }
+};
+
+// A problem hundreds of pages long, as lines and as one paragraph, with the
+// markup that reads ahead (constructs, some wider than the page, codes,
+// tokens, scripts) everywhere:
+// the pagination offers each page only the start of what is left, and the
+// pages come out exactly as when every try is offered all of it. In all,
+// the layout is offered a few times the text, not the text once a page.
+TEST_F(PageDrawing, ATallBlockIsPaginatedFromTheStartOfWhatIsLeft) {
+  std::string lines, paragraph;
+  for (int i = 0; lines.size() < 300'000; ++i) {
+    const std::string piece = "row " + std::to_string(i) + " #SQR(x_" + std::to_string(i % 7) +
+                              "#SQR) &FS=" + std::to_string(10 + i % 5) + ":p&.5 &NSM H_2O&_" +
+                              "#COC(a#N)(b#COC)&FS=12: " + (i % 13 == 0 ? "&FC=Rojo:red " : "") +
+                              (i % 17 == 0 ? "#UDL(" + std::string(400, 'u') + "#UDL) " : "");
+    lines += piece + (i % 3 == 0 ? "&LF" : "");
+    paragraph += piece;
+  }
+  TCabecera header;
+  header.Titulo = "Tall";
+  header.PosNumPag = 1;
+  for (const std::string* text : {&lines, &paragraph}) {
+    const std::vector<TBloque> blocks = {{MarcaBloque(1) + "Short.&LF", 0, 1, {}},
+                                         {MarcaBloque(2) + *text + "&LF", 0, 2, {}},
+                                         {MarcaBloque(3) + "Short again.&LF", 0, 3, {}}};
+    std::vector<TBloque> whole = blocks;
+    TrialPages whole_trials;
+    const int32_t pages = AsignarPaginas(whole, header, std::ref(whole_trials), {},
+                                         std::numeric_limits<size_t>::max());
+    ASSERT_GE(pages, 60);
+    for (size_t window : {700, 1800, 3100}) {
+      SCOPED_TRACE((text == &lines ? "lines " : "paragraph ") + std::to_string(window));
+      std::vector<TBloque> windowed = blocks;
+      TrialPages windowed_trials;
+      EXPECT_EQ(AsignarPaginas(windowed, header, std::ref(windowed_trials), {}, window), pages);
+      for (size_t k = 0; k < windowed.size(); ++k) {
+        EXPECT_EQ(windowed[k].Pagina, whole[k].Pagina) << k;
+        EXPECT_EQ(windowed[k].Cortes, whole[k].Cortes) << k;
+      }
+      EXPECT_LT(windowed_trials.offered, 10 * text->size());
+    }
+  }
+}
+
 TEST_F(PageDrawing, PaginationShowsTheWindowAgain) {
   Collection(5, 0);
   const std::vector<std::string> expected = {"shadow 16777215", "view hidden",    "commands on",
@@ -235,6 +288,27 @@ TEST_F(PageDrawing, PrintingEndsEachPageWithoutATrailingSheet) {
   const std::string number = "\"" + std::to_string(pages) + "\" Times New Roman 11 #000000";
   EXPECT_NE(log.find(number), std::string::npos)
       << log.substr(log.size() > 300 ? log.size() - 300 : 0);
+}
+
+// Pages the view filled to the last line fit on the printer too, wherever
+// the page number stands: a printed page ends with its last block's line.
+TEST_F(PageDrawing, EveryFullPageFitsWhenPrinted) {
+  for (int32_t pos : {0, 1, 2, 3, 9, 11}) {
+    SCOPED_TRACE(pos);
+    Coleccion() = EstadoColeccion{};
+    Coleccion().Cabecera.PosNumPag = pos;
+    Collection(150, 1);
+    const int32_t pages = Coleccion().NumPaginas;
+    ASSERT_GE(pages, 3);
+    RecordingSurface printer({11208, 16265, 2.4, true});
+    PaginaHTFC().HayImpresora = true;
+    EmpezarImpresion(printer, [] {});
+    for (int p = 1; p <= pages; ++p) {
+      ImprimirPagina(p);
+      EXPECT_GT(PaginaHTFC().HTFC_Marca, 0) << "page " << p;
+    }
+    TerminarImpresion();
+  }
 }
 
 TEST_F(PageDrawing, RegeneratingAProblemRecomposesAndForgetsTheFile) {

@@ -48,6 +48,21 @@ TEST_F(LanguageFiles, GeneratorKeysAreTrimmedAndCaseInsensitive) {
   EXPECT_EQ(messages_->shown[0].text, "<Space at right> @  Pasar_a  ::: MAT");
 }
 
+// A file whose lines all end in a blank is reported once, by its name and
+// the number of such lines, and its texts are kept.
+TEST_F(LanguageFiles, TextsEndingInABlankAreReportedOncePerFile) {
+  std::string file;
+  for (int i = 0; i < 40; ++i) file += "[K" + std::to_string(i) + "]=text \r\n";
+  WriteLang("ENG_MGE_QUI.lmo", file + "[Last]=no blank");
+  EXPECT_EQ(GetL_QUI("k39"), "text ");
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& text = messages_->shown[0].text;
+  EXPECT_NE(text.find("40 lines of "), std::string::npos) << text;
+  EXPECT_NE(text.find((dir_.path() / "lang" / "ENG_MGE_QUI.lmo").string()), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("the first @ K0 ::: QUI"), std::string::npos) << text;
+}
+
 TEST_F(LanguageFiles, OnlyCrLfEndsALine) {
   WriteLang("ENG_MGE_QUI.lmo", "[A]=one\ntwo\r[B]=three\r\n[C]=four");
   EXPECT_EQ(GetL_QUI("A"), "one\ntwo\r[B]=three");

@@ -222,4 +222,126 @@ TEST(FactsCompounds, MoleculesOfTheLewisListsExist) {
     EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
 }
 
+// The salts of the anions that oxidise, reduce or come from very weak
+// acids are known with some cations only (CRC Handbook, "Physical
+// constants of inorganic compounds"; Greenwood & Earnshaw, the chapter of
+// each non-metal). The salts the module developers found doubtful are not
+// isolable; the handbook salts of the same anions are.
+TEST(FactsCompounds, SaltsOfTheAnionsWithANarrowScope) {
+  const struct {
+    const char* formula;
+    Existencia esperada;
+  } casos[] = {
+      // Nitrite oxidises iron(II) and chromium(II) (the brown-ring test)
+      // and turns cobalt(II) into hexanitritocobaltate(III).
+      {"Fe(NO_2)_2", Existencia::NoExiste},
+      {"Cr(NO_2)_2", Existencia::NoExiste},
+      {"Co(NO_2)_2", Existencia::NoExiste},
+      {"Fe(NO_2)_3", Existencia::NoExiste},
+      {"NaNO_2", Existencia::Existe},
+      {"KNO_2", Existencia::Existe},
+      {"Ca(NO_2)_2", Existencia::Existe},
+      {"Ba(NO_2)_2", Existencia::Existe},
+      {"AgNO_2", Existencia::Existe},
+      // Boric and arsenous acids (pKa 9.2) are too weak for the salts of
+      // the hydrolysing cations; no mercury(II) borate is known.
+      {"Al(BO_2)_3", Existencia::NoExiste},
+      {"Sn(BO_2)_2", Existencia::NoExiste},
+      {"Hg_3(BO_3)_2", Existencia::NoExiste},
+      {"AlAsO_3", Existencia::NoExiste},
+      {"FeAsO_3", Existencia::NoExiste},
+      {"NaBO_2", Existencia::Existe},
+      {"LiBO_2", Existencia::Existe},
+      {"Ba(BO_2)_2", Existencia::Existe},
+      {"Mg_3(BO_3)_2", Existencia::Existe},  // kotoite
+      {"Na_2B_4O_7", Existencia::Existe},
+      {"Ag_3AsO_3", Existencia::Existe},
+      {"Na_3AsO_3", Existencia::Existe},
+      // The halates of aluminium, iron(III) and chromium(III) hydrolyse
+      // and decompose when their solutions are evaporated.
+      {"Al(ClO_3)_3", Existencia::EnDisolucion},
+      {"Fe(ClO_3)_3", Existencia::EnDisolucion},
+      {"Cr(ClO_3)_3", Existencia::EnDisolucion},
+      {"Al(BrO_3)_3", Existencia::EnDisolucion},
+      {"Fe(ClO_3)_2", Existencia::NoExiste},  // chlorate oxidises iron(II)
+      {"KClO_3", Existencia::Existe},
+      {"NaClO_3", Existencia::Existe},
+      {"Ba(ClO_3)_2", Existencia::Existe},
+      {"AgClO_3", Existencia::Existe},
+      {"KBrO_3", Existencia::Existe},
+      // Chromate hydrolyses the tervalent cations.
+      {"Cr_2(CrO_4)_3", Existencia::NoExiste},
+      {"Al_2(CrO_4)_3", Existencia::NoExiste},
+      {"Fe_2(CrO_4)_3", Existencia::NoExiste},
+      {"K_2CrO_4", Existencia::Existe},
+      {"BaCrO_4", Existencia::Existe},
+      {"PbCrO_4", Existencia::Existe},
+      {"Ag_2CrO_4", Existencia::Existe},
+      {"ZnCrO_4", Existencia::Existe},
+      {"(NH_4)_2CrO_4", Existencia::Existe},
+      // Metaphosphoric acid and the metaphosphates: Graham's salt, the
+      // calcium and aluminium metaphosphates of glasses and glazes.
+      {"HPO_3", Existencia::Existe},
+      {"NaPO_3", Existencia::Existe},
+      {"KPO_3", Existencia::Existe},
+      {"Ca(PO_3)_2", Existencia::Existe},
+      {"Al(PO_3)_3", Existencia::Existe},
+      // Tin(II) reduces selenous acid to red selenium (the tin(II) test).
+      {"SnSeO_3", Existencia::NoExiste},
+      {"Na_2SeO_3", Existencia::Existe},
+      // Francium is known only in tracer amounts (223Fr, 22 min); radium
+      // has been weighed as its halides, sulfate, nitrate and carbonate.
+      {"FrCl", Existencia::NoExiste},
+      {"FrOH", Existencia::NoExiste},
+      {"Fr_2O", Existencia::NoExiste},
+      {"FrNO_3", Existencia::NoExiste},
+      {"Fr_2SO_4", Existencia::NoExiste},
+      {"RaCl_2", Existencia::Existe},
+      {"RaBr_2", Existencia::Existe},
+      {"RaSO_4", Existencia::Existe},
+      {"Ra(NO_3)_2", Existencia::Existe},
+      {"RaCO_3", Existencia::Existe},
+      {"Ra(MnO_4)_2", Existencia::NoExiste},
+      {"Ra(BO_2)_2", Existencia::NoExiste},
+      {"Ra(NO_2)_2", Existencia::NoExiste},
+  };
+  for (const auto& c : casos) {
+    const Veredicto v = ConsultarFormula(c.formula);
+    EXPECT_EQ(v.existencia, c.esperada)
+        << c.formula << ": " << Texto(v.existencia) << ", " << v.motivo;
+  }
+  // The ion of francium is counted where it is met in traces.
+  EXPECT_TRUE(IonMonoatomicoExiste("Fr", 1));
+}
+
+// The redox character of the anions, read from an ion as a sheet prints
+// it: hypochlorite and chromate oxidise, sulfide and sulfite reduce,
+// nitrite does both (it oxidises iodide and is oxidised by permanganate),
+// selenite oxidises hydrogen sulfide; sulfate does neither.
+TEST(FactsCompounds, RedoxCharacterOfAnAnionPrintedWithItsCharge) {
+  const struct {
+    const char* ion;
+    const char* nombre;
+    bool oxida, reduce;
+  } casos[] = {
+      {"ClO^-", "hypochlorite", true, false},
+      {"CrO#SPB(L2-#T)(4#SPB)", "chromate", true, false},
+      {"HS#SPB(L-#T)(#SPB)", "hydrogensulfide", false, true},
+      {"S^2-", "sulfide", false, true},
+      {"SO_3^2^-", "sulfite", false, true},
+      {"NO2-", "nitrite", true, true},
+      {"SeO_3^2^-", "selenite", true, false},
+      {"SO_4^2^-", "sulfate", false, false},
+  };
+  for (const auto& c : casos) {
+    const Anion* a = AnionDeIon(c.ion);
+    ASSERT_NE(a, nullptr) << c.ion;
+    EXPECT_STREQ(a->nombre, c.nombre);
+    EXPECT_EQ(Oxidante(a->redox), c.oxida) << c.ion;
+    EXPECT_EQ(Reductor(a->redox), c.reduce) << c.ion;
+  }
+  for (const char* nada : {"NH_4^+", "SO_3", "H_2O", "XyO^-"})
+    EXPECT_EQ(AnionDeIon(nada), nullptr) << nada;
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "generators/common/facts/formula.h"
 #include "generators/common/facts/redox.h"
 
 namespace {
@@ -139,6 +140,27 @@ TEST(FactsRedox, WhatAMetalDoesWithADiluteAcid) {
   };
   for (const auto& c : casos)
     EXPECT_EQ(ReaccionMetalAcido(c.metal, c.acido), c.esperado) << c.metal << " + " << c.acido;
+}
+
+// What burning in air or oxygen gives (Greenwood & Earnshaw, the chapter
+// of each metal): the tervalent oxide for aluminium, chromium and iron (in
+// excess oxygen), the mixed oxides Mn3O4 and Co3O4, the monoxide of
+// nickel, the peroxide of sodium and the superoxide of potassium; silver,
+// gold and platinum do not burn.
+TEST(FactsRedox, TheOxideAMetalGivesOnBurning) {
+  const struct {
+    const char *metal, *oxido;
+  } casos[] = {{"Al", "Al_2O_3"}, {"Cr", "Cr_2O_3"}, {"Fe", "Fe_2O_3"}, {"Mn", "Mn_3O_4"},
+               {"Co", "Co_3O_4"}, {"Ni", "NiO"},     {"Mg", "MgO"},     {"Li", "Li_2O"},
+               {"Na", "Na_2O_2"}, {"K", "KO_2"},     {"Cu", "CuO"},     {"Zn", "ZnO"},
+               {"Sn", "SnO_2"},   {"Pb", "PbO"},     {"Bi", "Bi_2O_3"}, {"Ga", "Ga_2O_3"}};
+  for (const auto& c : casos) {
+    const char* oxido = OxidoAlArder(c.metal);
+    ASSERT_NE(oxido, nullptr) << c.metal;
+    EXPECT_EQ(LeerFormula(oxido)->atomos, LeerFormula(c.oxido)->atomos) << c.metal;
+  }
+  for (const char* noArde : {"Ag", "Au", "Pt", "Xx"})
+    EXPECT_EQ(OxidoAlArder(noArde), nullptr) << noArde;
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
       {"H_2SO_4", "BaCl_2", FuerzaImpulsora::Precipitado},
       {"H_3PO_4", "ZnS", FuerzaImpulsora::Ninguna},
       {"H_3PO_4", "Na_2S", FuerzaImpulsora::Gas},
+      // Nitrous acid oxidises iodide (HNO2/NO 0.983 V against I2/I-
+      // 0.536 V), and hypochlorite oxidises nitrite to nitrate; a strong
+      // acid sets nitrous acid free.
+      {"HI", "NaNO_2", FuerzaImpulsora::Ninguna},
+      {"NaNO_2", "KClO", FuerzaImpulsora::Ninguna},
+      {"HCl", "NaNO_2", FuerzaImpulsora::ElectrolitoDebil},
   };
   for (const auto& c : casos) {
     const DobleDesplazamiento r = DobleDesplazamientoEnAgua(c.ax, c.by);

@@ -251,6 +251,19 @@ const Radio kRadio[] = {
     {"Hs-265", 2e-3 * kS, "A"},      {"Mt-266", 1.7e-3 * kS, "A"},
     {"Ds-269", 2e-4 * kS, "A"},      {"Rg-272", 4e-3 * kS, "A"},
     {"Cn-277", 1e-3 * kS, "A"},      {"Nh-278", 2e-3 * kS, "A"},
+    // Neighbours of the commonest isotopes, which the composition tables
+    // of atomic structure may show.
+    {"Al-29", 6.56 * kMin, "B-"},    {"K-38", 7.64 * kMin, "B+"},
+    {"Ar-42", 32.9 * kY, "B-"},      {"V-52", 3.74 * kMin, "B-"},
+    {"V-53", 1.54 * kMin, "B-"},     {"Mn-57", 85.4 * kS, "B-"},
+    {"Co-61", 1.65 * kH, "B-"},      {"As-74", 17.77 * kD, "EC B+ B-"},
+    {"As-77", 38.8 * kH, "B-"},      {"Se-81", 18.45 * kMin, "B-"},
+    {"Rb-84", 32.8 * kD, "EC B+ B-"}, {"Sn-121", 27.0 * kH, "B-"},
+    {"Sb-122", 2.72 * kD, "B- EC"},  {"Te-127", 9.35 * kH, "B-"},
+    {"Te-129", 69.6 * kMin, "B-"},   {"I-126", 12.93 * kD, "EC B- B+"},
+    {"Cs-132", 6.48 * kD, "EC B- B+"}, {"Cs-135", 2.3e6 * kY, "B-"},
+    {"Pt-197", 19.9 * kH, "B-"},     {"Au-199", 3.14 * kD, "B-"},
+    {"Bi-208", 3.68e5 * kY, "EC"},
 };
 
 // AME2020 atomic masses (u).

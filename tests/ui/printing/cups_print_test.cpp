@@ -40,6 +40,8 @@ class PrivateCups {
       if (!cupsd_.waitForFinished(5000)) cupsd_.kill();
       cupsd_.waitForFinished(2000);
     }
+    std::error_code ec;
+    std::filesystem::remove(Socket(), ec);
     for (const auto& [folder, perms] : opened_)
       std::filesystem::permissions(folder, perms, std::filesystem::perm_options::replace);
   }
@@ -81,6 +83,7 @@ class PrivateCups {
                                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                       "<Location /admin>\n  Order allow,deny\n  Allow all\n"
                                       "</Location>\n");
+    std::filesystem::remove(Socket());
     qputenv("CUPS_SERVER", QByteArray::fromStdString(Socket()));
     cupsd_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     cupsd_.start(kCupsd, {"-f", "-c", QString::fromStdString((etc / "cupsd.conf").string()), "-s",
@@ -102,7 +105,13 @@ class PrivateCups {
     return "";
   }
 
-  std::string Socket() const { return (root_ / "cups.sock").string(); }
+  // One socket for every scheduler of this process: the CUPS client library
+  // keeps the server it first talked to for the rest of the process.
+  static std::string Socket() {
+    return (std::filesystem::temp_directory_path() /
+            ("quillomar-cups-" + std::to_string(getpid()) + ".sock"))
+        .string();
+  }
   // The scheduler's log, to tell why a job did not come out.
   std::string Log() const {
     return files::ReadWholeFile(root_ / "log/error_log").value_or("(no log)");

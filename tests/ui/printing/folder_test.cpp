@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 #include "core/modules/module_registry.h"
@@ -179,6 +181,19 @@ class PerStudentTest : public FolderTest {
     OlvidarModulosRegistrados();
     FolderTest::TearDown();
   }
+  // The per-student command on the window: its dialog takes the class list
+  // `list` as it stands and creates the new folder in the work folder.
+  std::unique_ptr<ComandoPorAlumno> CommandForList(FormMain& w, const std::string& list) {
+    Put("Alumnos", "ListFile", work_.Write("class.txt", list).string());
+    auto command = std::make_unique<ComandoPorAlumno>(w);
+    Impresion().CarpetaColecciones = work_.path();
+    command->mostrar_dialogo_alumnos = [&w] {
+      FormMultiColPer dialog(&w);
+      dialog.CmdOK_Click();
+    };
+    command->progreso = [](size_t, size_t) { return true; };
+    return command;
+  }
   // A saved collection of three kinetics problems, open in the window.
   FormMain& WithKinetics() {
     FormMain& w = Shown();
@@ -284,14 +299,8 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
 
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   FormMain& w = WithKinetics();
-  const auto list_file = work_.Write("three.txt", "Ana\nLuis\nOmar Al-Sayed\n");
-  Put("Alumnos", "ListFile", list_file.string());
-  ComandoPorAlumno command(w);
-  Impresion().CarpetaColecciones = work_.path();
-  command.mostrar_dialogo_alumnos = [&] {
-    FormMultiColPer dialog(&w);
-    dialog.CmdOK_Click();
-  };
+  const auto owned = CommandForList(w, "Ana\nLuis\nOmar Al-Sayed\n");
+  ComandoPorAlumno& command = *owned;
   const auto pdf = work_.path() / "three.pdf";
   command.mostrar_dialogo = AcceptAllTo(pdf);
   command.Ejecutar();
@@ -314,6 +323,119 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(messages_->shown[0].text.rfind(Comunes().TxtTargetFolderAlreadyExits, 0), 0u);
   EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 3u);
+}
+
+// HOME pointed elsewhere for the life of the object.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::filesystem::path& home) {
+    const char* old = std::getenv("HOME");
+    if (old) previous_ = old;
+    setenv("HOME", home.c_str(), 1);
+  }
+  ~ScopedHome() {
+    if (previous_) {
+      setenv("HOME", previous_->c_str(), 1);
+    } else {
+      unsetenv("HOME");
+    }
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// A fresh account has no documents folder: the dialog proposes the home
+// folder and the folder chooser opens on it, and the run writes there. A
+// parent folder that has gone by the time the run starts is made again.
+TEST_F(PerStudentTest, OnAFreshAccountTheClassRunWritesIntoAFolderThatExists) {
+  const std::filesystem::path home = std::filesystem::canonical(work_.path()) / "home";
+  std::filesystem::create_directories(home);
+  const ScopedHome scoped(home);
+  FormMain& w = WithKinetics();
+  Impresion().CarpetaColecciones.clear();
+  Put("Alumnos", "ListFile", work_.Write("two.txt", "Ana\nLuis\n").string());
+  ComandoPorAlumno command(w);
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    EXPECT_EQ(PathOf(dialog.LblFOLDER().text()).parent_path(), home);
+    Resultados().ModoBuscaCarpeta = 1;
+    FormBuscaCarpeta chooser(&dialog);
+    EXPECT_EQ(chooser.Ruta(), home);
+    chooser.CmdCancel_Click();
+    dialog.CmdOK_Click();
+  };
+  command.mostrar_dialogo = [] {};
+  command.progreso = [](size_t, size_t) { return true; };
+  command.Ejecutar();
+  EXPECT_EQ(ListarColecciones(home / Resultados().NombreCarpetaNueva).size(), 2u)
+      << messages_->shown.back().text;
+
+  const std::filesystem::path gone = work_.path() / "gone" / "deeper";
+  Impresion().CarpetaColecciones = gone;
+  command.mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    dialog.CmdOK_Click();
+  };
+  command.Ejecutar();
+  EXPECT_EQ(ListarColecciones(gone / Resultados().NombreCarpetaNueva).size(), 2u)
+      << messages_->shown.back().text;
+  EXPECT_FALSE(std::filesystem::exists(home / "Documents"));
+}
+
+// Names with letters the collection files cannot hold print with the
+// closest letters they can, and the summary names them.
+TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
+  FormMain& w = WithKinetics();
+  const auto command = CommandForList(w, "\xC5\x81ukasz Nowak\r\nAna\r\n\xC5\x8Cta Ren\r\n");
+  command->mostrar_dialogo = [] {};
+  command->Ejecutar();
+  const std::filesystem::path folder = work_.path() / Resultados().NombreCarpetaNueva;
+  EXPECT_EQ(ListarColecciones(folder),
+            (std::vector<std::string>{"Ana.col", "Lukasz Nowak.col", "Ota Ren.col"}));
+  const auto read =
+      LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, "Lukasz Nowak.col")));
+  ASSERT_TRUE(read.Coleccion);
+  EXPECT_EQ(read.Coleccion->Cabecera.PosTi2, "Student: Lukasz Nowak");
+  const std::string& summary = messages_->shown.back().text;
+  const size_t heading = summary.find(IdiomaPRI().GetL_win("StudentNamesChanged", true));
+  ASSERT_NE(heading, std::string::npos) << summary;
+  EXPECT_EQ(summary.substr(heading).find("Ana"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Lukasz Nowak", heading), std::string::npos) << summary;
+  EXPECT_NE(summary.find("Ota Ren", heading), std::string::npos) << summary;
+}
+
+// The run shows how far it has come; Cancel stops it between two files:
+// what was written stays, nothing is offered for printing, the summary
+// says so (and names no student the run did not come to), and the open
+// collection is as it was.
+TEST_F(PerStudentTest, CancelStopsTheRunBetweenFilesAndKeepsWhatWasWritten) {
+  FormMain& w = WithKinetics();
+  std::string list;
+  for (int i = 1; i <= 7; ++i) list += "Student " + std::to_string(i) + "\n";
+  list += "\xC5\x8Cta Ren\n";
+  const auto owned = CommandForList(w, list);
+  ComandoPorAlumno& command = *owned;
+  bool print_offered = false;
+  command.mostrar_dialogo = [&] { print_offered = true; };
+  std::vector<std::pair<size_t, size_t>> told;
+  command.progreso = [&](size_t done, size_t total) {
+    told.emplace_back(done, total);
+    return done < 3;
+  };
+  const std::string first = Coleccion().Problema(1).Enunciado;
+  command.Ejecutar();
+
+  const std::vector<std::pair<size_t, size_t>> expected = {{0, 8}, {1, 8}, {2, 8}, {3, 8}};
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(ListarColecciones(work_.path() / Resultados().NombreCarpetaNueva).size(), 3u);
+  EXPECT_FALSE(print_offered);
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find(IdiomaPRI().GetL_win("StudentFilesStopped", true)), std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.find("Ota Ren"), std::string::npos) << summary;
+  EXPECT_EQ(Coleccion().Problema(1).Enunciado, first);
+  EXPECT_EQ(Coleccion().ArchivoColeccion, work_.path() / "Kinetics.col");
 }
 
 TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange) {
@@ -341,6 +463,9 @@ TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange
   messages_->answers = {MsgAnswer::No};
   dialog.CmdOK_Click();
   EXPECT_EQ(messages_->shown.back().buttons, MsgButtons::YesNo);
+  // The question says how many collections the run would write.
+  EXPECT_NE(messages_->shown.back().text.find("102 collections will be written"), std::string::npos)
+      << messages_->shown.back().text;
   EXPECT_FALSE(Resultados().CarpetaAceptada);
   EXPECT_TRUE(PorAlumno().ListaAlumnos.empty());
 

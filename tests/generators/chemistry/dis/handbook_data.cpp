@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "tests/generators/support/vapour_handbook.h"
+
 namespace dis_test {
 
 // CRC Handbook of Chemistry and Physics, "Concentrative properties of
@@ -196,60 +198,74 @@ double DensidadManual(const Disolucion& d, double w) {
   return std::numeric_limits<double>::quiet_NaN();
 }
 
-namespace {
-
-// (°C, atm) along the liquid-vapour curve up to the critical point: Perry's
-// Chemical Engineers' Handbook (temperatures at 1, 2, 5 ... atm) and the
-// CRC Handbook (critical constants; carbon dioxide from its triple point).
-const std::map<std::string, std::vector<std::pair<double, double>>>& CurvasVapor() {
-  static const std::map<std::string, std::vector<std::pair<double, double>>> curvas = {
-      {"SO_2",
-       {{-10.0, 1},
-        {6.3, 2},
-        {32.1, 5},
-        {55.5, 10},
-        {83.8, 20},
-        {104.4, 30},
-        {120.6, 40},
-        {145.7, 60},
-        {157.5, 77.8}}},
-      {"Cl_2",
-       {{-33.8, 1},
-        {-16.9, 2},
-        {10.3, 5},
-        {35.6, 10},
-        {65.0, 20},
-        {84.8, 30},
-        {101.6, 40},
-        {127.1, 60},
-        {143.8, 78.7}}},
-      {"CO_2",
-       {{-56.6, 5.11},
-        {-40, 9.92},
-        {-20, 19.4},
-        {0, 34.4},
-        {10, 44.4},
-        {20, 56.5},
-        {30, 71.2},
-        {31.0, 72.8}}},
-      {"SO_3", {{44.8, 1}, {217.8, 81}}},
-  };
-  return curvas;
+double PresionVaporManual(const std::string& formula, double celsius) {
+  return generator_test::PresionVaporTablas(formula, celsius);
 }
 
-}  // namespace
-
-double PresionVaporManual(const std::string& formula, double celsius) {
-  const auto it = CurvasVapor().find(formula);
-  const double infinito = std::numeric_limits<double>::infinity();
-  if (it == CurvasVapor().end() || celsius >= it->second.back().first) return infinito;
-  const auto& c = it->second;
-  size_t i = 1;
-  while (i + 1 < c.size() && celsius > c[i].first) ++i;
-  const double x0 = 1 / (c[i - 1].first + 273.15), x1 = 1 / (c[i].first + 273.15);
-  const double x = 1 / (celsius + 273.15);
-  const double y0 = std::log(c[i - 1].second), y1 = std::log(c[i].second);
-  return std::exp(y0 + (x - x0) / (x1 - x0) * (y1 - y0));
+std::optional<double> EbullicionMasVolatil(int c, int h, int o) {
+  // Compounds of carbon, hydrogen and oxygen with their normal boiling
+  // points (CRC Handbook of Chemistry and Physics, "Physical constants of
+  // organic compounds"), several isomers of each formula.
+  struct Compuesto {
+    int c, h, o;
+    const char* nombre;
+    double ebullicion;
+  };
+  static const Compuesto kCompuestos[] = {
+      {2, 4, 1, "ethanal", 20.1},
+      {2, 4, 1, "oxirane", 10.6},
+      {2, 6, 1, "ethanol", 78.3},
+      {2, 6, 1, "methoxymethane", -24.8},
+      {3, 6, 1, "propanone", 56.1},
+      {3, 6, 1, "propanal", 48},
+      {3, 6, 1, "methyloxirane", 34.2},
+      {3, 6, 2, "methyl ethanoate", 56.9},
+      {3, 6, 2, "ethyl methanoate", 54.4},
+      {3, 8, 0, "propane", -42.1},
+      {3, 8, 1, "propan-2-ol", 82.3},
+      {3, 8, 1, "methoxyethane", 7.4},
+      {3, 8, 2, "dimethoxymethane", 42},
+      {3, 8, 2, "2-methoxyethanol", 124.5},
+      {4, 8, 1, "butanone", 79.6},
+      {4, 8, 1, "oxolane", 66},
+      {4, 8, 1, "ethoxyethene", 35},
+      {4, 8, 2, "ethyl ethanoate", 77.1},
+      {4, 8, 2, "propan-2-yl methanoate", 68.2},
+      {4, 10, 0, "butane", -0.5},
+      {4, 10, 0, "2-methylpropane", -11.7},
+      {4, 10, 1, "ethoxyethane", 34.5},
+      {4, 10, 2, "1,2-dimethoxyethane", 85},
+      {4, 10, 2, "1,1-dimethoxyethane", 64.5},
+      {4, 10, 3, "trimethoxymethane", 100.6},
+      {5, 10, 1, "pentan-2-one", 102.3},
+      {5, 10, 1, "2-methyloxolane", 80.2},
+      {5, 10, 2, "ethyl propanoate", 99.1},
+      {5, 10, 2, "propan-2-yl ethanoate", 88.6},
+      {5, 12, 1, "2-methoxy-2-methylpropane", 55.2},
+      {5, 12, 2, "diethoxymethane", 88},
+      {5, 12, 2, "2,2-dimethoxypropane", 83},
+      {5, 12, 3, "1,1,1-trimethoxyethane", 108},
+      {6, 12, 1, "4-methylpentan-2-one", 116.5},
+      {6, 12, 1, "1-ethenoxybutane", 94},
+      {6, 12, 2, "butyl ethanoate", 126.1},
+      {6, 12, 2, "tert-butyl ethanoate", 97.8},
+      {6, 12, 3, "2,4,6-trimethyl-1,3,5-trioxane", 124.4},
+      {6, 14, 0, "hexane", 68.7},
+      {6, 14, 0, "2,2-dimethylbutane", 49.7},
+      {6, 14, 1, "1-propoxypropane", 90.1},
+      {6, 14, 1, "2-(propan-2-yloxy)propane", 68.5},
+      {6, 14, 2, "1,1-diethoxyethane", 102.2},
+      {7, 14, 1, "2,4-dimethylpentan-3-one", 124},
+      {7, 14, 2, "ethyl 2-methylpropanoate", 110.1},
+      {7, 16, 1, "2-ethoxy-2-methylbutane", 101},
+      {7, 16, 2, "2,2-diethoxypropane", 114},
+  };
+  std::optional<double> menor;
+  for (const Compuesto& k : kCompuestos) {
+    if (k.c == c && k.h == h && k.o == o && (!menor || k.ebullicion < *menor))
+      menor = k.ebullicion;
+  }
+  return menor;
 }
 
 bool ReaccionanManual(const std::string& a, const std::string& b) {

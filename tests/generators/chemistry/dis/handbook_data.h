@@ -41,6 +41,11 @@ double DensidadManual(const Disolucion& d, double porcentaje);
 // the critical temperature and for gases that do not liquefy above 0 °C.
 double PresionVaporManual(const std::string& formula, double celsius);
 
+// The normal boiling point (°C) of the most volatile compound known of the
+// molecular formula CcHhOo; nothing when the handbook knows none of it
+// that boils below about 130 °C (C8H18O6, or C3H8O3, which is glycerol).
+std::optional<double> EbullicionMasVolatil(int c, int h, int o);
+
 // Whether two gases (formulas in markup) react when mixed at 0 to 150 °C.
 bool ReaccionanManual(const std::string& formula1, const std::string& formula2);
 

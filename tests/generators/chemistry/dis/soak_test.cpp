@@ -506,6 +506,14 @@ void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
     Mmol = Uno(e, "& g/mol").valor;
   } else {
     const double T = Uno(e, "& °C").valor + 273.15, P = Uno(e, "& atm").valor;
+    // Weighed as a vapour: a compound of the formula boils low enough to be
+    // one at the temperature and pressure printed (its vapour pressure by
+    // the Clausius-Clapeyron equation with Trouton's rule).
+    auto mol = Atomos(m[2]);
+    const std::optional<double> eb = EbullicionMasVolatil(mol["C"], mol["H"], mol["O"]);
+    ASSERT_TRUE(eb.has_value()) << d << " no compound " << m[2] << " is a vapour below 130 C";
+    const double tb = *eb + 273.15;
+    EXPECT_LT(P, std::exp(88.0 / 8.314 * (1 - tb / T))) << d << " " << m[2] << " condenses";
     if (v == 3 || v == 5) {
       const auto L = Antes(e, "& L"), mL = Antes(e, "& mL");
       const double V = L.empty() ? mL.at(0).valor / 1000 : L[0].valor;

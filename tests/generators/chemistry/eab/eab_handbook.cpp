@@ -6,6 +6,7 @@
 
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/water.h"
+#include "tests/generators/chemistry/eab/eab_test_support.h"
 
 namespace eab_test {
 
@@ -133,6 +134,107 @@ int ProtonesHastaElViraje(const std::string& formula, bool base) {
     ++n;
   }
   return n;
+}
+
+namespace {
+
+constexpr int kOx = 1, kRed = 2;
+
+struct EspecieRedox {
+  const char* formula;
+  int carga;
+  int papel;  // kOx, kRed or both
+};
+
+// The species of the acid-base reactions list that oxidise or reduce one
+// another in water (Greenwood & Earnshaw, Chemistry of the Elements, 2nd
+// ed. (1997), the chapter of each element; standard potentials from the
+// CRC Handbook, 97th ed., "Electrochemical series").
+constexpr EspecieRedox kEspeciesRedox[] = {
+    // The oxoacids of the halogens and their anions: HClO/Cl2 1.611 V,
+    // HClO2/HClO 1.645 V, HBrO/Br2 1.574 V, BrO3-/Br2 1.482 V,
+    // BrO4-/BrO3- 1.853 V, IO3-/I2 1.195 V, H5IO6/IO3- 1.601 V.
+    {"HClO", 0, kOx},
+    {"ClO", -1, kOx},
+    {"HClO_2", 0, kOx},
+    {"ClO_2", -1, kOx},
+    {"HBrO", 0, kOx},
+    {"BrO", -1, kOx},
+    {"HBrO_3", 0, kOx},
+    {"BrO_3", -1, kOx},
+    {"HBrO_4", 0, kOx},
+    {"BrO_4", -1, kOx},
+    {"HIO_3", 0, kOx},
+    {"IO_3", -1, kOx},
+    {"HIO_4", 0, kOx},
+    {"IO_4", -1, kOx},
+    // Chromium(VI): Cr2O7 2-/Cr3+ 1.36 V; in base CrO4 2-/Cr(OH)3 -0.13 V,
+    // still above S/S2- -0.476 V.
+    {"HCrO_4", -1, kOx},
+    {"CrO_4", -2, kOx},
+    {"HCr_2O_7", -1, kOx},
+    {"Cr_2O_7", -2, kOx},
+    // Selenium(IV) and tellurium(IV), reduced to the element by H2S and SO2:
+    // H2SeO3/Se 0.74 V, TeO2/Te 0.593 V.
+    {"HSeO_3", -1, kOx},
+    {"SeO_3", -2, kOx},
+    {"HTeO_3", -1, kOx},
+    {"TeO_3", -2, kOx},
+    // Nitrous acid oxidises (HNO2/NO 0.983 V) and is oxidised (NO3-/HNO2
+    // 0.934 V).
+    {"HNO_2", 0, kOx | kRed},
+    {"NO_2", -1, kOx | kRed},
+    // Reductants: S/H2S 0.142 V, Se/H2Se -0.399 V, Te/H2Te -0.793 V,
+    // SO4 2-/H2SO3 0.172 V, H3PO4/H3PO3 -0.276 V, OCN-/CN- -0.970 V (base).
+    {"HS", -1, kRed},
+    {"S", -2, kRed},
+    {"HSe", -1, kRed},
+    {"Se", -2, kRed},
+    {"HTe", -1, kRed},
+    {"Te", -2, kRed},
+    {"HSO_3", -1, kRed},
+    {"SO_3", -2, kRed},
+    {"HCN", 0, kRed},
+    {"CN", -1, kRed},
+    {"H_2PO_3", -1, kRed},
+    {"HPO_3", -2, kRed},
+};
+
+// Ammonia and the amines, which hypochlorite and hypobromite chlorinate or
+// brominate (chloramines; hypobromite oxidises ammonia to N2) and nitrous
+// acid turns into nitrogen (a primary amine at once, ammonia on warming).
+constexpr EspecieRedox kAminas[] = {
+    {"NH_3", 0, 0}, {"NH_4", 1, 0}, {"CH_3NH_2", 0, 0}, {"CH_3NH_3", 1, 0}};
+constexpr EspecieRedox kOxidantesDeAminas[] = {{"HClO", 0, 0}, {"ClO", -1, 0},  {"HBrO", 0, 0},
+                                               {"BrO", -1, 0}, {"HNO_2", 0, 0}, {"NO_2", -1, 0}};
+
+bool Es(const Especie& e, const EspecieRedox& r) {
+  Especie x = LeerEspecie(r.formula);
+  x.carga = r.carga;
+  return e == x;
+}
+
+int Papel(const Especie& e) {
+  for (const EspecieRedox& r : kEspeciesRedox)
+    if (Es(e, r)) return r.papel;
+  return 0;
+}
+
+template <typename Lista>
+bool EnLista(const Especie& e, const Lista& lista) {
+  for (const EspecieRedox& r : lista)
+    if (Es(e, r)) return true;
+  return false;
+}
+
+}  // namespace
+
+bool ReaccionanPorRedox(const std::string& a, const std::string& b) {
+  const Especie x = LeerEspecie(a), y = LeerEspecie(b);
+  const int px = Papel(x), py = Papel(y);
+  if (((px & kOx) && (py & kRed)) || ((px & kRed) && (py & kOx))) return true;
+  return (EnLista(x, kAminas) && EnLista(y, kOxidantesDeAminas)) ||
+         (EnLista(y, kAminas) && EnLista(x, kOxidantesDeAminas));
 }
 
 ::testing::AssertionResult SalDisuelveSinReaccionar(const std::string& formula) {

@@ -45,4 +45,11 @@ int ProtonesHastaElViraje(const std::string& formula, bool base);
 // isolable substance, or it is one of the organic compounds above.
 ::testing::AssertionResult SePuedePesar(const std::string& formula);
 
+// Whether two species (markup) of different conjugate pairs, set side by
+// side in an acid-base equilibrium, would react by electron transfer
+// rather than by proton transfer: an oxidant with a reductant (HClO with
+// HS-, IO3- with SO3 2-, HNO2 with HS-), or ammonia or an amine with a
+// hypohalite or nitrous acid.
+bool ReaccionanPorRedox(const std::string& a, const std::string& b);
+
 }  // namespace eab_test

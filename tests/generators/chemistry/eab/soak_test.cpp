@@ -613,6 +613,16 @@ TEST_F(SoakEab, SaltCharacterFollowsParentAcidAndBase) {
   }
 }
 
+// Two species one hydrogen ion apart, the rest the same.
+bool Conjugados(const std::string& a, const std::string& b) {
+  Especie x = LeerEspecie(a), y = LeerEspecie(b);
+  const int dh = x.atomos["H"] - y.atomos["H"];
+  if (std::abs(dh) != 1 || x.carga - y.carga != dh) return false;
+  x.atomos.erase("H");
+  y.atomos.erase("H");
+  return x.atomos == y.atomos;
+}
+
 TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
   for (int apartados : {0, 3, 9, 18, 25}) {
     const int esperados = std::min(std::max(apartados, 2), 18);
@@ -643,6 +653,16 @@ TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
             if (std::abs(dh - dhb) == 1 && ea.carga - eb.carga == dh - dhb) ++pares;
           }
           EXPECT_GE(pares, 1) << a;
+        }
+        // The species of the two pairs do not react by electron transfer
+        // instead (hypochlorite with hydrogensulfide, iodate with sulfite).
+        const std::vector<std::string> cuatro = {izq[0], izq[1], der[0], der[1]};
+        for (size_t x = 0; x < cuatro.size(); ++x) {
+          for (size_t y = x + 1; y < cuatro.size(); ++y) {
+            if (Conjugados(cuatro[x], cuatro[y])) continue;
+            EXPECT_FALSE(eab_test::ReaccionanPorRedox(cuatro[x], cuatro[y]))
+                << cuatro[x] << " with " << cuatro[y] << " in " << sol;
+          }
         }
         // The statement is the answer with one species left out.
         size_t huecos = 0;

@@ -20,6 +20,7 @@
 #include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/generators/common/nuclear_checks.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -547,6 +548,11 @@ void ComprobarTabla(const Problema& p, bool conIones) {
     EXPECT_EQ(el, z - q);
     EXPECT_GE(el, 0);
     EXPECT_GE(ne, z == 1 ? 0 : z - 1);  // no nuclide with far fewer neutrons
+    // A nuclide that exists and lasts a minute or more (NUBASE2020):
+    // beryllium-8, boron-12 or lithium-8 never stand in a table.
+    const comun_test::DatosNucleido nuclido = comun_test::Nucleido(z, a);
+    EXPECT_TRUE(nuclido.conocido && (nuclido.estable || nuclido.semivida >= 60))
+        << s[1] << "-" << a << " does not last";
     // The statement gives two of the five numbers, those of the solution.
     int dados = 0;
     for (int k = 4; k <= 8; ++k) {
@@ -566,14 +572,22 @@ void ComprobarTabla(const Problema& p, bool conIones) {
 }
 
 TEST_F(SoakEat, CompositionTablesAreConsistent) {
+  std::set<std::string> simbolos;
   for (int tipo : {7, 12}) {
     for (int semilla = 1; semilla <= kSemillas; ++semilla) {
       const Problema p = Generar(tipo, semilla, static_cast<uint64_t>(semilla), semilla % 30);
       Comprobar(p);
       ComprobarTabla(p, tipo == 7);
       if (HasFailure()) FAIL() << p.solucion;
+      static const std::regex especie(R"(&SP=10:   ([A-Z][a-z]?))");
+      for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), especie), fin; it != fin;
+           ++it)
+        simbolos.insert((*it)[1]);
     }
   }
+  // Every element of the tables still turns up: each has a lasting nuclide
+  // among the mass numbers drawn.
+  EXPECT_EQ(simbolos.size(), 48u);
 }
 
 // ---- Types 5 and 13 -------------------------------------------------------------------

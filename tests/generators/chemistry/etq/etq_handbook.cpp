@@ -48,6 +48,15 @@ const std::vector<std::string> kSeDescomponen = {
     "Ga_2Se_3", "Na_2Se",     "K_2Se",      "Na_2Te",      "K_2Te",    "CaS",
     "MgS",      "Sn(NO_3)_4", "Co(NO_3)_3", "Co_2(SO_4)_3"};
 
+// The oxide each metal gives when it burns in air or oxygen (Greenwood &
+// Earnshaw, the chapter of each metal): manganese burns to Mn3O4 and
+// cobalt to Co3O4, nickel to NiO; iron gives Fe2O3 in excess oxygen.
+const std::map<std::string, std::string> kOxidoAlArder = {
+    {"Al", "Al_2O_3"}, {"Cr", "Cr_2O_3"}, {"Fe", "Fe_2O_3"}, {"Ga", "Ga_2O_3"},
+    {"In", "In_2O_3"}, {"Bi", "Bi_2O_3"}, {"Sc", "Sc_2O_3"}, {"Mn", "Mn_3O_4"},
+    {"Co", "Co_3O_4"}, {"Ni", "NiO"},     {"Mg", "MgO"},     {"Ca", "CaO"},
+    {"Zn", "ZnO"},     {"Cu", "CuO"},     {"Sn", "SnO_2"},   {"Pb", "PbO"}};
+
 // The organic compounds of the templates (CRC Handbook, "Physical
 // constants of organic compounds").
 const std::vector<std::string> kOrganicos = {"CH_4",     "C_2H_6",     "C_2H_4",
@@ -206,6 +215,13 @@ std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAju
   const bool neutralizacion =
       productoEs("H_2O") && e->reactivos.size() == 2 && Hidroxido(e->reactivos[0].texto);
   const bool metalAcido = productoEs("H_2") && e->reactivos.size() == 2 && Metal(e->reactivos[0]);
+  const bool combustion = e->reactivos.size() == 2 && Metal(e->reactivos[0]) &&
+                          e->reactivos[1].texto == "O_2" && e->productos.size() == 1;
+  if (combustion) {
+    const auto oxido = kOxidoAlArder.find(e->reactivos[0].texto);
+    if (oxido == kOxidoAlArder.end() || Atomos(oxido->second) != e->productos[0].formula.atomos)
+      return e->reactivos[0].texto + " does not burn to " + e->productos[0].texto;
+  }
   for (const auto* lado : {&e->reactivos, &e->productos}) {
     for (const TerminoEcuacion& t : *lado) {
       if (Inexistente(t.texto)) return t.texto + " does not exist";

@@ -172,6 +172,10 @@ void OraculoEstequiometria(const Problema& p) {
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
   const double pureza = l.porcentajes.empty() ? 100 : l.porcentajes.front();
+  // Only a solid or a liquid is weighed out as an impure sample.
+  if (!l.porcentajes.empty()) {
+    EXPECT_NE(l.estado(!l.s.Inversa && v == 3 ? 2 : 1), "g") << p.enunciado;
+  }
   const double cm1 = Ultimo(l.molaridades);
   double x = NAN;  // extent of reaction, mol
   if (l.s.Inversa) {
@@ -259,6 +263,9 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       // The data: the first reactant, then the yield or the product obtained.
       const bool impura = v <= 2 && l.porcentajes.size() == (l.s.RendimientoPreguntado ? 1u : 2u);
       const double pureza = impura ? l.porcentajes.front() : 100;
+      if (impura) {
+        EXPECT_NE(l.estado(1), "g") << p.enunciado;
+      }
       double x = NAN;
       if (v <= 2)
         x = l.masas.front() * pureza / 100 / l.M(1) / l.c(1);
@@ -435,7 +442,10 @@ TEST_F(SoakEtq, BalancingLists) {
             EXPECT_TRUE(vistas.insert(con).second) << con;
             const Ecuacion e = LeerEcuacion(con);
             const std::string& ultimo = e.productos.back().texto;
-            clases[ultimo == "H_2"    ? "metal and acid"
+            const bool arde =
+                e.reactivos.size() == 2 && e.reactivos[1].texto == "O_2" && e.productos.size() == 1;
+            clases[arde               ? "burning"
+                   : ultimo == "H_2"  ? "metal and acid"
                    : ultimo == "H_2O" ? "neutralisation"
                                       : "other"]++;
           }
@@ -443,8 +453,11 @@ TEST_F(SoakEtq, BalancingLists) {
         },
         items);
   }
-  EXPECT_GT(clases["metal and acid"], 5000);
-  EXPECT_GT(clases["neutralisation"], 5000);
+  // Counts per thousand seeds of each run (a checked build walks fewer).
+  const int mil = generator_test::SemillasDeRemojo(1000);
+  EXPECT_GT(clases["metal and acid"], 5 * mil);
+  EXPECT_GT(clases["neutralisation"], 5 * mil);
+  EXPECT_GT(clases["burning"], 3 * mil / 10);  // a metal burning to the oxide it really gives
 }
 
 // The name a teacher gives a compound of the double displacements' ions,

@@ -56,6 +56,7 @@ void ComprobarReaccion(const std::string& ecuacion, bool basica) {
   EXPECT_EQ(NoMinima(ecuacion), "");
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+  EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
 }
 
 TEST_F(TablasRedox, EveryAcidRowIsARealReactionWithConsistentKeySpecies) {
@@ -129,6 +130,12 @@ TEST_F(TablasRedox, NoneOfTheReactionsFoundOnTheSheetsCanBeDrawn) {
       "10HNO_3 + Br_2",
       "8KCl + 5H_2SO_4",
       "2KCl + 2H_2SO_4",
+      "3Fe(NO_3)_2",
+      "8Cu + 2HNO_3",
+      "8Hg + 2HNO_3",
+      "4Cu + HNO_3",
+      "4Hg + HNO_3",
+      "10NO + 6",
   };
   std::set<std::string> vistas;
   for (int semilla = 1; semilla <= 600; ++semilla) {
@@ -184,12 +191,24 @@ TEST_F(TablasRedox, WorkedExamples) {
       {true, 2, "PbO_2 + 4HCl &ars Cl_2 + PbCl_2 + 2H_2O", "PbO_2 + HCl &ars Cl_2 + PbCl_2 + H_2O"},
       {true, 20, "2HNO_3 + 3Cu + 3H_2SO_4 &ars 2NO + 3CuSO_4 + 4H_2O",
        "HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O"},
+      // Nitric acid in excess gives iron(III), not iron(II).
+      {true, 1, "4HNO_3 + Fe &ars Fe(NO_3)_3 + NO + 2H_2O",
+       "HNO_3 + Fe &ars Fe(NO_3)_3 + NO + H_2O"},
+      // Only the active metals take nitrate down to ammonium.
+      {true, 8, "8Al + 3HNO_3 + 27HCl &ars 8AlCl_3 + 3NH_4Cl + 9H_2O",
+       "Al + HNO_3 + HCl &ars AlCl_3 + NH_4Cl + H_2O"},
+      {true, 8, "8Mg + 2HNO_3 + 9H_2SO_4 &ars 8MgSO_4 + (NH_4)_2SO_4 + 6H_2O",
+       "Mg + HNO_3 + H_2SO_4 &ars MgSO_4 + (NH_4)_2SO_4 + H_2O"},
       {false, 2, "8Al + 3NaNO_3 + 5NaOH + 2H_2O &ars 3NH_3 + 8NaAlO_2",
        "Al + NaNO_3 + NaOH + H_2O &ars NH_3 + NaAlO_2"},
       {false, 16, "3Br_2 + 2CrBr_3 + 16NaOH &ars 2Na_2CrO_4 + 12NaBr + 8H_2O",
        "Br_2 + CrBr_3 + NaOH &ars Na_2CrO_4 + NaBr + H_2O"},
       {false, 4, "3Br_2 + 2CrCl_3 + 16NaOH &ars 6NaBr + 2Na_2CrO_4 + 6NaCl + 8H_2O",
        "Br_2 + CrCl_3 + NaOH &ars NaBr + Na_2CrO_4 + NaCl + H_2O"},
+      // A halate takes nitrogen monoxide to nitrate in base and is reduced
+      // to the halide, not to the halogen that base would not leave.
+      {false, 6, "2NO + KIO_3 + 2KOH &ars 2KNO_3 + KI + H_2O",
+       "NO + KIO_3 + KOH &ars KNO_3 + KI + H_2O"},
       // Chlorate in place of the nitrite that cannot oxidise MnO2.
       {false, 8, "3MnO_2 + 6NaOH + NaClO_3 &ars 3Na_2MnO_4 + NaCl + 3H_2O",
        "MnO_2 + NaOH + NaClO_3 &ars Na_2MnO_4 + NaCl + H_2O"},
@@ -295,7 +314,7 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
       {"N_CuC2O4", "CuC_2O_4"},    {"N_CdC2O4", "CdC_2O_4"},
       {"N_MgC2O4", "MgC_2O_4"},    {"N_BaC2O4", "BaC_2O_4"},
       {"N_HgC2O4", "HgC_2O_4"},    {"N_PbC2O4", "PbC_2O_4"},
-      {"N_KClO", "KClO"},          {"N_Mn+2", "Mn^2^+"},
+      {"N_Ca(ClO)2", "Ca(ClO)_2"}, {"N_Mn+2", "Mn^2^+"},
       {"N_Cr+3", "Cr^3^+"},        {"N_F-", "F^-"},
       {"N_NO2-", "NO_2^-"},        {"N_OH-", "OH^-"},
       {"N_C2O4-2", "C_2O_4^2^-"},  {"N_N2H4", "N_2H_4"},

@@ -353,6 +353,44 @@ std::string NoOcurre(const std::string& ecuacion, bool basico) {
   return "";
 }
 
+std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
+  if (!ec) return "cannot read " + ecuacion;
+  // The oxidation numbers of every element among the reactants.
+  std::map<std::string, std::set<double>> antes;
+  bool nitrato = false;
+  for (const q::TerminoEcuacion& t : ec->reactivos) {
+    const auto on = NumerosOxidacion(t.texto);
+    if (!on) return "no oxidation numbers for " + t.texto;
+    for (const auto& [el, n] : *on) antes[el].insert(n);
+    nitrato = nitrato || (on->count("N") && on->at("N") == 5);
+  }
+  static const std::set<std::string> kActivos = {"Zn", "Mg", "Al"};
+  const double eNitrato = PotencialManual("N", 5, 2, false);
+  for (const q::TerminoEcuacion& t : ec->productos) {
+    const auto on = NumerosOxidacion(t.texto);
+    if (!on) return "no oxidation numbers for " + t.texto;
+    const q::Composicion atomos = t.formula.AtomosTotales();
+    if (basico && atomos.size() == 1 &&
+        (atomos.count("Cl") || atomos.count("Br") || atomos.count("I")) && t.formula.carga == 0)
+      return t.texto + " set free in basic solution: " + ecuacion;
+    if (!nitrato) continue;
+    if (on->count("N") && on->at("N") == -3) {
+      for (const auto& [el, n] : antes) {
+        if (q::EsMetal(el) && n.count(0) && !kActivos.count(el))
+          return el + " does not take nitrate down to ammonium: " + ecuacion;
+      }
+    }
+    for (const auto& [el, n] : *on) {
+      if (!q::EsMetal(el) || !antes.count(el) || antes.at(el).count(n)) continue;
+      const double siguiente = PotencialManual(el, n + 1, n, false);
+      if (!basico && siguiente < eNitrato)
+        return "nitric acid takes " + el + " " + Numero(n) + " further: " + ecuacion;
+    }
+  }
+  return "";
+}
+
 std::string NoExiste(const std::string& ecuacion) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
   if (!ec) return "cannot read " + ecuacion;

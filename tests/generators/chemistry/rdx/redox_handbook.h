@@ -31,6 +31,16 @@ double PotencialManual(const std::string& elemento, double desde, double hasta, 
 // element oxidised. Otherwise what is wrong.
 std::string NoOcurre(const std::string& ecuacion, bool basico);
 
+// "" when the products are those the reagents give, by what the
+// handbooks (Greenwood & Earnshaw, Chemistry of the Elements) say beyond
+// the potentials: nitrate goes down to ammonium only with the active
+// metals zinc, magnesium and aluminium (in very dilute acid); nitric acid
+// leaves no metal ion that it oxidises further (iron(II), tin(II),
+// mercury(I): their couples stand below NO3-/NO); a halogen set free in
+// basic solution does not last (it disproportionates). Otherwise what is
+// wrong.
+std::string ProductosImposibles(const std::string& ecuacion, bool basico);
+
 // "" when every species of the equation exists (as a substance, or in
 // solution for a dissolved one) and none of them reacts with water, by the
 // shared facts; otherwise the first that does not.

@@ -19,6 +19,7 @@
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"
 #include "tests/generators/chemistry/rdx/redox_handbook.h"
+#include "tests/generators/support/vapour_handbook.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ namespace q = comun::quimica;
 void Real(const std::string& ecuacion, bool basica) {
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+  EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
 }
 
 bool Basica(const std::string& ecuacion) {
@@ -83,9 +85,24 @@ double Electrones(const std::string& oxidante, const std::string& reducido) {
                                                   {"KMnO_4>MnO_2", 3},
                                                   {"Na_2S_2O_8>SO#SPB(L2-#T)(4#SPB)", 2},
                                                   {"HIO_3>I_2", 5},
-                                                  {"KClO>Cl#SPB(L-#T)( #SPB)", 2}};
+                                                  {"Ca(ClO)_2>Cl#SPB(L-#T)( #SPB)", 4}};
   const auto it = k.find(oxidante + ">" + reducido);
   EXPECT_NE(it, k.end()) << oxidante << " to " << reducido;
+  return it == k.end() ? NAN : it->second;
+}
+
+// The oxidants a solution is made from by weighing them out, as pure
+// substances (solid hypochlorites of sodium and potassium are not), and
+// the most that dissolves (mol/L, 20 to 25 C; CRC Handbook): permanganate
+// 6.4 g and dichromate 12 g per 100 mL of water, calcium hypochlorite 21 g;
+// nitric acid, iodic acid and sodium peroxodisulfate far beyond 1.5 mol/L.
+double SolubilidadOxidante(const std::string& oxidante) {
+  constexpr double kMucho = 1e9;
+  static const std::map<std::string, double> k = {
+      {"HNO_3", kMucho}, {"K_2Cr_2O_7", 0.42}, {"KMnO_4", 0.40},
+      {"Na_2S_2O_8", kMucho}, {"HIO_3", kMucho}, {"Ca(ClO)_2", 1.47}};
+  const auto it = k.find(oxidante);
+  EXPECT_NE(it, k.end()) << oxidante << " is not weighed out pure";
   return it == k.end() ? NAN : it->second;
 }
 
@@ -143,6 +160,7 @@ void NumerosOxidacion(const Problema& p, int v) {
     const double el = Electrones(ox, reducido);
     const double mm = MasaMolar(ox);
     const double vol = Uno(e, "& mL");
+    const double tope = SolubilidadOxidante(ox);
     std::vector<double> sol = cep_test::NumerosSueltos(s);
     ASSERT_EQ(sol.size(), 2u) << s;
     if (v == 3) {
@@ -150,11 +168,12 @@ void NumerosOxidacion(const Problema& p, int v) {
       const double molar = n / el;
       EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.002)) << e << s;
       EXPECT_TRUE(Reproduce(sol[1], molar)) << e << s;
-      EXPECT_LE(molar, ox == "KMnO_4" || ox == "K_2Cr_2O_7" ? 0.4 : 1.5);
+      EXPECT_LE(molar, tope) << e;
     } else {
       const double molar = Uno(e, "& g") / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
       EXPECT_TRUE(Cerca(sol[1], molar * el, 0.002)) << e << s;
+      EXPECT_LE(molar, tope * 1.01) << e;
     }
   } else {
     const std::string h = Entre(s, "&+Ba)&-B ", ".&LF");
@@ -232,7 +251,15 @@ void Estequiometria(const Problema& p, int v) {
   }
   ASSERT_FALSE(rd1.empty()) << ecuacion;
   const bool gas = v >= 5;
-  const double temp = gas ? Uno(e, "& °C") + 273.15 : NAN, pres = gas ? Uno(e, "& atm") : NAN;
+  const double celsius = gas ? Uno(e, "& °C") : NAN;
+  const double temp = celsius + 273.15, pres = gas ? Uno(e, "& atm") : NAN;
+  if (gas) {
+    EXPECT_LT(pres, generator_test::PresionVaporTablas(rd1, celsius))
+        << rd1 << " condenses at " << celsius << " C: " << e;
+  }
+  // Nitric acid gives nitrogen dioxide only when concentrated (65 to 70 %,
+  // 14 to 16 mol/L); below it the product is nitrogen monoxide.
+  const bool concentrado = ox1 == "HNO_3" && rd1 == "NO_2";
   // The extent of reaction from an answer or a datum.
   auto avanceMasa = [&](double m, const std::string& f) { return m / Coef(t, f) / MasaMolar(f); };
   auto avanceGas = [&](double v) { return pres * v / (kR * temp) / Coef(t, rd1); };
@@ -266,14 +293,15 @@ void Estequiometria(const Problema& p, int v) {
       break;
     case 3: {
       const double conc = Uno(e, "& mol/L");
-      EXPECT_GE(conc, 0.05);
-      EXPECT_LE(conc, ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5);
+      EXPECT_GE(conc, concentrado ? 12 : 0.05) << e;
+      EXPECT_LE(conc, concentrado ? 16 : ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5) << e;
       dato = conc * Uno(e, "& mL") / 1000 / Coef(t, ox1);
       break;
     }
     case 4: {
       const double conc = Uno(e, "& mol/L");
-      EXPECT_LE(conc, ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5);
+      EXPECT_GE(conc, concentrado ? 12 : 0.05) << e;
+      EXPECT_LE(conc, concentrado ? 16 : ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5) << e;
       EXPECT_EQ(c.unidad, "mL");
       EXPECT_TRUE(Cerca(c.valor, xb * Coef(t, ox1) / conc * 1000)) << e << s;
       dato = xb;
@@ -560,6 +588,8 @@ void Electrolisis(const Problema& p, int v) {
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
     const double el = kE.at(par);
     const double tk = Uno(e, "& °C") + 273.15, pres = Uno(e, "& atm");
+    EXPECT_LT(pres, generator_test::PresionVaporTablas(mr[2].str(), tk - 273.15))
+        << mr[2] << " condenses: " << e;
     const double i = Corriente(e);
     if (v == 4) {
       const double t = Minutos(e, 0) * 60;

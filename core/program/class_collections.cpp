@@ -1,0 +1,84 @@
+#include "core/program/class_collections.h"
+
+#include <algorithm>
+
+#include "core/collection/student_list.h"
+#include "core/program/collection_io.h"
+#include "core/program/problem_regen.h"
+#include "platform/cp1252.h"
+#include "platform/random_stream.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr int kIntentosDistinto = 10;
+constexpr int kIntentosNombre = 1000;
+// A name, a suffix and ".col" stay within the 255 bytes of a file name.
+constexpr size_t kMaxBytesNombre = 240;
+
+bool Existe(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(ruta, ec));
+}
+
+std::filesystem::path EnCarpeta(const std::filesystem::path& carpeta, const std::string& nombre) {
+  return carpeta / std::filesystem::path(cp1252::ToUtf8(nombre));
+}
+
+// A free file name in `carpeta` for the student: the cleaned name, else
+// the name with random suffixes until one is free. Empty when none is.
+std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const std::string& alumno) {
+  std::string base = NombreArchivoAlumno(alumno);
+  // The file system counts bytes: accented letters take two in its names.
+  while (cp1252::ToUtf8(base).size() > kMaxBytesNombre) base.pop_back();
+  if (base.empty()) base = SufijoAleatorio(Rnd());
+  std::filesystem::path ruta = EnCarpeta(carpeta, base + ".col");
+  for (int i = 0; i < kIntentosNombre && Existe(ruta); ++i)
+    ruta = EnCarpeta(carpeta, base + SufijoAleatorio(Rnd()) + ".col");
+  return Existe(ruta) ? std::filesystem::path() : ruta;
+}
+
+}  // namespace
+
+void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos) {
+  const std::hash<std::string> hash;
+  for (int intento = 0; intento < kIntentosDistinto; ++intento) {
+    problema.NumVariante = static_cast<int32_t>(Rnd() * 9000);
+    problema.Aux = static_cast<int32_t>(Rnd() * 900);
+    RegenerarProblema(problema, numero, false);
+    if (!vistos.contains(hash(problema.Enunciado))) break;
+  }
+  vistos.insert(hash(problema.Enunciado));
+}
+
+ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso) {
+  EstadoColeccion& col = Coleccion();
+  const std::string ti1 = col.Cabecera.PosTi1, ti2 = col.Cabecera.PosTi2;
+  const int nprob =
+      std::min<int>(col.Cabecera.NProb, static_cast<int>(encargo.elegidos.size()) - 1);
+  std::vector<std::unordered_set<size_t>> vistos(static_cast<size_t>(std::max(nprob, 0)) + 1);
+  ResultadoClase r;
+  const size_t total = encargo.alumnos.size();
+  for (size_t k = 0; k < total; ++k) {
+    const std::string& alumno = encargo.alumnos[k];
+    PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(encargo.prefijo, alumno));
+    for (int j = 1; j <= nprob; ++j)
+      if (encargo.elegidos[static_cast<size_t>(j)])
+        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)]);
+    const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
+    // The folder is new: no earlier save left temporary files in it to clear.
+    const std::optional<std::string> fallo =
+        archivo.empty() ? std::optional<std::string>("No free file name")
+                        : EscribirCopiaColeccion(archivo, files::Limpieza::Ninguna);
+    if (fallo)
+      r.no_escritos.push_back(alumno.substr(0, kMaxNombreCabecera) + " (" + *fallo + ")");
+    else
+      r.escritos.push_back(cp1252::FromUtf8(archivo.filename().string()));
+    YieldToEvents();
+    if (aviso && !aviso(k + 1, total) && k + 1 < total) {
+      r.detenido = true;
+      break;
+    }
+  }
+  return r;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Writing one collection per student of a class: the open collection with
+// the student's line in its header and new data for the chosen problems,
+// one file after another into a new folder. Each student costs the same,
+// however many came before: the folder is not listed again for every file,
+// and a student's new statements are compared with the earlier students'
+// through a set. The caller keeps the open collection and puts it back.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/collection/collection_state.h"
+
+struct EncargoClase {
+  std::filesystem::path carpeta;     // the new folder, made for this run
+  std::vector<std::string> alumnos;  // Windows-1252, as they print
+  std::vector<bool> elegidos;        // [j] for problem j (1 to NProb): new data for each student
+  std::string prefijo;               // markup before each name ("Student: ")
+};
+
+struct ResultadoClase {
+  std::vector<std::string> escritos;     // the files written, by name
+  std::vector<std::string> no_escritos;  // the students whose file was not, with the reason
+  bool detenido = false;                 // stopped before the last student
+};
+
+// Told after every student how many are done out of how many; false stops
+// the run there (what was written stays).
+using AvisoClase = std::function<bool(size_t hechos, size_t total)>;
+
+// Writes the students' collections from the open collection, whose header
+// and chosen problems it changes (the caller puts them back).
+ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso);
+
+// Draws new seeds for a problem until its statement is none of those seen
+// before (a few tries), regenerates it, and counts its statement as seen.
+// The statements are kept as hashes: a class of any size takes little room,
+// and two statements that share one only cost another try.
+void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos);
