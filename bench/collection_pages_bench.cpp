@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "core/pages/pagination.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
+#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/runtime.h"
 
@@ -210,10 +212,10 @@ double Segundos(std::chrono::steady_clock::time_point desde) {
 
 // End to end: 500 problems with the answers gathered at the end, composed,
 // paginated on the page view and printed into a PDF file; the counters
-// split the time into composition, pagination, the PDF writer, drawing on
-// the view, and drawing the view's pages with their PNG encoding (on all
-// cores), and give the time from the problems to the PDF file and the
-// file's size.
+// split the time into composition, pagination, the PDF writer with the
+// compact rewriting of its text, drawing on the view, and drawing the
+// view's pages with their PNG encoding (on all cores), and give the time
+// from the problems to the PDF file and the file's size.
 void BM_CollectionToPdf(benchmark::State& state) {
   PrepararColeccion(2);
   VentanaBanco ventana;
@@ -222,6 +224,7 @@ void BM_CollectionToPdf(benchmark::State& state) {
   QTemporaryDir carpeta;
   const TextosComposicion textos{"Answer", "Answers"};
   double componer = 0, paginar = 0, vista = 0, pdf = 0, png = 0, bytes_pdf = 0;
+  double compactar = 0, bytes_qt = 0;
   for (auto _ : state) {
     auto t = std::chrono::steady_clock::now();
     col.NumBloques = ComponerTextosBloques(
@@ -245,8 +248,13 @@ void BM_CollectionToPdf(benchmark::State& state) {
       TerminarImpresion();
       impresora.EndDoc();
     }
+    const std::string archivo = carpeta.filePath("pages.pdf").toStdString();
+    bytes_qt += static_cast<double>(std::filesystem::file_size(archivo));
+    const auto compactando = std::chrono::steady_clock::now();
+    CompactarArchivoPdf(archivo);
+    compactar += Segundos(compactando);
     pdf += Segundos(t);
-    bytes_pdf += static_cast<double>(QFileInfo(carpeta.filePath("pages.pdf")).size());
+    bytes_pdf += static_cast<double>(std::filesystem::file_size(archivo));
     t = std::chrono::steady_clock::now();
     for (int p = 1; p <= col.NumPaginas; ++p) {
       col.PaginaActual = static_cast<int16_t>(p);
@@ -276,6 +284,10 @@ void BM_CollectionToPdf(benchmark::State& state) {
   state.counters["paginate_s"] = paginar / n;
   state.counters["pdf_s"] = pdf / n;
   state.counters["pdf_bytes"] = bytes_pdf / n;
+  // The file as Qt's writer left it, and the time its text took to be
+  // written compactly (a part of pdf_s).
+  state.counters["qt_pdf_bytes"] = bytes_qt / n;
+  state.counters["compact_s"] = compactar / n;
   // From the problems to the PDF file: composition, pagination and printing.
   state.counters["to_pdf_s"] = (componer + paginar + pdf) / n;
   state.counters["view_s"] = vista / n;

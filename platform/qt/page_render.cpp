@@ -9,6 +9,7 @@
 
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
+#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
 
 namespace {
@@ -53,28 +54,31 @@ PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_p
 }
 
 PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
-                                  const QString& pdf_path) {
+                                  const QString& pdf_path, bool compactar) {
   PaginaDibujada out;
-  QPdfWriter writer(pdf_path);
-  writer.setResolution(kResolucionImpresora);
-  writer.setCreator("Quillomar - Chemistry");
-  writer.setPageLayout(DisenoPaginaImpresa());
-  PagedSurface surface(&writer);
   HTFC_Pagina& pg = PaginaHTFC();
-  pg.Zoom = 1;
-  pg.HayImpresora = true;
-  pg.HTFC_Impresora = &surface;
-  EstadoHTFC().HTFC_CargadorImagenes = &Loader();
-  bool primera = true;
-  for (const std::string& markup : paginas) {
-    if (!primera) surface.NewPage();
-    primera = false;
-    double size = 12;
-    HTFC_ImprimirTexto(markup, size, surface);
+  {
+    QPdfWriter writer(pdf_path);
+    writer.setResolution(kResolucionImpresora);
+    writer.setCreator("Quillomar - Chemistry");
+    writer.setPageLayout(DisenoPaginaImpresa());
+    PagedSurface surface(&writer);
+    pg.Zoom = 1;
+    pg.HayImpresora = true;
+    pg.HTFC_Impresora = &surface;
+    EstadoHTFC().HTFC_CargadorImagenes = &Loader();
+    bool primera = true;
+    for (const std::string& markup : paginas) {
+      if (!primera) surface.NewPage();
+      primera = false;
+      double size = 12;
+      HTFC_ImprimirTexto(markup, size, surface);
+    }
+    surface.EndDoc();
+    pg.HTFC_Impresora = nullptr;
   }
-  surface.EndDoc();
-  pg.HTFC_Impresora = nullptr;
   out.marca = pg.HTFC_Marca;
   out.ok = QFile::exists(pdf_path) && QFile(pdf_path).size() > 0;
+  if (out.ok && compactar) CompactarArchivoPdf(QFile::encodeName(pdf_path).toStdString());
   return out;
 }

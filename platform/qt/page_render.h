@@ -31,5 +31,8 @@ struct PaginaDibujada {
 // `markup` is Windows-1252 text.
 PaginaDibujada DibujarVistaPagina(const std::string& markup, double zoom);
 PaginaDibujada ImprimirPaginaPdf(const std::string& markup, const QString& pdf_path);
-// Several pages into one PDF, each markup text on a page of its own.
-PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas, const QString& pdf_path);
+// Several pages into one PDF, each markup text on a page of its own. The
+// file's text is written compactly once Qt has written it (pdf_compact.h),
+// unless `compactar` is false: the file then stays as Qt's writer left it.
+PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas, const QString& pdf_path,
+                                  bool compactar = true);

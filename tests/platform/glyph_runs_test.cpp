@@ -4,7 +4,6 @@
 // per run.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_fonts.h"
+#include "tests/support/pdf_streams.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -127,21 +127,6 @@ TEST(GlyphRuns, AnUnderlinedRunIsUnderlinedUnderItsTextOnly) {
   }
 }
 
-// The content streams of a PDF file, inflated.
-QByteArray PdfContents(const QByteArray& pdf) {
-  QByteArray contents;
-  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
-    const qsizetype from = at + 7, to = pdf.indexOf("endstream", from);
-    if (to < 0 || pdf.mid(at - 3, 3) == "end") continue;
-    if (!pdf.mid(at - 80, 80).contains("/FlateDecode")) continue;
-    QByteArray zipped = pdf.mid(from, to - from);
-    zipped.prepend(QByteArray("\x00\x10\x00\x00", 4));  // room for 1 MB
-    const QByteArray stream = qUncompress(zipped);
-    if (stream.contains(" Tj\n")) contents += stream;
-  }
-  return contents;
-}
-
 TEST(GlyphRuns, APdfHoldsOneTextObjectPerRunAndReadsWordByWord) {
   testing_support::TempFolder folder;
   const auto path = folder.path() / "runs.pdf";
@@ -155,9 +140,8 @@ TEST(GlyphRuns, APdfHoldsOneTextObjectPerRunAndReadsWordByWord) {
     PrintLikeTheLayout(s, 600, 1200, "Answer");
     s.EndDoc();
   }
-  QFile file(QString::fromStdString(path.string()));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray contents = PdfContents(file.readAll());
+  const QByteArray contents = QByteArray::fromStdString(
+      testing_support::PdfStreams(files::ReadWholeFile(path).value_or("")));
   EXPECT_EQ(contents.count("BT\n"), 2) << contents.constData();
   // Blanks leave no glyph, only their room: a reader still finds the words.
   EXPECT_EQ(contents.count(" Tj\n"), 29 + 6);

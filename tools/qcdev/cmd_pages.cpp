@@ -2,7 +2,8 @@
 // collection as the program does, composes and paginates it on a page view
 // of the given zoom, and writes every page as OUTDIR/page-NNN.png; with
 // --pdf it also prints every page through the printer path into
-// OUTDIR/pages.pdf, with --pdf-only it writes the PDF and no pictures.
+// OUTDIR/pages.pdf, its text written compactly as the program writes its
+// PDF files; with --pdf-only it writes the PDF and no pictures.
 // It reports the number of pages and, for each page, the problem its
 // first block belongs to ("page 3: 7", "page 9: -2" for an answer); a page
 // that does not fit when printed is an error.
@@ -25,6 +26,7 @@
 #include "core/pages/page_drawing.h"
 #include "core/program/startup.h"
 #include "engine/engine_state.h"
+#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_text.h"
@@ -90,28 +92,32 @@ int32_t PrimerProblema(int32_t pagina) {
 }
 
 bool ImprimirPdf(const std::filesystem::path& archivo) {
-  QPdfWriter pdf(QString::fromStdString(archivo.string()));
-  pdf.setResolution(kResolucionImpresora);
-  pdf.setCreator("Quillomar - Chemistry");
-  pdf.setPageLayout(DisenoPaginaImpresa());
-  PagedSurface impresora(&pdf);
   HTFC_Pagina& pg = PaginaHTFC();
-  pg.HayImpresora = true;
   const double zoom = pg.Zoom;
-  const EstadoColeccion& col = Coleccion();
   bool ok = true;
-  pg.Zoom = 1.0;
-  EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
-  for (int p = 1; p <= col.NumPaginas; ++p) {
-    ImprimirPagina(p);
-    if (pg.HTFC_Marca < 0) {
-      std::cerr << "page " << p << " does not fit when printed\n";
-      ok = false;
+  {
+    QPdfWriter pdf(QString::fromStdString(archivo.string()));
+    pdf.setResolution(kResolucionImpresora);
+    pdf.setCreator("Quillomar - Chemistry");
+    pdf.setPageLayout(DisenoPaginaImpresa());
+    PagedSurface impresora(&pdf);
+    pg.HayImpresora = true;
+    const EstadoColeccion& col = Coleccion();
+    pg.Zoom = 1.0;
+    EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
+    for (int p = 1; p <= col.NumPaginas; ++p) {
+      ImprimirPagina(p);
+      if (pg.HTFC_Marca < 0) {
+        std::cerr << "page " << p << " does not fit when printed\n";
+        ok = false;
+      }
     }
+    TerminarImpresion();
+    impresora.EndDoc();
+    pg.Zoom = zoom;
   }
-  TerminarImpresion();
-  impresora.EndDoc();
-  pg.Zoom = zoom;
+  // As the program writes its PDF files: the text compactly.
+  CompactarArchivoPdf(archivo);
   return ok;
 }
 

@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 
@@ -81,6 +82,9 @@ class TrabajoQPrinter : public TrabajoImpresion {
     // A PDF file that did not come out is a failure too.
     const QFileInfo archivo(ruta_pdf_);
     if (!fallo_) fallo_ = !archivo.exists() || archivo.size() == 0;
+    // The file's text written compactly, for the printer's queue too: the
+    // file as Qt wrote it where that cannot be done.
+    if (!fallo_) CompactarArchivoPdf(QFile::encodeName(ruta_pdf_).toStdString());
     if (!fallo_ && !cola_.isEmpty()) fallo_ = !EnviarACola(cola_, ruta_pdf_, titulo_);
     return !fallo_;
   }

@@ -7,6 +7,7 @@
 #include "engine/engine_state.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
+#include "tests/support/pdf_streams.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/main/page_area.h"
 #include "ui/main/page_box.h"
@@ -43,6 +44,12 @@ TEST_F(PrintTest, APdfFileHoldsTheSamePagesAsTheDeveloperTool) {
   const std::vector<std::string> expected = PdfPageTexts(out / "pages.pdf", work_.path());
   ASSERT_EQ(expected.size(), 3u);
   EXPECT_EQ(PdfPageTexts(printed, work_.path()), expected);
+  // Both carry their text compactly, not a glyph at a time as Qt writes it.
+  for (const auto& pdf : {printed, out / "pages.pdf"}) {
+    const std::string streams = testing_support::PdfStreams(*files::ReadWholeFile(pdf));
+    EXPECT_NE(streams.find("TJ\n"), std::string::npos) << pdf;
+    EXPECT_EQ(streams.find(" Td <"), std::string::npos) << pdf;
+  }
 }
 
 TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
