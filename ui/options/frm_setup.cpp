@@ -14,6 +14,7 @@
 
 #include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "ui/main/main_state.h"
@@ -223,9 +224,7 @@ FrmSetup::FrmSetup(bool modo_programa, bool coleccion_abierta, ContextoOpciones 
   ctx_.sin_sistema = Comunes().TxtNoneSYSEDU;
   v_ = Var_2_Controls(modo_programa, coleccion_abierta, ctx_, almacen_);
 
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(kAncho, kAlto);
+  BordeDialogoFijo(*this, kAncho, kAlto);
   setModal(true);
   setWindowTitle(Q(modo_programa ? Comunes().TxtSetup_SetupApp : Comunes().TxtWorksheet_Setup));
 

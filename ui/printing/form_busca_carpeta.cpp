@@ -12,6 +12,7 @@
 #include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
@@ -44,9 +45,8 @@ QString TextoRutaQ(const std::filesystem::path& ruta) {
 
 FormBuscaCarpeta::FormBuscaCarpeta(QWidget* parent)
     : QDialog(parent), modo_(Resultados().ModoBuscaCarpeta == 1 ? 1 : 0) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  BordeDialogoFijo(*this, kAncho, kAlto);
   setModal(true);
-  setFixedSize(kAncho, kAlto);
   setWindowTitle(QStringLiteral("Seleccionar carpeta de colecciones guardadas"));
   const int W = kAncho, H = kAlto;
 

@@ -15,6 +15,7 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -70,9 +71,8 @@ QString RutaQ(const std::filesystem::path& ruta) {
 }  // namespace
 
 FormMultiColPer::FormMultiColPer(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  BordeDialogoFijo(*this, kAncho, kAlto);
   setModal(true);
-  setFixedSize(kAncho, kAlto);
   setFont(Arial(10));
   const int W = kAncho, H = kAlto;
 

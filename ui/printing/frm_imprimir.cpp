@@ -16,6 +16,7 @@
 #include "core/collection/collection_state.h"
 #include "core/texts/common_texts.h"
 #include "platform/qt/file_dialogs.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
@@ -63,7 +64,6 @@ frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_
       ultima_pagina_(ultima_pagina),
       pagina_actual_(pagina_actual),
       modo_carpeta_(Impresion().NumArchivosCarpeta > 0) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
   setFont(Arial(10));
   CrearControles();
@@ -74,7 +74,7 @@ frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_
   VScroll1_->setValue(1);
   Option_[1]->setChecked(true);
   if (modo_carpeta_) ColocarCarpeta();
-  setFixedSize(kAncho, modo_carpeta_ ? kAltoCarpeta : kAlto);
+  BordeDialogoFijo(*this, kAncho, modo_carpeta_ ? kAltoCarpeta : kAlto);
   // The picture buttons on the band along the bottom.
   Label3_[0]->colocar(width() - 313, height() - 47);
   Label3_[1]->colocar(471, height() - 47);

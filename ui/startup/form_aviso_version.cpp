@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "core/program/update_answer.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/startup/picture_button.h"
@@ -30,8 +31,7 @@ std::string ConNombre(std::string texto) {
 }  // namespace
 
 FormAvisoVersion::FormAvisoVersion(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
-  setFixedSize(kAncho, kAlto);
+  BordeDialogoFijo(*this, kAncho, kAlto);
   caja_ = ArteCajaProducto(devicePixelRatioF());
   const char* iniciales[6] = {"A new version of Quillomar - Chemistry is available.",
                               "Installed version:",

@@ -8,6 +8,7 @@
 #include "core/texts/common_texts.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
+#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "ui/main/main_settings.h"
 #include "ui/main/main_state.h"
@@ -92,9 +93,7 @@ void EleccionInicio::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 FormIniOpt::FormIniOpt(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(kAnchoCliente, kAltoCliente);
+  BordeDialogoFijo(*this, kAnchoCliente, kAltoCliente);
   setAutoFillBackground(true);
   QPalette fondo = palette();
   fondo.setColor(QPalette::Window, Qt::white);

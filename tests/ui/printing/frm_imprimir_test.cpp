@@ -46,7 +46,8 @@ TEST_F(DialogTest, TheOpenCollectionModeShowsNoFilesAndStartsWithItsDefaults) {
   // A fixed dialog border: a dialog of one size, with a title and a close
   // box but no minimise or maximise button.
   const Qt::WindowFlags flags = d->windowFlags();
-  EXPECT_TRUE(flags.testFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(flags.testFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint));
   EXPECT_FALSE(flags & Qt::WindowMinMaxButtonsHint);
   EXPECT_EQ(d->minimumSize(), d->maximumSize());
   EXPECT_FALSE(Impresion().ImpresionAceptada);
