@@ -10,9 +10,8 @@
 namespace {
 
 TEST(FixedDialog, TitleAndCloseBoxOnlyAtOneSize) {
-  for (const Qt::WindowFlags antes :
-       {Qt::WindowFlags(Qt::Dialog), Qt::WindowFlags(Qt::Window),
-        Qt::Dialog | Qt::WindowMinMaxButtonsHint}) {
+  for (const Qt::WindowFlags antes : {Qt::WindowFlags(Qt::Dialog), Qt::WindowFlags(Qt::Window),
+                                      Qt::Dialog | Qt::WindowMinMaxButtonsHint}) {
     QDialog d(nullptr, antes);
     BordeDialogoFijo(d, 624, 356);
     const Qt::WindowFlags f = d.windowFlags();

@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/program/collection_io.h"
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
-#include "core/program_state.h"
 #include "core/collection/student_list.h"
+#include "core/program/collection_io.h"
+#include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialogs.h"

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
