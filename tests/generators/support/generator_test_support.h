@@ -33,7 +33,7 @@ class GeneratorTest : public ::testing::Test {
 // the build checked by the address sanitizer, which runs several times
 // slower and looks for faults a few seeds already show.
 constexpr int SemillasDeRemojo(int semillas) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QC_CHECKED_BUILD)
   return semillas / 4 > 0 ? semillas / 4 : 1;
 #else
   return semillas;
