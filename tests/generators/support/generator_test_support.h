@@ -29,12 +29,12 @@ class GeneratorTest : public ::testing::Test {
   void TearDown() override;
 };
 
-// How many seeds a soak walks: every one in the plain build, a quarter in
-// the build checked by the address sanitizer, which runs several times
-// slower and looks for faults a few seeds already show.
+// How many seeds a soak walks: every one in the plain build, an eighth in
+// the build checked by the sanitizers, which runs several times slower and
+// looks for faults a few seeds already show.
 constexpr int SemillasDeRemojo(int semillas) {
 #if defined(QC_CHECKED_BUILD)
-  return semillas / 4 > 0 ? semillas / 4 : 1;
+  return semillas / 8 > 0 ? semillas / 8 : 1;
 #else
   return semillas;
 #endif
