@@ -1,9 +1,8 @@
 #pragma once
 // The border of a dialog of one size: a title bar with a close box, no
-// minimise or maximise button, and no resizing. The window manager is told
-// so in as many words (the customised flags become the window's Motif hints,
-// the fixed size its size hints), as a desktop that would otherwise give a
-// dialog the buttons of a main window needs.
+// minimise or maximise button, and no resizing. Every fixed dialog takes it
+// from here, so they all tell the window manager the same: the customised
+// flags become the window's Motif hints, the fixed size its size hints.
 
 class QWidget;
 
