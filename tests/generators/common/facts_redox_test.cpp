@@ -22,24 +22,46 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
     double manual;
     Medio medio;
   } casos[] = {
-      {"F_2", "F^-", 2.866, Medio::Acido},       {"Co^3^+", "Co^2^+", 1.81, Medio::Acido},
-      {"H_2O_2", "H_2O", 1.776, Medio::Acido},   {"MnO_4^-", "Mn^2^+", 1.507, Medio::Acido},
-      {"PbO_2", "Pb^2^+", 1.455, Medio::Acido},  {"Au^3^+", "Au", 1.498, Medio::Acido},
-      {"Cl_2", "Cl^-", 1.358, Medio::Acido},     {"Cr_2O_7^2^-", "Cr^3^+", 1.33, Medio::Acido},
-      {"O_2", "H_2O", 1.229, Medio::Acido},      {"MnO_2", "Mn^2^+", 1.224, Medio::Acido},
-      {"IO_3^-", "I_2", 1.195, Medio::Acido},    {"Br_2", "Br^-", 1.066, Medio::Acido},
-      {"NO_3^-", "NO", 0.957, Medio::Acido},     {"Ag^+", "Ag", 0.7996, Medio::Acido},
-      {"Fe^3^+", "Fe^2^+", 0.771, Medio::Acido}, {"I_2", "I^-", 0.5355, Medio::Acido},
-      {"Cu^2^+", "Cu", 0.3419, Medio::Acido},    {"Sn^4^+", "Sn^2^+", 0.151, Medio::Acido},
-      {"H^+", "H_2", 0.0, Medio::Acido},         {"Pb^2^+", "Pb", -0.1262, Medio::Acido},
-      {"Ni^2^+", "Ni", -0.257, Medio::Acido},    {"Fe^2^+", "Fe", -0.447, Medio::Acido},
-      {"Zn^2^+", "Zn", -0.7618, Medio::Acido},   {"Al^3^+", "Al", -1.662, Medio::Acido},
-      {"Mg^2^+", "Mg", -2.372, Medio::Acido},    {"Li^+", "Li", -3.0401, Medio::Acido},
-      {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},  {"O_2", "OH^-", 0.401, Medio::Basico},
-      {"ClO^-", "Cl^-", 0.81, Medio::Basico},    {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
-      {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
+      {"F_2", "F^-", 2.866, Medio::Acido},
+      {"Co^3^+", "Co^2^+", 1.81, Medio::Acido},
+      {"H_2O_2", "H_2O", 1.776, Medio::Acido},
+      {"MnO_4^-", "Mn^2^+", 1.507, Medio::Acido},
+      {"PbO_2", "Pb^2^+", 1.455, Medio::Acido},
+      {"Au^3^+", "Au", 1.498, Medio::Acido},
+      {"Cl_2", "Cl^-", 1.358, Medio::Acido},
+      {"Cr_2O_7^2^-", "Cr^3^+", 1.33, Medio::Acido},
+      {"O_2", "H_2O", 1.229, Medio::Acido},
+      {"MnO_2", "Mn^2^+", 1.224, Medio::Acido},
+      {"IO_3^-", "I_2", 1.195, Medio::Acido},
+      {"Br_2", "Br^-", 1.066, Medio::Acido},
+      {"NO_3^-", "NO", 0.957, Medio::Acido},
+      {"Ag^+", "Ag", 0.7996, Medio::Acido},
+      {"Fe^3^+", "Fe^2^+", 0.771, Medio::Acido},
+      {"I_2", "I^-", 0.5355, Medio::Acido},
+      {"Cu^2^+", "Cu", 0.3419, Medio::Acido},
+      {"Sn^4^+", "Sn^2^+", 0.151, Medio::Acido},
+      {"H^+", "H_2", 0.0, Medio::Acido},
+      {"Pb^2^+", "Pb", -0.1262, Medio::Acido},
+      {"Ni^2^+", "Ni", -0.257, Medio::Acido},
+      {"Fe^2^+", "Fe", -0.447, Medio::Acido},
+      {"Zn^2^+", "Zn", -0.7618, Medio::Acido},
+      {"Al^3^+", "Al", -1.662, Medio::Acido},
+      {"Mg^2^+", "Mg", -2.372, Medio::Acido},
+      {"Li^+", "Li", -3.0401, Medio::Acido},
+      {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},
+      {"O_2", "OH^-", 0.401, Medio::Basico},
+      {"ClO^-", "Cl^-", 0.81, Medio::Basico},
+      {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
+      {"Cl_2", "Cl^-", 1.358, Medio::Basico},
+      {"H_2O", "H_2", -0.828, Medio::Basico},
       // Added for the redox titrations.
       {"Tl^3^+", "Tl^+", 1.252, Medio::Acido},
+      // Added for the basic-medium lists: the CRC's chlorite couple, and
+      // sulfate to sulfur and nitrate to nitrogen monoxide from its
+      // adjacent couples (-0.75 and -0.147 V).
+      {"ClO_2^-", "Cl^-", 0.76, Medio::Basico},
+      {"SO_4^2^-", "S", -0.75, Medio::Basico},
+      {"NO_3^-", "NO", -0.147, Medio::Basico},
   };
   for (const auto& c : casos) {
     const std::optional<double> e = PotencialEstandar(c.oxidada, c.reducida, c.medio);
@@ -83,6 +105,73 @@ TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {
     ASSERT_TRUE(r) << c.oxidante << " / " << c.reductor;
     EXPECT_EQ(*r, c.oxida) << c.oxidante << " / " << c.reductor;
   }
+}
+
+// Pairings the potentials allow that do not run (Greenwood & Earnshaw,
+// Chemistry of the Elements, 2nd ed.): dilute perchlorate oxidises
+// nothing, hydrogen peroxide leaves chloride alone, and nitric oxide is not
+// taken up by alkaline halates; hydrogen peroxide does oxidise bromide and
+// iodide, and alkaline hypochlorite does take up nitric oxide.
+TEST(FactsRedox, SomeOxidantsLeaveAReductantTheyOutrankAlone) {
+  const struct {
+    const char *oxidante, *reducida, *reductor, *oxidada;
+    Medio medio;
+    bool sinReaccion;
+  } casos[] = {
+      {"ClO_4^-", "Cl^-", "S", "SO_4^2^-", Medio::Basico, true},
+      {"ClO_4^-", "Cl^-", "Fe^2^+", "Fe^3^+", Medio::Acido, true},
+      {"HClO_4", "Cl_2", "Zn", "Zn^2^+", Medio::Acido, true},
+      {"H_2O_2", "H_2O", "Cl^-", "Cl_2", Medio::Acido, true},
+      {"ClO_3^-", "Cl^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"BrO_3^-", "Br^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"IO_3^-", "I^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"H_2O_2", "H_2O", "Br^-", "Br_2", Medio::Acido, false},
+      {"H_2O_2", "H_2O", "I^-", "I_2", Medio::Acido, false},
+      {"ClO^-", "Cl^-", "NO", "NO_3^-", Medio::Basico, false},
+      {"ClO_3^-", "Cl^-", "Cr(OH)_3", "CrO_4^2^-", Medio::Basico, false},
+      {"MnO_4^-", "Mn^2^+", "Fe^2^+", "Fe^3^+", Medio::Acido, false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(NoReaccionaAunqueOxide(c.oxidante, c.reducida, c.reductor, c.oxidada, c.medio),
+              c.sinReaccion)
+        << c.oxidante << " / " << c.reductor;
+    // Each of them the potentials alone would let run.
+    EXPECT_EQ(Oxida(c.oxidante, c.reducida, c.reductor, c.oxidada, c.medio).value_or(true), true)
+        << c.oxidante << " / " << c.reductor;
+  }
+}
+
+// The classic preparations with a concentrated acid (Greenwood & Earnshaw,
+// ch. 17; Vogel's Qualitative Inorganic Analysis): chlorine from MnO2 or
+// K2Cr2O7 and concentrated HCl (or MnO2, a chloride and concentrated
+// H2SO4), bromine and SO2 from a bromide, iodine and H2S from an iodide
+// with concentrated H2SO4, SO2 from copper and the hot concentrated acid.
+// None of them runs at 1 mol/L; and concentrated sulfuric acid does not
+// oxidise chloride, nor dichromate chloride in sulfuric acid.
+TEST(FactsRedox, TheClassicPreparationsRunWithTheConcentratedAcidOnly) {
+  const struct {
+    const char *oxidante, *reducida, *reductor, *oxidada, *acido;
+    bool corre;
+  } casos[] = {
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "HCl", true},
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "H_2SO_4", true},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2", "HCl", true},
+      {"SO_4^2^-", "SO_2", "Br^-", "Br_2", "H_2SO_4", true},
+      {"SO_4^2^-", "H_2S", "I^-", "I_2", "H_2SO_4", true},
+      {"SO_4^2^-", "SO_2", "Cu", "Cu^2^+", "H_2SO_4", true},
+      {"SO_4^2^-", "SO_2", "Cl^-", "Cl_2", "H_2SO_4", false},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2", "H_2SO_4", false},
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "HNO_3", false},
+      {"SO_4^2^-", "SO_2", "Br^-", "Br_2", "HCl", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(OxidaConAcidoConcentrado(c.oxidante, c.reducida, c.reductor, c.oxidada, c.acido),
+              c.corre)
+        << c.oxidante << " / " << c.reductor << " in " << c.acido;
+  }
+  EXPECT_EQ(Oxida("MnO_2", "Mn^2^+", "Cl^-", "Cl_2"), false);
+  EXPECT_EQ(Oxida("Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2"), false);
+  EXPECT_FALSE(OxidaConAcidoConcentrado("not", "a", "species", "at all", "HCl"));
 }
 
 TEST(FactsRedox, ActivitySeries) {
