@@ -341,7 +341,7 @@ void OxidanteReductor(ParametrosGenerador& g) {
   e += ".&LF    &+Bc)&-B ";
   e += T("Forma_reducida_oxida_de_REDUCTOR");
   e += ".&LF";
-  g.Enunciado = rt::Replace(e, "%REAC%", r.sinAjustar);
+  g.Enunciado = rt::Replace(e, "%REAC%", ConCondiciones(r.sinAjustar, r));
   std::string s = "&SP=10: &+Ba)&-B " + Capitalizar(T("oxidante")) + ": " + oxidante + ",   ";
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + oxidante + " / " +
        reducida + ";    &+Bc)&-B " + reductor + " / " + oxidada + ".&LF";

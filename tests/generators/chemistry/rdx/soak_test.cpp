@@ -65,11 +65,32 @@ double Coef(const std::vector<Termino>& t, const std::string& formula) {
 
 namespace q = comun::quimica;
 
-// A printed reaction that happens as written (see redox_handbook.h).
-void Real(const std::string& ecuacion, bool basica) {
+// The equation of a printed line, without the conditions that may follow
+// it in brackets ("  (with concentrated hydrochloric acid)").
+std::string SinCondiciones(const std::string& linea) {
+  return linea.substr(0, linea.find("  ("));
+}
+
+// A printed reaction that happens as written (see redox_handbook.h): by
+// the potentials, or as a classic preparation with a concentrated acid
+// that `contexto`, the text the student reads it in, names so; and no
+// acid named concentrated where the reaction needs none.
+void Real(const std::string& ecuacion, bool basica, const std::string& contexto) {
   EXPECT_EQ(NoExiste(ecuacion), "");
-  EXPECT_EQ(NoOcurre(ecuacion, basica), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
+  static const std::map<std::string, std::string> kNombres = {{"HCl", "hydrochloric acid"},
+                                                              {"H_2SO_4", "sulfuric acid"}};
+  const std::string acido = AcidoConcentrado(ecuacion);
+  if (acido.empty()) {
+    EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+    for (const auto& [formula, nombre] : kNombres) {
+      EXPECT_EQ(contexto.find("concentrated " + nombre), std::string::npos)
+          << "needs no concentrated acid: " << ecuacion;
+    }
+  } else {
+    EXPECT_NE(contexto.find("concentrated " + kNombres.at(acido)), std::string::npos)
+        << ecuacion << " runs only with the acid concentrated: " << contexto;
+  }
 }
 
 bool Basica(const std::string& ecuacion) {
@@ -98,9 +119,9 @@ double Electrones(const std::string& oxidante, const std::string& reducido) {
 // nitric acid, iodic acid and sodium peroxodisulfate far beyond 1.5 mol/L.
 double SolubilidadOxidante(const std::string& oxidante) {
   constexpr double kMucho = 1e9;
-  static const std::map<std::string, double> k = {
-      {"HNO_3", kMucho}, {"K_2Cr_2O_7", 0.42}, {"KMnO_4", 0.40},
-      {"Na_2S_2O_8", kMucho}, {"HIO_3", kMucho}, {"Ca(ClO)_2", 1.47}};
+  static const std::map<std::string, double> k = {{"HNO_3", kMucho}, {"K_2Cr_2O_7", 0.42},
+                                                  {"KMnO_4", 0.40},  {"Na_2S_2O_8", kMucho},
+                                                  {"HIO_3", kMucho}, {"Ca(ClO)_2", 1.47}};
   const auto it = k.find(oxidante);
   EXPECT_NE(it, k.end()) << oxidante << " is not weighed out pure";
   return it == k.end() ? NAN : it->second;
@@ -135,8 +156,8 @@ void NumerosOxidacion(const Problema& p, int v) {
     }
     EXPECT_EQ(formulas.size(), 15u) << e;
   } else if (v == 2) {
-    const std::string sinAjustar = Entre(e, "unbalanced equation ", ", identify");
-    Real(sinAjustar, false);
+    const std::string sinAjustar = SinCondiciones(Entre(e, "unbalanced equation ", ", identify"));
+    Real(sinAjustar, false, e);
     const auto t = LeerEcuacion(sinAjustar);
     ASSERT_FALSE(t.empty()) << e;
     auto lado = [&](const std::string& f) {
@@ -202,11 +223,12 @@ void Lista(const Problema& p, int tipo, int apartados) {
       continue;
     }
     const std::string u = Entre(p.enunciado, marca, "&LF");
-    const std::string b = Entre(p.solucion, marca, "&LF");
+    const std::string lineaB = Entre(p.solucion, marca, "&LF");
+    const std::string b = SinCondiciones(lineaB);
     EXPECT_EQ(Desequilibrio(b), "") << b;
     EXPECT_EQ(NoMinima(b), "");
-    Real(b, Basica(b));
-    EXPECT_EQ(rdx::QuitarCoeficientes(b), u);
+    Real(b, Basica(b), u);
+    EXPECT_EQ(rdx::QuitarCoeficientes(lineaB), u);
     EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
     if (tipo == 3) {
       EXPECT_NE(b.find("OH"), std::string::npos) << b;
@@ -228,10 +250,10 @@ const std::set<std::string>& FormasReducidas() {
 void Estequiometria(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
-  const std::string ecuacion = Entre(s, "&+Ba)&-B ", "&LF");
+  const std::string ecuacion = SinCondiciones(Entre(s, "&+Ba)&-B ", "&LF"));
   EXPECT_EQ(Desequilibrio(ecuacion), "") << ecuacion;
   EXPECT_EQ(NoMinima(ecuacion), "");
-  Real(ecuacion, false);
+  Real(ecuacion, false, e);
   EXPECT_NE(e.find(rdx::QuitarCoeficientes(ecuacion)), std::string::npos) << e;
   const auto t = LeerEcuacion(ecuacion);
   ASSERT_FALSE(t.empty());
@@ -743,7 +765,7 @@ class Soak : public cep_test::CepTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
   const Caso c = GetParam();
-  for (int semilla = 1; semilla <= c.semillas; ++semilla) {
+  for (int semilla = 1; semilla <= generator_test::SemillasDeRemojo(c.semillas); ++semilla) {
     const int variante = semilla * 37 % 10000;
     const int apartados = semilla % 30;  // every item count, and the clamped ones
     SCOPED_TRACE("seed " + std::to_string(semilla) + " NumVariante " + std::to_string(variante));
