@@ -510,6 +510,18 @@ void Pila(const Problema& p) {
       const q::Veredicto ve = q::ConsultarFormula(especie);
       EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
     }
+    // A metal ion that disproportionates in water, its couple to the metal
+    // standing above the couple that leads to it from a higher state (Cu+
+    // gives Cu and Cu2+, Au+ gives Au and Au3+), cannot be had at 1 mol/L.
+    if (a->size() == 1 && b->size() == 1 && b->begin()->second == 0) {
+      const std::string el = a->begin()->first;
+      const double z = a->begin()->second;
+      const double haciaMetal = PotencialManual(el, z, 0, false);
+      for (double alto = z + 1; alto <= 6; ++alto) {
+        const double haciaIon = PotencialManual(el, alto, z, false);
+        EXPECT_FALSE(haciaMetal > haciaIon) << par << " disproportionates in water: " << e;
+      }
+    }
   }
   // Every form gives its electrodes alike.
   EXPECT_EQ(s.find("&SP=10: &+Ba)&-B Anode: oxidation (-):   "), 0u) << s;
