@@ -357,17 +357,19 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
   }
   // The parser does not read "hydrogen ion", which is left to the eye.
   const std::pair<const char*, const char*> otros[] = {
-      {"N_ZnC2O4", "ZnC_2O_4"},    {"N_CaC2O4", "CaC_2O_4"},
-      {"N_CoC2O4", "CoC_2O_4"},    {"N_NiC2O4", "NiC_2O_4"},
-      {"N_SrC2O4", "SrC_2O_4"},    {"N_Ag2C2O4", "Ag_2C_2O_4"},
-      {"N_CuC2O4", "CuC_2O_4"},    {"N_CdC2O4", "CdC_2O_4"},
-      {"N_MgC2O4", "MgC_2O_4"},    {"N_BaC2O4", "BaC_2O_4"},
-      {"N_HgC2O4", "HgC_2O_4"},    {"N_PbC2O4", "PbC_2O_4"},
-      {"N_Ca(ClO)2", "Ca(ClO)_2"}, {"N_Mn+2", "Mn^2^+"},
-      {"N_Cr+3", "Cr^3^+"},        {"N_F-", "F^-"},
-      {"N_NO2-", "NO_2^-"},        {"N_OH-", "OH^-"},
-      {"N_C2O4-2", "C_2O_4^2^-"},  {"N_N2H4", "N_2H_4"},
-      {"N_Na2S2O8", "Na_2S_2O_8"}, {"N_SO4-2", "SO_4^2^-"}};
+      {"N_ZnC2O4", "ZnC_2O_4"},     {"N_CaC2O4", "CaC_2O_4"},
+      {"N_CoC2O4", "CoC_2O_4"},     {"N_NiC2O4", "NiC_2O_4"},
+      {"N_SrC2O4", "SrC_2O_4"},     {"N_Ag2C2O4", "Ag_2C_2O_4"},
+      {"N_CuC2O4", "CuC_2O_4"},     {"N_CdC2O4", "CdC_2O_4"},
+      {"N_MgC2O4", "MgC_2O_4"},     {"N_BaC2O4", "BaC_2O_4"},
+      {"N_HgC2O4", "HgC_2O_4"},     {"N_PbC2O4", "PbC_2O_4"},
+      {"N_Ca(ClO)2", "Ca(ClO)_2"},  {"N_Mn+2", "Mn^2^+"},
+      {"N_Cr+3", "Cr^3^+"},         {"N_F-", "F^-"},
+      {"N_NO2-", "NO_2^-"},         {"N_OH-", "OH^-"},
+      {"N_C2O4-2", "C_2O_4^2^-"},   {"N_N2H4", "N_2H_4"},
+      {"N_Na2S2O8", "Na_2S_2O_8"},  {"N_SO4-2", "SO_4^2^-"},
+      {"N_Ce(SO4)2", "Ce(SO_4)_2"}, {"N_Ce+3", "Ce^3^+"},
+      {"N_KBrO3", "KBrO_3"}};
   for (const auto& [clave, formula] : otros) formulaDe[GetL_QUI(clave, 0)] = formula;
   std::map<std::string, std::string> leibles;
   for (const auto& [nombre, formula] : formulaDe) {

@@ -161,8 +161,8 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       {6, " oxide"},        {6, "nickel(III)"},   {6, "cobalt(III)"}, {6, "lead(IV)"},
       {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
       {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
-      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"}, {7, "Cu^+/"},       {7, "Au^+/"},
-      {7, "Cu^+ (1 M)"},    {7, "Au^+ (1 M)"},
+      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"}, {6, "HNO_3"},       {6, "HIO_3"},
+      {7, "Cu^+/"},         {7, "Au^+/"},         {7, "Cu^+ (1 M)"},  {7, "Au^+ (1 M)"},
   };
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);

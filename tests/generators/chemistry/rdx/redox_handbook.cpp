@@ -120,6 +120,7 @@ constexpr Par kPares[] = {
     {"Pb", 2, 0, AB, -0.1262},
     {"Bi", 3, 0, AB, 0.308},
     {"Tl", 3, 1, A, 1.252},
+    {"Ce", 4, 3, A, 1.72},
     {"Tl", 1, 0, AB, -0.336},
     {"In", 3, 0, AB, -0.3382},
     // Titanium and vanadium

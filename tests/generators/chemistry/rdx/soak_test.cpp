@@ -362,19 +362,22 @@ int Romano(const std::string& r) {
   return k.count(r) ? k.at(r) : 0;
 }
 
-// The titrants: electrons taken up per formula unit, and the element
-// reduced with its oxidation numbers (nitric acid to NO, dichromate to
-// Cr3+, permanganate to Mn2+, iodic acid to I2).
+// The oxidising titrants analysts use (Vogel's Textbook of Quantitative
+// Chemical Analysis, 5th ed., ch. 10): electrons taken up per formula
+// unit, and the element reduced with its oxidation numbers (permanganate
+// to Mn2+, dichromate to Cr3+, cerium(IV) to Ce3+, bromate to Br-, iodine
+// to I-). Nitric and iodic acid give no defined end point.
 struct Valorante {
   double electrones;
   const char* elemento;
   double desde, hasta;
 };
 const std::map<std::string, Valorante>& Valorantes() {
-  static const std::map<std::string, Valorante> k = {{"HNO_3", {3, "N", 5, 2}},
+  static const std::map<std::string, Valorante> k = {{"KMnO_4", {5, "Mn", 7, 2}},
                                                      {"K_2Cr_2O_7", {6, "Cr", 6, 3}},
-                                                     {"KMnO_4", {5, "Mn", 7, 2}},
-                                                     {"HIO_3", {5, "I", 5, 0}}};
+                                                     {"Ce(SO_4)_2", {1, "Ce", 4, 3}},
+                                                     {"KBrO_3", {6, "Br", 5, -1}},
+                                                     {"I_2", {2, "I", 0, -1}}};
   return k;
 }
 
@@ -400,7 +403,7 @@ void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto)
 void Valoracion(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
-  static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_]*)[,;] )");
+  static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_()]*)[,;] )");
   std::smatch mf;
   ASSERT_TRUE(std::regex_search(e, mf, formula)) << e;
   const std::string valorante = mf[1];
@@ -415,9 +418,9 @@ void Valoracion(const Problema& p, int v) {
   EXPECT_EQ(linea != std::string::npos, v != 1) << e;
   const double mm = linea == std::string::npos ? NAN : NumeroTras(e, " = ", linea);
   EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
-  if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") {
-    EXPECT_LE(cox, 0.4);
-  }
+  // Permanganate, dichromate and bromate dissolve to about 0.4 mol/L
+  // (CRC Handbook); titrants are used far more dilute still.
+  EXPECT_LE(cox, 0.4);
   if (v == 1 || v == 3) {
     ASSERT_EQ(vols.size(), 2u) << e;
     static const std::regex iones(R"(of ([a-z]+)\(([IV]+)\) ions)");
