@@ -735,12 +735,22 @@ void Electrolisis(const Problema& p, int v) {
       const double depositado = i * t / kF / z;
       EXPECT_TRUE(Reproduce(Masa(s), depositado * M)) << e << s;
       const double final = NumerosAntesDe(s, "& mol/L").at(0);
-      EXPECT_TRUE(Reproduce(final, c0 - depositado / vol * 1000)) << e << s;
+      // The metal ions left: as many per formula unit of the salt as it
+      // holds metal atoms, less those deposited ([Cr3+] from
+      // Cr2(SO4)3 is twice the salt's concentration).
+      const std::string sal = Entre(e, "solution of ", " of concentration");
+      const double atomos = LeerEspecie(sal).atomos.at(kNombres.at(nombre));
+      EXPECT_TRUE(Reproduce(final, atomos * c0 - depositado / vol * 1000)) << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
       // A solution that can be made (copper(II) sulfate dissolves to about
       // 1.4 mol/L), of a salt that dissolves.
       EXPECT_LE(c0, 1.0005) << e;
+      // Thallium(I) sulfate dissolves only to 4.87 g per 100 g of water at
+      // 20 C, 0.096 mol/L (CRC Handbook).
+      if (sal == "Tl_2SO_4") {
+        EXPECT_LE(c0, 0.096) << e;
+      }
       EXPECT_EQ(
           q::ComportamientoEnAguaFormula(Entre(e, "solution of ", " of concentration")).solubilidad,
           q::Solubilidad::Soluble)
