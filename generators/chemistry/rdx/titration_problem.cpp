@@ -198,9 +198,11 @@ void ProblemaValoracionRedox() {
                  FormatoCientifico(porcentaje, 3) + " %     &+Bb)&-B " +
                  FormatoCientifico(cOX * ox.electrones, 4) + " equiv/L.&LF";
   } else {
+    // The normality of the metal-ion solution from its molarity as
+    // printed, both to four figures.
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
-    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoCientifico(cRD, 4) + " mol/L,  " +
-                 FormatoCientifico(cRD * (d.alto - d.bajo), 4) + " equiv/L     &+Bb)&-B " +
+    g.Solucion = "&SP=10: &+Ba)&-B " + CuatroCifras(cRD) + " mol/L,  " +
+                 CuatroCifras(Impreso(cRD) * (d.alto - d.bajo)) + " equiv/L     &+Bb)&-B " +
                  FormatoCientifico(cOX * ox.electrones, 4);
     g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoCientifico(m, 4) + " g.&LF"
                          : std::string(" equiv/L.&LF");

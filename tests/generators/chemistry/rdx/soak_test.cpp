@@ -93,6 +93,37 @@ void Real(const std::string& ecuacion, bool basica, const std::string& contexto)
   }
 }
 
+// The significant figures of a printed number ("0&.3200" four, "1&.5"
+// two, "2&.500&E-3" four).
+int Cifras(const std::string& numero) {
+  int cifras = 0;
+  for (const char c : numero.substr(0, numero.find("&E"))) {
+    if (std::isdigit(static_cast<unsigned char>(c)) && (cifras > 0 || c != '0')) ++cifras;
+  }
+  return cifras;
+}
+
+// The number printed right before `unidad`, as text.
+std::string NumeroAntes(const std::string& t, const std::string& unidad) {
+  const size_t fin = t.find(unidad);
+  if (fin == std::string::npos) return "";
+  size_t i = fin;
+  while (i > 0 && (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '&' ||
+                   t[i - 1] == '.' || t[i - 1] == 'E' || t[i - 1] == '-'))
+    --i;
+  return t.substr(i, fin - i);
+}
+
+// A molarity and the normality worked from it, as the answer prints them:
+// both to four figures, the normality the printed molarity times the
+// equivalents per formula unit ("0&.32 mol/L, 0&.9599 equiv/L" was one).
+void MolaridadYNormalidad(const std::string& s, double equivalentes) {
+  const std::string m = NumeroAntes(s, " mol/L"), n = NumeroAntes(s, " equiv/L");
+  EXPECT_EQ(Cifras(m), 4) << s;
+  EXPECT_EQ(Cifras(n), 4) << s;
+  EXPECT_TRUE(Reproduce(cep_test::LeerNumero(n), cep_test::LeerNumero(m) * equivalentes)) << s;
+}
+
 bool Basica(const std::string& ecuacion) {
   return ecuacion.find("OH") != std::string::npos;
 }
@@ -145,7 +176,12 @@ void NumerosOxidacion(const Problema& p, int v) {
         const std::string q = rt::Trim(parte);
         const std::string el = q.substr(0, q.find(' '));
         ASSERT_TRUE(x.atomos.count(el)) << el << " in " << f;
-        suma += x.atomos.at(el) * std::stod(q.substr(q.find(' ') + 1));
+        const std::string numero = rt::Trim(q.substr(q.find(' ') + 1));
+        suma += x.atomos.at(el) * std::stod(numero);
+        // An oxidation number of 0 takes no sign.
+        if (std::stod(numero) == 0) {
+          EXPECT_EQ(numero, "0") << f << ": " << n;
+        }
       }
       EXPECT_EQ(suma, x.carga) << f << ": " << n;
       const q::Veredicto ve = q::ConsultarFormula(f);
@@ -189,11 +225,12 @@ void NumerosOxidacion(const Problema& p, int v) {
       const double molar = n / el;
       EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.002)) << e << s;
       EXPECT_TRUE(Reproduce(sol[1], molar)) << e << s;
+      EXPECT_EQ(Cifras(NumeroAntes(s, " mol/L")), 4) << s;
       EXPECT_LE(molar, tope) << e;
     } else {
       const double molar = Uno(e, "& g") / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
-      EXPECT_TRUE(Cerca(sol[1], molar * el, 0.002)) << e << s;
+      MolaridadYNormalidad(s, el);
       EXPECT_LE(molar, tope * 1.01) << e;
     }
   } else {
@@ -435,7 +472,7 @@ void Valoracion(const Problema& p, int v) {
     const double crd = vols[1] * el * cox / vols[0] / delta;
     EXPECT_LE(crd, 1);
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
-    EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
+    MolaridadYNormalidad(s, delta);
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
       EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
