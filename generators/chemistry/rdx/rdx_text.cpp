@@ -63,6 +63,9 @@ std::string CuatroCifras(double x) {
 }
 
 std::string Entero(double x) {
+  // The charges and coefficients of a formula are small whole numbers,
+  // which need none of the general number text's work.
+  if (x == std::floor(x) && std::abs(x) < 1e15) return std::to_string(static_cast<long long>(x));
   return rt::NumTextTrim(x);
 }
 

@@ -1,5 +1,7 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
+#include <unordered_map>
+
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/facts.h"
@@ -84,9 +86,11 @@ enum class Juicio { NoOcurre, Ocurre, ConAcidoConcentrado };
 // least) and none of them reacts with the water the reaction runs in, and
 // the oxidant's couple stands above the reductant's in the standard
 // potentials, unless the facts know the pairing does not run all the same;
-// or it is a preparation that runs with the row's acid concentrated.
-Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
-  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(Rellenar(rx.plantilla, h));
+// or it is a preparation that runs with the row's acid concentrated. The
+// species and couples come filled in.
+Juicio Juzgar(const std::string& plantilla, const std::string (&par)[4], const std::string& acido,
+              q::Medio medio) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(plantilla);
   if (!ec) return Juicio::NoOcurre;
   for (const auto* lado : {&ec->reactivos, &ec->productos}) {
     for (const q::TerminoEcuacion& t : *lado) {
@@ -96,15 +100,30 @@ Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
         return Juicio::NoOcurre;
     }
   }
-  if (rx.oxidante[0].empty()) return Juicio::Ocurre;
-  const std::string ox = Rellenar(rx.oxidante[0], h), suRed = Rellenar(rx.oxidante[1], h);
-  const std::string red = Rellenar(rx.reductor[1], h), suOx = Rellenar(rx.reductor[0], h);
+  const auto& [ox, suRed, red, suOx] = par;
+  if (ox.empty()) return Juicio::Ocurre;
   if (q::Oxida(ox, suRed, red, suOx, medio).value_or(false))
     return q::NoReaccionaAunqueOxide(ox, suRed, red, suOx, medio) ? Juicio::NoOcurre
                                                                   : Juicio::Ocurre;
-  if (!rx.acido.empty() && q::OxidaConAcidoConcentrado(ox, suRed, red, suOx, Rellenar(rx.acido, h)))
+  if (!acido.empty() && q::OxidaConAcidoConcentrado(ox, suRed, red, suOx, acido))
     return Juicio::ConAcidoConcentrado;
   return Juicio::NoOcurre;
+}
+
+// The judgement of a row's draw. A table row gives only a handful of
+// reactions, judged again on every draw of every list; the judgement,
+// which depends on nothing but the reaction, is kept the first time.
+Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
+  const std::string plantilla = Rellenar(rx.plantilla, h);
+  const std::string par[4] = {Rellenar(rx.oxidante[0], h), Rellenar(rx.oxidante[1], h),
+                              Rellenar(rx.reductor[1], h), Rellenar(rx.reductor[0], h)};
+  const std::string acido = Rellenar(rx.acido, h);
+  const std::string clave = std::to_string(static_cast<int>(medio)) + "|" + plantilla + "|" +
+                            par[0] + "|" + par[1] + "|" + par[2] + "|" + par[3] + "|" + acido;
+  static std::unordered_map<std::string, Juicio> juzgadas;
+  const auto it = juzgadas.find(clave);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[clave] = Juzgar(plantilla, par, acido, medio);
 }
 
 // "with concentrated hydrochloric acid": the wording a sheet gives a

@@ -347,7 +347,13 @@ bool NoReaccionaAunqueOxide(std::string_view oxidante, std::string_view suReduci
     for (const SinReaccion& x : kSinReaccion) r.push_back(LeerRegla(x));
     return r;
   }();
-  const Pareja p = LeerPareja(oxidante, suReducida, reductor, suOxidada);
+  // Every rule names its oxidant: the other three species are read only
+  // for one of those.
+  const std::optional<Especie> ox = Leer(oxidante);
+  bool alguna = false;
+  for (const Pareja& r : reglas) alguna = alguna || r.oxidante == ox;
+  if (!ox || !alguna) return false;
+  const Pareja p = {ox, Leer(suReducida), Leer(reductor), Leer(suOxidada)};
   for (size_t i = 0; i < reglas.size(); ++i) {
     const Medio m = kSinReaccion[i].medio;
     if ((m == Medio::Cualquiera || medio == Medio::Cualquiera || m == medio) &&
