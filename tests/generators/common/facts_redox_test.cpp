@@ -22,46 +22,24 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
     double manual;
     Medio medio;
   } casos[] = {
-      {"F_2", "F^-", 2.866, Medio::Acido},
-      {"Co^3^+", "Co^2^+", 1.81, Medio::Acido},
-      {"H_2O_2", "H_2O", 1.776, Medio::Acido},
-      {"MnO_4^-", "Mn^2^+", 1.507, Medio::Acido},
-      {"PbO_2", "Pb^2^+", 1.455, Medio::Acido},
-      {"Au^3^+", "Au", 1.498, Medio::Acido},
-      {"Cl_2", "Cl^-", 1.358, Medio::Acido},
-      {"Cr_2O_7^2^-", "Cr^3^+", 1.33, Medio::Acido},
-      {"O_2", "H_2O", 1.229, Medio::Acido},
-      {"MnO_2", "Mn^2^+", 1.224, Medio::Acido},
-      {"IO_3^-", "I_2", 1.195, Medio::Acido},
-      {"Br_2", "Br^-", 1.066, Medio::Acido},
-      {"NO_3^-", "NO", 0.957, Medio::Acido},
-      {"Ag^+", "Ag", 0.7996, Medio::Acido},
-      {"Fe^3^+", "Fe^2^+", 0.771, Medio::Acido},
-      {"I_2", "I^-", 0.5355, Medio::Acido},
-      {"Cu^2^+", "Cu", 0.3419, Medio::Acido},
-      {"Sn^4^+", "Sn^2^+", 0.151, Medio::Acido},
-      {"H^+", "H_2", 0.0, Medio::Acido},
-      {"Pb^2^+", "Pb", -0.1262, Medio::Acido},
-      {"Ni^2^+", "Ni", -0.257, Medio::Acido},
-      {"Fe^2^+", "Fe", -0.447, Medio::Acido},
-      {"Zn^2^+", "Zn", -0.7618, Medio::Acido},
-      {"Al^3^+", "Al", -1.662, Medio::Acido},
-      {"Mg^2^+", "Mg", -2.372, Medio::Acido},
-      {"Li^+", "Li", -3.0401, Medio::Acido},
-      {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},
-      {"O_2", "OH^-", 0.401, Medio::Basico},
-      {"ClO^-", "Cl^-", 0.81, Medio::Basico},
-      {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
-      {"Cl_2", "Cl^-", 1.358, Medio::Basico},
-      {"H_2O", "H_2", -0.828, Medio::Basico},
+      {"F_2", "F^-", 2.866, Medio::Acido},       {"Co^3^+", "Co^2^+", 1.81, Medio::Acido},
+      {"H_2O_2", "H_2O", 1.776, Medio::Acido},   {"MnO_4^-", "Mn^2^+", 1.507, Medio::Acido},
+      {"PbO_2", "Pb^2^+", 1.455, Medio::Acido},  {"Au^3^+", "Au", 1.498, Medio::Acido},
+      {"Cl_2", "Cl^-", 1.358, Medio::Acido},     {"Cr_2O_7^2^-", "Cr^3^+", 1.33, Medio::Acido},
+      {"O_2", "H_2O", 1.229, Medio::Acido},      {"MnO_2", "Mn^2^+", 1.224, Medio::Acido},
+      {"IO_3^-", "I_2", 1.195, Medio::Acido},    {"Br_2", "Br^-", 1.066, Medio::Acido},
+      {"NO_3^-", "NO", 0.957, Medio::Acido},     {"Ag^+", "Ag", 0.7996, Medio::Acido},
+      {"Fe^3^+", "Fe^2^+", 0.771, Medio::Acido}, {"I_2", "I^-", 0.5355, Medio::Acido},
+      {"Cu^2^+", "Cu", 0.3419, Medio::Acido},    {"Sn^4^+", "Sn^2^+", 0.151, Medio::Acido},
+      {"H^+", "H_2", 0.0, Medio::Acido},         {"Pb^2^+", "Pb", -0.1262, Medio::Acido},
+      {"Ni^2^+", "Ni", -0.257, Medio::Acido},    {"Fe^2^+", "Fe", -0.447, Medio::Acido},
+      {"Zn^2^+", "Zn", -0.7618, Medio::Acido},   {"Al^3^+", "Al", -1.662, Medio::Acido},
+      {"Mg^2^+", "Mg", -2.372, Medio::Acido},    {"Li^+", "Li", -3.0401, Medio::Acido},
+      {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},  {"O_2", "OH^-", 0.401, Medio::Basico},
+      {"ClO^-", "Cl^-", 0.81, Medio::Basico},    {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
+      {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
       // Added for the redox titrations.
       {"Tl^3^+", "Tl^+", 1.252, Medio::Acido},
-      // Added for the basic-medium lists: the CRC's chlorite couple, and
-      // sulfate to sulfur and nitrate to nitrogen monoxide from its
-      // adjacent couples (-0.75 and -0.147 V).
-      {"ClO_2^-", "Cl^-", 0.76, Medio::Basico},
-      {"SO_4^2^-", "S", -0.75, Medio::Basico},
-      {"NO_3^-", "NO", -0.147, Medio::Basico},
   };
   for (const auto& c : casos) {
     const std::optional<double> e = PotencialEstandar(c.oxidada, c.reducida, c.medio);
@@ -71,6 +49,18 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
   EXPECT_FALSE(PotencialEstandar("O_2", "OH^-", Medio::Acido));
   EXPECT_FALSE(PotencialEstandar("Fe^3^+", "Fe"));
   EXPECT_FALSE(PotencialEstandar("not", "species"));
+}
+
+// Added for the basic-medium lists: the CRC's chlorite couple, and sulfate
+// to sulfur and nitrate to nitrogen monoxide combined from its adjacent
+// couples (SO4 2-/SO3 2- -0.93, SO3 2-/S2O3 2- -0.571, S2O3 2-/S -0.74;
+// NO3-/NO2- 0.01, NO2-/NO -0.46).
+TEST(FactsRedox, BasicMediumPotentialsOfTheLists) {
+  EXPECT_NEAR(*PotencialEstandar("ClO_2^-", "Cl^-", Medio::Basico), 0.76, 0.02);
+  EXPECT_NEAR(*PotencialEstandar("SO_4^2^-", "S", Medio::Basico), -0.747, 0.02);
+  EXPECT_NEAR(*PotencialEstandar("NO_3^-", "NO", Medio::Basico), -0.147, 0.02);
+  EXPECT_FALSE(PotencialEstandar("NO_3^-", "NO", Medio::Basico) ==
+               PotencialEstandar("NO_3^-", "NO", Medio::Acido));
 }
 
 TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {

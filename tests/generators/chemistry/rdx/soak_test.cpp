@@ -150,9 +150,9 @@ double Electrones(const std::string& oxidante, const std::string& reducido) {
 // nitric acid, iodic acid and sodium peroxodisulfate far beyond 1.5 mol/L.
 double SolubilidadOxidante(const std::string& oxidante) {
   constexpr double kMucho = 1e9;
-  static const std::map<std::string, double> k = {{"HNO_3", kMucho}, {"K_2Cr_2O_7", 0.42},
-                                                  {"KMnO_4", 0.40},  {"Na_2S_2O_8", kMucho},
-                                                  {"HIO_3", kMucho}, {"Ca(ClO)_2", 1.47}};
+  static const std::map<std::string, double> k = {
+      {"HNO_3", kMucho}, {"K_2Cr_2O_7", 0.42}, {"KMnO_4", 0.40},
+      {"Na_2S_2O_8", kMucho}, {"HIO_3", kMucho}, {"Ca(ClO)_2", 1.47}};
   const auto it = k.find(oxidante);
   EXPECT_NE(it, k.end()) << oxidante << " is not weighed out pure";
   return it == k.end() ? NAN : it->second;
