@@ -3,11 +3,11 @@
 #include <QProgressDialog>
 
 #include "core/collection/collection_format.h"
-#include "core/program/collection_io.h"
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_drawing.h"
+#include "core/program/collection_io.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
@@ -93,8 +93,7 @@ void ComandoImprimirCarpeta::Ejecutar() {
   ventana_.Form_Resize();
   if (col.NumBloques > 0) ventana_.DibujarPaginaActual();
   en_curso_ = false;
-  ShowMessage(ResumenCarpeta(r), r.fallidas.empty() && !r.fallo_impresora ? MsgIcon::Information
-                                                                          : MsgIcon::Exclamation);
+  ShowMessage(ResumenCarpeta(r), r.Completa() ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
@@ -148,10 +147,15 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
       r.fallidas.push_back(nombre);
       continue;
     }
+    const std::vector<int32_t> hojas =
+        HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar);
+    if (hojas.empty()) {
+      r.sin_paginas.push_back(nombre);
+      continue;
+    }
     progreso_->setLabelText(ToQString(cuenta + "\n" + imprimiendo + " ... " + nombre));
     progreso_->setValue((2 * k - 1) * kAnchoBarra / (2 * n));
-    for (int32_t p :
-         HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar)) {
+    for (int32_t p : hojas) {
       col.PaginaActual = static_cast<int16_t>(p);
       pg.Zoom = zoom;
       ventana_.Form_Resize();
@@ -170,7 +174,12 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
       r.impresas.push_back(nombre);
     }
   }
-  if (superficie) {
+  if (superficie && r.impresas.empty() && !r.fallo_impresora) {
+    // Not one sheet drawn: the job is given up, so that no blank sheet
+    // reaches the printer.
+    TerminarImpresion();
+    trabajo->Abortar();
+  } else if (superficie) {
     TerminarImpresion();
     if (!trabajo->Terminar() && !r.fallo_impresora) {
       // Nothing reached the printer: every file counts as not printed.
@@ -199,5 +208,10 @@ std::string ResumenCarpeta(const ResultadoCarpeta& r) {
     texto += "\r\n\r\n" +
              TextoPRI("FolderNotPrinted", "Not printed (not a readable collection file):") +
              Lista(r.fallidas);
+  if (!r.sin_paginas.empty())
+    texto += "\r\n\r\n" +
+             TextoPRI("FolderNoChosenPage",
+                      "Not printed (none of the chosen pages is in the collection):") +
+             Lista(r.sin_paginas);
   return texto;
 }

@@ -241,7 +241,7 @@ void ComandoPorAlumno::Ejecutar() {
                         "with the closest letters it can:") +
                Lista(cambiados);
   if (a.ImpresionAceptada) resumen += "\r\n\r\n" + ResumenCarpeta(impreso);
-  const bool bien = no_escritos.empty() && impreso.fallidas.empty() && !impreso.fallo_impresora;
+  const bool bien = no_escritos.empty() && impreso.Completa();
   ShowMessage(resumen, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 

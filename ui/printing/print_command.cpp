@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_drawing.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
@@ -74,6 +74,15 @@ void ComandoImprimir::Ejecutar() {
 
 void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
   EstadoColeccion& col = Coleccion();
+  // Pages the collection does not have: no job at all, so that not even a
+  // blank sheet reaches the printer, and the teacher is told why.
+  if (hojas.empty()) {
+    ShowMessage(rt::Replace(TextoPRI("NoChosenPageInCollection",
+                                     "None of the chosen pages is in this collection (it has %N% "
+                                     "pages): nothing was printed."),
+                            "%N%", rt::NumTextTrim(col.NumPaginas)));
+    return;
+  }
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
   const bool habia_impresora = pg.HayImpresora;

@@ -262,4 +262,31 @@ TEST_F(CupsPrintTest, CancelWhilePrintingSendsNoJobAtAll) {
   QProcess::execute("cancel", {"-a", kQueue});
 }
 
+// "9" on a 3-page collection: the print system sees no job, not even one
+// of a blank sheet.
+TEST_F(CupsPrintTest, APageChoiceOutsideTheCollectionSendsNoJob) {
+  testing_support::TempFolder root;
+  PrivateCups cups(root.path());
+  const std::string reason = cups.Start();
+  if (!reason.empty()) GTEST_SKIP() << "CUPS cannot run here: " << reason;
+
+  FormMain& w = Shown();
+  command_ = std::make_unique<ComandoImprimir>(w);
+  w.imprimir = [this] { command_->Ejecutar(); };
+  const std::string title = "QcNoPage" + std::to_string(QDateTime::currentMSecsSinceEpoch());
+  ASSERT_TRUE(AbrirColeccion(PagedCollection(3, title + ".col")));
+  command_->mostrar_dialogo = [&] {
+    frmImprimir d(&w, UltimaPaginaElegible(3), 1);
+    ChooseTheQueue(d);
+    d.Text2().setText("9");
+    d.cmdImprimir_Click();
+  };
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(JobsOfTheQueue(), "") << cups.Log();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("nothing was printed"), std::string::npos);
+  EXPECT_EQ(Coleccion().PaginaActual, 1);
+  EXPECT_FALSE(Coleccion().AppOcupada);
+}
+
 }  // namespace

@@ -6,9 +6,9 @@
 #include <optional>
 #include <set>
 
+#include "core/collection/student_list.h"
 #include "core/modules/module_registry.h"
 #include "core/program/problem_regen.h"
-#include "core/collection/student_list.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/random_stream.h"
@@ -162,6 +162,54 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
   EXPECT_FALSE(Coleccion().AppOcupada);
   EXPECT_EQ(Impresion().NumArchivosCarpeta, 0);
   EXPECT_EQ(w.UltimaCarpeta(), folder);
+}
+
+// Pages no file has print nothing of that file, and when no file has them
+// no job goes out at all; the summary names those files.
+TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
+  FormMain& w = Shown();
+  ComandoImprimirCarpeta command(w);
+  w.imprimir_carpeta = [&] { command.Ejecutar(); };
+  const std::filesystem::path folder = work_.path() / "mixed";
+  std::filesystem::create_directories(folder);
+  std::filesystem::rename(PagedCollection(2, "Short.col"), folder / "Short.col");
+  std::filesystem::rename(PagedCollection(6, "Long.col"), folder / "Long.col");
+  command.mostrar_buscador = [&] {
+    FormBuscaCarpeta chooser(&w);
+    chooser.PonerRuta(folder);
+    chooser.CmdOK_Click();
+  };
+  struct Case {
+    const char* pages;
+    const char* printed;  // the sheets of the PDF file, "" for no file
+    const char* count;
+    std::vector<std::string> without;
+  } cases[] = {{"5", "5", "Collections printed: 1", {"Short.col"}},
+               {"9", "", "Collections printed: 0", {"Long.col", "Short.col"}}};
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    const auto pdf = work_.path() / (std::string("pages") + c.pages + ".pdf");
+    command.mostrar_dialogo = [&] {
+      AcceptAllTo(pdf)();
+      Impresion().PaginasAImprimir =
+          CalcularPaginas(EleccionPaginas::Intervalos, c.pages, 1, 500).paginas;
+    };
+    w.Menus().mnu_File_Print_folder->trigger();
+    if (*c.printed) {
+      EXPECT_EQ(PdfPageWords(pdf, work_.path(), 6), c.printed);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(pdf)) << "a sheet went out for pages " << c.pages;
+    }
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    const std::string& summary = messages_->shown[0].text;
+    EXPECT_NE(summary.find(c.count), std::string::npos) << summary;
+    const size_t heading = summary.find(IdiomaPRI().GetL_win("FolderNoChosenPage"));
+    ASSERT_NE(heading, std::string::npos) << summary;
+    for (const std::string& name : c.without)
+      EXPECT_NE(summary.find(name, heading), std::string::npos) << summary;
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(Coleccion().AppOcupada);
+  }
 }
 
 class PerStudentTest : public FolderTest {

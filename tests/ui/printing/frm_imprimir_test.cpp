@@ -261,6 +261,8 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PagesSent",
                           "NoPagesSent",
                           "PrintCancelled",
+                          "NoChosenPageInCollection",
+                          "FolderNoChosenPage",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",

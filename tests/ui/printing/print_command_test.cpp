@@ -99,6 +99,37 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   EXPECT_EQ(w.findChild<QProgressDialog*>(), nullptr);
 }
 
+// "9" on a 3-page collection names no page of it: no job at all (not even a
+// blank sheet), a word to the teacher, and the view as it was.
+TEST_F(PrintTest, APageChoiceOutsideTheCollectionStartsNoJobAndSaysSo) {
+  FormMain& w = ShownWith(3);
+  w.mnu_setup_zoom50_Click();
+  Coleccion().PaginaActual = 2;
+  w.DibujarPaginaActual();
+  const QImage before = w.Area().Imagen().copy();
+  const auto pdf = work_.path() / "nothing.pdf";
+  AnswerDialog(pdf, "9", 2, false);
+  int jobs = 0;
+  command_->crear_trabajo = [&](const DestinoImpresion& to, const std::string& name) {
+    ++jobs;
+    return CrearTrabajoImpresion(to, name);
+  };
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(jobs, 0);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "None of the chosen pages is in this collection (it has 3 pages): nothing was "
+            "printed.");
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_FALSE(Coleccion().AppOcupada);
+  EXPECT_EQ(Coleccion().PaginaActual, 2);
+  EXPECT_DOUBLE_EQ(PaginaHTFC().Zoom, 0.5);
+  EXPECT_TRUE(w.Area().tbToolbar1().isEnabled());
+  EXPECT_TRUE(w.Menus().mnu_File->menuAction()->isEnabled());
+  EXPECT_EQ(w.Area().Imagen(), before);
+}
+
 TEST_F(PrintTest, CancelGivesTheWholeJobUpAndSaysSo) {
   ShownWith(4);
   const auto pdf = work_.path() / "stopped.pdf";
