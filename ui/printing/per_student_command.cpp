@@ -171,15 +171,12 @@ void ComandoPorAlumno::Ejecutar() {
   // The print dialog for the new folder, when anything was written and the
   // run was not stopped.
   a.CarpetaColecciones = destino;
-  a.NumArchivosCarpeta = 0;
+  OfrecerArchivos(a, {});
   a.ImpresionAceptada = false;
   ResultadoCarpeta impreso;
   if (!detenido) {
-    const std::vector<std::string> nombres = ListarColecciones(destino);
-    const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
-    for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
-    a.NumArchivosCarpeta = static_cast<int16_t>(n);
-    if (n > 0) {
+    OfrecerArchivos(a, ListarColecciones(destino));
+    if (a.NumArchivosCarpeta > 0) {
       mostrar_dialogo();
       ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
       if (a.ImpresionAceptada) {
@@ -197,6 +194,7 @@ void ComandoPorAlumno::Ejecutar() {
   // The open collection as it was before the run.
   a.CarpetaColecciones = padre;
   a.NumArchivosCarpeta = 0;
+  a.NumArchivosNoListados = 0;
   col.Cabecera = guardada->cabecera;
   col.Problemas = guardada->problemas;
   col.CodigosColeccion = guardada->codigos;

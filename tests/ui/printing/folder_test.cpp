@@ -212,6 +212,50 @@ TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
   }
 }
 
+// The print dialog lists at most 511 files; a folder of more says in the
+// dialog and in the summary how many it left out, and prints the others.
+TEST_F(FolderTest, AFolderOfMoreFilesThanTheListHoldsSaysHowManyAreLeftOut) {
+  FormMain& w = Shown();
+  ComandoImprimirCarpeta command(w);
+  w.imprimir_carpeta = [&] { command.Ejecutar(); };
+  const std::filesystem::path folder = work_.path() / "year";
+  std::filesystem::create_directories(folder);
+  const std::string bytes = *files::ReadWholeFile(PagedCollection(1, "One.col"));
+  for (int i = 0; i < 600; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "S%03d.col", i);
+    ASSERT_TRUE(files::WriteFileAtomic(folder / name, bytes));
+  }
+  command.mostrar_buscador = [&] {
+    FormBuscaCarpeta chooser(&w);
+    chooser.PonerRuta(folder);
+    chooser.CmdOK_Click();
+  };
+  const auto pdf = work_.path() / "year.pdf";
+  command.mostrar_dialogo = [&] {
+    const AjustesImpresion& a = Impresion();
+    EXPECT_EQ(a.NumArchivosCarpeta, 511);
+    EXPECT_EQ(a.ArchivosCarpeta[511], "S510.col");
+    {
+      frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
+      EXPECT_EQ(dialog.List1().count(), 511);
+      EXPECT_FALSE(dialog.LblNoListados().isHidden());
+      EXPECT_EQ(FromQString(dialog.LblNoListados().text()),
+                "89 more collection files of this folder are not listed and are not printed: "
+                "one print run takes at most 511 files.");
+    }
+    AcceptAllTo(pdf)();
+    for (int i = 3; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+  };
+  w.Menus().mnu_File_Print_folder->trigger();
+  EXPECT_EQ(PdfPageWords(pdf, work_.path(), 1), "1 1");
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& summary = messages_->shown[0].text;
+  EXPECT_NE(summary.find("Collections printed: 2"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("89 more collection files"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+}
+
 class PerStudentTest : public FolderTest {
  protected:
   void SetUp() override {
@@ -371,6 +415,39 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(messages_->shown[0].text.rfind(Comunes().TxtTargetFolderAlreadyExits, 0), 0u);
   EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 3u);
+}
+
+// 1,000 students: the print dialog offers the first 511 files and says
+// that 489 are left out; the summary says so too.
+TEST_F(PerStudentTest, AClassLargerThanThePrintListSaysHowManyFilesAreLeftOut) {
+  FormMain& w = WithKinetics();
+  std::string list;
+  for (int i = 1; i <= 1000; ++i) list += "Student " + std::to_string(i) + "\n";
+  const auto owned = CommandForList(w, list);
+  ComandoPorAlumno& command = *owned;
+  command.mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.Cmd_SEL_Click(1);  // the same problems for all: quick to write
+    dialog.CmdOK_Click();
+  };
+  const auto pdf = work_.path() / "first.pdf";
+  std::string note;
+  command.mostrar_dialogo = [&] {
+    EXPECT_EQ(Impresion().NumArchivosCarpeta, 511);
+    {
+      frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
+      if (!dialog.LblNoListados().isHidden()) note = FromQString(dialog.LblNoListados().text());
+    }
+    AcceptAllTo(pdf)();
+    for (int i = 2; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+  };
+  command.Ejecutar();
+  EXPECT_EQ(command.escritos.size(), 1000u);
+  EXPECT_EQ(note.rfind("489 more collection files of this folder are not listed", 0), 0u) << note;
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find("Collections printed: 1"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("489 more collection files"), std::string::npos) << summary;
+  EXPECT_EQ(Impresion().NumArchivosNoListados, 0);
 }
 
 // HOME pointed elsewhere for the life of the object.

@@ -263,6 +263,7 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintCancelled",
                           "NoChosenPageInCollection",
                           "FolderNoChosenPage",
+                          "FilesNotListed",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",
