@@ -216,7 +216,8 @@ void ComandoPorAlumno::Ejecutar() {
 
   // The summary: where the files went, whether the run was stopped, which
   // files could not be written, which names print otherwise than typed,
-  // and what the printing did.
+  // and what the printing did. It is UTF-8, so that a changed name can be
+  // shown as typed beside the name as printed.
   std::string resumen = TextoPRI("StudentFilesWritten", "Collections written:") + " " +
                         rt::NumTextTrim(static_cast<int32_t>(escritos.size())) + "\r\n" +
                         destino_txt;
@@ -226,21 +227,24 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
-  // The names changed among the students the run came to.
+  std::string texto = cp1252::ToUtf8(resumen);
+  // The names changed among the students the run came to: as typed, then
+  // as printed.
   const ColeccionesPorAlumno& pa = PorAlumno();
-  std::vector<std::string> cambiados;
-  for (size_t i : pa.AlumnosCambiados)
-    if (i < pa.ListaAlumnos.size() && i < escritos.size() + no_escritos.size())
-      cambiados.push_back(pa.ListaAlumnos[i]);
+  std::string cambiados;
+  for (const NombreCambiado& c : pa.AlumnosCambiados)
+    if (c.indice < pa.ListaAlumnos.size() && c.indice < escritos.size() + no_escritos.size())
+      cambiados += "\r\n    " + c.tecleado + " \xE2\x86\x92 " +  // U+2192, a right arrow
+                   cp1252::ToUtf8(pa.ListaAlumnos[c.indice]);
   if (!cambiados.empty())
-    resumen += "\r\n\r\n" +
-               TextoPRI("StudentNamesChanged",
-                        "These names hold letters a collection file cannot keep; they print "
-                        "with the closest letters it can:") +
-               Lista(cambiados);
-  if (a.ImpresionAceptada) resumen += "\r\n\r\n" + ResumenCarpeta(impreso);
+    texto += cp1252::ToUtf8("\r\n\r\n" +
+                            TextoPRI("StudentNamesChanged",
+                                     "These names hold letters a collection file cannot keep; "
+                                     "they print with the closest letters it can:")) +
+             cambiados;
+  if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
   const bool bien = no_escritos.empty() && impreso.Completa();
-  ShowMessage(resumen, bien ? MsgIcon::Information : MsgIcon::Exclamation);
+  ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collection/student_list.h"
 #include "core/pages/page_selection.h"
 #include "core/texts/language_files.h"
 
@@ -69,9 +70,9 @@ inline constexpr int kMaxProblemasElegibles = 500;
 struct ColeccionesPorAlumno {
   std::filesystem::path ArchivoAlumnos;
   std::vector<std::string> ListaAlumnos;  // Windows-1252, as typed
-  // Where in ListaAlumnos the names stand that had letters Windows-1252
-  // lacks (they print with the closest it has).
-  std::vector<size_t> AlumnosCambiados;
+  // The names of ListaAlumnos that had letters Windows-1252 lacks (they
+  // print with the closest it has), with the names as typed.
+  std::vector<NombreCambiado> AlumnosCambiados;
   std::array<bool, kMaxProblemasElegibles + 1> ProblemaElegido{};  // 1 to NProb
 };
 ColeccionesPorAlumno& PorAlumno();

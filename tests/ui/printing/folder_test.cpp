@@ -522,12 +522,21 @@ TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
       LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, "Lukasz Nowak.col")));
   ASSERT_TRUE(read.Coleccion);
   EXPECT_EQ(read.Coleccion->Cabecera.PosTi2, "Student: Lukasz Nowak");
+  // Each changed name as typed and as printed: the summary is UTF-8.
+  ASSERT_TRUE(messages_->shown.back().utf8);
   const std::string& summary = messages_->shown.back().text;
-  const size_t heading = summary.find(IdiomaPRI().GetL_win("StudentNamesChanged", true));
+  const size_t heading =
+      summary.find(cp1252::ToUtf8(IdiomaPRI().GetL_win("StudentNamesChanged", true)));
   ASSERT_NE(heading, std::string::npos) << summary;
   EXPECT_EQ(summary.substr(heading).find("Ana"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("Lukasz Nowak", heading), std::string::npos) << summary;
-  EXPECT_NE(summary.find("Ota Ren", heading), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\xC5\x81ukasz Nowak \xE2\x86\x92 Lukasz Nowak", heading),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("\xC5\x8Cta Ren \xE2\x86\x92 Ota Ren", heading), std::string::npos)
+      << summary;
+  // The rest of the summary, Windows-1252 text, comes over in UTF-8 too.
+  const std::string folder_text = cp1252::ToUtf8(cp1252::FromUtf8(folder.string()));
+  EXPECT_NE(summary.find(folder_text), std::string::npos) << summary;
 }
 
 // The run shows how far it has come; Cancel stops it between two files:
