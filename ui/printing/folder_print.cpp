@@ -11,6 +11,7 @@
 #include "engine/engine_state.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
@@ -115,7 +116,7 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   const std::string imprimiendo = GetL_win("Printing", false);
 
   progreso_ = new QProgressDialog(&ventana_);
-  progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+  PonerTituloEntero(*progreso_, ToQString(Programa().TituloApp));
   progreso_->setCancelButton(nullptr);
   progreso_->setRange(0, kAnchoBarra);
   progreso_->setMinimumDuration(0);

@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -82,7 +83,7 @@ ComandoPorAlumno::~ComandoPorAlumno() {
 bool ComandoPorAlumno::MostrarProgreso(size_t hechos, size_t total) {
   if (!dialogo_progreso_) {
     dialogo_progreso_ = new QProgressDialog(&ventana_);
-    dialogo_progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    PonerTituloEntero(*dialogo_progreso_, ToQString(Programa().TituloApp));
     const std::string cancelar = Comunes().TxtBut_Cancel;
     dialogo_progreso_->setCancelButtonText(ToQString(cancelar.empty() ? "Cancel" : cancelar));
     dialogo_progreso_->setRange(0, kAnchoBarra);

@@ -9,6 +9,7 @@
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
@@ -93,7 +94,7 @@ void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
     pg.HayImpresora = true;
     EmpezarImpresion(*superficie, [&trabajo] { trabajo->NuevaHoja(); });
     progreso_ = new QProgressDialog(&ventana_);
-    progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    PonerTituloEntero(*progreso_, ToQString(Programa().TituloApp));
     progreso_->setRange(0, static_cast<int>(hojas.size()));
     progreso_->setMinimumDuration(0);
     QObject::connect(progreso_.data(), &QProgressDialog::canceled, [this] { Cancelar(); });

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/program/problem_regen.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
+#include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/printing/folder_print.h"
@@ -448,6 +450,43 @@ TEST_F(PerStudentTest, AClassLargerThanThePrintListSaysHowManyFilesAreLeftOut) {
   EXPECT_NE(summary.find("Collections printed: 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("489 more collection files"), std::string::npos) << summary;
   EXPECT_EQ(Impresion().NumArchivosNoListados, 0);
+}
+
+// The progress windows of printing, folder printing and the class run show
+// the program's title whole: each is as wide as its title needs.
+TEST_F(PerStudentTest, ProgressWindowsAreWideEnoughForTheirWholeTitle) {
+  FormMain& w = WithKinetics();
+  std::set<std::string> seen;
+  const auto look = [&](const char* which) {
+    const auto progress = w.findChildren<QProgressDialog*>();
+    ASSERT_EQ(progress.size(), 1) << which;
+    EXPECT_EQ(FromQString(progress[0]->windowTitle()), "Tembrolux - Quillomar - Chemistry");
+    EXPECT_GE(progress[0]->width(), AnchoParaTitulo(progress[0]->windowTitle())) << which;
+    seen.insert(which);
+  };
+  ComandoImprimir print(w);
+  print.mostrar_dialogo = AcceptAllTo(work_.path() / "one.pdf");
+  print.tras_hoja = [&](int32_t) { look("print"); };
+  print.Ejecutar();
+
+  Put("Alumnos", "ListFile", work_.Write("two.txt", "Ana\nLuis\n").string());
+  ComandoPorAlumno run(w);
+  Impresion().CarpetaColecciones = work_.path();
+  run.mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.CmdOK_Click();
+  };
+  // The class run's own progress window, looked at once it has drawn.
+  const auto shown = run.progreso;
+  run.progreso = [&](size_t done, size_t total) {
+    const bool go = shown(done, total);
+    look("class");
+    return go;
+  };
+  run.mostrar_dialogo = AcceptAllTo(work_.path() / "two.pdf");
+  run.Carpeta().tras_hoja = [&](const std::string&, int32_t) { look("folder"); };
+  run.Ejecutar();
+  EXPECT_EQ(seen, (std::set<std::string>{"print", "folder", "class"}));
 }
 
 // HOME pointed elsewhere for the life of the object.
