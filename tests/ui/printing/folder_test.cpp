@@ -38,6 +38,18 @@ class FolderTest : public PrintTest {
     Resultados() = ResultadosDialogo{};
     PorAlumno() = ColeccionesPorAlumno{};
   }
+  // File > Print folder on the main window, its chooser accepting `folder`.
+  std::unique_ptr<ComandoImprimirCarpeta> PrintingFolder(FormMain& w,
+                                                         const std::filesystem::path& folder) {
+    auto command = std::make_unique<ComandoImprimirCarpeta>(w);
+    w.imprimir_carpeta = [c = command.get()] { c->Ejecutar(); };
+    command->mostrar_buscador = [&w, folder] {
+      FormBuscaCarpeta chooser(&w);
+      chooser.PonerRuta(folder);
+      chooser.CmdOK_Click();
+    };
+    return command;
+  }
   // The print dialog's answer: every file, every page, to a PDF file.
   std::function<void()> AcceptAllTo(const std::filesystem::path& pdf) {
     return [pdf] {
@@ -130,8 +142,6 @@ TEST_F(FolderTest, ChooserForANewFolderRefusesAParentThatHasOneOfThatName) {
 // in the summary, and the last printed collection stays open.
 TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
   FormMain& w = Shown();
-  ComandoImprimirCarpeta command(w);
-  w.imprimir_carpeta = [&] { command.Ejecutar(); };
   const std::filesystem::path folder = work_.path() / "class";
   std::filesystem::create_directories(folder);
   for (const char* name : {"A.col", "C.col", "D.col"}) {
@@ -139,11 +149,8 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
     std::filesystem::rename(written, folder / name);
   }
   work_.Write("class/B.col", "#CABECERA) this is not a whole collection");
-  command.mostrar_buscador = [&] {
-    FormBuscaCarpeta chooser(&w);
-    chooser.PonerRuta(folder);
-    chooser.CmdOK_Click();
-  };
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
   const auto pdf = work_.path() / "class.pdf";
   command.mostrar_dialogo = AcceptAllTo(pdf);
   std::vector<std::string> sheets;
@@ -170,17 +177,12 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
 // no job goes out at all; the summary names those files.
 TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
   FormMain& w = Shown();
-  ComandoImprimirCarpeta command(w);
-  w.imprimir_carpeta = [&] { command.Ejecutar(); };
   const std::filesystem::path folder = work_.path() / "mixed";
   std::filesystem::create_directories(folder);
   std::filesystem::rename(PagedCollection(2, "Short.col"), folder / "Short.col");
   std::filesystem::rename(PagedCollection(6, "Long.col"), folder / "Long.col");
-  command.mostrar_buscador = [&] {
-    FormBuscaCarpeta chooser(&w);
-    chooser.PonerRuta(folder);
-    chooser.CmdOK_Click();
-  };
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
   struct Case {
     const char* pages;
     const char* printed;  // the sheets of the PDF file, "" for no file
@@ -218,8 +220,6 @@ TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
 // dialog and in the summary how many it left out, and prints the others.
 TEST_F(FolderTest, AFolderOfMoreFilesThanTheListHoldsSaysHowManyAreLeftOut) {
   FormMain& w = Shown();
-  ComandoImprimirCarpeta command(w);
-  w.imprimir_carpeta = [&] { command.Ejecutar(); };
   const std::filesystem::path folder = work_.path() / "year";
   std::filesystem::create_directories(folder);
   const std::string bytes = *files::ReadWholeFile(PagedCollection(1, "One.col"));
@@ -228,11 +228,8 @@ TEST_F(FolderTest, AFolderOfMoreFilesThanTheListHoldsSaysHowManyAreLeftOut) {
     std::snprintf(name, sizeof name, "S%03d.col", i);
     ASSERT_TRUE(files::WriteFileAtomic(folder / name, bytes));
   }
-  command.mostrar_buscador = [&] {
-    FormBuscaCarpeta chooser(&w);
-    chooser.PonerRuta(folder);
-    chooser.CmdOK_Click();
-  };
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
   const auto pdf = work_.path() / "year.pdf";
   command.mostrar_dialogo = [&] {
     const AjustesImpresion& a = Impresion();

@@ -54,10 +54,7 @@ TEST_F(PrintTest, APdfFileHoldsTheSamePagesAsTheDeveloperTool) {
 
 TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   FormMain& w = ShownWith(4);
-  w.mnu_setup_zoom50_Click();
-  Coleccion().PaginaActual = 3;
-  w.DibujarPaginaActual();
-  const QImage before = w.Area().Imagen().copy();
+  const QImage before = ViewAtHalfOn(w, 3);
   AnswerDialog(work_.path() / "held.pdf", "1-2", 1, true);
   std::vector<std::string> seen;
   // The tool bar looks off as well: every button shown paints its
@@ -103,17 +100,11 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
 // blank sheet), a word to the teacher, and the view as it was.
 TEST_F(PrintTest, APageChoiceOutsideTheCollectionStartsNoJobAndSaysSo) {
   FormMain& w = ShownWith(3);
-  w.mnu_setup_zoom50_Click();
-  Coleccion().PaginaActual = 2;
-  w.DibujarPaginaActual();
-  const QImage before = w.Area().Imagen().copy();
+  const QImage before = ViewAtHalfOn(w, 2);
   const auto pdf = work_.path() / "nothing.pdf";
   AnswerDialog(pdf, "9", 2, false);
   int jobs = 0;
-  command_->crear_trabajo = [&](const DestinoImpresion& to, const std::string& name) {
-    ++jobs;
-    return CrearTrabajoImpresion(to, name);
-  };
+  command_->crear_trabajo = CountedJobs(jobs);
   w.Menus().mnu_File_Print->trigger();
   EXPECT_EQ(jobs, 0);
   EXPECT_FALSE(std::filesystem::exists(pdf));
