@@ -525,6 +525,18 @@ std::vector<std::string> Lineas(const std::string& t) {
   return out;
 }
 
+// A species given as a base takes a hydrogen ion from water only when
+// the acid it forms is weak: the conjugate bases of strong acids (ClO3-,
+// BrO4-, HSO4-, HCr2O7-) are neither bases nor amphoteric.
+::testing::AssertionResult AcidoConjugadoDebil(const std::string& acido) {
+  const double pKa = eab_test::PKaDeEspecie(acido);
+  if (std::isnan(pKa)) return ::testing::AssertionFailure() << acido << ": no handbook pKa";
+  if (pKa < 0)
+    return ::testing::AssertionFailure()
+           << acido << " is a strong acid (pKa " << pKa << "): its conjugate base is no base";
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
   for (int apartados : {0, 1, 2, 5, 8, 12, 13, 26}) {
     const int esperados = std::min(std::max(apartados, 2), 12);
@@ -543,6 +555,14 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
         const auto [izq, der] = Ecuacion(eq);
         if (izq.empty()) continue;
         const bool hidronio = std::find(der.begin(), der.end(), "H_3O^+") != der.end();
+        // A hydrogen ion taken from water: the acid formed is weak.
+        if (!hidronio && izq.size() == 2) {
+          for (const std::string& x : der) {
+            if (x != "OH#SPB(L-#T)(#SPB)") {
+              EXPECT_TRUE(AcidoConjugadoDebil(x)) << l;
+            }
+          }
+        }
         if (!clase.empty()) {
           ++items;
           clases.insert(clase == "Base" && izq.size() == 1 ? "Hydroxide" : clase);
