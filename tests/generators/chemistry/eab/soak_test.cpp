@@ -105,6 +105,26 @@ double ValorTrasIgual(const std::string& t, size_t desde = 0) {
   return eab_test::NumeroEn(t, p);
 }
 
+// The elements an atomic-masses line names ("(g/mol):  H = 1,   O = 16,
+// Cl = 35&.5.&LF"); none when the statement prints no such line.
+std::set<std::string> ElementosDeLaLineaDeMasas(const std::string& e) {
+  std::set<std::string> r;
+  const size_t p = e.find("(g/mol):");
+  if (p == std::string::npos) return r;
+  const std::string linea = e.substr(p, e.find("&LF", p) - p);
+  static const std::regex elemento(R"(([A-Z][a-z]?) = )");
+  for (std::sregex_iterator it(linea.begin(), linea.end(), elemento), fin; it != fin; ++it)
+    r.insert((*it)[1]);
+  return r;
+}
+
+// The elements of a formula in markup.
+std::set<std::string> ElementosDe(const std::string& formula) {
+  std::set<std::string> r;
+  for (const auto& [e, n] : LeerEspecie(formula).atomos) r.insert(e);
+  return r;
+}
+
 // ---- How answers are presented ----
 // Every answer of a numeric type names its quantity, shows its unit the
 // same way and ends with a full stop: each type's answers are one of the
@@ -150,6 +170,10 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     if (!g.empty()) {
       EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
     }
+    // The atomic masses given are those of the substance weighed (or to be
+    // weighed), and no others.
+    const bool pesada = v == 3 || v == 4 || v == 7 || v == 8;
+    EXPECT_EQ(ElementosDeLaLineaDeMasas(e), pesada ? ElementosDe(f[0]) : std::set<std::string>{});
     if (v <= 4) {
       const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
@@ -232,6 +256,11 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       const auto mL = NumerosAntesDe(e, "& mL");
       const auto g = NumerosAntesDe(e, "& g");
       const auto C = NumerosAntesDe(e, "& mol/L");
+      if (tipo == 2) {
+        const bool pesada = !g.empty();
+        EXPECT_EQ(ElementosDeLaLineaDeMasas(e),
+                  pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+      }
       if (!g.empty() && !mL.empty() && e.find("Calculate the mass") == std::string::npos) {
         EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
         const double M = tipo == 3 ? NumeroTras(e, f[0] + "& =& ") : MasaImpresa(f[0]);
@@ -371,6 +400,9 @@ TEST_F(SoakEab, Titrations) {
     const std::string& e = p.enunciado;
     const std::string& s = p.solucion;
     auto num = [&](const std::string& ancla) { return NumerosAntesDe(e, ancla); };
+    if (v != 5) {
+      EXPECT_TRUE(ElementosDeLaLineaDeMasas(e).empty());
+    }
     if (v <= 2) {
       const double ct = num(v == 1 ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
       static const std::regex item(R"(\)&-B  ([0-9]+) mL (\S+)  (\S+) mol/L)");
@@ -418,6 +450,8 @@ TEST_F(SoakEab, Titrations) {
       const std::string f =
           e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7);
       EXPECT_TRUE(ExisteEnAgua(f));
+      // The atomic masses given are those of the acid weighed, and no others.
+      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), ElementosDe(f)) << f;
       const double m = num("& g of").at(0), vb = num("& mL of the base").at(0);
       const double M =
           MasaImpresa(f) + (f == "HCl" || f == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
