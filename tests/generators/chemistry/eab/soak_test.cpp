@@ -174,6 +174,18 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     // weighed), and no others.
     const bool pesada = v == 3 || v == 4 || v == 7 || v == 8;
     EXPECT_EQ(ElementosDeLaLineaDeMasas(e), pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+    // pH = -log c holds for dilute solutions: no strong acid or base above
+    // 1 mol/L, no pH below 0 or above 14.
+    const double phHallado = v >= 5 && v <= 8 ? NAN : respuesta;
+    for (const double ph : {PHImpreso(e), phHallado}) {
+      if (std::isnan(ph)) continue;
+      EXPECT_GE(ph, 0);
+      EXPECT_LE(ph, 14);
+    }
+    if (v == 3 || v == 4) {
+      EXPECT_LE(g.at(0) / M / (mL.at(0) / 1000), 1 + 1e-9);
+    }
+    for (const double c : C) EXPECT_LE(c, 1);
     if (v <= 4) {
       const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
