@@ -4,6 +4,7 @@
 // fit on a page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -139,6 +140,51 @@ TEST_F(EnginePage, ALongLineIsDrawnInPartsAtTheSameLeftPosition) {
   EXPECT_EQ(texts[0], "text 908 907 \"a\" Times New Roman 12 #000000");
   EXPECT_EQ(texts[77], "text 908 1231 \"a\" Times New Roman 12 #000000");
   EXPECT_EQ(texts[154], "text 908 1555 \"a\" Times New Roman 12 #000000");
+}
+
+// Where each line part starts: the x of the first character drawn on each
+// line top, in order.
+std::vector<long> PartStarts(const std::vector<std::string>& texts) {
+  std::vector<long> starts;
+  long last_y = -1;
+  for (const std::string& t : texts) {
+    std::istringstream in(t.substr(5));
+    long x = 0, y = 0;
+    in >> x >> y;
+    if (y != last_y) starts.push_back(x);
+    last_y = y;
+  }
+  return starts;
+}
+
+// An item after a tab that wraps goes on under its text, every part of it:
+// after the tab and the item's label, or at the tab itself when no label
+// follows it ("Answer: " and a tab, as answers are composed). A line
+// without a tab goes on at the margin.
+TEST_F(EnginePage, AWrappedItemGoesOnUnderItsText) {
+  std::string words;
+  for (int i = 0; i < 25; ++i) words += "mnopqrstuv ";
+  struct Case {
+    std::string line;
+    bool under_text;
+  };
+  for (const Case& c : std::vector<Case>{{"&SP=10:&+Bb)&-B " + words, true},
+                                         {"&+IAnswer&-I:& &SP=10:" + words, true},
+                                         {"ab &SP=50:&+Bd)&-B  " + words, true},
+                                         {words, false}}) {
+    SCOPED_TRACE(c.line.substr(0, 24));
+    const auto texts = Lines(Layout(c.line), "text");
+    const std::vector<long> starts = PartStarts(texts);
+    ASSERT_GE(starts.size(), 3u);
+    // Where the item's text begins on its first line.
+    const auto first = std::find_if(texts.begin(), texts.end(),
+                                    [](const std::string& t) { return t.find("\"m\"") != t.npos; });
+    const long text_x = std::stol(first->substr(5));
+    EXPECT_GT(text_x, c.under_text ? 1500 : 0);
+    for (size_t k = 1; k < starts.size(); ++k) {
+      EXPECT_EQ(starts[k], c.under_text ? text_x : kMargin + 1) << "part " << k;
+    }
+  }
 }
 
 TEST_F(EnginePage, ASoftHyphenShowsOnlyWhereTheLineBreaks) {
