@@ -76,6 +76,15 @@ TEST_F(EnginePage, FortySixPlainLinesFitAndTheFortySeventhEndsThePage) {
   EXPECT_EQ(PaginaHTFC().HTFC_Marca, -1);
 }
 
+// A line whose last item overflows is drawn in one part, that item
+// included: no empty part follows it to overflow a full page.
+TEST_F(EnginePage, ALineCutAfterItsLastItemTakesNoFurtherPart) {
+  // 83 characters: the 83rd takes the line past the width.
+  const std::string log = Layout("#MARK=001" + Repeat("x", 45) + "&LF" + std::string(83, 'y'));
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_EQ(Lines(log, "text").size(), 45u + 83u);
+}
+
 TEST_F(EnginePage, TheOverflowingBlockIsReportedNegative) {
   Layout("#MARK=004a&LF#MARK=005" + Repeat("x", 60));
   EXPECT_EQ(PaginaHTFC().HTFC_Marca, -5);
@@ -109,6 +118,37 @@ TEST_F(EnginePage, APageSaysWhetherItReadNearTheEndOfItsText) {
     Layout(c.text);
     EXPECT_EQ(PaginaHTFC().HTFC_FinLeido, c.fin_leido) << c.name;
   }
+}
+
+// The first line of the page's first block is drawn whatever its height:
+// the pagination gives such a block a page of its own, as no page holds
+// it. What reaches below the foot of the text area (less the room kept for
+// a page number) is cut off, and the layout says so. A tall line of a later
+// block still ends the page, and a page that fits cuts nothing off.
+TEST_F(EnginePage, AFirstBlockTallerThanThePageIsDrawnCutOffAtTheFoot) {
+  std::string tall = "x";
+  for (int i = 0; i < 30; ++i) tall = "#COC(" + tall + "#N)(" + std::to_string(i) + "#COC)";
+  tall = "&FS=24:" + tall;
+  PaginaHTFC().HTFC_PieReservado = 300;
+  std::string log = Layout("Header&LF#MARK=001" + tall);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_TRUE(PaginaHTFC().HTFC_Recortada);
+  // Cut off 300 above the foot (16837.8 - 907.09), across the whole sheet.
+  const size_t clip = log.find("clip 0 0 11940 15631\n");
+  ASSERT_NE(clip, std::string::npos) << log;
+  EXPECT_GT(log.find("\"x\""), clip);
+  EXPECT_TRUE(log.ends_with("clip off\n")) << log.substr(log.size() - 200);
+
+  log = Layout("#MARK=001Header&LF#MARK=002" + tall);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, -2);
+  EXPECT_FALSE(PaginaHTFC().HTFC_Recortada);
+  EXPECT_EQ(log.find("clip"), std::string::npos);
+  EXPECT_EQ(log.find("\"x\""), std::string::npos);
+
+  log = Layout("Header&LF#MARK=001#COC(1#N)(2#COC)");
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_FALSE(PaginaHTFC().HTFC_Recortada);
+  EXPECT_EQ(log.find("clip"), std::string::npos);
 }
 
 TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
