@@ -221,6 +221,9 @@ class ColganteTab {
     }
   }
 
+  // Whether the items after a tab are being read.
+  bool Leyendo() const { return estado_ != Estado::Nada; }
+
   // Where the part after a break at `corte` starts; -1 when no tab before
   // the break told it.
   double Siguiente(size_t corte) const {
@@ -271,19 +274,26 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
   const double eje = p.eje;
   AlcanceTexto texto{0, p.th};
   size_t ultimo_corte = 0, leido = 0;
-  // Where the line's last drawn item ends: a tab left of it (with a blank
-  // between) would draw over it.
-  double tinta = 0;
+  // Where the last item drawn ends: a tab left of it (with a blank's room)
+  // would draw over it. Known at a tab from the width so far less the
+  // blanks after that item; -1 while nothing is drawn.
+  double fin_tinta = -1;
+  bool tinta = false;  // something was drawn since the last tab
+  double blancos = 0;  // the blanks after the last item drawn
   ColganteTab colgantes;
   for (size_t i = 0; i < linea.size();) {
     Elemento e = SiguienteElemento(linea, i);
     out->alcance = std::max(out->alcance, e.alcance);
     if (ajustar) {
-      if (EsTab(e) && tinta > 0 && PosicionTabulador(e.texto) < tinta + p.s.TextWidth(" ")) {
-        out->corte = e.inicio;
-        break;
+      if (EsTab(e)) {
+        if (tinta) fin_tinta = Contado(a) - blancos;
+        if (fin_tinta >= 0 && PosicionTabulador(e.texto) < fin_tinta + p.s.TextWidth(" ")) {
+          out->corte = e.inicio;
+          break;
+        }
+        tinta = false;
       }
-      colgantes.Ver(e, Contado(a));
+      if (EsTab(e) || colgantes.Leyendo()) colgantes.Ver(e, Contado(a));
     }
     leido = e.fin;
     bool sigue = true;
@@ -292,7 +302,8 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
       AnadirSegmento(a, c.construccion->caja);
       a.suma_segmentos += c.construccion->caja.X0 + c.construccion->caja.Ancho;
       out->construcciones.push_back(std::move(c));
-      tinta = Contado(a);
+      tinta = true;
+      blancos = 0;
     } else {
       const double avance = MedirElemento(e, p, a, sigue);
       a.W += avance;
@@ -301,7 +312,12 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
         const double arriba = p.ascenso_linea - p.ascenso_actual;
         texto.arriba = std::min(texto.arriba, arriba);
         texto.abajo = std::max(texto.abajo, arriba + p.th);
-        if (!EsBlanco(e)) tinta = Contado(a);
+        if (EsBlanco(e)) {
+          blancos += avance;
+        } else {
+          tinta = true;
+          blancos = 0;
+        }
       }
     }
     if (!sigue) break;

@@ -92,8 +92,10 @@ TEST_F(LineLayout, ATabBackOverTheTextBreaksTheLineBeforeIt) {
   EXPECT_EQ(Measure(wide)->ParteQueCabe(), "&SP=10:a) " + std::string(40, 'w'));
   const std::string fits = "&SP=10:a) " + std::string(28, 'w') + "&SP=50:b) x";
   EXPECT_EQ(Measure(fits)->corte, 0u);  // "a) " and 28 w end at 1000 + 31 * 122 = 4782
-  // Blanks alone before a tab hide nothing.
+  // Blanks alone before a tab hide nothing; text after an earlier tab does.
   EXPECT_EQ(Measure(std::string(60, ' ') + "&SP=10:x")->corte, 0u);
+  EXPECT_EQ(Measure("&SP=10:x&SP=50:   &SP=30:y")->corte, 0u);
+  EXPECT_EQ(Measure("&SP=10:x&SP=50:y&SP=30:z")->ParteQueCabe(), "&SP=10:x&SP=50:y");
 }
 
 TEST_F(LineLayout, IndentAndMarginsNarrowTheLine) {
