@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generators/common/facts/elements.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -406,7 +407,8 @@ std::vector<LecturaIonica> LecturasIonicas(const Formula& f) {
   return lecturas;
 }
 
-Veredicto ConsultarFormula(std::string_view texto) {
+// The verdict worked out from the tables; ConsultarFormula keeps it.
+static Veredicto JuzgarFormula(std::string_view texto) {
   const std::optional<Formula> f = LeerFormula(texto);
   if (!f) return {U, "not a formula"};
   if (f->carga != 0) return Ion(*f, texto);
@@ -427,6 +429,11 @@ Veredicto ConsultarFormula(std::string_view texto) {
       return {N, "no compound " + f->Texto() + " of these two non-metals is known"};
   }
   return mejor ? *mejor : Veredicto{U, "not in the tables"};
+}
+
+Veredicto ConsultarFormula(std::string_view texto) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(texto, [texto] { return JuzgarFormula(texto); });
 }
 
 }  // namespace comun::quimica

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -386,7 +387,8 @@ const Composicion& ComposicionAnion(const Anion& anion) {
   return Composiciones()[static_cast<size_t>(&anion - kAniones)];
 }
 
-const Anion* BuscarAnion(std::string_view formula, int carga) {
+// The row of the table, looked up; BuscarAnion keeps it.
+static const Anion* AnionDeFormula(std::string_view formula, int carga) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f || f->carga != 0) return nullptr;
   const auto& composiciones = Composiciones();
@@ -397,7 +399,14 @@ const Anion* BuscarAnion(std::string_view formula, int carga) {
   return nullptr;
 }
 
-const Anion* AnionDeIon(std::string_view ion) {
+const Anion* BuscarAnion(std::string_view formula, int carga) {
+  static Memoria<const Anion*> memoria;
+  return memoria.Obtener(Clave({formula, std::to_string(carga)}),
+                         [=] { return AnionDeFormula(formula, carga); });
+}
+
+// The row of the ion's anion, looked up; AnionDeIon keeps it.
+static const Anion* AnionDeIonLeido(std::string_view ion) {
   const std::optional<Formula> f = LeerFormula(ion);
   if (!f || f->carga >= 0) return nullptr;
   const auto& composiciones = Composiciones();
@@ -407,7 +416,13 @@ const Anion* AnionDeIon(std::string_view ion) {
   return nullptr;
 }
 
-Veredicto ConsultarIonPoliatomico(std::string_view formula) {
+const Anion* AnionDeIon(std::string_view ion) {
+  static Memoria<const Anion*> memoria;
+  return memoria.Obtener(ion, [ion] { return AnionDeIonLeido(ion); });
+}
+
+// The verdict worked out from the tables; ConsultarIonPoliatomico keeps it.
+static Veredicto JuzgarIonPoliatomico(std::string_view formula) {
   std::optional<Formula> f = LeerFormula(formula);
   if (!f || f->carga == 0) return {Existencia::Desconocida, "not an ion"};
   if (f->carga > 0) {
@@ -424,6 +439,11 @@ Veredicto ConsultarIonPoliatomico(std::string_view formula) {
   const Anion* a = BuscarAnion(sinCarga, -f->carga);
   if (!a) return {Existencia::Desconocida, "anion not in the tables"};
   return {a->ion, a->nota ? a->nota : ""};
+}
+
+Veredicto ConsultarIonPoliatomico(std::string_view formula) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(formula, [formula] { return JuzgarIonPoliatomico(formula); });
 }
 
 }  // namespace comun::quimica

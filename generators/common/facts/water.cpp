@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generators/common/facts/compounds.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/facts/redox.h"
 
 namespace comun::quimica {
@@ -211,10 +212,17 @@ EnAgua ComportamientoEnAgua(std::string_view metal, int estado, std::string_view
   return Juzgar(metal, estado, *a);
 }
 
-EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
+// The behaviour worked out from the tables; ComportamientoEnAguaFormula
+// keeps it.
+static EnAgua EnAguaDeFormula(std::string_view formula) {
   const std::optional<LecturaIonica> l = LecturaQueExiste(formula);
   if (!l) return {Solubilidad::Desconocida, "no ionic compound of the tables reads so"};
   return Juzgar(l->cation, l->estado, *l->anion);
+}
+
+EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
+  static Memoria<EnAgua> memoria;
+  return memoria.Obtener(formula, [formula] { return EnAguaDeFormula(formula); });
 }
 
 const char* TextoSolubilidad(Solubilidad s) {
@@ -360,7 +368,9 @@ bool SalQueElAcidoNoDeja(const Reactivo& acido, const EnAgua& sal) {
 
 }  // namespace
 
-DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
+// The driving force worked out from the tables; DobleDesplazamientoEnAgua
+// keeps it.
+static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view by) {
   const std::optional<LecturaIonica> la = LecturaQueExiste(ax), lb = LecturaQueExiste(by);
   if (!la || !lb) return {FuerzaImpulsora::Ninguna, "a reactant is not a compound that exists"};
   const Reactivo a{*la, Juzgar(la->cation, la->estado, *la->anion).solubilidad, std::string(ax)};
@@ -406,6 +416,11 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
     }
   }
   return {FuerzaImpulsora::Ninguna, "no precipitate, gas or water forms"};
+}
+
+DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
+  static Memoria<DobleDesplazamiento> memoria;
+  return memoria.Obtener(Clave({ax, by}), [=] { return Desplazamiento(ax, by); });
 }
 
 }  // namespace comun::quimica
