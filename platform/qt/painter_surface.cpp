@@ -102,10 +102,14 @@ double PainterSurface::FontAscent() const {
 // ---- Drawing ----------------------------------------------------------------
 
 void PainterSurface::Begin(QPaintDevice* device, double width_px, double height_px) {
-  width_ = width_px * twips_per_pixel_;
-  height_ = height_px * twips_per_pixel_;
+  Measure(width_px, height_px);
   painter_.begin(device);
   painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+}
+
+void PainterSurface::Measure(double width_px, double height_px) {
+  width_ = width_px * twips_per_pixel_;
+  height_ = height_px * twips_per_pixel_;
   FontChanged();
 }
 
@@ -207,6 +211,12 @@ const QImage& ImageSurface::Image() {
   Painter().begin(&image_);
   Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   return image_;
+}
+
+MeasureSurface::MeasureSurface(int width_px, int height_px, double zoom)
+    : PainterSurface(kTwipsPerViewPixel, false, zoom > 0 ? zoom : 1) {
+  const double escala = zoom > 0 ? zoom : 1;
+  Measure(std::max(width_px, 1) / escala, std::max(height_px, 1) / escala);
 }
 
 // ---- Printer and PDF ----------------------------------------------------------

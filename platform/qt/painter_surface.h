@@ -43,6 +43,9 @@ class PainterSurface : public Surface {
       : twips_per_pixel_(twips_per_pixel), printer_(printer), escala_(escala) {}
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
+  // Takes a paintable area of `width_px` × `height_px` without a device:
+  // the surface measures and draws nothing.
+  void Measure(double width_px, double height_px);
   QPainter& Painter() { return painter_; }
 
   void FontChanged() override;
@@ -99,6 +102,22 @@ class ImageSurface : public PainterSurface {
   QImage image_;
   double zoom_;
   int ancho_px_, alto_px_;
+};
+
+// The page view's measures without its picture: text, width and height
+// measure as on the page view of that size and zoom, so that pages break
+// as they do there, and nothing is drawn. A run that shows no page lays
+// its pages out on it and makes no picture.
+class MeasureSurface : public PainterSurface {
+ public:
+  MeasureSurface(int width_px, int height_px, double zoom = 1);
+
+ protected:
+  void DoPrintRun(const TextRun&) override {}
+  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
+  void DoCircle(double, double, double, uint32_t) override {}
+  void DoPaintPicture(const Picture&, double, double, double, double) override {}
+  void DoClear() override {}
 };
 
 // A printer or a PDF writer. Its paintable area starts at the device's
