@@ -35,6 +35,8 @@ class QtPicture : public Picture {
   QImage image;
 };
 
+}  // namespace
+
 // Qt's PDF writer, which the printers print through too, takes two buffers
 // of 10 MB for every page it writes and frees them when the page is done.
 // Left to itself glibc hands that memory back to the system after every
@@ -51,8 +53,6 @@ void GuardarMemoriaEntrePaginas() {
   (void)hecho;
 #endif
 }
-
-}  // namespace
 
 // ---- Measuring --------------------------------------------------------------
 

@@ -80,6 +80,13 @@ struct MetricasFuente {
 };
 const MetricasFuente& MetricasDe(const FontSpec& font);
 
+// Freed memory of up to 32 MB stays with the program rather than going
+// back to the system and being faulted in again for the next page (glibc;
+// a fixed policy in place of glibc's own, which follows what was freed
+// before). Paged devices set it; benchmarks set it first, so that their
+// figures do not depend on what ran before them.
+void GuardarMemoriaEntrePaginas();
+
 // The page view: a white picture of width × height pixels at 96 dpi that
 // shows the page at `zoom` (a page of 796 pixels at zoom 1 is 1592 pixels
 // at zoom 2). On a high-density screen the picture holds `pixel_ratio`
