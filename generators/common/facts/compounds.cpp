@@ -377,15 +377,26 @@ Veredicto Ion(const Formula& f, std::string_view texto) {
 
 }  // namespace
 
-Veredicto ConsultarCompuesto(std::string_view metal, int estado, std::string_view anion,
-                             int cargaAnion) {
+// The verdict worked out from the tables; ConsultarCompuesto keeps it.
+static Veredicto JuzgarCompuesto(std::string_view metal, int estado, std::string_view anion,
+                                 int cargaAnion) {
   const Anion* a = BuscarAnion(anion, cargaAnion);
   if (!a) return {U, "anion not in the tables"};
   return Sal(metal, estado, *a);
 }
 
+Veredicto ConsultarCompuesto(std::string_view metal, int estado, std::string_view anion,
+                             int cargaAnion) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(Clave({metal, std::to_string(estado), anion, std::to_string(cargaAnion)}),
+                         [=] { return JuzgarCompuesto(metal, estado, anion, cargaAnion); });
+}
+
 Veredicto ConsultarCompuesto(std::string_view metal, int estado, const Anion& anion) {
-  return Sal(metal, estado, anion);
+  static Memoria<Veredicto> memoria;
+  const std::optional<std::string> clave = ClaveSal(metal, estado, anion);
+  if (!clave) return Sal(metal, estado, anion);
+  return memoria.Obtener(*clave, [&] { return Sal(metal, estado, anion); });
 }
 
 std::vector<LecturaIonica> LecturasIonicas(const Formula& f) {

@@ -399,6 +399,12 @@ static const Anion* AnionDeFormula(std::string_view formula, int carga) {
   return nullptr;
 }
 
+std::optional<std::string> ClaveSal(std::string_view metal, int estado, const Anion& anion) {
+  const std::span<const Anion> tabla = Aniones();
+  if (&anion < tabla.data() || &anion >= tabla.data() + tabla.size()) return std::nullopt;
+  return Clave({metal, std::to_string(estado), std::to_string(&anion - tabla.data())});
+}
+
 const Anion* BuscarAnion(std::string_view formula, int carga) {
   static Memoria<const Anion*> memoria;
   return memoria.Obtener(Clave({formula, std::to_string(carga)}),

@@ -16,6 +16,7 @@
 #include <functional>
 #include <initializer_list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,5 +74,12 @@ inline std::string Clave(std::initializer_list<std::string_view> textos) {
   }
   return clave;
 }
+
+struct Anion;
+
+// The key of a question about a cation and a row of the anion table;
+// nothing for an anion that is no row of it (its question is worked out
+// every time).
+std::optional<std::string> ClaveSal(std::string_view metal, int estado, const Anion& anion);
 
 }  // namespace comun::quimica

@@ -179,7 +179,8 @@ EnAgua PorAnion(const Cation& c, const Anion& a) {
   return {kI, ""};
 }
 
-EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
+// The behaviour worked out from the tables; Juzgar keeps it.
+EnAgua JuzgarEnAgua(std::string_view metal, int estado, const Anion& a) {
   const Veredicto v = ConsultarCompuesto(metal, estado, a);
   if (v.existencia != Existencia::Existe && v.existencia != Existencia::EnDisolucion)
     return {Solubilidad::Desconocida,
@@ -190,8 +191,16 @@ EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
   return PorAnion(c, a);
 }
 
-// The reading of a formula whose compound exists, if any.
-std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
+EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
+  static Memoria<EnAgua> memoria;
+  const std::optional<std::string> clave = ClaveSal(metal, estado, a);
+  if (!clave) return JuzgarEnAgua(metal, estado, a);
+  return memoria.Obtener(*clave, [&] { return JuzgarEnAgua(metal, estado, a); });
+}
+
+// The reading of a formula whose compound exists, if any, worked out from
+// the tables; LecturaQueExiste keeps it.
+std::optional<LecturaIonica> LeerLecturaQueExiste(std::string_view formula) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f) return std::nullopt;
   const Existencia compuesto = ConsultarFormula(formula).existencia;
@@ -201,6 +210,11 @@ std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
     if (e == Existencia::Existe || e == Existencia::EnDisolucion) return l;
   }
   return std::nullopt;
+}
+
+std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
+  static Memoria<std::optional<LecturaIonica>> memoria;
+  return memoria.Obtener(formula, [formula] { return LeerLecturaQueExiste(formula); });
 }
 
 }  // namespace
