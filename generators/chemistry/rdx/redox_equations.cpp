@@ -1,9 +1,8 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
-#include <bitset>
-
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
@@ -598,34 +597,10 @@ Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
   return h;
 }
 
-// The numbers 1 to 30 that follow a blank somewhere in `s` (" 12" holds
-// both " 1" and " 12").
-std::bitset<31> CoeficientesTrasBlanco(const std::string& s) {
-  std::bitset<31> hay;
-  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
-  for (size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] != ' ' || !digito(s[i + 1]) || s[i + 1] == '0') continue;
-    const int d = s[i + 1] - '0';
-    hay[static_cast<size_t>(d)] = true;
-    if (i + 2 < s.size() && digito(s[i + 2]) && d * 10 + (s[i + 2] - '0') <= 30)
-      hay[static_cast<size_t>(d * 10 + (s[i + 2] - '0'))] = true;
-  }
-  return hay;
-}
-
 }  // namespace
 
 std::string QuitarCoeficientes(const std::string& ecuacion) {
-  std::string s = " " + ecuacion;
-  // Each " k" from 30 down to 2 is taken out in turn; the few that occur are
-  // found in one pass over the text, and again after each one taken out.
-  std::bitset<31> hay = CoeficientesTrasBlanco(s);
-  for (int k = 30; k >= 2; --k) {
-    if (!hay[static_cast<size_t>(k)]) continue;
-    s = rt::Replace(s, " " + std::to_string(k), " ");
-    hay = CoeficientesTrasBlanco(s);
-  }
-  return rt::Trim(s);
+  return comun::QuitarCoeficientes(ecuacion, 30);
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
