@@ -433,7 +433,8 @@ static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view 
 }
 
 DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
-  static Memoria<DobleDesplazamiento> memoria;
+  // Pairs of compounds are many more than compounds.
+  static Memoria<DobleDesplazamiento> memoria(16384);
   return memoria.Obtener(Clave({ax, by}), [=] { return Desplazamiento(ax, by); });
 }
 
