@@ -82,14 +82,7 @@ void BM_PageOnPageView(benchmark::State& state) {
 BENCHMARK(BM_PageOnPageView)->Unit(benchmark::kMillisecond);
 
 // A surface that measures as the recording surface does and keeps nothing.
-class SilentSurface : public RecordingSurface {
- protected:
-  void DoPrintRun(const TextRun&) override {}
-  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
-  void DoCircle(double, double, double, uint32_t) override {}
-  void DoPaintPicture(const Picture&, double, double, double, double) override {}
-  void DoClear() override {}
-};
+using SilentSurface = DrawsNothing<RecordingSurface>;
 
 // Words of text up to `bytes` characters.
 std::string Paragraph(int64_t bytes) {

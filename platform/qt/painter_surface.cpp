@@ -214,7 +214,7 @@ const QImage& ImageSurface::Image() {
 }
 
 MeasureSurface::MeasureSurface(int width_px, int height_px, double zoom)
-    : PainterSurface(kTwipsPerViewPixel, false, zoom > 0 ? zoom : 1) {
+    : DrawsNothing(kTwipsPerViewPixel, false, zoom > 0 ? zoom : 1) {
   const double escala = zoom > 0 ? zoom : 1;
   Measure(std::max(width_px, 1) / escala, std::max(height_px, 1) / escala);
 }

@@ -115,16 +115,9 @@ class ImageSurface : public PainterSurface {
 // measure as on the page view of that size and zoom, so that pages break
 // as they do there, and nothing is drawn. A run that shows no page lays
 // its pages out on it and makes no picture.
-class MeasureSurface : public PainterSurface {
+class MeasureSurface : public DrawsNothing<PainterSurface> {
  public:
   MeasureSurface(int width_px, int height_px, double zoom = 1);
-
- protected:
-  void DoPrintRun(const TextRun&) override {}
-  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
-  void DoCircle(double, double, double, uint32_t) override {}
-  void DoPaintPicture(const Picture&, double, double, double, double) override {}
-  void DoClear() override {}
 };
 
 // A printer or a PDF writer. Its paintable area starts at the device's

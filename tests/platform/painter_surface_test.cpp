@@ -30,6 +30,14 @@ int Ink(const QImage& image, const QRect& rect) {
   return ink;
 }
 
+// The sample page of mixed markup the engine tests lay out; empty when it
+// cannot be read.
+std::string SamplePage() {
+  const auto utf8 =
+      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
+  return utf8 ? cp1252::FromUtf8(*utf8) : std::string();
+}
+
 TEST(QtFonts, TheMarkupsFontsAreTheMetricCompatibleLiberationFonts) {
   const std::pair<const char*, const char*> cases[] = {{"Times New Roman", "Liberation Serif"},
                                                        {"Arial", "Liberation Sans"},
@@ -137,10 +145,8 @@ TEST(PageViewSurface, AFullPageIsFullAtEveryZoomAndOnThePrinter) {
 // measures, and so lays a page out, exactly as a plain one.
 TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
   HTFC_IniciarSimbolos();
-  const auto utf8 =
-      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
-  ASSERT_TRUE(utf8);
-  const std::string markup = cp1252::FromUtf8(*utf8);
+  const std::string markup = SamplePage();
+  ASSERT_FALSE(markup.empty());
   struct Laid {
     long marca;
     std::vector<double> zones;
@@ -176,10 +182,8 @@ TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
 // the page view of the same size and zoom, an odd zoom's rounding included.
 TEST(PageViewSurface, ItsMeasuresWithoutThePictureLayThePageOutAsTheView) {
   HTFC_IniciarSimbolos();
-  const auto utf8 =
-      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
-  ASSERT_TRUE(utf8);
-  const std::string markup = cp1252::FromUtf8(*utf8);
+  const std::string markup = SamplePage();
+  ASSERT_FALSE(markup.empty());
   const auto lay_out = [&](Surface& view) {
     PaginaHTFC().HTFC_Pantalla = &view;
     view.Clear();
