@@ -7,6 +7,7 @@
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/elements.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -109,7 +110,8 @@ TipoEnlace Binario(const Elemento& m, const Elemento& x) {
 
 }  // namespace
 
-TipoEnlace EnlaceCompuesto(std::string_view texto) {
+// The bonding worked out from the tables and rules; EnlaceCompuesto keeps it.
+static TipoEnlace EnlaceDeFormula(std::string_view texto) {
   const std::optional<Formula> f = LeerFormula(texto);
   if (!f || f->carga != 0) return TipoEnlace::Desconocido;
   if (f->atomos.size() == 1) return Elemental(*BuscarElemento(f->atomos.begin()->first));
@@ -136,7 +138,13 @@ TipoEnlace EnlaceCompuesto(std::string_view texto) {
   return lecturaIonica && f->atomos.size() > 2 ? kIonico : TipoEnlace::Desconocido;
 }
 
-bool SeCuentaEnUnidadesFormula(std::string_view formula) {
+TipoEnlace EnlaceCompuesto(std::string_view texto) {
+  static Memoria<TipoEnlace> memoria;
+  return memoria.Obtener(texto, [texto] { return EnlaceDeFormula(texto); });
+}
+
+// The answer worked out from the tables; SeCuentaEnUnidadesFormula keeps it.
+static bool EnUnidadesFormula(std::string_view formula) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f) return false;
   if (SinMoleculaPropia(f->atomos)) return true;
@@ -146,6 +154,11 @@ bool SeCuentaEnUnidadesFormula(std::string_view formula) {
   for (const auto& [simbolo, n] : f->atomos)
     if (EsMetal(simbolo)) return true;
   return false;
+}
+
+bool SeCuentaEnUnidadesFormula(std::string_view formula) {
+  static Memoria<bool> memoria;
+  return memoria.Obtener(formula, [formula] { return EnUnidadesFormula(formula); });
 }
 
 const char* TextoEnlace(TipoEnlace tipo) {
