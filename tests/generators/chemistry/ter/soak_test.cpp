@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "core/texts/language_files.h"
+#include "generators/common/facts/bonding.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"
@@ -175,9 +177,8 @@ double EntalpiaReaccionManual(const std::vector<Termino>& t) {
 }
 
 // Printed "prefix(SPECIES)& =& VALUE" data within `tolerancia` of the handbook.
-void DatosManuales(const std::map<std::string, double>& datos,
-                   double (*manual)(const std::string&), double tolerancia,
-                   const std::string& e) {
+void DatosManuales(const std::map<std::string, double>& datos, double (*manual)(const std::string&),
+                   double tolerancia, const std::string& e) {
   for (const auto& [especie, valor] : datos) {
     const size_t p = especie.find("_ _(_");
     const size_t q = especie.rfind("_)");
@@ -521,9 +522,9 @@ void PasoManual(const std::string& clave, const std::string& simbolo, bool deX2,
 void BornHaber(const Problema& p) {
   const std::string& e = p.enunciado;
   auto texto = [](const char* clave) { return "&SP=12:" + GetL_QUI(clave, 0) + " "; };
-  static const char* const kPasos[] = {"dH_Formac",  "E_Reticul",  "dH_Fusion",  "dH_Vapori",
-                                       "dH_Sublim",  "Eionizac_1", "Eionizac_2", "Eionizac_3",
-                                       "E_disoc",    "EAfiniE_1"};
+  static const char* const kPasos[] = {"dH_Formac", "E_Reticul",  "dH_Fusion",  "dH_Vapori",
+                                       "dH_Sublim", "Eionizac_1", "Eionizac_2", "Eionizac_3",
+                                       "E_disoc",   "EAfiniE_1"};
   double metal = 0, x2 = 0, afinidad = 0, dato = NAN;
   int ionizaciones = 0;
   std::string compuesto;
@@ -573,6 +574,18 @@ void BornHaber(const Problema& p) {
   // The formation enthalpy, given or answered, within a few kJ of the
   // handbook's (two compounds are not in the handbook part here).
   const std::string formula = rt::Replace(compuesto, "_", "");
+  // A lattice of ions, as the cycle supposes: none of the halides and
+  // hydrides of aluminium and beryllium that are molecular or polymeric
+  // solids (Al2X6 molecules, BeX2 chains, (AlH3)n; Greenwood & Earnshaw,
+  // ch. 5 and 7), and none that the shared facts call molecular or a
+  // covalent network.
+  static const std::set<std::string> kNoIonicos = {"AlCl3", "AlBr3", "AlI3",  "AlH3",
+                                                   "BeCl2", "BeBr2", "BeI2",  "BeH2",
+                                                   "GaCl3", "HgCl2", "SnCl4", "TiCl4"};
+  EXPECT_FALSE(kNoIonicos.count(formula)) << formula << " is no ionic solid";
+  const comun::quimica::TipoEnlace enlace = comun::quimica::EnlaceCompuesto(compuesto);
+  EXPECT_NE(enlace, comun::quimica::TipoEnlace::CovalenteMolecular) << formula;
+  EXPECT_NE(enlace, comun::quimica::TipoEnlace::CovalenteRed) << formula;
   const double manual = CompuestoManual(formula);
   if (formula != "MnI2" && formula != "FeF3") {
     ASSERT_FALSE(std::isnan(manual)) << formula;
