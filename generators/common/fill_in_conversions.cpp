@@ -102,10 +102,33 @@ std::string Tres(double z) {
   return FormatoNumero(RedondearPotencia(z, -4));
 }
 
-// A converted value with the figures its datum carries: four significant
-// figures, and whole units from 1000 up ("26.7 lb = 12111 g").
+// `cifras` decimals, the zeros included ("8&.400").
+std::string ConDecimales(std::string t, int cifras) {
+  if (cifras <= 0) return t;
+  if (t.find("&.") == std::string::npos) t += "&.";
+  const int escritos = static_cast<int>(t.size() - t.find("&.") - 2);
+  if (escritos < cifras) t += std::string(static_cast<size_t>(cifras - escritos), '0');
+  return t;
+}
+
+// A converted value to four significant figures, with the zeros that make
+// them four ("3810 g = 8.400 lb"), and from 10000 up as a power of ten
+// ("46.7 lb = 2.118×10^4 g"), where a whole number could not show them. A
+// value that four figures hold exactly is written as it is ("2 yd = 6 ft",
+// "10 oz = 0.625 lb", "9 mi = 15840 yd").
 std::string Convertido(double z) {
-  return std::fabs(z) >= 1000 ? FormatoNumero(RedondearPotencia(z, -1)) : FormatoCientifico(z, 4);
+  const double a = std::fabs(z);
+  if (a == 0) return "0";
+  int e = static_cast<int>(std::floor(std::log10(a)));
+  const double r = RedondearPotencia(a, e - 4);
+  if (r >= std::pow(10.0, e + 1)) ++e;  // 9999.7 is 1.000E4
+  const std::string signo = z < 0 ? "-" : "";
+  if (std::fabs(r - a) <= 1e-9 * a) return signo + FormatoNumero(r);
+  if (e >= 4) {
+    const double mantisa = RedondearPotencia(r / std::pow(10.0, e), -4);
+    return signo + ConDecimales(FormatoNumero(mantisa), 3) + "&E" + std::to_string(e);
+  }
+  return signo + ConDecimales(FormatoNumero(r), 3 - e);
 }
 
 Conversion Escribir(const char* origen, const std::string& x, const char* destino,
