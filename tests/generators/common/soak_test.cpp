@@ -1,6 +1,7 @@
 // Every type of the shared generators over 1,000 seeds each: the texts are
 // complete, the markup is sound, and the answers agree, to the precision
 // they are printed with, with the science recomputed from the statement.
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -220,6 +221,49 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
 
 constexpr double kH = 6.6261E-34, kC = 3E8, kE = 1.6022E-19, kMe = 9.109E-31;
 
+// Work functions of the elements, eV: the range the CRC Handbook (97th
+// ed., "Electron work function of the elements") gives over the faces and
+// the polycrystalline metal; and whether the element is a metal.
+struct Trabajo {
+  double desde, hasta;
+  bool metal;
+};
+const std::map<std::string, Trabajo>& Trabajos() {
+  static const std::map<std::string, Trabajo> k = {
+      {"aluminium", {4.06, 4.26, true}}, {"beryllium", {4.98, 4.98, true}},
+      {"cadmium", {4.08, 4.08, true}},   {"caesium", {2.14, 2.14, true}},
+      {"calcium", {2.87, 2.87, true}},   {"cobalt", {5.0, 5.0, true}},
+      {"copper", {4.53, 5.10, true}},    {"gold", {5.1, 5.47, true}},
+      {"iron", {4.67, 4.81, true}},      {"lead", {4.25, 4.25, true}},
+      {"magnesium", {3.66, 3.66, true}}, {"mercury", {4.475, 4.475, true}},
+      {"nickel", {5.04, 5.35, true}},    {"niobium", {3.95, 4.87, true}},
+      {"platinum", {5.12, 5.93, true}},  {"potassium", {2.29, 2.29, true}},
+      {"silver", {4.26, 4.74, true}},    {"sodium", {2.36, 2.36, true}},
+      {"tungsten", {4.32, 5.22, true}},  {"zinc", {3.63, 4.9, true}},
+      {"carbon", {5.0, 5.0, false}},     {"carbon (graphite)", {5.0, 5.0, false}},
+      {"selenium", {5.9, 5.9, false}},   {"silicon", {4.60, 4.91, false}},
+      {"germanium", {5.0, 5.0, false}}};
+  return k;
+}
+
+// The element whose surface the light falls on: a metal, as the texts
+// call it, with the handbook's work function (within the rounding of the
+// data that give it and 0.15 eV).
+void ComprobarMetalFotoelectrico(const std::string& e, double w0, const std::string& donde) {
+  std::string nombre;
+  for (const auto& [n, t] : Trabajos()) {
+    const size_t p = e.find(" " + n);
+    if (p == std::string::npos) continue;
+    const char tras = p + n.size() + 1 < e.size() ? e[p + n.size() + 1] : ' ';
+    if (!std::isalpha(static_cast<unsigned char>(tras)) && n.size() > nombre.size()) nombre = n;
+  }
+  ASSERT_FALSE(nombre.empty()) << donde << " no element known to the handbook: " << e;
+  const Trabajo& t = Trabajos().at(nombre);
+  EXPECT_TRUE(t.metal) << donde << " " << nombre << " is no metal";
+  EXPECT_GE(w0, t.desde - 0.15) << donde << " " << nombre;
+  EXPECT_LE(w0, t.hasta + 0.15) << donde << " " << nombre;
+}
+
 void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& donde) {
   const std::string& e = p.enunciado;
   const Numero l = NumeroAntes(e, "& nm falls");
@@ -241,6 +285,13 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   };
   // Every answer is worked from the data as printed: they count as exact.
   auto dato = [](const Numero& n) { return Dato{n.valor, 0}; };
+  // The work function the data of the variant give.
+  const int v = variante % 6;
+  const double w0Dado = v == 0 || v == 4 ? w0.valor
+                        : v == 2         ? w0j.valor / kE
+                        : v == 5         ? hc / (l.valor * 1e-9) / kE - ec.valor
+                                         : hc / (umbral * 1e-9) / kE;
+  ComprobarMetalFotoelectrico(e, w0Dado, donde);
   switch (variante % 6) {
     case 0:  // W0 and λ: λ0, Ec, v
       EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))
