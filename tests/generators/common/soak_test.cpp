@@ -67,6 +67,16 @@ Numero NumeroAntes(const std::string& t, const std::string& antes, size_t desde 
 
 // ---- Nuclear reactions -----------------------------------------------------
 
+// The terms of a printed reaction, left to right.
+std::vector<std::string> Terminos(const std::string& reaccion) {
+  static const std::regex separador(R"( +(?:\+|&ars) +)");
+  std::vector<std::string> t;
+  for (std::sregex_token_iterator it(reaccion.begin(), reaccion.end(), separador, -1), fin;
+       it != fin; ++it)
+    t.push_back(*it);
+  return t;
+}
+
 void ComprobarReacciones(const Problema& p, const std::string& donde) {
   static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
   std::map<char, std::string> enunciados;
@@ -85,6 +95,17 @@ void ComprobarReacciones(const Problema& p, const std::string& donde) {
     const bool conSimbolo = e.find("#SPB(R.....#T)(.....#SPB)") != std::string::npos;
     EXPECT_TRUE(entero != conSimbolo) << donde << " " << e;
     EXPECT_NE(e, r) << donde;
+    // A neutrino takes no mass number or charge a pupil could find it by:
+    // where one stands, a nucleus is blanked.
+    const std::vector<std::string> terminos = Terminos(r), dados = Terminos(e);
+    ASSERT_EQ(terminos.size(), dados.size()) << donde << " " << e;
+    if (r.find("&nu_e") != std::string::npos) {
+      for (size_t i = 0; i < terminos.size(); ++i) {
+        if (terminos[i] == dados[i]) continue;
+        EXPECT_EQ(terminos[i].find("(-1#SPB)"), std::string::npos) << donde << " " << e;
+        EXPECT_EQ(terminos[i].find("&nu_e"), std::string::npos) << donde << " " << e;
+      }
+    }
   }
   EXPECT_EQ(vistas.size(), enunciados.size()) << donde;
   EXPECT_EQ(static_cast<int>(vistas.size()), ContarApartados(p.enunciado)) << donde;
@@ -553,5 +574,38 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TodosLosTipos, Soak, ::testing::Range(1, kUltimoTipo + 1));
+
+// The reactions of the lists are mostly those a school course teaches:
+// proton emission (caesium-113, iodine-109, thulium-147), neutrino capture
+// (chlorine-37, gallium-71) and the nuclides beyond fermium (Z > 100) stay
+// rare, and every electron capture is written alike, the captured
+// electron e on the left and the neutrino on the right.
+TEST_F(ComunTest, NuclearListsKeepToTheReactionsASchoolCourseTeaches) {
+  static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
+  static const std::regex nucleo(R"(#SPB\(R(\d+)#T\)\((-?\d+)#SPB\))");
+  int items = 0, raros = 0, capturas = 0;
+  for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+    const Problema p = Generar(kReacciones, (semilla * 7919) % 10000, semilla % 31,
+                               static_cast<uint64_t>(semilla));
+    for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), item), fin; it != fin;
+         ++it, ++items) {
+      const std::string r = (*it)[2];
+      const std::vector<std::string> t = Terminos(r);
+      const std::string izquierda = r.substr(0, r.find("&ars"));
+      bool pesado = false;
+      for (std::sregex_iterator n(r.begin(), r.end(), nucleo), f; n != f; ++n)
+        pesado = pesado || std::stoi((*n)[2]) > 100;
+      const bool emiteProton = t.size() == 3 && t[2] == "#SPB(R1#T)(1#SPB)H";
+      raros += pesado || emiteProton || izquierda.find("&nu_e") != std::string::npos;
+      if (izquierda.find("(-1#SPB)") != std::string::npos) {
+        ++capturas;
+        EXPECT_NE(izquierda.find("#SPB(R0#T)(-1#SPB)e"), std::string::npos) << r;
+        EXPECT_NE(r.find("&nu_e", r.find("&ars")), std::string::npos) << r;
+      }
+    }
+  }
+  EXPECT_GT(capturas, 0);
+  EXPECT_LT(raros, items / 50) << raros << " of " << items << " reactions a school leaves out";
+}
 
 }  // namespace
