@@ -20,8 +20,9 @@ struct TextosComunes {
   std::string TxtInvalidFile_Damaged;
   std::string TxtInvalidFile_Unreadable;
   std::string TxtInvalidFile_Name;
-  std::string TxtInvalidFile_Pictures;
   std::string TxtDetails;  // before the technical detail
+  // A collection opened without the pictures that could not be stored.
+  std::string TxtPicturesNotStored;
   std::string TxtFileNotFound;
   std::string TxtPag;
   std::string TxtAnswer;
