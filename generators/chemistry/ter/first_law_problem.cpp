@@ -16,7 +16,7 @@ namespace {
 
 // The gas constant as the statement prints it, 8.314 J/(mol·K), in kJ.
 constexpr double kR = 0.008314;  // kJ/(mol·K)
-constexpr double kT = 298.15;    // K
+constexpr double kT = 298.15;       // K
 
 const char* const kCombustibles[8] = {"N_gasolina", "N_H",    "N_CH4",   "N_C2H6",
                                       "N_C2H2",     "N_C3H8", "N_C4H10", "N_CH3OH"};
@@ -58,8 +58,8 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   s += ". &+Bb)&-B& ";
   s += T(dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada");
   s += ".&LF";
-  g.Enunciado =
-      RellenarMarcadores(s, {{"%M%", FormatoNumero(m) + "& g"}, {"%N%", NombreConMasaMolar(d)}});
+  g.Enunciado = RellenarMarcadores(
+      s, {{"%M%", FormatoNumero(m) + "& g"}, {"%N%", NombreConMasaMolar(d)}});
   // ΔU° (or ΔH°) in the unit of the one given; the energy with the four
   // figures the mass and the molar mass justify.
   g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(forma == 1 ? dU : dH) + " kJ" + porMol + ";    ";

@@ -130,8 +130,7 @@ std::map<std::string, double> EntalpiasDelModulo() {
     ter::EscribirCombustion(4, i, 20);
     std::smatch m;
     const std::string e = Generador().Enunciado;
-    if (std::regex_search(e, m, formula))
-      h[Especie(m[1], m[2])] = NumeroEn(Generador().Solucion, 7);
+    if (std::regex_search(e, m, formula)) h[Especie(m[1], m[2])] = NumeroEn(Generador().Solucion, 7);
   }
   return h;
 }

@@ -177,8 +177,9 @@ double EntalpiaReaccionManual(const std::vector<Termino>& t) {
 }
 
 // Printed "prefix(SPECIES)& =& VALUE" data within `tolerancia` of the handbook.
-void DatosManuales(const std::map<std::string, double>& datos, double (*manual)(const std::string&),
-                   double tolerancia, const std::string& e) {
+void DatosManuales(const std::map<std::string, double>& datos,
+                   double (*manual)(const std::string&), double tolerancia,
+                   const std::string& e) {
   for (const auto& [especie, valor] : datos) {
     const size_t p = especie.find("_ _(_");
     const size_t q = especie.rfind("_)");
@@ -582,9 +583,9 @@ void PasoManual(const std::string& clave, const std::string& simbolo, bool deX2,
 void BornHaber(const Problema& p) {
   const std::string& e = p.enunciado;
   auto texto = [](const char* clave) { return "&SP=12:" + GetL_QUI(clave, 0) + " "; };
-  static const char* const kPasos[] = {"dH_Formac", "E_Reticul",  "dH_Fusion",  "dH_Vapori",
-                                       "dH_Sublim", "Eionizac_1", "Eionizac_2", "Eionizac_3",
-                                       "E_disoc",   "EAfiniE_1"};
+  static const char* const kPasos[] = {"dH_Formac",  "E_Reticul",  "dH_Fusion",  "dH_Vapori",
+                                       "dH_Sublim",  "Eionizac_1", "Eionizac_2", "Eionizac_3",
+                                       "E_disoc",    "EAfiniE_1"};
   double metal = 0, x2 = 0, afinidad = 0, dato = NAN;
   int ionizaciones = 0;
   std::string compuesto;

@@ -19,7 +19,7 @@ const std::map<std::string, Termo>& Tabla() {
       {"H2(g)", {0, 0, 130.68}},
       {"O2(g)", {0, 0, 205.14}},
       {"N2(g)", {0, 0, 191.61}},
-      {"C(s)", {0, 0, 5.74}},   // graphite
+      {"C(s)", {0, 0, 5.74}},  // graphite
       {"S(s)", {0, 0, 31.80}},  // rhombic
       {"Cl2(g)", {0, 0, 223.07}},
       {"CH4(g)", {-74.81, -50.72, 186.26}},
@@ -104,10 +104,14 @@ Intervalo EstadoManual(const std::string& especie) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   // Melting and boiling points at 1 atm (CRC).
   static const std::map<std::string, Intervalo> k = {
-      {"H2O(l)", {0, 99.97}},         {"C6H6(l)", {5.49, 80.09}},
-      {"CH3OH(l)", {-97.53, 64.6}},   {"C2H5OH(l)", {-114.14, 78.29}},
-      {"CH3COOH(l)", {16.64, 117.9}}, {"C6H12O6(s)", {-kInf, 146}},  // melts with decomposition
-      {"S(s)", {-kInf, 115.21}},      {"C(s)", {-kInf, 3825}},       // sublimes
+      {"H2O(l)", {0, 99.97}},
+      {"C6H6(l)", {5.49, 80.09}},
+      {"CH3OH(l)", {-97.53, 64.6}},
+      {"C2H5OH(l)", {-114.14, 78.29}},
+      {"CH3COOH(l)", {16.64, 117.9}},
+      {"C6H12O6(s)", {-kInf, 146}},  // melts with decomposition
+      {"S(s)", {-kInf, 115.21}},
+      {"C(s)", {-kInf, 3825}},     // sublimes
       {"CaCO3(s)", {-kInf, 1330}},  // melts under CO2; in the open it decomposes
       {"CaO(s)", {-kInf, 2613}},
   };
@@ -156,8 +160,8 @@ const CombustibleManual* CombustiblePorNombre(const std::string& nombre) {
 double EnlaceManual(const std::string& enlace) {
   // Average bond enthalpies of the usual tables (kJ/mol); C=O as in CO2.
   static const std::map<std::string, double> k = {
-      {"H-H", 436}, {"O=O", 498}, {"N#N", 945},   {"C=O", 805},   {"O-H", 463},
-      {"C-H", 413}, {"C-C", 347}, {"C-O", 358},   {"Cl-Cl", 242}, {"H-Cl", 431},
+      {"H-H", 436}, {"O=O", 498}, {"N#N", 945},  {"C=O", 805},   {"O-H", 463},
+      {"C-H", 413}, {"C-C", 347}, {"C-O", 358},  {"Cl-Cl", 242}, {"H-Cl", 431},
       {"I-I", 151}, {"H-I", 299}, {"Br-Br", 193}, {"H-Br", 366},  {"N-H", 391},
   };
   const auto it = k.find(enlace);
@@ -202,7 +206,7 @@ const NoMetalManual* NoMetalPorSimbolo(const std::string& simbolo) {
   // CRC: D = 2 ΔfH(X, g) - ΔfH(X2, g) at 25 °C; vaporisation of liquid
   // bromine, sublimation of solid iodine; electron affinities.
   static const std::map<std::string, NoMetalManual> k = {
-      {"Br", {192.8, 30.9, -324.5}}, {"Cl", {242.6, 0, -348.6}},   {"F", {158.8, 0, -328.2}},
+      {"Br", {192.8, 30.9, -324.5}}, {"Cl", {242.6, 0, -348.6}}, {"F", {158.8, 0, -328.2}},
       {"H", {436.0, 0, -72.8}},      {"I", {151.1, 62.4, -295.2}},
   };
   const auto it = k.find(simbolo);
@@ -212,28 +216,32 @@ const NoMetalManual* NoMetalPorSimbolo(const std::string& simbolo) {
 double CompuestoManual(const std::string& formula) {
   // CRC (NBS where marked), kJ/mol.
   static const std::map<std::string, double> k = {
-      {"AgBr", -100.4},  {"AgCl", -127.0},  {"AgF", -204.6},   {"AgI", -61.8},    {"AlBr3", -527.2},
-      {"AlCl3", -704.2}, {"AlF3", -1510.4}, {"AlH3", -46.0},   {"AlI3", -313.8},  // NBS; CRC gives
-                                                                                  // -302.9
-      {"AuBr", -14.0},   {"AuCl", -34.7},   {"BaBr2", -757.3}, {"BaCl2", -855.0}, {"BaF2", -1207.1},
-      {"BaI2", -602.1},  {"BeBr2", -353.5}, {"BeCl2", -490.4}, {"BeF2", -1026.8}, {"BeI2", -192.5},
-      {"CaBr2", -682.8}, {"CaCl2", -795.4}, {"CaF2", -1228.0}, {"CaH2", -181.5},  {"CaI2", -533.5},
-      {"CdBr2", -316.2}, {"CdCl2", -391.5}, {"CdF2", -700.4},  {"CdI2", -203.3},  {"CoBr2", -220.9},
-      {"CoCl2", -312.5}, {"CoF2", -692.0},  {"CoF3", -790.0},  {"CoI2", -88.7},   {"CrCl3", -556.5},
-      {"CrF3", -1159.0}, {"CrI3", -205.0},  {"CsBr", -405.8},  {"CsCl", -443.0},  {"CsF", -553.5},
-      {"CsI", -346.6},   {"CuBr", -104.6},  {"CuBr2", -141.8}, {"CuCl", -137.2},  {"CuCl2", -220.1},
-      {"CuF2", -542.7},  {"CuI", -67.8},    {"FeBr2", -249.8}, {"FeBr3", -268.2}, {"FeCl2", -341.8},
-      {"FeCl3", -399.5}, {"FeF2", -711.3},  {"FeI2", -113.0},  {"KBr", -393.8},   {"KCl", -436.5},
-      {"KF", -567.3},    {"KH", -57.7},     {"KI", -327.9},    {"LiBr", -351.2},  {"LiCl", -408.6},
-      {"LiF", -616.0},   {"LiH", -90.5},    {"LiI", -270.4},   {"MgBr2", -524.3}, {"MgCl2", -641.3},
-      {"MgF2", -1124.2}, {"MgH2", -75.3},   {"MgI2", -364.0},  {"MnBr2", -384.9}, {"MnCl2", -481.3},
-      {"MnF2", -803.3},  {"NaBr", -361.1},  {"NaCl", -411.2},  {"NaF", -576.6},   {"NaH", -56.3},
-      {"NaI", -287.8},   {"NiBr2", -212.1}, {"NiCl2", -305.3}, {"NiF2", -651.4},  {"NiI2", -78.8},
-      {"PbBr2", -278.7}, {"PbCl2", -359.4}, {"PbF2", -664.0},  {"PbI2", -175.5},  {"SnBr2", -243.5},
-      {"SnCl2", -325.1}, {"SnI2", -143.5},  {"SrCl2", -828.9}, {"SrF2", -1216.3}, {"SrH2", -180.3},
-      {"SrI2", -558.1},  {"ZnBr2", -328.7}, {"ZnCl2", -415.1}, {"ZnF2", -764.4},  {"ZnI2", -208.0},
-      {"RbF", -557.7},   {"RbCl", -435.4},  {"RbBr", -394.6},  {"RbI", -333.8},   {"SrBr2", -717.6},
-      {"CrCl2", -395.4}, {"CsH", -54.2},
+      {"AgBr", -100.4},   {"AgCl", -127.0},  {"AgF", -204.6},    {"AgI", -61.8},
+      {"AlBr3", -527.2},  {"AlCl3", -704.2}, {"AlF3", -1510.4},  {"AlH3", -46.0},
+      {"AlI3", -313.8},  // NBS; CRC gives -302.9
+      {"AuBr", -14.0},    {"AuCl", -34.7},   {"BaBr2", -757.3},  {"BaCl2", -855.0},
+      {"BaF2", -1207.1},  {"BaI2", -602.1},  {"BeBr2", -353.5},  {"BeCl2", -490.4},
+      {"BeF2", -1026.8},  {"BeI2", -192.5},  {"CaBr2", -682.8},  {"CaCl2", -795.4},
+      {"CaF2", -1228.0},  {"CaH2", -181.5},  {"CaI2", -533.5},   {"CdBr2", -316.2},
+      {"CdCl2", -391.5},  {"CdF2", -700.4},  {"CdI2", -203.3},   {"CoBr2", -220.9},
+      {"CoCl2", -312.5},  {"CoF2", -692.0},  {"CoF3", -790.0},   {"CoI2", -88.7},
+      {"CrCl3", -556.5},  {"CrF3", -1159.0}, {"CrI3", -205.0},   {"CsBr", -405.8},
+      {"CsCl", -443.0},   {"CsF", -553.5},   {"CsI", -346.6},    {"CuBr", -104.6},
+      {"CuBr2", -141.8},  {"CuCl", -137.2},  {"CuCl2", -220.1},  {"CuF2", -542.7},
+      {"CuI", -67.8},     {"FeBr2", -249.8}, {"FeBr3", -268.2},  {"FeCl2", -341.8},
+      {"FeCl3", -399.5},  {"FeF2", -711.3},  {"FeI2", -113.0},   {"KBr", -393.8},
+      {"KCl", -436.5},    {"KF", -567.3},    {"KH", -57.7},      {"KI", -327.9},
+      {"LiBr", -351.2},   {"LiCl", -408.6},  {"LiF", -616.0},    {"LiH", -90.5},
+      {"LiI", -270.4},    {"MgBr2", -524.3}, {"MgCl2", -641.3},  {"MgF2", -1124.2},
+      {"MgH2", -75.3},    {"MgI2", -364.0},  {"MnBr2", -384.9},  {"MnCl2", -481.3},
+      {"MnF2", -803.3},   {"NaBr", -361.1},  {"NaCl", -411.2},   {"NaF", -576.6},
+      {"NaH", -56.3},     {"NaI", -287.8},   {"NiBr2", -212.1},  {"NiCl2", -305.3},
+      {"NiF2", -651.4},   {"NiI2", -78.8},   {"PbBr2", -278.7},  {"PbCl2", -359.4},
+      {"PbF2", -664.0},   {"PbI2", -175.5},  {"SnBr2", -243.5},  {"SnCl2", -325.1},
+      {"SnI2", -143.5},   {"SrCl2", -828.9}, {"SrF2", -1216.3},  {"SrH2", -180.3},
+      {"SrI2", -558.1},   {"ZnBr2", -328.7}, {"ZnCl2", -415.1},  {"ZnF2", -764.4},
+      {"ZnI2", -208.0},   {"RbF", -557.7},   {"RbCl", -435.4},   {"RbBr", -394.6},
+      {"RbI", -333.8},    {"SrBr2", -717.6}, {"CrCl2", -395.4},  {"CsH", -54.2},
   };
   const auto it = k.find(formula);
   return it == k.end() ? kNaN : it->second;
