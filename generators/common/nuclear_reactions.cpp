@@ -248,9 +248,36 @@ void Desintegraciones(ModoDesintegracion modo, std::vector<Reaccion>& lista, F e
   }
 }
 
+// The reactions of a kind read one way and the other, with the running
+// sums of their weights, and the fraction a draw must pass to read them
+// the inverse way.
 struct Reservas {
   std::vector<Reaccion> directas, inversas;
+  std::vector<double> pesosDirectas, pesosInversas;
+  double umbral = 0.4;
 };
+
+std::vector<double> Acumulados(const std::vector<Reaccion>& lista) {
+  std::vector<double> acumulados;
+  double suma = 0;
+  for (const Reaccion& r : lista) acumulados.push_back(suma += r.peso);
+  return acumulados;
+}
+
+// The fraction a draw must pass for a reaction of a kind to read the
+// inverse way: 0.4, so that it reads inverted six times in ten, when both
+// lists hold reactions a school course teaches; each list weighed by the
+// most taught reaction it holds, so that a list that holds none (the
+// proton emitters, the neutrino captures) is seldom the one read.
+double UmbralInversa(const Reservas& r) {
+  const auto mayor = [](const std::vector<Reaccion>& lista) {
+    double m = 0;
+    for (const Reaccion& x : lista) m = std::max(m, x.peso);
+    return m;
+  };
+  const double directa = 0.4 * mayor(r.directas), inversa = 0.6 * mayor(r.inversas);
+  return directa + inversa > 0 ? directa / (directa + inversa) : 0.4;
+}
 
 std::array<Reservas, 10> ConstruirReservas() {
   std::array<Reservas, 10> r;
@@ -275,6 +302,11 @@ std::array<Reservas, 10> ConstruirReservas() {
     return Reaccion{{madre}, {hija, beta}};
   });
   Desintegraciones(kCapturaElectronica, r[8].inversas, captura);
+  for (Reservas& x : r) {
+    x.pesosDirectas = Acumulados(x.directas);
+    x.pesosInversas = Acumulados(x.inversas);
+    x.umbral = UmbralInversa(x);
+  }
   return r;
 }
 
@@ -283,32 +315,12 @@ const Reservas& ReservaDe(int tipo) {
   return kReservas[static_cast<size_t>(tipo)];
 }
 
-// The fraction a draw must pass for a reaction of a kind to read the
-// inverse way: 0.4, so that it reads inverted six times in ten, when both
-// lists hold reactions a school course teaches; each list weighed by the
-// most taught reaction it holds, so that a list that holds none (the
-// proton emitters, the neutrino captures) is seldom the one read.
-double UmbralInversa(const Reservas& r) {
-  const auto mayor = [](const std::vector<Reaccion>& lista) {
-    double m = 0;
-    for (const Reaccion& x : lista) m = std::max(m, x.peso);
-    return m;
-  };
-  const double directa = 0.4 * mayor(r.directas), inversa = 0.6 * mayor(r.inversas);
-  return directa + inversa > 0 ? directa / (directa + inversa) : 0.4;
-}
-
 // The reaction of a list that the fraction `cual` falls on, the reactions
-// taking their weights.
-const Reaccion& Elegida(const std::vector<Reaccion>& lista, double cual) {
-  double total = 0;
-  for (const Reaccion& r : lista) total += r.peso;
-  double acumulado = 0;
-  for (const Reaccion& r : lista) {
-    acumulado += r.peso;
-    if (cual * total < acumulado) return r;
-  }
-  return lista.back();
+// taking their weights (`acumulados`, their running sums).
+const Reaccion& Elegida(const std::vector<Reaccion>& lista, const std::vector<double>& acumulados,
+                        double cual) {
+  const auto it = std::upper_bound(acumulados.begin(), acumulados.end(), cual * acumulados.back());
+  return lista[std::min(static_cast<size_t>(it - acumulados.begin()), lista.size() - 1)];
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -389,10 +401,10 @@ std::string Texto(const Escrita& r) {
 Escrita Sortear(int k) {
   const double cual = Rnd();
   const Reservas& reservas = ReservaDe(k);
-  const bool inversa = RndMayorQue(UmbralInversa(reservas));
-  const std::vector<Reaccion>* lista = inversa ? &reservas.inversas : &reservas.directas;
-  if (lista->empty()) lista = inversa ? &reservas.directas : &reservas.inversas;
-  return Escribir(Elegida(*lista, cual));
+  bool inversa = RndMayorQue(reservas.umbral);
+  if ((inversa ? reservas.inversas : reservas.directas).empty()) inversa = !inversa;
+  return inversa ? Escribir(Elegida(reservas.inversas, reservas.pesosInversas, cual))
+                 : Escribir(Elegida(reservas.directas, reservas.pesosDirectas, cual));
 }
 
 // A heavy nuclide keeps its symbol under the blank; anything else is

@@ -3,12 +3,14 @@
 // ΔU = Q + W (what the system receives counts positive).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
+#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace ter {
@@ -103,8 +105,18 @@ bool EntreGasesA25(const ReaccionTermo& d) {
   return dG < 10;
 }
 
-// Kept when the draws find no such reaction: the synthesis of ammonia.
-constexpr int kReaccionEntreGases = 17;
+// The reactions of the table that form 4 may take, in table order.
+const std::vector<int>& ReaccionesEntreGases() {
+  static const std::vector<int> aptas = [] {
+    std::vector<int> r;
+    for (int n = 1; n <= kNumReaccionesTermo; ++n) {
+      if (EntreGasesA25(ReaccionTermoSinNombres(n))) r.push_back(n);
+    }
+    return r;
+  }();
+  return aptas;
+}
+
 constexpr double kCelsius = 25;
 
 // x rounded to `cifras` significant figures, and the decimals that leaves.
@@ -160,16 +172,16 @@ void ProblemaPrimerPrincipio() {
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
   // Every form draws a reaction; forms 1 and 3 keep one without change in
   // gas moles (ΔU = ΔH) only one time in ten, form 4 only one between gases
-  // at 25 °C.
+  // at 25 °C, drawn among them when the first is not one.
   const bool conReaccion = forma == 1 || forma == 3;
   ReaccionTermo d = DatosTermoquimicos();
   for (int intento = 1;
        RndMayorQue(0.1) && conReaccion && d.deltaNGas == 0 && intento < kMaxSorteos; ++intento)
     d = DatosTermoquimicos();
-  if (forma == 4) {
-    for (int intento = 1; !EntreGasesA25(d) && intento < kMaxSorteos; ++intento)
-      d = DatosTermoquimicos();
-    if (!EntreGasesA25(d)) d = ReaccionTermoNumero(kReaccionEntreGases);
+  if (forma == 4 && !EntreGasesA25(d)) {
+    const std::vector<int>& aptas = ReaccionesEntreGases();
+    const size_t i = static_cast<size_t>(Rnd() * static_cast<double>(aptas.size()));
+    d = ReaccionTermoNumero(aptas[std::min(i, aptas.size() - 1)]);
   }
   switch (forma) {
     case 2:

@@ -179,6 +179,10 @@ ReaccionTermo ReaccionTermoNumero(int numero) {
   return Construir(numero, BuscarNombres());
 }
 
+ReaccionTermo ReaccionTermoSinNombres(int numero) {
+  return Construir(numero, Nombres{});
+}
+
 std::string NombreConMasaMolar(const ReaccionTermo& d) {
   return d.nombre[0] + " (&+IM&-I = " + FormatoNumero(d.masaMolar[0]) + " g/mol)";
 }

@@ -35,6 +35,10 @@ ReaccionTermo DatosTermoquimicos();
 // Reaction number r (1 .. 35) of the table.
 ReaccionTermo ReaccionTermoNumero(int r);
 
+// Reaction number r with its data but without the names of its substances
+// (no text is looked up), for choosing among the reactions.
+ReaccionTermo ReaccionTermoSinNombres(int r);
+
 // The name of the first reactant with the molar mass the answers take for
 // it: "ethanol (&+IM&-I = 46 g/mol)".
 std::string NombreConMasaMolar(const ReaccionTermo& d);
