@@ -344,7 +344,8 @@ std::string Texto(const Termino& t) {
     case Particula::Neutrino:
       return "&nu_e";
     default:
-      return "#SPB(R" + FormatoNumero(t.a) + "#T)(" + FormatoNumero(t.z) + "#SPB)" +
+      // Whole numbers, as the number services would write them.
+      return "#SPB(R" + std::to_string(t.a) + "#T)(" + std::to_string(t.z) + "#SPB)" +
              (t.z >= 21 ? "*" : "") + std::string(SimboloElemento(t.z));
   }
 }

@@ -1,5 +1,6 @@
 #include "generators/chemistry/eat/molecules.h"
 
+#include <array>
 #include <map>
 
 #include "generators/chemistry/eat/eat_text.h"
@@ -178,9 +179,15 @@ void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geom
   const Grupo& grupo = kGrupos[g];
   geometria = T(grupo.geometria);
   polaridad = T(grupo.polaridad);
+  // The formulas of every group, split once.
+  static const std::array<std::vector<std::string>, 12> kFormulas = [] {
+    std::array<std::vector<std::string>, 12> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = rt::Split(kGrupos[i].formulas, ",");
+    return f;
+  }();
   std::string elegida = grupo.formulas;
   if (elegida.find(',') != std::string::npos) {
-    const std::vector<std::string> formulas = rt::Split(elegida, ",");
+    const std::vector<std::string>& formulas = kFormulas[static_cast<size_t>(g)];
     const int m = static_cast<int>(formulas.size());
     int j = Entero(1, 30) % m;
     if (RndMayorQue(0.7)) j = 0;

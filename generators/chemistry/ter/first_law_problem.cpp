@@ -174,14 +174,15 @@ void ProblemaPrimerPrincipio() {
   // gas moles (ΔU = ΔH) only one time in ten, form 4 only one between gases
   // at 25 °C, drawn among them when the first is not one.
   const bool conReaccion = forma == 1 || forma == 3;
-  ReaccionTermo d = DatosTermoquimicos();
+  const TablaTermo tabla;
+  ReaccionTermo d = tabla.Sortear();
   for (int intento = 1;
        RndMayorQue(0.1) && conReaccion && d.deltaNGas == 0 && intento < kMaxSorteos; ++intento)
-    d = DatosTermoquimicos();
+    d = tabla.Sortear();
   if (forma == 4 && !EntreGasesA25(d)) {
     const std::vector<int>& aptas = ReaccionesEntreGases();
     const size_t i = static_cast<size_t>(Rnd() * static_cast<double>(aptas.size()));
-    d = ReaccionTermoNumero(aptas[std::min(i, aptas.size() - 1)]);
+    d = tabla.Numero(aptas[std::min(i, aptas.size() - 1)]);
   }
   switch (forma) {
     case 2:
