@@ -27,6 +27,8 @@ struct TextosComunes {
   std::string TxtPag;
   std::string TxtAnswer;
   std::string TxtAnswers;
+  // Under a problem taller than a page, cut off at the foot of the page.
+  std::string TxtTallProblem;
   std::string TxtCantSaveImage;
   std::string TxtErrorWriteProtectFile;
   std::string TxtSelectOtherFileName;

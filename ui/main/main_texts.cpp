@@ -69,6 +69,7 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtPag = GetL_win("Pag", true);
   c.TxtAnswer = GetL_win("Answer", true);
   c.TxtAnswers = GetL_win("Answers", true);
+  c.TxtTallProblem = GetL_win("TallProblem");
   c.TxtCantSaveImage = GetL_win("CantSaveImage", true);
   c.TxtErrorWriteProtectFile = GetL_win("ErrorWriteProtectFile", true);
   c.TxtSelectOtherFileName = GetL_win("SelectOtherFileName", true);
