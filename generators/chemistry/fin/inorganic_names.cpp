@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -411,10 +413,8 @@ struct Compuesto {
 // hydracid anion, 2 hydride, 4 oxide (bits); AO-: 1 hydroxide; HAO- and
 // MHAO: the number of hydrogens less one; 0 for the others.
 int Elegir(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar) {
-  const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
-  const std::string_view M = met.simbolo;
-  const bool pseudo = M == "H" || M == "am" || M == "h3";
-  const bool mercurioI = M == "Hg" && d.estadoMetal == 1;
+  const std::string_view M = kMetales[static_cast<size_t>(d.metal - 1)].simbolo;
+  const auto pseudo = [M] { return M == "H" || M == "am" || M == "h3"; };
   const Oxoanion& ox = kOxoaniones[static_cast<size_t>(d.oxoanion - 1)];
   const int c = ox.carga;
   // The anions of phosphinic and phosphonic acids hold hydrogen already:
@@ -423,7 +423,7 @@ int Elegir(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar) {
   const auto hidrogenos = [&] { return c > 2 ? EnteroAzar(azar(), c - 1) - 1 : 0; };
   switch (clase) {
     case Clase::MO: {
-      if (pseudo) return -1;
+      if (pseudo()) return -1;
       int opcion = azar() < 0.1 ? 1 : 0;
       if (azar() < 0.1) opcion |= 2;
       return opcion;
@@ -451,7 +451,7 @@ int Elegir(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar) {
     case Clase::AOion:
       return azar() < 1.0 / 14 ? 1 : 0;
     case Clase::MHAO:
-      if (pseudo || c < 2 || mercurioI || oxoanionConHidrogeno) return -1;
+      if (c < 2 || oxoanionConHidrogeno || pseudo() || (M == "Hg" && d.estadoMetal == 1)) return -1;
       return hidrogenos();
     default:
       return 0;
@@ -725,29 +725,37 @@ constexpr Lectura LecturaDe(Clase clase) {
 }
 
 // The rows of a draw in the order of Filas, 0-based (the cation as metal
-// row and state), and how many values each takes; -1 for rows outside the
-// tables (a state the metal does not have).
+// row and state), and how many values each takes.
 constexpr std::array<int, 6> kValoresFila = {2 * kFilasMetales,  4 * kFilasNoMetales,
                                              kFilasOxoaniones,   kFilasAniones,
                                              kFilasElementos,    kFilasHidruros};
 
-std::array<int, 6> ValoresFila(const SorteoInorganico& d) {
-  int cation = -1;
-  if (d.metal >= 1 && d.metal <= kFilasMetales) {
-    const Metal& m = kMetales[static_cast<size_t>(d.metal - 1)];
-    if (d.estadoMetal == m.estado1)
-      cation = 2 * (d.metal - 1);
-    else if (m.estado2 != 0 && d.estadoMetal == m.estado2)
-      cation = 2 * (d.metal - 1) + 1;
+// One row of a draw as a number below kValoresFila[k]; -1 for one outside
+// the tables (a state the metal does not have).
+int ValorFila(const SorteoInorganico& d, size_t k) {
+  switch (k) {
+    case 0: {
+      if (d.metal < 1 || d.metal > kFilasMetales) return -1;
+      const Metal& m = kMetales[static_cast<size_t>(d.metal - 1)];
+      if (d.estadoMetal == m.estado1) return 2 * (d.metal - 1);
+      if (m.estado2 != 0 && d.estadoMetal == m.estado2) return 2 * (d.metal - 1) + 1;
+      return -1;
+    }
+    case 1:
+      if (d.estadoNoMetal < 1 || d.estadoNoMetal > 4) return -1;
+      return 4 * (d.noMetal - 1) + d.estadoNoMetal - 1;
+    case 2:
+      return d.oxoanion - 1;
+    case 3:
+      return d.anion - 1;
+    case 4:
+      return d.elemento - 1;
+    default:
+      return d.hidruro - 1;
   }
-  const bool noMetal = d.noMetal >= 1 && d.noMetal <= kFilasNoMetales && d.estadoNoMetal >= 1 &&
-                       d.estadoNoMetal <= 4;
-  return {cation,        noMetal ? 4 * (d.noMetal - 1) + d.estadoNoMetal - 1 : -1,
-          d.oxoanion - 1, d.anion - 1,
-          d.elemento - 1, d.hidruro - 1};
 }
 
-// How many verdicts a class keeps.
+// How many combinations a class keeps.
 size_t Combinaciones(Clase clase) {
   const Lectura l = LecturaDe(clase);
   size_t n = static_cast<size_t>(l.opciones);
@@ -756,55 +764,77 @@ size_t Combinaciones(Clase clase) {
   return n;
 }
 
-// The place of a class's rows and choice among its verdicts; nothing for
-// rows outside the tables, which are asked of the facts every time.
+// The place of a class's rows and choice among its combinations; nothing
+// for rows outside the tables, which are asked of the facts every time.
 std::optional<size_t> Indice(Clase clase, const SorteoInorganico& d, int opcion) {
   const Lectura l = LecturaDe(clase);
   if (opcion < 0 || opcion >= l.opciones) return std::nullopt;
-  const std::array<int, 6> valores = ValoresFila(d);
   size_t i = 0;
-  for (size_t k = 0; k < valores.size(); ++k) {
+  for (size_t k = 0; k < kValoresFila.size(); ++k) {
     if (!(l.filas & (1u << k))) continue;
-    if (valores[k] < 0 || valores[k] >= kValoresFila[k]) return std::nullopt;
-    i = i * static_cast<size_t>(kValoresFila[k]) + static_cast<size_t>(valores[k]);
+    const int v = ValorFila(d, k);
+    if (v < 0 || v >= kValoresFila[k]) return std::nullopt;
+    i = i * static_cast<size_t>(kValoresFila[k]) + static_cast<size_t>(v);
   }
   return i * static_cast<size_t>(l.opciones) + static_cast<size_t>(opcion);
 }
 
-enum Veredicto : uint8_t { kSinPreguntar, kAdmitida, kRechazada };
-
-// Filled as combinations are drawn; a verdict is the facts' answer, so two
-// threads that ask the same one store the same value.
-std::atomic<uint8_t>& VeredictoGuardado(Clase clase, size_t indice) {
-  static std::array<std::vector<std::atomic<uint8_t>>, kClases> veredictos = [] {
-    std::array<std::vector<std::atomic<uint8_t>>, kClases> v;
+// The species each combination gives, kept as the combinations are drawn:
+// a combination is composed and asked of the facts once, and afterwards a
+// rejected one costs a lookup and an accepted one the copy of its texts.
+class EspeciesGuardadas {
+ public:
+  EspeciesGuardadas() {
     for (size_t c = 0; c < kClases; ++c)
-      v[c] = std::vector<std::atomic<uint8_t>>(Combinaciones(static_cast<Clase>(c)));
-    return v;
-  }();
-  return veredictos[static_cast<size_t>(clase)][indice];
-}
-
-// One attempt of a class on drawn rows: its own draws, then the kept
-// verdict, the names composed only for a species that is handed out.
-std::optional<EspecieInorganica> Intentar(Clase clase, const SorteoInorganico& d,
-                                          const FuenteAzar& azar) {
-  const int opcion = Elegir(clase, d, azar);
-  if (opcion < 0) return std::nullopt;
-  const std::optional<size_t> i = Indice(clase, d, opcion);
-  if (!i) return Admitir(clase, Construir(clase, d, opcion));
-  std::atomic<uint8_t>& guardado = VeredictoGuardado(clase, *i);
-  switch (guardado.load(std::memory_order_relaxed)) {
-    case kRechazada:
-      return std::nullopt;
-    case kAdmitida:
-      return Construir(clase, d, opcion)->especie;
-    default:
-      break;
+      tablas_[c] = std::vector<std::atomic<const EspecieInorganica*>>(
+          Combinaciones(static_cast<Clase>(c)));
   }
-  std::optional<EspecieInorganica> r = Admitir(clase, Construir(clase, d, opcion));
-  guardado.store(r ? kAdmitida : kRechazada, std::memory_order_relaxed);
-  return r;
+
+  // The kept answer: null when the combination has not been asked yet,
+  // Rechazo() when the class rejects it.
+  const EspecieInorganica* Leer(Clase clase, size_t i) const {
+    return tablas_[static_cast<size_t>(clase)][i].load(std::memory_order_acquire);
+  }
+
+  const EspecieInorganica* Guardar(Clase clase, size_t i,
+                                   std::optional<EspecieInorganica> especie) {
+    const std::lock_guard<std::mutex> cierre(guarda_);
+    std::atomic<const EspecieInorganica*>& celda = tablas_[static_cast<size_t>(clase)][i];
+    if (const EspecieInorganica* ya = celda.load(std::memory_order_relaxed)) return ya;
+    const EspecieInorganica* p = especie ? &especies_.emplace_back(std::move(*especie)) : Rechazo();
+    celda.store(p, std::memory_order_release);
+    return p;
+  }
+
+  static const EspecieInorganica* Rechazo() {
+    static const EspecieInorganica rechazo;
+    return &rechazo;
+  }
+
+ private:
+  std::array<std::vector<std::atomic<const EspecieInorganica*>>, kClases> tablas_;
+  std::mutex guarda_;
+  std::deque<EspecieInorganica> especies_;  // never moved once kept
+};
+
+// One attempt of a class on drawn rows: its own draws, then the species
+// kept for the combination. True when the class hands out `especie`.
+bool Intentar(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar,
+              EspecieInorganica& especie) {
+  static EspeciesGuardadas guardadas;
+  const int opcion = Elegir(clase, d, azar);
+  if (opcion < 0) return false;
+  const std::optional<size_t> i = Indice(clase, d, opcion);
+  if (!i) {
+    std::optional<EspecieInorganica> r = Admitir(clase, Construir(clase, d, opcion));
+    if (r) especie = std::move(*r);
+    return r.has_value();
+  }
+  const EspecieInorganica* p = guardadas.Leer(clase, *i);
+  if (!p) p = guardadas.Guardar(clase, *i, Admitir(clase, Construir(clase, d, opcion)));
+  if (p == EspeciesGuardadas::Rechazo()) return false;
+  especie = *p;
+  return true;
 }
 
 }  // namespace
@@ -831,8 +861,9 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
 std::optional<EspecieInorganica> IntentarClase(const std::string& clase,
                                                const SorteoInorganico& d, const FuenteAzar& azar) {
   const Clase c = LeerClase(clase);
-  if (c == Clase::Ninguna) return std::nullopt;
-  return Intentar(c, d, azar);
+  EspecieInorganica r;
+  if (c == Clase::Ninguna || !Intentar(c, d, azar, r)) return std::nullopt;
+  return r;
 }
 
 namespace {
@@ -897,14 +928,15 @@ void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
   // Every class accepts a good share of attempts; the bound only stops a
   // table fault from hanging the program, and then a fixed species of the
   // class is given.
-  std::optional<EspecieInorganica> r;
-  for (int intento = 0; intento < 100000 && !r; ++intento)
-    r = Intentar(c, SortearFilas(), azar);
-  if (!r) r = EspecieDeReserva(clase);
-  formula = r->formula;
-  sistematico = r->sistematico;
-  tradicional = r->tradicional;
-  stock = r->stock;
+  EspecieInorganica r;
+  bool hallada = false;
+  for (int intento = 0; intento < 100000 && !hallada; ++intento)
+    hallada = Intentar(c, SortearFilas(), azar, r);
+  if (!hallada) r = EspecieDeReserva(clase);
+  formula = std::move(r.formula);
+  sistematico = std::move(r.sistematico);
+  tradicional = std::move(r.tradicional);
+  stock = std::move(r.stock);
 }
 
 }  // namespace fin
