@@ -121,23 +121,6 @@ constexpr std::array<Reaccion, kNumReaccionesTermo> kReacciones = {{
     {"HID", {{-1, 11}, {-2, 1}, {1, 21}, {0, 0}}},
 }};
 
-// "2_ ", "3/2_ " or "" for a coefficient of 1 (or one that no fraction
-// with a denominator up to 20 writes).
-std::string PrefijoCoeficiente(double c) {
-  const double a = std::abs(c);
-  if (a == 1) return "";
-  if (rt::Int(a) == a) return rt::NumTextTrim(a) + "_ ";
-  for (int d = 2; d <= 20; ++d) {
-    const double n = RedondearPotencia(a * d, -6);
-    if (ParteDecimal(n) == 0) return rt::NumTextTrim(n) + "/" + std::to_string(d) + "_ ";
-  }
-  return "";
-}
-
-bool EsGas(const std::string& formula) {
-  return formula.size() >= 4 && formula.compare(formula.size() - 4, 4, "_g_)") == 0;
-}
-
 using Nombres = std::array<std::string, kSustancias.size()>;
 static_assert(kSustancias.size() == kNumSustanciasTermo);
 
@@ -172,6 +155,21 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
 }
 
 }  // namespace
+
+std::string PrefijoCoeficiente(double c) {
+  const double a = std::abs(c);
+  if (a == 1) return "";
+  if (rt::Int(a) == a) return rt::NumTextTrim(a) + "_ ";
+  for (int d = 2; d <= 20; ++d) {
+    const double n = RedondearPotencia(a * d, -6);
+    if (ParteDecimal(n) == 0) return rt::NumTextTrim(n) + "/" + std::to_string(d) + "_ ";
+  }
+  return "";
+}
+
+bool EsGas(const std::string& formula) {
+  return formula.size() >= 4 && formula.compare(formula.size() - 4, 4, "_g_)") == 0;
+}
 
 TablaTermo::TablaTermo() {
   for (size_t i = 0; i < kSustancias.size(); ++i) nombres_[i] = T(kSustancias[i].clave);
