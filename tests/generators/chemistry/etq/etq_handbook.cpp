@@ -48,6 +48,19 @@ const std::vector<std::string> kSeDescomponen = {
     "Ga_2Se_3", "Na_2Se",     "K_2Se",      "Na_2Te",      "K_2Te",    "CaS",
     "MgS",      "Sn(NO_3)_4", "Co(NO_3)_3", "Co_2(SO_4)_3"};
 
+// What comes down where the ions meet in water, beyond the solubility
+// rules (Vogel's Qualitative Inorganic Analysis, 7th ed., the reactions of
+// each cation with sodium carbonate and with fluoride; solubility
+// products from the CRC Handbook, 97th ed.): sodium carbonate brings down
+// a basic carbonate of these cations, with CO2 given off, not the normal
+// carbonate; only these fluorides come down (Ksp MgF2 5.2E-11, CaF2
+// 3.5E-11, SrF2 4.3E-9, PbF2 3.3E-8, BaF2 1.8E-7; ZnF2 3.0E-2, CdF2
+// 6.4E-3 and LiF 1.8E-3 stay dissolved); aluminium, iron(III) and
+// chromium(III) hold fluoride as MF6 3- and give none up.
+const std::vector<std::string> kCarbonatosBasicos = {"Cu", "Zn", "Pb", "Mg"};
+const std::vector<std::string> kFluorurosQuePrecipitan = {"Mg", "Ca", "Sr", "Ba", "Pb"};
+const std::vector<std::pair<std::string, int>> kFluoroComplejos = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}};
+
 // The oxide each metal gives when it burns in air or oxygen (Greenwood &
 // Earnshaw, the chapter of each metal): manganese burns to Mn3O4 and
 // cobalt to Co3O4, nickel to NiO; iron gives Fe2O3 in excess oxygen.
@@ -117,10 +130,11 @@ Regla Solubilidad(const Iones& i) {
     if (c == "Pb") return Regla::Insoluble;
     return Es(c, {"Ca", "Ag"}) ? Regla::Dudosa : Regla::Soluble;
   }
-  if (a == "F") {
-    if (Es(c, {"Ca", "Mg", "Pb"})) return Regla::Insoluble;
-    return c == "Ag" ? Regla::Soluble : Regla::Dudosa;
-  }
+  if (a == "F")
+    return std::find(kFluorurosQuePrecipitan.begin(), kFluorurosQuePrecipitan.end(), c) !=
+                   kFluorurosQuePrecipitan.end()
+               ? Regla::Insoluble
+               : Regla::Soluble;
   if (a == "OH" && c == "Ca") return Regla::Dudosa;
   return Regla::Insoluble;  // hydroxides, oxides, carbonates, phosphates, sulfides
 }
@@ -270,6 +284,23 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
   }
   const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(ax, by);
   if (d.fuerza == q::FuerzaImpulsora::Ninguna) return "the facts see no driving force: " + d.motivo;
+
+  // What the ions give in water.
+  for (const std::string* f : {&ay, &bx}) {
+    if (SeDescomponeEnAgua(*f)) return *f + " cannot form in water: it hydrolyses";
+    const std::optional<Iones> i = LeerIones(*f);
+    if (i && i->anion == "CO_3" &&
+        std::find(kCarbonatosBasicos.begin(), kCarbonatosBasicos.end(), i->cation) !=
+            kCarbonatosBasicos.end())
+      return "a basic carbonate comes down, not " + *f;
+  }
+  for (const std::string* f : {&ax, &by}) {
+    const std::optional<Iones> i = LeerIones(*f);
+    if (i && i->anion == "F" &&
+        std::find(kFluoroComplejos.begin(), kFluoroComplejos.end(),
+                  std::pair{i->cation, i->CargaCation()}) != kFluoroComplejos.end())
+      return *f + " holds its fluoride as a complex";
+  }
 
   // The solubility rules' own judgement.
   if (ay == "H_2O") return "";  // an acid neutralised by a hydroxide or an oxide

@@ -361,7 +361,14 @@ const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  + 
                                            "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
                                            "HCl  +  NaClO  &ars  HClO  +  NaCl",
                                            "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
-                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl"};
+                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
+                                           "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
+                                           "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
+                                           "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
+                                           "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
+                                           "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
+                                           "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
+                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)
