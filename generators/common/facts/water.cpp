@@ -326,6 +326,34 @@ IonesEnAgua AlMezclarIonesFormula(std::string_view formula) {
 
 namespace {
 
+// The assay ranges of ACS Reagent Chemicals, 11th ed. (2015), and the
+// technical grades below them: hydrochloric acid 32 to 38 % (it saturates
+// near 38 % at 20 C), hydrobromic acid 47 to 49 % (the constant-boiling
+// acid is 47.6 %), hydriodic acid 55 to 58 %, hydrofluoric acid 48 to
+// 51 %, nitric acid 65 to 70 % (the fuming acids apart), perchloric acid
+// 60 to 72 %, sulfuric acid 95 to 98 %, phosphoric acid 75 to 85 %, acetic
+// acid 80 % to glacial (99.7 %), ammonia 25 to 35 %, hydrogen peroxide 3
+// to 35 % (CRC Handbook, 97th ed., "Concentrative properties of aqueous
+// solutions", for the strengths that can be made).
+constexpr DisolucionComercial kDisolucionesComerciales[] = {
+    {"HCl", 32, 38},       {"HBr", 47, 49},   {"HI", 55, 58},    {"HF", 48, 51},
+    {"HNO3", 65, 70},      {"HClO4", 60, 72}, {"H2SO4", 95, 98}, {"H3PO4", 75, 85},
+    {"CH3COOH", 80, 99.7}, {"NH3", 25, 35},   {"H2O2", 3, 35},
+};
+
+}  // namespace
+
+const DisolucionComercial* DisolucionComercialDe(std::string_view formula) {
+  static const std::vector<Composicion> composiciones = ComposicionesDe(
+      kDisolucionesComerciales, [](const DisolucionComercial& d) { return d.soluto; });
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f || f->carga != 0) return nullptr;
+  const int i = BuscarComposicion(composiciones, f->atomos);
+  return i < 0 ? nullptr : &kDisolucionesComerciales[static_cast<size_t>(i)];
+}
+
+namespace {
+
 bool AnionFuerte(std::string_view f) {
   return En(f, {"Cl", "Br", "I", "NO3", "ClO4", "ClO3", "SO4", "BrO3", "BrO4", "SeO4", "HSO4"});
 }

@@ -86,4 +86,18 @@ IonesEnAgua AlMezclarIones(std::string_view metal, int estado, std::string_view 
 // cation and anion.
 IonesEnAgua AlMezclarIonesFormula(std::string_view formula);
 
+// A reagent sold only as its solution in water (a gas dissolved in it, or
+// an acid whose pure form is not sold): the percentages by mass its
+// commercial grades span. Such a reagent is given as "hydrochloric acid
+// that is 36 % HCl by mass", never as a sample "of 36 % purity".
+struct DisolucionComercial {
+  const char* soluto;  // plain formula: "HCl"
+  double minimo;       // % by mass
+  double maximo;
+};
+
+// The solution `formula` (markup or plain) is sold as; null for a reagent
+// sold pure or as a solid (NaOH, KOH, the salts).
+const DisolucionComercial* DisolucionComercialDe(std::string_view formula);
+
 }  // namespace comun::quimica

@@ -234,4 +234,28 @@ TEST(FactsWater, WhatTheIonsGiveWhereTheyMeetInWater) {
   EXPECT_EQ(AlMezclarIones("Na", 1, "XyO_4").resultado, AlMezclar::Desconocido);
 }
 
+// Reagents sold as their solutions in water never stronger than can be
+// made or is sold (CRC Handbook, 97th ed., "Concentrative properties of
+// aqueous solutions" and its azeotropes): hydrochloric acid saturates near
+// 38 % at 20 C, ammonia near 35 %; perchloric acid boils constant at
+// 72.5 %, hydrobromic acid at 47.6 % (48 % sold), nitric acid at 68 % (70 %
+// sold), sulfuric acid at 98.3 %; phosphoric acid is sold at 85 %. Sodium
+// hydroxide and salts are sold as solids.
+TEST(FactsWater, ReagentsSoldAsSolutionsStayWithinTheirStrengths) {
+  const struct {
+    const char* formula;
+    double maximo;
+  } casos[] = {{"HCl", 38},   {"NH_3", 35},      {"HClO_4", 72.5}, {"HBr", 49},
+               {"HNO_3", 70}, {"H_2SO_4", 98.3}, {"H_3PO_4", 85},  {"HF", 51}};
+  for (const auto& c : casos) {
+    const DisolucionComercial* d = DisolucionComercialDe(c.formula);
+    ASSERT_NE(d, nullptr) << c.formula;
+    EXPECT_LE(d->maximo, c.maximo) << c.formula;
+    EXPECT_GT(d->minimo, 0) << c.formula;
+    EXPECT_LT(d->minimo, d->maximo) << c.formula;
+  }
+  for (const char* solido : {"NaOH", "KOH", "NaCl", "Zn", "H_2O"})
+    EXPECT_EQ(DisolucionComercialDe(solido), nullptr) << solido;
+}
+
 }  // namespace

@@ -195,6 +195,21 @@ bool Neutra(const std::string& f) {
   return false;
 }
 
+std::optional<double> FuerzaComercialMaxima(const std::string& formula) {
+  // CRC Handbook, 97th ed., "Concentrative properties of aqueous
+  // solutions" and the azeotropes it lists: hydrochloric acid saturates
+  // near 38 % at 20 C, ammonia near 35 %; perchloric acid boils constant
+  // at 72.5 %, nitric acid at 68 % (70 % sold), sulfuric acid at 98.3 %;
+  // phosphoric acid is sold at 85 %, hydrobromic acid at 48 %,
+  // hydrofluoric acid at 48-51 %.
+  static const std::map<std::string, double> kMaximos = {
+      {"HCl", 38},       {"NH_3", 35},    {"HClO_4", 72.5}, {"HNO_3", 70},
+      {"H_2SO_4", 98.3}, {"H_3PO_4", 85}, {"HBr", 49},      {"HF", 51}};
+  const auto it = kMaximos.find(formula);
+  if (it == kMaximos.end()) return std::nullopt;
+  return it->second;
+}
+
 bool SobreHidrogeno(const std::string& metal) {
   const auto h = std::find(kSerieActividad.begin(), kSerieActividad.end(), "H");
   return std::find(kSerieActividad.begin(), h, metal) != h;
