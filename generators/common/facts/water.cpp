@@ -332,13 +332,14 @@ namespace {
 // acid is 47.6 %), hydriodic acid 55 to 58 %, hydrofluoric acid 48 to
 // 51 %, nitric acid 65 to 70 % (the fuming acids apart), perchloric acid
 // 60 to 72 %, sulfuric acid 95 to 98 %, phosphoric acid 75 to 85 %, acetic
-// acid 80 % to glacial (99.7 %), ammonia 25 to 35 %, hydrogen peroxide 3
-// to 35 % (CRC Handbook, 97th ed., "Concentrative properties of aqueous
+// acid 80 % to glacial (99.7 %), ammonia 25 to 32 % (the 35 % grade is
+// sold cold: ammonia saturates near 34 % at 20 C), hydrogen peroxide 3 to
+// 35 % (CRC Handbook, 97th ed., "Concentrative properties of aqueous
 // solutions", for the strengths that can be made).
 constexpr DisolucionComercial kDisolucionesComerciales[] = {
     {"HCl", 32, 38},       {"HBr", 47, 49},   {"HI", 55, 58},    {"HF", 48, 51},
     {"HNO3", 65, 70},      {"HClO4", 60, 72}, {"H2SO4", 95, 98}, {"H3PO4", 75, 85},
-    {"CH3COOH", 80, 99.7}, {"NH3", 25, 35},   {"H2O2", 3, 35},
+    {"CH3COOH", 80, 99.7}, {"NH3", 25, 32},   {"H2O2", 3, 35},
 };
 
 }  // namespace
