@@ -121,6 +121,8 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
   constexpr double R = 0.082;
   const auto atm = Valores(Antes(e, "& atm")), mmHg = Valores(Antes(e, "& mmHg"));
   double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
+  // mmHg only near one atmosphere, as a mercury manometer reads it.
+  for (double mm : mmHg) EXPECT_LE(mm, 1000) << d;
   const auto t = Valores(Antes(e, "& °C"));
   ASSERT_EQ(t.size(), 1u) << d;
   const double T = t[0] + 273;
