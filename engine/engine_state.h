@@ -69,6 +69,13 @@ struct HTFC_Pagina {
   // text may trust such a result. (The "&LSAN=" of a line is looked for in
   // the whole line: the caller sees to it that none follows.)
   bool HTFC_FinLeido = true;
+  // Room (twips) the caller keeps free at the foot of the text area, where
+  // a page number stands: a part cut off at the foot stops above it.
+  double HTFC_PieReservado = 0;
+  // True when the last layout drew a line part taller than the room left
+  // on the page, cut off at the foot of the text area: the first part of
+  // the page's first block, which no other page could hold either.
+  bool HTFC_Recortada = false;
   // The page view's scale (1.0 while printing). The collection's zoom is
   // this one: the engine reads it on every layout.
   double Zoom = 1;

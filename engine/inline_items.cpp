@@ -78,12 +78,6 @@ void Figura(const std::string& valor, PasoLinea& p) {
   p.s.MoveTo(x0, y0);
 }
 
-double Tabulador(const std::string& valor) {
-  const HTFC_Pagina& pg = PaginaHTFC();
-  const double texto = pg.HTFC_AnchoPagina - pg.HTFC_MargenIzq - pg.HTFC_MargenDer;
-  return rt::Val(valor) / 100 * texto;
-}
-
 // Value codes; returns the width W becomes for a tab, else keeps W.
 void Valor(const Elemento& e, PasoLinea& p, Acumulado* a) {
   const std::string& c = e.codigo;
@@ -101,11 +95,11 @@ void Valor(const Elemento& e, PasoLinea& p, Acumulado* a) {
     if (p.dibujo) Figura(e.texto, p);
   } else if (c == "SP") {
     if (a) {
-      a->W = Tabulador(e.texto);
+      a->W = PosicionTabulador(e.texto);
       a->primer_segmento = a->segmentos.size();
       a->suma_segmentos = 0;
     } else {
-      p.s.SetCurrentX(p.origen_x + Tabulador(e.texto));
+      p.s.SetCurrentX(p.origen_x + PosicionTabulador(e.texto));
     }
   }
 }
@@ -269,6 +263,12 @@ double Aplicar(const Elemento& e, PasoLinea& p, Acumulado* a, bool ultimo) {
 }
 
 }  // namespace
+
+double PosicionTabulador(const std::string& valor) {
+  const HTFC_Pagina& pg = PaginaHTFC();
+  const double texto = pg.HTFC_AnchoPagina - pg.HTFC_MargenIzq - pg.HTFC_MargenDer;
+  return rt::Val(valor) / 100 * texto;
+}
 
 double MedirElemento(const Elemento& e, PasoLinea& p, Acumulado& a, bool& sigue) {
   sigue = e.tipo != TipoElemento::SinCierre;

@@ -160,9 +160,109 @@ HTFC_Caja CajaLinea(const Acumulado& a, double eje, const AlcanceTexto& texto) {
   return caja;
 }
 
+bool EsTab(const Elemento& e) {
+  return e.tipo == TipoElemento::Valor && e.codigo == "SP";
+}
+
+bool EsBlanco(const Elemento& e) {
+  return (e.tipo == TipoElemento::Caracter || e.tipo == TipoElemento::Literal) && e.texto == " ";
+}
+
+// Codes that draw nothing and take no room: styles, fonts, colours.
+bool EsCodigo(const Elemento& e) {
+  return e.tipo == TipoElemento::Estilo || (e.tipo == TipoElemento::Valor && !EsTab(e)) ||
+         e.tipo == TipoElemento::Marca || e.tipo == TipoElemento::Nada;
+}
+
+// Where the text of the item after a tab begins: after the tab, its codes,
+// a label (a first word that ends in ")", as "a)" or "12)") and the blanks
+// after it. A part that goes on after a break starts there, under the text.
+class ColganteTab {
+ public:
+  // Called with every item before it is measured, `x` the width so far.
+  void Ver(const Elemento& e, double x) {
+    if (EsTab(e)) {
+      estado_ = Estado::TrasTab;
+      tab_ = e.inicio;
+      return;
+    }
+    switch (estado_) {
+      case Estado::Nada:
+        return;
+      case Estado::TrasTab:
+        if (EsCodigo(e)) return;
+        if (EsBlanco(e)) {
+          estado_ = Estado::TrasRotulo;
+        } else if (e.tipo == TipoElemento::Caracter) {
+          estado_ = Estado::EnRotulo;
+          palabra_ = x;
+          cierra_ = e.texto == ")";
+        } else {
+          Hallado(x);
+        }
+        return;
+      case Estado::EnRotulo:
+        if (EsCodigo(e)) return;
+        if (EsBlanco(e)) {
+          if (cierra_) {
+            estado_ = Estado::TrasRotulo;
+          } else {
+            Hallado(palabra_);  // no label: the text is that word
+          }
+        } else if (e.tipo == TipoElemento::Caracter) {
+          cierra_ = e.texto == ")";
+        } else {
+          Hallado(palabra_);
+        }
+        return;
+      case Estado::TrasRotulo:
+        if (!EsCodigo(e) && !EsBlanco(e)) Hallado(x);
+        return;
+    }
+  }
+
+  // Whether the items after a tab are being read.
+  bool Leyendo() const { return estado_ != Estado::Nada; }
+
+  // Where the part after a break at `corte` starts; -1 when no tab before
+  // the break told it.
+  double Siguiente(size_t corte) const {
+    for (auto it = hallados_.rbegin(); it != hallados_.rend(); ++it) {
+      if (it->first < corte) return it->second;
+    }
+    return -1;
+  }
+
+ private:
+  enum class Estado { Nada, TrasTab, EnRotulo, TrasRotulo };
+  void Hallado(double x) {
+    hallados_.emplace_back(tab_, x);
+    estado_ = Estado::Nada;
+  }
+  Estado estado_ = Estado::Nada;
+  size_t tab_ = 0;       // where the tab being read starts in the line
+  double palabra_ = 0;   // where the first word after it starts
+  bool cierra_ = false;  // that word ends in ")" so far
+  // Each tab read (where it starts) and where its item's text starts.
+  std::vector<std::pair<size_t, double>> hallados_;
+};
+
+// A part that goes on after a break keeps at least a quarter of the text
+// width: further in, it starts at the line's start.
+constexpr double kColganteMaximo = 0.75;
+
+double ColganteAdmitido(double x) {
+  const HTFC_Pagina& pg = PaginaHTFC();
+  const double texto =
+      pg.HTFC_AnchoPagina - pg.HTFC_MargenIzq - pg.HTFC_MargenDer - pg.HTFC_Sangria;
+  if (x < 0) return -1;
+  return x <= kColganteMaximo * texto ? x : 0;
+}
+
 }  // namespace
 
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar) {
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar,
+                                             double colgante) {
   auto out = std::make_unique<LineaMedida>();
   PasoLinea p(ctx, false);
   Acumulado a;
@@ -170,12 +270,31 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
   slot0.Base = p.eje;
   slot0.Alto = p.th;
   a.segmentos.push_back(slot0);
+  a.W = out->colgante = colgante;
   const double eje = p.eje;
   AlcanceTexto texto{0, p.th};
   size_t ultimo_corte = 0, leido = 0;
+  // Where the last item drawn ends: a tab left of it (with a blank's room)
+  // would draw over it. Known at a tab from the width so far less the
+  // blanks after that item; -1 while nothing is drawn.
+  double fin_tinta = -1;
+  bool tinta = false;  // something was drawn since the last tab
+  double blancos = 0;  // the blanks after the last item drawn
+  ColganteTab colgantes;
   for (size_t i = 0; i < linea.size();) {
     Elemento e = SiguienteElemento(linea, i);
     out->alcance = std::max(out->alcance, e.alcance);
+    if (ajustar) {
+      if (EsTab(e)) {
+        if (tinta) fin_tinta = Contado(a) - blancos;
+        if (fin_tinta >= 0 && PosicionTabulador(e.texto) < fin_tinta + p.s.TextWidth(" ")) {
+          out->corte = e.inicio;
+          break;
+        }
+        tinta = false;
+      }
+      if (EsTab(e) || colgantes.Leyendo()) colgantes.Ver(e, Contado(a));
+    }
     leido = e.fin;
     bool sigue = true;
     if (e.tipo == TipoElemento::Construccion) {
@@ -183,6 +302,8 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
       AnadirSegmento(a, c.construccion->caja);
       a.suma_segmentos += c.construccion->caja.X0 + c.construccion->caja.Ancho;
       out->construcciones.push_back(std::move(c));
+      tinta = true;
+      blancos = 0;
     } else {
       const double avance = MedirElemento(e, p, a, sigue);
       a.W += avance;
@@ -191,6 +312,12 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
         const double arriba = p.ascenso_linea - p.ascenso_actual;
         texto.arriba = std::min(texto.arriba, arriba);
         texto.abajo = std::max(texto.abajo, arriba + p.th);
+        if (EsBlanco(e)) {
+          blancos += avance;
+        } else {
+          tinta = true;
+          blancos = 0;
+        }
       }
     }
     if (!sigue) break;
@@ -202,6 +329,7 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
     if (blank || e.tipo == TipoElemento::GuionSuave) ultimo_corte = e.fin;
     i = e.fin;
   }
+  if (out->corte > 0) out->colgante_siguiente = ColganteAdmitido(colgantes.Siguiente(out->corte));
   out->caja = CajaLinea(a, eje, texto);
   out->caja.Texto = std::string(linea.substr(0, leido));
   return out;
@@ -211,6 +339,7 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
 
 void HTFC_DibujarLinea(const LineaMedida& linea, Contexto& ctx, size_t caracteres) {
   PasoLinea p(ctx, true);
+  if (linea.colgante > 0) p.s.SetCurrentX(p.origen_x + linea.colgante);
   const std::string_view texto = linea.caja.Texto;
   const size_t hasta = std::min(caracteres, texto.size());
   size_t k = 0;  // the next construct

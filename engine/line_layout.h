@@ -7,7 +7,12 @@
 // characters it read and, for every construct, its measured object. With
 // wrapping on, it stops after the first item that takes the line past the
 // page width (page geometry of PaginaHTFC()) and records where to break:
-// after the last blank or "&_" before that item, else right after it.
+// after the last blank or "&_" before that item, else right after it. A tab
+// that would take the text back over what the line has drawn (a column's
+// item wider than its column) breaks the line before it, so that the next
+// column goes on the next line and nothing is drawn over anything else.
+// What goes on after a break starts under the text of the item it belongs
+// to: the text after the last tab and the item's label ("a) ", "12) ").
 // The draw pass reads the same items again from the kept characters (the
 // reading is a pure function of the text) and draws them, or those of the
 // part that fits, from CurrentX, CurrentY (the line's nominal top); the
@@ -42,15 +47,24 @@ class LineaMedida {
   // read, or of the farthest closing tag or ":" searched for. The layout
   // depends on nothing of the line beyond it.
   size_t alcance = 0;
+  // Where this part's text starts, from the line's start (twips): 0, or,
+  // for a part that goes on after a break, under the text it continues.
+  double colgante = 0;
+  // Where the part after this one starts (twips from the line's start):
+  // under the text after the last tab and label before the break; -1 when
+  // the part has no tab before its break (it keeps the one it had).
+  double colgante_siguiente = -1;
 
   // The leading part to draw on this line, "" when the whole line fits.
   std::string ParteQueCabe() const { return caja.Texto.substr(0, corte); }
 };
 
-// Measure pass. With `ajustar`, the line is wrapped at the page width. The
-// cost is in proportion to the characters read: a long line that wraps is
-// read only up to the item that overflows.
-std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar);
+// Measure pass. With `ajustar`, the line is wrapped at the page width;
+// its text starts `colgante` twips from the line's start (tabs still count
+// from the start). The cost is in proportion to the characters read: a
+// long line that wraps is read only up to the item that overflows.
+std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar,
+                                             double colgante = 0);
 
 // Draw pass of the items within the first `caracteres` characters of the
 // line (all of them by default).

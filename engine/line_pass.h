@@ -41,6 +41,10 @@ struct Acumulado {
 
 struct Elemento;
 
+// Where a tab "&SP=" p ":" puts the text: p per cent of the text width,
+// from the line's start (twips).
+double PosicionTabulador(const std::string& valor);
+
 // The non-construct items of a line, one pair of functions per pass.
 // Measure: returns the width the item adds to W (and applies its state).
 // Returns false in `sigue` when the line ends at the item.

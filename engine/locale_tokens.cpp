@@ -1,11 +1,11 @@
 #include "engine/locale_tokens.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
 #include "engine/notation.h"
-#include "platform/runtime.h"
 
 namespace {
 
@@ -27,12 +27,36 @@ Tokens TablaTokens(const AjustesNotacion& n) {
            {"&and", &n.TxtAnd}}};
 }
 
+// The token that `resto` begins with, or nothing. No token is the start
+// of another, so the first that matches is the one.
+const Tokens::value_type* TokenAlPrincipio(const Tokens& tokens, std::string_view resto) {
+  if (!resto.starts_with('&')) return nullptr;
+  for (const auto& par : tokens) {
+    if (resto.starts_with(par.first)) return &par;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
+// One pass from left to right: a replacement is put in as it stands and
+// never read again for tokens, so the result grows with the text, whatever
+// the replacement texts hold.
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNotacion& n) {
-  std::string out = texto;
-  for (const auto& [token, replacement] : TablaTokens(n)) {
-    if (out.find(token) != std::string::npos) out = rt::Replace(out, token, *replacement);
+  const size_t primero = texto.find('&');
+  if (primero == std::string::npos) return texto;
+  const Tokens tokens = TablaTokens(n);
+  const std::string_view t = texto;
+  std::string out(t.substr(0, primero));
+  for (size_t i = primero; i < t.size();) {
+    if (const auto* token = TokenAlPrincipio(tokens, t.substr(i))) {
+      out += *token->second;
+      i += token->first.size();
+    } else {
+      const size_t siguiente = std::min(t.find('&', i + 1), t.size());
+      out.append(t, i, siguiente - i);
+      i = siguiente;
+    }
   }
   return out;
 }
@@ -45,17 +69,10 @@ size_t HTFC_InicioSustituido(std::string_view texto, size_t sustituidos) {
   const Tokens tokens = TablaTokens(Notacion());
   size_t hecho = 0, i = 0;
   while (i < texto.size() && hecho < sustituidos) {
-    bool token = false;
-    if (texto[i] == '&') {
-      for (const auto& [t, valor] : tokens) {
-        if (texto.substr(i, t.size()) != t) continue;
-        hecho += valor->size();
-        i += t.size();
-        token = true;
-        break;
-      }
-    }
-    if (!token) {
+    if (const auto* token = TokenAlPrincipio(tokens, texto.substr(i))) {
+      hecho += token->second->size();
+      i += token->first.size();
+    } else {
       ++hecho;
       ++i;
     }

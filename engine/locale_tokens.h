@@ -7,13 +7,13 @@
 
 struct AjustesNotacion;
 
-// `texto` with every token replaced, in table order, each everywhere.
+// `texto` with every token replaced, read once from left to right: a
+// replacement is put in where its token stood and not read again for
+// tokens, so the result grows with the text whatever the notation holds
+// (it may hold markup, as "&sigma", which the line then draws).
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto);
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNotacion& notacion);
 
-// The shortest start of `texto` that, read once from left to right with
-// every token replaced where it begins, gives at least `sustituidos`
-// characters. It reads no further than that start. For a text whose
-// replacements hold no token of their own this is the shortest start whose
-// replacement above is that long.
+// The shortest start of `texto` whose replacement above is at least
+// `sustituidos` characters long. It reads no further than that start.
 size_t HTFC_InicioSustituido(std::string_view texto, size_t sustituidos);

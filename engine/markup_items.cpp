@@ -123,7 +123,9 @@ Elemento Guion(std::string_view linea, size_t i) {
     return e;
   }
   if (linea[i + 1] == c) return Hecho(TipoElemento::Caracter, i, i + 2, std::string(1, c));
-  Elemento e = Hecho(TipoElemento::Indice, i, i + 2, std::string(1, linea[i + 1]));
+  // A raised or lowered "-" is the minus sign a bare one is ("mol^-^1").
+  const char scripted = linea[i + 1] == '-' ? '\x96' : linea[i + 1];
+  Elemento e = Hecho(TipoElemento::Indice, i, i + 2, std::string(1, scripted));
   e.activo = c == '_';
   return e;
 }
@@ -152,4 +154,29 @@ Elemento SiguienteElemento(std::string_view linea, size_t i) {
     default:
       return Hecho(TipoElemento::Caracter, i, i + 1, std::string(1, linea[i]));
   }
+}
+
+std::string GuionesComoEscritos(std::string_view texto) {
+  std::string out;
+  out.reserve(texto.size());
+  bool suelto = false;  // the item before was an "&" that starts nothing
+  for (size_t i = 0; i < texto.size();) {
+    const Elemento e = SiguienteElemento(texto, i);
+    if (e.tipo == TipoElemento::Caracter && texto[i] == '-') {
+      // That "&" is dropped when drawn; kept, it would make "&&" of "&hy".
+      if (suelto) out.pop_back();
+      out += "&hy";
+    } else if (e.tipo == TipoElemento::Construccion && e.codigo != "#IMG(") {
+      // A construct's parts are markup lines: their hyphens are read too.
+      out.append(texto.substr(i, 5));
+      suelto = false;
+      i += 5;
+      continue;
+    } else {
+      out.append(texto.substr(i, e.fin - i));
+    }
+    suelto = e.tipo == TipoElemento::Nada && texto[i] == '&';
+    i = e.fin;
+  }
+  return out;
 }

@@ -51,3 +51,10 @@ struct Elemento {
 // The item that begins at position i (0-based, i < line size). Its end
 // never lies beyond the line.
 Elemento SiguienteElemento(std::string_view linea, size_t i);
+
+// A text the teacher typed (a header line, the text around a problem's
+// number) made ready to lay out as the markup it is written in, but with
+// every hyphen printing as the hyphen typed ("&hy") instead of the minus
+// sign a bare "-" draws. Codes, scripts, powers of ten and a picture's file
+// name are left as they stand.
+std::string GuionesComoEscritos(std::string_view texto);

@@ -92,23 +92,47 @@ struct LineaColocada {
   size_t alcance = 0;
 };
 
+// A part that does not fit but is drawn all the same. What reaches below
+// the foot of the text area (above the room kept there) is cut off, and
+// the page says so.
+void DibujarRecortada(const LineaMedida& medida, Contexto& ctx) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  Surface& destino = ctx.destino;
+  const size_t hasta = medida.corte ? medida.corte : std::string::npos;
+  const double pie = pg.HTFC_AltoPagina - pg.HTFC_MargenInf - pg.HTFC_PieReservado;
+  const double x = destino.CurrentX(), y = destino.CurrentY();
+  if (y + medida.caja.Alto <= pie) {  // it reaches no further down than the foot
+    HTFC_DibujarLinea(medida, ctx, hasta);
+    return;
+  }
+  destino.SetClip(0, 0, std::max(pg.HTFC_AnchoPagina, destino.Width()), pie);
+  destino.MoveTo(x, y);
+  HTFC_DibujarLinea(medida, ctx, hasta);
+  destino.ClearClip();
+  pg.HTFC_Recortada = true;
+}
+
 // One line, in as many parts as the page width asks for; a part that does
 // not fit above the bottom margin is not drawn, and the line ends there.
-// The first part of a page is drawn whatever its height: it can go nowhere
-// else. Each part is read from where the one before ended, so a long line
-// costs in proportion to what is laid out of it.
+// The first part of a page, or of the page's first block, is drawn
+// whatever its height, cut off at the foot of the page when it is taller
+// than the room left: it can go nowhere else. Each part is read from where
+// the one before ended, so a long line costs in proportion to what is laid
+// out of it.
 LineaColocada ColocarLinea(std::string_view linea, Contexto& ctx, Avance& avance, bool primera) {
   LineaColocada out;
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
+  double colgante = 0;  // where a part after a break starts its text
   for (;;) {
     estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
     const FontSpec fuente = destino.Font();
     const uint32_t color = destino.ForeColor();
     avance.alto_h = destino.TextHeight("H");
     const std::unique_ptr<LineaMedida> medida =
-        HTFC_MedirLinea(linea.substr(out.dibujado), ctx, true);
+        HTFC_MedirLinea(linea.substr(out.dibujado), ctx, true, colgante);
+    if (medida->colgante_siguiente >= 0) colgante = medida->colgante_siguiente;
     out.alcance = std::max(out.alcance, out.dibujado + medida->alcance);
     const HTFC_Caja& caja = avance.caja = medida->caja;
     estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
@@ -117,17 +141,25 @@ LineaColocada ColocarLinea(std::string_view linea, Contexto& ctx, Avance& avance
     destino.MoveTo(caja.X0 + pg.HTFC_Sangria + pg.HTFC_MargenIzq,
                    avance.y + caja.Ascenso + pg.HTFC_MargenSup);
     // The ascent counts twice here: below the nominal top and above the bottom.
-    if (!primera &&
-        destino.CurrentY() >= pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso)) {
+    const bool cabe =
+        destino.CurrentY() < pg.HTFC_AltoPagina - pg.HTFC_MargenInf - (caja.Alto + caja.Ascenso);
+    if (!cabe && !primera) {
       out.cabe = false;
       return out;
     }
     primera = false;
-    HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
+    if (cabe) {
+      HTFC_DibujarLinea(*medida, ctx, medida->corte ? medida->corte : std::string::npos);
+    } else {
+      DibujarRecortada(*medida, ctx);
+    }
     YieldToEvents();
     avance.y += caja.Ascenso + caja.Alto + avance.alto_h / kInterlineado;
     if (medida->corte == 0) return out;
     out.dibujado += std::min(medida->corte, linea.size() - out.dibujado);
+    // The part ended with the line's last item, which overflowed: nothing
+    // is left for another part.
+    if (out.dibujado >= linea.size()) return out;
   }
 }
 
@@ -183,15 +215,19 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
   pg.HTFC_Marca = 0;
   pg.HTFC_LineaDesborde = -1;
   pg.HTFC_ColumnaDesborde = 0;
+  pg.HTFC_Recortada = false;
 
   Contexto ctx(destino);
   Avance avance;
   pg.HTFC_FinLeido = true;
   for (size_t n = 0; n < lineas.size(); ++n) {
     std::string linea = HTFC_SustituirMarcasIdioma(lineas[n]);
+    // The first line of the page's first block starts the page: the
+    // pagination gave the block this page, as no page could hold more of it.
+    const bool abre_pagina = linea.compare(0, 5, "#MARK") == 0 && marcas.NumZonas == 0;
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
-    const LineaColocada colocada = ColocarLinea(linea, ctx, avance, n == 0);
+    const LineaColocada colocada = ColocarLinea(linea, ctx, avance, n == 0 || abre_pagina);
     if (!colocada.cabe) {
       pg.HTFC_Marca = -pg.HTFC_Marca;
       pg.HTFC_LineaDesborde = static_cast<long>(n);

@@ -89,3 +89,12 @@ void RecordingSurface::DoPaintPicture(const Picture&, double x, double y, double
 void RecordingSurface::DoClear() {
   log_ += "clear\n";
 }
+
+void RecordingSurface::DoClip(const std::optional<Rectangle>& r) {
+  if (!r) {
+    log_ += "clip off\n";
+    return;
+  }
+  log_ +=
+      "clip " + Twips(r->x1) + ' ' + Twips(r->y1) + ' ' + Twips(r->x2) + ' ' + Twips(r->y2) + '\n';
+}

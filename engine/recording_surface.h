@@ -19,6 +19,8 @@
 //   line X1 Y1 X2 Y2 wPEN #RRGGBB      (box and fill likewise)
 //   circle CX CY R wPEN #RRGGBB solid|open
 //   picture X Y W H
+//   clip X1 Y1 X2 Y2    (what follows is cut off outside the rectangle)
+//   clip off
 //   clear
 // Text in a symbol font is logged as the Unicode characters it stands for.
 
@@ -68,6 +70,7 @@ class RecordingSurface : public Surface {
   void DoCircle(double cx, double cy, double radius, uint32_t colour) override;
   void DoPaintPicture(const Picture& picture, double x, double y, double w, double h) override;
   void DoClear() override;
+  void DoClip(const std::optional<Rectangle>& rectangle) override;
 
  private:
   double Em() const { return FontSize() * 20; }

@@ -174,6 +174,20 @@ void Surface::PaintPicture(const Picture& picture, double x, double y, double w,
   if (drawing_ && Drawable({x, y, w, h})) DoPaintPicture(picture, x, y, w, h);
 }
 
+void Surface::SetClip(double x1, double y1, double x2, double y2) {
+  Flush();
+  if (!drawing_ || !Drawable({x1, y1, x2, y2})) return;
+  DoClip(Rectangle{x1, y1, x2, y2});
+  clipped_ = true;
+}
+
+void Surface::ClearClip() {
+  Flush();
+  if (!clipped_) return;
+  DoClip(std::nullopt);
+  clipped_ = false;
+}
+
 void Surface::Clear() {
   Flush();
   if (drawing_) DoClear();

@@ -143,6 +143,11 @@ class Surface {
   void PaintPicture(const Picture& picture, double x, double y, double w, double h);
   // Clears the surface to white and puts the position at the top-left.
   void Clear();
+  // Cuts off whatever is drawn from now on outside the rectangle from
+  // (x1, y1) to (x2, y2); ClearClip draws everywhere again. What was printed
+  // before is drawn as it was.
+  void SetClip(double x1, double y1, double x2, double y2);
+  void ClearClip();
   // With drawing off the surface only measures: positions, fonts and
   // measures behave as ever, nothing reaches the device (a trial layout).
   void SetDrawing(bool on);
@@ -165,6 +170,11 @@ class Surface {
   virtual void DoCircle(double cx, double cy, double radius, uint32_t colour) = 0;
   virtual void DoPaintPicture(const Picture& picture, double x, double y, double w, double h) = 0;
   virtual void DoClear() = 0;
+  // Clips the drawing to the rectangle (twips); without one, no clipping.
+  struct Rectangle {
+    double x1, y1, x2, y2;
+  };
+  virtual void DoClip(const std::optional<Rectangle>& rectangle) = 0;
 
   // True when every value is finite and within kFarAway.
   static bool Drawable(std::initializer_list<double> values);
@@ -182,6 +192,7 @@ class Surface {
   int draw_width_ = 1;
   FillStyle fill_style_ = FillStyle::Transparent;
   bool drawing_ = true;
+  bool clipped_ = false;
   TextRun run_;
   bool gathering_ = false;
   double run_end_ = 0;  // where the run's last piece ends, twips

@@ -9,8 +9,19 @@ namespace {
 
 class StderrMessages : public MessageSink {
  public:
-  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
+  MsgAnswer ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon,
+                     const std::string&) override {
+    std::cerr << utf8 << '\n';
+    return Answer(buttons);
+  }
+  MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon,
+                 const std::string&) override {
     std::cerr << cp1252::ToUtf8(text) << '\n';
+    return Answer(buttons);
+  }
+
+ private:
+  static MsgAnswer Answer(MsgButtons buttons) {
     if (buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
                                                                               : MsgAnswer::Ok;
@@ -18,6 +29,18 @@ class StderrMessages : public MessageSink {
 };
 
 }  // namespace
+
+MsgAnswer MessageSink::ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                                const std::string& title) {
+  return Show(cp1252::FromUtf8Cercano(utf8), buttons, icon, title);
+}
+
+MsgAnswer RecordingMessages::ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                                      const std::string& title) {
+  const MsgAnswer answer = Show(utf8, buttons, icon, title);
+  shown.back().utf8 = true;
+  return answer;
+}
 
 MsgAnswer RecordingMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                   const std::string& title) {
@@ -43,6 +66,11 @@ PlatformServices& Platform() {
 MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons,
                       const std::string& title) {
   return Platform().messages->Show(text, buttons, icon, title);
+}
+
+MsgAnswer ShowMessageUtf8(const std::string& utf8, MsgIcon icon, MsgButtons buttons,
+                          const std::string& title) {
+  return Platform().messages->ShowUtf8(utf8, buttons, icon, title);
 }
 
 void YieldToEvents() {

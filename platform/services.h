@@ -24,6 +24,11 @@ class MessageSink {
   // means the application title. Returns the button chosen.
   virtual MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                          const std::string& title) = 0;
+  // The same for a text in UTF-8, which may hold letters Windows-1252
+  // lacks (names as a teacher typed them); `title` is still Windows-1252.
+  // A sink that cannot show them shows the closest letters it can.
+  virtual MsgAnswer ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                             const std::string& title);
 };
 
 // Records every message and answers from a queue (Ok, Yes or the first
@@ -35,9 +40,12 @@ class RecordingMessages : public MessageSink {
     MsgButtons buttons;
     MsgIcon icon;
     std::string title;
+    bool utf8 = false;  // `text` is UTF-8 (ShowUtf8)
   };
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title) override;
+  MsgAnswer ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                     const std::string& title) override;
   std::vector<Shown> shown;
   std::vector<MsgAnswer> answers;  // taken from the front
 };
@@ -45,7 +53,7 @@ class RecordingMessages : public MessageSink {
 struct PlatformServices {
   MessageSink* messages = nullptr;  // never null after InstallDefaults
   SettingsStore* settings = nullptr;
-  std::function<void()> yield_to_events;           // nothing in tests
+  std::function<void()> yield_to_events;            // nothing in tests
   std::function<void(bool busy)> set_busy_pointer;  // nothing in tests
 };
 
@@ -56,5 +64,7 @@ PlatformServices& Platform();
 // Shorthands used all over the program.
 MsgAnswer ShowMessage(const std::string& text, MsgIcon icon = MsgIcon::Exclamation,
                       MsgButtons buttons = MsgButtons::Ok, const std::string& title = {});
+MsgAnswer ShowMessageUtf8(const std::string& utf8, MsgIcon icon = MsgIcon::Exclamation,
+                          MsgButtons buttons = MsgButtons::Ok, const std::string& title = {});
 void YieldToEvents();
 void SetBusyPointer(bool busy);

@@ -36,7 +36,8 @@ constexpr std::string_view kPermitidos =
 
 }  // namespace
 
-std::vector<std::string> LeerListaAlumnos(std::string_view bytes, std::vector<size_t>* cambiados) {
+std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
+                                          std::vector<NombreCambiado>* cambiados) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   const bool bom = bytes.substr(0, 3) == kBom;
   if (bom) bytes.remove_prefix(3);
@@ -62,11 +63,12 @@ std::vector<std::string> LeerListaAlumnos(std::string_view bytes, std::vector<si
       continue;
     }
     bool cambiado = false;
+    const std::string_view tecleado = nombre;
     const std::string convertido = cp1252::FromUtf8Cercano(nombre, &cambiado);
     // A dropped mark may leave a blank at either end, or nothing.
     nombre = SinBlancos(convertido);
     if (nombre.empty()) continue;
-    if (cambiado && cambiados) cambiados->push_back(nombres.size());
+    if (cambiado && cambiados) cambiados->push_back({nombres.size(), std::string(tecleado)});
     nombres.emplace_back(nombre);
   }
   return nombres;

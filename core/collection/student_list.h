@@ -10,6 +10,15 @@
 
 #include "core/collection/collection_state.h"
 
+// A name of a class list that prints otherwise than it was typed: its
+// place among the names read, and the name as typed (UTF-8, as the file
+// holds it, without the blanks around it).
+struct NombreCambiado {
+  size_t indice = 0;
+  std::string tecleado;
+  bool operator==(const NombreCambiado&) const = default;
+};
+
 // The student names of a class-list file's bytes, in file order. The line
 // separator is CR LF when the text holds one anywhere, else LF, else CR.
 // Each line loses its leading and trailing blanks; empty lines are skipped.
@@ -17,10 +26,10 @@
 // the UTF-8 byte-order mark) is turned into Windows-1252, so a list saved
 // by any editor keeps its accents; a letter Windows-1252 lacks becomes the
 // closest it has (cp1252::FromUtf8Cercano), and `cambiados`, when given,
-// receives the positions in the result of the names that changed so.
-// Anything else is Windows-1252 as it stands.
+// receives the names that changed so, with their typed form. Anything else
+// is Windows-1252 as it stands.
 std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
-                                          std::vector<size_t>* cambiados = nullptr);
+                                          std::vector<NombreCambiado>* cambiados = nullptr);
 
 // Class lists longer than this ask before going on.
 inline constexpr size_t kMaxAlumnosSinPreguntar = 101;

@@ -1,8 +1,8 @@
 #include "core/pages/page_drawing.h"
 
 #include "core/collection/collection_window.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_composition.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
 #include "engine/surface.h"
@@ -12,6 +12,9 @@
 namespace {
 
 constexpr uint32_t kGrisNumero = 0x808080;  // the page number on the view
+constexpr uint32_t kRojoAviso = 0x0000FF;   // the note under a problem cut off
+// The note stands in the bottom margin, this far (twips) under the text area.
+constexpr double kHuecoAviso = 60;
 
 bool NumeroArriba(int32_t pos) {
   return pos != 0 && (pos & 8) == 0;
@@ -39,6 +42,37 @@ FontSpec FuenteNumero(double puntos) {
   f.name = "Times New Roman";
   f.size = puntos;
   return f;
+}
+
+// The room a page number at the foot of the text area takes, which a
+// problem cut off there leaves free; 0 for a number at the top or none.
+double PieNumero(Surface& destino, int32_t pos_num_pag) {
+  if (pos_num_pag == 0 || (pos_num_pag & 8) == 0) return 0;
+  destino.SetFont(FuenteNumero(11));
+  return destino.TextHeight("0");
+}
+
+// Lays the page text out, a problem taller than the page cut off above
+// the page number's room.
+void MaquetarPagina(const std::string& texto, Surface& destino, int32_t pos_num_pag) {
+  HTFC_Pagina& pg = PaginaHTFC();
+  pg.HTFC_PieReservado = PieNumero(destino, pos_num_pag);
+  double tamano = 12;
+  HTFC_ImprimirTexto(texto, tamano, destino);
+  pg.HTFC_PieReservado = 0;
+}
+
+// Under a problem that the layout cut off at the foot of the page, in the
+// bottom margin: a page never loses part of a problem without a word.
+void AvisarRecorte(Surface& destino) {
+  const HTFC_Pagina& pg = PaginaHTFC();
+  if (!pg.HTFC_Recortada) return;
+  FontSpec fuente = FuenteNumero(10);
+  fuente.italic = true;
+  destino.SetFont(fuente);
+  destino.SetForeColor(kRojoAviso);
+  destino.MoveTo(pg.HTFC_MargenIzq, pg.HTFC_AltoPagina - pg.HTFC_MargenInf + kHuecoAviso);
+  destino.Print(Comunes().TxtTallProblem);
 }
 
 struct Impresion {
@@ -140,8 +174,8 @@ void MostrarPagina() {
   HTFC_Pagina& pg = PaginaHTFC();
   const std::string texto = TextoDibujoPagina(col.Cabecera, TextoBloquesPagina(col.PaginaActual));
   // Laid out at the page's own scale, as printed; the view scales the drawing.
-  double tamano = 12;
-  HTFC_ImprimirTexto(texto, tamano, vista);
+  MaquetarPagina(texto, vista, col.Cabecera.PosNumPag);
+  AvisarRecorte(vista);
   if (col.Cabecera.PosNumPag != 0) {
     vista.SetFont(FuenteNumero(11));
     vista.SetForeColor(kGrisNumero);
@@ -175,8 +209,8 @@ void ImprimirPagina(int32_t pagina) {
   HTFC_Pagina& pg = PaginaHTFC();
   pg.HTFC_Impresora = &impresora;
   const TCabecera& c = Coleccion().Cabecera;
-  double tamano = 12;
-  HTFC_ImprimirTexto(TextoDibujoPagina(c, TextoBloquesPagina(pagina)), tamano, impresora);
+  MaquetarPagina(TextoDibujoPagina(c, TextoBloquesPagina(pagina)), impresora, c.PosNumPag);
+  AvisarRecorte(impresora);
   if (c.PosNumPag != 0) {
     impresora.SetFont(FuenteNumero(11));
     impresora.SetForeColor(0);

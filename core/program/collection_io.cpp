@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "core/collection/collection_window.h"
-#include "core/texts/common_texts.h"
-#include "core/pages/page_composition.h"
 #include "core/collection/picture_folders.h"
-#include "core/program_state.h"
 #include "core/collection/recent_files.h"
+#include "core/pages/page_composition.h"
+#include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -90,21 +90,46 @@ bool TieneExtensionCOL(const std::filesystem::path& archivo) {
   return nombre.size() >= 4 && rt::UCase(nombre.substr(nombre.size() - 4)) == ".COL";
 }
 
+// The pictures of a file that could not be stored, and why the first of
+// them could not.
+struct ImagenesNoGuardadas {
+  std::vector<std::string> nombres;
+  std::string motivo;
+};
+
 // The pictures a file carried, written into the cache unless a picture of
-// that name is already in one of the two folders.
-std::optional<std::string> RestaurarImagenes(const std::vector<ImagenColeccion>& imagenes) {
-  if (imagenes.empty()) return std::nullopt;
-  if (Programa().CarpetaTemp.empty()) return "There is no temporary folder for its pictures.";
-  const std::filesystem::path cache = CarpetaCacheImagenes();
+// that name is already in one of the two folders. A picture that cannot be
+// written (a full disk, a write-protected folder) is left out; the
+// collection opens without it, and the teacher is told.
+ImagenesNoGuardadas RestaurarImagenes(const std::vector<ImagenColeccion>& imagenes) {
+  ImagenesNoGuardadas out;
+  const bool hay_carpeta = !Programa().CarpetaTemp.empty();
+  const std::filesystem::path cache =
+      hay_carpeta ? CarpetaCacheImagenes() : std::filesystem::path();
   for (const ImagenColeccion& imagen : imagenes) {
     if (BuscarArchivoImagen(imagen.Nombre)) continue;
     std::string motivo;
-    if (!files::CreateFolder(cache) ||
-        !files::WriteFileAtomic(ArchivoImagen(cache, imagen.Nombre), imagen.Bytes, &motivo)) {
-      return "The picture \"" + imagen.Nombre + "\" cannot be written: " + motivo;
+    if (!hay_carpeta) {
+      motivo = "There is no temporary folder for the pictures.";
+    } else if (!files::CreateFolder(cache)) {
+      motivo = "The folder " + TextoRuta(cache) + " cannot be made.";
+    } else if (files::WriteFileAtomic(ArchivoImagen(cache, imagen.Nombre), imagen.Bytes, &motivo)) {
+      continue;
     }
+    if (out.nombres.empty()) out.motivo = "\"" + imagen.Nombre + "\" cannot be written: " + motivo;
+    out.nombres.push_back(imagen.Nombre);
   }
-  return std::nullopt;
+  return out;
+}
+
+// Names the pictures that are missing from the collection just opened.
+void AvisarImagenesNoGuardadas(const std::filesystem::path& archivo,
+                               const ImagenesNoGuardadas& faltan) {
+  const TextosComunes& t = Comunes();
+  std::string mensaje = t.TxtPicturesNotStored + kCrLf + TextoRuta(archivo.filename()) + kCrLf;
+  for (const std::string& nombre : faltan.nombres) mensaje += kCrLf + nombre;
+  mensaje += kCrLf + kCrLf + (t.TxtDetails.empty() ? "" : t.TxtDetails + " ") + faltan.motivo;
+  ShowMessage(mensaje, MsgIcon::Exclamation);
 }
 
 // The file's bytes, or why they cannot be had.
@@ -187,9 +212,6 @@ void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::strin
     case MotivoArchivoNoValido::Nombre:
       texto = t.TxtInvalidFile_Name;
       break;
-    case MotivoArchivoNoValido::Imagenes:
-      texto = t.TxtInvalidFile_Pictures;
-      break;
   }
   if (texto.empty()) texto = t.TxtInvalidFile;
   std::string mensaje = texto + kCrLf + TextoRuta(archivo.filename());
@@ -260,10 +282,7 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
                                                      : MotivoArchivoNoValido::Danado);
     return false;
   }
-  if (auto fallo = RestaurarImagenes(lectura.Coleccion->Imagenes)) {
-    AvisoArchivoNoValido(archivo, *fallo, MotivoArchivoNoValido::Imagenes);
-    return false;
-  }
+  const ImagenesNoGuardadas faltan = RestaurarImagenes(lectura.Coleccion->Imagenes);
   VentanaColeccion& ventana = Ventana();
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
@@ -276,5 +295,6 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.HayColeccion();
   ventana.SetUNDO("");
   ventana.ActualizarBotones();
+  if (!faltan.nombres.empty()) AvisarImagenesNoGuardadas(archivo, faltan);
   return true;
 }

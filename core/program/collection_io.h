@@ -27,7 +27,9 @@ std::optional<std::string> EscribirCopiaColeccion(
 // collection, composed and shown, with its pictures in the cache and the
 // file at the top of the recent files. A file that cannot be read, or is
 // damaged anywhere, is refused with a message and leaves the open collection
-// and the window as they were. True when opened.
+// and the window as they were. Pictures that cannot be stored in the cache
+// do not stop it: the collection opens without them, and a message names
+// them. True when opened.
 bool AbrirColeccion(const std::filesystem::path& archivo);
 
 // Why a file cannot be opened as a collection.
@@ -36,7 +38,6 @@ enum class MotivoArchivoNoValido {
   NoEsColeccion,  // something else altogether
   Ilegible,       // the file cannot be read
   Nombre,         // the name does not end in ".COL"
-  Imagenes,       // the pictures it carries cannot be stored
 };
 
 // The message about a file that cannot be opened: what is wrong in the

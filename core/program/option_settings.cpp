@@ -1,10 +1,25 @@
 #include "core/program/option_settings.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
 
 using T = TipoAjuste;
+using std::string_view;
+
+// The choices of the notation pages, as the window stores them.
+constexpr string_view kDecimal[] = {".", ","};
+constexpr string_view kLista[] = {",", ";"};
+constexpr string_view kIntervalo[] = {"(", "]"};
+constexpr string_view kDesvTipica[] = {"&sigma", "S"};
+constexpr string_view kFrecAbsoluta[] = {"n", "f"};
+constexpr string_view kCientifica[] = {"×10", "·10"};
+constexpr string_view kProducto[] = {"×", "·"};
+constexpr string_view kDivision[] = {":", "/", "÷"};
+// The longest currency texts the boxes of the currency page take.
+constexpr size_t kLargoSimbolo = 5;
+constexpr size_t kLargoNombre = 32;
 
 // Every setting the options window reads or writes, in one place.
 constexpr DefinicionAjuste kTabla[] = {
@@ -24,18 +39,18 @@ constexpr DefinicionAjuste kTabla[] = {
     {Ajuste::Showini, "Wizard", "Showini", T::SiNo, "S"},
     {Ajuste::SysEdu, "SYSEDU", "cmbtext", T::Texto, ""},
     {Ajuste::VentanaInicio, "INI_WIN", "SHOW", T::UnoCero, "1"},
-    {Ajuste::SeparadorDecimal, "SEPA", "DEC", T::Texto, "."},
-    {Ajuste::SeparadorLista, "SEPA", "LIS", T::Texto, ","},
-    {Ajuste::IntervaloIzq, "INTERV", "LEFT_OPEN", T::Texto, "("},
-    {Ajuste::DesvTipica, "STAT", "StDesv", T::Texto, "&sigma"},
-    {Ajuste::FrecAbsoluta, "STAT", "Abfreq", T::Texto, "n"},
-    {Ajuste::NotacionCientifica, "SCIENT", "NOTAT", T::Texto, "×10"},
-    {Ajuste::SignoProducto, "PRODUCTO", "PRIMARY", T::Texto, "×"},
-    {Ajuste::SignoDivision, "DIVISION", "PRIMARY", T::Texto, "÷"},
+    {Ajuste::SeparadorDecimal, "SEPA", "DEC", T::Opcion, ".", 0, 0, kDecimal},
+    {Ajuste::SeparadorLista, "SEPA", "LIS", T::Opcion, ",", 0, 0, kLista},
+    {Ajuste::IntervaloIzq, "INTERV", "LEFT_OPEN", T::Opcion, "(", 0, 0, kIntervalo},
+    {Ajuste::DesvTipica, "STAT", "StDesv", T::Opcion, "&sigma", 0, 0, kDesvTipica},
+    {Ajuste::FrecAbsoluta, "STAT", "Abfreq", T::Opcion, "n", 0, 0, kFrecAbsoluta},
+    {Ajuste::NotacionCientifica, "SCIENT", "NOTAT", T::Opcion, "×10", 0, 0, kCientifica},
+    {Ajuste::SignoProducto, "PRODUCTO", "PRIMARY", T::Opcion, "×", 0, 0, kProducto},
+    {Ajuste::SignoDivision, "DIVISION", "PRIMARY", T::Opcion, "÷", 0, 0, kDivision},
     {Ajuste::MonedaCodigo, "CURRENCY", "CODE", T::Texto, ""},
-    {Ajuste::MonedaSimbolo, "CURRENCY", "SYMBOL", T::Texto, "$"},
-    {Ajuste::MonedaSingular, "CURRENCY", "NOMSIN", T::Texto, "dollar"},
-    {Ajuste::MonedaPlural, "CURRENCY", "NOMPLU", T::Texto, "dollars"},
+    {Ajuste::MonedaSimbolo, "CURRENCY", "SYMBOL", T::Texto, "$", 0, 0, {}, kLargoSimbolo},
+    {Ajuste::MonedaSingular, "CURRENCY", "NOMSIN", T::Texto, "dollar", 0, 0, {}, kLargoNombre},
+    {Ajuste::MonedaPlural, "CURRENCY", "NOMPLU", T::Texto, "dollars", 0, 0, {}, kLargoNombre},
     {Ajuste::EspejoObj, "OPT_GEO_ESP", "POS_OBJ", T::Signo, "-1"},
     {Ajuste::EspejoImg, "OPT_GEO_ESP", "POS_IMG", T::Signo, "-1"},
     {Ajuste::EspejoFoc, "OPT_GEO_ESP", "POS_FOC", T::Signo, "-1"},
@@ -55,4 +70,16 @@ std::span<const DefinicionAjuste> TablaAjustes() {
 
 const DefinicionAjuste& Definicion(Ajuste a) {
   return kTabla[static_cast<int>(a)];
+}
+
+bool ValorDeLasOpciones(const DefinicionAjuste& d, string_view valor) {
+  if (valor.empty()) return true;
+  switch (d.tipo) {
+    case T::Opcion:
+      return std::find(d.opciones.begin(), d.opciones.end(), valor) != d.opciones.end();
+    case T::Texto:
+      return d.largo_maximo == 0 || valor.size() <= d.largo_maximo;
+    default:
+      return true;
+  }
 }

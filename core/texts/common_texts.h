@@ -20,12 +20,15 @@ struct TextosComunes {
   std::string TxtInvalidFile_Damaged;
   std::string TxtInvalidFile_Unreadable;
   std::string TxtInvalidFile_Name;
-  std::string TxtInvalidFile_Pictures;
   std::string TxtDetails;  // before the technical detail
+  // A collection opened without the pictures that could not be stored.
+  std::string TxtPicturesNotStored;
   std::string TxtFileNotFound;
   std::string TxtPag;
   std::string TxtAnswer;
   std::string TxtAnswers;
+  // Under a problem taller than a page, cut off at the foot of the page.
+  std::string TxtTallProblem;
   std::string TxtCantSaveImage;
   std::string TxtErrorWriteProtectFile;
   std::string TxtSelectOtherFileName;

@@ -177,6 +177,16 @@ void PainterSurface::DoClear() {
   painter_.restore();
 }
 
+void PainterSurface::DoClip(const std::optional<Rectangle>& r) {
+  if (!painter_.isActive()) return;
+  if (!r) {
+    painter_.setClipping(false);
+    return;
+  }
+  painter_.setClipRect(
+      QRectF(QPointF(Px(r->x1), Px(r->y1)), QPointF(Px(r->x2), Px(r->y2))).normalized());
+}
+
 // ---- The page view ----------------------------------------------------------
 
 ImageSurface::ImageSurface(int width_px, int height_px, double pixel_ratio, double zoom)

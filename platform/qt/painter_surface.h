@@ -52,6 +52,7 @@ class PainterSurface : public Surface {
   void DoCircle(double cx, double cy, double radius, uint32_t colour) override;
   void DoPaintPicture(const Picture& picture, double x, double y, double w, double h) override;
   void DoClear() override;
+  void DoClip(const std::optional<Rectangle>& rectangle) override;
 
  private:
   double Px(double twips) const { return twips / twips_per_pixel_ * escala_; }

@@ -63,7 +63,16 @@ MsgAnswer MostrarCaja(const QString& text, MsgButtons buttons, MsgIcon icon, con
 
 MsgAnswer QtMessages::Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                            const std::string& title) {
-  const QString texto = ToQString(text);
+  return Mostrar(ToQString(text), buttons, icon, title);
+}
+
+MsgAnswer QtMessages::ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                               const std::string& title) {
+  return Mostrar(QString::fromUtf8(utf8), buttons, icon, title);
+}
+
+MsgAnswer QtMessages::Mostrar(const QString& texto, MsgButtons buttons, MsgIcon icon,
+                              const std::string& title) {
   const QString titulo = ToQString(title.empty() ? default_title_ : title);
   // The pointer may be busy while a long operation reports a problem.
   const bool busy = QApplication::overrideCursor() != nullptr;

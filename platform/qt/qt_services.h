@@ -2,6 +2,7 @@
 // The Qt versions of the platform services: real message boxes, the busy
 // pointer and yielding to Qt's event loop.
 
+#include <QString>
 #include <string>
 
 #include "platform/services.h"
@@ -14,9 +15,14 @@ class QtMessages : public MessageSink {
   explicit QtMessages(std::string default_title) : default_title_(std::move(default_title)) {}
   MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
                  const std::string& title) override;
+  MsgAnswer ShowUtf8(const std::string& utf8, MsgButtons buttons, MsgIcon icon,
+                     const std::string& title) override;
   void SetDefaultTitle(std::string title) { default_title_ = std::move(title); }
 
  private:
+  MsgAnswer Mostrar(const QString& texto, MsgButtons buttons, MsgIcon icon,
+                    const std::string& title);
+
   std::string default_title_;
 };
 

@@ -1,12 +1,15 @@
 #include "platform/qt/shell_open.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <system_error>
 
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
@@ -19,8 +22,14 @@ AbridorUrl& Abridor() {
   return abridor;
 }
 
+// How long the desktop's opener is given to say that it failed.
+constexpr int kEsperaAbridorMs = 2000;
+
 bool Abrir(const QUrl& url) {
-  return Abridor() ? Abridor()(url) : QDesktopServices::openUrl(url);
+  if (Abridor()) return Abridor()(url);
+  const QString xdg_open = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (xdg_open.isEmpty()) return QDesktopServices::openUrl(url);
+  return AbrirConPrograma(xdg_open, url, kEsperaAbridorMs);
 }
 
 void AvisarNoConexion(const std::string& direccion) {
@@ -71,6 +80,32 @@ bool IntentarDocumentoPrograma(const std::filesystem::path& archivo) {
 
 void AbrirDocumentoPrograma(const std::filesystem::path& archivo) {
   if (!IntentarDocumentoPrograma(archivo)) AvisarNoConexion(cp1252::FromUtf8(archivo.string()));
+}
+
+bool AbrirConPrograma(const QString& programa, const QUrl& url, int espera_ms) {
+  // The address is the program's one argument: no shell reads it.
+  auto* proceso = new QProcess(QCoreApplication::instance());
+  proceso->setProgram(programa);
+  proceso->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+  proceso->setStandardOutputFile(QProcess::nullDevice());
+  proceso->setStandardErrorFile(QProcess::nullDevice());
+  proceso->start();
+  if (!proceso->waitForStarted()) {
+    delete proceso;
+    return false;
+  }
+  SetBusyPointer(true);
+  const bool terminado = proceso->waitForFinished(espera_ms);
+  SetBusyPointer(false);
+  if (terminado) {
+    const bool abierto = proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0;
+    delete proceso;
+    return abierto;
+  }
+  // Still running: it found the program, which it waits for on some
+  // desktops. It is left to end on its own while the program runs.
+  QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
+  return true;
 }
 
 AbridorUrl InstallUrlOpener(AbridorUrl abridor) {

@@ -26,8 +26,17 @@ bool IntentarDocumentoPrograma(const std::filesystem::path& archivo);
 bool DireccionPermitida(const std::string& direccion);
 bool DocumentoProgramaPermitido(const std::filesystem::path& archivo);
 
-// What hands a URL to the desktop (QDesktopServices::openUrl unless
-// replaced, as the tests do); returns whether it could. Installing an empty
+// What hands a URL to the desktop unless replaced, as the tests do;
+// returns whether it could. The desktop's is xdg-open where there is one
+// (AbrirConPrograma), else QDesktopServices::openUrl. Installing an empty
 // function puts the desktop's back; the previous one is returned.
 using AbridorUrl = std::function<bool(const QUrl&)>;
 AbridorUrl InstallUrlOpener(AbridorUrl abridor);
+
+// Runs `programa` (the desktop's opener) with the address as its one
+// argument, the local path for a file: false when it cannot start or ends
+// with an error within `espera_ms` milliseconds (no program takes the
+// address, or the one that does fails), true when it ends well or is still
+// running then. Qt's own call says only whether the opener started, so a
+// failure would go unseen.
+bool AbrirConPrograma(const QString& programa, const QUrl& url, int espera_ms);

@@ -6,6 +6,7 @@
 
 #include "engine/construct_registry.h"
 #include "engine/constructs/plain_body.h"
+#include "engine/markup_items.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -43,6 +44,12 @@ const ItemCase kItemCases[] = {
     {"&+Ix^2",
      u8"text 908 907 \"x\" Times New Roman 12 i #000000\n"
      u8"text 1029 907 \"2\" Times New Roman 8 #000000\n"},
+    // A raised or lowered "-" is the minus sign too, as in a unit's exponent.
+    {"s^-^1_-",
+     u8"text 908 907 \"s\" Times New Roman 12 #000000\n"
+     u8"text 1029 907 \"–\" Times New Roman 8 #000000\n"
+     u8"text 1109 907 \"1\" Times New Roman 8 #000000\n"
+     u8"text 1189 1036 \"–\" Times New Roman 8 #000000\n"},
     {"__^^",
      u8"text 908 907 \"_\" Times New Roman 12 #000000\n"
      u8"text 1030 907 \"^\" Times New Roman 12 #000000\n"},
@@ -130,6 +137,22 @@ TEST_F(EnginePage, InlineItemsDrawWhereTheyShould) {
     EstadoHTFC().HTFC_ColorBC = 0;  // kept from page to page
     EXPECT_EQ(Layout(c.markup), U8(c.log)) << c.markup;
   }
+}
+
+// A text the teacher typed keeps its hyphens: each one that would draw the
+// minus sign becomes "&hy"; codes, scripts, powers of ten and a picture's
+// file name stay as typed.
+TEST(TypedText, HyphensPrintAsTyped) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"St Mary-le-Bow School", "St Mary&hyle&hyBow School"},
+      {"Year 11 - Set 2, -5 to 10", "Year 11 &hy Set 2, &hy5 to 10"},
+      {"&+BHalf-life&-B of H_2O^-", "&+BHalf&hylife&-B of H_2O^-"},
+      {"10&E-3 &FN=Arial-Bold:x &hy", "10&E-3 &FN=Arial-Bold:x &hy"},
+      {"#SQR(a-b#SQR) #IMG('a-b.png'#IMG)", "#SQR(a&hyb#SQR) #IMG('a-b.png'#IMG)"},
+      // An "&" that starts nothing is dropped when drawn, "&&" is one "&".
+      {"R&-D, R&&-D", "R&hyD, R&&&hyD"},
+  };
+  for (const auto& [typed, markup] : cases) EXPECT_EQ(GuionesComoEscritos(typed), markup) << typed;
 }
 
 TEST_F(EnginePage, TheScanSkipsTheLengthOfTheErrorBlock) {

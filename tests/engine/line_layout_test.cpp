@@ -77,8 +77,25 @@ TEST_F(LineLayout, ATabRestartsTheWidthFromItsPosition) {
   PageWidth(10000);
   // Half the page from the line's start, then one character.
   EXPECT_DOUBLE_EQ(Measure("abc&SP=50:x")->caja.Ancho, 5000 + 122);
-  // A tab may move left: what stood before it no longer counts.
-  EXPECT_DOUBLE_EQ(Measure("#SQR(abcdefgh#SQR)&SP=1:x")->caja.Ancho, 100 + 122);
+  // Inside a construct's part (no wrapping) a tab may move left: what stood
+  // before it no longer counts.
+  surface.SetFont(FontSpec{});
+  EXPECT_DOUBLE_EQ(HTFC_MedirLinea("#SQR(abcdefgh#SQR)&SP=1:x", ctx, false)->caja.Ancho, 100 + 122);
+}
+
+// A column's item wider than its column: the tab to the next column would
+// draw over it, so the line breaks before the tab and the next column goes
+// on the next line. A tab that leaves a blank's room after the text is kept.
+TEST_F(LineLayout, ATabBackOverTheTextBreaksTheLineBeforeIt) {
+  PageWidth(10000);
+  const std::string wide = "&SP=10:a) " + std::string(40, 'w') + "&SP=50:b) x";
+  EXPECT_EQ(Measure(wide)->ParteQueCabe(), "&SP=10:a) " + std::string(40, 'w'));
+  const std::string fits = "&SP=10:a) " + std::string(28, 'w') + "&SP=50:b) x";
+  EXPECT_EQ(Measure(fits)->corte, 0u);  // "a) " and 28 w end at 1000 + 31 * 122 = 4782
+  // Blanks alone before a tab hide nothing; text after an earlier tab does.
+  EXPECT_EQ(Measure(std::string(60, ' ') + "&SP=10:x")->corte, 0u);
+  EXPECT_EQ(Measure("&SP=10:x&SP=50:   &SP=30:y")->corte, 0u);
+  EXPECT_EQ(Measure("&SP=10:x&SP=50:y&SP=30:z")->ParteQueCabe(), "&SP=10:x&SP=50:y");
 }
 
 TEST_F(LineLayout, IndentAndMarginsNarrowTheLine) {

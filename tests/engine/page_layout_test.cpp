@@ -4,6 +4,7 @@
 // fit on a page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -75,6 +76,15 @@ TEST_F(EnginePage, FortySixPlainLinesFitAndTheFortySeventhEndsThePage) {
   EXPECT_EQ(PaginaHTFC().HTFC_Marca, -1);
 }
 
+// A line whose last item overflows is drawn in one part, that item
+// included: no empty part follows it to overflow a full page.
+TEST_F(EnginePage, ALineCutAfterItsLastItemTakesNoFurtherPart) {
+  // 83 characters: the 83rd takes the line past the width.
+  const std::string log = Layout("#MARK=001" + Repeat("x", 45) + "&LF" + std::string(83, 'y'));
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_EQ(Lines(log, "text").size(), 45u + 83u);
+}
+
 TEST_F(EnginePage, TheOverflowingBlockIsReportedNegative) {
   Layout("#MARK=004a&LF#MARK=005" + Repeat("x", 60));
   EXPECT_EQ(PaginaHTFC().HTFC_Marca, -5);
@@ -110,6 +120,37 @@ TEST_F(EnginePage, APageSaysWhetherItReadNearTheEndOfItsText) {
   }
 }
 
+// The first line of the page's first block is drawn whatever its height:
+// the pagination gives such a block a page of its own, as no page holds
+// it. What reaches below the foot of the text area (less the room kept for
+// a page number) is cut off, and the layout says so. A tall line of a later
+// block still ends the page, and a page that fits cuts nothing off.
+TEST_F(EnginePage, AFirstBlockTallerThanThePageIsDrawnCutOffAtTheFoot) {
+  std::string tall = "x";
+  for (int i = 0; i < 30; ++i) tall = "#COC(" + tall + "#N)(" + std::to_string(i) + "#COC)";
+  tall = "&FS=24:" + tall;
+  PaginaHTFC().HTFC_PieReservado = 300;
+  std::string log = Layout("Header&LF#MARK=001" + tall);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_TRUE(PaginaHTFC().HTFC_Recortada);
+  // Cut off 300 above the foot (16837.8 - 907.09), across the whole sheet.
+  const size_t clip = log.find("clip 0 0 11940 15631\n");
+  ASSERT_NE(clip, std::string::npos) << log;
+  EXPECT_GT(log.find("\"x\""), clip);
+  EXPECT_TRUE(log.ends_with("clip off\n")) << log.substr(log.size() - 200);
+
+  log = Layout("#MARK=001Header&LF#MARK=002" + tall);
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, -2);
+  EXPECT_FALSE(PaginaHTFC().HTFC_Recortada);
+  EXPECT_EQ(log.find("clip"), std::string::npos);
+  EXPECT_EQ(log.find("\"x\""), std::string::npos);
+
+  log = Layout("Header&LF#MARK=001#COC(1#N)(2#COC)");
+  EXPECT_EQ(PaginaHTFC().HTFC_Marca, 1);
+  EXPECT_FALSE(PaginaHTFC().HTFC_Recortada);
+  EXPECT_EQ(log.find("clip"), std::string::npos);
+}
+
 TEST_F(EnginePage, MoreThanFiveHundredMarksKeepFiveHundredZones) {
   std::string text;
   for (int i = 0; i < 600; ++i)
@@ -139,6 +180,51 @@ TEST_F(EnginePage, ALongLineIsDrawnInPartsAtTheSameLeftPosition) {
   EXPECT_EQ(texts[0], "text 908 907 \"a\" Times New Roman 12 #000000");
   EXPECT_EQ(texts[77], "text 908 1231 \"a\" Times New Roman 12 #000000");
   EXPECT_EQ(texts[154], "text 908 1555 \"a\" Times New Roman 12 #000000");
+}
+
+// Where each line part starts: the x of the first character drawn on each
+// line top, in order.
+std::vector<long> PartStarts(const std::vector<std::string>& texts) {
+  std::vector<long> starts;
+  long last_y = -1;
+  for (const std::string& t : texts) {
+    std::istringstream in(t.substr(5));
+    long x = 0, y = 0;
+    in >> x >> y;
+    if (y != last_y) starts.push_back(x);
+    last_y = y;
+  }
+  return starts;
+}
+
+// An item after a tab that wraps goes on under its text, every part of it:
+// after the tab and the item's label, or at the tab itself when no label
+// follows it ("Answer: " and a tab, as answers are composed). A line
+// without a tab goes on at the margin.
+TEST_F(EnginePage, AWrappedItemGoesOnUnderItsText) {
+  std::string words;
+  for (int i = 0; i < 25; ++i) words += "mnopqrstuv ";
+  struct Case {
+    std::string line;
+    bool under_text;
+  };
+  for (const Case& c : std::vector<Case>{{"&SP=10:&+Bb)&-B " + words, true},
+                                         {"&+IAnswer&-I:& &SP=10:" + words, true},
+                                         {"ab &SP=50:&+Bd)&-B  " + words, true},
+                                         {words, false}}) {
+    SCOPED_TRACE(c.line.substr(0, 24));
+    const auto texts = Lines(Layout(c.line), "text");
+    const std::vector<long> starts = PartStarts(texts);
+    ASSERT_GE(starts.size(), 3u);
+    // Where the item's text begins on its first line.
+    const auto first = std::find_if(texts.begin(), texts.end(),
+                                    [](const std::string& t) { return t.find("\"m\"") != t.npos; });
+    const long text_x = std::stol(first->substr(5));
+    EXPECT_GT(text_x, c.under_text ? 1500 : 0);
+    for (size_t k = 1; k < starts.size(); ++k) {
+      EXPECT_EQ(starts[k], c.under_text ? text_x : kMargin + 1) << "part " << k;
+    }
+  }
 }
 
 TEST_F(EnginePage, ASoftHyphenShowsOnlyWhereTheLineBreaks) {

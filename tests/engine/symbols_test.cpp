@@ -77,7 +77,7 @@ TEST(Entities, StartUpPutsTheLineColourAtBlack) {
   EXPECT_EQ(EstadoHTFC().HTFC_ColorLinea, 0u);
 }
 
-TEST(LocaleTokens, ReplacedInTableOrderWithExactCase) {
+TEST(LocaleTokens, EveryTokenIsReplacedWithExactCase) {
   AjustesNotacion n;
   EXPECT_EQ(HTFC_SustituirMarcasIdioma("3&.14", n), "3.14");
   n.SeparadorDecimal = ",";
@@ -88,11 +88,33 @@ TEST(LocaleTokens, ReplacedInTableOrderWithExactCase) {
   EXPECT_EQ(HTFC_SustituirMarcasIdioma("5 &NPM, 1 &NSM, &SM", n), "5 dollars, 1 dollar, $");
   EXPECT_EQ(HTFC_SustituirMarcasIdioma("2&·3&:4 &(1&,2&) &FA", n), "2×3:4 (1,2) n");
   EXPECT_EQ(HTFC_SustituirMarcasIdioma("no tokens here", n), "no tokens here");
-  // A replacement is read for the tokens after its own, not for those before.
-  n.SeparadorDecimal = "&SM&.";
-  EXPECT_EQ(HTFC_SustituirMarcasIdioma("1&.5", n), "1$&.5");
   n.TxtAnd = "y";
   EXPECT_EQ(HTFC_SustituirMarcasIdioma("a &and b", n), "a y b");
+}
+
+std::string Repetido(std::string_view token, int veces) {
+  std::string out;
+  for (int i = 0; i < veces; ++i) out += token;
+  return out;
+}
+
+// Notation texts holding the next token (a hand-made settings file) once
+// made every replacement feed the next: a text grew as the fourth power.
+// A replacement is put in once and not read again for tokens.
+TEST(LocaleTokens, AReplacementIsNeverReadAgainForTokens) {
+  AjustesNotacion n;
+  n.SeparadorDecimal = Repetido("&,", 20);
+  n.SeparadorLista = Repetido("&·", 20);
+  n.SignoProducto = Repetido("&:", 20);
+  n.SignoDivision = Repetido("&(", 20);
+  n.MonedaSimbolo = "&NSM&SM";
+  n.MonedaSingular = "&NPM";
+  EXPECT_EQ(HTFC_SustituirMarcasIdioma("1&.5 &SM", n), "1" + n.SeparadorDecimal + "5 &NSM&SM");
+  EXPECT_EQ(HTFC_SustituirMarcasIdioma("&,&&:&", n),
+            n.SeparadorLista + "&" + n.SignoDivision + "&");
+  // A line of tokens grows by its replacements and no more.
+  const std::string linea = Repetido("&.&,&·&:x", 1000);
+  EXPECT_EQ(HTFC_SustituirMarcasIdioma(linea, n).size(), 1000u * (4 * 40 + 1));
 }
 
 }  // namespace

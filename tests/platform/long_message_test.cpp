@@ -18,7 +18,7 @@ namespace {
 
 // Runs `look` on the modal window the message opens, then lets it close.
 MsgAnswer ShowAndLook(const std::string& text, MsgButtons buttons,
-                      const std::function<void(QWidget&)>& look) {
+                      const std::function<void(QWidget&)>& look, bool utf8 = false) {
   QtMessages messages("Quillomar");
   QTimer::singleShot(0, [&] {
     QWidget* box = QApplication::activeModalWidget();
@@ -26,7 +26,8 @@ MsgAnswer ShowAndLook(const std::string& text, MsgButtons buttons,
     look(*box);
     box->close();
   });
-  return messages.Show(text, buttons, MsgIcon::Information, "");
+  return utf8 ? messages.ShowUtf8(text, buttons, MsgIcon::Information, "")
+              : messages.Show(text, buttons, MsgIcon::Information, "");
 }
 
 std::string ClassSummary(int students) {
@@ -63,6 +64,28 @@ TEST(LongMessages, ALongQuestionKeepsItsButtonsAndItsWayOut) {
                           buttons->button(QDialogButtonBox::Yes)->click();
                         }),
             MsgAnswer::Yes);
+}
+
+// A UTF-8 text keeps the letters Windows-1252 lacks, in a box or a long
+// message alike; a Windows-1252 text shows its own letters.
+TEST(LongMessages, AUtf8TextShowsEveryLetterAsTyped) {
+  const std::string typed =
+      "\xC5\x81ukasz \xC5\xBB\xC3\xB3\xC5\x82\xC4\x87 \xE2\x86\x92 Lukasz Zolc";
+  const QString expected = QString::fromUtf8(typed);
+  for (int students : {1, 60}) {
+    ShowAndLook(
+        ClassSummary(students) + "\r\n" + typed, MsgButtons::Ok,
+        [&](QWidget& box) {
+          auto* lines = box.findChild<QPlainTextEdit*>();
+          const QString shown =
+              lines ? lines->toPlainText() : qobject_cast<QMessageBox*>(&box)->text();
+          EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
+        },
+        true);
+  }
+  ShowAndLook("Jos\xE9", MsgButtons::Ok, [](QWidget& box) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->text(), QString::fromUtf8("Jos\xC3\xA9"));
+  });
 }
 
 TEST(LongMessages, AShortMessageIsAPlainMessageBox) {

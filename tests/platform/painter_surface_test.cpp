@@ -228,6 +228,38 @@ TEST(PageViewSurface, LinesBoxesAndCirclesUseThePenAndFill) {
   EXPECT_LT(qGray(image.pixel(70, 50)), 100);
 }
 
+// A clip cuts off lines and text alike outside it, at every zoom, until it
+// is cleared; what was drawn before stays.
+TEST(PageViewSurface, AClipCutsOffWhatIsDrawnOutsideIt) {
+  for (const double zoom : {1.0, 2.0}) {
+    ImageSurface s(static_cast<int>(100 * zoom), static_cast<int>(100 * zoom), 1, zoom);
+    s.SetDrawWidth(3);
+    s.Line(150, 150, 150, 1350, LineShape::Segment, 0);  // before the clip
+    s.SetClip(0, 0, 1500, 600);
+    s.Line(750, 150, 750, 1350, LineShape::Segment, 0);
+    s.SetFontSize(30);
+    s.MoveTo(900, 300);
+    s.Print("H");
+    s.ClearClip();
+    s.Line(1350, 150, 1350, 1350, LineShape::Segment, 0);
+    const QImage& image = s.Image();
+    const auto at = [&](int x, int y) {  // the ink in a pixel of the page, at the zoom
+      return Ink(image, QRect(static_cast<int>(x * zoom), static_cast<int>(y * zoom), 1, 1));
+    };
+    EXPECT_EQ(at(10, 80), 1) << zoom;
+    EXPECT_EQ(at(50, 30), 1) << zoom;
+    EXPECT_EQ(at(50, 45), 0) << zoom;
+    EXPECT_EQ(at(90, 80), 1) << zoom;
+    // The letter (its top about 30 pixels down, its foot 56) is cut at 40.
+    const auto ink = [&](int top, int rows) {
+      return Ink(image, QRect(static_cast<int>(60 * zoom), static_cast<int>(top * zoom),
+                              static_cast<int>(25 * zoom), static_cast<int>(rows * zoom)));
+    };
+    EXPECT_GT(ink(30, 9), 0) << zoom;
+    EXPECT_EQ(ink(41, 20), 0) << zoom;
+  }
+}
+
 // A problem number's label: a coloured box 20 mm wide, the number, and a
 // white box of the same height over the rest of the coloured one. No tint
 // of the coloured box may show past the number, at its top and bottom

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/texts/common_texts.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <cstdlib>
+
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
+#include "platform/files.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -92,6 +99,91 @@ TEST_F(ShellOpen, OpensOnlyDocumentsOfTheProgramFolder) {
     AbrirDocumentoPrograma(p);
     EsperarRechazo(p.string());
   }
+}
+
+// The desktop's own opener is believed only when it does not fail: a
+// stand-in xdg-open on the PATH records what it is given and ends as told.
+class DesktopOpener : public ShellOpen {
+ protected:
+  void SetUp() override {
+    ShellOpen::SetUp();
+    InstallUrlOpener({});
+    const std::filesystem::path bin = fuera_.path() / "bin";
+    std::filesystem::create_directories(bin);
+    script_ = bin / "xdg-open";
+    files::WriteFileAtomic(
+        script_,
+        "#!/bin/sh\n"
+        "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$QC_XDG_ARGS.part\"\n"
+        "sleep \"$QC_XDG_SLEEP\"\n"
+        "mv \"$QC_XDG_ARGS.part\" \"$QC_XDG_ARGS\"\n"
+        "exit \"$QC_XDG_EXIT\"\n");
+    std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
+    path_ = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.string()) + ":" + path_);
+    qputenv("QC_XDG_ARGS", QByteArray::fromStdString(Args().string()));
+    qputenv("QC_XDG_SLEEP", "0");
+  }
+  void TearDown() override {
+    qputenv("PATH", path_);
+    for (const char* name : {"QC_XDG_ARGS", "QC_XDG_SLEEP", "QC_XDG_EXIT"}) qunsetenv(name);
+    ShellOpen::TearDown();
+  }
+  std::filesystem::path Args() const { return fuera_.path() / "args.txt"; }
+  // What the stand-in was given, once it has ended.
+  std::string Given() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!std::filesystem::exists(Args()) && clock.elapsed() < 10000) {
+      QCoreApplication::processEvents();
+      QThread::msleep(20);
+    }
+    const std::string given = files::ReadWholeFile(Args()).value_or("(nothing)");
+    std::filesystem::remove(Args());
+    return given;
+  }
+
+  std::filesystem::path script_;
+  QByteArray path_;
+};
+
+TEST_F(DesktopOpener, AnOpenerThatFailsGetsTheMessageAndTheAddressIsOneArgument) {
+  const std::string address = "https://example.org/q?x=1&y=$(touch%20x);z";
+  qputenv("QC_XDG_EXIT", "4");  // xdg-open: no program took the address
+  AbrirDocumento(address);
+  EXPECT_EQ(Given(), address + "\n");
+  ASSERT_EQ(mensajes_->shown.size(), 1u);
+  EXPECT_EQ(mensajes_->shown[0].text, "Cannot connect or open:\r\n" + address);
+
+  mensajes_->shown.clear();
+  qputenv("QC_XDG_EXIT", "0");
+  AbrirDocumento(address);
+  EXPECT_EQ(Given(), address + "\n");
+  const std::filesystem::path manual = programa_.Write("Manual_QCH1.pdf", "%PDF");
+  AbrirDocumentoPrograma(manual);
+  EXPECT_EQ(Given(), std::filesystem::canonical(manual).string() + "\n");
+  EXPECT_TRUE(mensajes_->shown.empty());
+}
+
+// An opener still running after the wait has found its program (on some
+// desktops it waits for that program to close): that is an opening.
+TEST_F(DesktopOpener, AnOpenerStillRunningAfterTheWaitHasOpened) {
+  qputenv("QC_XDG_EXIT", "4");
+  qputenv("QC_XDG_SLEEP", "1");
+  EXPECT_TRUE(
+      AbrirConPrograma(QString::fromStdString(script_.string()), QUrl("https://example.org"), 100));
+  EXPECT_EQ(Given(), "https://example.org\n");
+  // Once it has ended it is gone.
+  QElapsedTimer clock;
+  clock.start();
+  while (!qApp->findChildren<QProcess*>().isEmpty() && clock.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThread::msleep(20);
+  }
+  EXPECT_TRUE(qApp->findChildren<QProcess*>().isEmpty());
+  EXPECT_FALSE(AbrirConPrograma(QString::fromStdString((fuera_.path() / "none").string()),
+                                QUrl("https://example.org"), 100));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// Hyphens on a printed sheet: a nomenclature collection made and printed by
-// the developer tool, its PDF read back by poppler's pdftotext. The names'
-// hyphens must come out as hyphens (U+002D), the bonds of the drawn
-// structures as the minus sign (U+2013) they are drawn with.
+// Hyphens and minus signs on a printed sheet: collections made and printed
+// by the developer tool, their PDF read back by poppler's pdftotext. Words
+// and names print hyphens (U+002D); bonds, signs and exponents print the
+// minus sign (U+2013) they are drawn with.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,34 +18,68 @@ std::string RunQcdev(const std::string& arguments, const std::filesystem::path& 
   return std::system(command.c_str()) == 0 ? "" : files::ReadWholeFile(log).value_or("failed");
 }
 
-TEST(PrintedHyphens, NamesOfANomenclatureSheetPrintRealHyphens) {
+// The text of the sheet printed from a collection made with the given
+// arguments of "qcdev collection" (UTF-8).
+std::string PrintedSheet(const std::string& collection_arguments) {
   testing_support::TempFolder dir;
-  const auto col = dir.path() / "names.col";
+  const auto col = dir.path() / "sheet.col";
   const auto out = dir.path() / "out";
   const auto log = dir.path() / "log.txt";
-  // Alkanes and alkenes to name, twenty of each, the answers after each.
-  ASSERT_EQ(RunQcdev("collection \"" + col.string() +
-                         "\" --seed 7 --answers 1 ANEU_QUIM_FOR:2:1:20 ANEU_QUIM_FOR:4:1:20",
-                     log),
-            "");
-  ASSERT_EQ(RunQcdev("pages \"" + col.string() + "\" \"" + out.string() + "\" --pdf-only", log),
+  EXPECT_EQ(RunQcdev("collection \"" + col.string() + "\" " + collection_arguments, log), "");
+  EXPECT_EQ(RunQcdev("pages \"" + col.string() + "\" \"" + out.string() + "\" --pdf-only", log),
             "");
   const auto text = dir.path() / "pages.txt";
-  ASSERT_EQ(std::system(("pdftotext \"" + (out / "pages.pdf").string() + "\" \"" + text.string() +
+  EXPECT_EQ(std::system(("pdftotext \"" + (out / "pages.pdf").string() + "\" \"" + text.string() +
                          "\" > /dev/null 2>&1")
                             .c_str()),
             0);
-  const std::string printed = files::ReadWholeFile(text).value_or("");
+  return files::ReadWholeFile(text).value_or("");
+}
+
+size_t Count(const std::string& text, const std::regex& pattern) {
+  return static_cast<size_t>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern),
+                                           std::sregex_iterator()));
+}
+
+TEST(PrintedHyphens, NamesOfANomenclatureSheetPrintRealHyphens) {
+  // Alkanes and alkenes to name, twenty of each, the answers after each.
+  const std::string printed =
+      PrintedSheet("--seed 7 --answers 1 ANEU_QUIM_FOR:2:1:20 ANEU_QUIM_FOR:4:1:20");
   // "2,2-dimethylbutane", "but-1-ene": locants joined by hyphens.
-  const std::regex hyphen(R"(\d(,\d+)*-[a-z])");
+  EXPECT_GE(Count(printed, std::regex(R"(\d(,\d+)*-[a-z])")), 20u) << printed;
   const std::regex dash("\\d(,\\d+)*\xE2\x80\x93[a-z]");
-  const auto names = std::distance(std::sregex_iterator(printed.begin(), printed.end(), hyphen),
-                                   std::sregex_iterator());
-  EXPECT_GE(names, 20) << printed;
   std::smatch m;
   EXPECT_FALSE(std::regex_search(printed, m, dash)) << "a name printed with a minus sign: " << m[0];
   // The bonds of the structures stay minus signs.
   EXPECT_NE(printed.find("CH3 \xE2\x80\x93"), std::string::npos) << printed;
+}
+
+// The header prints what the teacher typed: each hyphen a hyphen, on every
+// page.
+TEST(PrintedHyphens, TheHeaderPrintsTheHyphensTyped) {
+  const std::string printed = PrintedSheet(
+      "--seed 3 --school \"St Mary-le-Bow School\" --title \"Half-life and pH\" "
+      "--line \"Year 11 - Set 2\" --answers 2 ANEU_QUIM_CEP:5:30");
+  const size_t pages = Count(printed, std::regex("\f"));
+  ASSERT_GE(pages, 2u) << printed;
+  for (const char* line : {"St Mary-le-Bow School\n", "Half-life and pH\n", "Year 11 - Set 2\n"}) {
+    EXPECT_EQ(Count(printed, std::regex(line)), pages) << line << printed;
+  }
+  EXPECT_EQ(printed.find("Mary\xE2\x80\x93"), std::string::npos);
+}
+
+// Units with negative exponents ("mol^-^1", "J·mol^-^1·K^-^1") print the
+// minus sign, as the powers of ten do; a hyphen is never raised.
+TEST(PrintedHyphens, UnitExponentsPrintTheMinusSign) {
+  const std::string printed = PrintedSheet("--seed 5 --answers 1 ANEU_QUIM_CEP:5:12");
+  EXPECT_GE(Count(printed, std::regex("(mol|s|K)\xE2\x80\x93"
+                                      "1")),
+            12u)
+      << printed;
+  EXPECT_GE(Count(printed, std::regex("10\xE2\x80\x93\\d")), 1u) << printed;
+  std::smatch m;
+  EXPECT_FALSE(std::regex_search(printed, m, std::regex("(mol|s|K|L)-\\d")))
+      << "a unit printed with a hyphen: " << m[0];
 }
 
 }  // namespace

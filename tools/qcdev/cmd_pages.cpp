@@ -59,6 +59,8 @@ void CargarTextosPagina() {
   t.TxtPag = texto("Pag", "Page");
   t.TxtAnswer = texto("Answer", "Answer");
   t.TxtAnswers = texto("Answers", "Answers");
+  t.TxtTallProblem =
+      texto("TallProblem", "The problem above is taller than a page and is cut off here.");
   t.TxtInvalidFile = texto("InvalidFile", "This is not a valid collection file.");
 }
 

@@ -139,6 +139,7 @@ void FormMain::Form_Activate() {
   // The splash greets the user once, at the first activation.
   if (!VentanaMain().SplashMostrado && mostrar_splash) mostrar_splash();
   VentanaMain().SplashMostrado = true;
+  AvisarAjustesIgnorados();
   if (AnchoPendiente_) mnu_setup_zoomANCHO_Click();
   SaltarResize_ = 0;
   WheelHook(*this);
@@ -150,6 +151,14 @@ void FormMain::Form_Activate() {
       if (r == ResultadoComprobacion::HayVersion) TimerUPD_.start();
     });
   }
+}
+
+// Said once: the message box reactivates the window when it closes.
+void FormMain::AvisarAjustesIgnorados() {
+  if (AvisoAjustes_.empty()) return;
+  const std::string aviso = std::move(AvisoAjustes_);
+  AvisoAjustes_.clear();
+  ShowMessage(aviso, MsgIcon::Exclamation);
 }
 
 // The modal window opened next takes the wheel.

@@ -337,6 +337,7 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void CargarSistemasEducativos();
   void MarcarSistemaEducativo();
   void LeerAjustesVentana();
+  void AvisarAjustesIgnorados();
   void ComprobarImpresoras();
   void ComprobarPortapapeles();
   void VaciarCacheImagenes();
@@ -353,6 +354,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   std::array<bool, 12> BotonActivo_{};
   std::filesystem::path UltimaCarpeta_;
   ListaArchivos ArchivosPendientes_;
+  // Notation settings that were not used, told at the first activation.
+  std::string AvisoAjustes_;
   bool linea_de_ordenes_ = false;
   bool cerrando_ = false;
   bool AnchoPendiente_ = true;  // the page-width zoom waits for the first activation

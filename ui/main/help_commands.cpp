@@ -10,6 +10,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_settings.h"
@@ -110,21 +111,18 @@ void FormMain::mnu_Help_Manual_Click() {
 }
 
 // The addresses are texts of the language file: a web or mail address goes
-// to the desktop; a file name opens that document of the program folder
-// (the installed manual, while the program has no site of its own).
+// to the desktop; the manual's file name opens the manual of the program
+// folder (while the program has no site of its own). Anything else, and an
+// opening that fails, gets the no-connection message.
 void FormMain::AbrirDireccion(const std::string& clave) {
   if (Coleccion().AppOcupada) return;
-  const std::string direccion = GetL_win(clave);
-  if (DireccionPermitida(direccion)) {
-    AbrirDocumento(direccion);
-  } else if (direccion.find_first_of("/\\") == std::string::npos && !direccion.empty()) {
-    const std::filesystem::path archivo = Programa().CarpetaPrograma / cp1252::ToUtf8(direccion);
-    if (!IntentarDocumentoPrograma(archivo)) {
-      ShowMessage(GetL_win("FileNotFoundOpen") + "\r\n" + cp1252::FromUtf8(archivo.string()),
-                  MsgIcon::Exclamation);
-    }
+  const std::string direccion = rt::Trim(GetL_win(clave));
+  const std::filesystem::path manual = ArchivoManual();
+  if (!DireccionPermitida(direccion) &&
+      cp1252::ToUpper(direccion) == cp1252::ToUpper(cp1252::FromUtf8(manual.filename().string()))) {
+    AbrirDocumentoPrograma(manual);
   } else {
-    AbrirDocumento(direccion);  // refused: the no-connection message
+    AbrirDocumento(direccion);
   }
 }
 

@@ -60,7 +60,9 @@ void FormMain::Form_Load(const QStringList& argumentos) {
   IdiomaMAI().LoadIdioma("MAI");
   SetLanguage(menus_, textos_);
   LeerAjustesVentana();
-  ajustes_main::LeerNotacion(Notacion(), DefectosDelIdioma());
+  AvisoAjustes_ = ajustes_main::AvisoAjustesIgnorados(
+      ajustes_main::LeerNotacion(Notacion(), DefectosDelIdioma()),
+      GetL_win("NotationSettingsIgnored", true));
   CargarSistemasEducativos();
 
   EstadoColeccion& c = Coleccion();

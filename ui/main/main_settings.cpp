@@ -77,21 +77,44 @@ void GuardarUltimaCarpeta(const std::filesystem::path& carpeta) {
   GuardarAjuste(kUltimaCarpeta, carpeta.string());
 }
 
-void LeerNotacion(AjustesNotacion& n, const DefectosNotacion& d) {
-  n.SeparadorDecimal =
-      NoVacio(LeerAjuste(Clave(Ajuste::SeparadorDecimal), d.separador_decimal), ".");
-  n.SeparadorLista = NoVacio(LeerAjuste(Clave(Ajuste::SeparadorLista), d.separador_lista), ",");
-  const bool corchetes = LeerAjuste(Clave(Ajuste::IntervaloIzq), "(") == "]";
+namespace {
+
+// A notation text as stored: `por_defecto` when absent, `si_vacio` when
+// empty. A text the options window does not offer gives the default
+// instead, which replaces it in the store; it is noted in `ignorados`.
+std::string LeerTextoNotacion(Ajuste a, const std::string& por_defecto, const char* si_vacio,
+                              std::vector<AjusteIgnorado>& ignorados) {
+  const ClaveAjuste clave = Clave(a);
+  std::string valor = LeerAjuste(clave, por_defecto);
+  if (valor != por_defecto && !ValorDeLasOpciones(Definicion(a), valor)) {
+    ignorados.push_back({clave, std::move(valor)});
+    valor = NoVacio(por_defecto, si_vacio);
+    GuardarAjuste(clave, valor);
+  }
+  return NoVacio(std::move(valor), si_vacio);
+}
+
+}  // namespace
+
+std::vector<AjusteIgnorado> LeerNotacion(AjustesNotacion& n, const DefectosNotacion& d) {
+  std::vector<AjusteIgnorado> ignorados;
+  const auto texto = [&](Ajuste a, const std::string& por_defecto, const char* si_vacio) {
+    return LeerTextoNotacion(a, por_defecto, si_vacio, ignorados);
+  };
+  n.SeparadorDecimal = texto(Ajuste::SeparadorDecimal, d.separador_decimal, ".");
+  n.SeparadorLista = texto(Ajuste::SeparadorLista, d.separador_lista, ",");
+  const bool corchetes = texto(Ajuste::IntervaloIzq, "(", "(") == "]";
   n.IntervaloAbiertoIzq = corchetes ? "]" : "(";
   n.IntervaloAbiertoDer = corchetes ? "[" : ")";
-  n.SimboloDesvTipica = NoVacio(LeerAjuste(Clave(Ajuste::DesvTipica), "&sigma"), "&sigma");
-  n.SimboloFrecAbsoluta = NoVacio(LeerAjuste(Clave(Ajuste::FrecAbsoluta), "n"), "n");
-  n.NotacionCientifica = NoVacio(LeerAjuste(Clave(Ajuste::NotacionCientifica), "×10"), "×10");
-  n.SignoProducto = NoVacio(LeerAjuste(Clave(Ajuste::SignoProducto), "×"), "×");
-  n.SignoDivision = NoVacio(LeerAjuste(Clave(Ajuste::SignoDivision), "÷"), "÷");
-  n.MonedaSimbolo = LeerAjuste(Clave(Ajuste::MonedaSimbolo), d.moneda_simbolo);
-  n.MonedaSingular = LeerAjuste(Clave(Ajuste::MonedaSingular), d.moneda_singular);
-  n.MonedaPlural = LeerAjuste(Clave(Ajuste::MonedaPlural), d.moneda_plural);
+  n.SimboloDesvTipica = texto(Ajuste::DesvTipica, "&sigma", "&sigma");
+  n.SimboloFrecAbsoluta = texto(Ajuste::FrecAbsoluta, "n", "n");
+  n.NotacionCientifica = texto(Ajuste::NotacionCientifica, "×10", "×10");
+  n.SignoProducto = texto(Ajuste::SignoProducto, "×", "×");
+  n.SignoDivision = texto(Ajuste::SignoDivision, "÷", "÷");
+  // The currency is kept as stored, also when empty.
+  n.MonedaSimbolo = texto(Ajuste::MonedaSimbolo, d.moneda_simbolo, "");
+  n.MonedaSingular = texto(Ajuste::MonedaSingular, d.moneda_singular, "");
+  n.MonedaPlural = texto(Ajuste::MonedaPlural, d.moneda_plural, "");
   n.EspejoPosObj = Numero(Clave(Ajuste::EspejoObj), d.espejo_obj);
   n.EspejoPosImg = Numero(Clave(Ajuste::EspejoImg), d.espejo_img);
   n.EspejoPosFoc = Numero(Clave(Ajuste::EspejoFoc), d.espejo_foc);
@@ -100,6 +123,21 @@ void LeerNotacion(AjustesNotacion& n, const DefectosNotacion& d) {
   n.LentePosImg = Numero(Clave(Ajuste::LenteImg), d.lente_img);
   n.LentePosFoc = Numero(Clave(Ajuste::LenteFoc), d.lente_foc);
   n.LentePosRad = Numero(Clave(Ajuste::LenteRad), d.lente_rad);
+  return ignorados;
+}
+
+std::string AvisoAjustesIgnorados(const std::vector<AjusteIgnorado>& ignorados,
+                                  const std::string& texto) {
+  // Enough of a value to recognise it; the rest may be any length.
+  constexpr size_t kMostrar = 24;
+  if (ignorados.empty()) return {};
+  std::string aviso = texto;
+  for (const AjusteIgnorado& i : ignorados) {
+    std::string valor = i.valor.substr(0, kMostrar);
+    if (i.valor.size() > kMostrar) valor += "...";
+    aviso += "\r\n[" + std::string(i.ajuste.seccion) + "] " + i.ajuste.clave + "=" + valor;
+  }
+  return aviso;
 }
 
 }  // namespace ajustes_main

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/notation.h"
 
@@ -51,8 +52,21 @@ struct DefectosNotacion {
   std::string espejo_obj, espejo_img, espejo_foc, espejo_rad;
   std::string lente_obj, lente_img, lente_foc, lente_rad;
 };
+// A stored notation setting that the options window could not have
+// written: what it held.
+struct AjusteIgnorado {
+  ClaveAjuste ajuste;
+  std::string valor;
+};
 // Reads the notation settings into `n`, with the corrections the program
-// makes to empty values.
-void LeerNotacion(AjustesNotacion& n, const DefectosNotacion& defectos);
+// makes to empty values. A text the options window does not offer (a
+// separator or sign not among its choices, a currency text longer than
+// its box) is not used: the default takes its place, also in the store, so
+// that it is reported once. The result names what was ignored.
+std::vector<AjusteIgnorado> LeerNotacion(AjustesNotacion& n, const DefectosNotacion& defectos);
+
+// The message about notation settings that were ignored, "" when none were.
+std::string AvisoAjustesIgnorados(const std::vector<AjusteIgnorado>& ignorados,
+                                  const std::string& texto);
 
 }  // namespace ajustes_main

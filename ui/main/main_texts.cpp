@@ -63,12 +63,13 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtInvalidFile_Damaged = GetL_win("InvalidFile_Damaged", true);
   c.TxtInvalidFile_Unreadable = GetL_win("InvalidFile_Unreadable", true);
   c.TxtInvalidFile_Name = GetL_win("InvalidFile_Name", true);
-  c.TxtInvalidFile_Pictures = GetL_win("InvalidFile_Pictures", true);
+  c.TxtPicturesNotStored = GetL_win("PicturesNotStored", true);
   c.TxtDetails = GetL_win("Details", true);
   c.TxtFileNotFound = GetL_win("FileNotFound", true);
   c.TxtPag = GetL_win("Pag", true);
   c.TxtAnswer = GetL_win("Answer", true);
   c.TxtAnswers = GetL_win("Answers", true);
+  c.TxtTallProblem = GetL_win("TallProblem");
   c.TxtCantSaveImage = GetL_win("CantSaveImage", true);
   c.TxtErrorWriteProtectFile = GetL_win("ErrorWriteProtectFile", true);
   c.TxtSelectOtherFileName = GetL_win("SelectOtherFileName", true);

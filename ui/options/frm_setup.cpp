@@ -515,10 +515,11 @@ void FrmSetup::CrearNotacion() {
     Poner<QLabel>(g, 108, 127, 100, 20, 11.25, false, L("Singular"));
     Poner<QLabel>(g, 244, 127, 100, 20, 11.25, false, L("Plural"));
     std::string* textos[3] = {&v_.TxtMonSimb, &v_.TxtMonSing, &v_.TxtMonPlur};
-    const int xs[3] = {37, 107, 244}, ws[3] = {50, 114, 114}, max[3] = {5, 32, 32};
+    const int xs[3] = {37, 107, 244}, ws[3] = {50, 114, 114};
+    const Ajuste ajustes[3] = {Ajuste::MonedaSimbolo, Ajuste::MonedaSingular, Ajuste::MonedaPlural};
     for (int i = 0; i < 3; ++i) {
       auto* caja = Poner<QLineEdit>(g, xs[i], 147, ws[i], 27, 12, true);
-      caja->setMaxLength(max[i]);
+      caja->setMaxLength(static_cast<int>(Definicion(ajustes[i]).largo_maximo));
       caja->setText(Q(*textos[i]));
       std::string* t = textos[i];
       connect(caja, &QLineEdit::textChanged, caja, [t](const QString& q) { *t = FromQString(q); });

@@ -3,14 +3,15 @@
 #include <QProgressDialog>
 
 #include "core/collection/collection_format.h"
-#include "core/program/collection_io.h"
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_drawing.h"
+#include "core/program/collection_io.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
@@ -87,20 +88,21 @@ void ComandoImprimirCarpeta::Ejecutar() {
   ventana_.SetUNDO("");
   ventana_.ActualizarBotones();
   a.NumArchivosCarpeta = 0;
+  a.NumArchivosNoListados = 0;
   // The page shown before, when the collection now open has it.
   col.PaginaActual = static_cast<int16_t>(std::clamp<int32_t>(pagina, 1, col.NumPaginas));
   pg.Zoom = zoom;
   ventana_.Form_Resize();
   if (col.NumBloques > 0) ventana_.DibujarPaginaActual();
   en_curso_ = false;
-  ShowMessage(ResumenCarpeta(r), r.fallidas.empty() && !r.fallo_impresora ? MsgIcon::Information
-                                                                          : MsgIcon::Exclamation);
+  ShowMessage(ResumenCarpeta(r), r.Completa() ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   ResultadoCarpeta r;
   AjustesImpresion& a = Impresion();
   if (!a.ImpresionAceptada || a.NumArchivosCarpeta == 0) return r;
+  r.no_listadas = a.NumArchivosNoListados;
   EstadoColeccion& col = Coleccion();
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
@@ -114,7 +116,7 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   const std::string imprimiendo = GetL_win("Printing", false);
 
   progreso_ = new QProgressDialog(&ventana_);
-  progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+  PonerTituloEntero(*progreso_, ToQString(Programa().TituloApp));
   progreso_->setCancelButton(nullptr);
   progreso_->setRange(0, kAnchoBarra);
   progreso_->setMinimumDuration(0);
@@ -148,10 +150,15 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
       r.fallidas.push_back(nombre);
       continue;
     }
+    const std::vector<int32_t> hojas =
+        HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar);
+    if (hojas.empty()) {
+      r.sin_paginas.push_back(nombre);
+      continue;
+    }
     progreso_->setLabelText(ToQString(cuenta + "\n" + imprimiendo + " ... " + nombre));
     progreso_->setValue((2 * k - 1) * kAnchoBarra / (2 * n));
-    for (int32_t p :
-         HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar)) {
+    for (int32_t p : hojas) {
       col.PaginaActual = static_cast<int16_t>(p);
       pg.Zoom = zoom;
       ventana_.Form_Resize();
@@ -170,7 +177,12 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
       r.impresas.push_back(nombre);
     }
   }
-  if (superficie) {
+  if (superficie && r.impresas.empty() && !r.fallo_impresora) {
+    // Not one sheet drawn: the job is given up, so that no blank sheet
+    // reaches the printer.
+    TerminarImpresion();
+    trabajo->Abortar();
+  } else if (superficie) {
     TerminarImpresion();
     if (!trabajo->Terminar() && !r.fallo_impresora) {
       // Nothing reached the printer: every file counts as not printed.
@@ -188,6 +200,14 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   return r;
 }
 
+std::string TextoNoListados(int32_t n) {
+  std::string texto = TextoPRI("FilesNotListed",
+                               "%N% more collection files of this folder are not listed and are "
+                               "not printed: one print run takes at most %M% files.");
+  texto = rt::Replace(texto, "%N%", rt::NumTextTrim(n));
+  return rt::Replace(texto, "%M%", rt::NumTextTrim(kMaxArchivosCarpeta));
+}
+
 std::string ResumenCarpeta(const ResultadoCarpeta& r) {
   std::string texto;
   if (r.fallo_impresora)
@@ -199,5 +219,11 @@ std::string ResumenCarpeta(const ResultadoCarpeta& r) {
     texto += "\r\n\r\n" +
              TextoPRI("FolderNotPrinted", "Not printed (not a readable collection file):") +
              Lista(r.fallidas);
+  if (r.no_listadas > 0) texto += "\r\n\r\n" + TextoNoListados(r.no_listadas);
+  if (!r.sin_paginas.empty())
+    texto += "\r\n\r\n" +
+             TextoPRI("FolderNoChosenPage",
+                      "Not printed (none of the chosen pages is in the collection):") +
+             Lista(r.sin_paginas);
   return texto;
 }

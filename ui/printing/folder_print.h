@@ -3,8 +3,9 @@
 // dialog in folder mode, then every chosen collection of the folder opened
 // in turn and its chosen pages printed, all in one print job. A file that
 // cannot be read as a collection is skipped (no message in the middle of
-// the run) and named in the summary shown at the end. The last printed
-// collection stays open.
+// the run) and named in the summary shown at the end, as is a file that has
+// none of the chosen pages; when no file has any, nothing at all reaches
+// the printer. The last printed collection stays open.
 
 #include <QPointer>
 #include <functional>
@@ -17,11 +18,18 @@
 class FormMain;
 class QProgressDialog;
 
-// What a folder print did: the files printed and those skipped, by name.
+// What a folder print did: the files printed, those skipped and those that
+// hold none of the chosen pages, by name.
 struct ResultadoCarpeta {
   std::vector<std::string> impresas;
   std::vector<std::string> fallidas;
+  std::vector<std::string> sin_paginas;
+  int32_t no_listadas = 0;       // the folder's files beyond the print dialog's list
   bool fallo_impresora = false;  // the printer failed: the run stopped there
+  // Every chosen file printed.
+  bool Completa() const {
+    return fallidas.empty() && sin_paginas.empty() && no_listadas == 0 && !fallo_impresora;
+  }
 };
 
 class ComandoImprimirCarpeta {
@@ -54,6 +62,10 @@ class ComandoImprimirCarpeta {
 // The summary of a folder print (Windows-1252): how many and which files
 // printed, which did not, and a printer failure.
 std::string ResumenCarpeta(const ResultadoCarpeta& r);
+
+// What the print dialog and the summary say of `n` collection files the
+// list could not hold (Windows-1252).
+std::string TextoNoListados(int32_t n);
 
 // The print dialog in folder mode over Impresion()'s folder.
 void MostrarDialogoCarpeta(FormMain& ventana);

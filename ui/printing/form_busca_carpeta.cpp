@@ -211,16 +211,11 @@ void FormBuscaCarpeta::CmdOK_Click() {
   AjustesImpresion& a = Impresion();
   const std::filesystem::path candidata = ruta_;
   r.CarpetaAceptada = false;
-  a.NumArchivosCarpeta = 0;
-  a.ArchivosCarpeta.fill(std::string());
-  a.ArchivosElegidos.fill(false);
+  OfrecerArchivos(a, {});
   if (modo_ == 0) {
     // The names as listed now: the folder may have changed since it was shown.
-    const std::vector<std::string> nombres = ListarColecciones(candidata);
-    const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
-    for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
-    a.NumArchivosCarpeta = static_cast<int16_t>(n);
-    if (n == 0) {
+    OfrecerArchivos(a, ListarColecciones(candidata));
+    if (a.NumArchivosCarpeta == 0) {
       ShowMessage(Texto("Folder_hasnot_COL"), MsgIcon::Exclamation);
       return;
     }
@@ -241,6 +236,7 @@ void FormBuscaCarpeta::CmdOK_Click() {
 void FormBuscaCarpeta::CmdCancel_Click() {
   Resultados().CarpetaAceptada = false;
   Impresion().NumArchivosCarpeta = 0;
+  Impresion().NumArchivosNoListados = 0;
   reject();
 }
 

@@ -203,7 +203,7 @@ void FormMultiColPer::CmdOK_Click() {
     ShowMessage(Texto("Error_NoStudentsFile"), MsgIcon::Exclamation);
     return;
   }
-  std::vector<size_t> cambiados;
+  std::vector<NombreCambiado> cambiados;
   const std::vector<std::string> nombres =
       LeerListaAlumnos(files::ReadWholeFile(pa.ArchivoAlumnos).value_or(std::string()), &cambiados);
   if (nombres.empty()) {

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/services.h"
 #include "ui/printing/collate_art.h"
+#include "ui/printing/folder_print.h"
 #include "ui/startup/picture_button.h"
 
 namespace {
@@ -165,6 +166,11 @@ void frmImprimir::CrearControles() {
   List1_ = new QListWidget(this);
   List1_->setSelectionMode(QAbstractItemView::MultiSelection);
   List1_->setSortingEnabled(true);
+  LblNoListados_ = new QLabel(this);
+  LblNoListados_->setFont(Arial(9, true));
+  LblNoListados_->setWordWrap(true);
+  LblNoListados_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
+  LblNoListados_->hide();
   Lbl_SEL_ = new QLabel(QStringLiteral("Select:"), this);
   const char* seleccion[3] = {"All", "None", "Inverse"};
   for (int i = 0; i < 3; ++i) {
@@ -189,16 +195,24 @@ void frmImprimir::CrearControles() {
 
 void frmImprimir::ColocarCarpeta() {
   const QRect& s = Shape1_[2];
-  // The list stops short of the selection buttons, a whole row above them.
-  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66);
+  const AjustesImpresion& a = Impresion();
+  // The list stops short of the selection buttons, a whole row above them;
+  // when the folder holds more files than it can, two lines under it say
+  // how many are left out.
+  const int nota = a.NumArchivosNoListados > 0 ? 34 : 0;
+  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66 - nota);
   List1_->setGeometry(lista);
+  if (nota > 0) {
+    LblNoListados_->setGeometry(lista.left(), lista.bottom() + 2, lista.width(), nota - 2);
+    LblNoListados_->setText(ToQString(TextoNoListados(a.NumArchivosNoListados)));
+    LblNoListados_->show();
+  }
   LblFOLDER_->setGeometry(lista.left(), s.top() + 9, 64, 20);
   TxtPATH_->setGeometry(lista.left() + 64, s.top() + 7, s.width() - 95, 23);
   const int arriba = s.bottom() + 1 - 30;
   for (int i = 0; i < 3; ++i)
     Cmd_SEL_[static_cast<size_t>(i)]->setGeometry(140 + 110 * i, arriba, 93, 23);
   Lbl_SEL_->setGeometry(s.left() + 15, arriba + 2, 95, 20);
-  const AjustesImpresion& a = Impresion();
   TxtPATH_->setText(QString::fromStdString(a.CarpetaColecciones.string()));
   List1_->clear();
   for (int k = 1; k <= a.NumArchivosCarpeta; ++k)

@@ -17,6 +17,7 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -82,7 +83,7 @@ ComandoPorAlumno::~ComandoPorAlumno() {
 bool ComandoPorAlumno::MostrarProgreso(size_t hechos, size_t total) {
   if (!dialogo_progreso_) {
     dialogo_progreso_ = new QProgressDialog(&ventana_);
-    dialogo_progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    PonerTituloEntero(*dialogo_progreso_, ToQString(Programa().TituloApp));
     const std::string cancelar = Comunes().TxtBut_Cancel;
     dialogo_progreso_->setCancelButtonText(ToQString(cancelar.empty() ? "Cancel" : cancelar));
     dialogo_progreso_->setRange(0, kAnchoBarra);
@@ -171,15 +172,12 @@ void ComandoPorAlumno::Ejecutar() {
   // The print dialog for the new folder, when anything was written and the
   // run was not stopped.
   a.CarpetaColecciones = destino;
-  a.NumArchivosCarpeta = 0;
+  OfrecerArchivos(a, {});
   a.ImpresionAceptada = false;
   ResultadoCarpeta impreso;
   if (!detenido) {
-    const std::vector<std::string> nombres = ListarColecciones(destino);
-    const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
-    for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
-    a.NumArchivosCarpeta = static_cast<int16_t>(n);
-    if (n > 0) {
+    OfrecerArchivos(a, ListarColecciones(destino));
+    if (a.NumArchivosCarpeta > 0) {
       mostrar_dialogo();
       ventana_.TooltipImprimir(GetL_win("File_Print", true) + " (" + NombreImpresoraActual() + ")");
       if (a.ImpresionAceptada) {
@@ -197,6 +195,7 @@ void ComandoPorAlumno::Ejecutar() {
   // The open collection as it was before the run.
   a.CarpetaColecciones = padre;
   a.NumArchivosCarpeta = 0;
+  a.NumArchivosNoListados = 0;
   col.Cabecera = guardada->cabecera;
   col.Problemas = guardada->problemas;
   col.CodigosColeccion = guardada->codigos;
@@ -218,7 +217,8 @@ void ComandoPorAlumno::Ejecutar() {
 
   // The summary: where the files went, whether the run was stopped, which
   // files could not be written, which names print otherwise than typed,
-  // and what the printing did.
+  // and what the printing did. It is UTF-8, so that a changed name can be
+  // shown as typed beside the name as printed.
   std::string resumen = TextoPRI("StudentFilesWritten", "Collections written:") + " " +
                         rt::NumTextTrim(static_cast<int32_t>(escritos.size())) + "\r\n" +
                         destino_txt;
@@ -228,21 +228,24 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
-  // The names changed among the students the run came to.
+  std::string texto = cp1252::ToUtf8(resumen);
+  // The names changed among the students the run came to: as typed, then
+  // as printed.
   const ColeccionesPorAlumno& pa = PorAlumno();
-  std::vector<std::string> cambiados;
-  for (size_t i : pa.AlumnosCambiados)
-    if (i < pa.ListaAlumnos.size() && i < escritos.size() + no_escritos.size())
-      cambiados.push_back(pa.ListaAlumnos[i]);
+  std::string cambiados;
+  for (const NombreCambiado& c : pa.AlumnosCambiados)
+    if (c.indice < pa.ListaAlumnos.size() && c.indice < escritos.size() + no_escritos.size())
+      cambiados += "\r\n    " + c.tecleado + " \xE2\x86\x92 " +  // U+2192, a right arrow
+                   cp1252::ToUtf8(pa.ListaAlumnos[c.indice]);
   if (!cambiados.empty())
-    resumen += "\r\n\r\n" +
-               TextoPRI("StudentNamesChanged",
-                        "These names hold letters a collection file cannot keep; they print "
-                        "with the closest letters it can:") +
-               Lista(cambiados);
-  if (a.ImpresionAceptada) resumen += "\r\n\r\n" + ResumenCarpeta(impreso);
-  const bool bien = no_escritos.empty() && impreso.fallidas.empty() && !impreso.fallo_impresora;
-  ShowMessage(resumen, bien ? MsgIcon::Information : MsgIcon::Exclamation);
+    texto += cp1252::ToUtf8("\r\n\r\n" +
+                            TextoPRI("StudentNamesChanged",
+                                     "These names hold letters a collection file cannot keep; "
+                                     "they print with the closest letters it can:")) +
+             cambiados;
+  if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
+  const bool bien = no_escritos.empty() && impreso.Completa();
+  ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
 bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {

@@ -4,11 +4,12 @@
 #include <algorithm>
 
 #include "core/collection/collection_state.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_drawing.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/window_title.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
@@ -74,6 +75,15 @@ void ComandoImprimir::Ejecutar() {
 
 void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
   EstadoColeccion& col = Coleccion();
+  // Pages the collection does not have: no job at all, so that not even a
+  // blank sheet reaches the printer, and the teacher is told why.
+  if (hojas.empty()) {
+    ShowMessage(rt::Replace(TextoPRI("NoChosenPageInCollection",
+                                     "None of the chosen pages is in this collection (it has %N% "
+                                     "pages): nothing was printed."),
+                            "%N%", rt::NumTextTrim(col.NumPaginas)));
+    return;
+  }
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
   const bool habia_impresora = pg.HayImpresora;
@@ -84,7 +94,7 @@ void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
     pg.HayImpresora = true;
     EmpezarImpresion(*superficie, [&trabajo] { trabajo->NuevaHoja(); });
     progreso_ = new QProgressDialog(&ventana_);
-    progreso_->setWindowTitle(ToQString(Programa().TituloApp));
+    PonerTituloEntero(*progreso_, ToQString(Programa().TituloApp));
     progreso_->setRange(0, static_cast<int>(hojas.size()));
     progreso_->setMinimumDuration(0);
     QObject::connect(progreso_.data(), &QProgressDialog::canceled, [this] { Cancelar(); });

@@ -64,6 +64,15 @@ std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta)
   return nombres;
 }
 
+void OfrecerArchivos(AjustesImpresion& a, const std::vector<std::string>& nombres) {
+  const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
+  a.ArchivosCarpeta.fill(std::string());
+  a.ArchivosElegidos.fill(false);
+  for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
+  a.NumArchivosCarpeta = static_cast<int16_t>(n);
+  a.NumArchivosNoListados = static_cast<int32_t>(nombres.size() - n);
+}
+
 std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,
                                     const std::string& nombre) {
   return carpeta / std::filesystem::path(cp1252::ToUtf8(nombre));

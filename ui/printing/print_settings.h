@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/texts/language_files.h"
+#include "core/collection/student_list.h"
 #include "core/pages/page_selection.h"
+#include "core/texts/language_files.h"
 
 inline constexpr int kMaxArchivosCarpeta = 511;
 
@@ -34,6 +35,9 @@ struct AjustesImpresion {
   int16_t NumArchivosCarpeta = 0;
   std::filesystem::path CarpetaColecciones;
   std::array<std::string, kMaxArchivosCarpeta + 1> ArchivosCarpeta;  // 1 to NumArchivosCarpeta
+  // The folder's collection files beyond the list's kMaxArchivosCarpeta:
+  // not offered, so not printed; the dialog and the summary say how many.
+  int32_t NumArchivosNoListados = 0;
 
   // The current printer: the dialog switches it as soon as another one is
   // chosen, and it stays after the dialog, however it closed. Empty at
@@ -65,10 +69,10 @@ inline constexpr int kMaxProblemasElegibles = 500;
 // The class list and the problems that get new data for every student.
 struct ColeccionesPorAlumno {
   std::filesystem::path ArchivoAlumnos;
-  std::vector<std::string> ListaAlumnos;                           // Windows-1252, as typed
-  // Where in ListaAlumnos the names stand that had letters Windows-1252
-  // lacks (they print with the closest it has).
-  std::vector<size_t> AlumnosCambiados;
+  std::vector<std::string> ListaAlumnos;  // Windows-1252, as typed
+  // The names of ListaAlumnos that had letters Windows-1252 lacks (they
+  // print with the closest it has), with the names as typed.
+  std::vector<NombreCambiado> AlumnosCambiados;
   std::array<bool, kMaxProblemasElegibles + 1> ProblemaElegido{};  // 1 to NProb
 };
 ColeccionesPorAlumno& PorAlumno();
@@ -80,6 +84,10 @@ TablaIdioma& IdiomaSEF();
 // not hidden, ending in ".col" in any case; sorted without regard to case.
 // Empty when the folder cannot be listed.
 std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta);
+
+// Offers `nombres` (in their order) to the print dialog's folder mode: the
+// first kMaxArchivosCarpeta of them, the others counted as not listed.
+void OfrecerArchivos(AjustesImpresion& a, const std::vector<std::string>& nombres);
 
 // A file of `carpeta` by its Windows-1252 name.
 std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,

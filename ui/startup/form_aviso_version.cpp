@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QWindow>
 
 #include "core/program/update_answer.h"
-#include "platform/qt/fixed_dialog.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/startup/picture_button.h"
@@ -31,7 +31,10 @@ std::string ConNombre(std::string texto) {
 }  // namespace
 
 FormAvisoVersion::FormAvisoVersion(QWidget* parent) : QDialog(parent) {
-  BordeDialogoFijo(*this, kAncho, kAlto);
+  // No title bar, so no title text: a thin border of its own, and the
+  // window moves when its background is dragged.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setFixedSize(kAncho, kAlto);
   caja_ = ArteCajaProducto(devicePixelRatioF());
   const char* iniciales[6] = {"A new version of Quillomar - Chemistry is available.",
                               "Installed version:",
@@ -114,6 +117,26 @@ void FormAvisoVersion::paintEvent(QPaintEvent*) {
   p.setBrush(QColor(226, 234, 255));
   p.drawRect(kBandaBotones.adjusted(5, 5, -5, -5));
   if (Arranque().HayActualizacion) p.drawPixmap(360, 110, caja_);
+  p.setPen(QColor(128, 128, 128));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void FormAvisoVersion::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return QDialog::mousePressEvent(e);
+  // The window system moves it where it can; elsewhere it follows the mouse.
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  arrastre_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void FormAvisoVersion::mouseMoveEvent(QMouseEvent* e) {
+  if (arrastre_ && (e->buttons() & Qt::LeftButton))
+    move(e->globalPosition().toPoint() - *arrastre_);
+}
+
+void FormAvisoVersion::mouseReleaseEvent(QMouseEvent* e) {
+  arrastre_.reset();
+  QDialog::mouseReleaseEvent(e);
 }
 
 bool FormAvisoVersion::eventFilter(QObject* objeto, QEvent* e) {

@@ -1,10 +1,12 @@
 #pragma once
 // The new-version notice: the installed and the available version and the
 // download address, which the download button (or a click on the address)
-// opens in the web browser. It reads what the update check found and
-// changes nothing else.
+// opens in the web browser. It has no title bar. It reads what the update
+// check found and changes nothing else.
 
 #include <QDialog>
+#include <QPoint>
+#include <optional>
 
 #include "core/texts/language_files.h"
 
@@ -29,6 +31,9 @@ class FormAvisoVersion : public QDialog {
   void paintEvent(QPaintEvent*) override;
   void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   TablaIdioma idioma_{"A2R"};
@@ -36,6 +41,7 @@ class FormAvisoVersion : public QDialog {
   QLineEdit* Text1_ = nullptr;
   BotonImagen* Label3_[2] = {};
   QPixmap caja_;
+  std::optional<QPoint> arrastre_;  // the mouse from the window's corner while dragged
 };
 
 // Shows the notice modally.

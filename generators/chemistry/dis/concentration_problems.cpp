@@ -50,11 +50,11 @@ constexpr AcidoBase kAcidosBases[10] = {
     {"NTS_HBr", 81, "H=1    Br=80", DensidadHBr, 48, "HBr", "N_HBr_ac"},
     {"N_CH3COOH", 60, "H=1    C=12    O=16", DensidadVinagre, 50, "CH_3COOH", nullptr},
     {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50, "HNO_3", nullptr},
-    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5    O=16", DensidadHCl, 37, "HCl", nullptr},
+    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5", DensidadHCl, 37, "HCl", nullptr},
     {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50, "NaOH", nullptr},
     {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50, "KOH", nullptr},
     {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadHClO4, 50, "HClO_4", nullptr},
-    {"N_NH3", 17, "N=14    H=1    O=16", DensidadNH3, 30, "NH_3", "N_NH3_ac"},
+    {"N_NH3", 17, "N=14    H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac"},
 };
 
 // The purity of a commercial sample, in %: a solution's strength within
@@ -75,8 +75,13 @@ void Nombres(const Fila (&tabla)[N], std::string (&nombres)[N]) {
   for (size_t i = 0; i < N; ++i) nombres[i] = T(tabla[i].clave);
 }
 
-std::string LineaMasas(const AcidoBase& fila) {
-  return "&+I" + T("Masas_atomicas") + " &-I(g/mol)" + ":  " + fila.masas + "&LF";
+// The atomic masses of the solute, and those of water where the problem
+// asks for the mole fraction: no element the problem does not hold.
+std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
+  const std::string masas = fila.masas;
+  const bool conOxigeno = masas.find("O=") != std::string::npos;
+  return "&+I" + T("Masas_atomicas") + " &-I(g/mol)" + ":  " + masas +
+         (agua && !conOxigeno ? "    O=16" : "") + "&LF";
 }
 
 // A mass: one decimal above 1000 g, two up to it.
@@ -198,7 +203,7 @@ void ProblemaConcentracionMolar() {
     w = 5;
     RIQ = riqueza.maximo;
   }
-  const std::string datos = LineaMasas(fila);
+  const std::string datos = LineaMasas(fila, v == 3 || v == 6);
   const std::string& ns = nombres[r - 1];
   const double M = fila.masaMolar;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/modules/generator_services.h"
+#include "generators/common/facts/ions.h"
 #include "generators/common/facts/water.h"
 
 namespace eab {
@@ -14,7 +15,13 @@ namespace {
 // class: 13 HCOOH (was HBrO2), 18 H3PO4 (was HIO2), 19 NH4+ (was HIO),
 // 38 F- (was BrO2-, whose acid is not known), 41 AsO4 3- (was IO-),
 // 42 C2O4 2- (was IO2-), 60 H2PO3- (was HTeO4-: tellurium(VI) acid is
-// Te(OH)6) and 61 HCO3- (was HMnO4-, which does not exist).
+// Te(OH)6) and 61 HCO3- (was HMnO4-, which does not exist). The
+// conjugate bases of strong acids take no hydrogen ion from water, so rows
+// that gave them as bases were replaced the same way: 36 CrO4 2- (was
+// ClO3-), 39 C6H5COO- (was BrO3-) and 40 ethylamine (was BrO4-); and the
+// hydrogen anions whose conjugate acid is strong (H2SO4, H2SeO4, H2CrO4,
+// H2Cr2O7, the last not known even in solution) are acids only: rows 58,
+// 59, 62 and 63 keep their species with the class of an acid.
 constexpr FilaBronsted kEspeciesBronsted[] = {
     {"HF", "F#SPB(L-#T)(#SPB)", "", "A"},
     {"HNO_3", "NO#SPB(L-#T)(3#SPB)", "", "A"},
@@ -51,11 +58,11 @@ constexpr FilaBronsted kEspeciesBronsted[] = {
     {"CN#SPB(L-#T)(#SPB)", "HCN", "", "B"},
     {"ClO#SPB(L-#T)(#SPB)", "HClO", "", "B"},
     {"ClO#SPB(L-#T)(2#SPB)", "HClO_2", "", "B"},
-    {"ClO#SPB(L-#T)(3#SPB)", "HClO_3", "", "B"},
+    {"CrO#SPB(L2-#T)(4#SPB)", "HCrO#SPB(L-#T)(4#SPB)", "", "B"},
     {"BrO#SPB(L-#T)(#SPB)", "HBrO", "", "B"},
     {"F#SPB(L-#T)(#SPB)", "HF", "", "B"},
-    {"BrO#SPB(L-#T)(3#SPB)", "HBrO_3", "", "B"},
-    {"BrO#SPB(L-#T)(4#SPB)", "HBrO_4", "", "B"},
+    {"C_6H_5COO#SPB(L-#T)(#SPB)", "C_6H_5COOH", "", "B"},
+    {"CH_3-CH_2-NH_2", "CH_3-CH_2-NH#SPB(L+#T)(3#SPB)", "", "B"},
     {"AsO#SPB(L3-#T)(4#SPB)", "HAsO#SPB(L2-#T)(4#SPB)", "", "B"},
     {"C_2O#SPB(L2-#T)(4#SPB)", "HC_2O#SPB(L-#T)(4#SPB)", "", "B"},
     {"IO#SPB(L-#T)(3#SPB)", "HIO_3", "", "B"},
@@ -73,12 +80,12 @@ constexpr FilaBronsted kEspeciesBronsted[] = {
     {"HSO#SPB(L-#T)(3#SPB)", "SO#SPB(L2-#T)(3#SPB)", "H_2SO_3", "F"},
     {"HSeO#SPB(L-#T)(3#SPB)", "SeO#SPB(L2-#T)(3#SPB)", "H_2SeO_3", "F"},
     {"HTeO#SPB(L-#T)(3#SPB)", "TeO#SPB(L2-#T)(3#SPB)", "H_2TeO_3", "F"},
-    {"HSO#SPB(L-#T)(4#SPB)", "SO#SPB(L2-#T)(4#SPB)", "H_2SO_4", "F"},
-    {"HSeO#SPB(L-#T)(4#SPB)", "SeO#SPB(L2-#T)(4#SPB)", "H_2SeO_4", "F"},
+    {"HSO#SPB(L-#T)(4#SPB)", "SO#SPB(L2-#T)(4#SPB)", "", "A"},
+    {"HSeO#SPB(L-#T)(4#SPB)", "SeO#SPB(L2-#T)(4#SPB)", "", "A"},
     {"H_2PO#SPB(L-#T)(3#SPB)", "HPO#SPB(L2-#T)(3#SPB)", "H_3PO_3", "F"},
     {"HCO#SPB(L-#T)(3#SPB)", "CO#SPB(L2-#T)(3#SPB)", "H_2CO_3", "F"},
-    {"HCrO#SPB(L-#T)(4#SPB)", "CrO#SPB(L2-#T)(4#SPB)", "H_2CrO_4", "F"},
-    {"HCr_2O#SPB(L-#T)(7#SPB)", "Cr_2O#SPB(L2-#T)(7#SPB)", "H_2Cr_2O_7", "F"},
+    {"HCrO#SPB(L-#T)(4#SPB)", "CrO#SPB(L2-#T)(4#SPB)", "", "A"},
+    {"HCr_2O#SPB(L-#T)(7#SPB)", "Cr_2O#SPB(L2-#T)(7#SPB)", "", "A"},
     {"HS#SPB(L-#T)(#SPB)", "S#SPB(L2-#T)(#SPB)", "H_2S", "F"},
     {"HSe#SPB(L-#T)(#SPB)", "Se#SPB(L2-#T)(#SPB)", "H_2Se", "F"},
     {"HTe#SPB(L-#T)(#SPB)", "Te#SPB(L2-#T)(#SPB)", "H_2Te", "F"},
@@ -129,11 +136,32 @@ constexpr ParConjugado kParesConjugados[] = {
 static_assert(std::size(kParesConjugados) == 36);
 
 constexpr IonSal kCationes[] = {{"K", 1, 'N'}, {"Na", 1, 'N'}, {"Ca", 2, 'N'}, {"NH_4", 1, 'A'}};
+
 // Anion 5 is fluoride in place of selenide, whose sodium, potassium and
-// calcium salts all hydrolyse in water.
-constexpr IonSal kAniones[] = {{"I", 1, 'N'},    {"Br", 1, 'N'},   {"Cl", 1, 'N'},
-                               {"NO_3", 1, 'N'}, {"F", 1, 'B'},    {"NO_2", 1, 'B'},
-                               {"S", 2, 'B'},    {"CO_3", 2, 'B'}, {"PO_4", 3, 'B'}};
+// calcium salts all hydrolyse in water. Whether an anion makes its salts
+// basic is the shared facts' word, the one the Brønsted list keeps to: it
+// does unless it is the conjugate base of a strong acid.
+struct AnionSal {
+  const char* simbolo;
+  int carga;
+};
+constexpr AnionSal kAnionesSal[] = {{"I", 1},    {"Br", 1}, {"Cl", 1},   {"NO_3", 1}, {"F", 1},
+                                    {"NO_2", 1}, {"S", 2},  {"CO_3", 2}, {"PO_4", 3}};
+constexpr size_t kNumAniones = std::size(kAnionesSal);
+
+const std::array<IonSal, kNumAniones>& Aniones() {
+  static const std::array<IonSal, kNumAniones> t = [] {
+    std::array<IonSal, kNumAniones> r{};
+    for (size_t i = 0; i < kNumAniones; ++i) {
+      const AnionSal& a = kAnionesSal[i];
+      const comun::quimica::Anion* hecho = comun::quimica::BuscarAnion(a.simbolo, a.carga);
+      const bool neutro = hecho && comun::quimica::AnionDeAcidoFuerte(*hecho);
+      r[i] = {a.simbolo, a.carga, neutro ? 'N' : 'B'};
+    }
+    return r;
+  }();
+  return t;
+}
 
 // The symbol taken `veces` times: "(PO_4)_2", "Na_2", "Ca".
 std::string ParteFormula(const char* simbolo, int veces) {
@@ -158,12 +186,12 @@ std::span<const IonSal> CationesSal() {
 }
 
 std::span<const IonSal> AnionesSal() {
-  return kAniones;
+  return Aniones();
 }
 
 std::string FormulaSal(int c, int a) {
   const IonSal& cat = kCationes[c - 1];
-  const IonSal& an = kAniones[a - 1];
+  const IonSal& an = Aniones()[static_cast<size_t>(a - 1)];
   const int mcd = static_cast<int>(MCD(cat.carga, an.carga));
   return ParteFormula(cat.simbolo, an.carga / mcd) + ParteFormula(an.simbolo, cat.carga / mcd);
 }
@@ -171,10 +199,10 @@ std::string FormulaSal(int c, int a) {
 bool SalEnLista(int c, int a) {
   // The facts are asked once for every pair of the tables.
   static const auto admitidas = [] {
-    std::array<std::array<bool, std::size(kAniones)>, std::size(kCationes)> t{};
+    std::array<std::array<bool, kNumAniones>, std::size(kCationes)> t{};
     for (size_t i = 0; i < t.size(); ++i) {
       for (size_t j = 0; j < t[i].size(); ++j) {
-        if (kCationes[i].clase != 'N' && kAniones[j].clase != 'N') continue;
+        if (kCationes[i].clase != 'N' && Aniones()[j].clase != 'N') continue;
         const auto agua = comun::quimica::ComportamientoEnAguaFormula(
             FormulaSal(static_cast<int>(i) + 1, static_cast<int>(j) + 1));
         t[i][j] = agua.solubilidad == comun::quimica::Solubilidad::Soluble;

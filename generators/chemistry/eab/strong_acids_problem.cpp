@@ -42,6 +42,9 @@ std::string LineaMasas(const EspecieFuerte& e) {
   return l + ".&LF";
 }
 
+// The most concentrated solution whose pH the sheet works as -log c, mol/L.
+constexpr double kConcentracionMaxima = 1;
+
 bool EsBase(int v) {
   return v == 2 || v == 4 || v == 6 || v == 11;
 }
@@ -64,8 +67,19 @@ void ProblemaAcidosBasesFuertes() {
   int s2 = 0;
   const bool conMasa = v == 3 || v == 4 || v == 7 || v == 8;
   if (conMasa) {
-    m = Aleatorio(2, rt::Int(M / 2), 1, 1);
-    v1 = Aleatorio(250, 1500, 50, 1);
+    // pH = -log c holds for dilute solutions only: a mass and a volume that
+    // make more than 1 mol/L are drawn again; when the draws run out, 2 g
+    // in a litre, under 0.1 mol/L for every species.
+    for (int intento = 0;; ++intento) {
+      m = Aleatorio(2, rt::Int(M / 2), 1, 1);
+      v1 = Aleatorio(250, 1500, 50, 1);
+      if ((m / M) / (v1 / 1000) <= kConcentracionMaxima) break;
+      if (intento == kMaxIntentos) {
+        m = 2;
+        v1 = 1000;
+        break;
+      }
+    }
     c1 = (m / M) / (v1 / 1000);
   } else {
     c1 = Aleatorio(2, 500, 2, 1) / 1000;

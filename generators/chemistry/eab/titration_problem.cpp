@@ -220,32 +220,35 @@ void ProblemaValoracion() {
       break;
     }
     case 5: {
+      // The atomic masses the acid weighed needs, and no others.
+      const char* masas = "";
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         if (c <= 2) {
-          d.fa = "HCOOH", d.mi = 46;
+          d.fa = "HCOOH", d.mi = 46, masas = "H = 1,  C = 12,  O = 16";
         } else if (c <= 6) {
-          d.fa = "CH_3COOH", d.mi = 60;
+          d.fa = "CH_3COOH", d.mi = 60, masas = "H = 1,  C = 12,  O = 16";
         } else if (c <= 10) {
-          d.fa = "HCl", d.mi = 36.45;
+          d.fa = "HCl", d.mi = 36.45, masas = "H = 1,  Cl = 35&.45";
         } else if (c <= 12) {
-          d.fa = "HClO_3", d.mi = 84.45;
+          d.fa = "HClO_3", d.mi = 84.45, masas = "H = 1,  O = 16,  Cl = 35&.45";
         } else if (c <= 15) {
           // To the phenolphthalein end point: one hydrogen of H2S (its
           // second, pKa about 13, gives none), two of H3PO4.
-          d.fa = "H_2S", d.mi = 34;
+          d.fa = "H_2S", d.mi = 34, masas = "H = 1,  S = 32";
         } else if (c <= 18) {
-          d.fa = "H_2SO_4", d.mi = 98.0 / 2;
+          d.fa = "H_2SO_4", d.mi = 98.0 / 2, masas = "H = 1,  O = 16,  S = 32";
         } else {
-          d.fa = "H_3PO_4", d.mi = 98.0 / 2;
+          d.fa = "H_3PO_4", d.mi = 98.0 / 2, masas = "H = 1,  O = 16,  P = 31";
         }
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (!(d.vb <= 8 || d.vb >= 60)) break;
       }
-      r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF";
+      r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF  &+I" + T("Masas_atomicas") +
+                    " &-I(g/mol):  " + masas + ".&LF";
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " +
                                   FC(d.ma / d.mi * 1000 / Impreso(d.vb, 4), 4) + "& mol/L");
       break;

@@ -144,6 +144,29 @@ struct CompuestosReaccion {
   }
 };
 
+// The eliminations, by the drawn c (2 to 8): the haloalkane with its
+// halogen a slot, the locant of the halogen, the parent alkane (its row
+// in the alkane table, or the key of its name), the alkene that is the
+// main product and the key of its name.
+struct FilaEliminacion {
+  const char* haloalcano;
+  const char* locante;
+  int carbonos;
+  const char* alcano;
+  const char* alqueno;
+  const char* nombreAlqueno;
+};
+constexpr FilaEliminacion kEliminaciones[] = {
+    {"(CH_3)_3C[X]", "2&hy", 4, "N_2metilpropano", "(CH_3)_2C&=CH_2", "N_metilpropeno"},
+    {"CH_3-CH[X]-CH_3", "2&hy", 3, "", "CH_2&=CH-CH_3", "N_propeno"},
+    {"CH_3-CH[X]-CH_2-CH_3", "2&hy", 4, "", "CH_3-CH&=CH-CH_3", "N_2buteno"},
+    {"CH_3-CH_2-CH[X]-CH_2-CH_3", "3&hy", 5, "", "CH_3-CH&=CH-CH_2-CH_3", "N_2penteno"},
+    {"CH_3-CH[X]-(CH_2)_3-CH_3", "2&hy", 6, "", "CH_3-CH&=CH-(CH_2)_2-CH_3", "N_2hexeno"},
+    {"CH_3-(CH_2)_2-CH[X]-(CH_2)_2-CH_3", "4&hy", 7, "", "CH_3-CH_2-CH&=CH-(CH_2)_2-CH_3",
+     "N_3hepteno"},
+    {"CH_3-CH[X]-(CH_2)_5-CH_3", "2&hy", 8, "", "CH_3-CH&=CH-(CH_2)_4-CH_3", "N_2octeno"},
+};
+
 // One item: the equation with its hidden part between "<" and ">", the
 // names sentence and the key of the reaction type.
 struct Reaccion {
@@ -336,17 +359,28 @@ class Plantillas {
     r.frase = f->nombre + " + " + N("N_O") + " &ars " + c_.co2 + " + " + c_.agua;
     return r;
   }
+  // Elimination by hot ethanolic KOH, the conditions over the arrow. A
+  // primary haloalkane gives mostly the alcohol or the ether by
+  // substitution even so, so the drawn c picks a secondary or tertiary one,
+  // and its main product, the more substituted alkene (Zaitsev).
   Reaccion Eliminacion() {
-    Reaccion r{"[HALC]  +  NaOH  &ars  <[ALKE]>  +  H_2O  +  Na[X]", "", "Tipo_ReacOrga_ELI"};
+    Reaccion r{"[HALC]  +  KOH  #ATX(" + N("Cond_ELI_Etanol") + "#T)(" + N("Cond_ELI_Calor") +
+                   "#ATX)  <[ALKE]>  +  H_2O  +  K[X]",
+               "", "Tipo_ReacOrga_ELI"};
     int c = Sorteo(2, 4);
     if (Rnd() > 0.5) c = Sorteo(2, 8);
-    ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
-    ReemplazarTodo(r.e, "[ALKE]", c_.alquenos[static_cast<size_t>(c)].formula);
-    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::EliminacionNaOH);
-    const std::string sodio = N("N_Na");
-    r.frase = Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " +
-              N("N_NaOH") + " &ars " + c_.alquenos[static_cast<size_t>(c)].nombre + " + " +
-              c_.agua + " + " + AplicarPlantillaNombre(h.anion, sodio, c_.formatoSal);
+    const FilaEliminacion& f = kEliminaciones[static_cast<size_t>(c - 2)];
+    ReemplazarTodo(r.e, "[HALC]", f.haloalcano);
+    ReemplazarTodo(r.e, "[ALKE]", f.alqueno);
+    const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::EliminacionKOH);
+    // 2-bromo-2-methylpropane: the substituent after the locant, then the
+    // parent with its own locant.
+    const std::string cadena =
+        *f.alcano ? "&hy" + N(f.alcano) : c_.alcanos[static_cast<size_t>(f.carbonos)].nombre;
+    const std::string potasio = N("N_K");
+    r.frase = std::string(f.locante) + h.prefijo + cadena + " + " + N("N_KOH") + " &ars " +
+              N(f.nombreAlqueno) + " + " + c_.agua + " + " +
+              AplicarPlantillaNombre(h.anion, potasio, c_.formatoSal);
     return r;
   }
   Reaccion AlcoholHX() {

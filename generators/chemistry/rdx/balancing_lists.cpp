@@ -58,8 +58,10 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
     }
     hechas.push_back(r.ecuacion);
     const char letra = static_cast<char>('a' + i - 1);
-    g.Enunciado += std::string("&SP=10:&+B") + letra + ")&-B  " + r.sinAjustar + "&LF";
-    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B  " + r.ecuacion + "&LF";
+    g.Enunciado +=
+        std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.sinAjustar, r) + "&LF";
+    g.Solucion +=
+        std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.ecuacion, r) + "&LF";
   }
   g.Enunciado += "&LF";
 }

@@ -19,8 +19,12 @@ namespace {
 constexpr double kFaraday = 96485;  // C/mol
 constexpr double kR = 0.082057;     // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
-// The most concentrated metal-ion solution an electrolysis starts from.
-constexpr double kMolaridadMaxima = 1;  // mol/L
+// The most concentrated salt solution an electrolysis starts from, and
+// the salts that dissolve less: thallium(I) sulfate only to 4.87 g per
+// 100 g of water at 20 °C, about 0.096 mol/L (CRC Handbook, "Aqueous
+// solubility of inorganic compounds").
+constexpr double kMolaridadMaxima = 1;       // mol/L
+constexpr double kMolaridadMaximaTl = 0.09;  // mol/L
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
@@ -71,6 +75,16 @@ std::string Sal(const MetalElectrolisis& m) {
   if (z == 2) return s + "SO_4";
   if (z % 2 == 1) return s + "_2(SO_4)_" + std::to_string(z);
   return s + "(SO_4)_" + std::to_string(z / 2);
+}
+
+// Metal atoms in one formula unit of the sulfate: two in M2SO4 and
+// M2(SO4)3, one in MSO4 and M(SO4)2.
+int AtomosEnSal(const MetalElectrolisis& m) {
+  return static_cast<int>(m.z) % 2 == 1 ? 2 : 1;
+}
+
+double MolaridadMaxima(const MetalElectrolisis& m) {
+  return std::string(m.simbolo) == "Tl" ? kMolaridadMaximaTl : kMolaridadMaxima;
 }
 
 std::string TextoMasa(double m) {
@@ -127,10 +141,11 @@ void ProblemaElectrolisis() {
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
     // more than one. Variant 10 deposits at most 2 mol from a solution that
-    // can be made: a soluble sulfate at no more than 1 mol/L of the metal
-    // ion (the volume and the excess, drawn after the metal, are drawn with
-    // it; past the bound iron(III), whose three electrons per ion keep the
-    // amount low, in the largest volume with the least excess).
+    // can be made: a soluble sulfate at no more than 1 mol/L, or what
+    // dissolves of it (the volume and the excess, drawn after the metal,
+    // are drawn with it; past the bound iron(III), whose three electrons
+    // per ion keep the amount low, in the largest volume with the least
+    // excess). The concentration printed is the salt's.
     for (int intento = 1;; ++intento) {
       i = Fila();
       const bool ultimo = intento >= kMaxSorteos;
@@ -147,7 +162,7 @@ void ProblemaElectrolisis() {
       }
       if (ultimo) break;
       if (v == 8 && x.estados == 1) continue;
-      if (v == 10 && (nd > 2 || n0 / vol * 1000 > kMolaridadMaxima ||
+      if (v == 10 && (nd > 2 || n0 / vol * 1000 > MolaridadMaxima(x) ||
                       comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
                           comun::quimica::Solubilidad::Soluble)) {
         continue;
@@ -318,7 +333,10 @@ void ProblemaElectrolisis() {
   if (v == 8) {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;     &+Bb)&-B +" + FormatoNumero(mi.z) + ".&LF";
   } else if (v == 10) {
-    const double final = (Impreso(n0 / vol * 1000) * vol / 1000 - nd) / vol * 1000;
+    // The metal ions left: as many per formula unit of the salt as it
+    // holds metal atoms (two in Cr2(SO4)3), less those deposited.
+    const double final =
+        (AtomosEnSal(mi) * Impreso(n0 / vol * 1000) * vol / 1000 - nd) / vol * 1000;
     g.Solucion = "&SP=10: &+Ba)&-B " + textoM + ";    &+Bb)&-B " + FormatoCientifico(final, 4) +
                  "& mol/L.&LF";
   } else {

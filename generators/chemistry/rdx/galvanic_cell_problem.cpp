@@ -23,11 +23,15 @@ struct ElectrodoMetal {
   double potencial;  // V, cation/metal
 };
 // Au3+/Au 1.498 V and Ni2+/Ni -0.257 V as the handbooks give them (1.42 and
-// -0.236 stood here).
+// -0.236 stood here). Gold(I) and copper(I) ions disproportionate in water
+// into the metal and gold(III) or copper(II) (Greenwood & Earnshaw, ch. 28),
+// so no 1 mol/L solution of them can be made: cobalt(II) and manganese(II),
+// at -0.28 and -1.185 V (CRC Handbook, "Electrochemical series"), take the
+// places of Au+/Au and Cu+/Cu.
 constexpr ElectrodoMetal kMetales[14] = {
-    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Au", 1, 1.68},   {"Au", 3, 1.498},
+    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Co", 2, -0.28},  {"Au", 3, 1.498},
     {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.257}, {"Sn", 2, -0.14},
-    {"Cu", 1, 0.518},  {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
+    {"Mn", 2, -1.185}, {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
 };
 
 struct ElectrodoGas {

@@ -17,7 +17,8 @@
 namespace rdx {
 
 const std::vector<std::string>& TablaNumerosOxidacion() {
-  // Formula, "/" and the oxidation numbers; an element shows "+0".
+  // Formula, "/" and the oxidation numbers; an element shows 0, which
+  // takes no sign ("+0" stood here).
   static const std::vector<std::string> tabla = {
       "H_2O/H +1,  O -2",                // 1
       "Li_2O/Li +1,  O -2",              // 2
@@ -225,25 +226,25 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "Te#SPB(L2-#T)( #SPB)/Te -2",            // 204
       "O#SPB(L2-#T)( #SPB)/O -2",              // 205
       "O#SPB(L2-#T)(2#SPB)/O -1",              // 206
-      "H_2/H +0",                              // 207
-      "N_2/N +0",                              // 208
-      "O_2/O +0",                              // 209
-      "F_2/F +0",                              // 210
-      "I_2/I +0",                              // 211
-      "Cl_2/Cl +0",                            // 212
-      "Br_2/Br +0",                            // 213
-      "O_3/O +0",                              // 214
-      "S_8/S +0",                              // 215
-      "Na/Na +0",                              // 216
-      "Mg/Mg +0",                              // 217
-      "Ca/Ca +0",                              // 218
-      "Fe/Fe +0",                              // 219
-      "Co/Co +0",                              // 220
-      "Ni/Ni +0",                              // 221
-      "Sn/Sn +0",                              // 222
-      "Pb/Pb +0",                              // 223
-      "Au/Au +0",                              // 224
-      "Ag/Ag +0",                              // 225
+      "H_2/H 0",                               // 207
+      "N_2/N 0",                               // 208
+      "O_2/O 0",                               // 209
+      "F_2/F 0",                               // 210
+      "I_2/I 0",                               // 211
+      "Cl_2/Cl 0",                             // 212
+      "Br_2/Br 0",                             // 213
+      "O_3/O 0",                               // 214
+      "S_8/S 0",                               // 215
+      "Na/Na 0",                               // 216
+      "Mg/Mg 0",                               // 217
+      "Ca/Ca 0",                               // 218
+      "Fe/Fe 0",                               // 219
+      "Co/Co 0",                               // 220
+      "Ni/Ni 0",                               // 221
+      "Sn/Sn 0",                               // 222
+      "Pb/Pb 0",                               // 223
+      "Au/Au 0",                               // 224
+      "Ag/Ag 0",                               // 225
   };
   return tabla;
 }
@@ -341,7 +342,7 @@ void OxidanteReductor(ParametrosGenerador& g) {
   e += ".&LF    &+Bc)&-B ";
   e += T("Forma_reducida_oxida_de_REDUCTOR");
   e += ".&LF";
-  g.Enunciado = rt::Replace(e, "%REAC%", r.sinAjustar);
+  g.Enunciado = rt::Replace(e, "%REAC%", ConCondiciones(r.sinAjustar, r));
   std::string s = "&SP=10: &+Ba)&-B " + Capitalizar(T("oxidante")) + ": " + oxidante + ",   ";
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + oxidante + " / " +
        reducida + ";    &+Bc)&-B " + reductor + " / " + oxidada + ".&LF";
@@ -387,13 +388,14 @@ void DisolucionOxidante(ParametrosGenerador& g, int variante) {
     g.Enunciado = T("RDX_Prepa_V_NOR") + ".&LF";
     const double m = Impreso(normalidad) / o.electrones;
     g.Solucion = "&SP=10: " + FormatoCientifico(m * volumen / 1000 * masaMolar, 4) + " g,    " +
-                 FormatoCientifico(m, 4) + " mol/L.&LF";
+                 CuatroCifras(m) + " mol/L.&LF";
   } else {
     g.Enunciado = T("RDX_Prepa_V_m") + ".&LF";
-    // From the mass as the sheet prints it.
+    // From the mass as the sheet prints it; the normality from the
+    // molarity as printed, both to four figures.
     const double m = Impreso(masa) / masaMolar / volumen * 1000;
-    g.Solucion = "&SP=10: " + FormatoCientifico(m, 4) + " mol/L,    " +
-                 FormatoCientifico(m * o.electrones, 4) + " equiv/L.&LF";
+    g.Solucion = "&SP=10: " + CuatroCifras(m) + " mol/L,    " +
+                 CuatroCifras(Impreso(m) * o.electrones) + " equiv/L.&LF";
   }
   g.Enunciado = RellenarMarcadores(
       g.Enunciado, {

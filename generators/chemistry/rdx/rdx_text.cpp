@@ -1,5 +1,6 @@
 #include "generators/chemistry/rdx/rdx_text.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -48,7 +49,23 @@ double Impreso(double x, int cifras) {
   return x < 0 ? -r : r;
 }
 
+std::string CuatroCifras(double x) {
+  std::string t = FormatoCientifico(x, 4);
+  if (t.find("&E") != std::string::npos) return t;  // the mantissa keeps its zeros
+  // The figures shown, from the first that is not zero.
+  int cifras = 0;
+  for (const char c : t) {
+    if (std::isdigit(static_cast<unsigned char>(c)) && (cifras > 0 || c != '0')) ++cifras;
+  }
+  if (cifras == 0 || cifras >= 4) return t;
+  if (t.find("&.") == std::string::npos) t += "&.";
+  return t + std::string(static_cast<size_t>(4 - cifras), '0');
+}
+
 std::string Entero(double x) {
+  // The charges and coefficients of a formula are small whole numbers,
+  // which need none of the general number text's work.
+  if (x == std::floor(x) && std::abs(x) < 1e15) return std::to_string(static_cast<long long>(x));
   return rt::NumTextTrim(x);
 }
 

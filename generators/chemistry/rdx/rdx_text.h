@@ -40,6 +40,11 @@ std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& m
 // off the sheet and works with.
 double Impreso(double x, int cifras = 4);
 
+// x to four significant figures with the zeros that carry them ("0&.3200",
+// "1&.500", "100&.0"), so that a molarity and the normality worked from it
+// show the same figures; beyond 0.01 to 100000 as FormatoCientifico.
+std::string CuatroCifras(double x);
+
 // Whole numbers of formulas and equations: "3", never "3.0".
 std::string Entero(double x);
 

@@ -1,5 +1,7 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
+#include <unordered_map>
+
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/facts.h"
@@ -62,10 +64,13 @@ std::string Rellenar(std::string s, const Huecos& h) {
 // One draw of a row: the equation with its slot letters and "=", and the
 // couple of the oxidant and that of the reductant as the shared facts
 // write them (oxidised form, reduced form), where the facts hold both and
-// some draw of the row could pair them the wrong way round.
+// some draw of the row could pair them the wrong way round. `acido` names
+// the acid of a classic preparation that runs only with it concentrated
+// (MnO2 with hydrochloric acid), as the facts write it.
 struct Reaccion {
   std::string plantilla;
   std::string oxidante[2], reductor[2];
+  std::string acido;
 };
 
 void Pares(Reaccion& rx, const char* ox1, const char* rd1, const char* ox2, const char* rd2) {
@@ -75,26 +80,57 @@ void Pares(Reaccion& rx, const char* ox1, const char* rd1, const char* ox2, cons
   rx.reductor[1] = rd2;
 }
 
+enum class Juicio { NoOcurre, Ocurre, ConAcidoConcentrado };
+
 // A reaction that happens as written: every species exists (in solution at
 // least) and none of them reacts with the water the reaction runs in, and
 // the oxidant's couple stands above the reductant's in the standard
-// potentials.
-bool Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
-  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(Rellenar(rx.plantilla, h));
-  if (!ec) return false;
+// potentials, unless the facts know the pairing does not run all the same;
+// or it is a preparation that runs with the row's acid concentrated. The
+// species and couples come filled in.
+Juicio Juzgar(const std::string& plantilla, const std::string (&par)[4], const std::string& acido,
+              q::Medio medio) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(plantilla);
+  if (!ec) return Juicio::NoOcurre;
   for (const auto* lado : {&ec->reactivos, &ec->productos}) {
     for (const q::TerminoEcuacion& t : *lado) {
       const q::Existencia e = q::ConsultarFormula(t.texto).existencia;
-      if (e != q::Existencia::Existe && e != q::Existencia::EnDisolucion) return false;
+      if (e != q::Existencia::Existe && e != q::Existencia::EnDisolucion) return Juicio::NoOcurre;
       if (q::ComportamientoEnAguaFormula(t.texto).solubilidad == q::Solubilidad::SeDescompone)
-        return false;
+        return Juicio::NoOcurre;
     }
   }
-  if (rx.oxidante[0].empty()) return true;
-  const std::optional<bool> va =
-      q::Oxida(Rellenar(rx.oxidante[0], h), Rellenar(rx.oxidante[1], h),
-               Rellenar(rx.reductor[1], h), Rellenar(rx.reductor[0], h), medio);
-  return va.value_or(false);
+  const auto& [ox, suRed, red, suOx] = par;
+  if (ox.empty()) return Juicio::Ocurre;
+  if (q::Oxida(ox, suRed, red, suOx, medio).value_or(false))
+    return q::NoReaccionaAunqueOxide(ox, suRed, red, suOx, medio) ? Juicio::NoOcurre
+                                                                  : Juicio::Ocurre;
+  if (!acido.empty() && q::OxidaConAcidoConcentrado(ox, suRed, red, suOx, acido))
+    return Juicio::ConAcidoConcentrado;
+  return Juicio::NoOcurre;
+}
+
+// The judgement of a row's draw. A table row gives only a handful of
+// reactions, judged again on every draw of every list; the judgement,
+// which depends on nothing but the reaction, is kept the first time.
+Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
+  const std::string plantilla = Rellenar(rx.plantilla, h);
+  const std::string par[4] = {Rellenar(rx.oxidante[0], h), Rellenar(rx.oxidante[1], h),
+                              Rellenar(rx.reductor[1], h), Rellenar(rx.reductor[0], h)};
+  const std::string acido = Rellenar(rx.acido, h);
+  const std::string clave = std::to_string(static_cast<int>(medio)) + "|" + plantilla + "|" +
+                            par[0] + "|" + par[1] + "|" + par[2] + "|" + par[3] + "|" + acido;
+  static std::unordered_map<std::string, Juicio> juzgadas;
+  const auto it = juzgadas.find(clave);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[clave] = Juzgar(plantilla, par, acido, medio);
+}
+
+// "with concentrated hydrochloric acid": the wording a sheet gives a
+// preparation that needs the concentrated acid.
+std::string ConAcidoConcentrado(const std::string& acido) {
+  const std::string nombre = T(acido == "HCl" ? "N_HCl_ac" : "N_H2SO4");
+  return rt::Replace(T("RDX_Con_acido_concentrado"), "%ACIDO%", nombre);
 }
 
 // A row whose draws the facts keep rejecting this many times takes its
@@ -106,12 +142,14 @@ constexpr int kSorteosFila = 200;
 // its reverse never happens: the draw that once wrote one equation in five
 // backwards is still made, so that the draws after it stay in step, and
 // changes nothing.
-void Terminar(const std::string& plantilla, const Huecos& h, EcuacionRedox& r) {
-  const std::string ecuacion = rt::Replace(Rellenar(plantilla, h), "=", "&ars");
+void Terminar(const Reaccion& rx, const Huecos& h, Juicio juicio, EcuacionRedox& r) {
+  const std::string ecuacion = rt::Replace(Rellenar(rx.plantilla, h), "=", "&ars");
   RndMayorQue(0.8);
   r.invertida = false;
   r.ecuacion = ecuacion;
   r.sinAjustar = QuitarCoeficientes(ecuacion);
+  r.condiciones = juicio == Juicio::ConAcidoConcentrado ? ConAcidoConcentrado(Rellenar(rx.acido, h))
+                                                        : std::string();
 }
 
 // The halogen slots share their names: the halogen itself (X_2), its
@@ -197,25 +235,16 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
     case 3: {
       h.J = Cadena(s, "Cl", "I", "Br", 0.8);
       const Halogeno& x = DeHalogeno(h.J);
-      if (fila == 2 && h.J == "Cl") {
-        // Manganese(IV) oxide gives chlorine only with the concentrated
-        // acid (MnO2/Mn2+ stands below Cl2/Cl-); lead(IV) oxide does so
-        // under standard conditions.
-        rx.plantilla = "PbO_2 + 4HCl = Cl_2 + PbCl_2 + 2H_2O";
-        Especie(r.ox1, "PbO_2", "N_PbO2", "239.2", 1);
-        Especie(r.rd1, "PbCl_2", "N_PbCl2", "278.1", 1);
-        Especie(r.ox2, "Cl_2", x.clave, x.masa, 1);
-        Especie(r.rd2, "HCl/D", x.claveHX, x.masaHX, 4);
-        Pares(rx, "PbO2", "Pb^2+", "J2", "J^-");
-        break;
-      }
       if (fila == 2) {
+        // With chlorine this is the classic preparation, which needs the
+        // concentrated acid (MnO2/Mn2+ stands below Cl2/Cl- at 1 mol/L).
         rx.plantilla = "MnO_2 + 4HJ = J_2 + MnJ_2 + 2H_2O";
         Especie(r.ox1, "MnO_2", "N_MnO2", "86.9", 1);
         Especie(r.rd1, "MnJ_2/D", nullptr, "", 1);
         Especie(r.ox2, "J_2", nullptr, "", 1);
         Especie(r.rd2, "HJ/D", nullptr, "", 4);
         Pares(rx, "MnO2", "Mn^2+", "J2", "J^-");
+        rx.acido = "HJ";
       } else {
         rx.plantilla = "2QMnO_4 + 16HJ = 2QJ + 2MnJ_2 + 5J_2 + 8H_2O";
         Especie(r.ox1, "QMnO_4/D", nullptr, "", 2);
@@ -242,11 +271,29 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       Especie(r.rd2, "S", "N_S", "32", 1);
       break;
     case 5: {
-      rx.plantilla = "2MnO_2 + Q_2O_3 + 4HJ = 2MnJ_2 + Q_2O_5 + 2H_2O";
+      // Manganese(IV) oxide takes arsenic(III) oxide to arsenic acid,
+      // oxalic acid to carbon dioxide (the assay of pyrolusite) and
+      // iron(II) to iron(III). The anhydrides P2O5, As2O5 and Sb2O5 that
+      // stood as products are not what forms in water; and hydriodic and
+      // hydrobromic acid, which stood as the acid, MnO2 would oxidise
+      // themselves: sulfuric acid takes their place. The slots keep their
+      // draws: J the acid (Cl hydrochloric, else sulfuric), Q the reductant.
       h.J = Cadena(s, "Cl", "I", "Br", 0.8);
       h.Q = Cadena(s, "As", "P", "Sb", 0.9);
-      if (h.Q == "As") Pares(rx, "MnO2", "Mn^2+", "H3AsO4", "HAsO2");
-      if (h.Q == "P") Pares(rx, "MnO2", "Mn^2+", "H3PO4", "H3PO3");
+      const bool cloruro = h.J == "Cl";
+      if (h.Q == "As") {
+        rx.plantilla = cloruro ? "2MnO_2 + As_2O_3 + 4HCl + H_2O = 2MnCl_2 + 2H_3AsO_4"
+                               : "2MnO_2 + As_2O_3 + 2H_2SO_4 + H_2O = 2MnSO_4 + 2H_3AsO_4";
+        Pares(rx, "MnO2", "Mn^2+", "H3AsO4", "HAsO2");
+      } else if (h.Q == "P") {
+        rx.plantilla = cloruro ? "MnO_2 + H_2C_2O_4 + 2HCl = MnCl_2 + 2CO_2 + 2H_2O"
+                               : "MnO_2 + H_2C_2O_4 + H_2SO_4 = MnSO_4 + 2CO_2 + 2H_2O";
+        Pares(rx, "MnO2", "Mn^2+", "CO2", "H2C2O4");
+      } else {
+        rx.plantilla = cloruro ? "MnO_2 + 2FeCl_2 + 4HCl = MnCl_2 + 2FeCl_3 + 2H_2O"
+                               : "MnO_2 + 2FeSO_4 + 2H_2SO_4 = MnSO_4 + Fe_2(SO_4)_3 + 2H_2O";
+        Pares(rx, "MnO2", "Mn^2+", "Fe^3+", "Fe^2+");
+      }
       break;
     }
     case 6: {
@@ -305,6 +352,13 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       h.X = DosValores(s, "SO_4", "Cl", 0.9);
       rx.plantilla = h.X == "Cl" ? "Q_2Cr_2O_7 + 6HJ + 8HCl = 2QCl + 2CrCl_3 + 3J_2 + 7H_2O"
                                  : "Q_2Cr_2O_7 + 6HJ + 4H_2X = Q_2X + Cr_2(X)_3 + 3J_2 + 7H_2O";
+      if (h.J == "Cl") {
+        // Chlorine from dichromate is the classic preparation with the
+        // concentrated acid (Cr2O7 2-/Cr3+ stands below Cl2/Cl- at 1
+        // mol/L), the acid alone.
+        rx.plantilla = "Q_2Cr_2O_7 + 14HCl = 2QCl + 2CrCl_3 + 3Cl_2 + 7H_2O";
+        rx.acido = "HCl";
+      }
       Pares(rx, "Cr2O7^2-", "Cr^3+", "J2", "J^-");
       break;
     }
@@ -365,21 +419,39 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       break;
     }
     case 16:
-      // Hydrogen peroxide sets the halogen free in sulfuric acid; the
-      // concentrated acid alone, which stood here, does so only with
-      // bromide and iodide, and not by the standard potentials.
-      rx.plantilla = "2QJ + H_2O_2 + H_2SO_4 = J_2 + Q_2SO_4 + 2H_2O";
+      // Concentrated sulfuric acid oxidises an iodide and is taken down to
+      // hydrogen sulfide. It leaves chloride alone, and so does hydrogen
+      // peroxide: a chloride gives chlorine with manganese(IV) oxide and
+      // the concentrated acid. Hydrogen peroxide sets bromine free.
       h.Q = DosValores(s, "K", "Na", 0.8);
       h.J = Cadena(s, "I", "Cl", "Br", 0.8);
-      Pares(rx, "H2O2", "H2O", "J2", "J^-");
+      if (h.J == "I") {
+        rx.plantilla = "8QI + 5H_2SO_4 = 4I_2 + H_2S + 4Q_2SO_4 + 4H_2O";
+        Pares(rx, "SO4^2-", "H2S", "I2", "I^-");
+        rx.acido = "H2SO4";
+      } else if (h.J == "Cl") {
+        rx.plantilla = "2QCl + MnO_2 + 2H_2SO_4 = Cl_2 + MnSO_4 + Q_2SO_4 + 2H_2O";
+        Pares(rx, "MnO2", "Mn^2+", "Cl2", "Cl^-");
+        rx.acido = "H2SO4";
+      } else {
+        rx.plantilla = "2QBr + H_2O_2 + H_2SO_4 = Br_2 + Q_2SO_4 + 2H_2O";
+        Pares(rx, "H2O2", "H2O", "Br2", "Br^-");
+      }
       break;
     case 17:
-      // Lead(IV) oxide in sulfuric acid in place of the concentrated acid
-      // alone (see row 16).
-      rx.plantilla = "2QJ + PbO_2 + 2H_2SO_4 = J_2 + PbSO_4 + Q_2SO_4 + 2H_2O";
+      // Concentrated sulfuric acid oxidises a bromide and is taken down to
+      // sulfur dioxide; lead(IV) oxide in sulfuric acid sets chlorine and
+      // iodine free.
       h.Q = DosValores(s, "K", "Na", 0.8);
       h.J = Cadena(s, "Br", "Cl", "I", 0.8);
-      Pares(rx, "PbO2", "PbSO4", "J2", "J^-");
+      if (h.J == "Br") {
+        rx.plantilla = "2QBr + 2H_2SO_4 = Q_2SO_4 + Br_2 + SO_2 + 2H_2O";
+        Pares(rx, "SO4^2-", "SO2", "Br2", "Br^-");
+        rx.acido = "H2SO4";
+      } else {
+        rx.plantilla = "2QJ + PbO_2 + 2H_2SO_4 = J_2 + PbSO_4 + Q_2SO_4 + 2H_2O";
+        Pares(rx, "PbO2", "PbSO4", "J2", "J^-");
+      }
       break;
     case 18: {
       // Permanganate takes iron(II), tin(II) and mercury(I) to their
@@ -433,12 +505,16 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       Pares(rx, "NO3^-", "NO", "Ag^+", "Ag");
       break;
     default:  // 22
-      rx.plantilla = "O_3 + Zn + 2HCl = O_2 + ZnCl_2 + H_2O";
+      // Ozone sets iodine free from acidified potassium iodide, the test
+      // and the assay of ozone. Ozone with zinc and hydrochloric acid,
+      // which stood here, is no reaction: the zinc dissolves in the acid
+      // with hydrogen, and no handbook gives ozone oxidising it so.
+      rx.plantilla = "O_3 + 2KI + H_2SO_4 = O_2 + I_2 + K_2SO_4 + H_2O";
       Especie(r.ox1, "O_3", "N_O3", "48", 1);
       Especie(r.rd1, "O_2/G", "N_O", "32", 1);
-      Especie(r.ox2, "ZnCl_2/D", "N_ZnCl2", "136.3", 1);
-      Especie(r.rd2, "Zn", "N_Zn", "65.4", 1);
-      Pares(rx, "O3", "O2", "Zn^2+", "Zn");
+      Especie(r.ox2, "I_2", "N_I", "253.8", 1);
+      Especie(r.rd2, "KI/D", "N_KI", "166", 2);
+      Pares(rx, "O3", "O2", "I2", "I^-");
       break;
   }
   return rx;
@@ -516,17 +592,40 @@ Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
       if (h.J == "I") Pares(rx, "MnO4^-", "MnO2", "IO3^-", "I^-");
       break;
     case 6:
-      // A halate takes nitrogen monoxide to nitrate in base and is reduced
-      // to the halide: the free halogen, which stood as the product, does
-      // not last in base (it disproportionates, row 1).
-      rx.plantilla = "2NO + QJO_3 + 2QOH = 2QNO_3 + QJ + H_2O";
+      // Nitrogen monoxide is taken to nitrate in basic solution by
+      // permanganate (which goes to manganate), hypochlorite and chlorite,
+      // the alkaline absorbents of nitric oxide. The halates that stood
+      // here leave it alone (the facts say so). The slot keeps its draws:
+      // J "I" permanganate, "Br" hypochlorite, "Cl" chlorite.
       h.Q = DosValores(s, "K", "Na", 0.8);
       h.J = Cadena(s, "I", "Br", "Cl", 0.8);
+      if (h.J == "I") {
+        rx.plantilla = "NO + 3QMnO_4 + 4QOH = QNO_3 + 3Q_2MnO_4 + 2H_2O";
+        Pares(rx, "MnO4^-", "MnO4^2-", "NO3^-", "NO");
+      } else if (h.J == "Br") {
+        rx.plantilla = "2NO + 3QClO + 2QOH = 2QNO_3 + 3QCl + H_2O";
+        Pares(rx, "ClO^-", "Cl^-", "NO3^-", "NO");
+      } else {
+        rx.plantilla = "4NO + 3QClO_2 + 4QOH = 4QNO_3 + 3QCl + 2H_2O";
+        Pares(rx, "ClO2^-", "Cl^-", "NO3^-", "NO");
+      }
       break;
     case 7:
-      rx.plantilla = "4S + 3QJO_4 + 8QOH = 4Q_2SO_4 + 3QJ + 4H_2O";
+      // Hypochlorite takes sulfur, hydrogen sulfide and thiosulfate (the
+      // "antichlor") to sulfate in basic solution. The perhalates that
+      // stood here oxidise nothing in water (perchlorate is inert). The
+      // slot keeps its draws: J "Cl" sulfur, "Br" the hydrogensulfide,
+      // "I" the thiosulfate.
       h.Q = DosValores(s, "Na", "K", 0.8);
       h.J = Cadena(s, "Cl", "Br", "I", 0.8);
+      if (h.J == "Cl") {
+        rx.plantilla = "S + 3QClO + 2QOH = Q_2SO_4 + 3QCl + H_2O";
+        Pares(rx, "ClO^-", "Cl^-", "SO4^2-", "S");
+      } else if (h.J == "Br") {
+        rx.plantilla = "QHS + 4QClO + QOH = Q_2SO_4 + 4QCl + H_2O";
+      } else {
+        rx.plantilla = "Q_2S_2O_3 + 4QClO + 2QOH = 2Q_2SO_4 + 4QCl + H_2O";
+      }
       break;
     case 8:
       // A halite or nitrite does not oxidise MnO2 to manganate (its
@@ -586,17 +685,23 @@ Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
   for (int intento = 1; intento <= kSorteosFila; ++intento) {
     Huecos h;
     const Reaccion rx = fila(Sorteo{true}, h);
-    if (Real(rx, h, medio)) {
-      Terminar(rx.plantilla, h, r);
+    const Juicio juicio = Real(rx, h, medio);
+    if (juicio != Juicio::NoOcurre) {
+      Terminar(rx, h, juicio, r);
       return h;
     }
   }
   Huecos h;
-  Terminar(fila(Sorteo{false}, h).plantilla, h, r);
+  const Reaccion rx = fila(Sorteo{false}, h);
+  Terminar(rx, h, Real(rx, h, medio), r);
   return h;
 }
 
 }  // namespace
+
+std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r) {
+  return r.condiciones.empty() ? ecuacion : ecuacion + "  (" + r.condiciones + ")";
+}
 
 std::string QuitarCoeficientes(const std::string& ecuacion) {
   std::string s = " " + ecuacion;

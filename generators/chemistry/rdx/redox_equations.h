@@ -4,7 +4,9 @@
 // letters (J, Q, X) that are filled with elements or groups drawn at
 // random, so one row gives several reactions. Every reaction is one that
 // happens as written: its species exist in water and the shared facts'
-// standard potentials make it go; a draw the facts reject is drawn again.
+// standard potentials make it go, or it is a classic preparation with a
+// concentrated acid, which the equation's conditions name; a draw the
+// facts reject is drawn again.
 // Nothing comes back written backwards, as the reverse of a reaction that
 // goes does not.
 
@@ -25,6 +27,10 @@ struct EcuacionRedox {
   std::string ecuacion;    // balanced, arrow "&ars"
   std::string sinAjustar;  // the same without its coefficients
   bool invertida = false;  // written backwards: never, see above
+  // What the reaction needs beyond the table's medium, in words, for the
+  // preparations that run only with the acid concentrated ("with
+  // concentrated hydrochloric acid"); empty for the others.
+  std::string condiciones;
   // Oxidant, its reduced form, the oxidised form of the reductant and the
   // reductant. Only the rows that have them set them: a caller empties
   // ox1.formula before the call and reads an empty one as "none".
@@ -39,6 +45,10 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r);
 
 // Row indice mod 12 of the basic-medium table (ecuacion and sinAjustar only).
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r);
+
+// The equation (balanced or not) followed by the conditions the reaction
+// needs, in brackets, as a sheet prints it.
+std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r);
 
 // The equation without its coefficients: every blank followed by a whole
 // number from 30 down to 2 loses the number.

@@ -192,7 +192,7 @@ void ProblemaEstequiometriaRedox() {
       rc = {masa(ox2, avance), " g ", &ox2};
       break;
   }
-  g.Solucion = "&SP=10: &+Ba)&-B " + r.ecuacion + "&LF&SP=10: &+Bb)&-B " +
+  g.Solucion = "&SP=10: &+Ba)&-B " + ConCondiciones(r.ecuacion, r) + "&LF&SP=10: &+Bb)&-B " +
                FormatoCientifico(rb.valor, 4) + rb.unidad + rb.de->formula + "    &+Bc)&-B " +
                FormatoCientifico(rc.valor, 4) + rc.unidad + rc.de->formula + ".&LF";
 
@@ -209,7 +209,7 @@ void ProblemaEstequiometriaRedox() {
                              {"%deNRD2%", PreposicionDe(rd2.nombre, false)},
                              {"%UNOX1%", Capitalizar(ox1.nombre)},
                              {"%UNRD2%", Capitalizar(rd2.nombre)},
-                             {"%REAC%", r.sinAjustar},
+                             {"%REAC%", ConCondiciones(r.sinAjustar, r)},
                              {"%MR1%", FormatoCientifico(mOX1, 4) + "& g"},
                              {"%MP1%", FormatoCientifico(mRD1, 4) + "& g"},
                              {"%MP2%", FormatoCientifico(mOX2, 4) + "& g"},

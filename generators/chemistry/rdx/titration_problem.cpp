@@ -65,15 +65,28 @@ struct OxidanteValoracion {
   double electrones;
   const char *parOxidado, *parReducido;  // the couple as the facts write it
 };
+// The titrants analysts use (Vogel's Textbook of Quantitative Chemical
+// Analysis, 5th ed. (1989), ch. 10): cerium(IV) sulfate, reduced to
+// cerium(III), and potassium bromate, reduced to bromide, stand where
+// nitric and iodic acid stood. Neither gives a titration a defined end
+// point: nitric acid oxidises slowly and to a mixture of nitrogen oxides,
+// and iodate goes to iodide while the analyte is in excess but to iodine
+// once iodate meets that iodide, so its electrons per unit change on the
+// way.
 constexpr OxidanteValoracion kValorantes[4] = {
-    {"HNO_3", "N_HNO3", "NO", "N_NO_g", 3, "NO3^-", "NO"},
+    {"Ce(SO_4)_2", "N_Ce(SO4)2", "Ce^3^+", "N_Ce+3", 1, "Ce^4+", "Ce^3+"},
     {"K_2Cr_2O_7", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6, "Cr2O7^2-", "Cr^3+"},
     {"KMnO_4", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5, "MnO4^-", "Mn^2+"},
-    {"HIO_3", "N_HIO3", "I_2", "N_I", 5, "IO3^-", "I2"},
+    {"KBrO_3", "N_KBrO3", "Br^-", "N_Br-", 6, "BrO3^-", "Br^-"},
 };
 constexpr int kPermanganato = 3;
 // The most concentrated metal-ion solution titrated.
 constexpr double kMolaridadMaxima = 1;  // mol/L
+// The most concentrated titrant, in hundredths of mol/L: dichromate,
+// permanganate and bromate dissolve only to about 0.4 mol/L (CRC Handbook,
+// "Aqueous solubility of inorganic compounds"), and standard solutions are
+// far more dilute.
+constexpr double kValoranteMaximo = 40;
 
 // Whether the titrant takes the metal ion to its higher state.
 bool Valora(const OxidanteValoracion& o, const MetalDosEstados& m) {
@@ -100,10 +113,7 @@ void ProblemaValoracionRedox() {
 
   int o = 1, k = 1;
   double vRD = 0, vOX = 0, cOX = 0, cRD = 0, m = 0, p = 0, mS = 0;
-  // Dichromate and permanganate dissolve only to about 0.4 mol/L.
-  auto concentracion = [](int valorante) {
-    return Aleatorio(5, valorante == 2 || valorante == kPermanganato ? 40 : 300, 5, 1) / 100;
-  };
+  auto concentracion = [] { return Aleatorio(5, kValoranteMaximo, 5, 1) / 100; };
   if (v != 2) {
     // A metal-ion solution above 1 mol/L (5 mol/L of iron(II) cannot be
     // made), or a titrant whose potential does not reach the analyte's
@@ -115,7 +125,7 @@ void ProblemaValoracionRedox() {
       vRD = Aleatorio(10, 100, 5, 1);
       vOX = Aleatorio(10, 100, 5, 1);
       if (vOX == vRD) vOX += 5;
-      cOX = concentracion(o);
+      cOX = concentracion();
       if (intento >= kMaxSorteos) {
         o = kPermanganato;
         k = 1;
@@ -133,7 +143,7 @@ void ProblemaValoracionRedox() {
     o = kPermanganato;
     k = rt::CLng(Aleatorio(1, 12, 1, 1));
     vOX = Aleatorio(10, 100, 5, 1);
-    cOX = concentracion(o);
+    cOX = concentracion();
     const MetalOxalato& x = kMetalesOxalato[k - 1];
     m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * x.masa / x.carga;
   }
@@ -188,9 +198,11 @@ void ProblemaValoracionRedox() {
                  FormatoCientifico(porcentaje, 3) + " %     &+Bb)&-B " +
                  FormatoCientifico(cOX * ox.electrones, 4) + " equiv/L.&LF";
   } else {
+    // The normality of the metal-ion solution from its molarity as
+    // printed, both to four figures.
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
-    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoCientifico(cRD, 4) + " mol/L,  " +
-                 FormatoCientifico(cRD * (d.alto - d.bajo), 4) + " equiv/L     &+Bb)&-B " +
+    g.Solucion = "&SP=10: &+Ba)&-B " + CuatroCifras(cRD) + " mol/L,  " +
+                 CuatroCifras(Impreso(cRD) * (d.alto - d.bajo)) + " equiv/L     &+Bb)&-B " +
                  FormatoCientifico(cOX * ox.electrones, 4);
     g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoCientifico(m, 4) + " g.&LF"
                          : std::string(" equiv/L.&LF");

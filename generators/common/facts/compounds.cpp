@@ -104,6 +104,22 @@ constexpr Par kPares[] = {
     {"Cu", 2, "CN", N, "copper(II) oxidises cyanide: CuCN and (CN)2 form"},
     {"Cu", 2, "SO3", N, "copper(II) oxidises sulfite"},
     {"Cr", 2, "NO3", N, "nitrate oxidises chromium(II)"},
+    // Salts no handbook lists (CRC Handbook, 97th ed., "Physical constants
+    // of inorganic compounds"; Greenwood & Earnshaw, ch. 10, 23 and 29);
+    // potentials of redox.cpp.
+    {"Hg", 2, "CO3", N, "HgCO3 is unknown: carbonate gives basic carbonates (HgCO3.2HgO) or HgO"},
+    {"Hg", 2, "SO3", N,
+     "HgSO3 is unknown: mercury(II) oxidises sulfite (Hg2+/Hg2 2+ 0.920 V against SO4 2-/H2SO3 "
+     "0.172 V); sulfite holds it in solution only as [Hg(SO3)2]2-"},
+    {"Cr", 2, "SO3", N, "chromium(II) sulfite is unknown: chromium(II) (-0.407 V) reduces sulfite"},
+    {"Sn", 2, "AsO4", N,
+     "tin(II) arsenate is unknown: arsenate oxidises tin(II) (H3AsO4/HAsO2 0.560 V against "
+     "Sn4+/Sn2+ 0.151 V)"},
+    {"Cr", 2, "AsO4", N,
+     "chromium(II) arsenate is unknown: arsenate oxidises chromium(II) (Cr3+/Cr2+ -0.407 V)"},
+    {"Sn", 2, "SeO4", N,
+     "tin(II) selenate is unknown: selenate oxidises tin(II) (SeO4 2-/H2SeO3 1.151 V)"},
+    {"Cr", 2, "SeO4", N, "chromium(II) selenate is unknown: selenate oxidises chromium(II)"},
     {"Be", 2, "CO3", I, "BeCO3 is stable only under carbon dioxide"},
     {"NH4", 1, "O", N, "there is no ammonium oxide"},
     {"NH4", 1, "OH", D, "'ammonium hydroxide' is aqueous ammonia"},

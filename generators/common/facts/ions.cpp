@@ -320,6 +320,25 @@ constexpr CationPoliatomico kCationesPoliatomicos[] = {
     {"NH4", 1}, {"H3O", 1}, {"Hg2", 2}, {"VO", 2}, {"VO2", 1}, {"TiO", 2}, {"UO2", 2}, {"BiO", 1},
 };
 
+struct AnionFuerte {
+  const char* formula;
+  int carga;
+};
+
+// The conjugate bases of the strong acids, pKa below 0 at 25 C (CRC
+// Handbook, 97th ed., "Dissociation constants of inorganic acids and
+// bases": HNO3 -1.4, the first step of H2SO4 and H2SeO4; Greenwood &
+// Earnshaw, ch. 17: HCl, HBr, HI, and the halic and perhalic acids
+// HClO3, HClO4, HBrO3, HBrO4 as strong as nitric acid or stronger;
+// ch. 24: permanganic acid; ch. 23: H2CrO4 = HCrO4- + H+ with K = 4.1,
+// and dichromic acid, not known even in solution, stronger still: its
+// anion HCr2O7- is itself an acid of K = 0.85). Iodic acid (pKa 0.77),
+// periodic acid (1.6) and HSO4- (1.99) are weak: their anions are bases.
+constexpr AnionFuerte kAnionesDeAcidosFuertes[] = {
+    {"Cl", 1},   {"Br", 1},   {"I", 1},    {"NO3", 1},   {"ClO4", 1},  {"ClO3", 1},   {"BrO3", 1},
+    {"BrO4", 1}, {"MnO4", 1}, {"HSO4", 1}, {"HSeO4", 1}, {"HCrO4", 1}, {"HCr2O7", 1},
+};
+
 }  // namespace
 
 const char* TextoExistencia(Existencia e) {
@@ -411,6 +430,12 @@ const Anion* AnionDeIon(std::string_view ion) {
     if (kAniones[i].carga == -f->carga && composiciones[i] == f->atomos) return &kAniones[i];
   }
   return nullptr;
+}
+
+bool AnionDeAcidoFuerte(const Anion& anion) {
+  for (const AnionFuerte& f : kAnionesDeAcidosFuertes)
+    if (anion.carga == f.carga && std::string_view(anion.formula) == f.formula) return true;
+  return false;
 }
 
 Veredicto ConsultarIonPoliatomico(std::string_view formula) {

@@ -90,6 +90,17 @@ const Anion* BuscarAnion(std::string_view formula, int carga = 0);
 // a neutral species or an anion the table lacks.
 const Anion* AnionDeIon(std::string_view ion);
 
+// ---- Acid strength --------------------------------------------------------------
+
+// True when the anion is the conjugate base of a strong acid, one wholly
+// dissociated in dilute water (pKa below 0): Cl-, Br-, I-, NO3-, ClO4-,
+// ClO3-, BrO3-, BrO4-, MnO4-, HSO4-, HSeO4-, HCrO4- and HCr2O7-. Such an
+// anion takes no hydrogen ion from water: it is neither a base nor
+// amphoteric, and a salt of it with a cation that does not hydrolyse is
+// neutral. False for the anions of the weak acids (F-, NO2-, SO4 2-,
+// IO3-, CrO4 2-) and for anions the table lacks.
+bool AnionDeAcidoFuerte(const Anion& anion);
+
 // The verdict on a polyatomic ion given with its charge ("HMnO_4^-",
 // "PO3^3-", "NH4^+", "Hg_2^2^+"); Desconocida when the table lacks it.
 Veredicto ConsultarIonPoliatomico(std::string_view formula);

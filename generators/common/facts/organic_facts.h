@@ -84,7 +84,7 @@ enum class ReaccionHalogeno {
   AdicionAlqueno,      // alkene + X2: 1,2-dihaloalkane
   AdicionHXAlqueno,    // alkene + HX: haloalkane
   AlcoholConHX,        // alcohol + HX: haloalkane + H2O
-  EliminacionNaOH,     // haloalkane + NaOH (ethanol, heat): alkene + H2O + NaX
+  EliminacionKOH,      // haloalkane + KOH (ethanol, heat): alkene + H2O + KX
   AlquilacionBenceno,  // benzene + haloalkane (AlCl3, FeBr3): alkylbenzene + HX
 };
 
@@ -102,7 +102,7 @@ inline bool HalogenoReacciona(ReaccionHalogeno r, std::string_view x) {
     case ReaccionHalogeno::AdicionHXAlqueno:
       return cl || br || i || f;
     case ReaccionHalogeno::AlcoholConHX:
-    case ReaccionHalogeno::EliminacionNaOH:
+    case ReaccionHalogeno::EliminacionKOH:
       return cl || br || i;
   }
   return false;

@@ -151,6 +151,14 @@ constexpr Semirreaccion kSemirreacciones[] = {
     {"SO4^2-", "SO3^2-", 2, -0.93, B},
     {"Zn(OH)4^2-", "Zn", 2, -1.199, B},
     {"Al(OH)4^-", "Al", 3, -2.328, B},
+    // ---- Added for the basic-medium balancing lists: chlorite from the
+    // CRC's "Electrochemical series"; sulfate to sulfur and nitrate to
+    // nitrogen monoxide combined from the CRC's adjacent couples (SO4
+    // 2-/SO3 2- -0.93, SO3 2-/S2O3 2- -0.571, S2O3 2-/S -0.74; NO3-/NO2-
+    // 0.01, NO2-/NO -0.46), as their Gibbs energies add.
+    {"ClO2^-", "Cl^-", 4, 0.76, B},
+    {"SO4^2-", "S", 6, -0.75, B},
+    {"NO3^-", "NO", 3, -0.15, B},
     // ---- Added for the redox titrations (thallium(I) to thallium(III)):
     // CRC Handbook of Chemistry and Physics, 97th ed., "Electrochemical
     // series".
@@ -167,6 +175,79 @@ std::optional<Especie> Leer(std::string_view texto) {
   const std::optional<Formula> f = LeerFormula(texto);
   if (!f) return std::nullopt;
   return Especie{f->AtomosTotales(), f->carga};
+}
+
+// Pairings the potentials allow that do not run in water at room
+// temperature; a null species stands for any. Perchlorate is kinetically
+// inert: its dilute solutions oxidise nothing, not even zinc or iron(II)
+// (Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed. (1997), ch. 17,
+// perchloric acid and perchlorates). Hydrogen peroxide does not oxidise
+// chloride; chlorine oxidises the peroxide to oxygen instead (ibid., ch.
+// 14, hydrogen peroxide). The halates oxidise ever more slowly as the
+// acid goes, and in basic solution they leave nitrogen monoxide, barely
+// soluble, unoxidised: nitric oxide is taken up by alkaline hypochlorite,
+// chlorite or permanganate, not by halates (ibid., ch. 11, nitric oxide).
+struct SinReaccion {
+  const char *oxidante, *suReducida, *reductor, *suOxidada;
+  Medio medio;  // Cualquiera: in either medium
+};
+constexpr SinReaccion kSinReaccion[] = {
+    {"ClO4^-", nullptr, nullptr, nullptr, C}, {"HClO4", nullptr, nullptr, nullptr, C},
+    {"H2O2", nullptr, "Cl^-", nullptr, C},    {"ClO3^-", nullptr, "NO", nullptr, B},
+    {"BrO3^-", nullptr, "NO", nullptr, B},    {"IO3^-", nullptr, "NO", nullptr, B},
+};
+
+// The reactions of the concentrated acids that the standard potentials (at
+// 1 mol/L) do not give, and the acid that must be concentrated. Chlorine
+// is made in the laboratory from manganese(IV) oxide and concentrated
+// hydrochloric acid, or from a chloride, the oxide and concentrated
+// sulfuric acid, and from potassium dichromate with the concentrated acid
+// (Greenwood & Earnshaw, ch. 17, chlorine; Vogel's Qualitative Inorganic
+// Analysis, 7th ed. (1996), chloride reactions). Concentrated sulfuric acid
+// oxidises bromide to bromine (itself going to SO2) and iodide to iodine
+// (going to H2S, with S and SO2), which is why HBr and HI are not made from
+// their salts with it (Greenwood & Earnshaw, ch. 17, hydrogen halides;
+// Housecroft & Sharpe, Inorganic Chemistry, 4th ed. (2012), ch. 17); hot
+// concentrated sulfuric acid dissolves copper with SO2 (Greenwood &
+// Earnshaw, ch. 28).
+struct ConAcidoConcentrado {
+  const char *oxidante, *suReducida, *reductor, *suOxidada, *acido;
+};
+constexpr ConAcidoConcentrado kConAcidoConcentrado[] = {
+    {"MnO2", "Mn^2+", "Cl^-", "Cl2", "HCl"},     {"MnO2", "Mn^2+", "Cl^-", "Cl2", "H2SO4"},
+    {"Cr2O7^2-", "Cr^3+", "Cl^-", "Cl2", "HCl"}, {"SO4^2-", "SO2", "Br^-", "Br2", "H2SO4"},
+    {"SO4^2-", "H2S", "I^-", "I2", "H2SO4"},     {"SO4^2-", "SO2", "I^-", "I2", "H2SO4"},
+    {"SO4^2-", "SO2", "Cu", "Cu^2+", "H2SO4"},
+};
+
+// A species of those tables read once; an empty one stands for any.
+std::optional<Especie> LeerOCualquiera(const char* texto) {
+  return texto ? Leer(texto) : std::nullopt;
+}
+
+bool Casa(const std::optional<Especie>& regla, const std::optional<Especie>& especie) {
+  return !regla || regla == especie;
+}
+
+// The four species of a pairing, read.
+struct Pareja {
+  std::optional<Especie> oxidante, suReducida, reductor, suOxidada;
+};
+
+Pareja LeerPareja(std::string_view oxidante, std::string_view suReducida, std::string_view reductor,
+                  std::string_view suOxidada) {
+  return {Leer(oxidante), Leer(suReducida), Leer(reductor), Leer(suOxidada)};
+}
+
+template <typename Regla>
+Pareja LeerRegla(const Regla& r) {
+  return {LeerOCualquiera(r.oxidante), LeerOCualquiera(r.suReducida), LeerOCualquiera(r.reductor),
+          LeerOCualquiera(r.suOxidada)};
+}
+
+bool CasaPareja(const Pareja& regla, const Pareja& p) {
+  return Casa(regla.oxidante, p.oxidante) && Casa(regla.suReducida, p.suReducida) &&
+         Casa(regla.reductor, p.reductor) && Casa(regla.suOxidada, p.suOxidada);
 }
 
 struct Par {
@@ -257,6 +338,46 @@ std::optional<bool> Oxida(std::string_view oxidante, std::string_view suReducida
   const std::optional<double> e2 = PotencialEstandar(suOxidada, reductor, medio);
   if (!e1 || !e2) return std::nullopt;
   return *e1 > *e2;
+}
+
+bool NoReaccionaAunqueOxide(std::string_view oxidante, std::string_view suReducida,
+                            std::string_view reductor, std::string_view suOxidada, Medio medio) {
+  static const std::vector<Pareja> reglas = [] {
+    std::vector<Pareja> r;
+    for (const SinReaccion& x : kSinReaccion) r.push_back(LeerRegla(x));
+    return r;
+  }();
+  // Every rule names its oxidant: the other three species are read only
+  // for one of those.
+  const std::optional<Especie> ox = Leer(oxidante);
+  bool alguna = false;
+  for (const Pareja& r : reglas) alguna = alguna || r.oxidante == ox;
+  if (!ox || !alguna) return false;
+  const Pareja p = {ox, Leer(suReducida), Leer(reductor), Leer(suOxidada)};
+  for (size_t i = 0; i < reglas.size(); ++i) {
+    const Medio m = kSinReaccion[i].medio;
+    if ((m == Medio::Cualquiera || medio == Medio::Cualquiera || m == medio) &&
+        CasaPareja(reglas[i], p))
+      return true;
+  }
+  return false;
+}
+
+bool OxidaConAcidoConcentrado(std::string_view oxidante, std::string_view suReducida,
+                              std::string_view reductor, std::string_view suOxidada,
+                              std::string_view acido) {
+  static const std::vector<std::pair<Pareja, Especie>> reglas = [] {
+    std::vector<std::pair<Pareja, Especie>> r;
+    for (const ConAcidoConcentrado& x : kConAcidoConcentrado)
+      r.emplace_back(LeerRegla(x), *Leer(x.acido));
+    return r;
+  }();
+  const Pareja p = LeerPareja(oxidante, suReducida, reductor, suOxidada);
+  const std::optional<Especie> a = Leer(acido);
+  if (!p.oxidante || !p.suReducida || !p.reductor || !p.suOxidada || !a) return false;
+  for (const auto& [pareja, conAcido] : reglas)
+    if (conAcido == *a && CasaPareja(pareja, p)) return true;
+  return false;
 }
 
 std::span<const MetalActivo> SerieActividad() {

@@ -43,6 +43,27 @@ std::optional<bool> Oxida(std::string_view oxidante, std::string_view suReducida
                           std::string_view reductor, std::string_view suOxidada,
                           Medio medio = Medio::Acido);
 
+// ---- What the potentials alone do not tell -------------------------------------
+
+// True for a pairing that the potentials allow but that does not run in
+// water at room temperature: perchlorate oxidises nothing, hydrogen
+// peroxide leaves chloride alone, and the halates do not take nitrogen
+// monoxide to nitrate in basic solution. Couples as in Oxida.
+bool NoReaccionaAunqueOxide(std::string_view oxidante, std::string_view suReducida,
+                            std::string_view reductor, std::string_view suOxidada,
+                            Medio medio = Medio::Acido);
+
+// True when `oxidante` oxidises `reductor` in the concentrated `acido`
+// ("HCl", "H2SO4") though not at 1 mol/L, as in the classic preparations:
+// manganese(IV) oxide or dichromate with concentrated hydrochloric acid
+// give chlorine, a bromide with concentrated sulfuric acid bromine and
+// sulfur dioxide, an iodide iodine and hydrogen sulfide, copper with the
+// hot concentrated acid sulfur dioxide. A sheet names the acid
+// concentrated wherever it sets such a reaction.
+bool OxidaConAcidoConcentrado(std::string_view oxidante, std::string_view suReducida,
+                              std::string_view reductor, std::string_view suOxidada,
+                              std::string_view acido);
+
 // ---- Activity series ---------------------------------------------------------
 
 struct MetalActivo {

@@ -44,13 +44,16 @@ TEST(StudentList, ReadsEveryLineEndingBlankLinesAndBothEncodings) {
 }
 
 // A UTF-8 list with letters Windows-1252 lacks: those names print with the
-// closest letters, and the reader says which they are.
+// closest letters, and the reader says which they are and how they were
+// typed.
 TEST(StudentList, NamesWithLettersTheCodePageLacksAreTakenCloseAndNamed) {
-  const std::string list = "\xC5\x81ukasz\r\nAna\r\n\xC5\x8Cta Ren\r\nJos\xC3\xA9\r\nx\xCC\x84\r\n";
-  std::vector<size_t> changed = {99};
+  const std::string list =
+      "\xC5\x81ukasz\r\nAna\r\n  \xC5\x8Cta Ren \r\nJos\xC3\xA9\r\nx\xCC\x84\r\n";
+  std::vector<NombreCambiado> changed = {{99, "stale"}};
   EXPECT_EQ(LeerListaAlumnos(list, &changed),
             (Nombres{"Lukasz", "Ana", "Ota Ren", "Jos\xE9", "x"}));
-  EXPECT_EQ(changed, (std::vector<size_t>{0, 2, 4}));
+  EXPECT_EQ(changed, (std::vector<NombreCambiado>{
+                         {0, "\xC5\x81ukasz"}, {2, "\xC5\x8Cta Ren"}, {4, "x\xCC\x84"}}));
   // A Windows-1252 list is taken as it stands.
   EXPECT_EQ(LeerListaAlumnos("Jos\xE9\r\n\xC3", &changed), (Nombres{"Jos\xE9", "\xC3"}));
   EXPECT_TRUE(changed.empty());

@@ -112,6 +112,26 @@ TEST(PageComposition, PageHeaderFromTheTitleTexts) {
             "&-B&FN=Arial:&FS=10:Unit 3&FN=Times New Roman:&LF&FS=12:&LF");
 }
 
+// What the teacher typed prints as typed: a hyphen as a hyphen, not as the
+// minus sign a bare "-" of markup draws. The header record keeps the text.
+TEST(PageComposition, TypedHyphensInTheHeaderAndLabelsPrintAsHyphens) {
+  TCabecera c = Cabecera(0);
+  c.PreTit = "St Mary-le-Bow School";
+  c.Titulo = "Half-life and pH";
+  c.PosTi1 = "Year 11 - Set 2";
+  c.PosTi2 = "Unit 3-4";
+  c.ProPre = "Ex-";
+  const TCabecera typed = c;
+  EXPECT_EQ(CabeceraPagina(c),
+            "&-B&FN=Arial:&FS=10:St Mary&hyle&hyBow School&FN=Times New Roman:&LF&LF"
+            "#DOL(&+B&FN=Arial:&FS=12:Half&hylife and pH&SP=98: #DOL)&FN=Times New Roman:&-B&LF"
+            "&LF&-B&FN=Arial:&FS=10:Year 11 &hy Set 2&FN=Times New Roman:&LF"
+            "&-B&FN=Arial:&FS=10:Unit 3&hy4&FN=Times New Roman:&LF&FS=12:&LF");
+  EXPECT_EQ(EtiquetaProblema(c, 1),
+            "&BC= 255; 255; 255:&FF=REC,20,5.5:Ex&hy5] &BC=Blanco:&FF=REC,20,5.5:");
+  EXPECT_EQ(c, typed);
+}
+
 TEST(PageComposition, PageOfAProblem) {
   EstadoColeccion& col = Coleccion();
   col.NumBloques = 3;

@@ -25,6 +25,7 @@ class PageDrawing : public ::testing::Test {
     Comunes().TxtPag = "Pag";
     Comunes().TxtAnswer = "Answer";
     Comunes().TxtAnswers = "Answers";
+    Comunes().TxtTallProblem = "Cut off here.";
     Coleccion() = EstadoColeccion{};
     InstalarVentana(&window_);
   }
@@ -154,6 +155,55 @@ TEST_F(PageDrawing, ABlockTallerThanAPageGoesOnOverTheNextPages) {
       EXPECT_EQ(drawn.find(row, at + 1), std::string::npos) << row;
     }
   }
+}
+
+// A problem taller than a page (a fraction nested 40 deep, at 24 points)
+// is not lost: its page draws it, cut off above the page number at the
+// foot, and says so under it, on the view and on paper. No page is blank.
+TEST_F(PageDrawing, AProblemTallerThanAPageIsDrawnCutOffAndSaysSo) {
+  EstadoColeccion& col = Coleccion();
+  col.Cabecera.PosNumPag = 9;  // at the foot, on the right
+  col.Cabecera.Titulo = "Fractions";
+  col.Cabecera.NProb = 3;
+  std::string tall = "x";
+  for (int i = 0; i < 40; ++i) tall = "#COC(" + tall + "#N)(y#COC)";
+  col.Problemas[0].Enunciado = "Short.";
+  col.Problemas[1].Enunciado = "&FS=24:" + tall;
+  col.Problemas[2].Enunciado = "Short again.";
+  ComponerBloques(1);
+  const int16_t tall_page = PaginaDeProblema(2);
+  ASSERT_GE(col.NumPaginas, tall_page);
+  for (int16_t p = 1; p <= col.NumPaginas; ++p) {
+    col.PaginaActual = p;
+    window_.page.ClearLog();
+    MostrarPagina();
+    const std::string log = window_.page.Log();
+    const bool cut =
+        log.find("\"Cut off here.\" Times New Roman 10 i #FF0000") != std::string::npos;
+    EXPECT_EQ(cut, p == tall_page) << p;
+    // Each page draws a problem: more than the title's letters and the page number.
+    size_t texts = 0;
+    for (size_t at = log.find("text "); at != std::string::npos; at = log.find("\ntext ", at + 1))
+      ++texts;
+    EXPECT_GT(texts, std::string("Fractions").size() + 1) << p;
+  }
+  // Printed, the page is the same: the fraction, cut off above the number
+  // (16837.8 - 907.1 - 247.5 at the foot), and the note in the margin.
+  col.PaginaActual = tall_page;
+  window_.page.ClearLog();
+  MostrarPagina();
+  const std::string view = window_.page.Log();
+  EXPECT_NE(view.find("clip 0 0 11940 15683\n"), std::string::npos);
+  EXPECT_NE(view.find("\"y\""), std::string::npos);
+  RecordingSurface printer({11208, 16265, 2.4, true});
+  PaginaHTFC().HayImpresora = true;
+  EmpezarImpresion(printer, [] {});
+  ImprimirPagina(tall_page);
+  TerminarImpresion();
+  const std::string printed = printer.Log();
+  EXPECT_NE(printed.find("clip "), std::string::npos);
+  EXPECT_NE(printed.find("\"Cut off here.\""), std::string::npos);
+  EXPECT_EQ(PaginaHTFC().HTFC_PieReservado, 0);
 }
 
 // Trial pages laid out on the fixed-metric page view, counting the

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "core/collection/collection_window.h"
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/files.h"
@@ -38,6 +40,7 @@ class CollectionFiles : public ::testing::Test {
     Comunes().TxtInvalidFile_Unreadable = "Cannot read";
     Comunes().TxtInvalidFile_Name = "Only .COL";
     Comunes().TxtDetails = "Details:";
+    Comunes().TxtPicturesNotStored = "Opened without these pictures:";
     Comunes().TxtFileNotFound = "Not found";
     Comunes().TxtCantSaveImage = "Picture missing";
     Comunes().TxtCantSaveFile = "Cannot save";
@@ -103,6 +106,57 @@ TEST_F(CollectionFiles, SavedCollectionOpensWithItsPictures) {
   EXPECT_EQ(window_.recent[0], file);
   EXPECT_EQ(window_.label, "Pag 1/1");
   EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A picture that cannot be stored in the cache (a full disk, a folder that
+// cannot be written) does not keep the collection closed: it opens with its
+// problems, the picture is drawn as missing, and a message names it.
+TEST_F(CollectionFiles, PicturesThatCannotBeStoredAreNamedAndTheCollectionOpens) {
+  dir_.Write("program/img/a.gif", kGif);
+  dir_.Write("program/img/b.gif", kGif);
+  const auto file = Saved("Cells.COL", 2, "#IMG('a.gif'#IMG) #IMG('b.gif'#IMG) ");
+  const EstadoColeccion written = Coleccion();
+  std::filesystem::remove_all(dir_.path() / "program/img");
+
+  struct Case {
+    const char* what;
+    std::function<void()> damage;
+    std::vector<std::string> missing;
+  };
+  const std::filesystem::path cache = dir_.path() / "temp/tbtemp";
+  const Case cases[] = {
+      // b.gif cannot take the place of a folder of that name: a.gif is stored.
+      {"one picture", [&] { dir_.Write("temp/tbtemp/b.gif/x", "in the way"); }, {"b.gif"}},
+      // The cache folder cannot be made: neither is stored.
+      {"no cache", [&] { dir_.Write("temp/tbtemp", "a file, not a folder"); }, {"a.gif", "b.gif"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(cache);
+    c.damage();
+    Coleccion() = EstadoColeccion{};
+    messages_->shown.clear();
+
+    ASSERT_TRUE(AbrirColeccion(file));
+
+    const EstadoColeccion& col = Coleccion();
+    EXPECT_EQ(col.Cabecera, written.Cabecera);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(col.Problemas[i], written.Problemas[i]);
+    EXPECT_EQ(col.ArchivoColeccion, file);
+    EXPECT_GE(col.NumBloques, 2);
+    EXPECT_FALSE(col.HayCambios);
+    EXPECT_TRUE(window_.Did("HayColeccion"));
+    EXPECT_EQ(files::FileExists(cache / "a.gif"), c.missing.size() == 1);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    std::string names;
+    for (const std::string& n : c.missing) names += "\r\n" + n;
+    const std::string& text = messages_->shown[0].text;
+    EXPECT_EQ(text.substr(0, text.find("\r\n\r\nDetails: ")),
+              "Opened without these pictures:\r\nCells.COL\r\n" + names);
+    EXPECT_NE(text.find("Details: \"" + c.missing[0] + "\" cannot be written: "),
+              std::string::npos);
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  }
 }
 
 TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {

@@ -317,6 +317,24 @@ TEST(FactsCompounds, SaltsOfTheAnionsWithANarrowScope) {
       {"Ra(MnO_4)_2", Existencia::NoExiste},
       {"Ra(BO_2)_2", Existencia::NoExiste},
       {"Ra(NO_2)_2", Existencia::NoExiste},
+      // Salts no handbook lists: mercury(II) gives basic carbonates and
+      // oxidises sulfite, chromium(II) reduces sulfite, arsenate and
+      // selenate oxidise tin(II) and chromium(II); beside them the salts the
+      // CRC Handbook does list.
+      {"HgCO_3", Existencia::NoExiste},
+      {"HgSO_3", Existencia::NoExiste},
+      {"CrSO_3", Existencia::NoExiste},
+      {"Sn_3(AsO_4)_2", Existencia::NoExiste},
+      {"Cr_3(AsO_4)_2", Existencia::NoExiste},
+      {"SnSeO_4", Existencia::NoExiste},
+      {"CrSeO_4", Existencia::NoExiste},
+      {"Hg_2CO_3", Existencia::Existe},
+      {"PbSO_3", Existencia::Existe},
+      {"Hg_3(AsO_4)_2", Existencia::Existe},
+      {"FeAsO_4", Existencia::Existe},
+      {"SnSO_4", Existencia::Existe},
+      {"CrSO_4", Existencia::Existe},
+      {"HgSeO_4", Existencia::Existe},
   };
   for (const auto& c : casos) {
     const Veredicto v = ConsultarFormula(c.formula);

@@ -74,7 +74,7 @@ TEST(FactsOrganic, HalogensThatEnterEachReaction) {
       {R::AdicionAlqueno, {false, true, true, false}, "I2 adds reversibly"},
       {R::AdicionHXAlqueno, {true, true, true, true}, "every HX adds (HF anhydrous)"},
       {R::AlcoholConHX, {false, true, true, true}, "HF gives no fluoroalkane"},
-      {R::EliminacionNaOH, {false, true, true, true}, "the C-F bond resists hydroxide"},
+      {R::EliminacionKOH, {false, true, true, true}, "the C-F bond resists hydroxide"},
       {R::AlquilacionBenceno, {false, true, true, false}, "chlorides and bromides"},
   };
   const char* halogenos[] = {"F", "Cl", "Br", "I"};

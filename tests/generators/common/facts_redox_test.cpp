@@ -51,6 +51,18 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
   EXPECT_FALSE(PotencialEstandar("not", "species"));
 }
 
+// Added for the basic-medium lists: the CRC's chlorite couple, and sulfate
+// to sulfur and nitrate to nitrogen monoxide combined from its adjacent
+// couples (SO4 2-/SO3 2- -0.93, SO3 2-/S2O3 2- -0.571, S2O3 2-/S -0.74;
+// NO3-/NO2- 0.01, NO2-/NO -0.46).
+TEST(FactsRedox, BasicMediumPotentialsOfTheLists) {
+  EXPECT_NEAR(*PotencialEstandar("ClO_2^-", "Cl^-", Medio::Basico), 0.76, 0.02);
+  EXPECT_NEAR(*PotencialEstandar("SO_4^2^-", "S", Medio::Basico), -0.747, 0.02);
+  EXPECT_NEAR(*PotencialEstandar("NO_3^-", "NO", Medio::Basico), -0.147, 0.02);
+  EXPECT_FALSE(PotencialEstandar("NO_3^-", "NO", Medio::Basico) ==
+               PotencialEstandar("NO_3^-", "NO", Medio::Acido));
+}
+
 TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {
   const struct {
     const char *oxidante, *reducida, *reductor, *oxidada;
@@ -83,6 +95,73 @@ TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {
     ASSERT_TRUE(r) << c.oxidante << " / " << c.reductor;
     EXPECT_EQ(*r, c.oxida) << c.oxidante << " / " << c.reductor;
   }
+}
+
+// Pairings the potentials allow that do not run (Greenwood & Earnshaw,
+// Chemistry of the Elements, 2nd ed.): dilute perchlorate oxidises
+// nothing, hydrogen peroxide leaves chloride alone, and nitric oxide is not
+// taken up by alkaline halates; hydrogen peroxide does oxidise bromide and
+// iodide, and alkaline hypochlorite does take up nitric oxide.
+TEST(FactsRedox, SomeOxidantsLeaveAReductantTheyOutrankAlone) {
+  const struct {
+    const char *oxidante, *reducida, *reductor, *oxidada;
+    Medio medio;
+    bool sinReaccion;
+  } casos[] = {
+      {"ClO_4^-", "Cl^-", "S", "SO_4^2^-", Medio::Basico, true},
+      {"ClO_4^-", "Cl^-", "Fe^2^+", "Fe^3^+", Medio::Acido, true},
+      {"HClO_4", "Cl_2", "Zn", "Zn^2^+", Medio::Acido, true},
+      {"H_2O_2", "H_2O", "Cl^-", "Cl_2", Medio::Acido, true},
+      {"ClO_3^-", "Cl^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"BrO_3^-", "Br^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"IO_3^-", "I^-", "NO", "NO_3^-", Medio::Basico, true},
+      {"H_2O_2", "H_2O", "Br^-", "Br_2", Medio::Acido, false},
+      {"H_2O_2", "H_2O", "I^-", "I_2", Medio::Acido, false},
+      {"ClO^-", "Cl^-", "NO", "NO_3^-", Medio::Basico, false},
+      {"ClO_3^-", "Cl^-", "Cr(OH)_3", "CrO_4^2^-", Medio::Basico, false},
+      {"MnO_4^-", "Mn^2^+", "Fe^2^+", "Fe^3^+", Medio::Acido, false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(NoReaccionaAunqueOxide(c.oxidante, c.reducida, c.reductor, c.oxidada, c.medio),
+              c.sinReaccion)
+        << c.oxidante << " / " << c.reductor;
+    // Each of them the potentials alone would let run.
+    EXPECT_EQ(Oxida(c.oxidante, c.reducida, c.reductor, c.oxidada, c.medio).value_or(true), true)
+        << c.oxidante << " / " << c.reductor;
+  }
+}
+
+// The classic preparations with a concentrated acid (Greenwood & Earnshaw,
+// ch. 17; Vogel's Qualitative Inorganic Analysis): chlorine from MnO2 or
+// K2Cr2O7 and concentrated HCl (or MnO2, a chloride and concentrated
+// H2SO4), bromine and SO2 from a bromide, iodine and H2S from an iodide
+// with concentrated H2SO4, SO2 from copper and the hot concentrated acid.
+// None of them runs at 1 mol/L; and concentrated sulfuric acid does not
+// oxidise chloride, nor dichromate chloride in sulfuric acid.
+TEST(FactsRedox, TheClassicPreparationsRunWithTheConcentratedAcidOnly) {
+  const struct {
+    const char *oxidante, *reducida, *reductor, *oxidada, *acido;
+    bool corre;
+  } casos[] = {
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "HCl", true},
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "H_2SO_4", true},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2", "HCl", true},
+      {"SO_4^2^-", "SO_2", "Br^-", "Br_2", "H_2SO_4", true},
+      {"SO_4^2^-", "H_2S", "I^-", "I_2", "H_2SO_4", true},
+      {"SO_4^2^-", "SO_2", "Cu", "Cu^2^+", "H_2SO_4", true},
+      {"SO_4^2^-", "SO_2", "Cl^-", "Cl_2", "H_2SO_4", false},
+      {"Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2", "H_2SO_4", false},
+      {"MnO_2", "Mn^2^+", "Cl^-", "Cl_2", "HNO_3", false},
+      {"SO_4^2^-", "SO_2", "Br^-", "Br_2", "HCl", false},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(OxidaConAcidoConcentrado(c.oxidante, c.reducida, c.reductor, c.oxidada, c.acido),
+              c.corre)
+        << c.oxidante << " / " << c.reductor << " in " << c.acido;
+  }
+  EXPECT_EQ(Oxida("MnO_2", "Mn^2^+", "Cl^-", "Cl_2"), false);
+  EXPECT_EQ(Oxida("Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2"), false);
+  EXPECT_FALSE(OxidaConAcidoConcentrado("not", "a", "species", "at all", "HCl"));
 }
 
 TEST(FactsRedox, ActivitySeries) {

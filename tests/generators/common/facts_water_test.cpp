@@ -5,6 +5,7 @@
 // notes "reacts with water" or "decomposes in water").
 #include <gtest/gtest.h>
 
+#include "generators/common/facts/ions.h"
 #include "generators/common/facts/water.h"
 
 namespace {
@@ -89,6 +90,36 @@ TEST(FactsWater, QueriesByIonsAndCompoundsThatDoNotExist) {
   EXPECT_EQ(ComportamientoEnAgua("Na", 1, "XyO_4").solubilidad, Solubilidad::Desconocida);
   EXPECT_EQ(ComportamientoEnAguaFormula("FeI_3").solubilidad, Solubilidad::Desconocida);
   EXPECT_EQ(ComportamientoEnAguaFormula("HgCl").solubilidad, Solubilidad::Desconocida);
+}
+
+// An anion takes a hydrogen ion from water only when the acid it forms is
+// weak. The pKa of that acid at 25 C: CRC Handbook, 97th ed.,
+// "Dissociation constants of inorganic acids and bases"; Greenwood &
+// Earnshaw, Chemistry of the Elements, 2nd ed., ch. 17 (the hydrogen
+// halides, the halic and perhalic acids), ch. 23 (H2CrO4 K1 = 4.1,
+// HCr2O7- K = 0.85, dichromic acid stronger still), ch. 24 (HMnO4).
+TEST(FactsWater, AnionsOfStrongAcidsTakeNoHydrogenIonFromWater) {
+  const struct {
+    const char* anion;
+    int carga;
+    double pKa;  // of the acid the anion forms with one more hydrogen ion
+  } casos[] = {
+      {"Cl", 1, -6},      {"Br", 1, -9},      {"I", 1, -10},       {"NO3", 1, -1.4},
+      {"ClO4", 1, -10},   {"ClO3", 1, -1},    {"BrO3", 1, -2},     {"BrO4", 1, -2},
+      {"MnO4", 1, -2.3},  {"HSO4", 1, -3},    {"HSeO4", 1, -3},    {"HCrO4", 1, -0.61},
+      {"HCr2O7", 1, -1},  {"F", 1, 3.20},     {"NO2", 1, 3.25},    {"ClO2", 1, 1.94},
+      {"ClO", 1, 7.40},   {"BrO", 1, 8.55},   {"IO3", 1, 0.77},    {"IO4", 1, 1.64},
+      {"SO4", 2, 1.99},   {"HSO3", 1, 1.86},  {"SO3", 2, 7.17},    {"SeO4", 2, 1.7},
+      {"SeO3", 2, 8.32},  {"CO3", 2, 10.33},  {"HCO3", 1, 6.35},   {"PO4", 3, 12.32},
+      {"H2PO4", 1, 2.16}, {"AsO4", 3, 11.29}, {"CrO4", 2, 5.9},    {"Cr2O7", 2, 0.07},
+      {"HS", 1, 7.05},    {"CN", 1, 9.21},    {"CH3COO", 1, 4.76}, {"C2O4", 2, 4.27},
+      {"OH", 1, 15.7},
+  };
+  for (const auto& c : casos) {
+    const Anion* a = BuscarAnion(c.anion, c.carga);
+    ASSERT_NE(a, nullptr) << c.anion;
+    EXPECT_EQ(AnionDeAcidoFuerte(*a), c.pKa < 0) << c.anion << ", conjugate acid pKa " << c.pKa;
+  }
 }
 
 TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {

@@ -5,8 +5,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "core/texts/common_texts.h"
 #include "core/modules/educational_system.h"
+#include "core/texts/common_texts.h"
+#include "engine/notation.h"
 #include "platform/files.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/main_state.h"
@@ -180,6 +181,26 @@ TEST_F(FormMainTest, ACommandLineKeepsTheStartUpWindowAwayAndWaitsForActivation)
   EXPECT_EQ(w.ArchivosPendientes().size(), 2u);
   EXPECT_TRUE(Load({"/nowhere/a.txt", "/nowhere/b.txt"}).HayLineaDeOrdenes());
   EXPECT_FALSE(Load({"  "}).HayLineaDeOrdenes()) << "a blank is no argument";
+}
+
+// Notation settings that the options window cannot write are not used, and
+// the teacher is told which once, after the splash.
+TEST_F(FormMainTest, IgnoredNotationSettingsAreToldOnceAtTheFirstActivation) {
+  Put("SEPA", "DEC", "&,&,&,&,");
+  Put("DIVISION", "PRIMARY", "&(&(");
+  FormMain& w = Load();
+  EXPECT_EQ(Notacion().SeparadorDecimal, ".");
+  EXPECT_EQ(Notacion().SignoDivision, "÷");
+  EXPECT_TRUE(messages_->shown.empty());
+  w.Form_Activate();
+  w.Form_Activate();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(messages_->shown[0].text, GetL_win("NotationSettingsIgnored", true) +
+                                          "\r\n[SEPA] DEC=&,&,&,&,\r\n[DIVISION] PRIMARY=&(&(");
+  messages_->shown.clear();
+  Load().Form_Activate();
+  EXPECT_TRUE(messages_->shown.empty());
 }
 
 // A first file that cannot be read is reported once: the list is empty

@@ -120,8 +120,8 @@ class HelpOpening : public HelpCommands {
   void SetUp() override {
     HelpCommands::SetUp();
     previous_ = InstallUrlOpener([this](const QUrl& url) {
-      opened_.push_back(url.toLocalFile().toStdString());
-      return true;
+      opened_.push_back((url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString());
+      return opens_;
     });
   }
   void TearDown() override {
@@ -130,6 +130,7 @@ class HelpOpening : public HelpCommands {
   }
   AbridorUrl previous_;
   std::vector<std::string> opened_;
+  bool opens_ = true;  // what the desktop answers
 };
 
 TEST_F(HelpOpening, ManualWebAndContactOpenTheInstalledManual) {
@@ -154,6 +155,66 @@ TEST_F(HelpOpening, ManualWebAndContactOpenTheInstalledManual) {
   w.mnu_Help_Manual_Click();
   Coleccion().AppOcupada = false;
   EXPECT_EQ(opened_.size(), 3u);
+}
+
+// "On the web" and "Contact us" open the web or mail address of the
+// language file, or the manual when the text names it; any other text, and
+// an opening that fails, get the no-connection message with the address.
+TEST_F(HelpOpening, WebAndContactOpenTheirAddressOrSayItCouldNotBeOpened) {
+  Programa().ReferenciaInicio = "QCH1";
+  const std::filesystem::path manual = program_.path() / "Manual_QCH1.pdf";
+  program_.Write("Students.txt", "Ana\r\n");
+  const std::string mai =
+      *files::ReadWholeFile(testing_support::SourceFolder() / "lang/ENG_WIN_MAI.lmo");
+  struct Case {
+    std::string text;
+    bool installed, opens;
+    std::string opened;  // "" for nothing handed to the desktop
+    std::string shown;   // after the no-connection text; "-" for no message
+  } cases[] = {
+      {"Manual_QCH1.pdf", true, true, "manual", "-"},
+      {"Manual_QCH1.pdf", false, true, "", manual.string()},
+      {"Manual_QCH1.pdf", true, false, "manual", manual.string()},
+      {"https://www.example.org/quillomar", false, true, "https://www.example.org/quillomar", "-"},
+      {"mailto:teacher@example.org", false, false, "mailto:teacher@example.org",
+       "mailto:teacher@example.org"},
+      {"Students.txt", false, true, "", "Students.txt"},
+      {"", false, true, "", ""},
+  };
+  for (const char* key : {"HomePage", "ContactWEB"}) {
+    for (const Case& c : cases) {
+      std::string lines = mai;
+      const size_t at = lines.find(std::string("[") + key + "]=");
+      ASSERT_NE(at, std::string::npos) << key;
+      const size_t end = lines.find("\r\n", at);
+      lines.replace(at, end - at, std::string("[") + key + "]=" + c.text);
+      program_.Write("lang/ENG_WIN_MAI.lmo", lines);
+      IdiomaMAI() = TablaIdioma("MAI");
+      FormMain& w = Wired();
+      if (c.installed) {
+        program_.Write("Manual_QCH1.pdf", "%PDF-1.4");
+      } else {
+        std::filesystem::remove(manual);
+      }
+      opens_ = c.opens;
+      opened_.clear();
+      messages_->shown.clear();
+      std::string_view(key) == "HomePage" ? w.mnu_Help_WEB_Click() : w.mnu_Help_Contact_Click();
+      const std::string opened =
+          c.opened == "manual" ? std::filesystem::canonical(manual).string() : c.opened;
+      EXPECT_EQ(opened_,
+                opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{opened})
+          << key << " " << c.text;
+      if (c.shown == "-") {
+        EXPECT_TRUE(messages_->shown.empty()) << key << " " << c.text;
+      } else {
+        ASSERT_EQ(messages_->shown.size(), 1u) << key << " " << c.text;
+        EXPECT_EQ(messages_->shown[0].text, Comunes().TxtNo_connect + "\r\n" + c.shown);
+        EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+      }
+    }
+  }
+  EXPECT_FALSE(Comunes().TxtNo_connect.empty());
 }
 
 TEST_F(HelpCommands, EducationalSystemItemsFindTheSystemByNameAndStoreItsFile) {

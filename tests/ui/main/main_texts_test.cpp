@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <map>
 
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "engine/notation.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -166,7 +166,7 @@ TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
                           "InvalidFile_Damaged",
                           "InvalidFile_Unreadable",
                           "InvalidFile_Name",
-                          "InvalidFile_Pictures",
+                          "PicturesNotStored",
                           "Details",
                           "Answer",
                           "Answers",

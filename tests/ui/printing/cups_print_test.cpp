@@ -159,8 +159,6 @@ std::filesystem::path WaitForOutput(const std::filesystem::path& folder, const s
   return {};
 }
 
-class CupsPrintTest : public PrintTest {};
-
 // The test's queue chosen in the print dialog, as the user picks it.
 void ChooseTheQueue(frmImprimir& d) {
   const int queue = d.Combo1().findText(kQueue);
@@ -168,6 +166,27 @@ void ChooseTheQueue(frmImprimir& d) {
   d.Combo1().setCurrentIndex(queue);
   Q_EMIT d.Combo1().activated(queue);
 }
+
+class CupsPrintTest : public PrintTest {
+ protected:
+  // The main window with File > Print and a collection of `pages` pages
+  // named `title` open; its print dialog chooses the test queue, lets
+  // `fill` set the rest as the user would, and prints.
+  FormMain& PrintingToTheQueue(const std::string& title, int pages,
+                               std::function<void(frmImprimir&)> fill = {}) {
+    FormMain& w = Shown();
+    command_ = std::make_unique<ComandoImprimir>(w);
+    w.imprimir = [this] { command_->Ejecutar(); };
+    EXPECT_TRUE(AbrirColeccion(PagedCollection(pages, title + ".col")));
+    command_->mostrar_dialogo = [&w, pages, fill] {
+      frmImprimir d(&w, UltimaPaginaElegible(pages), 1);
+      ChooseTheQueue(d);
+      if (fill) fill(d);
+      d.cmdImprimir_Click();
+    };
+    return w;
+  }
+};
 
 TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
   testing_support::TempFolder root;
@@ -199,10 +218,7 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
       d.cmdImprimir_Click();
     };
     int jobs = 0;
-    command_->crear_trabajo = [&](const DestinoImpresion& to, const std::string& name) {
-      ++jobs;
-      return CrearTrabajoImpresion(to, name);
-    };
+    command_->crear_trabajo = CountedJobs(jobs);
     w.Menus().mnu_File_Print->trigger();
     EXPECT_EQ(jobs, 1);
     EXPECT_TRUE(messages_->shown.empty());
@@ -228,16 +244,8 @@ TEST_F(CupsPrintTest, CancelWhilePrintingSendsNoJobAtAll) {
   const std::string reason = cups.Start();
   if (!reason.empty()) GTEST_SKIP() << "CUPS cannot run here: " << reason;
 
-  FormMain& w = Shown();
-  command_ = std::make_unique<ComandoImprimir>(w);
-  w.imprimir = [this] { command_->Ejecutar(); };
-  const std::string title = "QcCancel" + std::to_string(QDateTime::currentMSecsSinceEpoch());
-  ASSERT_TRUE(AbrirColeccion(PagedCollection(6, title + ".col")));
-  command_->mostrar_dialogo = [&] {
-    frmImprimir d(&w, UltimaPaginaElegible(6), 1);
-    ChooseTheQueue(d);
-    d.cmdImprimir_Click();
-  };
+  FormMain& w =
+      PrintingToTheQueue("QcCancel" + std::to_string(QDateTime::currentMSecsSinceEpoch()), 6);
   // The teacher presses Cancel while the third sheet is being drawn.
   int sheets = 0;
   command_->tras_hoja = [&](int32_t) {
@@ -260,6 +268,24 @@ TEST_F(CupsPrintTest, CancelWhilePrintingSendsNoJobAtAll) {
   EXPECT_TRUE(messages_->shown.empty());
   EXPECT_NE(JobsOfTheQueue(), "") << cups.Log();
   QProcess::execute("cancel", {"-a", kQueue});
+}
+
+// "9" on a 3-page collection: the print system sees no job, not even one
+// of a blank sheet.
+TEST_F(CupsPrintTest, APageChoiceOutsideTheCollectionSendsNoJob) {
+  testing_support::TempFolder root;
+  PrivateCups cups(root.path());
+  const std::string reason = cups.Start();
+  if (!reason.empty()) GTEST_SKIP() << "CUPS cannot run here: " << reason;
+
+  FormMain& w = PrintingToTheQueue("QcNoPage" + std::to_string(QDateTime::currentMSecsSinceEpoch()),
+                                   3, [](frmImprimir& d) { d.Text2().setText("9"); });
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(JobsOfTheQueue(), "") << cups.Log();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("nothing was printed"), std::string::npos);
+  EXPECT_EQ(Coleccion().PaginaActual, 1);
+  EXPECT_FALSE(Coleccion().AppOcupada);
 }
 
 }  // namespace

@@ -2,15 +2,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressDialog>
 #include <cstdlib>
 #include <optional>
 #include <set>
 
+#include "core/collection/student_list.h"
 #include "core/modules/module_registry.h"
 #include "core/program/problem_regen.h"
-#include "core/collection/student_list.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
+#include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/printing/folder_print.h"
@@ -35,6 +37,18 @@ class FolderTest : public PrintTest {
     IdiomaSEF() = TablaIdioma("SEF");
     Resultados() = ResultadosDialogo{};
     PorAlumno() = ColeccionesPorAlumno{};
+  }
+  // File > Print folder on the main window, its chooser accepting `folder`.
+  std::unique_ptr<ComandoImprimirCarpeta> PrintingFolder(FormMain& w,
+                                                         const std::filesystem::path& folder) {
+    auto command = std::make_unique<ComandoImprimirCarpeta>(w);
+    w.imprimir_carpeta = [c = command.get()] { c->Ejecutar(); };
+    command->mostrar_buscador = [&w, folder] {
+      FormBuscaCarpeta chooser(&w);
+      chooser.PonerRuta(folder);
+      chooser.CmdOK_Click();
+    };
+    return command;
   }
   // The print dialog's answer: every file, every page, to a PDF file.
   std::function<void()> AcceptAllTo(const std::filesystem::path& pdf) {
@@ -128,8 +142,6 @@ TEST_F(FolderTest, ChooserForANewFolderRefusesAParentThatHasOneOfThatName) {
 // in the summary, and the last printed collection stays open.
 TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
   FormMain& w = Shown();
-  ComandoImprimirCarpeta command(w);
-  w.imprimir_carpeta = [&] { command.Ejecutar(); };
   const std::filesystem::path folder = work_.path() / "class";
   std::filesystem::create_directories(folder);
   for (const char* name : {"A.col", "C.col", "D.col"}) {
@@ -137,11 +149,8 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
     std::filesystem::rename(written, folder / name);
   }
   work_.Write("class/B.col", "#CABECERA) this is not a whole collection");
-  command.mostrar_buscador = [&] {
-    FormBuscaCarpeta chooser(&w);
-    chooser.PonerRuta(folder);
-    chooser.CmdOK_Click();
-  };
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
   const auto pdf = work_.path() / "class.pdf";
   command.mostrar_dialogo = AcceptAllTo(pdf);
   std::vector<std::string> sheets;
@@ -162,6 +171,88 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
   EXPECT_FALSE(Coleccion().AppOcupada);
   EXPECT_EQ(Impresion().NumArchivosCarpeta, 0);
   EXPECT_EQ(w.UltimaCarpeta(), folder);
+}
+
+// Pages no file has print nothing of that file, and when no file has them
+// no job goes out at all; the summary names those files.
+TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
+  FormMain& w = Shown();
+  const std::filesystem::path folder = work_.path() / "mixed";
+  std::filesystem::create_directories(folder);
+  std::filesystem::rename(PagedCollection(2, "Short.col"), folder / "Short.col");
+  std::filesystem::rename(PagedCollection(6, "Long.col"), folder / "Long.col");
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
+  struct Case {
+    const char* pages;
+    const char* printed;  // the sheets of the PDF file, "" for no file
+    const char* count;
+    std::vector<std::string> without;
+  } cases[] = {{"5", "5", "Collections printed: 1", {"Short.col"}},
+               {"9", "", "Collections printed: 0", {"Long.col", "Short.col"}}};
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    const auto pdf = work_.path() / (std::string("pages") + c.pages + ".pdf");
+    command.mostrar_dialogo = [&] {
+      AcceptAllTo(pdf)();
+      Impresion().PaginasAImprimir =
+          CalcularPaginas(EleccionPaginas::Intervalos, c.pages, 1, 500).paginas;
+    };
+    w.Menus().mnu_File_Print_folder->trigger();
+    if (*c.printed) {
+      EXPECT_EQ(PdfPageWords(pdf, work_.path(), 6), c.printed);
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(pdf)) << "a sheet went out for pages " << c.pages;
+    }
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    const std::string& summary = messages_->shown[0].text;
+    EXPECT_NE(summary.find(c.count), std::string::npos) << summary;
+    const size_t heading = summary.find(IdiomaPRI().GetL_win("FolderNoChosenPage"));
+    ASSERT_NE(heading, std::string::npos) << summary;
+    for (const std::string& name : c.without)
+      EXPECT_NE(summary.find(name, heading), std::string::npos) << summary;
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(Coleccion().AppOcupada);
+  }
+}
+
+// The print dialog lists at most 511 files; a folder of more says in the
+// dialog and in the summary how many it left out, and prints the others.
+TEST_F(FolderTest, AFolderOfMoreFilesThanTheListHoldsSaysHowManyAreLeftOut) {
+  FormMain& w = Shown();
+  const std::filesystem::path folder = work_.path() / "year";
+  std::filesystem::create_directories(folder);
+  const std::string bytes = *files::ReadWholeFile(PagedCollection(1, "One.col"));
+  for (int i = 0; i < 600; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "S%03d.col", i);
+    ASSERT_TRUE(files::WriteFileAtomic(folder / name, bytes));
+  }
+  const auto owned = PrintingFolder(w, folder);
+  ComandoImprimirCarpeta& command = *owned;
+  const auto pdf = work_.path() / "year.pdf";
+  command.mostrar_dialogo = [&] {
+    const AjustesImpresion& a = Impresion();
+    EXPECT_EQ(a.NumArchivosCarpeta, 511);
+    EXPECT_EQ(a.ArchivosCarpeta[511], "S510.col");
+    {
+      frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
+      EXPECT_EQ(dialog.List1().count(), 511);
+      EXPECT_FALSE(dialog.LblNoListados().isHidden());
+      EXPECT_EQ(FromQString(dialog.LblNoListados().text()),
+                "89 more collection files of this folder are not listed and are not printed: "
+                "one print run takes at most 511 files.");
+    }
+    AcceptAllTo(pdf)();
+    for (int i = 3; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+  };
+  w.Menus().mnu_File_Print_folder->trigger();
+  EXPECT_EQ(PdfPageWords(pdf, work_.path(), 1), "1 1");
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& summary = messages_->shown[0].text;
+  EXPECT_NE(summary.find("Collections printed: 2"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("89 more collection files"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
 }
 
 class PerStudentTest : public FolderTest {
@@ -325,6 +416,76 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 3u);
 }
 
+// 1,000 students: the print dialog offers the first 511 files and says
+// that 489 are left out; the summary says so too.
+TEST_F(PerStudentTest, AClassLargerThanThePrintListSaysHowManyFilesAreLeftOut) {
+  FormMain& w = WithKinetics();
+  std::string list;
+  for (int i = 1; i <= 1000; ++i) list += "Student " + std::to_string(i) + "\n";
+  const auto owned = CommandForList(w, list);
+  ComandoPorAlumno& command = *owned;
+  command.mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.Cmd_SEL_Click(1);  // the same problems for all: quick to write
+    dialog.CmdOK_Click();
+  };
+  const auto pdf = work_.path() / "first.pdf";
+  std::string note;
+  command.mostrar_dialogo = [&] {
+    EXPECT_EQ(Impresion().NumArchivosCarpeta, 511);
+    {
+      frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
+      if (!dialog.LblNoListados().isHidden()) note = FromQString(dialog.LblNoListados().text());
+    }
+    AcceptAllTo(pdf)();
+    for (int i = 2; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+  };
+  command.Ejecutar();
+  EXPECT_EQ(command.escritos.size(), 1000u);
+  EXPECT_EQ(note.rfind("489 more collection files of this folder are not listed", 0), 0u) << note;
+  const std::string& summary = messages_->shown.back().text;
+  EXPECT_NE(summary.find("Collections printed: 1"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("489 more collection files"), std::string::npos) << summary;
+  EXPECT_EQ(Impresion().NumArchivosNoListados, 0);
+}
+
+// The progress windows of printing, folder printing and the class run show
+// the program's title whole: each is as wide as its title needs.
+TEST_F(PerStudentTest, ProgressWindowsAreWideEnoughForTheirWholeTitle) {
+  FormMain& w = WithKinetics();
+  std::set<std::string> seen;
+  const auto look = [&](const char* which) {
+    const auto progress = w.findChildren<QProgressDialog*>();
+    ASSERT_EQ(progress.size(), 1) << which;
+    EXPECT_EQ(FromQString(progress[0]->windowTitle()), "Tembrolux - Quillomar - Chemistry");
+    EXPECT_GE(progress[0]->width(), AnchoParaTitulo(progress[0]->windowTitle())) << which;
+    seen.insert(which);
+  };
+  ComandoImprimir print(w);
+  print.mostrar_dialogo = AcceptAllTo(work_.path() / "one.pdf");
+  print.tras_hoja = [&](int32_t) { look("print"); };
+  print.Ejecutar();
+
+  Put("Alumnos", "ListFile", work_.Write("two.txt", "Ana\nLuis\n").string());
+  ComandoPorAlumno run(w);
+  Impresion().CarpetaColecciones = work_.path();
+  run.mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.CmdOK_Click();
+  };
+  // The class run's own progress window, looked at once it has drawn.
+  const auto shown = run.progreso;
+  run.progreso = [&](size_t done, size_t total) {
+    const bool go = shown(done, total);
+    look("class");
+    return go;
+  };
+  run.mostrar_dialogo = AcceptAllTo(work_.path() / "two.pdf");
+  run.Carpeta().tras_hoja = [&](const std::string&, int32_t) { look("folder"); };
+  run.Ejecutar();
+  EXPECT_EQ(seen, (std::set<std::string>{"print", "folder", "class"}));
+}
+
 // HOME pointed elsewhere for the life of the object.
 class ScopedHome {
  public:
@@ -397,12 +558,21 @@ TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
       LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, "Lukasz Nowak.col")));
   ASSERT_TRUE(read.Coleccion);
   EXPECT_EQ(read.Coleccion->Cabecera.PosTi2, "Student: Lukasz Nowak");
+  // Each changed name as typed and as printed: the summary is UTF-8.
+  ASSERT_TRUE(messages_->shown.back().utf8);
   const std::string& summary = messages_->shown.back().text;
-  const size_t heading = summary.find(IdiomaPRI().GetL_win("StudentNamesChanged", true));
+  const size_t heading =
+      summary.find(cp1252::ToUtf8(IdiomaPRI().GetL_win("StudentNamesChanged", true)));
   ASSERT_NE(heading, std::string::npos) << summary;
   EXPECT_EQ(summary.substr(heading).find("Ana"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("Lukasz Nowak", heading), std::string::npos) << summary;
-  EXPECT_NE(summary.find("Ota Ren", heading), std::string::npos) << summary;
+  EXPECT_NE(summary.find("\xC5\x81ukasz Nowak \xE2\x86\x92 Lukasz Nowak", heading),
+            std::string::npos)
+      << summary;
+  EXPECT_NE(summary.find("\xC5\x8Cta Ren \xE2\x86\x92 Ota Ren", heading), std::string::npos)
+      << summary;
+  // The rest of the summary, Windows-1252 text, comes over in UTF-8 too.
+  const std::string folder_text = cp1252::ToUtf8(cp1252::FromUtf8(folder.string()));
+  EXPECT_NE(summary.find(folder_text), std::string::npos) << summary;
 }
 
 // The run shows how far it has come; Cancel stops it between two files:

@@ -54,10 +54,7 @@ TEST_F(PrintTest, APdfFileHoldsTheSamePagesAsTheDeveloperTool) {
 
 TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   FormMain& w = ShownWith(4);
-  w.mnu_setup_zoom50_Click();
-  Coleccion().PaginaActual = 3;
-  w.DibujarPaginaActual();
-  const QImage before = w.Area().Imagen().copy();
+  const QImage before = ViewAtHalfOn(w, 3);
   AnswerDialog(work_.path() / "held.pdf", "1-2", 1, true);
   std::vector<std::string> seen;
   // The tool bar looks off as well: every button shown paints its
@@ -97,6 +94,31 @@ TEST_F(PrintTest, TheRunHoldsTheWindowAndPutsTheViewBackAfterwards) {
   EXPECT_TRUE(w.Area().ImgRPage().isEnabled());
   EXPECT_EQ(w.Area().Imagen(), before);
   EXPECT_EQ(w.findChild<QProgressDialog*>(), nullptr);
+}
+
+// "9" on a 3-page collection names no page of it: no job at all (not even a
+// blank sheet), a word to the teacher, and the view as it was.
+TEST_F(PrintTest, APageChoiceOutsideTheCollectionStartsNoJobAndSaysSo) {
+  FormMain& w = ShownWith(3);
+  const QImage before = ViewAtHalfOn(w, 2);
+  const auto pdf = work_.path() / "nothing.pdf";
+  AnswerDialog(pdf, "9", 2, false);
+  int jobs = 0;
+  command_->crear_trabajo = CountedJobs(jobs);
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_EQ(jobs, 0);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "None of the chosen pages is in this collection (it has 3 pages): nothing was "
+            "printed.");
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_FALSE(Coleccion().AppOcupada);
+  EXPECT_EQ(Coleccion().PaginaActual, 2);
+  EXPECT_DOUBLE_EQ(PaginaHTFC().Zoom, 0.5);
+  EXPECT_TRUE(w.Area().tbToolbar1().isEnabled());
+  EXPECT_TRUE(w.Menus().mnu_File->menuAction()->isEnabled());
+  EXPECT_EQ(w.Area().Imagen(), before);
 }
 
 TEST_F(PrintTest, CancelGivesTheWholeJobUpAndSaysSo) {

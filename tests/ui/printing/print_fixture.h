@@ -9,6 +9,7 @@
 
 #include "core/collection/collection_format.h"
 #include "tests/ui/main/form_main_fixture.h"
+#include "ui/main/page_area.h"
 #include "ui/printing/frm_imprimir.h"
 #include "ui/printing/print_command.h"
 
@@ -104,6 +105,21 @@ class PrintTest : public FormMainTest {
       a.NumCopias = copies;
       a.Intercalar = collate;
       a.ImpresionAceptada = true;
+    };
+  }
+
+  // The page view at half size on `page`, as drawn before a run.
+  QImage ViewAtHalfOn(FormMain& w, int16_t page) {
+    w.mnu_setup_zoom50_Click();
+    Coleccion().PaginaActual = page;
+    w.DibujarPaginaActual();
+    return w.Area().Imagen().copy();
+  }
+  // The program's print job, counted in `jobs`.
+  static auto CountedJobs(int& jobs) {
+    return [&jobs](const DestinoImpresion& to, const std::string& name) {
+      ++jobs;
+      return CrearTrabajoImpresion(to, name);
     };
   }
 

@@ -157,6 +157,25 @@ TEST_F(StartupWindows, TheNoticeShowsBothVersionsAndOpensOnlyAWebAddress) {
   EXPECT_FALSE(bad.isVisible());
 }
 
+// The notice has no title bar, so no title text, and moves when its
+// background is dragged.
+TEST_F(StartupWindows, TheNoticeHasNoTitleBarAndMovesWhenDragged) {
+  Arranque() = {true, "https://downloads.example/", "1.19.2"};
+  FormAvisoVersion notice;
+  notice.show();
+  EXPECT_TRUE(notice.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(notice.windowTitle().isEmpty());
+  EXPECT_EQ(notice.size(), QSize(494, 414));
+  const QPoint before = notice.pos();
+  QTest::mousePress(&notice, Qt::LeftButton, Qt::NoModifier, {200, 100});
+  QMouseEvent move(QEvent::MouseMove, QPointF(230, 140), notice.mapToGlobal(QPointF(230, 140)),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&notice, &move);
+  QTest::mouseRelease(&notice, Qt::LeftButton, Qt::NoModifier, {230, 140});
+  EXPECT_EQ(notice.pos(), before + QPoint(30, 40));
+  EXPECT_TRUE(notice.isVisible());
+}
+
 TEST_F(StartupWindows, TheCKeyClosesTheNotice) {
   Arranque() = {true, "https://downloads.example/", "1.19.2"};
   FormAvisoVersion notice;

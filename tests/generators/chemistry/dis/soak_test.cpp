@@ -551,6 +551,21 @@ const Disolucion* Soluto(const std::string& e, double* M) {
   return hallado;
 }
 
+// The atomic masses a solution's statement gives are those of its solute,
+// with oxygen for water only where the mole fraction is asked, and no
+// others: no "O = 16" for hydrochloric acid or ammonia in a molarity.
+void MasasDelSoluto(const std::string& e, bool agua, const std::string& d) {
+  const Disolucion* soluto = DisolucionEn(e);
+  ASSERT_TRUE(soluto && kFormulas.count(soluto->nombre)) << d;
+  std::set<std::string> dados, esperados;
+  static const std::regex par("([A-Z][a-z]?)=[0-9]");
+  for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
+    dados.insert((*it)[1]);
+  for (const auto& [elemento, n] : Atomos(kFormulas.at(soluto->nombre))) esperados.insert(elemento);
+  if (agua) esperados.insert({"H", "O"});
+  EXPECT_EQ(dados, esperados) << d;
+}
+
 // A solution the problem can hold: its percentage within what the solute
 // reaches in water and, where the problem gives the density, that density
 // within 1 % of the handbook's at the percentage. The percentage is the
@@ -667,6 +682,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   double M = NAN;
   const Disolucion* soluto = Soluto(e, &M);
   ASSERT_TRUE(soluto && std::isfinite(M)) << d << e;
+  MasasDelSoluto(e, v == 3 || v == 6, d);
   SolucionReal(p, d);
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
@@ -755,6 +771,7 @@ void Dilucion(const Problema& p, int v, const std::string& d) {
   const Disolucion* soluto = Soluto(e, &M);
   ASSERT_TRUE(soluto) << d << e;
   EXPECT_EQ(std::isfinite(M), v <= 4) << d;  // the last form needs no atomic masses
+  if (v <= 4) MasasDelSoluto(e, false, d);
   const auto mL = Valores(Antes(e, "& mL"));
   const auto molar = Valores(Antes(e, "& M"));
   const auto tanto = Valores(Antes(e, "& %"));

@@ -92,11 +92,14 @@ bool Organica(const std::string& f) {
       "HCOOH",
       "HCOO#SPB(L-#T)(#SPB)",
       "C_6H_5COOH",
+      "C_6H_5COO#SPB(L-#T)(#SPB)",
       "CH_3(CH_2)_2COOH",
       "CH_3NH_2",
       "CH_3-NH_2",
       "CH_3-NH#SPB(L+#T)(3#SPB)",
       "C_2H_5NH_2",
+      "CH_3-CH_2-NH_2",
+      "CH_3-CH_2-NH#SPB(L+#T)(3#SPB)",
       "C_6H_5NH_2",
   };
   if (especies.count(f) > 0) return true;
@@ -112,7 +115,48 @@ bool Organica(const std::string& f) {
   return false;
 }
 
+struct AcidoManual {
+  const char* formula;
+  int carga;
+  double pKa;
+};
+
+// Every acid the Brønsted lists may name, with its pKa at 25 °C: CRC
+// Handbook, 97th ed., "Dissociation constants of inorganic acids and
+// bases" and "... of organic acids and bases"; Greenwood & Earnshaw,
+// Chemistry of the Elements, 2nd ed. (1997), ch. 17 for the strong halic
+// and perhalic acids and the hydrogen halides, ch. 23 for chromium(VI)
+// (H2CrO4 K1 = 4.1, HCrO4- 10^-5.9, HCr2O7- K = 0.85; dichromic acid is
+// not known even in solution, stronger than chromic acid), ch. 24 for
+// permanganic acid. The strong acids stand at -1 or below.
+constexpr AcidoManual kAcidosManual[] = {
+    {"HF", 0, 3.20},      {"HNO2", 0, 3.25},     {"HCN", 0, 9.21},      {"HClO", 0, 7.40},
+    {"HClO2", 0, 1.94},   {"HClO3", 0, -1},      {"HClO4", 0, -10},     {"HBrO", 0, 8.55},
+    {"HBrO3", 0, -2},     {"HBrO4", 0, -2},      {"HIO3", 0, 0.77},     {"HIO4", 0, 1.64},
+    {"HCl", 0, -6},       {"HBr", 0, -9},        {"HI", 0, -10},        {"HNO3", 0, -1.4},
+    {"HMnO4", 0, -2.3},   {"H2SO4", 0, -3},      {"HSO4", -1, 1.99},    {"H2SO3", 0, 1.86},
+    {"HSO3", -1, 7.17},   {"H2SeO4", 0, -3},     {"HSeO4", -1, 1.7},    {"H2SeO3", 0, 2.62},
+    {"HSeO3", -1, 8.32},  {"H2TeO3", 0, 2.48},   {"HTeO3", -1, 7.70},   {"H3PO4", 0, 2.16},
+    {"H2PO4", -1, 7.21},  {"HPO4", -2, 12.32},   {"H3AsO4", 0, 2.26},   {"H2AsO4", -1, 6.76},
+    {"HAsO4", -2, 11.29}, {"H3PO3", 0, 1.3},     {"H2PO3", -1, 6.70},   {"H2CO3", 0, 6.35},
+    {"HCO3", -1, 10.33},  {"H2S", 0, 7.05},      {"HS", -1, 19},        {"H2Se", 0, 3.89},
+    {"HSe", -1, 11.0},    {"H2Te", 0, 2.6},      {"HTe", -1, 11},       {"H2C2O4", 0, 1.25},
+    {"HC2O4", -1, 4.27},  {"H2CrO4", 0, -0.61},  {"HCrO4", -1, 5.9},    {"H2Cr2O7", 0, -1},
+    {"HCr2O7", -1, 0.07}, {"CH3COOH", 0, 4.756}, {"HCOOH", 0, 3.75},    {"C6H5COOH", 0, 4.20},
+    {"NH4", 1, 9.25},     {"CH3NH3", 1, 10.66},  {"C2H5NH3", 1, 10.65},
+};
+
 }  // namespace
+
+double PKaDeEspecie(const std::string& acido) {
+  const Especie e = LeerEspecie(acido);
+  for (const AcidoManual& a : kAcidosManual) {
+    Especie x = LeerEspecie(a.formula);
+    x.carga = a.carga;
+    if (x == e) return a.pKa;
+  }
+  return NAN;
+}
 
 std::vector<double> PKaManual(const std::string& formula) {
   const auto it = Tabla().find(formula);

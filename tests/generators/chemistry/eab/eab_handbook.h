@@ -30,6 +30,13 @@ double PKManual(const std::string& formula, bool base);
 // aniline) and -1 for a formula the table lacks.
 int ProtonesHastaElViraje(const std::string& formula, bool base);
 
+// The pKa at 25 °C of an acid written in markup as the Brønsted lists
+// write it ("HSO#SPB(L-#T)(4#SPB)", "H_2CO_3", "NH#SPB(L+#T)(4#SPB)"),
+// read as atoms and charge; NaN for an acid the table lacks. A strong
+// acid has a negative value: its conjugate base takes no hydrogen ion
+// from water.
+double PKaDeEspecie(const std::string& acido);
+
 // Whether the solution of a salt, formula in markup ("Ca(NO_3)_2"), can
 // be made: more than 1 g dissolves in 100 g of water at 25 °C and the
 // salt does not react with it. Unknown salts fail.

@@ -12,6 +12,7 @@
 #include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eab/eab_handbook.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
@@ -230,6 +231,26 @@ TEST(TablasEab, ListsHoldOnlySpeciesThatExistInWater) {
   for (const char* ausente : {"HIO_2", "HBrO_2", "HIO", "HMnO#SPB(L-#T)(4#SPB)", "H_2MnO_4",
                               "IO#SPB(L-#T)(2#SPB)", "IO#SPB(L-#T)(#SPB)", "BrO#SPB(L-#T)(2#SPB)"})
     EXPECT_EQ(especies.count(ausente), 0u) << ausente;
+}
+
+// The Brønsted list and the salts list keep to one fact: an anion of a
+// strong acid (Cl-, NO3-, ClO3-, HSO4-, HCr2O7-) takes no hydrogen ion
+// from water, so it is neither a base nor amphoteric, and its salts with
+// K+, Na+ or Ca2+ are neutral.
+TEST(TablasEab, BrønstedAndSaltListsAgreeOnTheAnionsOfStrongAcids) {
+  namespace q = comun::quimica;
+  for (const eab::FilaBronsted& f : eab::TablaEspeciesBronsted()) {
+    const std::string clase = f.clase;
+    const q::Anion* a = q::AnionDeIon(f.especie);
+    if (a && (clase == "B" || clase == "F")) {
+      EXPECT_FALSE(q::AnionDeAcidoFuerte(*a)) << f.especie;
+    }
+  }
+  for (const eab::IonSal& ion : eab::AnionesSal()) {
+    const q::Anion* a = q::BuscarAnion(ion.simbolo, ion.carga);
+    ASSERT_NE(a, nullptr) << ion.simbolo;
+    EXPECT_EQ(ion.clase == 'N', q::AnionDeAcidoFuerte(*a)) << ion.simbolo;
+  }
 }
 
 // The salts list holds only salts whose solution can be made, and enough

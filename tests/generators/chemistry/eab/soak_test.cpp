@@ -105,6 +105,26 @@ double ValorTrasIgual(const std::string& t, size_t desde = 0) {
   return eab_test::NumeroEn(t, p);
 }
 
+// The elements an atomic-masses line names ("(g/mol):  H = 1,   O = 16,
+// Cl = 35&.5.&LF"); none when the statement prints no such line.
+std::set<std::string> ElementosDeLaLineaDeMasas(const std::string& e) {
+  std::set<std::string> r;
+  const size_t p = e.find("(g/mol):");
+  if (p == std::string::npos) return r;
+  const std::string linea = e.substr(p, e.find("&LF", p) - p);
+  static const std::regex elemento(R"(([A-Z][a-z]?) = )");
+  for (std::sregex_iterator it(linea.begin(), linea.end(), elemento), fin; it != fin; ++it)
+    r.insert((*it)[1]);
+  return r;
+}
+
+// The elements of a formula in markup.
+std::set<std::string> ElementosDe(const std::string& formula) {
+  std::set<std::string> r;
+  for (const auto& [e, n] : LeerEspecie(formula).atomos) r.insert(e);
+  return r;
+}
+
 // ---- How answers are presented ----
 // Every answer of a numeric type names its quantity, shows its unit the
 // same way and ends with a full stop: each type's answers are one of the
@@ -150,6 +170,22 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     if (!g.empty()) {
       EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
     }
+    // The atomic masses given are those of the substance weighed (or to be
+    // weighed), and no others.
+    const bool pesada = v == 3 || v == 4 || v == 7 || v == 8;
+    EXPECT_EQ(ElementosDeLaLineaDeMasas(e), pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+    // pH = -log c holds for dilute solutions: no strong acid or base above
+    // 1 mol/L, no pH below 0 or above 14.
+    const double phHallado = v >= 5 && v <= 8 ? NAN : respuesta;
+    for (const double ph : {PHImpreso(e), phHallado}) {
+      if (std::isnan(ph)) continue;
+      EXPECT_GE(ph, 0);
+      EXPECT_LE(ph, 14);
+    }
+    if (v == 3 || v == 4) {
+      EXPECT_LE(g.at(0) / M / (mL.at(0) / 1000), 1 + 1e-9);
+    }
+    for (const double c : C) EXPECT_LE(c, 1);
     if (v <= 4) {
       const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
       EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
@@ -232,6 +268,11 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       const auto mL = NumerosAntesDe(e, "& mL");
       const auto g = NumerosAntesDe(e, "& g");
       const auto C = NumerosAntesDe(e, "& mol/L");
+      if (tipo == 2) {
+        const bool pesada = !g.empty();
+        EXPECT_EQ(ElementosDeLaLineaDeMasas(e),
+                  pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+      }
       if (!g.empty() && !mL.empty() && e.find("Calculate the mass") == std::string::npos) {
         EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
         const double M = tipo == 3 ? NumeroTras(e, f[0] + "& =& ") : MasaImpresa(f[0]);
@@ -371,6 +412,9 @@ TEST_F(SoakEab, Titrations) {
     const std::string& e = p.enunciado;
     const std::string& s = p.solucion;
     auto num = [&](const std::string& ancla) { return NumerosAntesDe(e, ancla); };
+    if (v != 5) {
+      EXPECT_TRUE(ElementosDeLaLineaDeMasas(e).empty());
+    }
     if (v <= 2) {
       const double ct = num(v == 1 ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
       static const std::regex item(R"(\)&-B  ([0-9]+) mL (\S+)  (\S+) mol/L)");
@@ -418,6 +462,8 @@ TEST_F(SoakEab, Titrations) {
       const std::string f =
           e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7);
       EXPECT_TRUE(ExisteEnAgua(f));
+      // The atomic masses given are those of the acid weighed, and no others.
+      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), ElementosDe(f)) << f;
       const double m = num("& g of").at(0), vb = num("& mL of the base").at(0);
       const double M =
           MasaImpresa(f) + (f == "HCl" || f == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
@@ -525,6 +571,18 @@ std::vector<std::string> Lineas(const std::string& t) {
   return out;
 }
 
+// A species given as a base takes a hydrogen ion from water only when
+// the acid it forms is weak: the conjugate bases of strong acids (ClO3-,
+// BrO4-, HSO4-, HCr2O7-) are neither bases nor amphoteric.
+::testing::AssertionResult AcidoConjugadoDebil(const std::string& acido) {
+  const double pKa = eab_test::PKaDeEspecie(acido);
+  if (std::isnan(pKa)) return ::testing::AssertionFailure() << acido << ": no handbook pKa";
+  if (pKa < 0)
+    return ::testing::AssertionFailure()
+           << acido << " is a strong acid (pKa " << pKa << "): its conjugate base is no base";
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
   for (int apartados : {0, 1, 2, 5, 8, 12, 13, 26}) {
     const int esperados = std::min(std::max(apartados, 2), 12);
@@ -543,6 +601,14 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
         const auto [izq, der] = Ecuacion(eq);
         if (izq.empty()) continue;
         const bool hidronio = std::find(der.begin(), der.end(), "H_3O^+") != der.end();
+        // A hydrogen ion taken from water: the acid formed is weak.
+        if (!hidronio && izq.size() == 2) {
+          for (const std::string& x : der) {
+            if (x != "OH#SPB(L-#T)(#SPB)") {
+              EXPECT_TRUE(AcidoConjugadoDebil(x)) << l;
+            }
+          }
+        }
         if (!clase.empty()) {
           ++items;
           clases.insert(clase == "Base" && izq.size() == 1 ? "Hydroxide" : clase);

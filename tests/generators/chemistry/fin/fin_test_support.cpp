@@ -182,12 +182,12 @@ struct MetalManual {
 };
 
 constexpr MetalManual kMetalesManual[] = {
-    {"lithium", 1},  {"sodium", 1},    {"potassium", 1}, {"rubidium", 1},  {"caesium", 1},
-    {"francium", 1}, {"silver", 1},    {"beryllium", 2}, {"magnesium", 2}, {"calcium", 2},
+    {"lithium", 1},   {"sodium", 1},   {"potassium", 1}, {"rubidium", 1},  {"caesium", 1},
+    {"francium", 1},  {"silver", 1},   {"beryllium", 2}, {"magnesium", 2}, {"calcium", 2},
     {"strontium", 2}, {"barium", 2},   {"radium", 2},    {"zinc", 2},      {"cadmium", 2},
     {"aluminium", 3}, {"gallium", 3},  {"ammonium", 1},  {"copper", 0},    {"mercury", 0},
-    {"gold", 0},     {"chromium", 0},  {"manganese", 0}, {"iron", 0},      {"cobalt", 0},
-    {"nickel", 0},   {"tin", 0},       {"lead", 0},      {"platinum", 0},
+    {"gold", 0},      {"chromium", 0}, {"manganese", 0}, {"iron", 0},      {"cobalt", 0},
+    {"nickel", 0},    {"tin", 0},      {"lead", 0},      {"platinum", 0},
 };
 
 // What a metal in one state forms (estado 0: in every state). With
@@ -237,11 +237,23 @@ constexpr ReglaManual kReglasManual[] = {
 
 // Anions that only some metals form: the saline and polymeric hydrides,
 // the hydrogenchalcogenides and the peroxides (Greenwood & Earnshaw,
-// chapters 3, 5, 14 and 15).
+// chapters 3, 5, 14 and 15); and the carbonates, sulfites, arsenates and
+// selenates of the sheets' metals that the CRC Handbook, 97th ed.,
+// "Physical constants of inorganic compounds", and Greenwood & Earnshaw
+// know. A metal of several states is named with the state that forms the
+// salt ("mercury(I)"). Not known: mercury(II) carbonate (basic carbonates
+// form) and sulfite (sulfite reduces mercury(II)), chromium(II) sulfite,
+// and the arsenates and selenates of tin(II) and chromium(II), which both
+// anions oxidise; beryllium carbonate keeps only under carbon dioxide.
 struct AnionManual {
   const char* anion;
   const char* metales;
 };
+
+constexpr const char* kArsenatos =
+    "lithium sodium potassium rubidium caesium silver beryllium magnesium calcium strontium "
+    "barium zinc cadmium aluminium gallium copper(II) mercury(II) chromium(III) manganese(II) "
+    "iron(II) iron(III) cobalt(II) nickel(II) lead(II) ammonium";
 
 constexpr AnionManual kAnionesManual[] = {
     {"hydride",
@@ -254,6 +266,19 @@ constexpr AnionManual kAnionesManual[] = {
     {"hydrogentelluride", "lithium sodium potassium rubidium caesium francium"},
     {"peroxide",
      "lithium sodium potassium rubidium caesium magnesium calcium strontium barium zinc cadmium"},
+    {"carbonate",
+     "lithium sodium potassium rubidium caesium silver magnesium calcium strontium barium radium "
+     "zinc cadmium copper(II) mercury(I) chromium(II) manganese(II) iron(II) cobalt(II) "
+     "nickel(II) lead(II) ammonium"},
+    {"sulfite",
+     "lithium sodium potassium rubidium caesium silver magnesium calcium strontium barium zinc "
+     "cadmium manganese(II) iron(II) cobalt(II) nickel(II) lead(II) ammonium"},
+    {"arsenate", kArsenatos},
+    {"orthoarsenate", kArsenatos},
+    {"selenate",
+     "lithium sodium potassium rubidium caesium silver beryllium magnesium calcium strontium "
+     "barium zinc cadmium aluminium gallium copper(II) mercury(II) chromium(III) manganese(II) "
+     "iron(II) iron(III) cobalt(II) nickel(II) lead(II) ammonium"},
 };
 
 // Names of species that do not exist: no PO3 3-, PO2- or P2O5 4- anion
@@ -261,10 +286,10 @@ constexpr AnionManual kAnionesManual[] = {
 // isolable bromous or manganic acid, no free B3-, C4- or Si4- ion, no
 // monomeric borane, and "nascent hydrogen" is no species at all.
 constexpr const char* kNombresInexistentes[] = {
-    "phosphite",    "orthophosphite",  "metaphosphite", "pyrophosphite", "diphosphite",
-    "metaphosphorous", "pyrophosphorous acid", "orthophosphorous",
-    "iodite",       "iodous acid",     "bromous acid",  "manganic acid", "boride ion",
-    "carbide ion",  "silicide ion",    "borane",        "nascent hydrogen",
+    "phosphite",       "orthophosphite",       "metaphosphite",    "pyrophosphite", "diphosphite",
+    "metaphosphorous", "pyrophosphorous acid", "orthophosphorous", "iodite",        "iodous acid",
+    "bromous acid",    "manganic acid",        "boride ion",       "carbide ion",   "silicide ion",
+    "borane",          "nascent hydrogen",
 };
 
 std::vector<std::string> Palabras(const std::string& t) {
@@ -313,9 +338,11 @@ std::string DefectoNombre(const std::string& nombre) {
       if (metal != r.metal || (r.estado != 0 && r.estado != estado)) continue;
       if (EnPalabras(r.aniones, anion) != r.soloEstos) return nombre + ": " + r.motivo;
     }
+    const std::string conEstado =
+        m.estado == 0 && estado >= 1 ? metal + kRomanosManual[estado - 1] : metal;
     for (const AnionManual& a : kAnionesManual)
-      if (anion == a.anion && !EnPalabras(a.metales, metal))
-        return nombre + ": no " + a.anion + " of " + metal + " is known";
+      if (anion == a.anion && !EnPalabras(a.metales, conEstado))
+        return nombre + ": no " + a.anion + " of " + conEstado + " is known";
     return "";
   }
   return "";

@@ -107,4 +107,27 @@ TEST_F(DibujoIsomeria, AnswersStandClearOfEachOther) {
   }
 }
 
+// Answers in two columns, as a sheet composes them ("Answer:" and the
+// structures a) to j), two to a line): a structure wider than its column
+// takes the line to itself, and nothing is drawn over anything else.
+using DibujoRespuestas = DibujoHibridacion;
+
+TEST_F(DibujoRespuestas, TwoColumnAnswersNeverOverprint) {
+  for (uint64_t semilla = 1; semilla <= 12; ++semilla) {
+    SharedRandom().UseFixedSeed(semilla);
+    // The ten types that draw or name structures, ten items each.
+    for (int tipo = 1; tipo <= 10; ++tipo) {
+      char codigo[17];
+      std::snprintf(codigo, sizeof codigo, "%03d0010000100101", tipo);
+      std::string e, s;
+      GenerarProblema(ModuloRespaldoFOR(), codigo, e, s, false);
+      ASSERT_NE(s.find("&SP=50:"), std::string::npos) << codigo << ": " << s;
+      const std::string respuesta = "&+IAnswer&-I:& " + s;
+      const drawn::Dibujo d = drawn::Leer(Layout(respuesta));
+      EXPECT_GT(PaginaHTFC().HTFC_Marca, -1) << respuesta;
+      EXPECT_EQ(drawn::Choque(d, kHolgura), "") << semilla << " " << codigo << ": " << respuesta;
+    }
+  }
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ bool Contar(const std::string& t, bool enlacePadre, Composicion& c) {
         if (e != "Cl" && e != "Br" && e != "Na") return false;
       }
       if (e != "C" && e != "H" && e != "N" && e != "O" && e != "F" && e != "I" && e != "Cl" &&
-          e != "Na" && e != "Br")
+          e != "Na" && e != "Br" && e != "K")
         return false;
       c.atomos[e] += Subindice(t, p);
     } else {
@@ -355,7 +355,7 @@ class Lector {
         ++p;
         if (p < t.size() && std::islower(static_cast<unsigned char>(t[p]))) e += t[p++];
         if (e != "C" && e != "N" && e != "O" && e != "S" && e != "F" && e != "Cl" && e != "Br" &&
-            e != "I" && e != "Na")
+            e != "I" && e != "Na" && e != "K")
           return Falla();
         const int n = Subindice(t, p);
         for (int v = 0; v < n; ++v) nuevo(e);
@@ -529,12 +529,18 @@ std::string ReglaIncumplida(const std::string& estructura) {
 }
 
 std::optional<Ecuacion> LeerEcuacion(const std::string& completa) {
-  const size_t flecha = completa.find("&ars");
-  if (flecha == std::string::npos) return std::nullopt;
+  // The arrow, plain or with the conditions over and under it.
+  size_t flecha = completa.find("&ars"), tras = flecha + 4;
+  if (flecha == std::string::npos) {
+    flecha = completa.find("#ATX(");
+    const size_t cierre = completa.find("#ATX)", flecha);
+    if (flecha == std::string::npos || cierre == std::string::npos) return std::nullopt;
+    tras = cierre + 5;
+  }
   Ecuacion ec;
   static const std::regex mas(R"re(\s+\+\s+)re");
   for (auto [texto, lado] : {std::pair{completa.substr(0, flecha), &ec.reactivos},
-                             std::pair{completa.substr(flecha + 4), &ec.productos}}) {
+                             std::pair{completa.substr(tras), &ec.productos}}) {
     for (std::sregex_token_iterator it(texto.begin(), texto.end(), mas, -1), fin; it != fin; ++it) {
       std::string s = *it;
       s.erase(0, s.find_first_not_of(' '));

@@ -47,8 +47,8 @@ struct Ecuacion {
 };
 
 // An equation of the reaction exercise ("CH_4  +  Cl_2  &ars  CH_3Cl  +
-// HCl"), its substances counted from their drawings; nothing when one
-// cannot be read.
+// HCl", or with "#ATX(" conditions "#T)(" ... "#ATX)" as its arrow), its
+// substances counted from their drawings; nothing when one cannot be read.
 std::optional<Ecuacion> LeerEcuacion(const std::string& completa);
 
 // Atoms of a side, each substance times its coefficient.

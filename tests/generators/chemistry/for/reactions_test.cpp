@@ -63,7 +63,7 @@ TEST_F(Reacciones, EveryEquationIsBalancedAndHidesItsProducts) {
         const std::string& q = enunciados[i];
         const size_t hueco = q.find("............");
         ASSERT_NE(hueco, std::string::npos) << q;
-        EXPECT_GT(hueco, q.find("&ars"));
+        EXPECT_GT(hueco, std::min(q.find("&ars"), q.find("#ATX)")));
         const std::string cola = q.substr(hueco + 12);
         EXPECT_EQ(c.substr(0, hueco), q.substr(0, hueco));
         EXPECT_EQ(c.substr(c.size() - cola.size()), cola);
@@ -111,7 +111,8 @@ TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
   // an alcohol with HF, Friedel-Crafts with 1-halopropane to 1-halohexane
   // giving the straight chain, the ether of two alcohols called an
   // elimination, water vapour formed in solution, pentanol for
-  // pentan-1-ol.
+  // pentan-1-ol, a haloalkane with NaOH and no conditions called an
+  // elimination (as written the alcohol forms).
   const std::pair<const char*, const char*> nunca[] = {
       {R"re(  \+  (I|F)_2  &ars)re", "iodine or fluorine as X2"},
       {R"re(OH  \+  HF  &ars)re", "an alcohol with HF"},
@@ -119,6 +120,7 @@ TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
       {R"re(ether \+ water\.&LF&SP=10:Elimination)re", "an ether by elimination"},
       {R"re(water vapour)re", "water vapour"},
       {R"re((^|[^&y])pentanol)re", "pentanol without its locant"},
+      {R"re(NaOH  &ars)re", "an elimination with no conditions"},
   };
   std::map<std::string, int> vistos;
   for (int variante = 0; variante < 39; ++variante) {
@@ -127,12 +129,12 @@ TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
       for (const auto& [patron, que] : nunca)
         ASSERT_FALSE(std::regex_search(s_, std::regex(patron))) << que << ": " << s_;
       for (const char* visto : {"pentan&hy1&hyol", "Condensation", "CH_3Cl  &ars", "CH_3Br  &ars",
-                                "CH_2Cl-CH_3  &ars", "I  +  H_2O"})
+                                "CH_2Cl-CH_3  &ars", "I  +  H_2O", "KOH  #ATX("})
         vistos[visto] += s_.find(visto) != std::string::npos;
     }
   }
   // What replaced them is drawn: pentan-1-ol, the condensation, methyl and
-  // ethyl halides on benzene, iodoalkanes from alcohols.
+  // ethyl halides on benzene, iodoalkanes from alcohols, hot ethanolic KOH.
   for (const auto& [visto, veces] : vistos) EXPECT_GT(veces, 0) << visto;
 }
 

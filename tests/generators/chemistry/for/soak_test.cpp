@@ -34,6 +34,7 @@ std::string Equilibrado(const std::string& t) {
     size_t q = p + 1;
     while (q < t.size() && std::isalnum(static_cast<unsigned char>(t[q]))) ++q;
     if (q == p + 1 || q >= t.size() || (t[q] != '(' && t[q] != ')')) continue;
+    if (t.compare(p, 4, "#T)(") == 0) continue;  // between the two texts of an arrow
     int& n = abiertos[t.substr(p + 1, q - p - 1)];
     n += t[q] == '(' ? 1 : -1;
     if (n < 0) return "closed before opened: " + t.substr(p, q - p + 1);
@@ -243,7 +244,7 @@ enum class Clase {
   AlquenoAgua,        // alkene + H2O
   AlquenoHidrogeno,   // alkene + H2
   AlcoholHX,          // alcohol + HX
-  HaloalcanoNaOH,     // haloalkane + NaOH
+  HaloalcanoKOH,      // haloalkane + KOH
   BencenoHaloalcano,  // benzene + haloalkane
   Combustion,         // anything + O2
   AcidoAlcohol,       // carboxylic acid + alcohol
@@ -257,9 +258,9 @@ enum class Clase {
 // benzene and alkenes with chlorine and bromine only, fluorine reacting
 // uncontrollably and iodine not at all or reversibly; every HX adds to an
 // alkene; HF gives no haloalkane from an alcohol; fluoroalkanes resist
-// elimination by hydroxide; Friedel-Crafts alkylation with alkyl chlorides
-// and bromides, straight only for methyl and ethyl; two alcohols give an
-// ether by condensation).
+// elimination by hydroxide, which hot ethanolic KOH brings about; Friedel-Crafts alkylation with
+// alkyl chlorides and bromides, straight only for methyl and ethyl; two alcohols give an ether by
+// condensation).
 struct Regla {
   const char* tipo;
   const char* halogenos;
@@ -273,7 +274,7 @@ const std::map<Clase, Regla>& Reglas() {
       {Clase::AlquenoAgua, {"Tipo_ReacOrga_ADI", ""}},
       {Clase::AlquenoHidrogeno, {"Tipo_ReacOrga_ADI", ""}},
       {Clase::AlcoholHX, {"Tipo_ReacOrga_SUS", "Cl Br I"}},
-      {Clase::HaloalcanoNaOH, {"Tipo_ReacOrga_ELI", "Cl Br I"}},
+      {Clase::HaloalcanoKOH, {"Tipo_ReacOrga_ELI", "Cl Br I"}},
       {Clase::BencenoHaloalcano, {"Tipo_ReacOrga_SFC", "Cl Br"}},
       {Clase::Combustion, {"Tipo_ReacOrga_COM", ""}},
       {Clase::AcidoAlcohol, {"Tipo_ReacOrga_EST", ""}},
@@ -302,6 +303,8 @@ Reactivo Clasificar(const Composicion& c) {
   r.carbonos = C;
   if (c.atomos == std::map<std::string, int>{{"Na", 1}, {"O", 1}, {"H", 1}})
     r.tipo = "NaOH";
+  else if (c.atomos == std::map<std::string, int>{{"K", 1}, {"O", 1}, {"H", 1}})
+    r.tipo = "KOH";
   else if (otros)
     r.tipo = "?";
   else if (C == 0 && H == 0 && O == 0 && x == 2)
@@ -350,11 +353,100 @@ Clase ClaseDe(const Reactivo& a, const Reactivo& b, std::string& x, int& carbono
   if (par("alkene", "H2O")) return Clase::AlquenoAgua;
   if (par("alkene", "H2")) return Clase::AlquenoHidrogeno;
   if (par("alcohol", "HX")) return Clase::AlcoholHX;
-  if (par("haloalkane", "NaOH")) return Clase::HaloalcanoNaOH;
+  if (par("haloalkane", "KOH")) return Clase::HaloalcanoKOH;
   if (par("benzene", "haloalkane")) return Clase::BencenoHaloalcano;
   if (par("acid", "alcohol")) return Clase::AcidoAlcohol;
   if (par("alcohol", "alcohol")) return Clase::AlcoholAlcohol;
   return Clase::Desconocida;
+}
+
+// One carbon of an open chain drawn in chain markup: its hydrogens, its
+// halogen and the carbons bonded to it.
+struct Carbono {
+  int h = 0;
+  bool halogeno = false;
+  std::vector<size_t> vecinos;
+};
+struct Cadena {
+  std::vector<Carbono> carbonos;
+  std::vector<std::pair<size_t, size_t>> dobles;  // carbons joined by a double bond
+};
+
+// The carbons of a chain such as "CH_3-CHBr-(CH_2)_3-CH_3", "(CH_3)_3CBr"
+// or "(CH_3)_2C&=CH_2"; nothing when a piece cannot be read.
+std::optional<Cadena> LeerCadena(const std::string& f) {
+  static const std::regex pieza(R"re(^(?:\(CH_3\)_(\d))?C(H(?:_(\d))?)?(F|Cl|Br|I)?$)re");
+  static const std::regex metilenos(R"re(^\(CH_2\)_(\d)$)re");
+  Cadena c;
+  size_t anterior = 0;
+  bool hayAnterior = false, doble = false;
+  auto nuevo = [&](int h, bool x) {
+    c.carbonos.push_back({h, x, {}});
+    const size_t i = c.carbonos.size() - 1;
+    if (hayAnterior) {
+      c.carbonos[i].vecinos.push_back(anterior);
+      c.carbonos[anterior].vecinos.push_back(i);
+      if (doble) c.dobles.push_back({anterior, i});
+    }
+    anterior = i;
+    hayAnterior = true;
+    doble = false;
+  };
+  size_t p = 0;
+  while (p <= f.size()) {
+    const size_t guion = f.find('-', p), igual = f.find("&=", p);
+    const size_t q = std::min(guion, igual);
+    const std::string trozo = f.substr(p, q == std::string::npos ? std::string::npos : q - p);
+    std::smatch m;
+    if (std::regex_match(trozo, m, metilenos)) {
+      for (int k = 0; k < std::stoi(m[1]); ++k) nuevo(2, false);
+    } else if (std::regex_match(trozo, m, pieza)) {
+      const int metilos = m[1].matched ? std::stoi(m[1]) : 0;
+      const int h = !m[2].matched ? 0 : m[3].matched ? std::stoi(m[3]) : 1;
+      nuevo(h, m[4].matched);
+      const size_t centro = anterior;
+      for (int k = 0; k < metilos; ++k) {
+        c.carbonos.push_back({3, false, {centro}});
+        c.carbonos[centro].vecinos.push_back(c.carbonos.size() - 1);
+      }
+      anterior = centro;
+    } else {
+      return std::nullopt;
+    }
+    if (q == std::string::npos) break;
+    doble = q == igual;
+    p = q + (doble ? 2 : 1);
+  }
+  return c;
+}
+
+// An elimination from a haloalkane by hot ethanolic KOH as it goes
+// (Clayden, Greeves & Warren, Organic Chemistry, 2nd ed., ch. 17): the
+// halogen on a secondary or tertiary carbon, since a primary haloalkane
+// gives mostly the alcohol or the ether by substitution; and the main
+// product the more substituted alkene (Zaitsev's rule), the one whose C=C
+// carbons hold the fewest hydrogens.
+::testing::AssertionResult EliminacionComoVa(const std::string& haloalcano,
+                                             const std::string& alqueno) {
+  const auto x = LeerCadena(haloalcano), a = LeerCadena(alqueno);
+  if (!x || !a) return ::testing::AssertionFailure() << "unreadable chain";
+  size_t cx = 0;
+  while (cx < x->carbonos.size() && !x->carbonos[cx].halogeno) ++cx;
+  if (cx == x->carbonos.size()) return ::testing::AssertionFailure() << "no halogen";
+  const Carbono& portador = x->carbonos[cx];
+  if (portador.h >= 2)
+    return ::testing::AssertionFailure() << haloalcano << " is a primary haloalkane";
+  int menos = 99;
+  for (size_t v : portador.vecinos)
+    if (x->carbonos[v].h > 0) menos = std::min(menos, portador.h + x->carbonos[v].h - 1);
+  if (a->dobles.size() != 1 || a->carbonos.size() != x->carbonos.size())
+    return ::testing::AssertionFailure() << alqueno << " is not the alkene of " << haloalcano;
+  const auto [i, j] = a->dobles[0];
+  const int h = a->carbonos[i].h + a->carbonos[j].h;
+  if (h != menos)
+    return ::testing::AssertionFailure()
+           << alqueno << " is not the main product of " << haloalcano << " (Zaitsev)";
+  return ::testing::AssertionSuccess();
 }
 
 // The names of a names sentence ("a + b &ars c + d"), in order.
@@ -415,6 +507,17 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
             ASSERT_NE((std::string(" ") + regla.halogenos + " ").find(" " + x + " "),
                       std::string::npos)
                 << "does not go as written with " << x << ": " << completa;
+          }
+          if (clase == Clase::HaloalcanoKOH) {
+            // Hot ethanolic KOH, named over the arrow.
+            static const std::regex condiciones(R"re(KOH  #ATX\((.*?)#T\)\((.*?)#ATX\))re");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(completa, m, condiciones)) << completa;
+            EXPECT_NE(m[1].str().find("ethanol"), std::string::npos) << completa;
+            EXPECT_NE(m[2].str().find("heat"), std::string::npos) << completa;
+            const auto& r = ec->reactivos;
+            const std::string& haloalcano = r[0].formula == "KOH" ? r[1].formula : r[0].formula;
+            EXPECT_TRUE(EliminacionComoVa(haloalcano, ec->productos.at(0).formula)) << completa;
           }
           if (clase == Clase::BencenoHaloalcano) {
             ASSERT_LE(carbonos, 2) << "a longer chain rearranges: " << completa;

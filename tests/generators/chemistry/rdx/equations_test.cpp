@@ -50,13 +50,21 @@ void ComprobarClave(const EcuacionRedox& r, const rdx::EspecieClave& k, bool pro
 
 // Every reaction of the tables happens as written: it balances with the
 // lowest whole coefficients, its species exist in water (shared facts),
-// and the standard potentials of the handbooks make it go.
-void ComprobarReaccion(const std::string& ecuacion, bool basica) {
+// and the standard potentials of the handbooks make it go; or it is a
+// classic preparation with a concentrated acid, and its conditions say so.
+void ComprobarReaccion(const std::string& ecuacion, bool basica, const std::string& condiciones) {
   EXPECT_EQ(Desequilibrio(ecuacion), "");
   EXPECT_EQ(NoMinima(ecuacion), "");
   EXPECT_EQ(NoExiste(ecuacion), "");
-  EXPECT_EQ(NoOcurre(ecuacion, basica), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
+  const std::string acido = AcidoConcentrado(ecuacion);
+  if (acido.empty()) {
+    EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+    EXPECT_EQ(condiciones, "");
+  } else {
+    const std::string nombre = acido == "HCl" ? "hydrochloric acid" : "sulfuric acid";
+    EXPECT_EQ(condiciones, "with concentrated " + nombre);
+  }
 }
 
 TEST_F(TablasRedox, EveryAcidRowIsARealReactionWithConsistentKeySpecies) {
@@ -67,7 +75,7 @@ TEST_F(TablasRedox, EveryAcidRowIsARealReactionWithConsistentKeySpecies) {
       EcuacionRedox r;
       rdx::EcuacionRedoxAcida(fila + 23 * (semilla % 3), r);
       SCOPED_TRACE(r.ecuacion);
-      ComprobarReaccion(r.ecuacion, false);
+      ComprobarReaccion(r.ecuacion, false, r.condiciones);
       EXPECT_FALSE(r.invertida);
       EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
       for (const Termino& t : LeerEcuacion(r.sinAjustar)) {
@@ -93,7 +101,7 @@ TEST_F(TablasRedox, EveryBasicRowIsARealReactionWithHydroxide) {
       EcuacionRedox r;
       rdx::EcuacionRedoxBasica(fila + 12 * (semilla % 2), r);
       SCOPED_TRACE(r.ecuacion);
-      ComprobarReaccion(r.ecuacion, true);
+      ComprobarReaccion(r.ecuacion, true, r.condiciones);
       EXPECT_NE(r.ecuacion.find("OH"), std::string::npos);
       EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
       if (HasFailure()) return;
@@ -130,6 +138,21 @@ TEST_F(TablasRedox, NoneOfTheReactionsFoundOnTheSheetsCanBeDrawn) {
       "10HNO_3 + Br_2",
       "8KCl + 5H_2SO_4",
       "2KCl + 2H_2SO_4",
+      "2KCl + H_2O_2",
+      "2NaCl + H_2O_2",
+      "O_3 + Zn",
+      "P_2O_5",
+      "As_2O_5",
+      "Sb_2O_5",
+      "ClO_4",
+      "BrO_4",
+      "IO_4",
+      "2NO + KClO_3",
+      "2NO + NaClO_3",
+      "2NO + KBrO_3",
+      "2NO + NaBrO_3",
+      "2NO + KIO_3",
+      "2NO + NaIO_3",
       "3Fe(NO_3)_2",
       "8Cu + 2HNO_3",
       "8Hg + 2HNO_3",
@@ -156,7 +179,8 @@ TEST_F(TablasRedox, NoneOfTheReactionsFoundOnTheSheetsCanBeDrawn) {
 }
 
 // Rows with the slot values a worked example names, drawn until they come.
-std::string Buscar(bool acida, int fila, const std::string& ecuacion, std::string* sinAjustar) {
+std::string Buscar(bool acida, int fila, const std::string& ecuacion, std::string* sinAjustar,
+                   std::string* condiciones) {
   for (int semilla = 1; semilla <= 3000; ++semilla) {
     SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla));
     EcuacionRedox r;
@@ -167,6 +191,7 @@ std::string Buscar(bool acida, int fila, const std::string& ecuacion, std::strin
     }
     if (r.ecuacion == ecuacion) {
       *sinAjustar = r.sinAjustar;
+      *condiciones = r.condiciones;
       return r.ecuacion;
     }
   }
@@ -177,7 +202,7 @@ TEST_F(TablasRedox, WorkedExamples) {
   struct Caso {
     bool acida;
     int fila;
-    const char *ecuacion, *sinAjustar;
+    const char *ecuacion, *sinAjustar, *condiciones = "";
   };
   const Caso casos[] = {
       {true, 4, "2HNO_3 + S &ars H_2SO_4 + 2NO", "HNO_3 + S &ars H_2SO_4 + NO"},
@@ -188,7 +213,28 @@ TEST_F(TablasRedox, WorkedExamples) {
        "K_2Cr_2O_7 + HI + HCl &ars KCl + CrCl_3 + I_2 + H_2O"},
       // Phosphorus in place of the halogens nitric acid does not oxidise.
       {true, 0, "5HNO_3 + P &ars 5NO_2 + H_3PO_4 + H_2O", "HNO_3 + P &ars NO_2 + H_3PO_4 + H_2O"},
-      {true, 2, "PbO_2 + 4HCl &ars Cl_2 + PbCl_2 + 2H_2O", "PbO_2 + HCl &ars Cl_2 + PbCl_2 + H_2O"},
+      // The classic preparations with a concentrated acid, back where the
+      // 1 mol/L potentials had dropped them.
+      {true, 2, "MnO_2 + 4HCl &ars Cl_2 + MnCl_2 + 2H_2O", "MnO_2 + HCl &ars Cl_2 + MnCl_2 + H_2O",
+       "with concentrated hydrochloric acid"},
+      {true, 9, "K_2Cr_2O_7 + 14HCl &ars 2KCl + 2CrCl_3 + 3Cl_2 + 7H_2O",
+       "K_2Cr_2O_7 + HCl &ars KCl + CrCl_3 + Cl_2 + H_2O", "with concentrated hydrochloric acid"},
+      {true, 17, "2KBr + 2H_2SO_4 &ars K_2SO_4 + Br_2 + SO_2 + 2H_2O",
+       "KBr + H_2SO_4 &ars K_2SO_4 + Br_2 + SO_2 + H_2O", "with concentrated sulfuric acid"},
+      {true, 16, "8KI + 5H_2SO_4 &ars 4I_2 + H_2S + 4K_2SO_4 + 4H_2O",
+       "KI + H_2SO_4 &ars I_2 + H_2S + K_2SO_4 + H_2O", "with concentrated sulfuric acid"},
+      {true, 16, "2KCl + MnO_2 + 2H_2SO_4 &ars Cl_2 + MnSO_4 + K_2SO_4 + 2H_2O",
+       "KCl + MnO_2 + H_2SO_4 &ars Cl_2 + MnSO_4 + K_2SO_4 + H_2O",
+       "with concentrated sulfuric acid"},
+      // Hydrogen peroxide oxidises bromide (not chloride).
+      {true, 16, "2KBr + H_2O_2 + H_2SO_4 &ars Br_2 + K_2SO_4 + 2H_2O",
+       "KBr + H_2O_2 + H_2SO_4 &ars Br_2 + K_2SO_4 + H_2O"},
+      // Arsenic acid, not the anhydride As2O5, in water.
+      {true, 5, "2MnO_2 + As_2O_3 + 4HCl + H_2O &ars 2MnCl_2 + 2H_3AsO_4",
+       "MnO_2 + As_2O_3 + HCl + H_2O &ars MnCl_2 + H_3AsO_4"},
+      // Ozone sets iodine free; it does not "oxidise" zinc in acid.
+      {true, 22, "O_3 + 2KI + H_2SO_4 &ars O_2 + I_2 + K_2SO_4 + H_2O",
+       "O_3 + KI + H_2SO_4 &ars O_2 + I_2 + K_2SO_4 + H_2O"},
       {true, 20, "2HNO_3 + 3Cu + 3H_2SO_4 &ars 2NO + 3CuSO_4 + 4H_2O",
        "HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O"},
       // Nitric acid in excess gives iron(III), not iron(II).
@@ -205,18 +251,21 @@ TEST_F(TablasRedox, WorkedExamples) {
        "Br_2 + CrBr_3 + NaOH &ars Na_2CrO_4 + NaBr + H_2O"},
       {false, 4, "3Br_2 + 2CrCl_3 + 16NaOH &ars 6NaBr + 2Na_2CrO_4 + 6NaCl + 8H_2O",
        "Br_2 + CrCl_3 + NaOH &ars NaBr + Na_2CrO_4 + NaCl + H_2O"},
-      // A halate takes nitrogen monoxide to nitrate in base and is reduced
-      // to the halide, not to the halogen that base would not leave.
-      {false, 6, "2NO + KIO_3 + 2KOH &ars 2KNO_3 + KI + H_2O",
-       "NO + KIO_3 + KOH &ars KNO_3 + KI + H_2O"},
+      // Hypochlorite (not a halate) takes nitrogen monoxide to nitrate in
+      // base, and sulfur to sulfate (not a perhalate).
+      {false, 6, "2NO + 3KClO + 2KOH &ars 2KNO_3 + 3KCl + H_2O",
+       "NO + KClO + KOH &ars KNO_3 + KCl + H_2O"},
+      {false, 7, "S + 3NaClO + 2NaOH &ars Na_2SO_4 + 3NaCl + H_2O",
+       "S + NaClO + NaOH &ars Na_2SO_4 + NaCl + H_2O"},
       // Chlorate in place of the nitrite that cannot oxidise MnO2.
       {false, 8, "3MnO_2 + 6NaOH + NaClO_3 &ars 3Na_2MnO_4 + NaCl + 3H_2O",
        "MnO_2 + NaOH + NaClO_3 &ars Na_2MnO_4 + NaCl + H_2O"},
   };
   for (const Caso& c : casos) {
-    std::string sinAjustar;
-    EXPECT_EQ(Buscar(c.acida, c.fila, c.ecuacion, &sinAjustar), c.ecuacion);
+    std::string sinAjustar, condiciones;
+    EXPECT_EQ(Buscar(c.acida, c.fila, c.ecuacion, &sinAjustar, &condiciones), c.ecuacion);
     EXPECT_EQ(sinAjustar, c.sinAjustar);
+    EXPECT_EQ(condiciones, c.condiciones) << c.ecuacion;
   }
 }
 
@@ -308,17 +357,19 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
   }
   // The parser does not read "hydrogen ion", which is left to the eye.
   const std::pair<const char*, const char*> otros[] = {
-      {"N_ZnC2O4", "ZnC_2O_4"},    {"N_CaC2O4", "CaC_2O_4"},
-      {"N_CoC2O4", "CoC_2O_4"},    {"N_NiC2O4", "NiC_2O_4"},
-      {"N_SrC2O4", "SrC_2O_4"},    {"N_Ag2C2O4", "Ag_2C_2O_4"},
-      {"N_CuC2O4", "CuC_2O_4"},    {"N_CdC2O4", "CdC_2O_4"},
-      {"N_MgC2O4", "MgC_2O_4"},    {"N_BaC2O4", "BaC_2O_4"},
-      {"N_HgC2O4", "HgC_2O_4"},    {"N_PbC2O4", "PbC_2O_4"},
-      {"N_Ca(ClO)2", "Ca(ClO)_2"}, {"N_Mn+2", "Mn^2^+"},
-      {"N_Cr+3", "Cr^3^+"},        {"N_F-", "F^-"},
-      {"N_NO2-", "NO_2^-"},        {"N_OH-", "OH^-"},
-      {"N_C2O4-2", "C_2O_4^2^-"},  {"N_N2H4", "N_2H_4"},
-      {"N_Na2S2O8", "Na_2S_2O_8"}, {"N_SO4-2", "SO_4^2^-"}};
+      {"N_ZnC2O4", "ZnC_2O_4"},     {"N_CaC2O4", "CaC_2O_4"},
+      {"N_CoC2O4", "CoC_2O_4"},     {"N_NiC2O4", "NiC_2O_4"},
+      {"N_SrC2O4", "SrC_2O_4"},     {"N_Ag2C2O4", "Ag_2C_2O_4"},
+      {"N_CuC2O4", "CuC_2O_4"},     {"N_CdC2O4", "CdC_2O_4"},
+      {"N_MgC2O4", "MgC_2O_4"},     {"N_BaC2O4", "BaC_2O_4"},
+      {"N_HgC2O4", "HgC_2O_4"},     {"N_PbC2O4", "PbC_2O_4"},
+      {"N_Ca(ClO)2", "Ca(ClO)_2"},  {"N_Mn+2", "Mn^2^+"},
+      {"N_Cr+3", "Cr^3^+"},         {"N_F-", "F^-"},
+      {"N_NO2-", "NO_2^-"},         {"N_OH-", "OH^-"},
+      {"N_C2O4-2", "C_2O_4^2^-"},   {"N_N2H4", "N_2H_4"},
+      {"N_Na2S2O8", "Na_2S_2O_8"},  {"N_SO4-2", "SO_4^2^-"},
+      {"N_Ce(SO4)2", "Ce(SO_4)_2"}, {"N_Ce+3", "Ce^3^+"},
+      {"N_KBrO3", "KBrO_3"}};
   for (const auto& [clave, formula] : otros) formulaDe[GetL_QUI(clave, 0)] = formula;
   std::map<std::string, std::string> leibles;
   for (const auto& [nombre, formula] : formulaDe) {

@@ -111,9 +111,9 @@ TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
 
 // The galvanic examples, found among seeds: Zn with chlorine, Mg with
 // oxygen, silver with the sulfate electrode, the corrected potentials of
-// nickel, gold(III) and nitrate to NO2, and fluorine at 2.87 V. The two
-// gold couples, 1.68 and 1.498 V, lie less than 0.2 V apart now and never
-// make a cell (with 1.42 V they made one).
+// nickel, gold(III) and nitrate to NO2, and fluorine at 2.87 V. Gold(I)
+// and copper(I), which disproportionate in water, make no cell; cobalt(II)
+// and manganese(II) stand in their places.
 TEST_F(ModuloRdx, GalvanicCellExamples) {
   struct Ejemplo {
     const char* clave;
@@ -133,6 +133,10 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
       {"&epsilon°(Au^3^+/Au_(&+I_s&-I_))=1&.498 V", true, false},
       {"&epsilon°(NO#SPB(L-#T)(3#SPB)/NO_2_(&+I_g&-I_))=0&.803 V", true, false},
       {"&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=2&.87 V", true, false},
+      {"&epsilon°(Co^2^+/Co_(&+I_s&-I_))=-0&.28 V", true, false},
+      {"&epsilon°(Mn^2^+/Mn_(&+I_s&-I_))=-1&.185 V", true, false},
+      {"Cu^+", false, false},
+      {"Au^+", false, false},
       {"Au^3^+ (1 M) || Au^+ (1 M)", false, false},
       {"3Au^+  +  Au_(&+I_s&-I_)  &ars  3Au_(&+I_s&-I_)  +  Au^3^+", false, false},
   };
@@ -157,13 +161,15 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       {6, " oxide"},        {6, "nickel(III)"},   {6, "cobalt(III)"}, {6, "lead(IV)"},
       {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
       {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
-      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"},
+      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"}, {6, "HNO_3"},       {6, "HIO_3"},
+      {7, "Cu^+/"},         {7, "Au^+/"},         {7, "Cu^+ (1 M)"},  {7, "Au^+ (1 M)"},
   };
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
+    const Problema pila = Generar(7, static_cast<int>(semilla % 3), semilla);
     const Problema electrolisis = Generar(8, static_cast<int>(semilla % 11), semilla);
     for (const auto& c : casos) {
-      const Problema& p = c.tipo == 6 ? valoracion : electrolisis;
+      const Problema& p = c.tipo == 6 ? valoracion : c.tipo == 7 ? pila : electrolisis;
       EXPECT_EQ(p.enunciado.find(c.vetado), std::string::npos) << p.enunciado;
     }
     if (HasFailure()) return;

@@ -120,6 +120,7 @@ constexpr Par kPares[] = {
     {"Pb", 2, 0, AB, -0.1262},
     {"Bi", 3, 0, AB, 0.308},
     {"Tl", 3, 1, A, 1.252},
+    {"Ce", 4, 3, A, 1.72},
     {"Tl", 1, 0, AB, -0.336},
     {"In", 3, 0, AB, -0.3382},
     // Titanium and vanadium
@@ -141,6 +142,7 @@ constexpr Par kPares[] = {
     {"Cl", 5, 3, B, 0.33},
     {"Cl", 5, -1, B, 0.62},
     {"Cl", 7, 5, B, 0.36},
+    {"Cl", 3, -1, B, 0.76},  // ClO2-/Cl-
     {"Br", 0, -1, AB, 1.066},
     {"Br", 1, 0, A, 1.574},
     {"Br", 5, 0, A, 1.482},
@@ -164,6 +166,10 @@ constexpr Par kPares[] = {
     {"O", 0, -2, B, 0.401},
     {"O", -1, -2, B, 0.878},
     {"O", 0, -1, B, -0.076},
+    // Ozone to dioxygen, one of its three atoms going to water (acid) or
+    // hydroxide (base), under the pseudo-element "O3".
+    {"O3", 0, -2, A, 2.076},
+    {"O3", 0, -2, B, 1.24},
     {"H", 1, 0, A, 0},
     {"H", 1, 0, B, -0.8277},
     // Sulfur and selenium
@@ -173,6 +179,8 @@ constexpr Par kPares[] = {
     {"S", 6, 4, B, -0.93},
     {"S", 6, 0, B, -0.75},  // pH 14
     {"S", 0, -2, B, -0.476},
+    {"S", 4, 2, B, -0.571},  // SO3 2-/S2O3 2-
+    {"S", 2, 0, B, -0.74},   // S2O3 2-/S
     {"Se", 6, 4, A, 1.151},
     {"Se", 4, 0, A, 0.74},
     {"Se", 6, 4, B, 0.05},
@@ -297,23 +305,30 @@ double PotencialManual(const std::string& elemento, double desde, double hasta, 
   return Combinado(elemento, desde, hasta, basico, 3);
 }
 
-std::string NoOcurre(const std::string& ecuacion, bool basico) {
-  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
-  if (!ec) return "cannot read " + ecuacion;
-  // The oxidation numbers each element shows on each side.
+namespace {
+
+struct Cambio {
+  std::string el;
+  double desde, hasta;
+};
+
+// The elements reduced and oxidised in an equation, by the oxidation
+// numbers each shows on each side; ozone, whose oxygen keeps its number in
+// the dioxygen it gives, counts as the pseudo-element "O3". Empty when all
+// is read; else what could not be.
+std::string Cambios(const q::Ecuacion& ec, std::vector<Cambio>& reducciones,
+                    std::vector<Cambio>& oxidaciones) {
   std::map<std::string, std::set<double>> izquierda, derecha;
   for (int lado = 0; lado < 2; ++lado) {
-    for (const q::TerminoEcuacion& t : lado == 0 ? ec->reactivos : ec->productos) {
+    for (const q::TerminoEcuacion& t : lado == 0 ? ec.reactivos : ec.productos) {
       const auto on = NumerosOxidacion(t.texto);
       if (!on) return "no oxidation numbers for " + t.texto;
       for (const auto& [el, n] : *on) (lado == 0 ? izquierda : derecha)[el].insert(n);
+      if (lado == 0 && t.formula.carga == 0 &&
+          t.formula.AtomosTotales() == q::Composicion{{"O", 3}})
+        reducciones.push_back({"O3", 0, -2});
     }
   }
-  struct Cambio {
-    std::string el;
-    double desde, hasta;
-  };
-  std::vector<Cambio> reducciones, oxidaciones;
   for (const auto& [el, l] : izquierda) {
     const std::set<double>& r = derecha[el];
     if (l == r) continue;
@@ -333,6 +348,49 @@ std::string NoOcurre(const std::string& ecuacion, bool basico) {
       }
     }
   }
+  return "";
+}
+
+bool Hay(const std::vector<Cambio>& cambios, const std::string& el, double desde, double hasta) {
+  for (const Cambio& c : cambios) {
+    if (c.el == el && c.desde == desde && c.hasta == hasta) return true;
+  }
+  return false;
+}
+
+// What the handbooks say does not run though the potentials allow it
+// (Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed.): perchlorate
+// oxidises nothing in dilute solution (ch. 17); hydrogen peroxide does not
+// oxidise chloride, chlorine oxidises it instead (ch. 14); the halates do
+// not take nitric oxide to nitrate in basic solution (ch. 11, 17); and
+// ozone does not stand as the oxidant of a metal in acid, which the acid
+// dissolves by itself (ch. 14: ozone's reactions in solution are those of
+// iodide, iron(II) and the like). Empty when none applies.
+std::string SinReaccion(const std::vector<Cambio>& reducciones,
+                        const std::vector<Cambio>& oxidaciones, bool basico) {
+  for (const Cambio& rd : reducciones) {
+    if (rd.el == "Cl" && rd.desde == 7) return "perchlorate oxidises nothing in water";
+    if (rd.el == "O" && rd.desde == -1 && Hay(oxidaciones, "Cl", -1, 0))
+      return "hydrogen peroxide does not oxidise chloride";
+    const bool halato = rd.el == "Cl" || rd.el == "Br" || rd.el == "I";
+    if (basico && halato && rd.desde == 5 && Hay(oxidaciones, "N", 2, 5))
+      return "a halate does not oxidise nitrogen monoxide in basic solution";
+    for (const Cambio& ox : oxidaciones) {
+      if (rd.el == "O3" && ox.desde == 0 && q::EsMetal(ox.el))
+        return "ozone does not oxidise " + ox.el + " in acid";
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string NoOcurre(const std::string& ecuacion, bool basico) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
+  if (!ec) return "cannot read " + ecuacion;
+  std::vector<Cambio> reducciones, oxidaciones;
+  if (const std::string fallo = Cambios(*ec, reducciones, oxidaciones); !fallo.empty())
+    return fallo;
   if (reducciones.empty() || oxidaciones.empty()) return "not a redox reaction: " + ecuacion;
   for (const Cambio& rd : reducciones) {
     const double e1 = PotencialManual(rd.el, rd.desde, rd.hasta, basico);
@@ -347,6 +405,45 @@ std::string NoOcurre(const std::string& ecuacion, bool basico) {
         return rd.el + " " + Numero(rd.desde) + "/" + Numero(rd.hasta) + " (" + Numero(e1) +
                " V) does not oxidise " + ox.el + " " + Numero(ox.desde) + " to " +
                Numero(ox.hasta) + " (" + Numero(e2) + " V): " + ecuacion;
+      }
+    }
+  }
+  if (const std::string no = SinReaccion(reducciones, oxidaciones, basico); !no.empty())
+    return no + ": " + ecuacion;
+  return "";
+}
+
+std::string AcidoConcentrado(const std::string& ecuacion) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
+  if (!ec) return "";
+  std::vector<Cambio> reducciones, oxidaciones;
+  if (!Cambios(*ec, reducciones, oxidaciones).empty()) return "";
+  // The classic preparations with a concentrated acid (Greenwood &
+  // Earnshaw, ch. 17 and 28; Vogel's Qualitative Inorganic Analysis): the
+  // element reduced, the element oxidised, and the acids that serve.
+  struct Preparacion {
+    Cambio reduccion, oxidacion;
+    const char* acidos[2];
+  };
+  static const Preparacion kPreparaciones[] = {
+      {{"Mn", 4, 2}, {"Cl", -1, 0}, {"HCl", "H2SO4"}},   // chlorine from MnO2
+      {{"Cr", 6, 3}, {"Cl", -1, 0}, {"HCl", nullptr}},   // chlorine from dichromate
+      {{"S", 6, 4}, {"Br", -1, 0}, {"H2SO4", nullptr}},  // bromine and SO2 from a bromide
+      {{"S", 6, -2}, {"I", -1, 0}, {"H2SO4", nullptr}},  // iodine and H2S from an iodide
+      {{"S", 6, 4}, {"I", -1, 0}, {"H2SO4", nullptr}},
+      {{"S", 6, 4}, {"Cu", 0, 2}, {"H2SO4", nullptr}},  // copper in the hot acid
+  };
+  for (const Preparacion& p : kPreparaciones) {
+    const Cambio& rd = p.reduccion;
+    const Cambio& ox = p.oxidacion;
+    if (!Hay(reducciones, rd.el, rd.desde, rd.hasta) ||
+        !Hay(oxidaciones, ox.el, ox.desde, ox.hasta))
+      continue;
+    for (const char* acido : p.acidos) {
+      if (!acido) continue;
+      const q::Composicion a = q::LeerFormula(acido)->atomos;
+      for (const q::TerminoEcuacion& t : ec->reactivos) {
+        if (t.formula.atomos == a) return t.texto;
       }
     }
   }
@@ -366,11 +463,23 @@ std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
     nitrato = nitrato || (on->count("N") && on->at("N") == 5);
   }
   static const std::set<std::string> kActivos = {"Zn", "Mg", "Al"};
+  // The acid anhydrides water takes up into their acids (Greenwood &
+  // Earnshaw: P4O10 and As2O5 to the phosphoric and arsenic acids, N2O5,
+  // SO3, SeO3, Cl2O7, I2O5 and Mn2O7 likewise): none is a product in water.
+  static const std::set<q::Composicion> kAnhidridos = [] {
+    std::set<q::Composicion> r;
+    for (const char* f :
+         {"P2O5", "P4O10", "As2O5", "N2O5", "SO3", "SeO3", "Cl2O7", "I2O5", "Mn2O7"})
+      r.insert(q::LeerFormula(f)->atomos);
+    return r;
+  }();
   const double eNitrato = PotencialManual("N", 5, 2, false);
   for (const q::TerminoEcuacion& t : ec->productos) {
     const auto on = NumerosOxidacion(t.texto);
     if (!on) return "no oxidation numbers for " + t.texto;
     const q::Composicion atomos = t.formula.AtomosTotales();
+    if (kAnhidridos.count(atomos))
+      return t.texto + ", an acid anhydride, as a product in water: " + ecuacion;
     if (basico && atomos.size() == 1 &&
         (atomos.count("Cl") || atomos.count("Br") || atomos.count("I")) && t.formula.carga == 0)
       return t.texto + " set free in basic solution: " + ecuacion;

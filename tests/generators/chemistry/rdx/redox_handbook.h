@@ -27,9 +27,18 @@ std::optional<std::map<std::string, double>> NumerosOxidacion(std::string_view e
 double PotencialManual(const std::string& elemento, double desde, double hasta, bool basico);
 
 // "" when the equation is a redox reaction that goes by the standard
-// potentials: every element reduced has a couple above that of every
-// element oxidised. Otherwise what is wrong.
+// potentials (every element reduced has a couple above that of every
+// element oxidised) and is not one the handbooks say does not run all
+// the same (perchlorate as an oxidant, hydrogen peroxide with chloride, a
+// halate with nitrogen monoxide in base, ozone with a metal). Otherwise
+// what is wrong.
 std::string NoOcurre(const std::string& ecuacion, bool basico);
+
+// The acid, as the equation writes it ("HCl", "H_2SO_4"), of a classic
+// preparation that runs only with that acid concentrated (chlorine from
+// MnO2 or dichromate and hydrochloric acid, bromine or iodine from their
+// salts and sulfuric acid, SO2 from copper); "" for any other equation.
+std::string AcidoConcentrado(const std::string& ecuacion);
 
 // "" when the products are those the reagents give, by what the
 // handbooks (Greenwood & Earnshaw, Chemistry of the Elements) say beyond
@@ -37,7 +46,8 @@ std::string NoOcurre(const std::string& ecuacion, bool basico);
 // metals zinc, magnesium and aluminium (in very dilute acid); nitric acid
 // leaves no metal ion that it oxidises further (iron(II), tin(II),
 // mercury(I): their couples stand below NO3-/NO); a halogen set free in
-// basic solution does not last (it disproportionates). Otherwise what is
+// basic solution does not last (it disproportionates); water takes up an
+// acid anhydride (P2O5, As2O5, SO3) into its acid. Otherwise what is
 // wrong.
 std::string ProductosImposibles(const std::string& ecuacion, bool basico);
 

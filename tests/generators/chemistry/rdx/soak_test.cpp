@@ -65,11 +65,63 @@ double Coef(const std::vector<Termino>& t, const std::string& formula) {
 
 namespace q = comun::quimica;
 
-// A printed reaction that happens as written (see redox_handbook.h).
-void Real(const std::string& ecuacion, bool basica) {
+// The equation of a printed line, without the conditions that may follow
+// it in brackets ("  (with concentrated hydrochloric acid)").
+std::string SinCondiciones(const std::string& linea) {
+  return linea.substr(0, linea.find("  ("));
+}
+
+// A printed reaction that happens as written (see redox_handbook.h): by
+// the potentials, or as a classic preparation with a concentrated acid
+// that `contexto`, the text the student reads it in, names so; and no
+// acid named concentrated where the reaction needs none.
+void Real(const std::string& ecuacion, bool basica, const std::string& contexto) {
   EXPECT_EQ(NoExiste(ecuacion), "");
-  EXPECT_EQ(NoOcurre(ecuacion, basica), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
+  static const std::map<std::string, std::string> kNombres = {{"HCl", "hydrochloric acid"},
+                                                              {"H_2SO_4", "sulfuric acid"}};
+  const std::string acido = AcidoConcentrado(ecuacion);
+  if (acido.empty()) {
+    EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+    for (const auto& [formula, nombre] : kNombres) {
+      EXPECT_EQ(contexto.find("concentrated " + nombre), std::string::npos)
+          << "needs no concentrated acid: " << ecuacion;
+    }
+  } else {
+    EXPECT_NE(contexto.find("concentrated " + kNombres.at(acido)), std::string::npos)
+        << ecuacion << " runs only with the acid concentrated: " << contexto;
+  }
+}
+
+// The significant figures of a printed number ("0&.3200" four, "1&.5"
+// two, "2&.500&E-3" four).
+int Cifras(const std::string& numero) {
+  int cifras = 0;
+  for (const char c : numero.substr(0, numero.find("&E"))) {
+    if (std::isdigit(static_cast<unsigned char>(c)) && (cifras > 0 || c != '0')) ++cifras;
+  }
+  return cifras;
+}
+
+// The number printed right before `unidad`, as text.
+std::string NumeroAntes(const std::string& t, const std::string& unidad) {
+  const size_t fin = t.find(unidad);
+  if (fin == std::string::npos) return "";
+  size_t i = fin;
+  while (i > 0 && (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '&' ||
+                   t[i - 1] == '.' || t[i - 1] == 'E' || t[i - 1] == '-'))
+    --i;
+  return t.substr(i, fin - i);
+}
+
+// A molarity and the normality worked from it, as the answer prints them:
+// both to four figures, the normality the printed molarity times the
+// equivalents per formula unit ("0&.32 mol/L, 0&.9599 equiv/L" was one).
+void MolaridadYNormalidad(const std::string& s, double equivalentes) {
+  const std::string m = NumeroAntes(s, " mol/L"), n = NumeroAntes(s, " equiv/L");
+  EXPECT_EQ(Cifras(m), 4) << s;
+  EXPECT_EQ(Cifras(n), 4) << s;
+  EXPECT_TRUE(Reproduce(cep_test::LeerNumero(n), cep_test::LeerNumero(m) * equivalentes)) << s;
 }
 
 bool Basica(const std::string& ecuacion) {
@@ -124,7 +176,12 @@ void NumerosOxidacion(const Problema& p, int v) {
         const std::string q = rt::Trim(parte);
         const std::string el = q.substr(0, q.find(' '));
         ASSERT_TRUE(x.atomos.count(el)) << el << " in " << f;
-        suma += x.atomos.at(el) * std::stod(q.substr(q.find(' ') + 1));
+        const std::string numero = rt::Trim(q.substr(q.find(' ') + 1));
+        suma += x.atomos.at(el) * std::stod(numero);
+        // An oxidation number of 0 takes no sign.
+        if (std::stod(numero) == 0) {
+          EXPECT_EQ(numero, "0") << f << ": " << n;
+        }
       }
       EXPECT_EQ(suma, x.carga) << f << ": " << n;
       const q::Veredicto ve = q::ConsultarFormula(f);
@@ -135,8 +192,8 @@ void NumerosOxidacion(const Problema& p, int v) {
     }
     EXPECT_EQ(formulas.size(), 15u) << e;
   } else if (v == 2) {
-    const std::string sinAjustar = Entre(e, "unbalanced equation ", ", identify");
-    Real(sinAjustar, false);
+    const std::string sinAjustar = SinCondiciones(Entre(e, "unbalanced equation ", ", identify"));
+    Real(sinAjustar, false, e);
     const auto t = LeerEcuacion(sinAjustar);
     ASSERT_FALSE(t.empty()) << e;
     auto lado = [&](const std::string& f) {
@@ -168,11 +225,12 @@ void NumerosOxidacion(const Problema& p, int v) {
       const double molar = n / el;
       EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.002)) << e << s;
       EXPECT_TRUE(Reproduce(sol[1], molar)) << e << s;
+      EXPECT_EQ(Cifras(NumeroAntes(s, " mol/L")), 4) << s;
       EXPECT_LE(molar, tope) << e;
     } else {
       const double molar = Uno(e, "& g") / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
-      EXPECT_TRUE(Cerca(sol[1], molar * el, 0.002)) << e << s;
+      MolaridadYNormalidad(s, el);
       EXPECT_LE(molar, tope * 1.01) << e;
     }
   } else {
@@ -202,11 +260,12 @@ void Lista(const Problema& p, int tipo, int apartados) {
       continue;
     }
     const std::string u = Entre(p.enunciado, marca, "&LF");
-    const std::string b = Entre(p.solucion, marca, "&LF");
+    const std::string lineaB = Entre(p.solucion, marca, "&LF");
+    const std::string b = SinCondiciones(lineaB);
     EXPECT_EQ(Desequilibrio(b), "") << b;
     EXPECT_EQ(NoMinima(b), "");
-    Real(b, Basica(b));
-    EXPECT_EQ(rdx::QuitarCoeficientes(b), u);
+    Real(b, Basica(b), u);
+    EXPECT_EQ(rdx::QuitarCoeficientes(lineaB), u);
     EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
     if (tipo == 3) {
       EXPECT_NE(b.find("OH"), std::string::npos) << b;
@@ -228,10 +287,10 @@ const std::set<std::string>& FormasReducidas() {
 void Estequiometria(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
-  const std::string ecuacion = Entre(s, "&+Ba)&-B ", "&LF");
+  const std::string ecuacion = SinCondiciones(Entre(s, "&+Ba)&-B ", "&LF"));
   EXPECT_EQ(Desequilibrio(ecuacion), "") << ecuacion;
   EXPECT_EQ(NoMinima(ecuacion), "");
-  Real(ecuacion, false);
+  Real(ecuacion, false, e);
   EXPECT_NE(e.find(rdx::QuitarCoeficientes(ecuacion)), std::string::npos) << e;
   const auto t = LeerEcuacion(ecuacion);
   ASSERT_FALSE(t.empty());
@@ -340,19 +399,22 @@ int Romano(const std::string& r) {
   return k.count(r) ? k.at(r) : 0;
 }
 
-// The titrants: electrons taken up per formula unit, and the element
-// reduced with its oxidation numbers (nitric acid to NO, dichromate to
-// Cr3+, permanganate to Mn2+, iodic acid to I2).
+// The oxidising titrants analysts use (Vogel's Textbook of Quantitative
+// Chemical Analysis, 5th ed., ch. 10): electrons taken up per formula
+// unit, and the element reduced with its oxidation numbers (permanganate
+// to Mn2+, dichromate to Cr3+, cerium(IV) to Ce3+, bromate to Br-, iodine
+// to I-). Nitric and iodic acid give no defined end point.
 struct Valorante {
   double electrones;
   const char* elemento;
   double desde, hasta;
 };
 const std::map<std::string, Valorante>& Valorantes() {
-  static const std::map<std::string, Valorante> k = {{"HNO_3", {3, "N", 5, 2}},
+  static const std::map<std::string, Valorante> k = {{"KMnO_4", {5, "Mn", 7, 2}},
                                                      {"K_2Cr_2O_7", {6, "Cr", 6, 3}},
-                                                     {"KMnO_4", {5, "Mn", 7, 2}},
-                                                     {"HIO_3", {5, "I", 5, 0}}};
+                                                     {"Ce(SO_4)_2", {1, "Ce", 4, 3}},
+                                                     {"KBrO_3", {6, "Br", 5, -1}},
+                                                     {"I_2", {2, "I", 0, -1}}};
   return k;
 }
 
@@ -378,7 +440,7 @@ void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto)
 void Valoracion(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
-  static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_]*)[,;] )");
+  static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_()]*)[,;] )");
   std::smatch mf;
   ASSERT_TRUE(std::regex_search(e, mf, formula)) << e;
   const std::string valorante = mf[1];
@@ -393,9 +455,9 @@ void Valoracion(const Problema& p, int v) {
   EXPECT_EQ(linea != std::string::npos, v != 1) << e;
   const double mm = linea == std::string::npos ? NAN : NumeroTras(e, " = ", linea);
   EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
-  if (valorante == "KMnO_4" || valorante == "K_2Cr_2O_7") {
-    EXPECT_LE(cox, 0.4);
-  }
+  // Permanganate, dichromate and bromate dissolve to about 0.4 mol/L
+  // (CRC Handbook); titrants are used far more dilute still.
+  EXPECT_LE(cox, 0.4);
   if (v == 1 || v == 3) {
     ASSERT_EQ(vols.size(), 2u) << e;
     static const std::regex iones(R"(of ([a-z]+)\(([IV]+)\) ions)");
@@ -410,7 +472,7 @@ void Valoracion(const Problema& p, int v) {
     const double crd = vols[1] * el * cox / vols[0] / delta;
     EXPECT_LE(crd, 1);
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
-    EXPECT_TRUE(Reproduce(sol[1], crd * delta)) << e << s;
+    MolaridadYNormalidad(s, delta);
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
       EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
@@ -487,6 +549,18 @@ void Pila(const Problema& p) {
     for (const std::string& especie : {ox, red}) {
       const q::Veredicto ve = q::ConsultarFormula(especie);
       EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
+    }
+    // A metal ion that disproportionates in water, its couple to the metal
+    // standing above the couple that leads to it from a higher state (Cu+
+    // gives Cu and Cu2+, Au+ gives Au and Au3+), cannot be had at 1 mol/L.
+    if (a->size() == 1 && b->size() == 1 && b->begin()->second == 0) {
+      const std::string el = a->begin()->first;
+      const double z = a->begin()->second;
+      const double haciaMetal = PotencialManual(el, z, 0, false);
+      for (double alto = z + 1; alto <= 6; ++alto) {
+        const double haciaIon = PotencialManual(el, alto, z, false);
+        EXPECT_FALSE(haciaMetal > haciaIon) << par << " disproportionates in water: " << e;
+      }
     }
   }
   // Every form gives its electrodes alike.
@@ -698,12 +772,22 @@ void Electrolisis(const Problema& p, int v) {
       const double depositado = i * t / kF / z;
       EXPECT_TRUE(Reproduce(Masa(s), depositado * M)) << e << s;
       const double final = NumerosAntesDe(s, "& mol/L").at(0);
-      EXPECT_TRUE(Reproduce(final, c0 - depositado / vol * 1000)) << e << s;
+      // The metal ions left: as many per formula unit of the salt as it
+      // holds metal atoms, less those deposited ([Cr3+] from
+      // Cr2(SO4)3 is twice the salt's concentration).
+      const std::string sal = Entre(e, "solution of ", " of concentration");
+      const double atomos = LeerEspecie(sal).atomos.at(kNombres.at(nombre));
+      EXPECT_TRUE(Reproduce(final, atomos * c0 - depositado / vol * 1000)) << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
       // A solution that can be made (copper(II) sulfate dissolves to about
       // 1.4 mol/L), of a salt that dissolves.
       EXPECT_LE(c0, 1.0005) << e;
+      // Thallium(I) sulfate dissolves only to 4.87 g per 100 g of water at
+      // 20 C, 0.096 mol/L (CRC Handbook).
+      if (sal == "Tl_2SO_4") {
+        EXPECT_LE(c0, 0.096) << e;
+      }
       EXPECT_EQ(
           q::ComportamientoEnAguaFormula(Entre(e, "solution of ", " of concentration")).solubilidad,
           q::Solubilidad::Soluble)
@@ -743,7 +827,7 @@ class Soak : public cep_test::CepTest, public ::testing::WithParamInterface<Caso
 
 TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
   const Caso c = GetParam();
-  for (int semilla = 1; semilla <= c.semillas; ++semilla) {
+  for (int semilla = 1; semilla <= generator_test::SemillasDeRemojo(c.semillas); ++semilla) {
     const int variante = semilla * 37 % 10000;
     const int apartados = semilla % 30;  // every item count, and the clamped ones
     SCOPED_TRACE("seed " + std::to_string(semilla) + " NumVariante " + std::to_string(variante));
