@@ -307,9 +307,8 @@ const char* TextoSolubilidad(Solubilidad s) {
 
 IonesEnAgua AlMezclarIones(std::string_view metal, int estado, std::string_view anion,
                            int cargaAnion) {
-  const Anion* a = BuscarAnion(anion, cargaAnion);
-  if (!a) return {AlMezclar::Desconocido, "anion not in the tables"};
-  return Mezclar(metal, estado, *a);
+  if (const Anion* a = BuscarAnion(anion, cargaAnion)) return Mezclar(metal, estado, *a);
+  return {AlMezclar::Desconocido, "anion not in the tables"};
 }
 
 IonesEnAgua AlMezclarIonesFormula(std::string_view formula) {
@@ -496,10 +495,9 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
   const IonesEnAgua mezclaAY = SegunSolubilidad(a.l.cation, a.l.estado, *b.l.anion, ay);
   const IonesEnAgua mezclaBX = SegunSolubilidad(b.l.cation, b.l.estado, *a.l.anion, bx);
   for (const Reactivo* r : {&a, &b}) {
-    const IonesEnAgua m = SegunSolubilidad(r->l.cation, r->l.estado, *r->l.anion, {r->s, ""});
-    if (m.resultado == AlMezclar::Complejo)
+    if (r->l.anion->formula == std::string_view("F") && FluoroComplejo({r->l.cation, r->l.estado}))
       return {FuerzaImpulsora::Ninguna,
-              r->texto + " holds its anion in a complex: it gives none up"};
+              r->texto + " holds its fluoride in a complex: it gives none up"};
   }
   if (std::optional<DobleDesplazamiento> r = RedoxEntreReactivos(a, b)) return *r;
   if (acidoA != acidoB) {
