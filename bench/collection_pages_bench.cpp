@@ -4,6 +4,11 @@
 // one page drawn into the page view's picture at 100 % and 150 %; and the
 // whole collection printed into a PDF end to end, its time split by stage;
 // and a collection with one statement of a hundred pages and more.
+//
+// Each benchmark starts from the same state whatever ran before it: a
+// fresh page state and collection, and freed memory kept by the program
+// (a fixed policy, not glibc's, which follows what earlier benchmarks
+// freed).
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -23,10 +28,10 @@
 
 #include "core/collection/collection_state.h"
 #include "core/collection/collection_window.h"
-#include "core/texts/common_texts.h"
 #include "core/pages/page_composition.h"
 #include "core/pages/page_drawing.h"
 #include "core/pages/pagination.h"
+#include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "platform/pdf/pdf_compact.h"
@@ -89,8 +94,15 @@ class VentanaBanco : public VentanaColeccion {
   ImageSurface vista{796, 1125};
 };
 
-void PrepararColeccion(int32_t pos_sol) {
+// A fresh page state, as the program has before its first page.
+void PaginaNueva() {
   HTFC_IniciarSimbolos();
+  PaginaHTFC() = HTFC_Pagina{};
+  MarcasPagina() = MarcaPagina{};
+}
+
+void PrepararColeccion(int32_t pos_sol) {
+  PaginaNueva();
   Comunes().TxtAnswer = "Answer";
   Comunes().TxtAnswers = "Answers";
   Comunes().TxtPag = "Page";
@@ -159,11 +171,14 @@ void BM_DrawOnePage(benchmark::State& state) {
   EstadoColeccion& col = Coleccion();
   ComponerBloques(1);
   col.PaginaActual = 2;
-  for (auto _ : state) {
+  // The page turn measured is not the first: fonts and glyphs drawn once.
+  const auto dibujar = [&] {
     MostrarPagina();
     QPixmap caja = QPixmap::fromImage(ventana.vista.Image());
     benchmark::DoNotOptimize(caja);
-  }
+  };
+  dibujar();
+  for (auto _ : state) dibujar();
   state.counters["pages"] = col.NumPaginas;
   PaginaHTFC().Zoom = 1;
   InstalarVentana(nullptr);
@@ -178,7 +193,7 @@ BENCHMARK(BM_DrawOnePage)
 // statement of the given length that runs over many pages: the cost grows
 // in proportion to the statement.
 void BM_PaginateALongStatement(benchmark::State& state) {
-  HTFC_IniciarSimbolos();
+  PaginaNueva();
   VentanaBanco ventana;
   InstalarVentana(&ventana);
   EstadoColeccion& col = Coleccion();
@@ -300,6 +315,7 @@ BENCHMARK(BM_CollectionToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  GuardarMemoriaEntrePaginas();
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

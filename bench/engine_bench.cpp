@@ -2,9 +2,17 @@
 // recording surface (the engine alone) and on the page view's picture. And
 // one long paragraph, plain and as a collection's title: its cost grows in
 // proportion to its length.
+//
+// Each benchmark starts from the same state whatever ran before it: a
+// fresh page state, freed memory kept by the program (a fixed policy, not
+// glibc's, which follows what earlier benchmarks freed: a megabyte
+// paragraph laid out alone had its memory handed back to the system and
+// faulted in again on every layout, and took 40 times as long as after
+// another benchmark), and one layout before the timing starts.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <functional>
 #include <string>
 
 #include "engine/engine_state.h"
@@ -29,21 +37,36 @@ std::string MixedPage() {
   return page;
 }
 
-void LayOut(benchmark::State& state, Surface& surface) {
+// The state every benchmark starts from.
+void FreshState(Surface& surface) {
+  GuardarMemoriaEntrePaginas();
   HTFC_IniciarSimbolos();
+  PaginaHTFC() = HTFC_Pagina{};
+  MarcasPagina() = MarcaPagina{};
   PaginaHTFC().HTFC_Pantalla = &surface;
-  const std::string page = MixedPage();
+}
+
+// `text` laid out on the surface once before the timing starts and once
+// per iteration, each time after `before_each`.
+void LayOut(
+    benchmark::State& state, Surface& surface, const std::string& text,
+    const std::function<void()>& before_each = [] {}) {
+  FreshState(surface);
+  double size = 12;
+  HTFC_ImprimirTexto(text, size, surface);
   for (auto _ : state) {
-    double size = 12;
-    HTFC_ImprimirTexto(page, size, surface);
+    before_each();
+    size = 12;
+    HTFC_ImprimirTexto(text, size, surface);
     benchmark::DoNotOptimize(PaginaHTFC().HTFC_Marca);
   }
-  PaginaHTFC().HTFC_Pantalla = nullptr;
+  PaginaHTFC() = HTFC_Pagina{};
 }
 
 void BM_PageOnRecordingSurface(benchmark::State& state) {
   RecordingSurface surface;
-  LayOut(state, surface);
+  // Each page is recorded into an empty log, not appended to the last.
+  LayOut(state, surface, MixedPage(), [&] { surface.ClearLog(); });
 }
 BENCHMARK(BM_PageOnRecordingSurface)->Unit(benchmark::kMillisecond);
 
@@ -54,19 +77,12 @@ void BM_PageOnPageView(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication app(argc, argv);
   ImageSurface surface(796, 1125);
-  LayOut(state, surface);
+  LayOut(state, surface, MixedPage());
 }
 BENCHMARK(BM_PageOnPageView)->Unit(benchmark::kMillisecond);
 
 // A surface that measures as the recording surface does and keeps nothing.
-class SilentSurface : public RecordingSurface {
- protected:
-  void DoPrintRun(const TextRun&) override {}
-  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
-  void DoCircle(double, double, double, uint32_t) override {}
-  void DoPaintPicture(const Picture&, double, double, double, double) override {}
-  void DoClear() override {}
-};
+using SilentSurface = DrawsNothing<RecordingSurface>;
 
 // Words of text up to `bytes` characters.
 std::string Paragraph(int64_t bytes) {
@@ -79,16 +95,8 @@ std::string Paragraph(int64_t bytes) {
 }
 
 void LayOutParagraph(benchmark::State& state, const std::string& before, const std::string& after) {
-  HTFC_IniciarSimbolos();
   SilentSurface surface;
-  PaginaHTFC().HTFC_Pantalla = &surface;
-  const std::string page = before + Paragraph(state.range(0)) + after;
-  for (auto _ : state) {
-    double size = 12;
-    HTFC_ImprimirTexto(page, size, surface);
-    benchmark::DoNotOptimize(PaginaHTFC().HTFC_Marca);
-  }
-  PaginaHTFC().HTFC_Pantalla = nullptr;
+  LayOut(state, surface, before + Paragraph(state.range(0)) + after);
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }

@@ -197,3 +197,18 @@ class Surface {
   bool gathering_ = false;
   double run_end_ = 0;  // where the run's last piece ends, twips
 };
+
+// A surface of Base's measures that draws nothing: for layouts that are
+// measured and never shown.
+template <typename Base>
+class DrawsNothing : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void DoPrintRun(const TextRun&) override {}
+  void DoLine(double, double, double, double, LineShape, uint32_t) override {}
+  void DoCircle(double, double, double, uint32_t) override {}
+  void DoPaintPicture(const Picture&, double, double, double, double) override {}
+  void DoClear() override {}
+};

@@ -5,14 +5,19 @@
 
 namespace {
 
+// SplitMix64's counter step, the golden ratio in 64 bits.
+constexpr uint64_t kPasoSplitMix = 0x9E3779B97F4A7C15ULL;
+
 uint64_t SplitMix(uint64_t& x) {
-  uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
+  uint64_t z = (x += kPasoSplitMix);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 
 std::atomic<uint64_t> g_clock_reseeds{0};
 
@@ -25,16 +30,19 @@ void RandomStream::Seed(uint64_t seed) {
 
 void RandomStream::SeedFromClock() {
   if (fixed_) {
-    uint64_t x = fixed_seed_;
-    for (uint64_t i = 0; i <= reseeds_; ++i) SplitMix(x);
+    // Reseed n (from 0) seeds with the fixed seed advanced n + 1 steps of
+    // SplitMix's counter, worked out at once rather than stepped through:
+    // a benchmark or soak of many problems would otherwise take longer
+    // for each problem than for the one before.
     ++reseeds_;
-    Seed(x);
+    Seed(fixed_seed_ + reseeds_ * kPasoSplitMix);
     return;
   }
   // The clock in nanoseconds mixed with a count of reseeds: equal clock
   // readings still give different seeds.
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto ticks = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+  const auto ticks =
+      static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
   uint64_t x = ticks ^ (g_clock_reseeds.fetch_add(1) * 0xD1B54A32D192ED03ULL);
   Seed(SplitMix(x));
 }

@@ -1,5 +1,6 @@
 #include "generators/common/common_helpers.h"
 
+#include <bitset>
 #include <cctype>
 #include <string>
 
@@ -132,6 +133,39 @@ double ValorMarkup(std::string_view t) {
 
 double ComoImpreso(double x, int cifras) {
   return ValorMarkup(FormatoCientifico(x, cifras));
+}
+
+namespace {
+
+// The numbers 1 to 99 that follow a blank somewhere in `s` (" 12" holds
+// both " 1" and " 12").
+std::bitset<100> NumerosTrasBlanco(const std::string& s) {
+  std::bitset<100> hay;
+  const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != ' ' || !digito(s[i + 1]) || s[i + 1] == '0') continue;
+    const int d = s[i + 1] - '0';
+    hay[static_cast<size_t>(d)] = true;
+    if (i + 2 < s.size() && digito(s[i + 2]))
+      hay[static_cast<size_t>(d * 10 + s[i + 2] - '0')] = true;
+  }
+  return hay;
+}
+
+}  // namespace
+
+std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {
+  std::string s = " " + std::string(ecuacion);
+  // The few coefficients that occur are found in one pass over the text,
+  // and again after each one taken out, instead of copying the text for
+  // every number.
+  std::bitset<100> hay = NumerosTrasBlanco(s);
+  for (int k = std::min(mayor, 99); k >= 2; --k) {
+    if (!hay[static_cast<size_t>(k)]) continue;
+    s = rt::Replace(s, " " + std::to_string(k), " ");
+    hay = NumerosTrasBlanco(s);
+  }
+  return rt::Trim(s);
 }
 
 }  // namespace comun

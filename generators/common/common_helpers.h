@@ -71,6 +71,12 @@ struct Marcador {
 };
 std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
 
+// An equation to balance without its coefficients: each " k" from `mayor`
+// (at most 99) down to 2 taken out of " " + ecuacion in turn, then the
+// blanks at the ends trimmed ("2H_2 + O_2 &ars 2H_2O" gives
+// "H_2 + O_2 &ars H_2O").
+std::string QuitarCoeficientes(std::string_view ecuacion, int mayor);
+
 // A sentence that ends in a question mark takes no full stop after it.
 std::string SinPuntoTrasInterrogacion(const std::string& texto);
 

@@ -3,6 +3,7 @@
 // modes (from the shared nuclide table), a transmutation that has been
 // carried out, a fusion reaction of the stars measured in the laboratory,
 // or the fission of a fissile nuclide by a slow neutron.
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -21,7 +22,9 @@
 namespace comun {
 namespace {
 
-enum class Particula { Nucleo, Neutron, Proton, Alfa, Electron, Gamma, Neutrino };
+// An electron is written e when it is captured or knocked out and beta
+// when a nucleus emits it in beta-minus decay.
+enum class Particula { Nucleo, Neutron, Proton, Alfa, Electron, Beta, Gamma, Neutrino };
 
 struct Termino {
   Particula particula = Particula::Nucleo;
@@ -31,12 +34,23 @@ struct Termino {
 
 struct Reaccion {
   std::vector<Termino> izquierda, derecha;
+  double peso = 1;  // how often the draw takes it, against the others of its list
 };
+
+// How often a reaction comes up. A school course teaches the decays of the
+// familiar nuclides, the classic transmutations (Rutherford's, Chadwick's,
+// the Joliot-Curies', Cockcroft and Walton's), fusion of hydrogen isotopes
+// and the fission of uranium-235 and plutonium-239: these come up most.
+// Proton emitters, neutrino captures and the syntheses and decays of the
+// heaviest elements are measured facts a school course leaves out: they
+// come up seldom.
+constexpr double kEscolar = 8, kOtra = 1, kRara = 0.05;
 
 // ---- Reactions that have been carried out ------------------------------------
 // Written as they read: "9Be + a > 12C + n" (particles n, p, a for the alpha
 // particle, e for the electron, g for the gamma ray, v for the electron
-// neutrino; "3n" for three neutrons). The nine kinds keep their shapes:
+// neutrino; "3n" for three neutrons); "*" before a reaction a school course
+// teaches, "~" before one it leaves out. The nine kinds keep their shapes:
 // kind 1 adds a neutron to a nucleus, 2 a proton, 3 an alpha particle; 4
 // moves an electron; 5 to 9 join two nuclei into one nucleus and a neutron,
 // a proton, an alpha particle, an electron or a gamma ray. The "direct"
@@ -52,11 +66,11 @@ const Lista& Transmutaciones(int tipo) {
       {},
       // 1: neutron capture (the inverse, neutron emission, happens only from
       // unbound nuclei, which no problem shows).
-      {{"23Na + n > 24Na",   "27Al + n > 28Al",   "31P + n > 32P",     "40Ar + n > 41Ar",
-        "45Sc + n > 46Sc",   "50Cr + n > 51Cr",   "58Fe + n > 59Fe",   "63Cu + n > 64Cu",
-        "64Zn + n > 65Zn",   "109Ag + n > 110Ag", "127I + n > 128I",   "130Te + n > 131Te",
-        "133Cs + n > 134Cs", "151Eu + n > 152Eu", "164Dy + n > 165Dy", "186W + n > 187W",
-        "191Ir + n > 192Ir", "202Hg + n > 203Hg", "232Th + n > 233Th", "235U + n > 236U"},
+      {{"*23Na + n > 24Na",  "27Al + n > 28Al",   "*31P + n > 32P",     "40Ar + n > 41Ar",
+        "45Sc + n > 46Sc",   "50Cr + n > 51Cr",   "58Fe + n > 59Fe",    "63Cu + n > 64Cu",
+        "64Zn + n > 65Zn",   "109Ag + n > 110Ag", "127I + n > 128I",    "130Te + n > 131Te",
+        "133Cs + n > 134Cs", "151Eu + n > 152Eu", "164Dy + n > 165Dy",  "186W + n > 187W",
+        "191Ir + n > 192Ir", "202Hg + n > 203Hg", "*232Th + n > 233Th", "*235U + n > 236U"},
        {}},
       // 2: proton capture, as in the CNO and neon-sodium cycles; the inverse,
       // proton emission, comes from the nuclide table.
@@ -76,14 +90,14 @@ const Lista& Transmutaciones(int tipo) {
       // technetium and of elements 106 to 113 (GSI, RIKEN); inverse: (n,p)
       // reactions and the slow-neutron fission of uranium-233, uranium-235
       // and plutonium-239 into fragment pairs that are observed.
-      {{"2H + 2H > 3He + n", "2H + 3H > 4He + n", "3H + p > 3He + n", "7Li + p > 7Be + n",
+      {{"*2H + 2H > 3He + n", "*2H + 3H > 4He + n", "3H + p > 3He + n", "7Li + p > 7Be + n",
         "11B + p > 11C + n", "18O + p > 18F + n", "9Be + 2H > 10B + n", "12C + 2H > 13N + n",
-        "14N + 2H > 15O + n", "96Mo + 2H > 97Tc + n", "208Pb + 54Cr > 261Sg + n",
-        "209Bi + 54Cr > 262Bh + n", "208Pb + 58Fe > 265Hs + n", "209Bi + 58Fe > 266Mt + n",
-        "208Pb + 62Ni > 269Ds + n", "209Bi + 64Ni > 272Rg + n", "208Pb + 70Zn > 277Cn + n",
-        "209Bi + 70Zn > 278Nh + n"},
+        "14N + 2H > 15O + n", "96Mo + 2H > 97Tc + n", "~208Pb + 54Cr > 261Sg + n",
+        "~209Bi + 54Cr > 262Bh + n", "~208Pb + 58Fe > 265Hs + n", "~209Bi + 58Fe > 266Mt + n",
+        "~208Pb + 62Ni > 269Ds + n", "~209Bi + 64Ni > 272Rg + n", "~208Pb + 70Zn > 277Cn + n",
+        "~209Bi + 70Zn > 278Nh + n"},
        {"3He + n > 3H + p",
-        "14N + n > 14C + p",
+        "*14N + n > 14C + p",
         "16O + n > 16N + p",
         "27Al + n > 27Mg + p",
         "32S + n > 32P + p",
@@ -92,52 +106,51 @@ const Lista& Transmutaciones(int tipo) {
         "54Fe + n > 54Mn + p",
         "58Ni + n > 58Co + p",
         "64Zn + n > 64Cu + p",
-        "235U + n > 141Ba + 92Kr + 3n",
-        "235U + n > 144Ba + 89Kr + 3n",
-        "235U + n > 140Xe + 94Sr + 2n",
-        "235U + n > 139Xe + 95Sr + 2n",
-        "235U + n > 137Te + 97Zr + 2n",
-        "235U + n > 140Cs + 93Rb + 3n",
-        "235U + n > 132Sn + 101Mo + 3n",
-        "235U + n > 138I + 95Y + 3n",
-        "239Pu + n > 134Xe + 103Zr + 3n",
-        "239Pu + n > 137Xe + 100Zr + 3n",
-        "239Pu + n > 144Ba + 93Sr + 3n",
-        "239Pu + n > 146Ba + 91Sr + 3n",
+        "*235U + n > 141Ba + 92Kr + 3n",
+        "*235U + n > 144Ba + 89Kr + 3n",
+        "*235U + n > 140Xe + 94Sr + 2n",
+        "*235U + n > 139Xe + 95Sr + 2n",
+        "*235U + n > 137Te + 97Zr + 2n",
+        "*235U + n > 140Cs + 93Rb + 3n",
+        "*235U + n > 132Sn + 101Mo + 3n",
+        "*235U + n > 138I + 95Y + 3n",
+        "*239Pu + n > 134Xe + 103Zr + 3n",
+        "*239Pu + n > 137Xe + 100Zr + 3n",
+        "*239Pu + n > 144Ba + 93Sr + 3n",
+        "*239Pu + n > 146Ba + 91Sr + 3n",
         "233U + n > 138Xe + 93Sr + 3n",
         "233U + n > 142Ba + 89Kr + 3n",
         "233U + n > 135Te + 97Zr + 2n"}},
       // 6: (d,p) and deuterium-helium-3 fusion; inverse: (p,alpha), with the
       // splitting of lithium-7 by Cockcroft and Walton.
-      {{"2H + 2H > 3H + p", "3He + 2H > 4He + p", "6Li + 2H > 7Li + p", "9Be + 2H > 10Be + p",
+      {{"*2H + 2H > 3H + p", "3He + 2H > 4He + p", "6Li + 2H > 7Li + p", "9Be + 2H > 10Be + p",
         "12C + 2H > 13C + p", "13C + 2H > 14C + p", "23Na + 2H > 24Na + p", "27Al + 2H > 28Al + p",
-        "31P + 2H > 32P + p", "59Co + 2H > 60Co + p", "98Mo + 2H > 99Mo + p"},
-       {"7Li + p > 4He + a", "6Li + p > 3He + a", "9Be + p > 6Li + a", "14N + p > 11C + a",
+        "31P + 2H > 32P + p", "*59Co + 2H > 60Co + p", "98Mo + 2H > 99Mo + p"},
+       {"*7Li + p > 4He + a", "6Li + p > 3He + a", "9Be + p > 6Li + a", "14N + p > 11C + a",
         "15N + p > 12C + a", "17O + p > 14N + a", "18O + p > 15N + a", "19F + p > 16O + a",
         "23Na + p > 20Ne + a", "27Al + p > 24Mg + a"}},
       // 7: (n,alpha), (d,alpha) and carbon and oxygen burning; inverse:
       // (alpha,n) and (alpha,p), with Rutherford's transmutation of nitrogen,
       // Chadwick's neutron, the Joliot-Curies' artificial radioactivity and
       // the discoveries of curium, californium and mendelevium.
-      {{"6Li + n > 3H + a", "10B + n > 7Li + a", "14N + n > 11B + a", "16O + n > 13C + a",
+      {{"*6Li + n > 3H + a", "*10B + n > 7Li + a", "14N + n > 11B + a", "16O + n > 13C + a",
         "27Al + n > 24Na + a", "59Co + n > 56Mn + a", "6Li + 2H > 4He + a", "9Be + 2H > 7Li + a",
         "12C + 12C > 20Ne + a", "12C + 16O > 24Mg + a", "16O + 16O > 28Si + a"},
-       {"4He + a > 7Li + p", "7Li + a > 10B + n", "9Be + a > 12C + n", "10B + a > 13N + n",
-        "10B + a > 13C + p", "11B + a > 14N + n", "14N + a > 17O + p", "19F + a > 22Na + n",
-        "19F + a > 22Ne + p", "23Na + a > 26Mg + p", "27Al + a > 30P + n", "27Al + a > 30Si + p",
-        "209Bi + a > 212At + n", "239Pu + a > 242Cm + n", "242Cm + a > 245Cf + n",
-        "253Es + a > 256Md + n"}},
+       {"4He + a > 7Li + p", "7Li + a > 10B + n", "*9Be + a > 12C + n", "10B + a > 13N + n",
+        "10B + a > 13C + p", "11B + a > 14N + n", "*14N + a > 17O + p", "19F + a > 22Na + n",
+        "19F + a > 22Ne + p", "23Na + a > 26Mg + p", "*27Al + a > 30P + n", "27Al + a > 30Si + p",
+        "209Bi + a > 212At + n", "239Pu + a > 242Cm + n", "~242Cm + a > 245Cf + n",
+        "~253Es + a > 256Md + n"}},
       // 8: neutrino capture of the chlorine and gallium solar-neutrino
-      // detectors, written neutrino first as such reactions are (so the
-      // blank falls on the nucleus); inverse: electron capture with its
-      // neutrino, from the nuclide table.
-      {{"v + 37Cl > 37Ar + e", "v + 71Ga > 71Ge + e"}, {}},
+      // detectors, written neutrino first as such reactions are; inverse:
+      // electron capture with its neutrino, from the nuclide table.
+      {{"~v + 37Cl > 37Ar + e", "~v + 71Ga > 71Ge + e"}, {}},
       // 9: radiative capture (the proton-proton chain, the CNO cycle, helium
       // burning, reactor activation); inverse: photodisintegration.
-      {{"1H + n > 2H + g", "2H + n > 3H + g", "2H + p > 3He + g", "3H + p > 4He + g",
+      {{"*1H + n > 2H + g", "2H + n > 3H + g", "*2H + p > 3He + g", "3H + p > 4He + g",
         "3He + a > 7Be + g", "7Be + p > 8B + g", "12C + p > 13N + g", "14N + p > 15O + g",
-        "12C + a > 16O + g", "16O + a > 20Ne + g", "59Co + n > 60Co + g", "98Mo + n > 99Mo + g",
-        "197Au + n > 198Au + g", "238U + n > 239U + g"},
+        "12C + a > 16O + g", "16O + a > 20Ne + g", "*59Co + n > 60Co + g", "*98Mo + n > 99Mo + g",
+        "197Au + n > 198Au + g", "*238U + n > 239U + g"},
        {"2H + g > 1H + n", "7Li + g > 4He + 3H", "12C + g > 11C + n", "14N + g > 13N + n",
         "16O + g > 15O + n", "20Ne + g > 16O + a", "63Cu + g > 62Cu + n", "65Cu + g > 64Cu + n",
         "181Ta + g > 180Ta + n", "197Au + g > 196Au + n", "238U + g > 237U + n"}},
@@ -182,8 +195,13 @@ ZA Suma(const std::vector<Termino>& lado) {
 }
 
 Reaccion LeerReaccion(std::string_view r) {
+  double peso = kOtra;
+  if (r.front() == '*' || r.front() == '~') {
+    peso = r.front() == '*' ? kEscolar : kRara;
+    r.remove_prefix(1);
+  }
   const size_t flecha = r.find(" > ");
-  Reaccion reaccion{LeerLado(r.substr(0, flecha)), LeerLado(r.substr(flecha + 3))};
+  Reaccion reaccion{LeerLado(r.substr(0, flecha)), LeerLado(r.substr(flecha + 3)), peso};
   const ZA izquierda = Suma(reaccion.izquierda), derecha = Suma(reaccion.derecha);
   if (izquierda.z != derecha.z || izquierda.a != derecha.a)
     throw std::logic_error("unbalanced nuclear reaction: " + std::string(r));
@@ -194,6 +212,28 @@ Termino Nucleo(ZA za) {
   return {Particula::Nucleo, za.z, za.a};
 }
 
+// The radioactive nuclides a school course names: the natural decay series
+// of uranium and thorium, the tracers and sources of medicine and industry,
+// radiocarbon and potassium-40, the fission products of fallout, the
+// nuclides of a reactor's fuel (Z, A).
+constexpr ZA kNucleidosEscolares[] = {
+    {1, 3},    {4, 7},    {6, 14},   {11, 22},  {11, 24},  {15, 32},  {16, 35},  {18, 37},
+    {19, 40},  {20, 45},  {24, 51},  {26, 55},  {26, 59},  {27, 57},  {27, 60},  {30, 65},
+    {36, 85},  {38, 90},  {39, 90},  {42, 99},  {43, 99},  {48, 109}, {53, 123}, {53, 125},
+    {53, 131}, {54, 133}, {55, 137}, {77, 192}, {79, 198}, {81, 201}, {82, 210}, {82, 212},
+    {82, 214}, {83, 210}, {83, 212}, {83, 214}, {84, 210}, {84, 212}, {84, 214}, {84, 216},
+    {84, 218}, {86, 220}, {86, 222}, {88, 224}, {88, 226}, {88, 228}, {89, 228}, {90, 228},
+    {90, 230}, {90, 232}, {90, 234}, {91, 234}, {92, 234}, {92, 235}, {92, 238}, {92, 239},
+    {93, 237}, {93, 239}, {94, 238}, {94, 239}, {94, 241}, {95, 241}};
+
+double PesoDesintegracion(const Nucleido& n, ModoDesintegracion modo) {
+  if (modo == kEmisionProton || n.z > 100) return kRara;
+  for (const ZA& e : kNucleidosEscolares) {
+    if (e.z == n.z && e.a == n.a) return kEscolar;
+  }
+  return kOtra;
+}
+
 // Every decay of the nuclide table in mode `modo` whose daughter the table
 // holds, written by `escribir`.
 template <typename F>
@@ -201,14 +241,43 @@ void Desintegraciones(ModoDesintegracion modo, std::vector<Reaccion>& lista, F e
   for (const Nucleido& n : Nucleidos()) {
     if (!(n.modos & modo)) continue;
     const ZA hija = Hija(n, modo);
-    if (BuscarNucleido(hija.z, hija.a) != nullptr)
-      lista.push_back(escribir(Nucleo({n.z, n.a}), Nucleo(hija)));
+    if (BuscarNucleido(hija.z, hija.a) == nullptr) continue;
+    Reaccion r = escribir(Nucleo({n.z, n.a}), Nucleo(hija));
+    r.peso = PesoDesintegracion(n, modo);
+    lista.push_back(r);
   }
 }
 
+// The reactions of a kind read one way and the other, with the running
+// sums of their weights, and the fraction a draw must pass to read them
+// the inverse way.
 struct Reservas {
   std::vector<Reaccion> directas, inversas;
+  std::vector<double> pesosDirectas, pesosInversas;
+  double umbral = 0.4;
 };
+
+std::vector<double> Acumulados(const std::vector<Reaccion>& lista) {
+  std::vector<double> acumulados;
+  double suma = 0;
+  for (const Reaccion& r : lista) acumulados.push_back(suma += r.peso);
+  return acumulados;
+}
+
+// The fraction a draw must pass for a reaction of a kind to read the
+// inverse way: 0.4, so that it reads inverted six times in ten, when both
+// lists hold reactions a school course teaches; each list weighed by the
+// most taught reaction it holds, so that a list that holds none (the
+// proton emitters, the neutrino captures) is seldom the one read.
+double UmbralInversa(const Reservas& r) {
+  const auto mayor = [](const std::vector<Reaccion>& lista) {
+    double m = 0;
+    for (const Reaccion& x : lista) m = std::max(m, x.peso);
+    return m;
+  };
+  const double directa = 0.4 * mayor(r.directas), inversa = 0.6 * mayor(r.inversas);
+  return directa + inversa > 0 ? directa / (directa + inversa) : 0.4;
+}
 
 std::array<Reservas, 10> ConstruirReservas() {
   std::array<Reservas, 10> r;
@@ -217,28 +286,41 @@ std::array<Reservas, 10> ConstruirReservas() {
     for (const char* s : Transmutaciones(k).inversas) r[k].inversas.push_back(LeerReaccion(s));
   }
   const Termino p = LeerTermino("p"), a = LeerTermino("a"), e = LeerTermino("e"),
-                v = LeerTermino("v");
+                v = LeerTermino("v"), beta = {Particula::Beta, -1, 0};
   Desintegraciones(kEmisionProton, r[2].inversas, [&](Termino madre, Termino hija) {
     return Reaccion{{madre}, {hija, p}};
   });
   Desintegraciones(kAlfa, r[3].inversas, [&](Termino madre, Termino hija) {
     return Reaccion{{madre}, {hija, a}};
   });
-  Desintegraciones(kCapturaElectronica, r[4].directas, [&](Termino madre, Termino hija) {
-    return Reaccion{{madre, e}, {hija}};
-  });
+  // Electron capture is written alike wherever it stands: the captured
+  // electron on the left, the neutrino that carries the energy away on
+  // the right.
+  const auto captura = [&](Termino madre, Termino hija) { return Reaccion{{madre, e}, {hija, v}}; };
+  Desintegraciones(kCapturaElectronica, r[4].directas, captura);
   Desintegraciones(kBetaMenos, r[4].inversas, [&](Termino madre, Termino hija) {
-    return Reaccion{{madre}, {hija, e}};
+    return Reaccion{{madre}, {hija, beta}};
   });
-  Desintegraciones(kCapturaElectronica, r[8].inversas, [&](Termino madre, Termino hija) {
-    return Reaccion{{madre, e}, {hija, v}};
-  });
+  Desintegraciones(kCapturaElectronica, r[8].inversas, captura);
+  for (Reservas& x : r) {
+    x.pesosDirectas = Acumulados(x.directas);
+    x.pesosInversas = Acumulados(x.inversas);
+    x.umbral = UmbralInversa(x);
+  }
   return r;
 }
 
 const Reservas& ReservaDe(int tipo) {
   static const std::array<Reservas, 10> kReservas = ConstruirReservas();
   return kReservas[static_cast<size_t>(tipo)];
+}
+
+// The reaction of a list that the fraction `cual` falls on, the reactions
+// taking their weights (`acumulados`, their running sums).
+const Reaccion& Elegida(const std::vector<Reaccion>& lista, const std::vector<double>& acumulados,
+                        double cual) {
+  const auto it = std::upper_bound(acumulados.begin(), acumulados.end(), cual * acumulados.back());
+  return lista[std::min(static_cast<size_t>(it - acumulados.begin()), lista.size() - 1)];
 }
 
 // ---- Writing ---------------------------------------------------------------
@@ -254,30 +336,51 @@ std::string Texto(const Termino& t) {
     case Particula::Alfa:
       return "#SPB(R4#T)(2#SPB)He";
     case Particula::Electron:
+      return "#SPB(R0#T)(-1#SPB)e";
+    case Particula::Beta:
       return "#SPB(R0#T)(-1#SPB)&beta";
     case Particula::Gamma:
       return "&gamma";
     case Particula::Neutrino:
       return "&nu_e";
     default:
-      return "#SPB(R" + FormatoNumero(t.a) + "#T)(" + FormatoNumero(t.z) + "#SPB)" +
+      // Whole numbers, as the number services would write them.
+      return "#SPB(R" + std::to_string(t.a) + "#T)(" + std::to_string(t.z) + "#SPB)" +
              (t.z >= 21 ? "*" : "") + std::string(SimboloElemento(t.z));
   }
 }
 
 // The four places of a reaction (left first, left second, right first,
-// right second) and, for a fission, the neutrons that follow on the right.
+// right second), which of them hold a nucleus, and, for a fission, the
+// neutrons that follow on the right.
 struct Escrita {
   std::string t[4];
+  bool nucleo[4] = {};
+  bool neutrino = false;
   std::string neutrones;
 };
 
 Escrita Escribir(const Reaccion& r) {
   Escrita e;
-  for (size_t i = 0; i < r.izquierda.size(); ++i) e.t[i] = Texto(r.izquierda[i]);
-  for (size_t i = 0; i < r.derecha.size() && i < 2; ++i) e.t[2 + i] = Texto(r.derecha[i]);
+  const auto poner = [&e](size_t i, const Termino& t) {
+    e.t[i] = Texto(t);
+    e.nucleo[i] = t.particula == Particula::Nucleo;
+    e.neutrino = e.neutrino || t.particula == Particula::Neutrino;
+  };
+  for (size_t i = 0; i < r.izquierda.size(); ++i) poner(i, r.izquierda[i]);
+  for (size_t i = 0; i < r.derecha.size() && i < 2; ++i) poner(2 + i, r.derecha[i]);
   if (r.derecha.size() > 2) e.neutrones = Texto(r.derecha[2]);
   return e;
+}
+
+// The place blanked on the left (`izquierda`) or on the right: the side's
+// second term when it has one, else its first. A neutrino balances no mass
+// number or charge that a pupil could find it by: in a reaction that holds
+// one, the nucleus of the side is blanked.
+int Oculto(const Escrita& r, bool izquierda) {
+  const int primero = izquierda ? 0 : 2;
+  if (r.neutrino) return r.nucleo[primero] ? primero : primero + 1;
+  return r.t[primero + 1].empty() ? primero : primero + 1;
 }
 
 // A fission, with five terms, takes two blanks on each side of its signs
@@ -299,12 +402,10 @@ std::string Texto(const Escrita& r) {
 Escrita Sortear(int k) {
   const double cual = Rnd();
   const Reservas& reservas = ReservaDe(k);
-  const bool inversa = RndMayorQue(0.4);
-  const std::vector<Reaccion>* lista = inversa ? &reservas.inversas : &reservas.directas;
-  if (lista->empty()) lista = inversa ? &reservas.directas : &reservas.inversas;
-  size_t i = static_cast<size_t>(cual * static_cast<double>(lista->size()));
-  if (i >= lista->size()) i = lista->size() - 1;
-  return Escribir((*lista)[i]);
+  bool inversa = RndMayorQue(reservas.umbral);
+  if ((inversa ? reservas.inversas : reservas.directas).empty()) inversa = !inversa;
+  return inversa ? Escribir(Elegida(reservas.inversas, reservas.pesosInversas, cual))
+                 : Escribir(Elegida(reservas.directas, reservas.pesosDirectas, cual));
 }
 
 // A heavy nuclide keeps its symbol under the blank; anything else is
@@ -338,12 +439,7 @@ void ProblemaReaccionesNucleares() {
     for (int intento = 0; intento < kMaxIntentos; ++intento) {
       Escrita r = Sortear(k);
       respuesta = Texto(r);
-      int oculto;
-      if (RndMayorQue(0.5)) {
-        oculto = r.t[1].empty() ? 0 : 1;
-      } else {
-        oculto = r.t[3].empty() ? 2 : 3;
-      }
+      const int oculto = Oculto(r, RndMayorQue(0.5));
       r.t[oculto] = EnBlanco(r.t[oculto]);
       enunciado = Texto(r);
       bool repetida = false;

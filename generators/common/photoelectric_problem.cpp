@@ -25,11 +25,14 @@ struct Metal {
   double w0;  // work function, eV
 };
 
-// By NumVariante mod 35: the common metals come up more often.
+// By NumVariante mod 35: the common metals come up more often. Only
+// metals: the texts speak of "the metal", and a teacher asks it of metal
+// surfaces; silver and tungsten (CRC Handbook, "Electron work function of
+// the elements", polycrystalline) take the rows of graphite and selenium.
 constexpr std::array<Metal, 35> kMetales = {{
-    {"N_Al", 4.08}, {"N_C", 5.0},   {"N_Be", 4.98}, {"N_Hg", 4.48}, {"N_Cd", 4.08}, {"N_Ca", 2.87},
+    {"N_Al", 4.08}, {"N_W", 4.55},  {"N_Be", 4.98}, {"N_Hg", 4.48}, {"N_Cd", 4.08}, {"N_Ca", 2.87},
     {"N_Mg", 3.66}, {"N_Na", 2.36}, {"N_Cs", 2.14}, {"N_K", 2.29},  {"N_Au", 5.1},  {"N_Co", 5.0},
-    {"N_Cu", 4.7},  {"N_Pt", 5.93}, {"N_Fe", 4.81}, {"N_Pb", 4.14}, {"N_Ni", 5.35}, {"N_Se", 5.9},
+    {"N_Cu", 4.7},  {"N_Pt", 5.93}, {"N_Fe", 4.81}, {"N_Pb", 4.14}, {"N_Ni", 5.35}, {"N_Ag", 4.26},
     {"N_Zn", 4.3},  {"N_Nb", 4.3},  {"N_Na", 2.36}, {"N_Al", 4.08}, {"N_Be", 4.98}, {"N_Ca", 2.87},
     {"N_Cs", 2.14}, {"N_K", 2.29},  {"N_Au", 5.1},  {"N_Cu", 4.7},  {"N_Na", 2.36}, {"N_Zn", 4.3},
     {"N_Cs", 2.14}, {"N_K", 2.29},  {"N_Au", 5.1},  {"N_Zn", 4.3},  {"N_Na", 2.36},

@@ -35,6 +35,8 @@ class QtPicture : public Picture {
   QImage image;
 };
 
+}  // namespace
+
 // Qt's PDF writer, which the printers print through too, takes two buffers
 // of 10 MB for every page it writes and frees them when the page is done.
 // Left to itself glibc hands that memory back to the system after every
@@ -51,8 +53,6 @@ void GuardarMemoriaEntrePaginas() {
   (void)hecho;
 #endif
 }
-
-}  // namespace
 
 // ---- Measuring --------------------------------------------------------------
 
@@ -102,10 +102,14 @@ double PainterSurface::FontAscent() const {
 // ---- Drawing ----------------------------------------------------------------
 
 void PainterSurface::Begin(QPaintDevice* device, double width_px, double height_px) {
-  width_ = width_px * twips_per_pixel_;
-  height_ = height_px * twips_per_pixel_;
+  Measure(width_px, height_px);
   painter_.begin(device);
   painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+}
+
+void PainterSurface::Measure(double width_px, double height_px) {
+  width_ = width_px * twips_per_pixel_;
+  height_ = height_px * twips_per_pixel_;
   FontChanged();
 }
 
@@ -217,6 +221,12 @@ const QImage& ImageSurface::Image() {
   Painter().begin(&image_);
   Painter().setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   return image_;
+}
+
+MeasureSurface::MeasureSurface(int width_px, int height_px, double zoom)
+    : DrawsNothing(kTwipsPerViewPixel, false, zoom > 0 ? zoom : 1) {
+  const double escala = zoom > 0 ? zoom : 1;
+  Measure(std::max(width_px, 1) / escala, std::max(height_px, 1) / escala);
 }
 
 // ---- Printer and PDF ----------------------------------------------------------

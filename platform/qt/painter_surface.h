@@ -43,6 +43,9 @@ class PainterSurface : public Surface {
       : twips_per_pixel_(twips_per_pixel), printer_(printer), escala_(escala) {}
   // Starts drawing on `device`, whose paintable area is `width_px` × `height_px`.
   void Begin(QPaintDevice* device, double width_px, double height_px);
+  // Takes a paintable area of `width_px` × `height_px` without a device:
+  // the surface measures and draws nothing.
+  void Measure(double width_px, double height_px);
   QPainter& Painter() { return painter_; }
 
   void FontChanged() override;
@@ -78,6 +81,13 @@ struct MetricasFuente {
 };
 const MetricasFuente& MetricasDe(const FontSpec& font);
 
+// Freed memory of up to 32 MB stays with the program rather than going
+// back to the system and being faulted in again for the next page (glibc;
+// a fixed policy in place of glibc's own, which follows what was freed
+// before). Paged devices set it; benchmarks set it first, so that their
+// figures do not depend on what ran before them.
+void GuardarMemoriaEntrePaginas();
+
 // The page view: a white picture of width × height pixels at 96 dpi that
 // shows the page at `zoom` (a page of 796 pixels at zoom 1 is 1592 pixels
 // at zoom 2). On a high-density screen the picture holds `pixel_ratio`
@@ -100,6 +110,15 @@ class ImageSurface : public PainterSurface {
   QImage image_;
   double zoom_;
   int ancho_px_, alto_px_;
+};
+
+// The page view's measures without its picture: text, width and height
+// measure as on the page view of that size and zoom, so that pages break
+// as they do there, and nothing is drawn. A run that shows no page lays
+// its pages out on it and makes no picture.
+class MeasureSurface : public DrawsNothing<PainterSurface> {
+ public:
+  MeasureSurface(int width_px, int height_px, double zoom = 1);
 };
 
 // A printer or a PDF writer. Its paintable area starts at the device's

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QPdfWriter>
+#include <cmath>
 
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
@@ -27,6 +28,14 @@ int Ink(const QImage& image, const QRect& rect) {
     }
   }
   return ink;
+}
+
+// The sample page of mixed markup the engine tests lay out; empty when it
+// cannot be read.
+std::string SamplePage() {
+  const auto utf8 =
+      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
+  return utf8 ? cp1252::FromUtf8(*utf8) : std::string();
 }
 
 TEST(QtFonts, TheMarkupsFontsAreTheMetricCompatibleLiberationFonts) {
@@ -136,10 +145,8 @@ TEST(PageViewSurface, AFullPageIsFullAtEveryZoomAndOnThePrinter) {
 // measures, and so lays a page out, exactly as a plain one.
 TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
   HTFC_IniciarSimbolos();
-  const auto utf8 =
-      files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/engine/sample_page.txt");
-  ASSERT_TRUE(utf8);
-  const std::string markup = cp1252::FromUtf8(*utf8);
+  const std::string markup = SamplePage();
+  ASSERT_FALSE(markup.empty());
   struct Laid {
     long marca;
     std::vector<double> zones;
@@ -169,6 +176,41 @@ TEST(PageViewSurface, AHighDensityPageViewLaysThePageOutAsAPlainOne) {
   EXPECT_FALSE(plain.zones.empty());
   EXPECT_EQ(plain.pixels, QSize(796, 1125));
   EXPECT_EQ(dense.pixels, QSize(1592, 2250));
+}
+
+// The page view's measures without its picture lay a page out exactly as
+// the page view of the same size and zoom, an odd zoom's rounding included.
+TEST(PageViewSurface, ItsMeasuresWithoutThePictureLayThePageOutAsTheView) {
+  HTFC_IniciarSimbolos();
+  const std::string markup = SamplePage();
+  ASSERT_FALSE(markup.empty());
+  const auto lay_out = [&](Surface& view) {
+    PaginaHTFC().HTFC_Pantalla = &view;
+    view.Clear();
+    double size = 12;
+    HTFC_ImprimirTexto(markup, size, view);
+    PaginaHTFC().HTFC_Pantalla = nullptr;
+    std::vector<double> laid = {static_cast<double>(PaginaHTFC().HTFC_Marca), view.Width(),
+                                view.Height()};
+    const MarcaPagina& marks = MarcasPagina();
+    for (long k = 0; k < marks.NumZonas; ++k) {
+      laid.push_back(marks.ZonaArriba[k]);
+      laid.push_back(marks.ZonaAbajo[k]);
+    }
+    return laid;
+  };
+  for (double zoom : {1.0, 0.3, 0.75, 2.0}) {
+    const int w = static_cast<int>(std::lround(796 * zoom));
+    const int h = static_cast<int>(std::lround(1125 * zoom));
+    PaginaHTFC().Zoom = zoom;
+    ImageSurface picture(w, h, 1, zoom);
+    MeasureSurface measures(w, h, zoom);
+    const std::vector<double> expected = lay_out(picture);
+    EXPECT_GT(expected.size(), 3u) << zoom;
+    EXPECT_EQ(lay_out(measures), expected) << zoom;
+    EXPECT_DOUBLE_EQ(measures.TwipsPerPixelX(), picture.TwipsPerPixelX());
+  }
+  PaginaHTFC() = HTFC_Pagina{};
 }
 
 TEST(PageViewSurface, EveryEntityDrawsAGlyph) {

@@ -60,4 +60,19 @@ TEST(RandomStream, AFixedSeedMakesClockReseedsRepeatable) {
   EXPECT_NE(Take(a, 4), first_a);
 }
 
+// The streams a fixed seed's reseeds start are those a problem code has
+// always re-created: reseed n starts the stream of the seed advanced n
+// steps of the golden-ratio counter, however many reseeds came before.
+TEST(RandomStream, FixedSeedReseedsStartTheStreamsTheyAlwaysStarted) {
+  constexpr uint64_t kPaso = 0x9E3779B97F4A7C15ULL;
+  RandomStream s;
+  s.UseFixedSeed(99);
+  for (uint64_t n = 1; n <= 20'000; ++n) {
+    s.SeedFromClock();
+    if (n % 997 != 1) continue;
+    RandomStream expected(99 + n * kPaso);
+    ASSERT_EQ(Take(s, 3), Take(expected, 3)) << "reseed " << n;
+  }
+}
+
 }  // namespace

@@ -166,7 +166,7 @@ QColor ColorElemento(const std::string& s) {
       {"Br", QColor(166, 41, 41)},  {"S", QColor(230, 200, 40)},   {"Se", QColor(255, 161, 0)},
       {"P", QColor(255, 128, 0)},   {"As", QColor(189, 128, 227)}, {"Si", QColor(210, 170, 120)},
       {"B", QColor(255, 160, 150)}, {"Be", QColor(80, 150, 80)},   {"Al", QColor(170, 160, 170)},
-      {"Te", QColor(212, 122, 0)}};
+      {"Te", QColor(212, 122, 0)},  {"Hg", QColor(184, 184, 208)}};
   const auto it = colores.find(s);
   return it == colores.end() ? QColor(200, 120, 200) : it->second;
 }

@@ -19,12 +19,12 @@
 #include <memory>
 #include <thread>
 
-#include "core/program/collection_io.h"
 #include "core/collection/collection_window.h"
+#include "core/pages/page_drawing.h"
+#include "core/program/collection_io.h"
+#include "core/program/startup.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
-#include "core/pages/page_drawing.h"
-#include "core/program/startup.h"
 #include "engine/engine_state.h"
 #include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
@@ -34,17 +34,29 @@
 
 namespace {
 
-// The page view of the program's main window, without the window.
+// The page view of the program's main window, without the window. When no
+// page picture is written it keeps no picture: the pages are laid out on
+// the view's measures alone.
 class VentanaDePaginas : public VentanaColeccion {
  public:
-  explicit VentanaDePaginas(double zoom)
-      : vista_(static_cast<int>(std::lround(796 * zoom)),
-               static_cast<int>(std::lround(1125 * zoom)), 1, zoom) {}
-  Surface* VistaPagina() override { return &vista_; }
-  const QImage& Imagen() { return vista_.Image(); }
+  VentanaDePaginas(double zoom, bool imagenes) {
+    const int ancho = static_cast<int>(std::lround(796 * zoom));
+    const int alto = static_cast<int>(std::lround(1125 * zoom));
+    if (imagenes) {
+      imagen_ = std::make_unique<ImageSurface>(ancho, alto, 1, zoom);
+      vista_ = imagen_.get();
+    } else {
+      medidas_ = std::make_unique<MeasureSurface>(ancho, alto, zoom);
+      vista_ = medidas_.get();
+    }
+  }
+  Surface* VistaPagina() override { return vista_; }
+  const QImage& Imagen() { return imagen_->Image(); }
 
  private:
-  ImageSurface vista_;
+  std::unique_ptr<ImageSurface> imagen_;
+  std::unique_ptr<MeasureSurface> medidas_;
+  Surface* vista_ = nullptr;
 };
 
 // The texts the main window reads from its language file, with the
@@ -151,7 +163,7 @@ int RunPages(const Args& arguments) {
   const std::filesystem::path salida = args[1];
   std::error_code ec;
   std::filesystem::create_directories(salida, ec);
-  VentanaDePaginas ventana(zoom);
+  VentanaDePaginas ventana(zoom, !solo_pdf);
   InstalarVentana(&ventana);
   if (!AbrirColeccion(args[0])) return 1;
   EstadoColeccion& col = Coleccion();

@@ -117,16 +117,18 @@ bool Usada(const std::vector<std::string>& usadas, const std::string& formula) {
   return std::find(usadas.begin(), usadas.end(), formula) != usadas.end();
 }
 
-// All nine skeletons substituted, then one of them chosen.
+// The cells of all nine skeletons drawn, then one of them chosen and
+// substituted.
 Compuesto SustituirYElegir() {
-  std::string textos[9];
+  int celdas[9][2];
   for (int i = 0; i < 9; ++i) {
     const Esqueleto& e = kEsqueletos[i];
-    const std::string primero = Celda(e.bolsa1, AEntero(1, Celdas(e.bolsa1)));
-    const std::string segundo = Celda(e.bolsa2, AEntero(1, Celdas(e.bolsa2)));
-    textos[i] = Sustituir(e, primero, segundo);
+    celdas[i][0] = AEntero(1, Celdas(e.bolsa1));
+    celdas[i][1] = AEntero(1, Celdas(e.bolsa2));
   }
-  return Evaluar(textos[AEntero(1, 9) - 1]);
+  const int i = AEntero(1, 9) - 1;
+  const Esqueleto& e = kEsqueletos[i];
+  return Evaluar(Sustituir(e, Celda(e.bolsa1, celdas[i][0]), Celda(e.bolsa2, celdas[i][1])));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and amphoteric species with their reactions with water; salts whose
 // solutions are acidic, basic or neutral; acid-base equilibria with one
 // species to supply. The items come from the random stream alone.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -119,11 +120,26 @@ bool Reaccionan(const Par& a, const Par& b) {
   return false;
 }
 
+// A pair of a strong acid (HBrO4, HBrO3): its base is the conjugate of a
+// strong acid and takes no hydrogen ion, so the pair can only give one.
+bool ParDeAcidoFuerte(const Par& par) {
+  static const std::vector<std::string> bases = [] {
+    std::vector<std::string> r;
+    for (const ParConjugado& p : TablaParesConjugados()) {
+      const q::Anion* a = q::AnionDeIon(p.base);
+      if (a && q::AnionDeAcidoFuerte(*a)) r.emplace_back(p.base);
+    }
+    return r;
+  }();
+  return std::find(bases.begin(), bases.end(), par.base) != bases.end();
+}
+
 // Two rows that can make one item: not the same pair twice (the table
 // repeats two pairs, and an item that met one with its twin would react a
-// species with itself to give itself), and no redox pair.
+// species with itself to give itself), not two strong acids (one of their
+// bases would have to take the hydrogen ion), and no redox pair.
 bool Compatibles(const Par& a, const Par& b) {
-  return a.acido != b.acido && !Reaccionan(a, b);
+  return a.acido != b.acido && !(ParDeAcidoFuerte(a) && ParDeAcidoFuerte(b)) && !Reaccionan(a, b);
 }
 
 // An item whose two rows are not compatible takes, in place of its second
@@ -264,7 +280,13 @@ void ListaReaccionesAcidoBase() {
     } else {
       s2 = "*" + s2;
     }
-    if (RndMayorQue(0.5)) {
+    // The equilibrium is written either way round, except that a strong
+    // acid stands on the left: the reverse would have its conjugate base
+    // take a hydrogen ion ("IO4- + HBrO4" from "HIO4 + BrO4-").
+    bool alReves = RndMayorQue(0.5);
+    if (ParDeAcidoFuerte(p)) alReves = false;
+    if (ParDeAcidoFuerte(q)) alReves = true;
+    if (alReves) {
       IntercambiarCadena(s1, s3);
       IntercambiarCadena(s2, s4);
     }

@@ -1,5 +1,6 @@
 #include "generators/chemistry/eat/molecules.h"
 
+#include <array>
 #include <map>
 
 #include "generators/chemistry/eat/eat_text.h"
@@ -13,7 +14,12 @@ namespace {
 // "." so that every symbol takes two characters; the atomic numbers are
 // found by those two characters. Selenium difluoride is unknown as a
 // substance: hydrogen telluride, bent like the other hydrides of group 16,
-// takes its place.
+// takes its place. Every formula is a molecular substance by the shared
+// facts, as the bonding question of the periodic-properties problem calls
+// it: beryllium and aluminium fluorides are ionic or network solids and
+// their hydrides polymers (Greenwood & Earnshaw, ch. 5 and 7), so the
+// linear HgCl2 and HgBr2 molecules and the trigonal planar BBr3 and SO3
+// stand in their places.
 struct Grupo {
   const char* formulas;
   const char* geometria;
@@ -21,8 +27,8 @@ struct Grupo {
 };
 
 constexpr Grupo kGrupos[12] = {
-    {"BeCl_2,BeF._2,BeH._2", "Geom_molec_Lineal", "Molec_NoPolar"},
-    {"B.H._3,B.Cl_3,B.F._3,AlH._3,AlCl_3,AlF._3", "Geom_molec_TrianP", "Molec_NoPolar"},
+    {"BeCl_2,HgCl_2,HgBr_2", "Geom_molec_Lineal", "Molec_NoPolar"},
+    {"B.H._3,B.Cl_3,B.F._3,B.Br_3,AlCl_3,S.O._3", "Geom_molec_TrianP", "Molec_NoPolar"},
     {"C.H._4,C.F._4,C.Cl_4,SiH._4,SiF._4,SiCl_4", "Geom_molec_Tetrae", "Molec_NoPolar"},
     {"H._2O.,H._2S.,H._2Se,Cl_2O.,O.F._2,S.Cl_2,S.F._2,H._2Te,SeCl_2", "Geom_molec_Angula",
      "Molec_Polar"},
@@ -42,9 +48,10 @@ constexpr struct {
   const char* pieza;
 } kNumerosAtomicos[] = {
     {"Al", ",   Al: Z=13"}, {"Si", ",   Si: Z=14"}, {"P.", ",   P: Z=15"},  {"S.", ",   S: Z=16"},
-    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Te", ",   Te: Z=52"}, {"Be", ",   Be: Z=4"},
-    {"B.", ",   B: Z=5"},   {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},   {"O.", ",   O: Z=8"},
-    {"H.", ",   H: Z=1"},   {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"}, {"Br", ",   Br: Z=35"},
+    {"As", ",   As: Z=33"}, {"Se", ",   Se: Z=34"}, {"Te", ",   Te: Z=52"}, {"Hg", ",   Hg: Z=80"},
+    {"Be", ",   Be: Z=4"},  {"B.", ",   B: Z=5"},   {"C.", ",   C: Z=6"},   {"N.", ",   N: Z=7"},
+    {"O.", ",   O: Z=8"},   {"H.", ",   H: Z=1"},   {"F.", ",   F: Z=9"},   {"Cl", ",   Cl: Z=17"},
+    {"Br", ",   Br: Z=35"},
 };
 
 // The bonding of every molecule: formula, centre, bonded atoms.
@@ -56,14 +63,14 @@ struct Enlaces {
 
 constexpr Enlaces kEnlaces[] = {
     {"BeCl_2", "Be", {{"Cl", 1}, {"Cl", 1}}},
-    {"BeF_2", "Be", {{"F", 1}, {"F", 1}}},
-    {"BeH_2", "Be", {{"H", 1}, {"H", 1}}},
+    {"HgCl_2", "Hg", {{"Cl", 1}, {"Cl", 1}}},
+    {"HgBr_2", "Hg", {{"Br", 1}, {"Br", 1}}},
     {"BH_3", "B", {{"H", 1}, {"H", 1}, {"H", 1}}},
     {"BCl_3", "B", {{"Cl", 1}, {"Cl", 1}, {"Cl", 1}}},
     {"BF_3", "B", {{"F", 1}, {"F", 1}, {"F", 1}}},
-    {"AlH_3", "Al", {{"H", 1}, {"H", 1}, {"H", 1}}},
+    {"BBr_3", "B", {{"Br", 1}, {"Br", 1}, {"Br", 1}}},
     {"AlCl_3", "Al", {{"Cl", 1}, {"Cl", 1}, {"Cl", 1}}},
-    {"AlF_3", "Al", {{"F", 1}, {"F", 1}, {"F", 1}}},
+    {"SO_3", "S", {{"O", 2}, {"O", 2}, {"O", 2}}},
     {"CH_4", "C", {{"H", 1}, {"H", 1}, {"H", 1}, {"H", 1}}},
     {"CF_4", "C", {{"F", 1}, {"F", 1}, {"F", 1}, {"F", 1}}},
     {"CCl_4", "C", {{"Cl", 1}, {"Cl", 1}, {"Cl", 1}, {"Cl", 1}}},
@@ -121,8 +128,9 @@ std::string SinMarcas(const std::string& f) {
 
 int ElectronesValencia(const std::string& simbolo) {
   static const std::map<std::string, int> kValencia = {
-      {"H", 1},  {"Be", 2}, {"B", 3}, {"Al", 3}, {"C", 4},  {"Si", 4}, {"N", 5},  {"P", 5},
-      {"As", 5}, {"O", 6},  {"S", 6}, {"Se", 6}, {"Te", 6}, {"F", 7},  {"Cl", 7}, {"Br", 7}};
+      {"H", 1},  {"Be", 2}, {"Hg", 2}, {"B", 3},  {"Al", 3}, {"C", 4},
+      {"Si", 4}, {"N", 5},  {"P", 5},  {"As", 5}, {"O", 6},  {"S", 6},
+      {"Se", 6}, {"Te", 6}, {"F", 7},  {"Cl", 7}, {"Br", 7}};
   const auto it = kValencia.find(simbolo);
   return it == kValencia.end() ? 0 : it->second;
 }
@@ -171,9 +179,15 @@ void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geom
   const Grupo& grupo = kGrupos[g];
   geometria = T(grupo.geometria);
   polaridad = T(grupo.polaridad);
+  // The formulas of every group, split once.
+  static const std::array<std::vector<std::string>, 12> kFormulas = [] {
+    std::array<std::vector<std::string>, 12> f;
+    for (size_t i = 0; i < f.size(); ++i) f[i] = rt::Split(kGrupos[i].formulas, ",");
+    return f;
+  }();
   std::string elegida = grupo.formulas;
   if (elegida.find(',') != std::string::npos) {
-    const std::vector<std::string> formulas = rt::Split(elegida, ",");
+    const std::vector<std::string>& formulas = kFormulas[static_cast<size_t>(g)];
     const int m = static_cast<int>(formulas.size());
     int j = Entero(1, 30) % m;
     if (RndMayorQue(0.7)) j = 0;

@@ -10,6 +10,7 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
@@ -114,6 +115,16 @@ std::vector<std::string> Palabras(const std::string& lista) {
   return palabras;
 }
 
+// The words of each slot's list, split once.
+const std::vector<std::vector<std::string>>& PalabrasDeHuecos() {
+  static const std::vector<std::vector<std::string>> palabras = [] {
+    std::vector<std::vector<std::string>> p;
+    for (const Hueco& h : kHuecos) p.push_back(Palabras(h.elementos));
+    return p;
+  }();
+  return palabras;
+}
+
 int Indice(int indice) {
   return ((indice % kNumPlantillas) + kNumPlantillas) % kNumPlantillas;
 }
@@ -144,16 +155,16 @@ bool EstableEnAgua(const q::TerminoEcuacion& t) {
 
 void PlantillasAjusteReacciones(int indice, std::string& ajustada, std::string& sinAjustar) {
   std::string t = kPlantillas[Indice(indice)].texto;
-  for (const Hueco& h : kHuecos) {
-    const std::vector<std::string> palabras = Palabras(h.elementos);
+  // Every slot is drawn, whether or not the template holds it.
+  for (size_t k = 0; k < std::size(kHuecos); ++k) {
+    const std::vector<std::string>& palabras = PalabrasDeHuecos()[k];
     const int n = static_cast<int>(palabras.size());
     const int w = rt::CLng(Aleatorio(1, n, 1, 1) - 1);
-    t = rt::Replace(t, h.nombre, palabras[static_cast<size_t>(w)]);
+    if (t.find(kHuecos[k].nombre) != std::string::npos)
+      t = rt::Replace(t, kHuecos[k].nombre, palabras[static_cast<size_t>(w)]);
   }
   ajustada = rt::Replace(t, "=", "&ars");
-  std::string u = " " + ajustada;
-  for (int c = 20; c >= 2; --c) u = rt::Replace(u, " " + std::to_string(c), " ");
-  sinAjustar = rt::Trim(u);
+  sinAjustar = comun::QuitarCoeficientes(ajustada, 20);
 }
 
 bool AjusteReal(int indice, const std::string& ajustada) {

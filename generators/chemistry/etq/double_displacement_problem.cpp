@@ -122,8 +122,6 @@ void ProblemaDobleDesplazamiento() {
       if (!Igual(x, y)) break;
     }
     if (Igual(a, b) || Igual(x, y)) continue;
-    ecuacion = EcuacionQuimicaTexto(a.simbolo, x.simbolo, b.simbolo, y.simbolo, a.carga, x.carga,
-                                    b.carga, y.carga, c);
     fAX = FormulaCompuestoIonico(a.simbolo, x.simbolo, a.carga, x.carga, a.masa, x.masa, mAX);
     fBY = FormulaCompuestoIonico(b.simbolo, y.simbolo, b.carga, y.carga, b.masa, y.masa, mBY);
     fAY = FormulaCompuestoIonico(a.simbolo, y.simbolo, a.carga, y.carga, a.masa, y.masa, mAY);
@@ -134,6 +132,9 @@ void ProblemaDobleDesplazamiento() {
               Ocurre(fAX, fBY, fAY, fBX);
   }
   if (!hallada) return FallaSorteo("ProblemaDobleDesplazamiento");
+  // Written for the pair taken only: it draws nothing.
+  ecuacion = EcuacionQuimicaTexto(a.simbolo, x.simbolo, b.simbolo, y.simbolo, a.carga, x.carga,
+                                  b.carga, y.carga, c);
 
   const double m = Aleatorio(20, 100, 1, 1);
   const double nAX = m / mAX;

@@ -4,6 +4,7 @@
 
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
@@ -704,9 +705,7 @@ std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r) 
 }
 
 std::string QuitarCoeficientes(const std::string& ecuacion) {
-  std::string s = " " + ecuacion;
-  for (int k = 30; k >= 2; --k) s = rt::Replace(s, " " + std::to_string(k), " ");
-  return rt::Trim(s);
+  return comun::QuitarCoeficientes(ecuacion, 30);
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {

@@ -18,7 +18,8 @@ namespace ter {
 namespace {
 
 // Every metal has either a sublimation enthalpy or a fusion and a
-// vaporization enthalpy; kJ/mol.
+// vaporization enthalpy; kJ/mol. Rubidium takes the row platinum held,
+// which no compound used.
 struct Metal {
   const char* simbolo;
   double sublimacion, fusion, vaporizacion;
@@ -35,7 +36,7 @@ constexpr std::array<Metal, 23> kMetales = {{
     {"K", 88.8, 0, 0, {419, 0, 0}},         {"Li", 159.3, 0, 0, {520, 0, 0}},
     {"Mg", 147, 0, 0, {738, 1451, 0}},      {"Mn", 0, 12.9, 221, {717, 1509, 3248}},
     {"Na", 107.5, 0, 0, {496, 0, 0}},       {"Ni", 0, 17.48, 377.5, {737, 1753, 3393}},
-    {"Pb", 195.2, 0, 0, {716, 1450, 0}},    {"Pt", 565.3, 0, 0, {870, 1791, 0}},
+    {"Pb", 195.2, 0, 0, {716, 1450, 0}},    {"Rb", 80.9, 0, 0, {403, 0, 0}},
     {"Sn", 0, 7.03, 296.1, {709, 1412, 0}}, {"Sr", 164, 0, 0, {549, 1064, 0}},
     {"Zn", 0, 7.32, 123.6, {906, 1733, 0}},
 }};
@@ -56,7 +57,12 @@ constexpr std::array<NoMetal, 5> kNoMetales = {{
     {"I", 0, 62.4, 152.55, -295.15},
 }};
 
-// Formula and standard formation enthalpy in kJ/mol.
+// Formula and standard formation enthalpy in kJ/mol. Every compound is an
+// ionic solid: the aluminium chloride, bromide and iodide (Al2X6 molecules
+// in the melt or the solid), the beryllium chloride, bromide and iodide
+// (chain polymers) and aluminium hydride (a polymer) have no lattice of
+// ions for a cycle to give the energy of, and rubidium halides, strontium
+// bromide, chromium(II) chloride and caesium hydride stand in their rows.
 constexpr std::array<const char*, kNumCompuestosBornHaber> kCompuestos = {
     "CoI2 -88.7",    "CsBr -405.8",  "FeF2 -711.3",   "ZnF2 -764.4",  "CuI -67.8",
     "CrCl3 -556.5",  "CsF -553.5",   "KCl -436.5",    "FeBr2 -249.8", "CsCl -442.8",
@@ -68,15 +74,15 @@ constexpr std::array<const char*, kNumCompuestosBornHaber> kCompuestos = {
     "NaH -56.34",    "MnCl2 -481.3", "KI -327.9",     "MgCl2 -641.3", "LiCl -408.6",
     "FeCl3 -399.4",  "MgF2 -1124.2", "MnF2 -803.3",   "NaCl -411.2",  "NaF -576.6",
     "MnBr2 -384.9",  "NaI -287.9",   "NiBr2 -212.1",  "NiCl2 -305.3", "AgBr -100.37",
-    "AgF -204.6",    "BaBr2 -757.3", "AgI -61.84",    "AlBr3 -527.2", "AlI3 -313.8",
+    "AgF -204.6",    "BaBr2 -757.3", "AgI -61.84",    "RbBr -394.6",  "RbI -333.8",
     "AgCl -127.01",  "AuBr -14",     "AuCl -34.7",    "CaCl2 -795.4", "BaF2 -1207.1",
-    "BeBr2 -353.5",  "CaF2 -1228",   "BeCl2 -490.4",  "BeF2 -1026.8", "CaH2 -181.5",
+    "SrBr2 -717.6",  "CaF2 -1228",   "CrCl2 -395.4",  "BeF2 -1026.8", "CaH2 -181.5",
     "CoBr2 -220.9",  "CdCl2 -391.6", "CdBr2 -316.18", "CaBr2 -682.8", "PbBr2 -278.7",
     "CaI2 -533.5",   "AlF3 -1510.4", "BaCl2 -855",    "CoF3 -790",    "PbCl2 -359.4",
-    "BaI2 -602.1",   "SrCl2 -828.9", "NiI2 -78.8",    "AlCl3 -704.2", "CdF2 -700.4",
-    "SnI2 -143.5",   "CdI2 -203.3",  "PbI2 -175.5",   "BeI2 -192.5",  "CoCl2 -312.5",
+    "BaI2 -602.1",   "SrCl2 -828.9", "NiI2 -78.8",    "RbCl -435.4",  "CdF2 -700.4",
+    "SnI2 -143.5",   "CdI2 -203.3",  "PbI2 -175.5",   "RbF -557.7",   "CoCl2 -312.5",
     "SrI2 -558.1",   "CuBr -104.6",  "SnCl2 -325.1",  "NiF2 -651.5",  "PbF2 -664",
-    "SnBr2 -243.5",  "CsI -346.6",   "CuCl2 -220.1",  "AlH3 -46",     "SrF2 -1216.3",
+    "SnBr2 -243.5",  "CsI -346.6",   "CuCl2 -220.1",  "CsH -54.2",    "SrF2 -1216.3",
     "CoF2 -692",
 };
 

@@ -1,13 +1,16 @@
 // Type 1 of ANEU_QUIM_TER: the first law. Internal-energy and enthalpy
 // changes of a reaction, and heat and work with the sign convention
 // ΔU = Q + W (what the system receives counts positive).
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
+#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace ter {
@@ -78,14 +81,70 @@ void Combustion(const std::string& combustible) {
   g.Solucion = "&SP=10:" + FormatoNumero(q + w) + " kJ.&LF";
 }
 
-// Form 4: a reaction between gases at constant pressure, heat and work
-// with drawn signs; ΔH is the heat at constant pressure.
-void GasesConSignos() {
+// Gases of the table that condense at 25 °C and 1 atm: water (it boils at
+// 100 °C), sulfur trioxide (45 °C), phosphorus trichloride (76 °C) and
+// bromine (59 °C); iodine and phosphorus pentachloride are solids.
+constexpr const char* kCondensanA25[] = {"H_2O_", "SO_3_", "PCl_3_", "PCl_5_", "Br_2_", "I_2_"};
+
+// Form 4 needs a reaction between gases at 25 °C that changes the amount
+// of gas, so that there is work, and that runs at that temperature (its
+// standard Gibbs energy change at most a few kJ): carbon monoxide burning,
+// ammonia made, dinitrogen tetroxide dissociating, ethyne hydrogenated.
+bool EntreGasesA25(const ReaccionTermo& d) {
+  if (d.deltaNGas == 0) return false;
+  double dG = 0;
+  for (int k = 0; k < 4; ++k) {
+    if (d.coef[k] == 0) continue;
+    const std::string& f = d.formula[k];
+    if (f.size() < 4 || f.compare(f.size() - 4, 4, "_g_)") != 0) return false;
+    for (const char* c : kCondensanA25) {
+      if (f.rfind(c, 0) == 0) return false;
+    }
+    dG += d.coef[k] * d.gibbsF[k];
+  }
+  return dG < 10;
+}
+
+// The reactions of the table that form 4 may take, in table order.
+const std::vector<int>& ReaccionesEntreGases() {
+  static const std::vector<int> aptas = [] {
+    std::vector<int> r;
+    for (int n = 1; n <= kNumReaccionesTermo; ++n) {
+      if (EntreGasesA25(ReaccionTermoSinNombres(n))) r.push_back(n);
+    }
+    return r;
+  }();
+  return aptas;
+}
+
+constexpr double kCelsius = 25;
+
+// x rounded to `cifras` significant figures, and the decimals that leaves.
+double ACifras(double x, int cifras) {
+  const double a = std::abs(x);
+  return std::copysign(RedondearPotencia(a, std::floor(std::log10(a)) - cifras), x);
+}
+int Decimales(double x, int cifras) {
+  const int d = cifras - 1 - static_cast<int>(std::floor(std::log10(std::abs(x))));
+  return d < 0 ? 0 : d;
+}
+
+// Form 4: a reaction between gases at constant pressure and 25 °C. The heat
+// is the enthalpy change of the amount that reacts, and the work the one
+// the change in the amount of gas does at that pressure, W = -Δn·R·T:
+// compressed gases take work in, expanding ones give it out.
+void ReaccionEntreGases(const ReaccionTermo& d) {
   ParametrosGenerador& g = Generador();
-  double q = Energia();
-  double w = Energia();
-  if (RndMayorQue(0.5)) q = -q;
-  if (RndMayorQue(0.5)) w = -w;
+  const double n = Aleatorio(50, 500, 5, 1) / 100;  // mol of the first reactant
+  const double avance = n / std::abs(d.coef[0]);
+  double dH = 0;
+  for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
+  // Heat to four figures, work to three; ΔU from both as printed, to the
+  // decimals of the coarser.
+  const double q = ACifras(avance * dH, 4);
+  const double w = ACifras(-d.deltaNGas * avance * kR * (kCelsius + 273.15), 3);
+  const int decimales = std::min(Decimales(q, 4), Decimales(w, 3));
+  const double dU = RedondearPotencia(q + w, -1 - decimales);
   std::string s = T(q < 0 ? "Reac_2gases_Q_liberado_es" : "Reac_2gases_Q_absorbid_es");
   s += ". ";
   s += T(w > 0 ? "Trabajo_Posit_es" : "Trabajo_Negat_es");
@@ -94,9 +153,14 @@ void GasesConSignos() {
   s += ". &+Bb)&-B& ";
   s += T("Hallar_dU_sistema");
   s += ".&LF";
-  g.Enunciado = RellenarMarcadores(s, {{"%Q%", Kj(q)}, {"%W%", Kj(w)}});
-  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(q) + " kJ;    &+Bb)&-B " + FormatoNumero(q + w) +
-               " kJ.&LF";
+  g.Enunciado = RellenarMarcadores(s, {{"%EC%", d.ecuacion},
+                                       {"%T%", FormatoNumero(kCelsius) + "& °C"},
+                                       {"%N%", FormatoNumero(n) + "& mol"},
+                                       {"%NOM%", d.nombre[0]},
+                                       {"%Q%", Kj(q)},
+                                       {"%W%", Kj(w)}});
+  g.Solucion =
+      "&SP=10:&+Ba)&-B " + FormatoNumero(q) + " kJ;    &+Bb)&-B " + FormatoNumero(dU) + " kJ.&LF";
 }
 
 }  // namespace
@@ -107,18 +171,25 @@ void ProblemaPrimerPrincipio() {
   int forma = Resto(4) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
   // Every form draws a reaction; forms 1 and 3 keep one without change in
-  // gas moles (ΔU = ΔH) only one time in ten.
+  // gas moles (ΔU = ΔH) only one time in ten, form 4 only one between gases
+  // at 25 °C, drawn among them when the first is not one.
   const bool conReaccion = forma == 1 || forma == 3;
-  ReaccionTermo d = DatosTermoquimicos();
+  const TablaTermo tabla;
+  ReaccionTermo d = tabla.Sortear();
   for (int intento = 1;
        RndMayorQue(0.1) && conReaccion && d.deltaNGas == 0 && intento < kMaxSorteos; ++intento)
-    d = DatosTermoquimicos();
+    d = tabla.Sortear();
+  if (forma == 4 && !EntreGasesA25(d)) {
+    const std::vector<int>& aptas = ReaccionesEntreGases();
+    const size_t i = static_cast<size_t>(Rnd() * static_cast<double>(aptas.size()));
+    d = tabla.Numero(aptas[std::min(i, aptas.size() - 1)]);
+  }
   switch (forma) {
     case 2:
       Combustion(combustible);
       break;
     case 4:
-      GasesConSignos();
+      ReaccionEntreGases(d);
       break;
     default:
       ReaccionDada(forma == 3 ? 3 : 1, d);

@@ -85,10 +85,11 @@ void ProblemaEnergiaGibbs() {
   int forma = Resto(4) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
 
-  ReaccionTermo d = DatosTermoquimicos();
+  const TablaTermo tabla;
+  ReaccionTermo d = tabla.Sortear();
   Balance b = Calcular(d);
   for (int intento = 1; Rechazada(forma, d, b); ++intento) {
-    d = intento < kMaxSorteos ? DatosTermoquimicos() : ReaccionTermoNumero(kReaccionFija);
+    d = intento < kMaxSorteos ? tabla.Sortear() : tabla.Numero(kReaccionFija);
     b = Calcular(d);
     if (intento >= kMaxSorteos) break;
   }

@@ -48,9 +48,10 @@ void ProblemaEntalpiaReaccion() {
     DatosCombustion(forma);
     return;
   }
-  ReaccionTermo d = DatosTermoquimicos();
+  const TablaTermo tabla;
+  ReaccionTermo d = tabla.Sortear();
   for (int intento = 1; EntalpiasNoNulas(d) < 2; ++intento)
-    d = intento < kMaxSorteos ? DatosTermoquimicos() : ReaccionTermoNumero(kReaccionFija);
+    d = intento < kMaxSorteos ? tabla.Sortear() : tabla.Numero(kReaccionFija);
 
   double dH = 0;
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];

@@ -134,14 +134,7 @@ bool EsGas(const std::string& formula) {
 }
 
 using Nombres = std::array<std::string, kSustancias.size()>;
-
-// Every name is looked up on every call, before the reaction is drawn, so
-// that a missing one shows whichever reaction comes out.
-Nombres BuscarNombres() {
-  Nombres nombres;
-  for (size_t i = 0; i < kSustancias.size(); ++i) nombres[i] = T(kSustancias[i].clave);
-  return nombres;
-}
+static_assert(kSustancias.size() == kNumSustanciasTermo);
 
 ReaccionTermo Construir(int numero, const Nombres& nombres) {
   const Reaccion& r = kReacciones.at(static_cast<size_t>(numero - 1));
@@ -175,8 +168,25 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
 
 }  // namespace
 
+TablaTermo::TablaTermo() {
+  for (size_t i = 0; i < kSustancias.size(); ++i) nombres_[i] = T(kSustancias[i].clave);
+}
+
+ReaccionTermo TablaTermo::Sortear() const {
+  const int r = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReaccionesTermo, 1, 1)));
+  return Numero(r < 1 || r > kNumReaccionesTermo ? 1 : r);
+}
+
+ReaccionTermo TablaTermo::Numero(int r) const {
+  return Construir(r, nombres_);
+}
+
 ReaccionTermo ReaccionTermoNumero(int numero) {
-  return Construir(numero, BuscarNombres());
+  return TablaTermo().Numero(numero);
+}
+
+ReaccionTermo ReaccionTermoSinNombres(int numero) {
+  return Construir(numero, Nombres{});
 }
 
 std::string NombreConMasaMolar(const ReaccionTermo& d) {
@@ -188,9 +198,7 @@ double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH) {
 }
 
 ReaccionTermo DatosTermoquimicos() {
-  const Nombres nombres = BuscarNombres();
-  const int r = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReaccionesTermo, 1, 1)));
-  return Construir(r < 1 || r > kNumReaccionesTermo ? 1 : r, nombres);
+  return TablaTermo().Sortear();
 }
 
 }  // namespace ter

@@ -3,6 +3,7 @@
 // 25 °C and 35 reactions written with them, the source of the first-law,
 // Gibbs-energy and reaction-enthalpy problems.
 
+#include <array>
 #include <string>
 
 namespace ter {
@@ -28,12 +29,34 @@ struct ReaccionTermo {
 };
 
 inline constexpr int kNumReaccionesTermo = 35;
+inline constexpr int kNumSustanciasTermo = 36;
 
-// A reaction drawn at random (1 and 35 half as often as the others).
+// The table with the names of its 36 substances, all looked up when it is
+// made (a missing one clears TextosOK whichever reaction comes out). A
+// problem that draws again until a reaction suits it draws from the one
+// table: looking the names up for every draw would only repeat the same
+// lookups.
+class TablaTermo {
+ public:
+  TablaTermo();
+  // A reaction drawn at random (1 and 35 half as often as the others).
+  ReaccionTermo Sortear() const;
+  // Reaction number r (1 .. 35).
+  ReaccionTermo Numero(int r) const;
+
+ private:
+  std::array<std::string, kNumSustanciasTermo> nombres_;
+};
+
+// A reaction drawn at random, from a table made for it.
 ReaccionTermo DatosTermoquimicos();
 
 // Reaction number r (1 .. 35) of the table.
 ReaccionTermo ReaccionTermoNumero(int r);
+
+// Reaction number r with its data but without the names of its substances
+// (no text is looked up), for choosing among the reactions.
+ReaccionTermo ReaccionTermoSinNombres(int r);
 
 // The name of the first reactant with the molar mass the answers take for
 // it: "ethanol (&+IM&-I = 46 g/mol)".

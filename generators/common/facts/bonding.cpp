@@ -7,6 +7,7 @@
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/elements.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -97,19 +98,38 @@ bool SalinoConGrupo16o17(const Elemento& m) {
   return m.grupo == 1 || (m.grupo == 2 && std::string_view(m.simbolo) != "Be");
 }
 
+// The salt-like compounds of the electropositive metals with the lighter
+// elements of groups 14 and 15: the carbides, silicides, nitrides,
+// phosphides and arsenides of the alkali and alkaline-earth metals (Li3N,
+// Be3N2, Na3P, Ca3P2, Ca3As2, Mg2Si, the methanide Be2C) and aluminium's
+// methanide Al4C3. They are ionic lattices, which water hydrolyses to the
+// hydride of the anion's element (CH4, SiH4, NH3, PH3, AsH3), whatever
+// their Pauling difference (Greenwood & Earnshaw, Chemistry of the
+// Elements, 2nd ed. (1997): the carbides in ch. 8, the silicides in ch. 9,
+// the nitrides in ch. 11, the phosphides and arsenides in ch. 12 and 13).
+// Aluminium's nitride, phosphide and arsenide stay covalent networks.
+bool Salino(const Elemento& m, const Elemento& x) {
+  const std::string_view s = x.simbolo;
+  if (m.grupo == 1 || m.grupo == 2)
+    return s == "C" || s == "Si" || s == "N" || s == "P" || s == "As";
+  return std::string_view(m.simbolo) == "Al" && s == "C";
+}
+
 TipoEnlace Binario(const Elemento& m, const Elemento& x) {
   if (m.electronegatividad <= 0 || x.electronegatividad <= 0) return TipoEnlace::Desconocido;
   const double diferencia = x.electronegatividad - m.electronegatividad;
   if (diferencia >= 1.7) return kIonico;
   const bool hidrogeno = std::string_view(x.simbolo) == "H";
   if (SalinoConGrupo16o17(m) && (x.grupo == 16 || x.grupo == 17 || hidrogeno)) return kIonico;
+  if (Salino(m, x)) return kIonico;
   if (m.grupo == 1 || m.grupo == 2 || m.grupo == 13) return x.grupo == 17 ? kMolecular : kRed;
   return TipoEnlace::Desconocido;
 }
 
 }  // namespace
 
-TipoEnlace EnlaceCompuesto(std::string_view texto) {
+// The bonding worked out from the tables and rules; EnlaceCompuesto keeps it.
+static TipoEnlace EnlaceDeFormula(std::string_view texto) {
   const std::optional<Formula> f = LeerFormula(texto);
   if (!f || f->carga != 0) return TipoEnlace::Desconocido;
   if (f->atomos.size() == 1) return Elemental(*BuscarElemento(f->atomos.begin()->first));
@@ -136,7 +156,13 @@ TipoEnlace EnlaceCompuesto(std::string_view texto) {
   return lecturaIonica && f->atomos.size() > 2 ? kIonico : TipoEnlace::Desconocido;
 }
 
-bool SeCuentaEnUnidadesFormula(std::string_view formula) {
+TipoEnlace EnlaceCompuesto(std::string_view texto) {
+  static Memoria<TipoEnlace> memoria;
+  return memoria.Obtener(texto, [texto] { return EnlaceDeFormula(texto); });
+}
+
+// The answer worked out from the tables; SeCuentaEnUnidadesFormula keeps it.
+static bool EnUnidadesFormula(std::string_view formula) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f) return false;
   if (SinMoleculaPropia(f->atomos)) return true;
@@ -146,6 +172,11 @@ bool SeCuentaEnUnidadesFormula(std::string_view formula) {
   for (const auto& [simbolo, n] : f->atomos)
     if (EsMetal(simbolo)) return true;
   return false;
+}
+
+bool SeCuentaEnUnidadesFormula(std::string_view formula) {
+  static Memoria<bool> memoria;
+  return memoria.Obtener(formula, [formula] { return EnUnidadesFormula(formula); });
 }
 
 const char* TextoEnlace(TipoEnlace tipo) {

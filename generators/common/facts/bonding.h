@@ -9,8 +9,8 @@
 namespace comun::quimica {
 
 enum class TipoEnlace {
-  Ionico,              // an ionic lattice (NaCl, MgO, Li2S, CaC2, KNO3)
-  CovalenteRed,        // a covalent network (SiO2, AlN, Be2C, Mg2Si, diamond)
+  Ionico,              // an ionic lattice (NaCl, MgO, Li2S, CaC2, Mg2Si, KNO3)
+  CovalenteRed,        // a covalent network (SiO2, AlN, AlP, BeS, diamond)
   CovalenteMolecular,  // discrete molecules (CO2, AlCl3, BeCl2, H2SO4, S8)
   Metalico,            // a metal or an alloy
   Desconocido,         // a compound the rules leave open (most d-block binaries)
@@ -21,10 +21,12 @@ enum class TipoEnlace {
 // - an element: metals metallic; B, C, Si, Ge, As, Sb, Te networks; the
 //   other non-metals molecular;
 // - a metal with a non-metal: ionic when the Pauling difference is 1.7 or
-//   more, and always for the alkali metals and Mg to Ra with hydrogen or a
-//   group 16 or 17 element (NaH, Li2S, CaI2); below 1.7 a halide of a
-//   light metal of groups 1, 2 or 13 is molecular (AlCl3, BeCl2) and its
-//   other compounds networks (AlN, AlP, Be2C, Be3N2, Mg2Si, Ca2Si); other
+//   more; always for the alkali metals and Mg to Ra with hydrogen or a
+//   group 16 or 17 element (NaH, Li2S, CaI2); and always for the salt-like
+//   carbides, silicides, nitrides, phosphides and arsenides of the group 1
+//   and 2 metals and for Al4C3 (Be2C, Be3N2, Mg2Si, Ca3P2, K3As); below
+//   1.7 a halide of a light metal of groups 1, 2 or 13 is molecular (AlCl3,
+//   BeCl2) and its other compounds networks (AlN, AlP, AlAs, BeS); other
 //   metals are left open;
 // - a metal or ammonium with a polyatomic anion: ionic;
 // - non-metals alone: molecular.

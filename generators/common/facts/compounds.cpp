@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "generators/common/facts/elements.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -394,15 +395,26 @@ Veredicto Ion(const Formula& f, std::string_view texto) {
 
 }  // namespace
 
-Veredicto ConsultarCompuesto(std::string_view metal, int estado, std::string_view anion,
-                             int cargaAnion) {
+// The verdict worked out from the tables; ConsultarCompuesto keeps it.
+static Veredicto JuzgarCompuesto(std::string_view metal, int estado, std::string_view anion,
+                                 int cargaAnion) {
   const Anion* a = BuscarAnion(anion, cargaAnion);
   if (!a) return {U, "anion not in the tables"};
   return Sal(metal, estado, *a);
 }
 
+Veredicto ConsultarCompuesto(std::string_view metal, int estado, std::string_view anion,
+                             int cargaAnion) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(Clave({metal, std::to_string(estado), anion, std::to_string(cargaAnion)}),
+                         [=] { return JuzgarCompuesto(metal, estado, anion, cargaAnion); });
+}
+
 Veredicto ConsultarCompuesto(std::string_view metal, int estado, const Anion& anion) {
-  return Sal(metal, estado, anion);
+  static Memoria<Veredicto> memoria;
+  const std::optional<std::string> clave = ClaveSal(metal, estado, anion);
+  if (!clave) return Sal(metal, estado, anion);
+  return memoria.Obtener(*clave, [&] { return Sal(metal, estado, anion); });
 }
 
 std::vector<LecturaIonica> LecturasIonicas(const Formula& f) {
@@ -424,7 +436,8 @@ std::vector<LecturaIonica> LecturasIonicas(const Formula& f) {
   return lecturas;
 }
 
-Veredicto ConsultarFormula(std::string_view texto) {
+// The verdict worked out from the tables; ConsultarFormula keeps it.
+static Veredicto JuzgarFormula(std::string_view texto) {
   const std::optional<Formula> f = LeerFormula(texto);
   if (!f) return {U, "not a formula"};
   if (f->carga != 0) return Ion(*f, texto);
@@ -445,6 +458,11 @@ Veredicto ConsultarFormula(std::string_view texto) {
       return {N, "no compound " + f->Texto() + " of these two non-metals is known"};
   }
   return mejor ? *mejor : Veredicto{U, "not in the tables"};
+}
+
+Veredicto ConsultarFormula(std::string_view texto) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(texto, [texto] { return JuzgarFormula(texto); });
 }
 
 }  // namespace comun::quimica

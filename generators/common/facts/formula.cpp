@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "generators/common/facts/elements.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -217,7 +218,8 @@ std::string Formula::Texto() const {
   return t;
 }
 
-std::optional<Formula> LeerFormula(std::string_view texto) {
+// The formula read from its text; LeerFormula keeps it.
+static std::optional<Formula> Leer(std::string_view texto) {
   const std::string s = Preparar(texto);
   Lector l{s};
   Formula f;
@@ -238,6 +240,11 @@ std::optional<Formula> LeerFormula(std::string_view texto) {
   }
   if (!l.Fin()) return std::nullopt;
   return f;
+}
+
+std::optional<Formula> LeerFormula(std::string_view texto) {
+  static Memoria<std::optional<Formula>> memoria;
+  return memoria.Obtener(texto, [texto] { return Leer(texto); });
 }
 
 namespace {
@@ -310,7 +317,8 @@ void Sumar(const std::vector<TerminoEcuacion>& lado, Composicion& atomos, int& c
 
 }  // namespace
 
-std::optional<Ecuacion> LeerEcuacion(std::string_view texto) {
+// The equation read from its text; LeerEcuacion keeps it.
+static std::optional<Ecuacion> LeerEcuacionTexto(std::string_view texto) {
   std::string s(texto);
   Reemplazar(s, "& ", " ");
   Reemplazar(s, "\xE2\x86\x92", "->");
@@ -320,6 +328,11 @@ std::optional<Ecuacion> LeerEcuacion(std::string_view texto) {
   if (!LeerLado(s.substr(0, p), e.reactivos) || !LeerLado(s.substr(p + largo), e.productos))
     return std::nullopt;
   return e;
+}
+
+std::optional<Ecuacion> LeerEcuacion(std::string_view texto) {
+  static Memoria<std::optional<Ecuacion>> memoria;
+  return memoria.Obtener(texto, [texto] { return LeerEcuacionTexto(texto); });
 }
 
 bool Ajustada(const Ecuacion& e) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun::quimica {
 namespace {
@@ -411,7 +412,8 @@ const Composicion& ComposicionAnion(const Anion& anion) {
   return Composiciones()[static_cast<size_t>(&anion - kAniones)];
 }
 
-const Anion* BuscarAnion(std::string_view formula, int carga) {
+// The row of the table, looked up; BuscarAnion keeps it.
+static const Anion* AnionDeFormula(std::string_view formula, int carga) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f || f->carga != 0) return nullptr;
   const auto& composiciones = Composiciones();
@@ -422,7 +424,20 @@ const Anion* BuscarAnion(std::string_view formula, int carga) {
   return nullptr;
 }
 
-const Anion* AnionDeIon(std::string_view ion) {
+std::optional<std::string> ClaveSal(std::string_view metal, int estado, const Anion& anion) {
+  const std::span<const Anion> tabla = Aniones();
+  if (&anion < tabla.data() || &anion >= tabla.data() + tabla.size()) return std::nullopt;
+  return Clave({metal, std::to_string(estado), std::to_string(&anion - tabla.data())});
+}
+
+const Anion* BuscarAnion(std::string_view formula, int carga) {
+  static Memoria<const Anion*> memoria;
+  return memoria.Obtener(Clave({formula, std::to_string(carga)}),
+                         [=] { return AnionDeFormula(formula, carga); });
+}
+
+// The row of the ion's anion, looked up; AnionDeIon keeps it.
+static const Anion* AnionDeIonLeido(std::string_view ion) {
   const std::optional<Formula> f = LeerFormula(ion);
   if (!f || f->carga >= 0) return nullptr;
   const auto& composiciones = Composiciones();
@@ -432,13 +447,19 @@ const Anion* AnionDeIon(std::string_view ion) {
   return nullptr;
 }
 
+const Anion* AnionDeIon(std::string_view ion) {
+  static Memoria<const Anion*> memoria;
+  return memoria.Obtener(ion, [ion] { return AnionDeIonLeido(ion); });
+}
+
 bool AnionDeAcidoFuerte(const Anion& anion) {
   for (const AnionFuerte& f : kAnionesDeAcidosFuertes)
     if (anion.carga == f.carga && std::string_view(anion.formula) == f.formula) return true;
   return false;
 }
 
-Veredicto ConsultarIonPoliatomico(std::string_view formula) {
+// The verdict worked out from the tables; ConsultarIonPoliatomico keeps it.
+static Veredicto JuzgarIonPoliatomico(std::string_view formula) {
   std::optional<Formula> f = LeerFormula(formula);
   if (!f || f->carga == 0) return {Existencia::Desconocida, "not an ion"};
   if (f->carga > 0) {
@@ -455,6 +476,11 @@ Veredicto ConsultarIonPoliatomico(std::string_view formula) {
   const Anion* a = BuscarAnion(sinCarga, -f->carga);
   if (!a) return {Existencia::Desconocida, "anion not in the tables"};
   return {a->ion, a->nota ? a->nota : ""};
+}
+
+Veredicto ConsultarIonPoliatomico(std::string_view formula) {
+  static Memoria<Veredicto> memoria;
+  return memoria.Obtener(formula, [formula] { return JuzgarIonPoliatomico(formula); });
 }
 
 }  // namespace comun::quimica

@@ -6,6 +6,7 @@
 
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/facts/water.h"
 
 namespace comun::quimica {
@@ -318,8 +319,9 @@ std::span<const Semirreaccion> Semirreacciones() {
   return kSemirreacciones;
 }
 
-std::optional<double> PotencialEstandar(std::string_view oxidada, std::string_view reducida,
-                                        Medio medio) {
+// The potential looked up in the table; PotencialEstandar keeps it.
+static std::optional<double> PotencialDeTabla(std::string_view oxidada, std::string_view reducida,
+                                              Medio medio) {
   const std::optional<Especie> ox = Leer(oxidada), red = Leer(reducida);
   if (!ox || !red) return std::nullopt;
   const std::vector<Par>& pares = Pares();
@@ -330,6 +332,14 @@ std::optional<double> PotencialEstandar(std::string_view oxidada, std::string_vi
       return s.potencial;
   }
   return std::nullopt;
+}
+
+std::optional<double> PotencialEstandar(std::string_view oxidada, std::string_view reducida,
+                                        Medio medio) {
+  static Memoria<std::optional<double>> memoria;
+  const char medioTexto = static_cast<char>('0' + static_cast<int>(medio));
+  return memoria.Obtener(Clave({oxidada, reducida, std::string_view(&medioTexto, 1)}),
+                         [=] { return PotencialDeTabla(oxidada, reducida, medio); });
 }
 
 std::optional<bool> Oxida(std::string_view oxidante, std::string_view suReducida,
@@ -400,7 +410,8 @@ int EstadoConAcidoNoOxidante(std::string_view metal) {
   return i < 0 || metal == "H" ? 0 : kSerie[i].estado;
 }
 
-bool AcidoOxidante(std::string_view acido, bool concentradoYCaliente) {
+// The answer worked out from the table; AcidoOxidante keeps it.
+static bool EsAcidoOxidante(std::string_view acido, bool concentradoYCaliente) {
   const std::optional<Formula> f = LeerFormula(acido);
   if (!f || f->carga != 0) return false;
   static const std::vector<Composicion> oxidantes =
@@ -410,7 +421,14 @@ bool AcidoOxidante(std::string_view acido, bool concentradoYCaliente) {
   return BuscarComposicion(oxidantes, f->atomos) >= 0;
 }
 
-MetalConAcido ReaccionMetalAcido(std::string_view metal, std::string_view acido) {
+bool AcidoOxidante(std::string_view acido, bool concentradoYCaliente) {
+  static Memoria<bool> memoria;
+  return memoria.Obtener(Clave({acido, concentradoYCaliente ? "1" : "0"}),
+                         [=] { return EsAcidoOxidante(acido, concentradoYCaliente); });
+}
+
+// What the tables say the metal does; ReaccionMetalAcido keeps it.
+static MetalConAcido MetalYAcido(std::string_view metal, std::string_view acido) {
   const std::optional<Formula> f = LeerFormula(acido);
   if (!f) return MetalConAcido::Desconocido;
   const LecturaIonica* lectura = nullptr;
@@ -429,6 +447,11 @@ MetalConAcido ReaccionMetalAcido(std::string_view metal, std::string_view acido)
   const bool coraza = x == "F" || x == "Cl" || x == "Br" || x == "I" || x == "SO4";
   if (coraza && sal.solubilidad == Solubilidad::Insoluble) return MetalConAcido::Pasivado;
   return MetalConAcido::DesprendeHidrogeno;
+}
+
+MetalConAcido ReaccionMetalAcido(std::string_view metal, std::string_view acido) {
+  static Memoria<MetalConAcido> memoria;
+  return memoria.Obtener(Clave({metal, acido}), [=] { return MetalYAcido(metal, acido); });
 }
 
 const char* OxidoAlArder(std::string_view metal) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "generators/common/facts/compounds.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/facts/redox.h"
 
 namespace comun::quimica {
@@ -179,7 +180,8 @@ EnAgua PorAnion(const Cation& c, const Anion& a) {
   return {kI, ""};
 }
 
-EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
+// The behaviour worked out from the tables; Juzgar keeps it.
+EnAgua JuzgarEnAgua(std::string_view metal, int estado, const Anion& a) {
   const Veredicto v = ConsultarCompuesto(metal, estado, a);
   if (v.existencia != Existencia::Existe && v.existencia != Existencia::EnDisolucion)
     return {Solubilidad::Desconocida,
@@ -190,8 +192,16 @@ EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
   return PorAnion(c, a);
 }
 
-// The reading of a formula whose compound exists, if any.
-std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
+EnAgua Juzgar(std::string_view metal, int estado, const Anion& a) {
+  static Memoria<EnAgua> memoria;
+  const std::optional<std::string> clave = ClaveSal(metal, estado, a);
+  if (!clave) return JuzgarEnAgua(metal, estado, a);
+  return memoria.Obtener(*clave, [&] { return JuzgarEnAgua(metal, estado, a); });
+}
+
+// The reading of a formula whose compound exists, if any, worked out from
+// the tables; LecturaQueExiste keeps it.
+std::optional<LecturaIonica> LeerLecturaQueExiste(std::string_view formula) {
   const std::optional<Formula> f = LeerFormula(formula);
   if (!f) return std::nullopt;
   const Existencia compuesto = ConsultarFormula(formula).existencia;
@@ -274,6 +284,11 @@ IonesEnAgua Mezclar(std::string_view metal, int estado, const Anion& a) {
 }
 // ---- end of what forms when the ions meet ----
 
+std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
+  static Memoria<std::optional<LecturaIonica>> memoria;
+  return memoria.Obtener(formula, [formula] { return LeerLecturaQueExiste(formula); });
+}
+
 }  // namespace
 
 EnAgua ComportamientoEnAgua(std::string_view metal, int estado, std::string_view anion,
@@ -283,10 +298,17 @@ EnAgua ComportamientoEnAgua(std::string_view metal, int estado, std::string_view
   return Juzgar(metal, estado, *a);
 }
 
-EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
+// The behaviour worked out from the tables; ComportamientoEnAguaFormula
+// keeps it.
+static EnAgua EnAguaDeFormula(std::string_view formula) {
   const std::optional<LecturaIonica> l = LecturaQueExiste(formula);
   if (!l) return {Solubilidad::Desconocida, "no ionic compound of the tables reads so"};
   return Juzgar(l->cation, l->estado, *l->anion);
+}
+
+EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
+  static Memoria<EnAgua> memoria;
+  return memoria.Obtener(formula, [formula] { return EnAguaDeFormula(formula); });
 }
 
 const char* TextoSolubilidad(Solubilidad s) {
@@ -479,7 +501,9 @@ bool SalQueElAcidoNoDeja(const Reactivo& acido, const EnAgua& sal) {
 
 }  // namespace
 
-DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
+// The driving force worked out from the tables; DobleDesplazamientoEnAgua
+// keeps it.
+static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view by) {
   const std::optional<LecturaIonica> la = LecturaQueExiste(ax), lb = LecturaQueExiste(by);
   if (!la || !lb) return {FuerzaImpulsora::Ninguna, "a reactant is not a compound that exists"};
   const Reactivo a{*la, Juzgar(la->cation, la->estado, *la->anion).solubilidad, std::string(ax)};
@@ -542,6 +566,12 @@ DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_v
     }
   }
   return {FuerzaImpulsora::Ninguna, "no precipitate, gas or water forms"};
+}
+
+DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by) {
+  // Pairs of compounds are many more than compounds.
+  static Memoria<DobleDesplazamiento> memoria(16384);
+  return memoria.Obtener(Clave({ax, by}), [=] { return Desplazamiento(ax, by); });
 }
 
 }  // namespace comun::quimica

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -39,6 +40,33 @@ double Unidad(const std::string& u) {
 double Temperatura(double x, const std::string& de, const std::string& a) {
   double kelvin = de == "K" ? x : de == "°C" ? x + 273.15 : (x - 32) / 1.8 + 273.15;
   return a == "K" ? kelvin : a == "°C" ? kelvin - 273.15 : (kelvin - 273.15) * 1.8 + 32;
+}
+
+int Decimales(const std::string& numero) {
+  const size_t coma = numero.find("&.");
+  const size_t fin = std::min(numero.find("&E"), numero.size());
+  return coma == std::string::npos ? 0 : static_cast<int>(fin - coma - 2);
+}
+
+// A converted value to four significant figures: the value rounded to four
+// figures, written with them all ("8&.400"; from 10000 up as a power of
+// ten, "2&.118&E4"); or, when four figures hold it exactly, the exact value
+// ("6", "0&.625").
+void ComprobarCuatroCifras(const std::string& y, double exacto, const std::string& donde) {
+  const double a = std::fabs(exacto);
+  int e = static_cast<int>(std::floor(std::log10(a)));
+  const double ulp = std::pow(10.0, e - 3);
+  const double cuatro = std::round(a / ulp) * ulp;
+  if (cuatro >= std::pow(10.0, e + 1)) ++e;
+  const double leido = std::fabs(LeerNumero(y));
+  if (std::fabs(cuatro - a) <= 1e-9 * a) {
+    EXPECT_NEAR(leido, a, 1e-9 * a) << donde;
+    return;
+  }
+  EXPECT_NEAR(leido, a, 0.5 * ulp * (1 + 1e-9)) << donde;
+  const bool potencia = y.find("&E") != std::string::npos;
+  EXPECT_EQ(potencia, leido >= 10000) << donde;
+  EXPECT_EQ(Decimales(y), potencia ? 3 : std::max(0, 3 - e)) << donde;
 }
 
 }  // namespace
@@ -104,18 +132,13 @@ void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
     EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
     const double esperado =
         temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
-    // Temperatures to hundredths; other values with four significant
-    // figures, or whole from 1000 up (trailing zeros left out), no more.
-    const double a = std::fabs(esperado);
-    const int cifras =
-        temperatura ? 2 : (a >= 1000 ? 0 : 3 - static_cast<int>(std::floor(std::log10(a))));
-    const size_t coma = y.find("&.");
-    const int decimales = coma == std::string::npos ? 0 : static_cast<int>(y.size() - coma - 2);
-    EXPECT_NEAR(LeerNumero(y), esperado, 0.5 * std::pow(10.0, -cifras) * (1 + 1e-9) + 1e-9)
-        << donde << " " << x << u;
-    EXPECT_LE(decimales, cifras) << donde << " " << x << u << " = " << y << v;
     if (temperatura) {
+      // Temperatures to hundredths, no more.
+      EXPECT_NEAR(LeerNumero(y), esperado, 0.005 * (1 + 1e-9) + 1e-9) << donde << " " << x << u;
+      EXPECT_LE(Decimales(y), 2) << donde << " " << x << u << " = " << y << v;
       EXPECT_GE(Temperatura(LeerNumero(x), u, "K"), 0) << donde;
+    } else {
+      ComprobarCuatroCifras(y, esperado, donde + " " + x + " " + u + " = " + y + " " + v);
     }
   }
   EXPECT_EQ(n, static_cast<int>(enunciados.size())) << donde;

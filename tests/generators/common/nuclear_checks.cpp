@@ -380,9 +380,9 @@ Termino LeerTermino(std::string t, std::string& fallo) {
     r.a = std::stoi(m[1]);
     r.z = std::stoi(m[2]);
     const std::string s = m[3];
-    if (s == "&beta") {
+    if (s == "&beta" || s == "e") {
       r.clase = Clase::Electron;
-      r.nombre = "e";
+      r.nombre = s == "e" ? "e" : "beta";
       if (r.a != 0 || r.z != -1) fallo = "electron with A=" + std::to_string(r.a);
     } else if (s == "n") {
       r.clase = Clase::Neutron;
@@ -435,6 +435,8 @@ std::string Desintegracion(const Termino& madre, const std::vector<Termino>& der
   if (madre.clase != Clase::Nucleo || derecha.size() != 2) return "not a decay";
   // The emitted particle is the lighter term (the daughter is written first).
   const Termino& particula = derecha[1].a < derecha[0].a ? derecha[1] : derecha[0];
+  if (particula.clase == Clase::Electron && particula.nombre != "beta")
+    return "a nucleus emits its electron as a beta particle";
   std::string modo = particula.clase == Clase::Electron  ? "B-"
                      : particula.clase == Clase::Neutron ? "n"
                      : particula.nombre == "He-4"        ? "A"
@@ -445,11 +447,15 @@ std::string Desintegracion(const Termino& madre, const std::vector<Termino>& der
   return "";
 }
 
-std::string Captura(const Termino& madre, const std::vector<Termino>& derecha) {
+// An electron capture: the captured electron written e (no beta particle
+// goes in), the daughter and the neutrino out, in every item alike.
+std::string Captura(const Termino& madre, const Termino& electron,
+                    const std::vector<Termino>& derecha) {
   if (madre.clase != Clase::Nucleo || !Tiene(Nucleido(madre.z, madre.a).modos, "EC"))
     return madre.nombre + " does not decay by electron capture";
-  if (derecha.empty() || derecha.size() > 2 || derecha[0].clase != Clase::Nucleo ||
-      (derecha.size() == 2 && derecha[1].clase != Clase::Neutrino))
+  if (electron.nombre != "e") return "the captured electron is written as a beta particle";
+  if (derecha.size() != 2 || derecha[0].clase != Clase::Nucleo ||
+      derecha[1].clase != Clase::Neutrino)
     return "an electron capture gives the daughter and a neutrino";
   return "";
 }
@@ -539,8 +545,8 @@ std::string FalloReaccion(const std::string& reaccion) {
   if (a != 0 || z != 0) return "unbalanced";
   if (izquierda.size() == 1) return Desintegracion(izquierda[0], derecha);
   if (izquierda.size() != 2) return "more than two terms on the left";
-  if (izquierda[1].clase == Clase::Electron) return Captura(izquierda[0], derecha);
-  if (izquierda[0].clase == Clase::Electron) return Captura(izquierda[1], derecha);
+  if (izquierda[1].clase == Clase::Electron) return Captura(izquierda[0], izquierda[1], derecha);
+  if (izquierda[0].clase == Clase::Electron) return Captura(izquierda[1], izquierda[0], derecha);
   return Inducida(izquierda, derecha);
 }
 

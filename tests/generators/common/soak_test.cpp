@@ -1,6 +1,7 @@
 // Every type of the shared generators over 1,000 seeds each: the texts are
 // complete, the markup is sound, and the answers agree, to the precision
 // they are printed with, with the science recomputed from the statement.
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -66,6 +67,16 @@ Numero NumeroAntes(const std::string& t, const std::string& antes, size_t desde 
 
 // ---- Nuclear reactions -----------------------------------------------------
 
+// The terms of a printed reaction, left to right.
+std::vector<std::string> Terminos(const std::string& reaccion) {
+  static const std::regex separador(R"( +(?:\+|&ars) +)");
+  std::vector<std::string> t;
+  for (std::sregex_token_iterator it(reaccion.begin(), reaccion.end(), separador, -1), fin;
+       it != fin; ++it)
+    t.push_back(*it);
+  return t;
+}
+
 void ComprobarReacciones(const Problema& p, const std::string& donde) {
   static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
   std::map<char, std::string> enunciados;
@@ -84,6 +95,17 @@ void ComprobarReacciones(const Problema& p, const std::string& donde) {
     const bool conSimbolo = e.find("#SPB(R.....#T)(.....#SPB)") != std::string::npos;
     EXPECT_TRUE(entero != conSimbolo) << donde << " " << e;
     EXPECT_NE(e, r) << donde;
+    // A neutrino takes no mass number or charge a pupil could find it by:
+    // where one stands, a nucleus is blanked.
+    const std::vector<std::string> terminos = Terminos(r), dados = Terminos(e);
+    ASSERT_EQ(terminos.size(), dados.size()) << donde << " " << e;
+    if (r.find("&nu_e") != std::string::npos) {
+      for (size_t i = 0; i < terminos.size(); ++i) {
+        if (terminos[i] == dados[i]) continue;
+        EXPECT_EQ(terminos[i].find("(-1#SPB)"), std::string::npos) << donde << " " << e;
+        EXPECT_EQ(terminos[i].find("&nu_e"), std::string::npos) << donde << " " << e;
+      }
+    }
   }
   EXPECT_EQ(vistas.size(), enunciados.size()) << donde;
   EXPECT_EQ(static_cast<int>(vistas.size()), ContarApartados(p.enunciado)) << donde;
@@ -220,6 +242,49 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
 
 constexpr double kH = 6.6261E-34, kC = 3E8, kE = 1.6022E-19, kMe = 9.109E-31;
 
+// Work functions of the elements, eV: the range the CRC Handbook (97th
+// ed., "Electron work function of the elements") gives over the faces and
+// the polycrystalline metal; and whether the element is a metal.
+struct Trabajo {
+  double desde, hasta;
+  bool metal;
+};
+const std::map<std::string, Trabajo>& Trabajos() {
+  static const std::map<std::string, Trabajo> k = {
+      {"aluminium", {4.06, 4.26, true}}, {"beryllium", {4.98, 4.98, true}},
+      {"cadmium", {4.08, 4.08, true}},   {"caesium", {2.14, 2.14, true}},
+      {"calcium", {2.87, 2.87, true}},   {"cobalt", {5.0, 5.0, true}},
+      {"copper", {4.53, 5.10, true}},    {"gold", {5.1, 5.47, true}},
+      {"iron", {4.67, 4.81, true}},      {"lead", {4.25, 4.25, true}},
+      {"magnesium", {3.66, 3.66, true}}, {"mercury", {4.475, 4.475, true}},
+      {"nickel", {5.04, 5.35, true}},    {"niobium", {3.95, 4.87, true}},
+      {"platinum", {5.12, 5.93, true}},  {"potassium", {2.29, 2.29, true}},
+      {"silver", {4.26, 4.74, true}},    {"sodium", {2.36, 2.36, true}},
+      {"tungsten", {4.32, 5.22, true}},  {"zinc", {3.63, 4.9, true}},
+      {"carbon", {5.0, 5.0, false}},     {"carbon (graphite)", {5.0, 5.0, false}},
+      {"selenium", {5.9, 5.9, false}},   {"silicon", {4.60, 4.91, false}},
+      {"germanium", {5.0, 5.0, false}}};
+  return k;
+}
+
+// The element whose surface the light falls on: a metal, as the texts
+// call it, with the handbook's work function (within the rounding of the
+// data that give it and 0.15 eV).
+void ComprobarMetalFotoelectrico(const std::string& e, double w0, const std::string& donde) {
+  std::string nombre;
+  for (const auto& [n, t] : Trabajos()) {
+    const size_t p = e.find(" " + n);
+    if (p == std::string::npos) continue;
+    const char tras = p + n.size() + 1 < e.size() ? e[p + n.size() + 1] : ' ';
+    if (!std::isalpha(static_cast<unsigned char>(tras)) && n.size() > nombre.size()) nombre = n;
+  }
+  ASSERT_FALSE(nombre.empty()) << donde << " no element known to the handbook: " << e;
+  const Trabajo& t = Trabajos().at(nombre);
+  EXPECT_TRUE(t.metal) << donde << " " << nombre << " is no metal";
+  EXPECT_GE(w0, t.desde - 0.15) << donde << " " << nombre;
+  EXPECT_LE(w0, t.hasta + 0.15) << donde << " " << nombre;
+}
+
 void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& donde) {
   const std::string& e = p.enunciado;
   const Numero l = NumeroAntes(e, "& nm falls");
@@ -241,6 +306,13 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   };
   // Every answer is worked from the data as printed: they count as exact.
   auto dato = [](const Numero& n) { return Dato{n.valor, 0}; };
+  // The work function the data of the variant give.
+  const int v = variante % 6;
+  const double w0Dado = v == 0 || v == 4 ? w0.valor
+                        : v == 2         ? w0j.valor / kE
+                        : v == 5         ? hc / (l.valor * 1e-9) / kE - ec.valor
+                                         : hc / (umbral * 1e-9) / kE;
+  ComprobarMetalFotoelectrico(e, w0Dado, donde);
   switch (variante % 6) {
     case 0:  // W0 and λ: λ0, Ec, v
       EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))
@@ -502,5 +574,38 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TodosLosTipos, Soak, ::testing::Range(1, kUltimoTipo + 1));
+
+// The reactions of the lists are mostly those a school course teaches:
+// proton emission (caesium-113, iodine-109, thulium-147), neutrino capture
+// (chlorine-37, gallium-71) and the nuclides beyond fermium (Z > 100) stay
+// rare, and every electron capture is written alike, the captured
+// electron e on the left and the neutrino on the right.
+TEST_F(ComunTest, NuclearListsKeepToTheReactionsASchoolCourseTeaches) {
+  static const std::regex item("&\\+B([a-z])\\)&-B  (.*?)(?=&SP=|&LF)");
+  static const std::regex nucleo(R"(#SPB\(R(\d+)#T\)\((-?\d+)#SPB\))");
+  int items = 0, raros = 0, capturas = 0;
+  for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+    const Problema p = Generar(kReacciones, (semilla * 7919) % 10000, semilla % 31,
+                               static_cast<uint64_t>(semilla));
+    for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), item), fin; it != fin;
+         ++it, ++items) {
+      const std::string r = (*it)[2];
+      const std::vector<std::string> t = Terminos(r);
+      const std::string izquierda = r.substr(0, r.find("&ars"));
+      bool pesado = false;
+      for (std::sregex_iterator n(r.begin(), r.end(), nucleo), f; n != f; ++n)
+        pesado = pesado || std::stoi((*n)[2]) > 100;
+      const bool emiteProton = t.size() == 3 && t[2] == "#SPB(R1#T)(1#SPB)H";
+      raros += pesado || emiteProton || izquierda.find("&nu_e") != std::string::npos;
+      if (izquierda.find("(-1#SPB)") != std::string::npos) {
+        ++capturas;
+        EXPECT_NE(izquierda.find("#SPB(R0#T)(-1#SPB)e"), std::string::npos) << r;
+        EXPECT_NE(r.find("&nu_e", r.find("&ars")), std::string::npos) << r;
+      }
+    }
+  }
+  EXPECT_GT(capturas, 0);
+  EXPECT_LT(raros, items / 50) << raros << " of " << items << " reactions a school leaves out";
+}
 
 }  // namespace

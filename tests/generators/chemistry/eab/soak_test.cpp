@@ -3,6 +3,7 @@
 // statement prints, and every species, constant and condition checked
 // against handbook data and the shared chemical facts.
 #include <cmath>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -743,6 +744,59 @@ TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
       }
     }
   }
+}
+
+// The acid and the base on the left of an item, each with the species it
+// becomes on the right (the base gains the hydrogen ion the acid loses).
+struct Transferencia {
+  std::string acido, baseConjugada, base, acidoConjugado;
+};
+std::optional<Transferencia> LeerTransferencia(const std::vector<std::string>& izq,
+                                               const std::vector<std::string>& der) {
+  if (izq.size() != 2 || der.size() != 2) return std::nullopt;
+  auto h = [](const std::string& s) {
+    const Especie e = LeerEspecie(s);
+    return e.atomos.count("H") ? e.atomos.at("H") : 0;
+  };
+  for (size_t i : {0u, 1u}) {
+    for (size_t j : {0u, 1u}) {
+      const std::string &acido = izq[i], &base = izq[1 - i];
+      const std::string &baseConjugada = der[j], &acidoConjugado = der[1 - j];
+      if (Conjugados(acido, baseConjugada) && h(acido) == h(baseConjugada) + 1 &&
+          Conjugados(base, acidoConjugado) && h(acidoConjugado) == h(base) + 1)
+        return Transferencia{acido, baseConjugada, base, acidoConjugado};
+    }
+  }
+  return std::nullopt;
+}
+
+// Every item of every item count over the soak's seeds: the base on the
+// left really takes the hydrogen ion, that is the acid it forms on the
+// right is weak by the handbook (the conjugate bases of strong acids,
+// BrO4- and BrO3-, take none: "HIO_4 + BrO4- -> IO4- + HBrO4" is no
+// reaction). The equilibria may be written either way round, so the acid
+// on the left need not be the stronger one; where a strong acid takes part
+// it stands on the left.
+TEST_F(SoakEab, ReactionsGiveTheProtonToABaseThatTakesIt) {
+  int items = 0, infractores = 0;
+  std::string ejemplos;
+  for (int apartados = 2; apartados <= 18; ++apartados) {
+    for (int semilla = 0; semilla < kSemillas; ++semilla) {
+      const Problema p = Generar(7, 0, 65000 + semilla * 13 + apartados, apartados);
+      ASSERT_EQ(p.enunciado.find("<ERROR"), std::string::npos) << p.enunciado;
+      for (const std::string& linea : Lineas(p.solucion)) {
+        const std::string sol = linea.substr(linea.find(")&-B  ") + 6);
+        const auto [izq, der] = Ecuacion(sol);
+        const std::optional<Transferencia> t = LeerTransferencia(izq, der);
+        ASSERT_TRUE(t.has_value()) << sol;
+        ++items;
+        if (!AcidoConjugadoDebil(t->acidoConjugado)) {
+          if (++infractores <= 5) ejemplos += sol + "\n";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(infractores, 0) << "of " << items << " items, e.g.\n" << ejemplos;
 }
 
 // ---- Names ----

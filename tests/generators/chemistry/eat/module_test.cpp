@@ -237,13 +237,13 @@ TEST_F(ModuloEat, SpeciesThatDoNotExistCannotBeDrawn) {
       for (int q : e.cargas) EXPECT_NE(q, ion.carga) << ion.simbolo;
     }
   }
-  for (const char* f : {"AlN", "AlP", "AlCl_3", "Be_2C", "Be_3N_2", "Mg_2Si", "Ca_2Si"}) {
-    ASSERT_NE(eat::ClaveEnlace(f), nullptr) << f;
-    EXPECT_STRNE(eat::ClaveEnlace(f), "Enlace_ionico") << f;
-  }
+  // Aluminium's nitride and phosphide are networks and its chloride
+  // molecular; the salt-like carbides, nitrides and silicides of the group
+  // 2 metals are ionic, as the textbooks class them.
+  for (const char* f : {"AlN", "AlP"}) EXPECT_STREQ(eat::ClaveEnlace(f), "Enlace_covale_red") << f;
   EXPECT_STREQ(eat::ClaveEnlace("AlCl_3"), "Enlace_covale_molec");
-  EXPECT_STREQ(eat::ClaveEnlace("Mg_2Si"), "Enlace_covale_red");
-  EXPECT_STREQ(eat::ClaveEnlace("MgCl_2"), "Enlace_ionico");
+  for (const char* f : {"Be_2C", "Be_3N_2", "Mg_2Si", "Ca_2Si", "MgCl_2"})
+    EXPECT_STREQ(eat::ClaveEnlace(f), "Enlace_ionico") << f;
   for (const char* f : {"TeF_2", "TeI_2", "SeF_2", "SO", "Na_3N", "Li_4C"})
     EXPECT_EQ(eat::ClaveEnlace(f), nullptr) << f;
   const eat::ElementoPrincipal* be = eat::ElementoPrincipalDe("Be");

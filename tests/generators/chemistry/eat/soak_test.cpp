@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "generators/chemistry/eat/molecules.h"
+#include "generators/common/facts/bonding.h"
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
@@ -347,6 +348,17 @@ const std::set<std::string> kIonicasBajoUmbral = {"Li_2S", "Na_2S",  "MgS",   "C
                                                   "BaS",   "CaSe",   "SrSe",  "BaSe", "SrTe",
                                                   "BaTe",  "Rb_2Te", "Cs_2Te"};
 
+// The salt-like compounds of the alkali and alkaline-earth metals with
+// carbon, silicon, nitrogen, phosphorus and arsenic, and aluminium carbide:
+// ionic lattices (methanides, silicides, nitrides, phosphides, arsenides)
+// that water hydrolyses to CH4, SiH4, NH3, PH3 or AsH3, whatever their
+// Pauling difference (Greenwood & Earnshaw, ch. 8, 9, 11, 12 and 13).
+const std::set<std::string> kSalinas = {
+    "Be_2C",   "Al_4C_3",  "Mg_2Si",   "Ca_2Si",   "Sr_2Si",   "Ba_2Si",  "Be_3N_2",
+    "Li_3P",   "Na_3P",    "K_3P",     "Rb_3P",    "Cs_3P",    "Be_3P_2", "Mg_3P_2",
+    "Ca_3P_2", "Sr_3P_2",  "Ba_3P_2",  "Li_3As",   "Na_3As",   "K_3As",   "Rb_3As",
+    "Cs_3As",  "Be_3As_2", "Mg_3As_2", "Ca_3As_2", "Sr_3As_2", "Ba_3As_2"};
+
 // Compounds of two elements made of discrete molecules (gases, liquids and
 // volatile solids: CRC Handbook, "Physical constants of inorganic
 // compounds"), whatever the difference of their elements (SiF4 2.08);
@@ -360,7 +372,8 @@ const std::set<std::string> kMoleculares = {
 std::string EnlaceEsperado(const std::string& formula, const std::string& a, const std::string& b) {
   if (kMoleculares.count(formula)) return "covalent bonding (a molecular substance)";
   const double diferencia = std::abs(Propiedades().at(a).en - Propiedades().at(b).en);
-  if (diferencia >= 1.7 || kIonicasBajoUmbral.count(formula)) return "ionic bonding";
+  if (diferencia >= 1.7 || kIonicasBajoUmbral.count(formula) || kSalinas.count(formula))
+    return "ionic bonding";
   return "covalent bonding (a covalent network solid)";
 }
 
@@ -633,11 +646,22 @@ std::map<std::string, int> Atomos(const std::string& formula) {
   return a;
 }
 
+// Solids of the light metals that are no molecules: AlF3 an ionic lattice
+// of AlF6 octahedra, BeF2 a glass of BeF4 tetrahedra like silica, BeH2 and
+// AlH3 polymers (Greenwood & Earnshaw, ch. 5 and 7).
+const std::set<std::string> kSolidosNoMoleculares = {"AlF_3", "BeF_2",  "BeH_2", "AlH_3",
+                                                     "MgF_2", "MgCl_2", "GaF_3"};
+
 TEST_F(SoakEat, MoleculeTableIsSoundChemistry) {
   ASSERT_EQ(eat::Moleculas().size(), 56u);
   for (const eat::Molecula& m : eat::Moleculas()) {
     SCOPED_TRACE(m.formula);
     ComprobarMoleculaReal(m.formula);
+    // Drawn as a molecule only what is one: by the handbook, and by the
+    // facts that the bonding question of type 8 asks on the same sheet.
+    EXPECT_FALSE(kSolidosNoMoleculares.count(m.formula));
+    EXPECT_EQ(comun::quimica::EnlaceCompuesto(m.formula),
+              comun::quimica::TipoEnlace::CovalenteMolecular);
     ASSERT_FALSE(m.centro.empty());
     std::map<std::string, int> atomos;
     atomos[m.centro] += 1;

@@ -205,8 +205,8 @@ TEST_F(DatosTer, MendedCompounds) {
     double reticular;
   };
   const Caso casos[] = {
-      {64, "BeF_2_(_s_)", -3507.38},   // was -3474.38 with 291 kJ/mol for Be
-      {63, "BeCl_2_(_s_)", -3015.84},  // was -2982.84
+      {64, "BeF_2_(_s_)", -3507.38},    // was -3474.38 with 291 kJ/mol for Be
+      {63, "CrCl_2_(_s_)", -2582.84},   // beryllium chloride, a chain polymer, was -3015.84
       {29, "FeBr_3_(_s_)", -5322.825},  // ΔHf -268.2, was -286.2
       {43, "MnF_2_(_s_)", -2763.78},    // ΔHf -803.3, was -795
   };
@@ -236,7 +236,7 @@ TEST_F(DatosTer, EveryCompoundHasANegativeLatticeEnergyAndMatchingSteps) {
     EXPECT_EQ(ciclo.lineasX.find("sublimation of I_2_(_s_)") != std::string::npos, yoduro);
     EXPECT_EQ(ciclo.lineasX.find("vaporisation of Br_2_(_l_)") != std::string::npos, bromuro);
   }
-  EXPECT_EQ(ter::CicloCompuesto(94).carga, 3);  // AlH3
+  EXPECT_EQ(ter::CicloCompuesto(72).carga, 3);  // AlF3
   EXPECT_NE(ter::CicloCompuesto(50).lineasMetal.find("fusion of Ag_(_s_)"), std::string::npos);
 }
 

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "core/texts/language_files.h"
+#include "generators/common/facts/bonding.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"
@@ -207,6 +209,73 @@ std::vector<Termino> EcuacionBalanceada(const std::string& texto) {
 
 // ---- Type 1: the first law ----
 
+// Normal boiling (or sublimation) points at 1 atm, °C (CRC Handbook, 97th
+// ed., "Physical constants of inorganic compounds" and "of organic
+// compounds"), of the gases of the reactions.
+const std::map<std::string, double>& Ebullicion() {
+  static const std::map<std::string, double> k = {
+      {"H2", -252.9},  {"O2", -183.0},  {"N2", -195.8},  {"CO", -191.5},  {"CO2", -78.5},
+      {"CH4", -161.5}, {"C2H2", -84.7}, {"C2H6", -88.6}, {"C3H8", -42.1}, {"C4H10", -0.5},
+      {"NH3", -33.3},  {"NO", -151.8},  {"NO2", 21.2},   {"N2O4", 21.2},  {"SO2", -10.0},
+      {"SO3", 45.0},   {"H2O", 100.0},  {"HCl", -85.0},  {"HBr", -66.4},  {"HI", -35.4},
+      {"Cl2", -34.0},  {"Br2", 58.8},   {"I2", 184.4},   {"PCl3", 76.1},  {"PCl5", 160.0},
+      {"COCl2", 8.3}};
+  return k;
+}
+
+// A reaction between gases at constant pressure: the heat is the enthalpy
+// change of the amount that reacts (handbook formation enthalpies), the
+// work W = -Δn(gas)·R·T; every species stays a gas at the temperature, the
+// reaction can run there, and ΔU = Q + W from the printed values.
+void GasesAPresionConstante(const std::string& e, const std::string& s) {
+  const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
+  ASSERT_FALSE(t.empty()) << "no reaction in " << e;
+  const double celsius = NumeroTras(e, "constant pressure and ");
+  ASSERT_FALSE(std::isnan(celsius)) << e;
+  double dG = 0;
+  for (const Termino& x : t) {
+    EXPECT_EQ(x.estado, "g") << x.especie << " in " << e;
+    std::string f;
+    for (char c : x.formula) f += c == '_' ? "" : std::string(1, c);
+    ASSERT_TRUE(Ebullicion().count(f)) << f;
+    EXPECT_LT(Ebullicion().at(f), celsius) << f << " condenses at " << celsius << " °C";
+    dG += x.coef * GibbsFormacionManual(Especie(x.formula, x.estado));
+  }
+  EXPECT_LT(dG, 10) << "no reaction at " << celsius << " °C: " << e;
+  const double dn = DeltaNGas(t);
+  EXPECT_NE(dn, 0) << e;
+  const std::vector<double> mol = NumerosAntesDe(e, "& mol of ");
+  ASSERT_EQ(mol.size(), 1u) << e;
+  NombreDeFormula(Entre(e, "& mol of ", " react"), t[0].formula);
+  const double avance = mol[0] / std::abs(t[0].coef);
+  const std::vector<double> qw = NumerosAntesDe(e, "& kJ");
+  ASSERT_EQ(qw.size(), 2u) << e;
+  // The two heat texts differ between the substance and the heat.
+  auto dice = [&](const char* clave) {
+    const std::string texto = GetL_QUI(clave, 0);
+    const size_t a = texto.find("%NOM%") + 5;
+    return e.find(texto.substr(a, texto.find("%Q%") - a)) != std::string::npos;
+  };
+  const bool liberado = dice("Reac_2gases_Q_liberado_es");
+  const bool comprime = ContieneTexto(e, "Trabajo_Posit_es");
+  EXPECT_NE(liberado, dice("Reac_2gases_Q_absorbid_es")) << e;
+  EXPECT_NE(comprime, ContieneTexto(e, "Trabajo_Negat_es")) << e;
+  const double q = liberado ? -qw[0] : qw[0];
+  const double w = comprime ? qw[1] : -qw[1];
+  const double dH = EntalpiaReaccionManual(t);
+  EXPECT_NEAR(q, avance * dH, MedioUlp(q, 4) + avance * kTolEntalpia) << e;
+  const double trabajo = -dn * avance * 8.314462618e-3 * (celsius + 273.15);
+  EXPECT_NEAR(w, trabajo, MedioUlp(w, 3) + 1e-3 * std::abs(trabajo)) << e;
+  EXPECT_LT(std::abs(w), std::abs(q)) << e;
+  EXPECT_EQ(Respuesta(s, 'a'), q) << e << s;
+  // ΔU to the decimals of the coarser datum.
+  auto decimales = [](double x, int cifras) {
+    return std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::abs(x)))));
+  };
+  const double ultimo = std::pow(10.0, -std::min(decimales(q, 4), decimales(w, 3)));
+  EXPECT_NEAR(Respuesta(s, 'b'), q + w, ultimo / 2 + 1e-9) << e << s;
+}
+
 void PrimerPrincipio(const Problema& p) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
@@ -230,22 +299,15 @@ void PrimerPrincipio(const Problema& p) {
         << e;
     return;
   }
-  const std::vector<double> qw = NumerosAntesDe(e, "& kJ");
-  ASSERT_EQ(qw.size(), 2u) << e;
-  EXPECT_GE(qw[0], 200);
-  EXPECT_GE(qw[1], 200);
-  if (ContieneTexto(e, "Dadas_Q_W")) {  // both leave the system
+  if (ContieneTexto(e, "Dadas_Q_W")) {  // a fuel burns: both leave the system
+    const std::vector<double> qw = NumerosAntesDe(e, "& kJ");
+    ASSERT_EQ(qw.size(), 2u) << e;
+    EXPECT_GE(qw[0], 200);
+    EXPECT_GE(qw[1], 200);
     EXPECT_EQ(s, "&SP=10:" + rt::Replace(rt::NumTextTrim(-(qw[0] + qw[1])), ".", "&.") + " kJ.&LF");
     return;
   }
-  const bool liberado = ContieneTexto(e, "Reac_2gases_Q_liberado_es");
-  const bool comprime = ContieneTexto(e, "Trabajo_Posit_es");
-  EXPECT_NE(liberado, ContieneTexto(e, "Reac_2gases_Q_absorbid_es")) << e;
-  EXPECT_NE(comprime, ContieneTexto(e, "Trabajo_Negat_es")) << e;
-  const double q = liberado ? -qw[0] : qw[0];
-  const double w = comprime ? qw[1] : -qw[1];
-  EXPECT_EQ(Respuesta(s, 'a'), q) << e << s;
-  EXPECT_EQ(Respuesta(s, 'b'), q + w) << e << s;
+  GasesAPresionConstante(e, s);
 }
 
 // ---- Type 2: reaction enthalpies and combustion ----
@@ -573,6 +635,18 @@ void BornHaber(const Problema& p) {
   // The formation enthalpy, given or answered, within a few kJ of the
   // handbook's (two compounds are not in the handbook part here).
   const std::string formula = rt::Replace(compuesto, "_", "");
+  // A lattice of ions, as the cycle supposes: none of the halides and
+  // hydrides of aluminium and beryllium that are molecular or polymeric
+  // solids (Al2X6 molecules, BeX2 chains, (AlH3)n; Greenwood & Earnshaw,
+  // ch. 5 and 7), and none that the shared facts call molecular or a
+  // covalent network.
+  static const std::set<std::string> kNoIonicos = {"AlCl3", "AlBr3", "AlI3",  "AlH3",
+                                                   "BeCl2", "BeBr2", "BeI2",  "BeH2",
+                                                   "GaCl3", "HgCl2", "SnCl4", "TiCl4"};
+  EXPECT_FALSE(kNoIonicos.count(formula)) << formula << " is no ionic solid";
+  const comun::quimica::TipoEnlace enlace = comun::quimica::EnlaceCompuesto(compuesto);
+  EXPECT_NE(enlace, comun::quimica::TipoEnlace::CovalenteMolecular) << formula;
+  EXPECT_NE(enlace, comun::quimica::TipoEnlace::CovalenteRed) << formula;
   const double manual = CompuestoManual(formula);
   if (formula != "MnI2" && formula != "FeF3") {
     ASSERT_FALSE(std::isnan(manual)) << formula;
