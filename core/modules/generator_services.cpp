@@ -74,6 +74,25 @@ std::string FormatoCientifico(double x, double cifras) {
   return t;
 }
 
+std::string FormatoCifras(double x, int cifras) {
+  const double a = std::fabs(x);
+  if (a == 0 || !std::isfinite(a) || cifras < 1) return FormatoCientifico(x, cifras);
+  int e = static_cast<int>(std::floor(std::log10(a)));
+  const double r = RedondearPotencia(a, e - cifras);
+  if (r >= std::pow(10.0, e + 1)) ++e;  // 9999.7 is 1.000E4 to four figures
+  const bool potencia = a < 0.01 || e >= cifras;
+  const double mostrado = potencia ? RedondearPotencia(r / std::pow(10.0, e), -cifras) : r;
+  std::string t = FormatoNumero(mostrado);
+  const int decimales = potencia ? cifras - 1 : cifras - 1 - e;
+  if (decimales > 0) {
+    if (t.find("&.") == std::string::npos) t += "&.";
+    const int escritos = static_cast<int>(t.size() - t.find("&.") - 2);
+    if (escritos < decimales) t.append(static_cast<size_t>(decimales - escritos), '0');
+  }
+  if (potencia) t += "&E" + FormatoNumero(e);
+  return x < 0 ? "-" + t : t;
+}
+
 std::string FormatoFraccion(double numerador, double denominador) {
   const double g = MCD(numerador, denominador);
   double n = numerador / g;

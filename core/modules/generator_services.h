@@ -17,6 +17,12 @@ std::string FormatoNumero(double x);
 // zeros added), else mantissa and power of ten ("1&.23&E6", "1&.00&E7").
 std::string FormatoCientifico(double x, double cifras);
 
+// x with `cifras` significant figures, every one of them shown: the zeros
+// that make them up written ("8&.400", "0&.02050"), and a power of ten where
+// a whole number could not show them, from 10^cifras up and below 0.01
+// ("1&.235&E4", "2&.000&E-3").
+std::string FormatoCifras(double x, int cifras);
+
 // The reduced fraction numerador/denominador as a "#COC(" fraction, or a
 // whole number when the denominator reduces to 1.
 std::string FormatoFraccion(double numerador, double denominador);

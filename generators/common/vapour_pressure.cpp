@@ -32,6 +32,23 @@ constexpr Condensacion kCondensables[] = {
     {"CO_2", 194.7, 25.2},
 };
 
+// Below its triple point a substance that the problems hold beside its
+// solid has the vapour pressure of the solid: the sublimation curve
+// through a measured point, with the enthalpy of sublimation. Iodine:
+// 0.309 mmHg = 4.07E-4 atm at 25 C and 62.42 kJ/mol (CRC Handbook,
+// "Vapor pressure of the elements" and "Standard thermodynamic
+// properties"), up to its triple point, 386.75 K; the liquid's curve above.
+struct Sublimacion {
+  const char* formula;
+  double tTripleK;
+  double tReferenciaK;
+  double presionReferenciaAtm;
+  double entalpiaKJ;
+};
+constexpr Sublimacion kSublimables[] = {
+    {"I_2", 386.75, 298.15, 4.07e-4, 62.42},
+};
+
 }  // namespace
 
 double PresionVaporClausius(double ebullicionK, double entalpiaKJ, double celsius) {
@@ -40,6 +57,12 @@ double PresionVaporClausius(double ebullicionK, double entalpiaKJ, double celsiu
 }
 
 double PresionVapor(std::string_view formula, double celsius) {
+  const double tK = celsius + kCeroCelsius;
+  for (const Sublimacion& s : kSublimables) {
+    if (formula == s.formula && tK < s.tTripleK)
+      return s.presionReferenciaAtm *
+             std::exp(-s.entalpiaKJ / kRkJ * (1 / tK - 1 / s.tReferenciaK));
+  }
   for (const Condensacion& c : kCondensables) {
     if (formula == c.formula) return PresionVaporClausius(c.tEbullicionK, c.entalpiaKJ, celsius);
   }

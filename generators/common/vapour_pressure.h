@@ -20,8 +20,9 @@ double PresionVaporClausius(double ebullicionK, double entalpiaKJ, double celsiu
 
 // The vapour pressure (atm) at `celsius` of the liquid or solid that the
 // gas `formula` (markup without a state mark, "NH_3", "N_2O_4") condenses
-// to; infinite for a gas the table does not hold, which no temperature of
-// the problems condenses (H2, N2, O2, NO, CO, CH4, the noble gases).
+// to (iodine below its triple point: the solid's); infinite for a gas the
+// table does not hold, which no temperature of the problems condenses
+// (H2, N2, O2, NO, CO, CH4, the noble gases).
 double PresionVapor(std::string_view formula, double celsius);
 
 // Whether the gas `formula` at partial pressure `atm` and `celsius` stays

@@ -8,6 +8,7 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/solution_densities.h"
+#include "generators/common/facts/water.h"
 #include "platform/random_stream.h"
 
 namespace dis {
@@ -32,28 +33,41 @@ struct AcidoBase {
   double masaMolar;
   const char* masas;
   Densidad densidad;
-  double maximo;  // the greatest percentage by mass a solution can reach
-  double pureza;  // the greatest purity of a commercial sample, in %
+  double maximo;          // the greatest percentage by mass a solution can reach
+  const char* formula;    // markup: "H_2SO_4"
+  const char* comercial;  // the name of what is sold, where it is not the solute's
 };
 
 // Sulfurous acid holds a few per cent of SO2 at most, aluminium hydroxide
 // does not dissolve, and phosphonic acid has no tabulated densities:
 // hydrobromic, perchloric and acetic acid stand in their rows. A gas
-// dissolved in water (HCl, HBr, NH3) or perchloric acid is sold as the
-// solution, so its purity is the percentage of that solution; the solids
-// and the liquid acids come nearly pure.
+// dissolved in water (HCl, HBr, NH3) and the acids are sold as solutions,
+// so a commercial sample of them is a solution of a percentage by mass;
+// the hydroxides are solids that come impure.
 constexpr AcidoBase kAcidosBases[10] = {
-    {"NTS_H2SO4", 98, "H=1    S=32    O=16", DensidadH2SO4, 50, 95},
-    {"NTS_H3PO4", 98, "H=1    P=31    O=16", DensidadH3PO4, 50, 85},
-    {"NTS_HBr", 81, "H=1    Br=80", DensidadHBr, 48, 48},
-    {"N_CH3COOH", 60, "H=1    C=12    O=16", DensidadVinagre, 50, 95},
-    {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50, 70},
-    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5", DensidadHCl, 37, 37},
-    {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50, 95},
-    {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50, 95},
-    {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadHClO4, 50, 70},
-    {"N_NH3", 17, "N=14    H=1", DensidadNH3, 30, 30},
+    {"NTS_H2SO4", 98, "H=1    S=32    O=16", DensidadH2SO4, 50, "H_2SO_4", nullptr},
+    {"NTS_H3PO4", 98, "H=1    P=31    O=16", DensidadH3PO4, 50, "H_3PO_4", nullptr},
+    {"NTS_HBr", 81, "H=1    Br=80", DensidadHBr, 48, "HBr", "N_HBr_ac"},
+    {"N_CH3COOH", 60, "H=1    C=12    O=16", DensidadVinagre, 50, "CH_3COOH", nullptr},
+    {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50, "HNO_3", nullptr},
+    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5", DensidadHCl, 37, "HCl", nullptr},
+    {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50, "NaOH", nullptr},
+    {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50, "KOH", nullptr},
+    {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadHClO4, 50, "HClO_4", nullptr},
+    {"N_NH3", 17, "N=14    H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac"},
 };
+
+// The purity of a commercial sample, in %: a solution's strength within
+// its commercial grades; a solid hydroxide from 10 to 95 %.
+struct Riqueza {
+  double minimo, maximo;
+};
+Riqueza RiquezaComercial(const AcidoBase& fila) {
+  if (const comun::quimica::DisolucionComercial* d =
+          comun::quimica::DisolucionComercialDe(fila.formula))
+    return {d->minimo, d->maximo};
+  return {10, 95};
+}
 
 // The names of a table, all looked up on every generation.
 template <typename Fila, size_t N>
@@ -165,8 +179,10 @@ void ProblemaConcentracionMolar() {
   if (RamaCatalogo("3", "770", "T_Disoluciones", "040")) return;
   ParametrosGenerador& g = Generador();
   const int v = Forma(9);
-  std::string nombres[10];
+  std::string nombres[10], comerciales[10];
   Nombres(kAcidosBases, nombres);
+  for (size_t i = 0; i < 10; ++i)
+    comerciales[i] = kAcidosBases[i].comercial ? T(kAcidosBases[i].comercial) : nombres[i];
   const int r = AEntero(1, 10);
   double V = A(200, 500, 5);
   if (Suceso(0.2)) V = A(500, 2000, 10);
@@ -175,15 +191,17 @@ void ProblemaConcentracionMolar() {
   // (drawn last, as always): in the forms about purity the sample's mass
   // goes into the solution's, so it must be richer than the solution, by 5
   // points; both are drawn again together until it is.
+  const Riqueza riqueza = RiquezaComercial(fila);
+  const bool disolucion = comun::quimica::DisolucionComercialDe(fila.formula) != nullptr;
   double w = 0, RIQ = 0;
   for (int intento = 0; intento == 0 || (intento < kMaxSorteos && v >= 7 && RIQ < w + 5);
        ++intento) {
     w = A(5, fila.maximo, 1);
-    RIQ = A(100, 10 * fila.pureza, 1) / 10;
+    RIQ = A(10 * riqueza.minimo, 10 * riqueza.maximo, 1) / 10;
   }
   if (v >= 7 && RIQ < w + 5) {
     w = 5;
-    RIQ = fila.pureza;
+    RIQ = riqueza.maximo;
   }
   const std::string datos = LineaMasas(fila, v == 3 || v == 6);
   const std::string& ns = nombres[r - 1];
@@ -207,6 +225,9 @@ void ProblemaConcentracionMolar() {
   auto gramos = [](double x) { return FN(x) + "& g"; };
   const std::string tMLR = FN(MLR) + "& mol/L", tMLL = FN(MLL) + "& mol/kg", tMS = gramos(ms),
                     tMDT = gramos(mw), tTPS = FN(w) + "& %", gap = "    ";
+  // A commercial solution is "hydrobromic acid that is 48 % HBr by mass".
+  static constexpr const char* kClavesDisolucion[3] = {
+      "MLR_de_MSIMP_RIQ_CD_dis", "RIQ_de_MSIMP_VD_MLR_dis", "MSIMP_de_VD_MLR_RIQ_dis"};
   static constexpr const char* kClaves[10] = {"",
                                               "MLR_de_MS_VD",
                                               "MS_N_de_VD_MLR",
@@ -250,7 +271,7 @@ void ProblemaConcentracionMolar() {
       sol = gramos(R(msDeMLR / RIQ * 100, -3));
       break;
   }
-  g.Enunciado = T(kClaves[v]) + ".&LF" + datos;
+  g.Enunciado = T(v >= 7 && disolucion ? kClavesDisolucion[v - 7] : kClaves[v]) + ".&LF" + datos;
   g.Solucion = "&SP=10:" + sol + "&LF";
   g.Enunciado =
       RellenarMarcadores(g.Enunciado, {{"%VD%", FN(V) + "& mL"},
@@ -263,6 +284,8 @@ void ProblemaConcentracionMolar() {
                                        {"%TPS%", tTPS},
                                        {"%MSIMP%", gramos(MSIMP)},
                                        {"%RIQ%", FN(RIQ) + "& %"},
+                                       {"%NSC%", comerciales[r - 1]},
+                                       {"%FS%", fila.formula},
                                        {"%AAN_VD%", ArticuloIngles(V, true) + FN(V) + "& mL"}});
 }
 

@@ -94,6 +94,15 @@ struct GasIdeal {
 
 constexpr double kR = 0.082;
 
+// A pressure as the sheet gives it where the wording asks for mmHg: in
+// mmHg near one atmosphere, what a mercury manometer or barometer reads
+// (up to 1000 mmHg), and in atm above, where nobody reads mercury.
+constexpr double kMmHgMaximo = 1000;
+std::string PresionEnMmHg(double atm) {
+  const double mmHg = atm * 760;
+  return mmHg <= kMmHgMaximo ? FN(mmHg) + "& mmHg" : FN(atm) + "& atm";
+}
+
 // Draws two different gases (that do not react, for the mixture) and the
 // data of variant v, in their order.
 void SortearGasIdeal(int v, GasIdeal& d) {
@@ -287,7 +296,7 @@ void ProblemaGasIdeal() {
                                        {"%MG2%", FN(d.m2) + "& g"},
                                        {"%FOR1%", gas1.formula},
                                        {"%FOR2%", gas2.formula},
-                                       {"%PMMHG%", FN(d.P * 760) + "& mmHg"},
+                                       {"%PMMHG%", PresionEnMmHg(d.P)},
                                        {"%DEN%", FN(d.d) + "& g/L"},
                                        {"?.", "?"}});
   g.Solucion = "&SP=10:" + d.solucion;

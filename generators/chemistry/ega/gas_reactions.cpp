@@ -6,6 +6,8 @@
 
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
+#include "generators/chemistry/ega/ega_text.h"
+#include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace ega {
@@ -16,6 +18,10 @@ struct Especie {
   const char* formula;  // gases bare, solids with their "_(_s_)"
   const char* clave;    // language key of the name
 };
+
+// K1 of a solid over its own vapour (I2(s) <=> I2(g)), whose Kc is the
+// solid's vapour pressure over RT.
+constexpr double kDeLaPresionDeVapor = -1;
 
 struct FilaReaccion {
   Especie especie[4];
@@ -139,8 +145,22 @@ constexpr FilaReaccion kTabla[kNumReacciones] = {
      0,
      0,
      177.9},
-    {{{-1, "I_2_(_s_)", "N_I2_s"}, {1, "I_2", "N_I2_g"}, {}, {}}, 3.2e-5, 25, 0, 0, 62.3},
+    {{{-1, "I_2_(_s_)", "N_I2_s"}, {1, "I_2", "N_I2_g"}, {}, {}},
+     kDeLaPresionDeVapor,
+     25,
+     0,
+     0,
+     62.3},
 };
+
+// Kc of K1: the table's, or for a solid over its own vapour the vapour
+// pressure of the solid at t1 over RT, from the shared curves (4.07E-4 atm
+// for iodine at 25 C, so Kc = 1.66E-5 mol/L).
+double Kc1(const FilaReaccion& fila) {
+  if (fila.k1 != kDeLaPresionDeVapor) return fila.k1;
+  const double kp = comun::PresionVapor(fila.especie[1].formula, fila.t1);
+  return kp / (kR * (fila.t1 + kCeroCelsius));
+}
 
 constexpr int kMaxSorteosReaccion = 10000;
 const char* const kGas = "_(_g_)";
@@ -167,7 +187,8 @@ ReaccionGas Preparar(int numero, bool invertir, const std::array<std::string, 4>
   r.Numero = numero;
   r.Invertida = invertir;
   const double signo = invertir ? -1 : 1;
-  r.K1 = invertir && fila.k1 != 0 ? 1 / fila.k1 : fila.k1;
+  const double k1 = Kc1(fila);
+  r.K1 = invertir && k1 != 0 ? 1 / k1 : k1;
   r.K2 = invertir && fila.k2 != 0 ? 1 / fila.k2 : fila.k2;
   r.T1 = fila.t1;
   r.T2 = fila.t2;

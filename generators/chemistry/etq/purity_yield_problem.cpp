@@ -41,6 +41,7 @@ void ProblemaPurezaRendimiento() {
   q.Pureza = Aleatorio(55, 90, 1, 1);
   if (RndMayorQue(0.2)) q.Pureza = 100;
   if (r.Estado[1] == "g") q.Pureza = 100;  // a gas is not weighed out as an impure sample
+  q.Pureza = PurezaDeLaMuestra(r, 1, q.Pureza, 55, 90);
   q.Rendimiento = Aleatorio(30, 85, 1, 1);
   q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
   if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
@@ -68,9 +69,10 @@ void ProblemaPurezaRendimiento() {
     Derivar(r, q);
   }
 
-  const char* clave = v <= 2   ? (q.Pureza == 100 ? "ETQ_ecu_MasaPur_NN1" : "ETQ_ecu_MasaImp_NN1")
-                      : v <= 5 ? "ETQ_ecu_Moles_NN1"
-                               : "ETQ_ecu_VolGASTP_NN1";
+  const char* muestra = q.Pureza == 100             ? "ETQ_ecu_MasaPur_NN1"
+                        : DisolucionComercial(r, 1) ? "ETQ_ecu_MasaSol_NN1"
+                                                    : "ETQ_ecu_MasaImp_NN1";
+  const char* clave = v <= 2 ? muestra : v <= 5 ? "ETQ_ecu_Moles_NN1" : "ETQ_ecu_VolGASTP_NN1";
   std::string segunda, preguntaA, preguntaB;
   if (!preguntado) {
     segunda = "ETQ_Rendim_es";

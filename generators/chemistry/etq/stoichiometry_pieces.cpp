@@ -4,6 +4,7 @@
 
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_text.h"
+#include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 
 namespace etq {
@@ -19,6 +20,42 @@ Cantidades SortearCondiciones(double umbralP, double umbralT) {
     q.P = 1;
   }
   return q;
+}
+
+namespace {
+
+// The dilute sulfuric acid that gives hydrogen with zinc and aluminium, in
+// % by mass (1 to 2.5 mol/L); the concentrated acid gives SO2 with zinc
+// and leaves aluminium passive.
+constexpr double kDiluidoMinimo = 10, kDiluidoMaximo = 20;
+
+bool DaHidrogenoConUnMetal(const ReaccionEtq& r) {
+  bool metal = false, hidrogeno = false;
+  for (int j = 1; j <= 4; ++j) {
+    if (r.Coef[j] < 0 && r.Estado[j] == "s" && comun::quimica::EsMetal(r.Formula[j])) metal = true;
+    if (r.Coef[j] > 0 && r.Formula[j] == "H_2") hidrogeno = true;
+  }
+  return metal && hidrogeno;
+}
+
+}  // namespace
+
+bool DisolucionComercial(const ReaccionEtq& r, int slot) {
+  return r.Estado[slot] == "ac" && comun::quimica::DisolucionComercialDe(r.Formula[slot]);
+}
+
+double PurezaDeLaMuestra(const ReaccionEtq& r, int slot, double pureza, double desde,
+                         double hasta) {
+  if (pureza == 100 || !DisolucionComercial(r, slot)) return pureza;
+  const comun::quimica::DisolucionComercial* d =
+      comun::quimica::DisolucionComercialDe(r.Formula[slot]);
+  double minimo = d->minimo, maximo = d->maximo;
+  if (DaHidrogenoConUnMetal(r) && comun::quimica::AcidoOxidante(r.Formula[slot], true)) {
+    minimo = kDiluidoMinimo;
+    maximo = kDiluidoMaximo;
+  }
+  const double x = minimo + (pureza - desde) / (hasta - desde) * (maximo - minimo);
+  return std::round(x * 10) / 10;
 }
 
 std::string EcuacionMostrada(const ReaccionEtq& r) {
@@ -125,6 +162,8 @@ std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, c
                                     {"%REN%", FormatoNumero(q.Rendimiento) + "_ %"},
                                     {"%NN1%", r.Nombre[1]},
                                     {"%deNN1%", PreposicionDe(r.Nombre[1], false)},
+                                    {"%FNN1%", r.Formula[1]},
+                                    {"%FNN2%", r.Formula[2]},
                                     {"%NN2%", r.Nombre[2]},
                                     {"%deNN2%", PreposicionDe(r.Nombre[2], false)},
                                     {"%IDPROD%", k1},

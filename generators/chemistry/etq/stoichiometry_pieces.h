@@ -29,6 +29,19 @@ struct Cantidades {
 // `umbralT`, and 0 °C and 1 atm when one exceeds 0.6.
 Cantidades SortearCondiciones(double umbralP, double umbralT);
 
+// Whether the reactant of `slot` is sold as a solution in water (HCl, NH3,
+// H2SO4, HClO4 ...): a sample of it that is not pure is a solution of a
+// percentage by mass, not a sample of some purity.
+bool DisolucionComercial(const ReaccionEtq& r, int slot);
+
+// The purity of the sample of `slot` as the sheet gives it, from `pureza`
+// drawn between `desde` and `hasta`: a solid keeps it; a reagent sold as a
+// solution gets the percentage that lies as far along its commercial
+// range, or along that of the dilute acid where the concentrated one
+// would oxidise the metal instead of giving hydrogen (zinc and aluminium
+// with sulfuric acid), to a tenth of a per cent. 100 stays 100.
+double PurezaDeLaMuestra(const ReaccionEtq& r, int slot, double pureza, double desde, double hasta);
+
 // The balanced equation, or four times in ten the equation without
 // coefficients followed by the note that it is not balanced (unless it
 // reads the same).

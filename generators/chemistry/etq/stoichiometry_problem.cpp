@@ -63,8 +63,11 @@ void ProblemaEstequiometria(bool soloBasico) {
   q.cm[2] = Aleatorio(3, 50, 5, 1) / 10;
   q.Pureza = Aleatorio(55, 95, 1, 1);
   if (RndMayorQue(0.4)) q.Pureza = 100;
-  // Only a solid or a liquid is weighed out as an impure sample, never a gas.
-  if (r.Estado[v == 3 && !inversa ? 2 : 1] == "g") q.Pureza = 100;
+  // Only a solid or a liquid is weighed out as an impure sample, never a
+  // gas; a reagent sold as a solution is one of its commercial strengths.
+  const int pesado = v == 3 && !inversa ? 2 : 1;
+  if (r.Estado[pesado] == "g") q.Pureza = 100;
+  q.Pureza = PurezaDeLaMuestra(r, pesado, q.Pureza, 55, 95);
   q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
   if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
   q.n[1] = q.m[1] / r.MasaMolar[1];
@@ -96,15 +99,20 @@ void ProblemaEstequiometria(bool soloBasico) {
   std::string clave, preguntaA, preguntaB = "Hallar_Mol_IDPROD";
   std::string solA, solB = Respuesta(q.n[k.k1], "mol") + ".&LF";
   const bool pura = q.Pureza == 100;
+  const bool disolucion = DisolucionComercial(r, pesado);
+  const char* obtenerImpuro =
+      disolucion ? "ETQ_ObtMasaIDRPOD2_ecu_NN1_sol" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
   if (inversa) {
     switch (v) {
       case 1:
-        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
-        preguntaA = pura ? "Hallar_Masa_NN1_puro" : "Hallar_Masa_NN1_impuro";
+        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : obtenerImpuro;
+        preguntaA = pura         ? "Hallar_Masa_NN1_puro"
+                    : disolucion ? "Hallar_Masa_NN1_sol"
+                                 : "Hallar_Masa_NN1_impuro";
         solA = Respuesta(q.m[1] / q.Pureza * 100, "g") + ",    ";
         break;
       case 4:
-        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
+        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : obtenerImpuro;
         preguntaA = "Hallar_Mol_NN1";
         solA = Respuesta(q.n[1], "mol") + ",    ";
         break;
@@ -125,7 +133,7 @@ void ProblemaEstequiometria(bool soloBasico) {
         "ETQ_ecu_Moles_NN1",    "ETQ_ecu_Moles_NN1",    "ETQ_ecu_Moles_NN2",
         "ETQ_ecu_VolGASTP_NN1", "ETQ_ecu_VolGASTP_NN1", "ETQ_ecu_VolGASTP_NN2",
         "ETQ_ecu_VolDis_NN1",   "ETQ_ecu_VolDis_NN1",   "ETQ_ecu_VolDis_NN2"};
-    clave = rt::Replace(kClaves[v - 1], "%", pura ? "Pur" : "Imp");
+    clave = rt::Replace(kClaves[v - 1], "%", pura ? "Pur" : disolucion ? "Sol" : "Imp");
     switch (v % 3) {
       case 1:  // group A
         preguntaA = "Hallar_Masa_IDPROD2";

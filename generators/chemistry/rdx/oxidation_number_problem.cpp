@@ -53,7 +53,7 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "As_2O_3/As +3,  O -2",            // 31
       "Sb_2O_3/Sb +3,  O -2",            // 32
       "Fe_2O_3/Fe +3,  O -2",            // 33
-      "Co_2O_3/Co +3,  O -2",            // 34
+      "Sc_2O_3/Sc +3,  O -2",            // 34: anhydrous Co2O3 is not a defined compound
       "Cr_2O_3/Cr +3,  O -2",            // 35: nickel forms no Ni2O3
       "Au_2O_3/Au +3,  O -2",            // 36
       "Mn_2O_3/Mn +3,  O -2",            // 37: Cl2O3 explodes above -45 C
@@ -119,7 +119,7 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "H_2SeO_3/H +1,  Se +4,  O -2",    // 97
       "H_2SeO_4/H +1,  Se +6,  O -2",    // 98
       "H_2TeO_3/H +1,  Te +4,  O -2",    // 99
-      "H_2TeO_4/H +1,  Te +6,  O -2",    // 100
+      "Na_2TeO_4/Na +1,  Te +6,  O -2",  // 100: tellurium(VI) acid is Te(OH)6 (row 112)
       "HPO_3/H +1,  P +5,  O -2",        // 101
       "H_3PO_2/H +1,  P +1,  O -2",      // 102: no HPO2 is known
       "H_3PO_4/H +1,  P +5,  O -2",      // 103

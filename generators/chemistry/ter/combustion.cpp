@@ -13,13 +13,6 @@
 namespace ter {
 namespace {
 
-struct Combustible {
-  const char* clave;
-  const char* formula;
-  double entalpiaF;  // kJ/mol
-  double c, h, o;    // atoms per molecule
-};
-
 constexpr std::array<Combustible, kNumCombustibles> kCombustibles = {{
     {"N_C6H6", "C_6H_6_ _(_l_)", 49.08, 6, 6, 0},
     {"N_CH3CH2OH", "C_2H_5(OH)_ _(_l_)", -277.69, 2, 6, 1},
@@ -79,7 +72,7 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   const double productos = f.c * kCO2 + f.h / 2 * kH2O;
 
   double entalpiaF = f.entalpiaF;
-  double dHc = RedondearPotencia(productos - entalpiaF, -3);
+  double dHc = RedondearPotencia(EntalpiaCombustion(f), -3);
   const std::string calorMol = Kj(std::abs(dHc));
   const double q1g = RedondearPotencia(std::abs(dHc) / M, -3);
   const std::string calor1g = Kj(q1g);
@@ -139,6 +132,17 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
 }
 
 }  // namespace
+
+const Combustible* CombustiblePorClave(std::string_view clave) {
+  for (const Combustible& f : kCombustibles) {
+    if (clave == f.clave) return &f;
+  }
+  return nullptr;
+}
+
+double EntalpiaCombustion(const Combustible& f) {
+  return f.c * kCO2 + f.h / 2 * kH2O - f.entalpiaF;
+}
 
 void DatosCombustion(int tipo) {
   const Nombres nombres = BuscarNombres();

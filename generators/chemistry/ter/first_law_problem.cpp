@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "generators/chemistry/ter/combustion.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
@@ -23,15 +24,9 @@ constexpr double kT = 298.15;       // K
 const char* const kCombustibles[8] = {"N_gasolina", "N_H",    "N_CH4",   "N_C2H6",
                                       "N_C2H2",     "N_C3H8", "N_C4H10", "N_CH3OH"};
 
-std::string Kj(double x) {
-  return FormatoNumero(std::abs(x)) + "& kJ";
-}
-
-// A heat or a work: 200 to 1000 kJ, or 1000 to 6000 kJ one time in two.
-double Energia() {
-  double e = Aleatorio(200, 1000, 1, 1);
-  if (RndMayorQue(0.5)) e = Aleatorio(1000, 6000, 5, 1);
-  return e;
+// A heat or a work without its sign, with the figures it is given to.
+std::string Kj(double x, int cifras) {
+  return FormatoCifras(std::abs(x), cifras) + "& kJ";
 }
 
 // Forms 1 and 3: a reaction of the table with ΔH° (form 1) or ΔU° (form 3)
@@ -68,19 +63,6 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   g.Solucion += "&+Bb)&-B " + FormatoCientifico(e, 4) + " kJ.&LF";
 }
 
-// Form 2: a fuel burns; the heat and the work both leave the system.
-void Combustion(const std::string& combustible) {
-  ParametrosGenerador& g = Generador();
-  const double q = -Energia();
-  const double w = -Energia();
-  std::string s = T("Dadas_Q_W");
-  s += ". ";
-  s += T("Hallar_dU_sistema");
-  s += ".&LF";
-  g.Enunciado = RellenarMarcadores(s, {{"%COMB%", combustible}, {"%Q%", Kj(q)}, {"%W%", Kj(w)}});
-  g.Solucion = "&SP=10:" + FormatoNumero(q + w) + " kJ.&LF";
-}
-
 // Gases of the table that condense at 25 °C and 1 atm: water (it boils at
 // 100 °C), sulfur trioxide (45 °C), phosphorus trichloride (76 °C) and
 // bromine (59 °C); iodine and phosphorus pentachloride are solids.
@@ -96,7 +78,7 @@ bool EntreGasesA25(const ReaccionTermo& d) {
   for (int k = 0; k < 4; ++k) {
     if (d.coef[k] == 0) continue;
     const std::string& f = d.formula[k];
-    if (f.size() < 4 || f.compare(f.size() - 4, 4, "_g_)") != 0) return false;
+    if (!EsGas(f)) return false;
     for (const char* c : kCondensanA25) {
       if (f.rfind(c, 0) == 0) return false;
     }
@@ -129,6 +111,77 @@ int Decimales(double x, int cifras) {
   return d < 0 ? 0 : d;
 }
 
+// The heat to four figures, the work to three, and ΔU = Q + W from both as
+// printed, to the decimals of the coarser.
+struct PrimerPrincipioImpreso {
+  double q, w, dU;
+};
+PrimerPrincipioImpreso CalorYTrabajo(double calor, double trabajo) {
+  const double q = ACifras(calor, 4);
+  const double w = ACifras(trabajo, 3);
+  const int decimales = std::min(Decimales(q, 4), Decimales(w, 3));
+  return {q, w, RedondearPotencia(q + w, -1 - decimales)};
+}
+
+// The fuels of form 2 as their combustion takes them: petrol as octane, its
+// main component, and hydrogen, which burns to water alone.
+constexpr Combustible kHidrogeno = {"N_H", "H_2_ _(_g_)", 0, 0, 2, 0};
+const Combustible& CombustibleDe(const char* clave) {
+  if (clave == std::string_view("N_H")) return kHidrogeno;
+  const Combustible* f =
+      CombustiblePorClave(clave == std::string_view("N_gasolina") ? "N_nC8H18" : clave);
+  return f != nullptr ? *f : kHidrogeno;
+}
+
+// The combustion of a fuel with its water liquid, and its change in moles
+// of gas.
+struct Ecuacion {
+  std::string texto;
+  double deltaNGas;
+};
+Ecuacion EcuacionCombustion(const Combustible& f) {
+  const double o2 = f.c + f.h / 4 - f.o / 2;
+  std::string e = std::string(f.formula) + "  +  " + PrefijoCoeficiente(o2) + "O_2_ _(_g_)  &ars  ";
+  if (f.c > 0) e += PrefijoCoeficiente(f.c) + "CO_2_ _(_g_)  +  ";
+  e += PrefijoCoeficiente(f.h / 2) + "H_2O_ _(_l_)";
+  return {e, f.c - o2 - (EsGas(f.formula) ? 1 : 0)};
+}
+
+// Form 2: a fuel burns at constant pressure and 25 °C in a cylinder closed
+// by a piston. The heat is what the amount burnt gives out, and the work
+// the one the change in the amount of gas does, W = -Δn·R·T: with the
+// water condensed the gases shrink, and the surroundings push the piston
+// in with a few kJ against the hundreds or thousands of the heat.
+void Combustion(const char* clave, const std::string& combustible) {
+  ParametrosGenerador& g = Generador();
+  const Combustible& f = CombustibleDe(clave);
+  const Ecuacion ec = EcuacionCombustion(f);
+  // 0.10 to 1.50 mol: the heat of the richest fuel stays below 10000 kJ,
+  // four figures without a power of ten.
+  const double n = Aleatorio(10, 150, 5, 1) / 100;
+  const PrimerPrincipioImpreso x =
+      CalorYTrabajo(-n * std::abs(EntalpiaCombustion(f)), -ec.deltaNGas * n * kR * kT);
+  std::string nombre = combustible;
+  if (f.clave != std::string_view(clave)) {
+    nombre += " (";
+    nombre += T(f.clave);
+    nombre += ")";
+  }
+  std::string s = T("Dadas_Q_W");
+  s += ". ";
+  s += T(x.w > 0 ? "Trabajo_Posit_es" : "Trabajo_Negat_es");
+  s += ". ";
+  s += T("Hallar_dU_sistema");
+  s += ".&LF";
+  g.Enunciado = RellenarMarcadores(s, {{"%COMB%", nombre},
+                                       {"%EC%", ec.texto},
+                                       {"%T%", FormatoNumero(kCelsius) + "& °C"},
+                                       {"%N%", FormatoNumero(n) + "& mol"},
+                                       {"%Q%", Kj(x.q, 4)},
+                                       {"%W%", Kj(x.w, 3)}});
+  g.Solucion = "&SP=10:" + FormatoNumero(x.dU) + " kJ.&LF";
+}
+
 // Form 4: a reaction between gases at constant pressure and 25 °C. The heat
 // is the enthalpy change of the amount that reacts, and the work the one
 // the change in the amount of gas does at that pressure, W = -Δn·R·T:
@@ -139,12 +192,9 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
   const double avance = n / std::abs(d.coef[0]);
   double dH = 0;
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
-  // Heat to four figures, work to three; ΔU from both as printed, to the
-  // decimals of the coarser.
-  const double q = ACifras(avance * dH, 4);
-  const double w = ACifras(-d.deltaNGas * avance * kR * (kCelsius + 273.15), 3);
-  const int decimales = std::min(Decimales(q, 4), Decimales(w, 3));
-  const double dU = RedondearPotencia(q + w, -1 - decimales);
+  const PrimerPrincipioImpreso x =
+      CalorYTrabajo(avance * dH, -d.deltaNGas * avance * kR * (kCelsius + 273.15));
+  const double q = x.q, w = x.w, dU = x.dU;
   std::string s = T(q < 0 ? "Reac_2gases_Q_liberado_es" : "Reac_2gases_Q_absorbid_es");
   s += ". ";
   s += T(w > 0 ? "Trabajo_Posit_es" : "Trabajo_Negat_es");
@@ -157,8 +207,8 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
                                        {"%T%", FormatoNumero(kCelsius) + "& °C"},
                                        {"%N%", FormatoNumero(n) + "& mol"},
                                        {"%NOM%", d.nombre[0]},
-                                       {"%Q%", Kj(q)},
-                                       {"%W%", Kj(w)}});
+                                       {"%Q%", Kj(q, 4)},
+                                       {"%W%", Kj(w, 3)}});
   g.Solucion =
       "&SP=10:&+Ba)&-B " + FormatoNumero(q) + " kJ;    &+Bb)&-B " + FormatoNumero(dU) + " kJ.&LF";
 }
@@ -167,7 +217,8 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
 
 void ProblemaPrimerPrincipio() {
   if (RamaCatalogo("020")) return;
-  const std::string combustible = T(kCombustibles[Resto(8)]);
+  const char* const clave = kCombustibles[Resto(8)];
+  const std::string combustible = T(clave);
   int forma = Resto(4) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
   // Every form draws a reaction; forms 1 and 3 keep one without change in
@@ -186,7 +237,7 @@ void ProblemaPrimerPrincipio() {
   }
   switch (forma) {
     case 2:
-      Combustion(combustible);
+      Combustion(clave, combustible);
       break;
     case 4:
       ReaccionEntreGases(d);

@@ -109,29 +109,17 @@ constexpr std::array<Reaccion, kNumReaccionesTermo> kReacciones = {{
     {"", {{-1, 33}, {1, 34}, {1, 7}, {0, 0}}},
     {"", {{-4, 25}, {-1, 2}, {2, 24}, {2, 9}}},
     {"", {{-1, 35}, {1, 8}, {1, 24}, {0, 0}}},
-    {"", {{-2, 21}, {1, 36}, {1, 1}, {0, 0}}},
-    {"", {{-1, 21}, {-1, 5}, {1, 6}, {1, 1}}},
-    {"", {{-2, 19}, {-4, 9}, {2, 28}, {7, 1}}},
+    // Hydrogenolysis of butane and of propane over a metal catalyst (the
+    // reverse couplings of ethane go at no temperature: their Gibbs energy
+    // change is positive at every one).
+    {"", {{-1, 36}, {-1, 1}, {2, 21}, {0, 0}}},
+    {"", {{-1, 6}, {-1, 1}, {1, 21}, {1, 5}}},
+    // Ammonia burnt on platinum to nitrogen monoxide, the first step of
+    // nitric acid manufacture.
+    {"", {{-4, 19}, {-5, 2}, {4, 29}, {6, 9}}},
     {"VAP", {{-1, 10}, {1, 9}, {0, 0}, {0, 0}}},
     {"HID", {{-1, 11}, {-2, 1}, {1, 21}, {0, 0}}},
 }};
-
-// "2_ ", "3/2_ " or "" for a coefficient of 1 (or one that no fraction
-// with a denominator up to 20 writes).
-std::string PrefijoCoeficiente(double c) {
-  const double a = std::abs(c);
-  if (a == 1) return "";
-  if (rt::Int(a) == a) return rt::NumTextTrim(a) + "_ ";
-  for (int d = 2; d <= 20; ++d) {
-    const double n = RedondearPotencia(a * d, -6);
-    if (ParteDecimal(n) == 0) return rt::NumTextTrim(n) + "/" + std::to_string(d) + "_ ";
-  }
-  return "";
-}
-
-bool EsGas(const std::string& formula) {
-  return formula.size() >= 4 && formula.compare(formula.size() - 4, 4, "_g_)") == 0;
-}
 
 using Nombres = std::array<std::string, kSustancias.size()>;
 static_assert(kSustancias.size() == kNumSustanciasTermo);
@@ -167,6 +155,21 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
 }
 
 }  // namespace
+
+std::string PrefijoCoeficiente(double c) {
+  const double a = std::abs(c);
+  if (a == 1) return "";
+  if (rt::Int(a) == a) return rt::NumTextTrim(a) + "_ ";
+  for (int d = 2; d <= 20; ++d) {
+    const double n = RedondearPotencia(a * d, -6);
+    if (ParteDecimal(n) == 0) return rt::NumTextTrim(n) + "/" + std::to_string(d) + "_ ";
+  }
+  return "";
+}
+
+bool EsGas(const std::string& formula) {
+  return formula.size() >= 4 && formula.compare(formula.size() - 4, 4, "_g_)") == 0;
+}
 
 TablaTermo::TablaTermo() {
   for (size_t i = 0; i < kSustancias.size(); ++i) nombres_[i] = T(kSustancias[i].clave);

@@ -67,6 +67,13 @@ std::string NombreConMasaMolar(const ReaccionTermo& d);
 // change being dH for the equation as written.
 double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH);
 
+// The coefficient of a term as an equation writes it: "2_ ", "3/2_ ", or ""
+// for 1 (or for one that no fraction with a denominator up to 20 writes).
+std::string PrefijoCoeficiente(double c);
+
+// Whether a formula in markup is that of a gas ("..._ _(_g_)").
+bool EsGas(const std::string& formula);
+
 // The formation-enthalpy data of a statement: "&Delta&+IH&-I_f°(formula)& =& value"
 // for every substance whose formation enthalpy is not 0, separated by
 // "&,    ".

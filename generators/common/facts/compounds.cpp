@@ -45,8 +45,10 @@ constexpr EstadoRestringido kRestringidos[] = {
     {"Pt", 2, "Cl Br I O S CN", "platinum(II) forms PtCl2, PtBr2, PtI2, PtO, PtS and Pt(CN)2 only"},
     {"Pt", 4, "F Cl Br I O S Se Te",
      "platinum(IV) forms halides, PtO2 and chalcogenides only: no hydroxide and no oxosalt"},
-    {"Co", 3, "F O OH SO4 NO3 CH3COO",
-     "cobalt(III) oxidises chloride, bromide, iodide and sulfide: CoF3 is its only halide"},
+    {"Co", 3, "F OH SO4 NO3 CH3COO",
+     "cobalt(III) oxidises chloride, bromide, iodide and sulfide: CoF3 is its only halide; "
+     "anhydrous Co2O3 is not a defined compound (cobalt(III) oxide is known as CoO(OH) and in "
+     "Co3O4)"},
     {"Mn", 3, "F O SO4 PO4 CH3COO",
      "manganese(III) forms MnF3, Mn2O3, Mn2(SO4)3, MnPO4 and the acetate only; MnCl3 decomposes "
      "above -40 C, MnBr3, MnI3 and Mn2S3 are unknown"},

@@ -154,7 +154,11 @@ constexpr CaracterRedox kRO = CaracterRedox::Ambos;
 //   boric acid (pKa 9.24) is as weak as arsenous acid;
 // - metaphosphate: the s-block metals and the long-chain and cyclic
 //   metaphosphates of zinc, cadmium, lead, copper, nickel, cobalt,
-//   manganese, iron, aluminium, chromium and silver.
+//   manganese, iron, aluminium, chromium and silver;
+// - tellurate M2TeO4: the alkali metals (Na2TeO4 and K2TeO4 in the CRC
+//   Handbook); tellurium(VI) acid is orthotelluric acid Te(OH)6, H6TeO6
+//   (a compound of its own in the list of known compounds), and
+//   metatelluric acid, (H2TeO4)n, is a poorly defined polymer.
 //
 // Selenite and tellurite are mild oxidants: sulfur dioxide and hydrogen
 // sulfide reduce them to the element (H2SeO3/Se 0.74 V, TeO2/Te 0.593 V
@@ -259,7 +263,9 @@ constexpr Anion kAniones[] = {
     {"SeO3", 2, "selenite", E, E, "*", kO, false, nullptr},
     {"SeO4", 2, "selenate", E, E, "*", k0, false, nullptr},
     {"TeO3", 2, "tellurite", E, D, "*", kO, false, nullptr},
-    {"TeO4", 2, "tellurate", E, E, "S Ag", k0, false, nullptr},
+    {"TeO4", 2, "tellurate", E, N, "A Li", k0, false,
+     "telluric acid is Te(OH)6, H6TeO6: metatelluric acid H2TeO4 is only a poorly defined "
+     "polymer"},
     {"Te2O7", 2, "ditellurate", N, N, "", k0, false,
      "telluric acid is H6TeO6: tellurium(VI) forms no pyro-acid and no Te2O7 2- ion"},
     {"NO2", 1, "nitrite", E, D, "S Ag", kRO, true, nullptr},

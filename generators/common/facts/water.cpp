@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "generators/common/facts/compounds.h"
@@ -212,6 +213,77 @@ std::optional<LecturaIonica> LeerLecturaQueExiste(std::string_view formula) {
   return std::nullopt;
 }
 
+// ---- What forms when the ions meet in water ----
+// The ions of a compound that exists as a solid do not always give it in
+// water (Vogel's Qualitative Inorganic Analysis, 7th ed., the reactions of
+// each cation with sodium carbonate and with fluoride; Greenwood &
+// Earnshaw, the chapter of each metal; solubility products from the CRC
+// Handbook, 97th ed., "Solubility product constants"):
+// - sodium carbonate brings down the normal carbonate of calcium,
+//   strontium, barium, iron(II), manganese(II), cadmium, silver and
+//   mercury(I), but a basic carbonate of copper(II), zinc, lead(II),
+//   magnesium, cobalt(II), nickel(II) and mercury(II), giving off CO2;
+//   aluminium, chromium(III) and iron(III) give their hydroxides (their
+//   carbonates do not exist);
+// - fluoride comes down only with magnesium, calcium, strontium, barium,
+//   lead(II) and scandium (Ksp MgF2 5.2E-11, CaF2 3.5E-11, SrF2 4.3E-9,
+//   PbF2 3.3E-8, BaF2 1.8E-7); aluminium, iron(III) and chromium(III) hold
+//   it as their MF6 3- complexes (fluoride masks iron(III)); the other
+//   fluorides stay dissolved at these strengths (ZnF2 Ksp 3.0E-2, CdF2
+//   6.4E-3, LiF 1.8E-3), and no test of analysis brings them down.
+struct CarbonatoBasico {
+  const char* metal;
+  int estado;
+  const char* producto;
+};
+constexpr CarbonatoBasico kCarbonatosBasicos[] = {
+    {"Cu", 2, "the basic carbonate Cu2(OH)2CO3"},      {"Zn", 2, "a basic zinc carbonate"},
+    {"Pb", 2, "basic lead carbonate, 2PbCO3.Pb(OH)2"}, {"Mg", 2, "basic magnesium carbonate"},
+    {"Co", 2, "a basic cobalt(II) carbonate"},         {"Ni", 2, "a basic nickel(II) carbonate"},
+    {"Hg", 2, "a basic mercury(II) carbonate"},
+};
+
+bool FluoruroPrecipita(const Cation& c) {
+  return En(c.m, {"Mg", "Ca", "Sr", "Ba", "Sc"}) || c.Es("Pb", 2);
+}
+
+bool FluoroComplejo(const Cation& c) {
+  return c.Es("Al", 3) || c.Es("Fe", 3) || c.Es("Cr", 3);
+}
+
+// What the ions of a compound that exists give, from how the compound
+// behaves in water (`j`, as Juzgar finds it).
+IonesEnAgua SegunSolubilidad(std::string_view metal, int estado, const Anion& a, const EnAgua& j) {
+  if (metal == "H") return {AlMezclar::Disueltos, "an acid"};
+  if (j.solubilidad == kX) return {AlMezclar::OtroProducto, j.motivo};
+  if (j.solubilidad == Solubilidad::Desconocida) return {AlMezclar::Desconocido, j.motivo};
+  const Cation c{metal, estado};
+  const std::string_view f = a.formula;
+  if (f == "CO3") {
+    for (const CarbonatoBasico& b : kCarbonatosBasicos) {
+      if (c.Es(b.metal, b.estado))
+        return {AlMezclar::OtroProducto, std::string(b.producto) + " and CO2 form"};
+    }
+  }
+  if (f == "F" && !FluoruroPrecipita(c)) {
+    if (FluoroComplejo(c))
+      return {AlMezclar::Complejo,
+              "the cation holds fluoride as the complex " + std::string(metal) + "F6 3-"};
+    return {AlMezclar::Disueltos, "the fluoride stays dissolved"};
+  }
+  return {j.solubilidad == kS ? AlMezclar::Disueltos : AlMezclar::Precipita, ""};
+}
+
+IonesEnAgua Mezclar(std::string_view metal, int estado, const Anion& a) {
+  const Veredicto v = ConsultarCompuesto(metal, estado, a);
+  if (v.existencia == Existencia::Desconocida) return {AlMezclar::Desconocido, v.motivo};
+  if (v.existencia != Existencia::Existe && v.existencia != Existencia::EnDisolucion)
+    return {AlMezclar::OtroProducto,
+            std::string("the compound ") + TextoExistencia(v.existencia) + ": " + v.motivo};
+  return SegunSolubilidad(metal, estado, a, Juzgar(metal, estado, a));
+}
+// ---- end of what forms when the ions meet ----
+
 std::optional<LecturaIonica> LecturaQueExiste(std::string_view formula) {
   static Memoria<std::optional<LecturaIonica>> memoria;
   return memoria.Obtener(formula, [formula] { return LeerLecturaQueExiste(formula); });
@@ -253,6 +325,53 @@ const char* TextoSolubilidad(Solubilidad s) {
       break;
   }
   return "unknown";
+}
+
+IonesEnAgua AlMezclarIones(std::string_view metal, int estado, std::string_view anion,
+                           int cargaAnion) {
+  if (const Anion* a = BuscarAnion(anion, cargaAnion)) return Mezclar(metal, estado, *a);
+  return {AlMezclar::Desconocido, "anion not in the tables"};
+}
+
+IonesEnAgua AlMezclarIonesFormula(std::string_view formula) {
+  if (const std::optional<LecturaIonica> l = LecturaQueExiste(formula))
+    return Mezclar(l->cation, l->estado, *l->anion);
+  // A compound that does not exist (Al2(CO3)3, Fe2S3): its first reading
+  // says what its ions give instead.
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (f) {
+    for (const LecturaIonica& l : LecturasIonicas(*f)) return Mezclar(l.cation, l.estado, *l.anion);
+  }
+  return {AlMezclar::Desconocido, "no ionic compound of the tables reads so"};
+}
+
+namespace {
+
+// The assay ranges of ACS Reagent Chemicals, 11th ed. (2015), and the
+// technical grades below them: hydrochloric acid 32 to 38 % (it saturates
+// near 38 % at 20 C), hydrobromic acid 47 to 49 % (the constant-boiling
+// acid is 47.6 %), hydriodic acid 55 to 58 %, hydrofluoric acid 48 to
+// 51 %, nitric acid 65 to 70 % (the fuming acids apart), perchloric acid
+// 60 to 72 %, sulfuric acid 95 to 98 %, phosphoric acid 75 to 85 %, acetic
+// acid 80 % to glacial (99.7 %), ammonia 25 to 32 % (the 35 % grade is
+// sold cold: ammonia saturates near 34 % at 20 C), hydrogen peroxide 3 to
+// 35 % (CRC Handbook, 97th ed., "Concentrative properties of aqueous
+// solutions", for the strengths that can be made).
+constexpr DisolucionComercial kDisolucionesComerciales[] = {
+    {"HCl", 32, 38},       {"HBr", 47, 49},   {"HI", 55, 58},    {"HF", 48, 51},
+    {"HNO3", 65, 70},      {"HClO4", 60, 72}, {"H2SO4", 95, 98}, {"H3PO4", 75, 85},
+    {"CH3COOH", 80, 99.7}, {"NH3", 25, 32},   {"H2O2", 3, 35},
+};
+
+}  // namespace
+
+const DisolucionComercial* DisolucionComercialDe(std::string_view formula) {
+  static const std::vector<Composicion> composiciones = ComposicionesDe(
+      kDisolucionesComerciales, [](const DisolucionComercial& d) { return d.soluto; });
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f || f->carga != 0) return nullptr;
+  const int i = BuscarComposicion(composiciones, f->atomos);
+  return i < 0 ? nullptr : &kDisolucionesComerciales[static_cast<size_t>(i)];
 }
 
 namespace {
@@ -396,14 +515,26 @@ static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view 
   const EnAgua ay = Juzgar(a.l.cation, a.l.estado, *b.l.anion);
   const EnAgua bx = Juzgar(b.l.cation, b.l.estado, *a.l.anion);
   const bool acidoA = a.l.cation == "H", acidoB = b.l.cation == "H";
+  // What the ions of each product give where they meet in water.
+  const IonesEnAgua mezclaAY = SegunSolubilidad(a.l.cation, a.l.estado, *b.l.anion, ay);
+  const IonesEnAgua mezclaBX = SegunSolubilidad(b.l.cation, b.l.estado, *a.l.anion, bx);
+  for (const Reactivo* r : {&a, &b}) {
+    if (r->l.anion->formula == std::string_view("F") && FluoroComplejo({r->l.cation, r->l.estado}))
+      return {FuerzaImpulsora::Ninguna,
+              r->texto + " holds its fluoride in a complex: it gives none up"};
+  }
   if (std::optional<DobleDesplazamiento> r = RedoxEntreReactivos(a, b)) return *r;
   if (acidoA != acidoB) {
     const Reactivo& acido = acidoA ? a : b;
     const Reactivo& otro = acidoA ? b : a;
     const EnAgua& sal = acidoA ? bx : ay;
+    const IonesEnAgua& mezclaSal = acidoA ? mezclaBX : mezclaAY;
     if (std::optional<DobleDesplazamiento> r = AcidoSobre(acido, otro)) {
       if (r->fuerza != FuerzaImpulsora::Ninguna && sal.solubilidad == Solubilidad::Desconocida)
         return {FuerzaImpulsora::Ninguna, "the salt formed does not exist: " + sal.motivo};
+      // Hydrogen sulfide and aluminium hydroxide give no Al2S3 in water.
+      if (r->fuerza != FuerzaImpulsora::Ninguna && mezclaSal.resultado == AlMezclar::OtroProducto)
+        return {FuerzaImpulsora::Ninguna, "the salt does not form in water: " + mezclaSal.motivo};
       if (r->fuerza == FuerzaImpulsora::Gas && SalQueElAcidoNoDeja(acido, sal))
         return {FuerzaImpulsora::Ninguna, "the acid does not let the salt of its anion come down"};
       return *r;
@@ -421,8 +552,13 @@ static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view 
     if (p->solubilidad == kX || p->solubilidad == Solubilidad::Desconocida)
       return {FuerzaImpulsora::Ninguna, "a product cannot form in water: " + p->motivo};
   }
+  for (const IonesEnAgua* m : {&mezclaAY, &mezclaBX}) {
+    if (m->resultado == AlMezclar::OtroProducto)
+      return {FuerzaImpulsora::Ninguna, "a product does not come down as written: " + m->motivo};
+  }
   const bool disueltos = a.s == kS && b.s == kS;
-  for (const EnAgua* p : {&ay, &bx}) {
+  for (const auto& [p, m] : {std::pair{&ay, &mezclaAY}, std::pair{&bx, &mezclaBX}}) {
+    if (m->resultado != AlMezclar::Precipita) continue;
     if (p->solubilidad == kI || (p->solubilidad == kP && disueltos)) {
       if (DisueltoPorElAcido(a, b))
         return {FuerzaImpulsora::Ninguna, "the acid mixture dissolves the precipitate"};

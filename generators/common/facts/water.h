@@ -54,7 +54,50 @@ struct DobleDesplazamiento {
 // AX + BY -> AY + BX in water, the reactants given by their formulas: the
 // driving force that makes it go, or Ninguna with the reason (both
 // products soluble, an insoluble reactant that no acid attacks, a
-// reactant or product that does not exist or hydrolyses).
+// reactant or product that does not exist or hydrolyses, a product that
+// does not come down as written).
 DobleDesplazamiento DobleDesplazamientoEnAgua(std::string_view ax, std::string_view by);
+
+// What forms when a solution of the cation meets one of the anion, at the
+// strengths of a school laboratory (0.1 to 1 mol/L): not always the
+// compound that exists as a solid.
+enum class AlMezclar {
+  Disueltos,     // nothing comes down: the ions stay free (NaCl; ZnF2, LiF)
+  Precipita,     // the compound itself comes down (AgCl, BaSO4, CaF2, FeCO3)
+  Complejo,      // the cation holds the anion as a soluble complex (FeF6 3-):
+                 // nothing comes down, and the salt gives up no free anion
+  OtroProducto,  // something else forms in its place: a basic carbonate
+                 // (Cu2(OH)2CO3 and CO2), the hydroxide and H2S (Al2S3,
+                 // Cr2S3), an oxide (AgOH gives Ag2O)
+  Desconocido,   // the tables do not hold the cation or the anion
+};
+
+struct IonesEnAgua {
+  AlMezclar resultado = AlMezclar::Desconocido;
+  std::string motivo;  // what forms instead, or why nothing comes down
+};
+
+// The ions of `metal` in state `estado` and of `anion` (as
+// ConsultarCompuesto takes them) meeting in water.
+IonesEnAgua AlMezclarIones(std::string_view metal, int estado, std::string_view anion,
+                           int cargaAnion = 0);
+
+// The same for a printed formula ("CuCO_3", "Al_2S_3"), by its readings as
+// cation and anion.
+IonesEnAgua AlMezclarIonesFormula(std::string_view formula);
+
+// A reagent sold only as its solution in water (a gas dissolved in it, or
+// an acid whose pure form is not sold): the percentages by mass its
+// commercial grades span. Such a reagent is given as "hydrochloric acid
+// that is 36 % HCl by mass", never as a sample "of 36 % purity".
+struct DisolucionComercial {
+  const char* soluto;  // plain formula: "HCl"
+  double minimo;       // % by mass
+  double maximo;
+};
+
+// The solution `formula` (markup or plain) is sold as; null for a reagent
+// sold pure or as a solid (NaOH, KOH, the salts).
+const DisolucionComercial* DisolucionComercialDe(std::string_view formula);
 
 }  // namespace comun::quimica

@@ -43,6 +43,29 @@ TEST_P(ServicesUnderLocale, FormatoCientificoKeepsSignificantFigures) {
   for (const Case& c : cases) EXPECT_EQ(FormatoCientifico(c.x, c.cifras), c.text) << c.x;
 }
 
+TEST_P(ServicesUnderLocale, FormatoCifrasShowsEveryFigure) {
+  struct Case {
+    double x;
+    int cifras;
+    const char* text;
+  } cases[] = {{8.4, 4, "8&.400"},
+               {0.0205, 4, "0&.02050"},
+               {-253.5, 4, "-253&.5"},
+               {352, 4, "352&.0"},
+               {1000, 4, "1000"},
+               {9999.7, 4, "1&.000&E4"},
+               {12345.6, 4, "1&.235&E4"},
+               {99.996, 4, "100&.0"},
+               {0.002, 4, "2&.000&E-3"},
+               {7.04E8, 4, "7&.040&E8"},
+               {-4.96, 3, "-4&.96"},
+               {0.01, 3, "0&.0100"},
+               {1E-16, 4, "1&.000&E-16"},
+               {0, 4, "0"},
+               {5, 1, "5"}};
+  for (const Case& c : cases) EXPECT_EQ(FormatoCifras(c.x, c.cifras), c.text) << c.x;
+}
+
 TEST_P(ServicesUnderLocale, AgruparMilesGroupsDigitsInThrees) {
   EXPECT_EQ(AgruparMiles(-1234567.891234, ""), "-1_ 234_ 567&.891_ 234");
   EXPECT_EQ(AgruparMiles(999, "12,5"), "12&.5");

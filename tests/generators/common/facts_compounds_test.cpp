@@ -38,27 +38,40 @@ TEST(FactsCompounds, NoneOfTheSubstancesFoundOnTheSheetsExists) {
   }
 }
 
+// Tellurium(VI) acid is orthotelluric acid, Te(OH)6; metatelluric acid,
+// (H2TeO4)n, is a poorly defined polymer, and the tellurates M2TeO4 known
+// as substances are the alkali metals' (Greenwood & Earnshaw, ch. 16; CRC
+// Handbook, Na2TeO4 and K2TeO4). Anhydrous Co2O3 is no defined compound:
+// cobalt(III) oxide is CoO(OH) and part of Co3O4 (Greenwood & Earnshaw,
+// ch. 26).
+TEST(FactsCompounds, TelluriumSixAcidAndCobaltThreeOxide) {
+  for (const char* f : {"H_6TeO_6", "Na_2TeO_4", "K_2TeO_4", "Co_3O_4", "CoF_3", "TeO_3"})
+    EXPECT_EQ(ConsultarFormula(f).existencia, Existencia::Existe) << f;
+  for (const char* f : {"H_2TeO_4", "Ag_2TeO_4", "Cu_2TeO_4", "Au_2TeO_4", "Co_2O_3"}) {
+    const Veredicto v = ConsultarFormula(f);
+    EXPECT_EQ(v.existencia, Existencia::NoExiste) << f << ": " << Texto(v.existencia);
+    EXPECT_FALSE(v.motivo.empty()) << f;
+  }
+  EXPECT_NE(ConsultarFormula("H_2TeO_4").motivo.find("Te(OH)6"), std::string::npos);
+  EXPECT_NE(ConsultarCompuesto("Co", 3, "O").motivo.find("Co2O3"), std::string::npos);
+}
+
 TEST(FactsCompounds, WellKnownSubstancesExist) {
   for (const char* f :
-       {"FeCl_3",       "CuCl",       "Cu_2O",      "CuI",          "AuCl_3",        "PbO_2",
-        "PbCl_2",       "SnCl_4",     "Hg_2Cl_2",   "Ag_2O",        "CoF_3",         "MnO_2",
-        "NiO",          "K_2Cr_2O_7", "KMnO_4",     "Na_2O_2",      "BaO_2",         "KO_2",
-        "CaH_2",        "LiH",        "Li_3N",      "Mg_3N_2",      "Al_4C_3",       "CaC_2",
-        "Be_2C",        "Mg_2Si",     "FeS_2",      "Fe_3O_4",      "Pb_3O_4",       "HgO",
-        "HgS",          "Hg_2SO_4",   "AgCN",       "CuCN",         "Cu_2S",         "CuS",
-        "ZnS",          "SnS_2",      "PtCl_4",     "PtO_2",        "AuBr_3",        "Au_2O_3",
-        "Cr_2O_3",      "CrO_3",      "Mn_2O_7",    "Mn_2O_3",      "MnF_3",         "NiSO_4",
-        "Fe_2(SO_4)_3", "FeSO_4",     "NaHCO_3",    "NaHSO_4",      "Ca(H_2PO_4)_2", "Na_2HPO_4",
-        "KH_2PO_4",     "Na_2HPO_3",  "NaH_2PO_2",  "Na_4P_2O_7",   "NaPO_3",        "Na_2B_4O_7",
-        "Na_2SiO_3",    "NaClO_4",    "KClO_3",     "KBrO_3",       "KIO_3",         "KIO_4",
-        "NaClO_2",      "Ca(ClO)_2",  "Na_2S_2O_3", "K_2S_2O_8",    "Na_2SeO_3",     "H_3PO_3",
-        "H_3PO_4",      "H_3BO_3",    "HClO_4",     "HIO_3",        "H_2SeO_4",      "H_2SO_4",
-        "HNO_3",        "H_2O_2",     "NH_4NO_3",   "(NH_4)_2SO_4", "NH_4Cl",        "Al_2(SO_4)_3",
-        "AlCl_3",       "Al_2S_3",    "Cr_2S_3",    "SnCl_2",       "PbI_2",         "BiCl_3",
-        "PCl_5",        "SF_6",       "XeF_4",      "N_2O_5",       "Cl_2O_7",       "ClO_2",
-        "SiC",          "Si_3N_4",    "BN",         "P_4O_10",      "P_2O_5",        "As_2O_3",
-        "CS_2",         "H_2O",       "NH_3",       "Na",           "O_3",           "S_8",
-        "Cl_2",         "H_3PO_2",    "H_5IO_6",    "NaO_2",
+       {"FeCl_3", "CuCl", "Cu_2O", "CuI", "AuCl_3", "PbO_2", "PbCl_2", "SnCl_4", "Hg_2Cl_2",
+        "Ag_2O", "CoF_3", "MnO_2", "NiO", "K_2Cr_2O_7", "KMnO_4", "Na_2O_2", "BaO_2", "KO_2",
+        "CaH_2", "LiH", "Li_3N", "Mg_3N_2", "Al_4C_3", "CaC_2", "Be_2C", "Mg_2Si", "FeS_2",
+        "Fe_3O_4", "Pb_3O_4", "HgO", "HgS", "Hg_2SO_4", "AgCN", "CuCN", "Cu_2S", "CuS", "ZnS",
+        "SnS_2", "PtCl_4", "PtO_2", "AuBr_3", "Au_2O_3", "Cr_2O_3", "CrO_3", "Mn_2O_7", "Mn_2O_3",
+        "MnF_3", "NiSO_4", "Fe_2(SO_4)_3", "FeSO_4", "NaHCO_3", "NaHSO_4", "Ca(H_2PO_4)_2",
+        "Na_2HPO_4", "KH_2PO_4", "Na_2HPO_3", "NaH_2PO_2", "Na_4P_2O_7", "NaPO_3", "Na_2B_4O_7",
+        "Na_2SiO_3", "NaClO_4", "KClO_3", "KBrO_3", "KIO_3", "KIO_4", "NaClO_2", "Ca(ClO)_2",
+        "Na_2S_2O_3", "K_2S_2O_8", "Na_2SeO_3", "H_3PO_3", "H_3PO_4", "H_3BO_3", "HClO_4", "HIO_3",
+        "H_2SeO_4", "H_2SO_4", "HNO_3", "H_2O_2", "NH_4NO_3", "(NH_4)_2SO_4", "NH_4Cl",
+        "Al_2(SO_4)_3", "AlCl_3", "Al_2S_3", "Cr_2S_3", "SnCl_2", "PbI_2", "BiCl_3", "PCl_5",
+        "SF_6", "XeF_4", "N_2O_5", "Cl_2O_7", "ClO_2", "SiC", "Si_3N_4", "BN", "P_4O_10", "P_2O_5",
+        "As_2O_3", "CS_2", "H_2O", "NH_3", "Na", "O_3", "S_8", "Cl_2", "H_3PO_2", "H_5IO_6",
+        "NaO_2",
         // Added for the redox module's oxidation numbers.
         "WO_2", "WO_3"}) {
     const Veredicto v = ConsultarFormula(f);

@@ -178,12 +178,115 @@ TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
       {"HI", "NaNO_2", FuerzaImpulsora::Ninguna},
       {"NaNO_2", "KClO", FuerzaImpulsora::Ninguna},
       {"HCl", "NaNO_2", FuerzaImpulsora::ElectrolitoDebil},
+      // What the ions give in water: no Al2S3 or Cr2S3 from hydrogen
+      // sulfide, a basic carbonate from copper(II), no fluoride of zinc or
+      // iron(III) (the sheets held ZnBr2 + CdF2 and 3KF + FeCl3); the
+      // normal carbonate of iron(II) and the fluorides of Mg and Ca do
+      // come down.
+      {"H_2S", "Cr(OH)_3", FuerzaImpulsora::Ninguna},
+      {"H_2S", "Al_2O_3", FuerzaImpulsora::Ninguna},
+      {"K_2CO_3", "CuSO_4", FuerzaImpulsora::Ninguna},
+      {"Na_2CO_3", "ZnCl_2", FuerzaImpulsora::Ninguna},
+      {"ZnBr_2", "CdF_2", FuerzaImpulsora::Ninguna},
+      {"KF", "FeCl_3", FuerzaImpulsora::Ninguna},
+      {"KF", "Cr(NO_3)_3", FuerzaImpulsora::Ninguna},
+      {"Pb(NO_3)_2", "AlF_3", FuerzaImpulsora::Ninguna},
+      {"FeF_3", "HCl", FuerzaImpulsora::Ninguna},
+      {"Na_2CO_3", "FeSO_4", FuerzaImpulsora::Precipitado},
+      {"MgCl_2", "KF", FuerzaImpulsora::Precipitado},
+      {"Ca(NO_3)_2", "NaF", FuerzaImpulsora::Precipitado},
+      {"Al_2S_3", "HCl", FuerzaImpulsora::Gas},
+      {"HF", "Cr(OH)_3", FuerzaImpulsora::Agua},
   };
   for (const auto& c : casos) {
     const DobleDesplazamiento r = DobleDesplazamientoEnAgua(c.ax, c.by);
     EXPECT_EQ(r.fuerza, c.esperada) << c.ax << " + " << c.by << ": " << r.motivo;
     EXPECT_FALSE(r.motivo.empty()) << c.ax << " + " << c.by;
   }
+}
+
+// What comes down where a solution of the cation meets one of the anion:
+// Vogel's Qualitative Inorganic Analysis, 7th ed. (the reactions of each
+// cation with sodium carbonate, ammonium sulfide and fluoride), and the
+// solubility products of the CRC Handbook, 97th ed. (in the comments).
+TEST(FactsWater, WhatTheIonsGiveWhereTheyMeetInWater) {
+  const struct {
+    const char* formula;
+    AlMezclar esperado;
+  } casos[] = {
+      {"AgCl", AlMezclar::Precipita},    // 1.8E-10
+      {"BaSO_4", AlMezclar::Precipita},  // 1.1E-10
+      {"NaCl", AlMezclar::Disueltos},
+      {"Cu(NO_3)_2", AlMezclar::Disueltos},
+      {"HCl", AlMezclar::Disueltos},
+      // Sulfides: aluminium and chromium(III) give the hydroxide and H2S.
+      {"Al_2S_3", AlMezclar::OtroProducto},
+      {"Cr_2S_3", AlMezclar::OtroProducto},
+      {"ZnS", AlMezclar::Precipita},
+      {"FeS", AlMezclar::Precipita},
+      // Carbonates: the normal carbonate, a basic one, or the hydroxide.
+      {"CaCO_3", AlMezclar::Precipita},     // 3.4E-9
+      {"BaCO_3", AlMezclar::Precipita},     // 2.6E-9
+      {"FeCO_3", AlMezclar::Precipita},     // 3.1E-11
+      {"MnCO_3", AlMezclar::Precipita},     // 2.2E-11
+      {"CdCO_3", AlMezclar::Precipita},     // 1.0E-12
+      {"Ag_2CO_3", AlMezclar::Precipita},   // 8.5E-12
+      {"CuCO_3", AlMezclar::OtroProducto},  // Cu2(OH)2CO3
+      {"ZnCO_3", AlMezclar::OtroProducto},  // a basic zinc carbonate
+      {"PbCO_3", AlMezclar::OtroProducto},  // 2PbCO3.Pb(OH)2
+      {"MgCO_3", AlMezclar::OtroProducto},  // a basic magnesium carbonate
+      {"NiCO_3", AlMezclar::OtroProducto},
+      {"Al_2(CO_3)_3", AlMezclar::OtroProducto},  // Al(OH)3 and CO2
+      {"Fe_2(CO_3)_3", AlMezclar::OtroProducto},
+      // Fluorides: only the sparingly soluble ones come down.
+      {"CaF_2", AlMezclar::Precipita},  // 3.5E-11
+      {"MgF_2", AlMezclar::Precipita},  // 5.2E-11
+      {"SrF_2", AlMezclar::Precipita},  // 4.3E-9
+      {"PbF_2", AlMezclar::Precipita},  // 3.3E-8
+      {"BaF_2", AlMezclar::Precipita},  // 1.8E-7
+      {"ZnF_2", AlMezclar::Disueltos},  // 3.0E-2
+      {"CdF_2", AlMezclar::Disueltos},  // 6.4E-3
+      {"LiF", AlMezclar::Disueltos},    // 1.8E-3
+      {"FeF_3", AlMezclar::Complejo},   // FeF6 3-
+      {"AlF_3", AlMezclar::Complejo},   // AlF6 3-
+      {"CrF_3", AlMezclar::Complejo},
+      // Hydroxides that do not exist: silver(I) gives Ag2O.
+      {"AgOH", AlMezclar::OtroProducto},
+  };
+  for (const auto& c : casos) {
+    const IonesEnAgua m = AlMezclarIonesFormula(c.formula);
+    EXPECT_EQ(m.resultado, c.esperado) << c.formula << ": " << m.motivo;
+    if (m.resultado == AlMezclar::OtroProducto) {
+      EXPECT_FALSE(m.motivo.empty()) << c.formula;
+    }
+  }
+  EXPECT_EQ(AlMezclarIones("Cu", 2, "CO_3").resultado, AlMezclar::OtroProducto);
+  EXPECT_EQ(AlMezclarIones("Fe", 2, "CO_3").resultado, AlMezclar::Precipita);
+  EXPECT_EQ(AlMezclarIones("Na", 1, "XyO_4").resultado, AlMezclar::Desconocido);
+}
+
+// Reagents sold as their solutions in water never stronger than can be
+// made or is sold (CRC Handbook, 97th ed., "Concentrative properties of
+// aqueous solutions" and its azeotropes): hydrochloric acid saturates near
+// 38 % at 20 C, ammonia near 35 %; perchloric acid boils constant at
+// 72.5 %, hydrobromic acid at 47.6 % (48 % sold), nitric acid at 68 % (70 %
+// sold), sulfuric acid at 98.3 %; phosphoric acid is sold at 85 %. Sodium
+// hydroxide and salts are sold as solids.
+TEST(FactsWater, ReagentsSoldAsSolutionsStayWithinTheirStrengths) {
+  const struct {
+    const char* formula;
+    double maximo;
+  } casos[] = {{"HCl", 38},   {"NH_3", 35},      {"HClO_4", 72.5}, {"HBr", 49},
+               {"HNO_3", 70}, {"H_2SO_4", 98.3}, {"H_3PO_4", 85},  {"HF", 51}};
+  for (const auto& c : casos) {
+    const DisolucionComercial* d = DisolucionComercialDe(c.formula);
+    ASSERT_NE(d, nullptr) << c.formula;
+    EXPECT_LE(d->maximo, c.maximo) << c.formula;
+    EXPECT_GT(d->minimo, 0) << c.formula;
+    EXPECT_LT(d->minimo, d->maximo) << c.formula;
+  }
+  for (const char* solido : {"NaOH", "KOH", "NaCl", "Zn", "H_2O"})
+    EXPECT_EQ(DisolucionComercialDe(solido), nullptr) << solido;
 }
 
 }  // namespace

@@ -268,8 +268,9 @@ const std::map<std::string, Trabajo>& Trabajos() {
 }
 
 // The element whose surface the light falls on: a metal, as the texts
-// call it, with the handbook's work function (within the rounding of the
-// data that give it and 0.15 eV).
+// call it, with the handbook's work function, within the rounding of the
+// data that give it: a threshold wavelength to the nanometre moves it by up
+// to 0.015 eV, a work function in joules to three figures by 0.003 eV.
 void ComprobarMetalFotoelectrico(const std::string& e, double w0, const std::string& donde) {
   std::string nombre;
   for (const auto& [n, t] : Trabajos()) {
@@ -281,8 +282,8 @@ void ComprobarMetalFotoelectrico(const std::string& e, double w0, const std::str
   ASSERT_FALSE(nombre.empty()) << donde << " no element known to the handbook: " << e;
   const Trabajo& t = Trabajos().at(nombre);
   EXPECT_TRUE(t.metal) << donde << " " << nombre << " is no metal";
-  EXPECT_GE(w0, t.desde - 0.15) << donde << " " << nombre;
-  EXPECT_LE(w0, t.hasta + 0.15) << donde << " " << nombre;
+  EXPECT_GE(w0, t.desde - 0.02) << donde << " " << nombre;
+  EXPECT_LE(w0, t.hasta + 0.02) << donde << " " << nombre;
 }
 
 void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& donde) {

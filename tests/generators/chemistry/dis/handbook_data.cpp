@@ -262,8 +262,7 @@ std::optional<double> EbullicionMasVolatil(int c, int h, int o) {
   };
   std::optional<double> menor;
   for (const Compuesto& k : kCompuestos) {
-    if (k.c == c && k.h == h && k.o == o && (!menor || k.ebullicion < *menor))
-      menor = k.ebullicion;
+    if (k.c == c && k.h == h && k.o == o && (!menor || k.ebullicion < *menor)) menor = k.ebullicion;
   }
   return menor;
 }
@@ -310,13 +309,18 @@ namespace {
 // molecular ones, and the ionic, network and polymeric solids (and the
 // oxides whose molecule is twice the formula: P4O6, As4O6, Sb4O6), which
 // are counted in formula units. Formulas as printed, without the markup.
+// Not listed: anhydrous Co2O3, which is no defined compound (cobalt(III)
+// oxide is known as CoO(OH) and in Co3O4), and the tellurates but those of
+// the alkali metals (Na2TeO4, K2TeO4): tellurium(VI) acid is Te(OH)6, and
+// metatelluric acid H2TeO4 a poorly defined polymer (Greenwood & Earnshaw,
+// ch. 16 and 26).
 constexpr const char* kMoleculares =
     " H2O H2S H2Se H2Te Cl2O SCl2 CO2 CS2 CSe2 SO2 N2O3 HNO3 HClO4 HIO3 HIO4 H2SO4 H2SeO3"
     " H2SeO4 H2S2O7 NH3 CH3OH CH3CH2OH CH3COOH CH3NH2 C3H8 C4H10 C5H12 C6H6 CH3-NH-CH3 ";
 constexpr const char* kUnidadesFormula =
     // Oxides and chalcogenides.
     " Ag2O Ag2S Ag2Se Ag2Te Au2S Cu2O Cu2S Cu2Se Cu2Te K2O K2S K2Se K2Te Li2O Li2S Li2Se"
-    " Li2Te Na2O Na2S Na2Se Na2Te Al2O3 Al2S3 Al2Se3 Al2Te3 As2O3 As2S3 As2Se3 As2Te3 Co2O3"
+    " Li2Te Na2O Na2S Na2Se Na2Te Al2O3 Al2S3 Al2Se3 Al2Te3 As2O3 As2S3 As2Se3 As2Te3"
     " Cr2O3 Cr2S3 Cr2Se3 Cr2Te3 Fe2O3 Mn2O3 P2O3 Sb2O3 Sb2S3 Sb2Se3 Sb2Te3 PbO2 PtO2 PtS2"
     " PtSe2 PtTe2 SeO2 SeS2 SiO2 SiS2 SiSe2 SiTe2 SnO2 SnS2 SnSe2 TeO2"
     // Salts of the oxoanions with one charge, and the polymeric acids.
@@ -329,7 +333,7 @@ constexpr const char* kUnidadesFormula =
     " Ag2CO3 K2CO3 Li2CO3 Na2CO3 Ag2SO3 K2SO3 Li2SO3 Na2SO3 Ag2SeO3 K2SeO3 Li2SeO3 Na2SeO3"
     " Ag2SiO3 K2SiO3 Li2SiO3 Na2SiO3 Ag2TeO3 K2TeO3 Li2TeO3 Na2TeO3 Ag2CrO4 K2CrO4 Li2CrO4"
     " Na2CrO4 K2MnO4 Na2MnO4 Ag2SO4 Cu2SO4 K2SO4 Li2SO4 Na2SO4 Ag2SeO4 K2SeO4 Li2SeO4"
-    " Na2SeO4 Ag2TeO4 K2TeO4 Li2TeO4 Na2TeO4 H2TeO4 Ag2Cr2O7 K2Cr2O7 Li2Cr2O7 Na2Cr2O7"
+    " Na2SeO4 K2TeO4 Li2TeO4 Na2TeO4 Ag2Cr2O7 K2Cr2O7 Li2Cr2O7 Na2Cr2O7"
     " K2S2O7 Na2S2O7"
     // The fixed salts of the composition lists.
     " K3PO4 Ca3(PO4)2 (NH4)2SO4 NaCl Al2(SO4)3 ";

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/formula_compounds.h"
 #include "generators/chemistry/dis/solution_densities.h"
@@ -222,12 +222,13 @@ TEST(EmpiricalFormulaForms, SpreadOverTheProblemsOfTheType) {
 // cannot be weighed (no such compound, an element written twice, known in
 // solution only) is refused; real substances of the same skeletons pass.
 TEST(ListCompounds, OnlySubstancesThatCanBeIsolatedStandInTheLists) {
-  for (const char* f : {"SS_2",   "SeSe_2",   "TeTe_2",  "I_2S_3",    "Cl_2S_3",    "N_2Se_3",
-                        "HPO_2",  "NaPO_2",   "HIO_2",   "KIO_2",     "H_2Te_2O_7", "Au_2SO_4",
-                        "AuNO_3", "Cu_2CO_3", "CuNO_3",  "CuBrO_4",   "Fe_2S_3",    "PbS_2",
-                        "HNO_2",  "H_2SO_3",  "H_2CO_3", "(NH_4)_2S", "Br_2O",      "SO_4^2^-"})
+  for (const char* f :
+       {"SS_2",      "SeSe_2",  "TeTe_2",   "I_2S_3",     "Cl_2S_3",   "N_2Se_3",   "HPO_2",
+        "NaPO_2",    "HIO_2",   "KIO_2",    "H_2Te_2O_7", "Au_2SO_4",  "AuNO_3",    "Cu_2CO_3",
+        "CuNO_3",    "CuBrO_4", "Fe_2S_3",  "PbS_2",      "HNO_2",     "H_2SO_3",   "H_2CO_3",
+        "(NH_4)_2S", "Br_2O",   "SO_4^2^-", "H_2TeO_4",   "Ag_2TeO_4", "Cu_2TeO_4", "Co_2O_3"})
     EXPECT_FALSE(dis::CompuestoDeLista(f)) << f;
-  for (const char* f : {"H_2O", "SCl_2", "Cu_2SO_4", "KIO_3", "Ag_2TeO_4", "As_2S_3", "HNO_3",
+  for (const char* f : {"H_2O", "SCl_2", "Cu_2SO_4", "KIO_3", "K_2TeO_4", "As_2S_3", "HNO_3",
                         "H_2S_2O_7", "K_2Cr_2O_7", "PtSe_2"})
     EXPECT_TRUE(dis::CompuestoDeLista(f)) << f;
 }

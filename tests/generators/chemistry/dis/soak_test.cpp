@@ -121,6 +121,8 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
   constexpr double R = 0.082;
   const auto atm = Valores(Antes(e, "& atm")), mmHg = Valores(Antes(e, "& mmHg"));
   double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
+  // mmHg only near one atmosphere, as a mercury manometer reads it.
+  for (double mm : mmHg) EXPECT_LE(mm, 1000) << d;
   const auto t = Valores(Antes(e, "& °C"));
   ASSERT_EQ(t.size(), 1u) << d;
   const double T = t[0] + 273;
@@ -640,6 +642,41 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
   }
 }
 
+// The reagents sold as their solutions in water, by the name the
+// statements give them: the formula their strength is given in, and the
+// greatest strength sold (CRC Handbook, 97th ed., "Concentrative
+// properties of aqueous solutions" and its azeotropes: hydrochloric acid
+// saturates near 38 % at 20 C, ammonia near 35 %; perchloric acid boils
+// constant at 72.5 %, hydrobromic acid at 47.6 % (48 % sold), nitric acid
+// at 68 % (70 % sold), sulfuric acid at 98.3 %; phosphoric acid is sold at
+// 85 %, acetic acid glacial).
+const std::map<std::string, std::pair<std::string, double>> kVendidosEnDisolucion = {
+    {"hydrochloric acid", {"HCl", 38}},
+    {"hydrogen bromide", {"HBr", 49}},
+    {"ammonia", {"NH_3", 35}},
+    {"nitric acid", {"HNO_3", 70}},
+    {"perchloric acid", {"HClO_4", 72.5}},
+    {"sulfuric acid", {"H_2SO_4", 98.3}},
+    {"phosphoric acid", {"H_3PO_4", 85}},
+    {"ethanoic acid (acetic acid)", {"CH_3COOH", 100}}};
+
+// A commercial sample of a reagent sold as a solution is that solution, of
+// a percentage by mass within its strength ("hydrobromic acid that is 48 %
+// HBr by mass"), never a sample of some purity with impurities.
+void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const std::string& d) {
+  const auto it = kVendidosEnDisolucion.find(soluto.nombre);
+  if (it == kVendidosEnDisolucion.end()) return;
+  const auto& [formula, maximo] = it->second;
+  EXPECT_EQ(p.enunciado.find(" pure"), std::string::npos) << d;
+  EXPECT_EQ(p.enunciado.find("impurities"), std::string::npos) << d;
+  EXPECT_NE(
+      p.enunciado.find(v == 8 ? "percentage by mass of " + formula : "& % " + formula + " by mass"),
+      std::string::npos)
+      << d;
+  const double riqueza = Uno(v == 8 ? p.solucion : p.enunciado, "& %").valor;
+  EXPECT_LE(riqueza, maximo) << d;
+}
+
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
@@ -664,6 +701,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
     for (int i = 0; i < 8; ++i)
       densidad = DensidadManual(*soluto, std::min(soluto_g / (V * 1000 * densidad) * 100, tope));
     EXPECT_LT(muestra, V * 1000 * densidad) << d;
+    MuestraComercial(p, v, *soluto, d);
   }
   switch (v) {
     case 1:

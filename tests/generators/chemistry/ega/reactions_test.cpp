@@ -6,6 +6,7 @@
 #include "core/generator_params.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/ega/gas_reactions.h"
+#include "generators/common/vapour_pressure.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 
@@ -99,6 +100,22 @@ TEST_F(TablaReacciones, RowsAgreeWithHandbookData) {
   const ReaccionGas n2o4 = PrepararReaccion(2, false);
   EXPECT_NEAR(n2o4.K1 * 0.082057 * 298.15, 0.142, 0.001);
   EXPECT_NEAR(n2o4.K2 * 0.082057 * 308.15, 0.32, 0.002);
+}
+
+// Solid iodine's vapour pressure, CRC Handbook, "Vapor pressure of the
+// elements" (1 Pa at 260 K, 10 Pa at 282 K, 100 Pa at 309 K, 1 kPa at
+// 342 K) and 0.309 mmHg (41.2 Pa) at 25 C: the shared curves give it below
+// the triple point, and I2(s) <=> I2(g) takes it for its Kp at 25 C.
+TEST_F(TablaReacciones, IodineSublimesAtItsHandbookVapourPressure) {
+  const std::pair<double, double> puntos[] = {
+      {260, 1}, {282, 10}, {298.15, 41.2}, {309, 100}, {342, 1000}};
+  for (const auto& [kelvin, pascal] : puntos)
+    EXPECT_NEAR(comun::PresionVapor("I_2", kelvin - 273.15) * 101325 / pascal, 1, 0.1) << kelvin;
+  const ReaccionGas yodo = PrepararReaccion(24, false);
+  ASSERT_EQ(yodo.Ecuacion, "I_2_(_s_)  &Q  I_2_(_g_)");
+  EXPECT_EQ(yodo.T1, 25);
+  EXPECT_NEAR(yodo.K1 * 0.082057 * 298.15 / 4.07e-4, 1, 0.05);
+  EXPECT_NEAR(PrepararReaccion(24, true).K1 * yodo.K1, 1, 1e-12);
 }
 
 TEST_F(TablaReacciones, DrawHonoursItsConditions) {

@@ -128,10 +128,16 @@ double Temperatura(const std::string& enunciado) {
 
 // Every constant the problem prints (given or asked) lies within a factor
 // of 10 of what the standard enthalpy and entropy of reaction give at the
-// temperature printed; at least one is printed.
+// temperature printed; at least one is printed. A solid over its own
+// vapour (I2(s) <=> I2(g)) has its measured vapour pressure for Kp, known
+// within a few per cent: its constants stay within a factor of 1.5 of it,
+// what the problems that give a constant allow when they vary it by up
+// to 30 % (down to 0.7 of it) and round it.
 void ConstantesReales(const Problema& p, const std::vector<Especie>& ecuacion, double t) {
   ASSERT_FALSE(std::isnan(t)) << "no temperature";
   const Constantes manual = ConstantesVantHoff(ecuacion, t);
+  const bool sublimacion = ecuacion.size() == 2 && ecuacion[0].formula == ecuacion[1].formula;
+  const double tolerancia = sublimacion ? std::log10(1.5) : 1;
   int vistas = 0;
   for (const std::string* texto : {&p.enunciado, &p.solucion}) {
     for (const auto& [ancla, valor] : {std::pair<std::string, double>{"&+IK&-I_C& =& ", manual.kc},
@@ -139,7 +145,7 @@ void ConstantesReales(const Problema& p, const std::vector<Especie>& ecuacion, d
       for (size_t i = texto->find(ancla); i != std::string::npos; i = texto->find(ancla, i + 1)) {
         const double k = generator_test::NumeroEn(*texto, i + ancla.size());
         ++vistas;
-        EXPECT_LE(std::fabs(std::log10(k / valor)), 1)
+        EXPECT_LE(std::fabs(std::log10(k / valor)), tolerancia)
             << ancla << k << " at " << t << " C; handbook " << valor;
       }
     }

@@ -48,6 +48,19 @@ const std::vector<std::string> kSeDescomponen = {
     "Ga_2Se_3", "Na_2Se",     "K_2Se",      "Na_2Te",      "K_2Te",    "CaS",
     "MgS",      "Sn(NO_3)_4", "Co(NO_3)_3", "Co_2(SO_4)_3"};
 
+// What comes down where the ions meet in water, beyond the solubility
+// rules (Vogel's Qualitative Inorganic Analysis, 7th ed., the reactions of
+// each cation with sodium carbonate and with fluoride; solubility
+// products from the CRC Handbook, 97th ed.): sodium carbonate brings down
+// a basic carbonate of these cations, with CO2 given off, not the normal
+// carbonate; only these fluorides come down (Ksp MgF2 5.2E-11, CaF2
+// 3.5E-11, SrF2 4.3E-9, PbF2 3.3E-8, BaF2 1.8E-7; ZnF2 3.0E-2, CdF2
+// 6.4E-3 and LiF 1.8E-3 stay dissolved); aluminium, iron(III) and
+// chromium(III) hold fluoride as MF6 3- and give none up.
+const std::vector<std::string> kCarbonatosBasicos = {"Cu", "Zn", "Pb", "Mg"};
+const std::vector<std::string> kFluorurosQuePrecipitan = {"Mg", "Ca", "Sr", "Ba", "Pb"};
+const std::vector<std::pair<std::string, int>> kFluoroComplejos = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}};
+
 // The oxide each metal gives when it burns in air or oxygen (Greenwood &
 // Earnshaw, the chapter of each metal): manganese burns to Mn3O4 and
 // cobalt to Co3O4, nickel to NiO; iron gives Fe2O3 in excess oxygen.
@@ -117,10 +130,11 @@ Regla Solubilidad(const Iones& i) {
     if (c == "Pb") return Regla::Insoluble;
     return Es(c, {"Ca", "Ag"}) ? Regla::Dudosa : Regla::Soluble;
   }
-  if (a == "F") {
-    if (Es(c, {"Ca", "Mg", "Pb"})) return Regla::Insoluble;
-    return c == "Ag" ? Regla::Soluble : Regla::Dudosa;
-  }
+  if (a == "F")
+    return std::find(kFluorurosQuePrecipitan.begin(), kFluorurosQuePrecipitan.end(), c) !=
+                   kFluorurosQuePrecipitan.end()
+               ? Regla::Insoluble
+               : Regla::Soluble;
   if (a == "OH" && c == "Ca") return Regla::Dudosa;
   return Regla::Insoluble;  // hydroxides, oxides, carbonates, phosphates, sulfides
 }
@@ -179,6 +193,21 @@ bool Neutra(const std::string& f) {
     if (r->ic * carga == r->ja * kAniones.at(r->anion)) return true;
   }
   return false;
+}
+
+std::optional<double> FuerzaComercialMaxima(const std::string& formula) {
+  // CRC Handbook, 97th ed., "Concentrative properties of aqueous
+  // solutions" and the azeotropes it lists: hydrochloric acid saturates
+  // near 38 % at 20 C, ammonia near 35 %; perchloric acid boils constant
+  // at 72.5 %, nitric acid at 68 % (70 % sold), sulfuric acid at 98.3 %;
+  // phosphoric acid is sold at 85 %, hydrobromic acid at 48 %,
+  // hydrofluoric acid at 48-51 %.
+  static const std::map<std::string, double> kMaximos = {
+      {"HCl", 38},       {"NH_3", 35},    {"HClO_4", 72.5}, {"HNO_3", 70},
+      {"H_2SO_4", 98.3}, {"H_3PO_4", 85}, {"HBr", 49},      {"HF", 51}};
+  const auto it = kMaximos.find(formula);
+  if (it == kMaximos.end()) return std::nullopt;
+  return it->second;
 }
 
 bool SobreHidrogeno(const std::string& metal) {
@@ -270,6 +299,23 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
   }
   const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(ax, by);
   if (d.fuerza == q::FuerzaImpulsora::Ninguna) return "the facts see no driving force: " + d.motivo;
+
+  // What the ions give in water.
+  for (const std::string* f : {&ay, &bx}) {
+    if (SeDescomponeEnAgua(*f)) return *f + " cannot form in water: it hydrolyses";
+    const std::optional<Iones> i = LeerIones(*f);
+    if (i && i->anion == "CO_3" &&
+        std::find(kCarbonatosBasicos.begin(), kCarbonatosBasicos.end(), i->cation) !=
+            kCarbonatosBasicos.end())
+      return "a basic carbonate comes down, not " + *f;
+  }
+  for (const std::string* f : {&ax, &by}) {
+    const std::optional<Iones> i = LeerIones(*f);
+    if (i && i->anion == "F" &&
+        std::find(kFluoroComplejos.begin(), kFluoroComplejos.end(),
+                  std::pair{i->cation, i->CargaCation()}) != kFluoroComplejos.end())
+      return *f + " holds its fluoride as a complex";
+  }
 
   // The solubility rules' own judgement.
   if (ay == "H_2O") return "";  // an acid neutralised by a hydroxide or an oxide

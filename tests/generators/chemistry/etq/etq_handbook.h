@@ -37,6 +37,16 @@ bool AcidoOxidanteManual(const std::string& acido);
 bool Inexistente(const std::string& formula);
 bool SeDescomponeEnAgua(const std::string& formula);
 
+// The greatest percentage by mass of a reagent sold as its solution in
+// water (hydrochloric acid 38, ammonia 35, perchloric acid 72.5 ...);
+// nothing for one sold pure or as a solid.
+std::optional<double> FuerzaComercialMaxima(const std::string& formula);
+
+// The greatest percentage by mass of a sulfuric acid that gives hydrogen
+// with zinc or aluminium: the concentrated acid gives SO2 with zinc and
+// leaves aluminium passive.
+inline constexpr double kSulfuricoDiluidoMaximo = 30;
+
 // What is wrong with an equation of a balancing list, by the handbook data
 // and by the shared facts; "" when it is a reaction that occurs as
 // written and needs balancing: it balances with the lowest whole

@@ -162,6 +162,28 @@ void ComprobarEcuacion(const Problema& p, const Lectura& l, bool siempreAjustada
   EXPECT_EQ(p.enunciado.find(GetL_QUI("Ecua_No_Ajustada", 0)) == std::string::npos, ajustada);
 }
 
+// A sample of `slot` that is not pure: a reagent sold as a solution is
+// given by its percentage by mass within its commercial strength, never as
+// a sample of some purity, and the sulfuric acid that gives hydrogen with
+// a metal is the dilute acid.
+void ComprobarMuestra(const Problema& p, const Lectura& l, int slot, double porcentaje) {
+  const etq::EspecieEtq& e = l.fila->Especie[slot - 1];
+  const std::optional<double> maximo = FuerzaComercialMaxima(e.Formula);
+  if (!maximo || l.estado(slot) != "ac") return;
+  EXPECT_EQ(p.enunciado.find("purity"), std::string::npos) << p.enunciado;
+  EXPECT_NE(p.enunciado.find("_ % " + std::string(e.Formula) + " by mass"), std::string::npos)
+      << p.enunciado;
+  EXPECT_LE(porcentaje, *maximo) << p.enunciado;
+  bool metal = false, hidrogeno = false;
+  for (const etq::EspecieEtq& x : l.fila->Especie) {
+    metal = metal || (x.Coef < 0 && std::string(x.Estado) == "s" && Atomos(x.Formula).size() == 1);
+    hidrogeno = hidrogeno || (x.Coef > 0 && std::string(x.Formula) == "H_2");
+  }
+  if (std::string(e.Formula) == "H_2SO_4" && metal && hidrogeno) {
+    EXPECT_LE(porcentaje, kSulfuricoDiluidoMaximo) << p.enunciado;
+  }
+}
+
 // Types 1 and 6.
 void OraculoEstequiometria(const Problema& p) {
   const Lectura l = Leer(p);
@@ -174,7 +196,9 @@ void OraculoEstequiometria(const Problema& p) {
   const double pureza = l.porcentajes.empty() ? 100 : l.porcentajes.front();
   // Only a solid or a liquid is weighed out as an impure sample.
   if (!l.porcentajes.empty()) {
-    EXPECT_NE(l.estado(!l.s.Inversa && v == 3 ? 2 : 1), "g") << p.enunciado;
+    const int pesado = !l.s.Inversa && v == 3 ? 2 : 1;
+    EXPECT_NE(l.estado(pesado), "g") << p.enunciado;
+    ComprobarMuestra(p, l, pesado, pureza);
   }
   const double cm1 = Ultimo(l.molaridades);
   double x = NAN;  // extent of reaction, mol
@@ -265,6 +289,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       const double pureza = impura ? l.porcentajes.front() : 100;
       if (impura) {
         EXPECT_NE(l.estado(1), "g") << p.enunciado;
+        ComprobarMuestra(p, l, 1, pureza);
       }
       double x = NAN;
       if (v <= 2)
@@ -361,7 +386,14 @@ const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  + 
                                            "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
                                            "HCl  +  NaClO  &ars  HClO  +  NaCl",
                                            "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
-                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl"};
+                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
+                                           "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
+                                           "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
+                                           "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
+                                           "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
+                                           "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
+                                           "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
+                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)

@@ -3,6 +3,7 @@
 // negative lattice energies, and the worked values of the tables.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <regex>
 #include <string>
@@ -89,6 +90,96 @@ TEST_F(DatosTer, EveryReactionBalancesAndHoldsHandbookData) {
     if (r.tipoReaccion == "COM") {
       EXPECT_NE(r.ecuacion.find("O_2_ _(_g_)  &ars"), std::string::npos);
     }
+  }
+}
+
+// The reactions of the table as chemists write and run them, each with
+// where it goes (general-chemistry textbooks; the industrial ones as
+// Ullmann's describes them), written here by hand: "2 NO2(g) -> ..." with
+// the coefficients as decimals.
+struct ReaccionConocida {
+  const char* donde;
+  bool porLuz;  // runs only with light: no temperature makes it go
+};
+const std::map<std::string, ReaccionConocida>& ReaccionesConocidas() {
+  static const std::map<std::string, ReaccionConocida> k = {
+      {"CO2(g) + H2(g) -> CO(g) + H2O(g)", {"reverse water-gas shift, hot", false}},
+      {"C(s) + O2(g) -> CO2(g)", {"carbon burning", false}},
+      {"S(s) + O2(g) -> SO2(g)", {"sulfur burning", false}},
+      {"S(s) + 1.5 O2(g) -> SO3(g)", {"formation of SO3, through SO2 on a catalyst", false}},
+      {"H2(g) + 0.5 O2(g) -> H2O(l)", {"hydrogen burning", false}},
+      {"CH4(g) + 2 O2(g) -> CO2(g) + 2 H2O(l)", {"combustion", false}},
+      {"CH3OH(l) + 1.5 O2(g) -> CO2(g) + 2 H2O(l)", {"combustion", false}},
+      {"C2H2(g) + 2.5 O2(g) -> 2 CO2(g) + H2O(l)", {"combustion", false}},
+      {"C2H5OH(l) + 3 O2(g) -> 2 CO2(g) + 3 H2O(l)", {"combustion", false}},
+      {"CH3COOH(l) + 2 O2(g) -> 2 CO2(g) + 2 H2O(l)", {"combustion", false}},
+      {"C6H12O6(s) + 6 O2(g) -> 6 CO2(g) + 6 H2O(l)", {"combustion, respiration", false}},
+      {"C3H8(g) + 5 O2(g) -> 3 CO2(g) + 4 H2O(l)", {"combustion", false}},
+      {"C6H6(l) + 7.5 O2(g) -> 6 CO2(g) + 3 H2O(l)", {"combustion", false}},
+      {"CO(g) + 0.5 O2(g) -> CO2(g)", {"carbon monoxide burning", false}},
+      {"SO2(g) + 0.5 O2(g) -> SO3(g)", {"contact process, V2O5", false}},
+      {"3 C2H2(g) -> C6H6(l)", {"Berthelot's trimerisation, red-hot tube", false}},
+      {"0.5 N2(g) + 1.5 H2(g) -> NH3(g)", {"Haber process", false}},
+      {"CO(g) + 2 H2(g) -> CH3OH(l)", {"methanol synthesis, Cu/ZnO", false}},
+      {"H2(g) + I2(g) -> 2 HI(g)", {"Bodenstein's equilibrium", false}},
+      {"H2(g) + Cl2(g) -> 2 HCl(g)", {"hydrogen burning in chlorine", false}},
+      {"H2(g) + Br2(g) -> 2 HBr(g)", {"hydrogen and bromine, hot", false}},
+      {"6 CO2(g) + 6 H2O(l) -> C6H12O6(s) + 6 O2(g)", {"photosynthesis", true}},
+      {"2 NO2(g) -> 2 NO(g) + O2(g)", {"NO2 decomposing above 150 °C", false}},
+      {"N2O4(g) -> 2 NO2(g)", {"dissociation", false}},
+      {"PCl5(g) -> PCl3(g) + Cl2(g)", {"dissociation, hot", false}},
+      {"N2(g) + O2(g) -> 2 NO(g)", {"lightning, engines, the electric arc", false}},
+      {"C(s) + H2O(g) -> CO(g) + H2(g)", {"water gas, red-hot coke", false}},
+      {"CaCO3(s) -> CaO(s) + CO2(g)", {"lime kiln", false}},
+      {"4 HCl(g) + O2(g) -> 2 Cl2(g) + 2 H2O(g)", {"Deacon process, CuCl2", false}},
+      {"COCl2(g) -> CO(g) + Cl2(g)", {"phosgene dissociating, hot", false}},
+      {"C4H10(g) + H2(g) -> 2 C2H6(g)", {"hydrogenolysis, metal catalyst", false}},
+      {"C3H8(g) + H2(g) -> C2H6(g) + CH4(g)", {"hydrogenolysis, metal catalyst", false}},
+      {"4 NH3(g) + 5 O2(g) -> 4 NO(g) + 6 H2O(g)", {"Ostwald process, Pt/Rh", false}},
+      {"H2O(l) -> H2O(g)", {"evaporation", false}},
+      {"C2H2(g) + 2 H2(g) -> C2H6(g)", {"hydrogenation, Ni", false}},
+  };
+  return k;
+}
+
+std::string EcuacionLlana(const std::vector<Termino>& terminos) {
+  std::string reactivos, productos;
+  for (const Termino& t : terminos) {
+    std::string& lado = t.coef < 0 ? reactivos : productos;
+    if (!lado.empty()) lado += " + ";
+    char coef[16];
+    std::snprintf(coef, sizeof coef, "%g ", std::abs(t.coef));
+    if (std::abs(t.coef) != 1) lado += coef;
+    lado += Especie(t.formula, t.estado);
+  }
+  return reactivos + " -> " + productos;
+}
+
+// Every reaction of the table is one that chemists run as written, and
+// handbook data let it go: at some temperature from 25 to 2000 °C its
+// equilibrium constant reaches 1E-3 (ΔH° and ΔS° taken as at 25 °C), but
+// for photosynthesis, which light drives.
+TEST_F(DatosTer, EveryReactionOccursAsWritten) {
+  for (int n = 1; n <= ter::kNumReaccionesTermo; ++n) {
+    const auto terminos = LeerEcuacion(ter::ReaccionTermoNumero(n).ecuacion);
+    const std::string llana = EcuacionLlana(terminos);
+    SCOPED_TRACE("reaction " + std::to_string(n) + ": " + llana);
+    const auto it = ReaccionesConocidas().find(llana);
+    if (it == ReaccionesConocidas().end()) {
+      ADD_FAILURE() << "a reaction nobody runs";
+      continue;
+    }
+    if (it->second.porLuz) continue;
+    double dH = 0, dS = 0;
+    for (const Termino& t : terminos) {
+      dH += t.coef * EntalpiaFormacionManual(Especie(t.formula, t.estado));
+      dS += t.coef * EntropiaManual(Especie(t.formula, t.estado)) / 1000;
+    }
+    ASSERT_FALSE(std::isnan(dH) || std::isnan(dS));
+    // ln K = -ΔG/RT is linear in 1/T: its largest value is at an end.
+    double lnK = -INFINITY;
+    for (double tk : {298.15, 2273.15}) lnK = std::max(lnK, -(dH - tk * dS) / (0.0083145 * tk));
+    EXPECT_GE(lnK, std::log(1e-3)) << it->second.donde;
   }
 }
 

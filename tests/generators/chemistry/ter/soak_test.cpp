@@ -92,6 +92,7 @@ const std::map<std::string, std::string>& FormulasPorNombre() {
       {"hexane", "C6H14"},
       {"heptane", "C7H16"},
       {"octane", "C8H18"},
+      {"petrol (octane)", "C8H18"},
       {"cyclohexane", "C6H12"},
       {"cyclooctane", "C8H16"},
       {"ethene (ethylene)", "C2H4"},
@@ -223,6 +224,31 @@ const std::map<std::string, double>& Ebullicion() {
   return k;
 }
 
+constexpr double kRManual = 8.314462618e-3;  // kJ/(mol·K), CODATA
+
+// The printed work with its sign, by what the statement says it does:
+// positive when the surroundings do it on the system.
+double TrabajoConSigno(const std::string& e, double impreso) {
+  const bool comprime = ContieneTexto(e, "Trabajo_Posit_es");
+  EXPECT_NE(comprime, ContieneTexto(e, "Trabajo_Negat_es")) << e;
+  return comprime ? impreso : -impreso;
+}
+
+// The heat (four figures) and the work (three) as printed against the ones
+// the handbook gives, the work smaller than the heat, and ΔU = Q + W to the
+// decimals of the coarser datum.
+void CalorTrabajoYEnergia(const std::string& e, const std::string& s, double q, double w,
+                          double calor, double tolCalor, double trabajo, double dU) {
+  EXPECT_NEAR(q, calor, MedioUlp(q, 4) + tolCalor) << e;
+  EXPECT_NEAR(w, trabajo, MedioUlp(w, 3) + 1e-3 * std::abs(trabajo)) << e;
+  EXPECT_LT(std::abs(w), std::abs(q)) << e;
+  auto decimales = [](double x, int cifras) {
+    return std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::abs(x)))));
+  };
+  const double ultimo = std::pow(10.0, -std::min(decimales(q, 4), decimales(w, 3)));
+  EXPECT_NEAR(dU, q + w, ultimo / 2 + 1e-9) << e << s;
+}
+
 // A reaction between gases at constant pressure: the heat is the enthalpy
 // change of the amount that reacts (handbook formation enthalpies), the
 // work W = -Δn(gas)·R·T; every species stays a gas at the temperature, the
@@ -257,23 +283,58 @@ void GasesAPresionConstante(const std::string& e, const std::string& s) {
     return e.find(texto.substr(a, texto.find("%Q%") - a)) != std::string::npos;
   };
   const bool liberado = dice("Reac_2gases_Q_liberado_es");
-  const bool comprime = ContieneTexto(e, "Trabajo_Posit_es");
   EXPECT_NE(liberado, dice("Reac_2gases_Q_absorbid_es")) << e;
-  EXPECT_NE(comprime, ContieneTexto(e, "Trabajo_Negat_es")) << e;
   const double q = liberado ? -qw[0] : qw[0];
-  const double w = comprime ? qw[1] : -qw[1];
-  const double dH = EntalpiaReaccionManual(t);
-  EXPECT_NEAR(q, avance * dH, MedioUlp(q, 4) + avance * kTolEntalpia) << e;
-  const double trabajo = -dn * avance * 8.314462618e-3 * (celsius + 273.15);
-  EXPECT_NEAR(w, trabajo, MedioUlp(w, 3) + 1e-3 * std::abs(trabajo)) << e;
-  EXPECT_LT(std::abs(w), std::abs(q)) << e;
+  const double w = TrabajoConSigno(e, qw[1]);
   EXPECT_EQ(Respuesta(s, 'a'), q) << e << s;
-  // ΔU to the decimals of the coarser datum.
-  auto decimales = [](double x, int cifras) {
-    return std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::abs(x)))));
-  };
-  const double ultimo = std::pow(10.0, -std::min(decimales(q, 4), decimales(w, 3)));
-  EXPECT_NEAR(Respuesta(s, 'b'), q + w, ultimo / 2 + 1e-9) << e << s;
+  CalorTrabajoYEnergia(e, s, q, w, avance * EntalpiaReaccionManual(t), avance * kTolEntalpia,
+                       -dn * avance * kRManual * (celsius + 273.15), Respuesta(s, 'b'));
+}
+
+// A fuel burning at constant pressure in a cylinder closed by a piston: the
+// equation is its combustion to carbon dioxide and liquid water, each
+// species in its state at the temperature printed; the heat is what the
+// amount burnt gives out (handbook formation enthalpies) and the work
+// W = -Δn(gas)·R·T, the small part it is; ΔU = Q + W from the printed
+// values.
+void CombustionEnCilindro(const std::string& e, const std::string& s) {
+  const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
+  ASSERT_GE(t.size(), 3u) << "no combustion in " << e;
+  const double celsius = NumeroTras(e, "constant pressure and ");
+  ASSERT_FALSE(std::isnan(celsius)) << e;
+  NombreDeFormula(Entre(e, "Some ", " burns"), t[0].formula);
+  EXPECT_LT(t[0].coef, 0);
+  EXPECT_EQ(Especie(t[1].formula, t[1].estado), "O2(g)") << e;
+  EXPECT_LT(t[1].coef, 0);
+  for (size_t i = 2; i < t.size(); ++i) {
+    const std::string producto = Especie(t[i].formula, t[i].estado);
+    EXPECT_TRUE(producto == "CO2(g)" || producto == "H2O(l)") << producto << " in " << e;
+    EXPECT_GT(t[i].coef, 0);
+  }
+  for (const Termino& x : t) {
+    std::string f;
+    for (char c : x.formula) f += c == '_' ? "" : std::string(1, c);
+    if (x.estado == "g") {
+      ASSERT_TRUE(Ebullicion().count(f)) << f;
+      EXPECT_LT(Ebullicion().at(f), celsius) << f << " condenses at " << celsius << " °C";
+    } else {
+      const Intervalo i = EstadoManual(Especie(x.formula, x.estado));
+      EXPECT_TRUE(celsius >= i.desde && celsius <= i.hasta && std::isfinite(i.hasta))
+          << x.especie << " at " << celsius << " °C";
+    }
+  }
+  const std::vector<double> mol = NumerosAntesDe(e, "& mol of ");
+  ASSERT_EQ(mol.size(), 1u) << e;
+  const double n = mol[0] / std::abs(t[0].coef);
+  const std::vector<double> qw = NumerosAntesDe(e, "& kJ");
+  ASSERT_EQ(qw.size(), 2u) << e;
+  const double q = -qw[0];  // a combustion gives heat out
+  const double w = TrabajoConSigno(e, qw[1]);
+  ASSERT_EQ(s.rfind("&SP=10:", 0), 0u) << s;
+  CalorTrabajoYEnergia(e, s, q, w, n * EntalpiaReaccionManual(t), n * kTolEntalpia,
+                       -DeltaNGas(t) * n * kRManual * (celsius + 273.15), NumeroEn(s, 7));
+  // Beside a combustion's heat the work is a few parts in a hundred at most.
+  EXPECT_LT(std::abs(w), 0.05 * std::abs(q)) << e;
 }
 
 void PrimerPrincipio(const Problema& p) {
@@ -299,12 +360,8 @@ void PrimerPrincipio(const Problema& p) {
         << e;
     return;
   }
-  if (ContieneTexto(e, "Dadas_Q_W")) {  // a fuel burns: both leave the system
-    const std::vector<double> qw = NumerosAntesDe(e, "& kJ");
-    ASSERT_EQ(qw.size(), 2u) << e;
-    EXPECT_GE(qw[0], 200);
-    EXPECT_GE(qw[1], 200);
-    EXPECT_EQ(s, "&SP=10:" + rt::Replace(rt::NumTextTrim(-(qw[0] + qw[1])), ".", "&.") + " kJ.&LF");
+  if (e.find(" burns") != std::string::npos) {  // a fuel burns in a cylinder
+    CombustionEnCilindro(e, s);
     return;
   }
   GasesAPresionConstante(e, s);

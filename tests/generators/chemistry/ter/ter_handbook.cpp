@@ -26,6 +26,7 @@ const std::map<std::string, Termo>& Tabla() {
       {"C2H6(g)", {-84.68, -32.82, 229.60}},
       {"C3H8(g)", {-103.85, -23.49, 269.91}},
       {"C4H10(g)", {-126.15, -17.03, 310.23}},
+      {"C8H18(l)", {-250.1, kNaN, kNaN}},  // octane, CRC
       {"C2H2(g)", {226.73, 209.20, 200.94}},
       {"C6H6(l)", {49.04, 124.3, 173.3}},
       {"CO2(g)", {-393.51, -394.36, 213.74}},
@@ -109,6 +110,7 @@ Intervalo EstadoManual(const std::string& especie) {
       {"CH3OH(l)", {-97.53, 64.6}},
       {"C2H5OH(l)", {-114.14, 78.29}},
       {"CH3COOH(l)", {16.64, 117.9}},
+      {"C8H18(l)", {-56.73, 125.62}},
       {"C6H12O6(s)", {-kInf, 146}},  // melts with decomposition
       {"S(s)", {-kInf, 115.21}},
       {"C(s)", {-kInf, 3825}},     // sublimes
