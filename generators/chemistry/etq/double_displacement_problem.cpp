@@ -109,8 +109,8 @@ bool Ocurre(const Compuesto& AX, const Compuesto& BY, const Compuesto& AY, const
   for (const Compuesto* k : {&AX, &BY, &BX}) {
     if (k->existencia != q::Existencia::Existe) return false;
   }
-  // AY first, which needs no question about the pair: most pairs whose AY
-  // does not exist are settled here.
+  // AY first, which needs no question about the pair: a pair whose AY
+  // does not exist is settled without one.
   const bool agua = AY.formula == "H_2O";
   if (!agua && AY.existencia != q::Existencia::Existe &&
       AY.existencia != q::Existencia::EnDisolucion)
@@ -144,16 +144,24 @@ bool Admitido(int a, int x, int b, int y, DeFilas compuesto) {
          Ocurre(compuesto(a, x), compuesto(b, y), compuesto(a, y), compuesto(b, x));
 }
 
+bool EnLasTablas(int a, int x, int b, int y) {
+  for (int fila : {a, x, b, y}) {
+    if (fila < 0 || fila >= 16) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DobleDesplazamientoAdmitido(int a, int x, int b, int y) {
-  return Admitido(a, x, b, y, CompuestoCalculado);
+  return EnLasTablas(a, x, b, y) && Admitido(a, x, b, y, CompuestoCalculado);
 }
 
 bool DobleDesplazamientoAdmitidoGuardado(int a, int x, int b, int y) {
   // 0 not asked yet, 1 admitted, 2 rejected: the facts' answer, so two
   // threads that ask the same pair store the same value.
   static std::array<std::atomic<uint8_t>, 16 * 16 * 16 * 16> veredictos{};
+  if (!EnLasTablas(a, x, b, y)) return false;
   std::atomic<uint8_t>& v = veredictos[static_cast<size_t>(((a * 16 + x) * 16 + b) * 16 + y)];
   uint8_t r = v.load(std::memory_order_relaxed);
   if (r == 0) {
