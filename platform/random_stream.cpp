@@ -15,10 +15,6 @@ uint64_t SplitMix(uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t x, int k) {
-  return (x << k) | (x >> (64 - k));
-}
-
 std::atomic<uint64_t> g_clock_reseeds{0};
 
 }  // namespace
@@ -52,19 +48,6 @@ void RandomStream::UseFixedSeed(uint64_t seed) {
   fixed_seed_ = seed;
   reseeds_ = 0;
   Seed(seed);
-}
-
-double RandomStream::Next() {
-  // xoshiro256**
-  const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
-  const uint64_t t = state_[1] << 17;
-  state_[2] ^= state_[0];
-  state_[3] ^= state_[1];
-  state_[1] ^= state_[2];
-  state_[0] ^= state_[3];
-  state_[2] ^= t;
-  state_[3] = Rotl(state_[3], 45);
-  return static_cast<double>(result >> 11) * 0x1.0p-53;
 }
 
 RandomStream& SharedRandom() {

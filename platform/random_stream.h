@@ -23,10 +23,25 @@ class RandomStream {
   // Back to seeding from the clock.
   void UseClock() { fixed_ = false; }
 
-  // A uniform fraction r with 0 <= r < 1.
-  double Next();
+  // A uniform fraction r with 0 <= r < 1. Defined here so that the
+  // generators' draw loops, which take many fractions per problem, do not
+  // pay a call for each.
+  double Next() {
+    // xoshiro256**
+    const uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+    const uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = Rotl(state_[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+  }
 
  private:
+  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
   uint64_t state_[4];
   bool fixed_ = false;
   uint64_t fixed_seed_ = 0;

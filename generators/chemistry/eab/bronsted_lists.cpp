@@ -4,6 +4,8 @@
 // species to supply. The items come from the random stream alone.
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,19 +67,24 @@ constexpr const char* kColumnasSales[4] = {"&SP=70:", "&SP=10:", "&SP=30:", "&SP
 
 // ---- Reactions ----------------------------------------------------------------
 
+// A pair with the row of the table it comes from (from 1; 0 for the
+// empty row), which the shuffle carries along.
 struct Par {
   std::string acido, base;
+  size_t fila = 0;
 };
 
 std::vector<Par> TablaPares() {
   std::vector<Par> tabla(1);  // row 0 stays empty
-  for (const ParConjugado& p : TablaParesConjugados()) tabla.push_back({p.acido, p.base});
+  for (const ParConjugado& p : TablaParesConjugados())
+    tabla.push_back({p.acido, p.base, tabla.size()});
   return tabla;
 }
 
 void IntercambiarPares(std::vector<Par>& t, size_t i, size_t j) {
   IntercambiarCadena(t[i].acido, t[j].acido);
   IntercambiarCadena(t[i].base, t[j].base);
+  std::swap(t[i].fila, t[j].fila);
 }
 
 namespace q = comun::quimica;
@@ -138,8 +145,25 @@ bool ParDeAcidoFuerte(const Par& par) {
 // repeats two pairs, and an item that met one with its twin would react a
 // species with itself to give itself), not two strong acids (one of their
 // bases would have to take the hydrogen ion), and no redox pair.
-bool Compatibles(const Par& a, const Par& b) {
+bool CompatiblesCalculado(const Par& a, const Par& b) {
   return a.acido != b.acido && !(ParDeAcidoFuerte(a) && ParDeAcidoFuerte(b)) && !Reaccionan(a, b);
+}
+
+// The table has 36 rows; the verdict on two of them is worked out the
+// first time they meet and kept (0 not judged yet, 1 compatible, 2 not).
+// Two threads that judge the same two rows store the same verdict.
+constexpr size_t kFilasPares = 37;
+
+bool Compatibles(const Par& a, const Par& b) {
+  static std::array<std::atomic<uint8_t>, kFilasPares * kFilasPares> veredictos{};
+  if (a.fila >= kFilasPares || b.fila >= kFilasPares) return CompatiblesCalculado(a, b);
+  std::atomic<uint8_t>& v = veredictos[a.fila * kFilasPares + b.fila];
+  uint8_t r = v.load(std::memory_order_relaxed);
+  if (r == 0) {
+    r = CompatiblesCalculado(a, b) ? 1 : 2;
+    v.store(r, std::memory_order_relaxed);
+  }
+  return r == 1;
 }
 
 // An item whose two rows are not compatible takes, in place of its second
@@ -185,6 +209,16 @@ std::string Sin(const std::string& s, char c) {
 }
 
 }  // namespace
+
+bool ParesCompatibles(size_t i, size_t j) {
+  const std::vector<Par> t = TablaPares();
+  return CompatiblesCalculado(t.at(i), t.at(j));
+}
+
+bool ParesCompatiblesGuardado(size_t i, size_t j) {
+  const std::vector<Par> t = TablaPares();
+  return Compatibles(t.at(i), t.at(j));
+}
 
 void ListaEspeciesBronsted() {
   if (RamaCatalogo("2", "080", "012")) return;

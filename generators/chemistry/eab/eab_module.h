@@ -5,6 +5,8 @@
 // Enunciado and Solucion for the form that NumVariante picks (the three
 // lists draw their items from the random stream alone).
 
+#include <cstddef>
+
 #include "core/modules/generator_module.h"
 
 namespace eab {
@@ -28,6 +30,12 @@ void ListaSalesAcidasBasicas();
 void ListaReaccionesAcidoBase();
 // Type 8: acid-base titrations (11 forms).
 void ProblemaValoracion();
+
+// Type 7's test of two rows of the conjugate pairs table (from 1): whether
+// they can make one item, worked out, and as the type asks it (kept once
+// worked out).
+bool ParesCompatibles(size_t i, size_t j);
+bool ParesCompatiblesGuardado(size_t i, size_t j);
 
 }  // namespace eab
 

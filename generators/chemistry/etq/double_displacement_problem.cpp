@@ -3,7 +3,11 @@
 // salt, or two salts). A mass of AX is given; the balanced equation, and
 // the mass and amount of BY that react and of BX that form are asked for.
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -45,45 +49,76 @@ constexpr Rango kAniones[16] = {
     {55, {"CO_3", 2, 60.0}},
 };
 
-Ion Cation() {
+// Rows of kCationes and kAniones as the type draws them.
+int FilaCation() {
   const int k = rt::CLng(Aleatorio(1, 20, 1, 1));
-  return kCationes[k >= 16 ? 15 : k - 1];
+  return k >= 16 ? 15 : k - 1;
 }
 
-Ion Anion() {
+int FilaAnion() {
   const int k = rt::CLng(Aleatorio(1, 55, 1, 1));
-  for (const Rango& r : kAniones) {
-    if (k <= r.hasta) return r.ion;
+  for (int i = 0; i < 16; ++i) {
+    if (k <= kAniones[i].hasta) return i;
   }
-  return kAniones[15].ion;
+  return 15;
 }
 
 bool Igual(const Ion& p, const Ion& q) {
-  return std::string(p.simbolo) == q.simbolo;
+  return std::string_view(p.simbolo) == q.simbolo;
 }
 
 bool Hidroxido(const Ion& x) {
-  const std::string s = x.simbolo;
+  const std::string_view s = x.simbolo;
   return s == "OH" || s == "O";
 }
 
 namespace q = comun::quimica;
+
+// The compound of a cation row and an anion row: its formula, its molar
+// mass and what the facts say of its existence. Worked out the first time
+// a draw meets it and kept: the 256 compounds come up again and again.
+struct Compuesto {
+  std::string formula;
+  double masa = 0;
+  q::Existencia existencia = q::Existencia::Desconocida;
+};
+
+Compuesto CompuestoCalculado(int cation, int anion) {
+  const Ion &c = kCationes[cation], &a = kAniones[anion].ion;
+  Compuesto k;
+  k.formula =
+      FormulaCompuestoIonico(c.simbolo, a.simbolo, c.carga, a.carga, c.masa, a.masa, k.masa);
+  k.existencia = q::ConsultarFormula(k.formula).existencia;
+  return k;
+}
+
+const Compuesto& CompuestoDe(int cation, int anion) {
+  static std::array<std::once_flag, 16 * 16> hechos;
+  static std::array<Compuesto, 16 * 16> compuestos;
+  const size_t i = static_cast<size_t>(cation * 16 + anion);
+  std::call_once(hechos[i], [&] { compuestos[i] = CompuestoCalculado(cation, anion); });
+  return compuestos[i];
+}
 
 // Whether the draw makes a double displacement that goes in water, as the
 // shared facts see it: the compound given, the one that reacts and the one
 // whose mass is asked exist as substances; the other product exists too,
 // or is water, or a weak acid left in solution (HClO, HNO2); and a
 // precipitate, a gas, water or a weak acid drives the reaction.
-bool Ocurre(const std::string& fAX, const std::string& fBY, const std::string& fAY,
-            const std::string& fBX) {
-  for (const std::string* f : {&fAX, &fBY, &fBX}) {
-    if (!q::ConsultarFormula(*f).Existe()) return false;
+bool Ocurre(const Compuesto& AX, const Compuesto& BY, const Compuesto& AY, const Compuesto& BX) {
+  for (const Compuesto* k : {&AX, &BY, &BX}) {
+    if (k->existencia != q::Existencia::Existe) return false;
   }
-  const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(fAX, fBY);
+  // AY first, which needs no question about the pair: a pair whose AY
+  // does not exist is settled without one.
+  const bool agua = AY.formula == "H_2O";
+  if (!agua && AY.existencia != q::Existencia::Existe &&
+      AY.existencia != q::Existencia::EnDisolucion)
+    return false;
+  const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(AX.formula, BY.formula);
   if (d.fuerza == q::FuerzaImpulsora::Ninguna) return false;
-  const q::Existencia ay = q::ConsultarFormula(fAY).existencia;
-  return fAY == "H_2O" || ay == q::Existencia::Existe ||
-         (ay == q::Existencia::EnDisolucion && d.fuerza == q::FuerzaImpulsora::ElectrolitoDebil);
+  return agua || AY.existencia == q::Existencia::Existe ||
+         d.fuerza == q::FuerzaImpulsora::ElectrolitoDebil;
 }
 
 // Masses below 100 g with two decimals, others with one; amounts below
@@ -98,46 +133,75 @@ std::string TextoMoles(double n) {
   return ConUnidad(Decimales(RedondearPotencia(n, -1 - decimales), decimales), "mol");
 }
 
+// The test of a drawn pair by its rows, with the compounds of the rows as
+// `compuesto` gives them.
+template <typename DeFilas>
+bool Admitido(int a, int x, int b, int y, DeFilas compuesto) {
+  const Ion &ca = kCationes[a], &cb = kCationes[b], &ax = kAniones[x].ion, &ay = kAniones[y].ion;
+  // Neither reactant nor the product BX may be water; AY may.
+  const bool aH = std::string_view(ca.simbolo) == "H", bH = std::string_view(cb.simbolo) == "H";
+  return !(aH && Hidroxido(ax)) && !(bH && (Hidroxido(ax) || Hidroxido(ay))) &&
+         Ocurre(compuesto(a, x), compuesto(b, y), compuesto(a, y), compuesto(b, x));
+}
+
+bool EnLasTablas(int a, int x, int b, int y) {
+  for (int fila : {a, x, b, y}) {
+    if (fila < 0 || fila >= 16) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool DobleDesplazamientoAdmitido(int a, int x, int b, int y) {
+  return EnLasTablas(a, x, b, y) && Admitido(a, x, b, y, CompuestoCalculado);
+}
+
+bool DobleDesplazamientoAdmitidoGuardado(int a, int x, int b, int y) {
+  // 0 not asked yet, 1 admitted, 2 rejected: the facts' answer, so two
+  // threads that ask the same pair store the same value.
+  static std::array<std::atomic<uint8_t>, 16 * 16 * 16 * 16> veredictos{};
+  if (!EnLasTablas(a, x, b, y)) return false;
+  std::atomic<uint8_t>& v = veredictos[static_cast<size_t>(((a * 16 + x) * 16 + b) * 16 + y)];
+  uint8_t r = v.load(std::memory_order_relaxed);
+  if (r == 0) {
+    r = Admitido(a, x, b, y, CompuestoDe) ? 1 : 2;
+    v.store(r, std::memory_order_relaxed);
+  }
+  return r == 1;
+}
 
 void ProblemaDobleDesplazamiento() {
   if (RamaCatalogo("040")) return;
   ParametrosGenerador& g = Generador();
   (void)Forma(1);
 
-  Ion a{}, b{}, x{}, y{};
-  std::array<double, 4> c{};
-  std::string ecuacion, fAX, fBY, fAY, fBX;
-  double mAX = 0, mBY = 0, mAY = 0, mBX = 0;
+  int ia = 0, ib = 0, ix = 0, iy = 0;
   bool hallada = false;
   for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
     for (int k = 0; k < kMaxIntentos; ++k) {
-      a = Cation();
-      b = Cation();
-      if (!Igual(a, b)) break;
+      ia = FilaCation();
+      ib = FilaCation();
+      if (!Igual(kCationes[ia], kCationes[ib])) break;
     }
     for (int k = 0; k < kMaxIntentos; ++k) {
-      x = Anion();
-      y = Anion();
-      if (!Igual(x, y)) break;
+      ix = FilaAnion();
+      iy = FilaAnion();
+      if (!Igual(kAniones[ix].ion, kAniones[iy].ion)) break;
     }
-    if (Igual(a, b) || Igual(x, y)) continue;
-    fAX = FormulaCompuestoIonico(a.simbolo, x.simbolo, a.carga, x.carga, a.masa, x.masa, mAX);
-    fBY = FormulaCompuestoIonico(b.simbolo, y.simbolo, b.carga, y.carga, b.masa, y.masa, mBY);
-    fAY = FormulaCompuestoIonico(a.simbolo, y.simbolo, a.carga, y.carga, a.masa, y.masa, mAY);
-    fBX = FormulaCompuestoIonico(b.simbolo, x.simbolo, b.carga, x.carga, b.masa, x.masa, mBX);
-    // Neither reactant nor the product BX may be water; AY may.
-    const bool aH = std::string(a.simbolo) == "H", bH = std::string(b.simbolo) == "H";
-    hallada = !(aH && Hidroxido(x)) && !(bH && (Hidroxido(x) || Hidroxido(y))) &&
-              Ocurre(fAX, fBY, fAY, fBX);
+    if (Igual(kCationes[ia], kCationes[ib]) || Igual(kAniones[ix].ion, kAniones[iy].ion)) continue;
+    hallada = DobleDesplazamientoAdmitidoGuardado(ia, ix, ib, iy);
   }
   if (!hallada) return FallaSorteo("ProblemaDobleDesplazamiento");
+  const Ion &a = kCationes[ia], &b = kCationes[ib], &x = kAniones[ix].ion, &y = kAniones[iy].ion;
+  const Compuesto &AX = CompuestoDe(ia, ix), &BY = CompuestoDe(ib, iy), &BX = CompuestoDe(ib, ix);
   // Written for the pair taken only: it draws nothing.
-  ecuacion = EcuacionQuimicaTexto(a.simbolo, x.simbolo, b.simbolo, y.simbolo, a.carga, x.carga,
-                                  b.carga, y.carga, c);
+  std::array<double, 4> c{};
+  const std::string ecuacion = EcuacionQuimicaTexto(a.simbolo, x.simbolo, b.simbolo, y.simbolo,
+                                                    a.carga, x.carga, b.carga, y.carga, c);
 
   const double m = Aleatorio(20, 100, 1, 1);
-  const double nAX = m / mAX;
+  const double nAX = m / AX.masa;
   const double nBY = nAX * c[1] / c[0];
   const double nBX = nAX * c[3] / c[0];
 
@@ -146,11 +210,12 @@ void ProblemaDobleDesplazamiento() {
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";
   g.Enunciado += "    &+Bc)&-B " + T("Hallar_masaA_molA") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B& " + ecuacion + "&LF";
-  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * mBY) + ",  " + TextoMoles(nBY) + ",   " +
-                "&+Bc)&-B& " + TextoMasa(nBX * mBX) + ",  " + TextoMoles(nBX) + ".&LF";
-  g.Enunciado = RellenarMarcadores(
-      g.Enunciado,
-      {{"%GMA%", FormatoNumero(m) + "& g"}, {"%MA%", fAX}, {"%NA%", fBX}, {"%NB%", fBY}});
+  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * BY.masa) + ",  " + TextoMoles(nBY) + ",   " +
+                "&+Bc)&-B& " + TextoMasa(nBX * BX.masa) + ",  " + TextoMoles(nBX) + ".&LF";
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%GMA%", FormatoNumero(m) + "& g"},
+                                                 {"%MA%", AX.formula},
+                                                 {"%NA%", BX.formula},
+                                                 {"%NB%", BY.formula}});
 }
 
 }  // namespace etq

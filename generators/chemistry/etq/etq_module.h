@@ -17,6 +17,12 @@ void ProblemaPurezaRendimiento();
 void ProblemaReactivoLimitante();
 // Type 4: a double-displacement reaction between two ionic compounds.
 void ProblemaDobleDesplazamiento();
+// Type 4's test of a drawn pair, by rows of its 16 cations and 16 anions
+// (from 0): the compounds AX and BY react in water to AY and BX as the
+// shared facts see it. The type asks the kept answer, which asks the facts
+// once per pair.
+bool DobleDesplazamientoAdmitido(int a, int x, int b, int y);
+bool DobleDesplazamientoAdmitidoGuardado(int a, int x, int b, int y);
 // Type 5: a lettered list of equations to balance.
 void ListaAjusteReacciones();
 // Type 6: type 1 restricted to a given mass or amount of the first reactant.

@@ -1,7 +1,12 @@
 #include "generators/chemistry/fin/inorganic_names.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 #include "core/modules/generator_services.h"
 #include "generators/common/facts/compounds.h"
@@ -286,6 +291,22 @@ int Mcd(int a, int b) {
   return a;
 }
 
+// The class codes, in the order of kCodigosClase.
+enum class Clase : uint8_t {
+  E, MH, AH, MOH, PEROX, MO, AO, MA, MHA, AX, HA, HAac, Aion, Mion, HAion, HAOion, AOion,
+  HAOf, HAOs, MAO, MHAO, Ninguna
+};
+constexpr size_t kClases = static_cast<size_t>(Clase::Ninguna);
+constexpr std::array<std::string_view, kClases> kCodigosClase = {
+    "E",     "MH", "AH", "MOH", "PEROX", "MO",  "AO",    "MA",    "MHA", "AX",  "HA",
+    "HA/ac", "A-", "M+", "HA-", "HAO-",  "AO-", "HAO/f", "HAO/s", "MAO", "MHAO"};
+
+Clase LeerClase(std::string_view codigo) {
+  for (size_t i = 0; i < kClases; ++i)
+    if (kCodigosClase[i] == codigo) return static_cast<Clase>(i);
+  return Clase::Ninguna;
+}
+
 EspecieInorganica Igual(std::string formula, const std::string& nombre) {
   return {std::move(formula), nombre, nombre, nombre};
 }
@@ -318,11 +339,7 @@ int EstadosNoMetal(int fila) {
 }
 
 bool ClaseConocida(const std::string& c) {
-  for (const char* k :
-       {"E",     "MH", "AH", "MOH", "PEROX", "MO",  "AO",    "MA",    "MHA", "AX",  "HA",
-        "HA/ac", "A-", "M+", "HA-", "HAO-",  "AO-", "HAO/f", "HAO/s", "MAO", "MHAO"})
-    if (c == k) return true;
-  return false;
+  return LeerClase(c) != Clase::Ninguna;
 }
 
 namespace {
@@ -347,10 +364,20 @@ bool Admitido(hechos::Existencia e, bool enDisolucion) {
   return e == hechos::Existencia::Existe || (enDisolucion && e == hechos::Existencia::EnDisolucion);
 }
 
-bool ClaseEnDisolucion(const std::string& clase) {
-  for (const char* k : {"HA/ac", "HAO/f", "HAO/s", "A-", "M+", "HA-", "HAO-", "AO-"})
-    if (clase == k) return true;
-  return false;
+bool ClaseEnDisolucion(Clase clase) {
+  switch (clase) {
+    case Clase::HAac:
+    case Clase::HAOf:
+    case Clase::HAOs:
+    case Clase::Aion:
+    case Clase::Mion:
+    case Clase::HAion:
+    case Clase::HAOion:
+    case Clase::AOion:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::string MetalDeLosDatos(const std::string& simbolo) {
@@ -379,8 +406,61 @@ struct Compuesto {
   std::optional<LecturaSal> sal;
 };
 
-std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorganico& d,
-                                  const FuenteAzar& azar) {
+// The random choices a class rule makes for itself, drawn in the rule's
+// order after the rejections that come before them, as one number: -1 when
+// the rows are rejected before any draw. MO: 1 manganese dioxide, 2 water
+// (bits); AO: 1 carbon monoxide; AX: 1 the hydride partner; A-: 1 the
+// hydracid anion, 2 hydride, 4 oxide (bits); AO-: 1 hydroxide; HAO- and
+// MHAO: the number of hydrogens less one; 0 for the others.
+int Elegir(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar) {
+  const std::string_view M = kMetales[static_cast<size_t>(d.metal - 1)].simbolo;
+  const auto pseudo = [M] { return M == "H" || M == "am" || M == "h3"; };
+  const Oxoanion& ox = kOxoaniones[static_cast<size_t>(d.oxoanion - 1)];
+  const int c = ox.carga;
+  // The anions of phosphinic and phosphonic acids hold hydrogen already:
+  // they take no further hydrogen as hydrogen anions.
+  const bool oxoanionConHidrogeno = ox.formula[0] == 'H';
+  const auto hidrogenos = [&] { return c > 2 ? EnteroAzar(azar(), c - 1) - 1 : 0; };
+  switch (clase) {
+    case Clase::MO: {
+      if (pseudo()) return -1;
+      int opcion = azar() < 0.1 ? 1 : 0;
+      if (azar() < 0.1) opcion |= 2;
+      return opcion;
+    }
+    case Clase::AO:
+      return azar() < 1.0 / 13 ? 1 : 0;
+    case Clase::AX: {
+      const int px = Posicion(kNoMetales[static_cast<size_t>(d.noMetal - 1)].simbolo);
+      const bool conAnion = Posicion(kAniones[static_cast<size_t>(d.anion - 1)].simbolo) > px;
+      const bool conHidruro = Posicion(kHidruros[static_cast<size_t>(d.hidruro - 1)].simbolo) > px;
+      if (!conAnion && !conHidruro) return -1;
+      bool hidruro = conHidruro;
+      if (conAnion && conHidruro) hidruro = azar() > 0.5;
+      return hidruro ? 1 : 0;
+    }
+    case Clase::Aion: {
+      int opcion = azar() > 0.5 ? 1 : 0;
+      if (azar() < 1.0 / 14) opcion |= 2;
+      if (azar() < 1.0 / 14) opcion |= 4;
+      return opcion;
+    }
+    case Clase::HAOion:
+      if (c < 2 || oxoanionConHidrogeno) return -1;
+      return hidrogenos();
+    case Clase::AOion:
+      return azar() < 1.0 / 14 ? 1 : 0;
+    case Clase::MHAO:
+      if (c < 2 || oxoanionConHidrogeno || pseudo() || (M == "Hg" && d.estadoMetal == 1)) return -1;
+      return hidrogenos();
+    default:
+      return 0;
+  }
+}
+
+// The species of a class from its rows and its choices (Elegir), as the
+// class rule composes it.
+std::optional<Compuesto> Construir(Clase clase, const SorteoInorganico& d, int opcion) {
   const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
   const std::string M = met.simbolo;
   const std::string m = met.nombre;
@@ -403,9 +483,6 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
   const int c = ox.carga;
   const std::string n = ox.nombre;
   const std::string b = ox.raiz;
-  // The anions of phosphinic and phosphonic acids hold hydrogen already:
-  // they take no further hydrogen as hydrogen anions.
-  const bool oxoanionConHidrogeno = O[0] == 'H';
 
   const AnionHidracido& an = kAniones[static_cast<size_t>(d.anion - 1)];
   const std::string Y = an.simbolo;
@@ -421,46 +498,46 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
 
   EspecieInorganica r;
   std::optional<LecturaSal> sal;  // the cation and anion the facts are asked about
-  if (clase == "E") {
+  if (clase == Clase::E) {
     r.formula = el.formula;
     r.tradicional = r.stock = el.nombre;
     r.sistematico = el.nombreSistematico ? el.nombreSistematico : el.nombre;
-  } else if (clase == "MH") {
+  } else if (clase == Clase::MH) {
     if (pseudo || dosEstados) return std::nullopt;
     r = Igual(M + "H" + Sub(s), m + " hydride");
     sal = LecturaSal{metalDatos, s, "H", 1};
-  } else if (clase == "AH") {
+  } else if (clase == Clase::AH) {
     r.formula = Z + "H" + Sub(v);
     r.sistematico = hi.hidruroSistematico;
     r.tradicional = r.stock = hi.hidruro;
-  } else if (clase == "MOH") {
+  } else if (clase == Clase::MOH) {
     if (M == "H" || M == "h3" || mercurioI) return std::nullopt;
     r = Igual(s == 1 ? M + "OH" : M + "(OH)_" + Num(s), mp + " hydroxide");
     sal = LecturaSal{metalDatos, s, "OH", 1};
-  } else if (clase == "PEROX") {
+  } else if (clase == Clase::PEROX) {
     if (pseudo || dosEstados || s > 2) return std::nullopt;
     r.formula = s == 1 ? M + "_2O_2" : M + "O_2";
     r.tradicional = r.stock = m + " peroxide";
     r.sistematico = (s == 1 ? "di" + m : m) + " dioxide";
     sal = LecturaSal{metalDatos, s, "O_2", 2};
-  } else if (clase == "MO") {
+  } else if (clase == Clase::MO) {
     if (pseudo) return std::nullopt;
     const bool impar = s % 2 == 1;
     r.formula = impar ? M + "_2O" + Sub(s) : M + "O" + Sub(s / 2);
     r.tradicional = r.stock = mp + " oxide";
     r.sistematico = (impar ? "di" + m : m) + " " + PrefijoOxido(impar ? s : s / 2) + "oxide";
     sal = LecturaSal{metalDatos, s, "O", 2};
-    if (azar() < 0.1) {
+    if (opcion & 1) {
       r.formula = "MnO_2";
       r.tradicional = r.stock = "manganese(IV) oxide";
       r.sistematico = "manganese dioxide";
       sal.reset();
     }
-    if (azar() < 0.1) {
+    if (opcion & 2) {
       r = Igual("H_2O", "water");
       sal.reset();
     }
-  } else if (clase == "AO") {
+  } else if (clase == Clase::AO) {
     const bool impar = t % 2 == 1;
     r.formula = impar ? X + "_2O" + Sub(t) : X + "O" + Sub(t / 2);
     r.sistematico = (impar ? "di" + e : e) + " " + PrefijoOxido(impar ? t : t / 2) + "oxide";
@@ -470,12 +547,12 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
     // nitrogen ("sulfuric anhydride" reads as H_2S_2O_7 today).
     const bool monoprotico = X == "Cl" || X == "Br" || X == "I" || X == "N";
     r.tradicional = monoprotico ? a + " anhydride" : r.sistematico;
-    if (azar() < 1.0 / 13) {
+    if (opcion == 1) {
       r.formula = "CO";
       r.sistematico = r.tradicional = "carbon monoxide";
       r.stock = "carbon(II) oxide";
     }
-  } else if (clase == "MA") {
+  } else if (clase == Clase::MA) {
     if (M == "H" || M == "h3") return std::nullopt;
     if (mercurioI) {
       if (q != 1) return std::nullopt;
@@ -486,17 +563,12 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
       r = Igual(M + Y + Sub(s), mp + " " + y);
     }
     sal = LecturaSal{metalDatos, s, Y, q};
-  } else if (clase == "MHA") {
+  } else if (clase == Clase::MHA) {
     if (pseudo || q != 2 || mercurioI) return std::nullopt;
     r = Igual(s == 1 ? M + "H" + Y : M + "(H" + Y + ")_" + Num(s), mp + " hydrogen" + y);
     sal = LecturaSal{metalDatos, s, "H" + Y, 1};
-  } else if (clase == "AX") {
-    const int px = Posicion(X);
-    const bool conAnion = Posicion(Y) > px;
-    const bool conHidruro = Posicion(Z) > px;
-    if (!conAnion && !conHidruro) return std::nullopt;
-    bool hidruro = conHidruro;
-    if (conAnion && conHidruro) hidruro = azar() > 0.5;
+  } else if (clase == Clase::AX) {
+    const bool hidruro = opcion == 1;
     const std::string P = hidruro ? Z : Y;
     const int w = hidruro ? v : q;
     const std::string dn = hidruro ? z : y;
@@ -506,45 +578,44 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
     r.stock = e + Romano(t) + " " + dn;
     // "Phosphoric chloride" and the like name other compounds today.
     r.tradicional = r.sistematico;
-  } else if (clase == "HA" || clase == "HA/ac") {
+  } else if (clase == Clase::HA || clase == Clase::HAac) {
     r.formula = "H" + Sub(q) + Y;
     r.sistematico = std::string(Prefijo(q)) + "hydrogen " + y;
     r.stock = "hydrogen " + y;
-    r.tradicional = clase == "HA/ac" ? f + " acid" : "hydrogen " + y;
-  } else if (clase == "A-") {
-    const bool hidracido = azar() > 0.5;
+    r.tradicional = clase == Clase::HAac ? f + " acid" : "hydrogen " + y;
+  } else if (clase == Clase::Aion) {
+    const bool hidracido = (opcion & 1) != 0;
     const std::string simbolo = hidracido ? Y : Z;
     const int carga = hidracido ? q : v;
     r = Igual(simbolo + Sup(carga) + "^–", (hidracido ? y : z) + " ion");
-    if (azar() < 1.0 / 14) r = Igual("H^–", "hydride ion");
-    if (azar() < 1.0 / 14) r = Igual("O^2^–", "oxide ion");
-  } else if (clase == "M+") {
+    if (opcion & 2) r = Igual("H^–", "hydride ion");
+    if (opcion & 4) r = Igual("O^2^–", "oxide ion");
+  } else if (clase == Clase::Mion) {
     if (mercurioI)
       r = Igual("Hg_2^2^+", mp + " ion");
     else
       r = Igual(M + Sup(s) + "^+", mp + " ion");
-  } else if (clase == "HA-") {
+  } else if (clase == Clase::HAion) {
     // Hydrogen anions are one word ("hydrogensulfide", "hydrogencarbonate"):
     // "zinc hydrogen sulfide" reads as zinc beside H_2S.
     if (q != 2) return std::nullopt;
     r = Igual("H" + Y + "^–", "hydrogen" + y + " ion");
-  } else if (clase == "HAO-") {
-    if (c < 2 || oxoanionConHidrogeno) return std::nullopt;
-    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
+  } else if (clase == Clase::HAOion) {
+    const int h = opcion + 1;
     r = Igual("H" + Sub(h) + O + Sup(c - h) + "^–",
               std::string(Prefijo(h)) + "hydrogen" + n + " ion");
     if (O == "CO_3") r.tradicional = "bicarbonate ion";
     if (O == "SO_3") r.tradicional = "bisulfite ion";
     if (O == "SO_4") r.tradicional = "bisulfate ion";
-  } else if (clase == "AO-") {
+  } else if (clase == Clase::AOion) {
     r = Igual(O + Sup(c) + "^–", n + " ion");
-    if (azar() < 1.0 / 14) r = Igual("OH^–", "hydroxide ion");
-  } else if (clase == "HAO/f" || clase == "HAO/s") {
+    if (opcion == 1) r = Igual("OH^–", "hydroxide ion");
+  } else if (clase == Clase::HAOf || clase == Clase::HAOs) {
     r.formula = ConHidrogenos(c, O);
     r.tradicional = r.stock = b + " acid";
     r.sistematico = std::string(Prefijo(c)) + "hydrogen " + n;
     sal = LecturaSal{"H", 1, O, c};
-  } else if (clase == "MAO") {
+  } else if (clase == Clase::MAO) {
     if (M == "H" || M == "h3") return std::nullopt;
     if (mercurioI) {
       // One Hg_2^2^+ per formula unit, or the salt is not known.
@@ -557,9 +628,8 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
                 mp + " " + n);
     }
     sal = LecturaSal{metalDatos, s, O, c};
-  } else if (clase == "MHAO") {
-    if (pseudo || c < 2 || mercurioI || oxoanionConHidrogeno) return std::nullopt;
-    const int h = c > 2 ? EnteroAzar(azar(), c - 1) : 1;
+  } else if (clase == Clase::MHAO) {
+    const int h = opcion + 1;
     const int g = Mcd(s, c - h);
     std::string grupo = "H" + Sub(h) + O;
     if (s / g != 1) grupo = "(" + grupo + ")_" + Num(s / g);
@@ -575,17 +645,8 @@ std::optional<Compuesto> Componer(const std::string& clase, const SorteoInorgani
   return Compuesto{r, sal};
 }
 
-}  // namespace
-
-std::optional<EspecieInorganica> ComponerClase(const std::string& clase,
-                                               const SorteoInorganico& d, const FuenteAzar& azar) {
-  const std::optional<Compuesto> c = Componer(clase, d, azar);
-  return c ? std::optional<EspecieInorganica>(c->especie) : std::nullopt;
-}
-
-std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& d,
-                                              const FuenteAzar& azar) {
-  const std::optional<Compuesto> c = Componer(clase, d, azar);
+// What the facts say of a composed species, for the class to hand it out.
+std::optional<EspecieInorganica> Admitir(Clase clase, const std::optional<Compuesto>& c) {
   if (!c) return std::nullopt;
   // Only what exists is handed out: the compound of the drawn cation and
   // anion, and the formula as printed, as the shared facts judge them.
@@ -600,17 +661,230 @@ std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const So
   return c->especie;
 }
 
+// The verdicts kept per class. A class reads only some of the rows (a
+// hydroxide its metal and state, an acid salt its metal, state and
+// oxoanion) and its own choices; the verdict on a species depends on
+// nothing else, so it is kept under the index of those rows and choices,
+// and a drawn combination that the facts have rejected once is rejected
+// again without composing a single name.
+enum Filas : unsigned {
+  kCation = 1,     // metal row and which of its states: 31 x 2
+  kNoMetal = 2,    // non-metal row and state: 13 x 4
+  kOxoanion = 4,   // 60
+  kAnion = 8,      // 7
+  kElemento = 16,  // 67
+  kHidruro = 32,   // 7
+};
+
+struct Lectura {
+  unsigned filas;
+  int opciones;  // values Elegir gives the class: 0 .. opciones - 1
+};
+
+constexpr Lectura LecturaDe(Clase clase) {
+  switch (clase) {
+    case Clase::E:
+      return {kElemento, 1};
+    case Clase::AH:
+      return {kHidruro, 1};
+    case Clase::MH:
+    case Clase::MOH:
+    case Clase::PEROX:
+    case Clase::Mion:
+      return {kCation, 1};
+    case Clase::MO:
+      return {kCation, 4};
+    case Clase::AO:
+      return {kNoMetal, 2};
+    case Clase::MA:
+    case Clase::MHA:
+      return {kCation | kAnion, 1};
+    case Clase::AX:
+      return {kNoMetal | kAnion | kHidruro, 2};
+    case Clase::HA:
+    case Clase::HAac:
+    case Clase::HAion:
+      return {kAnion, 1};
+    case Clase::Aion:
+      return {kAnion | kHidruro, 8};
+    case Clase::HAOion:
+      return {kOxoanion, 3};
+    case Clase::AOion:
+      return {kOxoanion, 2};
+    case Clase::HAOf:
+    case Clase::HAOs:
+      return {kOxoanion, 1};
+    case Clase::MAO:
+      return {kCation | kOxoanion, 1};
+    case Clase::MHAO:
+      return {kCation | kOxoanion, 3};
+    case Clase::Ninguna:
+      break;
+  }
+  return {0, 1};
+}
+
+// The rows of a draw in the order of Filas, 0-based (the cation as metal
+// row and state), and how many values each takes.
+constexpr std::array<int, 6> kValoresFila = {2 * kFilasMetales,  4 * kFilasNoMetales,
+                                             kFilasOxoaniones,   kFilasAniones,
+                                             kFilasElementos,    kFilasHidruros};
+
+// One row of a draw as a number below kValoresFila[k]; -1 for one outside
+// the tables (a state the metal does not have).
+int ValorFila(const SorteoInorganico& d, size_t k) {
+  switch (k) {
+    case 0: {
+      if (d.metal < 1 || d.metal > kFilasMetales) return -1;
+      const Metal& m = kMetales[static_cast<size_t>(d.metal - 1)];
+      if (d.estadoMetal == m.estado1) return 2 * (d.metal - 1);
+      if (m.estado2 != 0 && d.estadoMetal == m.estado2) return 2 * (d.metal - 1) + 1;
+      return -1;
+    }
+    case 1:
+      if (d.estadoNoMetal < 1 || d.estadoNoMetal > 4) return -1;
+      return 4 * (d.noMetal - 1) + d.estadoNoMetal - 1;
+    case 2:
+      return d.oxoanion - 1;
+    case 3:
+      return d.anion - 1;
+    case 4:
+      return d.elemento - 1;
+    default:
+      return d.hidruro - 1;
+  }
+}
+
+// How many combinations a class keeps.
+size_t Combinaciones(Clase clase) {
+  const Lectura l = LecturaDe(clase);
+  size_t n = static_cast<size_t>(l.opciones);
+  for (size_t k = 0; k < kValoresFila.size(); ++k)
+    if (l.filas & (1u << k)) n *= static_cast<size_t>(kValoresFila[k]);
+  return n;
+}
+
+// The place of a class's rows and choice among its combinations; nothing
+// for rows outside the tables, which are asked of the facts every time.
+std::optional<size_t> Indice(Clase clase, const SorteoInorganico& d, int opcion) {
+  const Lectura l = LecturaDe(clase);
+  if (opcion < 0 || opcion >= l.opciones) return std::nullopt;
+  size_t i = 0;
+  for (size_t k = 0; k < kValoresFila.size(); ++k) {
+    if (!(l.filas & (1u << k))) continue;
+    const int v = ValorFila(d, k);
+    if (v < 0 || v >= kValoresFila[k]) return std::nullopt;
+    i = i * static_cast<size_t>(kValoresFila[k]) + static_cast<size_t>(v);
+  }
+  return i * static_cast<size_t>(l.opciones) + static_cast<size_t>(opcion);
+}
+
+// The species each combination gives, kept as the combinations are drawn:
+// a combination is composed and asked of the facts once, and afterwards a
+// rejected one costs a lookup and an accepted one the copy of its texts.
+class EspeciesGuardadas {
+ public:
+  EspeciesGuardadas() {
+    for (size_t c = 0; c < kClases; ++c)
+      tablas_[c] = std::vector<std::atomic<const EspecieInorganica*>>(
+          Combinaciones(static_cast<Clase>(c)));
+  }
+
+  // The kept answer: null when the combination has not been asked yet,
+  // Rechazo() when the class rejects it.
+  const EspecieInorganica* Leer(Clase clase, size_t i) const {
+    return tablas_[static_cast<size_t>(clase)][i].load(std::memory_order_acquire);
+  }
+
+  const EspecieInorganica* Guardar(Clase clase, size_t i,
+                                   std::optional<EspecieInorganica> especie) {
+    const std::lock_guard<std::mutex> cierre(guarda_);
+    std::atomic<const EspecieInorganica*>& celda = tablas_[static_cast<size_t>(clase)][i];
+    if (const EspecieInorganica* ya = celda.load(std::memory_order_relaxed)) return ya;
+    const EspecieInorganica* p = especie ? &especies_.emplace_back(std::move(*especie)) : Rechazo();
+    celda.store(p, std::memory_order_release);
+    return p;
+  }
+
+  static const EspecieInorganica* Rechazo() {
+    static const EspecieInorganica rechazo;
+    return &rechazo;
+  }
+
+ private:
+  std::array<std::vector<std::atomic<const EspecieInorganica*>>, kClases> tablas_;
+  std::mutex guarda_;
+  std::deque<EspecieInorganica> especies_;  // never moved once kept
+};
+
+// One attempt of a class on drawn rows: its own draws, then the species
+// kept for the combination. True when the class hands out `especie`.
+bool Intentar(Clase clase, const SorteoInorganico& d, const FuenteAzar& azar,
+              EspecieInorganica& especie) {
+  static EspeciesGuardadas guardadas;
+  const int opcion = Elegir(clase, d, azar);
+  if (opcion < 0) return false;
+  const std::optional<size_t> i = Indice(clase, d, opcion);
+  if (!i) {
+    std::optional<EspecieInorganica> r = Admitir(clase, Construir(clase, d, opcion));
+    if (r) especie = std::move(*r);
+    return r.has_value();
+  }
+  const EspecieInorganica* p = guardadas.Leer(clase, *i);
+  if (!p) p = guardadas.Guardar(clase, *i, Admitir(clase, Construir(clase, d, opcion)));
+  if (p == EspeciesGuardadas::Rechazo()) return false;
+  especie = *p;
+  return true;
+}
+
+}  // namespace
+
+std::optional<EspecieInorganica> ComponerClase(const std::string& clase,
+                                               const SorteoInorganico& d, const FuenteAzar& azar) {
+  const Clase c = LeerClase(clase);
+  if (c == Clase::Ninguna) return std::nullopt;
+  const int opcion = Elegir(c, d, azar);
+  if (opcion < 0) return std::nullopt;
+  const std::optional<Compuesto> r = Construir(c, d, opcion);
+  return r ? std::optional<EspecieInorganica>(r->especie) : std::nullopt;
+}
+
+std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& d,
+                                              const FuenteAzar& azar) {
+  const Clase c = LeerClase(clase);
+  if (c == Clase::Ninguna) return std::nullopt;
+  const int opcion = Elegir(c, d, azar);
+  if (opcion < 0) return std::nullopt;
+  return Admitir(c, Construir(c, d, opcion));
+}
+
+std::optional<EspecieInorganica> IntentarClase(const std::string& clase,
+                                               const SorteoInorganico& d, const FuenteAzar& azar) {
+  const Clase c = LeerClase(clase);
+  EspecieInorganica r;
+  if (c == Clase::Ninguna || !Intentar(c, d, azar, r)) return std::nullopt;
+  return r;
+}
+
 namespace {
+
+// Whole number from 1 to n from the stream, as Aleatorio(1, n, 1, 1) draws
+// it (no fraction is taken when n is 1). The sum is positive, so the
+// conversion rounds down as Aleatorio's Int does.
+int EnteroSorteado(RandomStream& azar, int n) {
+  if (n <= 1) return 1;
+  return static_cast<int>(azar.Next() * (n - 1) + 0.5) + 1;
+}
 
 // Every weight is at least 1, so a row is taken within a few tries; the
 // bound only keeps a broken random stream from hanging the program.
 template <typename Tabla>
-int FilaPonderada(const Tabla& tabla) {
+int FilaPonderada(RandomStream& azar, const Tabla& tabla) {
   const int n = static_cast<int>(tabla.size());
   int i = 1;
   for (int intento = 0; intento < 10000; ++intento) {
-    i = static_cast<int>(Aleatorio(1, n, 1, 1));
-    if (Rnd() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) break;
+    i = EnteroSorteado(azar, n);
+    if (azar.Next() <= tabla[static_cast<size_t>(i - 1)].peso / 10.0) break;
   }
   return i;
 }
@@ -618,18 +892,18 @@ int FilaPonderada(const Tabla& tabla) {
 }  // namespace
 
 SorteoInorganico SortearFilas() {
+  RandomStream& azar = SharedRandom();
   SorteoInorganico d;
-  d.metal = FilaPonderada(kMetales);
+  d.metal = FilaPonderada(azar, kMetales);
   const Metal& met = kMetales[static_cast<size_t>(d.metal - 1)];
-  const double r = Rnd();  // drawn whether or not the metal has a second state
+  const double r = azar.Next();  // drawn whether or not the metal has a second state
   d.estadoMetal = (met.estado2 != 0 && r > 0.5) ? met.estado2 : met.estado1;
-  d.noMetal = FilaPonderada(kNoMetales);
-  const int estados = EstadosNoMetal(d.noMetal);
-  d.estadoNoMetal = estados == 1 ? 1 : static_cast<int>(Aleatorio(1, estados, 1, 1));
-  d.oxoanion = FilaPonderada(kOxoaniones);
-  d.anion = static_cast<int>(Aleatorio(1, kFilasAniones, 1, 1));
-  d.elemento = FilaPonderada(kElementos);
-  d.hidruro = static_cast<int>(Aleatorio(1, kFilasHidruros, 1, 1));
+  d.noMetal = FilaPonderada(azar, kNoMetales);
+  d.estadoNoMetal = EnteroSorteado(azar, EstadosNoMetal(d.noMetal));
+  d.oxoanion = FilaPonderada(azar, kOxoaniones);
+  d.anion = EnteroSorteado(azar, kFilasAniones);
+  d.elemento = FilaPonderada(azar, kElementos);
+  d.hidruro = EnteroSorteado(azar, kFilasHidruros);
   return d;
 }
 
@@ -648,19 +922,21 @@ void FormularCompuestoInorganico(const std::string& clase, std::string& formula,
                                  std::string& sistematico, std::string& tradicional,
                                  std::string& stock) {
   formula.clear();
-  if (!ClaseConocida(clase)) return;
+  const Clase c = LeerClase(clase);
+  if (c == Clase::Ninguna) return;
   const FuenteAzar azar = [] { return Rnd(); };
   // Every class accepts a good share of attempts; the bound only stops a
   // table fault from hanging the program, and then a fixed species of the
   // class is given.
-  std::optional<EspecieInorganica> r;
-  for (int intento = 0; intento < 100000 && !r; ++intento)
-    r = AplicarClase(clase, SortearFilas(), azar);
-  if (!r) r = EspecieDeReserva(clase);
-  formula = r->formula;
-  sistematico = r->sistematico;
-  tradicional = r->tradicional;
-  stock = r->stock;
+  EspecieInorganica r;
+  bool hallada = false;
+  for (int intento = 0; intento < 100000 && !hallada; ++intento)
+    hallada = Intentar(c, SortearFilas(), azar, r);
+  if (!hallada) r = EspecieDeReserva(clase);
+  formula = std::move(r.formula);
+  sistematico = std::move(r.sistematico);
+  tradicional = std::move(r.tradicional);
+  stock = std::move(r.stock);
 }
 
 }  // namespace fin

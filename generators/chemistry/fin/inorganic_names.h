@@ -51,6 +51,14 @@ std::optional<EspecieInorganica> ComponerClase(const std::string& clase,
 std::optional<EspecieInorganica> AplicarClase(const std::string& clase, const SorteoInorganico& s,
                                               const FuenteAzar& azar);
 
+// AplicarClase's answer, with the facts' verdict kept for the rows and
+// choices the class reads: the first attempt on a combination asks the
+// facts, later ones that the facts rejected compose no text at all. What
+// FormularCompuestoInorganico tries for every attempt. Pure but for `azar`
+// and the kept verdicts.
+std::optional<EspecieInorganica> IntentarClase(const std::string& clase,
+                                               const SorteoInorganico& s, const FuenteAzar& azar);
+
 // Draws a full set of rows from the shared random stream.
 SorteoInorganico SortearFilas();
 

@@ -44,6 +44,10 @@ void HibridacionCarbono();
 // but in a thioamide or a dithioacid.
 bool SustituyentesAislables(const std::string& estructura, const std::string& z,
                             const std::string& w, const std::string& y);
+// The same by the rows the type draws its substituents from (z from 0 to
+// 10, w from 0 to 11, y 0 for oxygen and 1 for sulfur), as the type asks
+// it: kept by the structure's text once worked out.
+bool SustituyentesAislablesGuardado(const std::string& estructura, int z, int w, int y);
 
 // A whole number from desde to hasta as the shared random stream draws it
 // (the two ends half as often as the others).

@@ -4,7 +4,13 @@
 // filling that makes a compound which does not keep (an enol, an enamine,
 // a thioketone) is drawn again.
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -93,15 +99,13 @@ std::string Limpio(const std::string& t) {
   return r;
 }
 
-}  // namespace
-
-bool SustituyentesAislables(const std::string& estructura, const std::string& z,
-                            const std::string& w, const std::string& y) {
+// The verdict on a structure read into its pieces, filled with z, w and y.
+bool Aislables(const std::vector<Pieza>& piezas, const std::string& z, const std::string& w,
+               const std::string& y) {
   const auto valor = [&](const std::string& t) {
     return Limpio(t == "ZZ" ? z : t == "WW" ? w : t == "YY" ? y : t);
   };
   const auto hueco = [](const std::string& t) { return t == "ZZ" || t == "WW" || t == "YY"; };
-  const std::vector<Pieza> piezas = Piezas(estructura);
   // What stands on the bond to piece k: an atom's letter, a filled slot,
   // "H"; hydrogen past either end of the chain.
   const auto grupo = [&](size_t k) {
@@ -132,6 +136,62 @@ bool SustituyentesAislables(const std::string& estructura, const std::string& z,
   return true;
 }
 
+// The substituents drawn for the slots ZZ, WW and YY: ZZ by 1 .. 11, WW by
+// 1 .. 12, YY oxygen for 1 .. 10 of 12 and sulfur otherwise. The chain ends
+// in the substituent: no blank between it and its bond.
+constexpr const char* kZZ[11] = {"OH", "OH", "NH_2", "NH_2", "F", "F", "Cl", "Cl", "Br", "I", "SH"};
+constexpr const char* kWW[12] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
+                                 "Cl", "F",  "F",  "Br",   "I",    "SH"};
+constexpr const char* kYY[2] = {"O", "_ S"};
+
+// The fillings of one structure: the structure read into its pieces once,
+// and the verdict on each filling by the rows it was drawn from (0 not
+// judged yet, 1 keeps, 2 does not) worked out the first time it is drawn.
+// Two threads that judge the same filling store the same verdict.
+class Rellenos {
+ public:
+  explicit Rellenos(const std::string& estructura) : piezas_(Piezas(estructura)) {}
+
+  bool Admite(int z, int w, int y) {
+    std::atomic<uint8_t>& v = veredictos_[static_cast<size_t>((z * 12 + w) * 2 + y)];
+    uint8_t r = v.load(std::memory_order_relaxed);
+    if (r == 0) {
+      r = Aislables(piezas_, kZZ[z], kWW[w], kYY[y]) ? 1 : 2;
+      v.store(r, std::memory_order_relaxed);
+    }
+    return r == 1;
+  }
+
+ private:
+  std::vector<Pieza> piezas_;
+  std::array<std::atomic<uint8_t>, 11 * 12 * 2> veredictos_{};
+};
+
+// The fillings kept for a structure, by its text: twelve texts per
+// language, so the store stays small; past 64 texts it starts afresh.
+std::shared_ptr<Rellenos> RellenosDe(const std::string& estructura) {
+  static std::mutex guarda;
+  static std::unordered_map<std::string, std::shared_ptr<Rellenos>> guardados;
+  const std::lock_guard<std::mutex> cierre(guarda);
+  if (const auto it = guardados.find(estructura); it != guardados.end()) return it->second;
+  if (guardados.size() >= 64) guardados.clear();
+  auto r = std::make_shared<Rellenos>(estructura);
+  guardados.emplace(estructura, r);
+  return r;
+}
+
+}  // namespace
+
+bool SustituyentesAislables(const std::string& estructura, const std::string& z,
+                            const std::string& w, const std::string& y) {
+  return Aislables(Piezas(estructura), z, w, y);
+}
+
+bool SustituyentesAislablesGuardado(const std::string& estructura, int z, int w, int y) {
+  if (z < 0 || z >= 11 || w < 0 || w >= 12 || y < 0 || y >= 2) return false;
+  return RellenosDe(estructura)->Admite(z, w, y);
+}
+
 void HibridacionCarbono() {
   ParametrosGenerador& g = Generador();
   const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 12);
@@ -150,21 +210,17 @@ void HibridacionCarbono() {
     }
     usadas.push_back(j);
     std::string t = GetL_QUI("HibCar_" + std::to_string(j), -1);
-    // The chain ends in the substituent: no blank between it and its bond.
-    static const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "F", "F",
-                                     "Cl", "Cl", "Br",   "I",    "SH"};
-    static const char* const ww[] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
-                                     "Cl", "F",  "F",  "Br",   "I",    "SH"};
     // The three substituents, drawn again while they make a compound that
     // does not keep; chlorine and oxygen, which suit every structure, when
     // the draws run out.
+    const std::shared_ptr<Rellenos> rellenos = RellenosDe(t);
     std::string z = "Cl", w = "Cl", y = "O";
     for (int intento = 0; intento < 100; ++intento) {
-      const std::string z1 = zz[SorteoEntero(1, 11) - 1];
-      const std::string w1 = ww[SorteoEntero(1, 12) - 1];
-      const std::string y1 = SorteoEntero(1, 12) <= 10 ? "O" : "_ S";
-      if (SustituyentesAislables(t, z1, w1, y1)) {
-        z = z1, w = w1, y = y1;
+      const int iz = SorteoEntero(1, 11) - 1;
+      const int iw = SorteoEntero(1, 12) - 1;
+      const int iy = SorteoEntero(1, 12) <= 10 ? 0 : 1;
+      if (rellenos->Admite(iz, iw, iy)) {
+        z = kZZ[iz], w = kWW[iw], y = kYY[iy];
         break;
       }
     }

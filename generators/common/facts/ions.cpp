@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -427,7 +428,17 @@ static const Anion* AnionDeFormula(std::string_view formula, int carga) {
 std::optional<std::string> ClaveSal(std::string_view metal, int estado, const Anion& anion) {
   const std::span<const Anion> tabla = Aniones();
   if (&anion < tabla.data() || &anion >= tabla.data() + tabla.size()) return std::nullopt;
-  return Clave({metal, std::to_string(estado), std::to_string(&anion - tabla.data())});
+  // The anion's row and the state, each ended by a colon, before the
+  // metal: "12:3:Fe". Whole numbers hold no colon, so a key reads back one
+  // way only.
+  char cifras[32];
+  char* p = std::to_chars(cifras, cifras + sizeof cifras, &anion - tabla.data()).ptr;
+  *p++ = ':';
+  p = std::to_chars(p, cifras + sizeof cifras, estado).ptr;
+  *p++ = ':';
+  std::string clave(cifras, p);
+  clave += metal;
+  return clave;
 }
 
 const Anion* BuscarAnion(std::string_view formula, int carga) {

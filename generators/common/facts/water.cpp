@@ -460,20 +460,22 @@ const ParRedox* ParDe(const Tabla& tabla, std::string_view anion) {
 std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const Reactivo& b) {
   const bool acido = a.l.cation == "H" || b.l.cation == "H";
   for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
-    const std::string motivo = o->texto + " oxidises " + r->texto + " instead";
+    // Written only for the answer that needs it: most pairs do not react so.
+    const auto motivo = [&] { return o->texto + " oxidises " + r->texto + " instead"; };
     // Nitrite oxidises only in acid (as HNO2); it is oxidised in any medium.
     const CaracterRedox co = o->l.anion->redox;
     if ((co == CaracterRedox::Oxidante || (co == CaracterRedox::Ambos && acido)) &&
         Reductor(r->l.anion->redox))
-      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo()};
     if (o->l.cation == "H" && AcidoOxidante(o->texto) && Reductor(r->l.anion->redox))
-      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo()};
     const ParRedox* ox = ParDe(kOxidantesEnAcido, o->l.anion->formula);
     const ParRedox* red = ParDe(kReductoresEnAcido, r->l.anion->formula);
     if (acido && ox && red) {
       const std::optional<double> eOx = PotencialEstandar(ox->oxidada, ox->reducida);
       const std::optional<double> eRed = PotencialEstandar(red->oxidada, red->reducida);
-      if (eOx && eRed && *eOx > *eRed) return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo};
+      if (eOx && eRed && *eOx > *eRed)
+        return DobleDesplazamiento{FuerzaImpulsora::Ninguna, motivo()};
     }
   }
   return std::nullopt;

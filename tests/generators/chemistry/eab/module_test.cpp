@@ -217,6 +217,22 @@ TEST_F(ModuloEab, FullReactionListNeverReactsASpeciesWithItself) {
 // Every species of the Brønsted and reactions lists exists in water, and
 // none of those that do not (iodous and bromous acids, hydrogenmanganate,
 // iodite and hypoiodite, whose acids disproportionate) can be drawn.
+// Type 7 keeps its verdict on each two rows of the pairs table: for every
+// two rows, asked in a mixed order, the kept verdict is the one worked out.
+TEST(TablasEab, KeptPairVerdictsAreTheWorkedOutOnes) {
+  const size_t filas = eab::TablaParesConjugados().size();
+  int compatibles = 0;
+  for (size_t i = filas; i >= 1; --i)
+    for (size_t j = 1; j <= filas; ++j) {
+      const bool calculado = eab::ParesCompatibles(i, j);
+      ASSERT_EQ(eab::ParesCompatiblesGuardado(i, j), calculado) << i << " " << j;
+      compatibles += calculado;
+    }
+  // A pair never makes an item with itself; most two pairs do.
+  for (size_t i = 1; i <= filas; ++i) EXPECT_FALSE(eab::ParesCompatiblesGuardado(i, i)) << i;
+  EXPECT_GT(compatibles, static_cast<int>(filas * filas / 2));
+}
+
 TEST(TablasEab, ListsHoldOnlySpeciesThatExistInWater) {
   std::set<std::string> especies;
   for (const eab::FilaBronsted& f : eab::TablaEspeciesBronsted()) {

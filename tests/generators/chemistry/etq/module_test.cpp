@@ -98,6 +98,28 @@ TEST_F(ModuloEtq, BasicTypeUsesFormsOneAndFour) {
   }
 }
 
+// Type 4 keeps the facts' answer for each pair it draws: for every pair of
+// cation rows and anion rows the kept answer is the facts' answer, asked
+// directly. The pairs are asked in a mixed order, so that two pairs kept
+// under one place would disagree.
+TEST(DobleDesplazamiento, KeptAnswersAreTheFactsAnswersForEveryPair) {
+  int admitidos = 0;
+  for (int y = 15; y >= 0; --y)
+    for (int a = 0; a < 16; ++a)
+      for (int x = 15; x >= 0; --x)
+        for (int b = 0; b < 16; ++b) {
+          const bool directo = etq::DobleDesplazamientoAdmitido(a, x, b, y);
+          ASSERT_EQ(etq::DobleDesplazamientoAdmitidoGuardado(a, x, b, y), directo)
+              << a << " " << x << " " << b << " " << y;
+          admitidos += directo;
+        }
+  // Sodium chloride with silver nitrate precipitates silver chloride;
+  // sodium nitrate with potassium chloride gives nothing.
+  EXPECT_TRUE(etq::DobleDesplazamientoAdmitidoGuardado(0, 1, 11, 5));
+  EXPECT_FALSE(etq::DobleDesplazamientoAdmitidoGuardado(0, 5, 13, 1));
+  EXPECT_GT(admitidos, 0);
+}
+
 TEST(FormulaIonica, FormulasAndMolarMasses) {
   struct Caso {
     const char *cation, *anion;

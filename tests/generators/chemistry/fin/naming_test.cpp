@@ -2,10 +2,13 @@
 // per class, the rejections, and the class draws from the shared stream.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "core/modules/generator_services.h"
 #include "generators/chemistry/fin/inorganic_names.h"
 #include "generators/common/facts/compounds.h"
 #include "platform/random_stream.h"
@@ -422,6 +425,161 @@ TEST(InorganicNames, NoOxoanionRowIsAPhosphorusAnionThatDoesNotExist) {
   ASSERT_TRUE(h.has_value());
   for (const std::string& n : {h->sistematico, h->tradicional, h->stock})
     EXPECT_EQ(n.find("nascent"), std::string::npos) << n;
+}
+
+// The rows are drawn as the naming rules draw them: a row of a weighted
+// table by Aleatorio(1, n, 1, 1) and kept when a fraction is at most its
+// weight / 10, the metal's second state when a fraction is above 0.5, the
+// non-metal's state and the unweighted rows by Aleatorio. A seed gives the
+// same rows, and leaves the stream at the same place, as that procedure.
+TEST(InorganicNames, RowsAreDrawnAsTheNamingRulesDrawThem) {
+  const auto ponderada = [](int n, const std::function<int(int)>& peso) {
+    for (;;) {
+      const int i = static_cast<int>(Aleatorio(1, n, 1, 1));
+      if (Rnd() <= peso(i) / 10.0) return i;
+    }
+  };
+  // Weights of the metal, non-metal, oxoanion and element rows.
+  const std::vector<int> metales = {8, 9, 9, 8, 7, 1, 9, 7, 9, 9, 6, 7, 2, 9, 7, 9,
+                                    9, 9, 8, 7, 7, 9, 8, 8, 7, 7, 6, 2, 8, 8, 8};
+  const std::vector<int> noMetales = {9, 9, 9, 9, 9, 8, 7, 8, 8, 8, 7, 9, 9};
+  const std::vector<int> oxoaniones = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 7, 7, 7, 7, 9, 9, 9,
+                                       5, 5, 5, 5, 5, 5, 9, 6, 9, 6, 4, 4, 4, 4, 4, 4, 7, 7, 7, 7,
+                                       3, 3, 3, 3, 3, 3, 7, 6, 7, 6, 8, 8, 8, 8, 5, 6, 6, 5, 5, 9};
+  const std::vector<int> elementos = {4, 9, 4, 9, 9, 9, 9, 2, 9, 4, 9, 4, 9, 4, 9, 9, 9,
+                                      9, 9, 9, 2, 9, 4, 9, 9, 4, 4, 9, 9, 9, 9, 9, 9, 9,
+                                      4, 2, 9, 9, 4, 9, 4, 9, 8, 2, 2, 9, 9, 9, 7, 7, 4,
+                                      9, 4, 7, 8, 2, 9, 9, 9, 9, 2, 4, 4, 5, 2, 2, 5};
+  const auto peso = [](const std::vector<int>& pesos) {
+    return [&pesos](int i) { return pesos[static_cast<size_t>(i - 1)]; };
+  };
+  for (uint64_t semilla : {1u, 7u, 2024u}) {
+    SharedRandom().UseFixedSeed(semilla);
+    std::vector<SorteoInorganico> sorteados;
+    for (int i = 0; i < 2000; ++i) sorteados.push_back(fin::SortearFilas());
+    const double siguiente = Rnd();
+
+    SharedRandom().UseFixedSeed(semilla);
+    for (const SorteoInorganico& s : sorteados) {
+      const int metal = ponderada(fin::kFilasMetales, peso(metales));
+      const bool segundo = Rnd() > 0.5 && fin::EstadoMetal(metal, 2) != 0;
+      const int noMetal = ponderada(fin::kFilasNoMetales, peso(noMetales));
+      const int estados = fin::EstadosNoMetal(noMetal);
+      const int estadoNoMetal = estados == 1 ? 1 : static_cast<int>(Aleatorio(1, estados, 1, 1));
+      const int oxoanion = ponderada(fin::kFilasOxoaniones, peso(oxoaniones));
+      const int anion = static_cast<int>(Aleatorio(1, fin::kFilasAniones, 1, 1));
+      const int elemento = ponderada(fin::kFilasElementos, peso(elementos));
+      const int hidruro = static_cast<int>(Aleatorio(1, fin::kFilasHidruros, 1, 1));
+      ASSERT_EQ(s.metal, metal);
+      ASSERT_EQ(s.estadoMetal, fin::EstadoMetal(metal, segundo ? 2 : 1));
+      ASSERT_EQ(s.noMetal, noMetal);
+      ASSERT_EQ(s.estadoNoMetal, estadoNoMetal);
+      ASSERT_EQ(s.oxoanion, oxoanion);
+      ASSERT_EQ(s.anion, anion);
+      ASSERT_EQ(s.elemento, elemento);
+      ASSERT_EQ(s.hidruro, hidruro);
+    }
+    EXPECT_EQ(Rnd(), siguiente);
+  }
+  SharedRandom().UseClock();
+}
+
+// The exercises' attempts answer from species kept per combination of the
+// rows a class reads and its own draws. For every class and every such
+// combination (the rows the class does not read drawn at random), and for
+// every outcome of its own draws, the kept answer is the one the facts give
+// when asked directly (AplicarClase), and it takes the same draws.
+TEST(InorganicNames, KeptSpeciesAreWhatTheFactsSayOfEveryCombination) {
+  enum Lee { kCation = 1, kNoMetal = 2, kOxo = 4, kAnionH = 8, kElem = 16, kHidr = 32 };
+  const std::pair<const char*, int> clases[] = {
+      {"E", kElem},
+      {"MH", kCation},
+      {"AH", kHidr},
+      {"MOH", kCation},
+      {"PEROX", kCation},
+      {"MO", kCation},
+      {"AO", kNoMetal},
+      {"MA", kCation | kAnionH},
+      {"MHA", kCation | kAnionH},
+      {"AX", kNoMetal | kAnionH | kHidr},
+      {"HA", kAnionH},
+      {"HA/ac", kAnionH},
+      {"A-", kAnionH | kHidr},
+      {"M+", kCation},
+      {"HA-", kAnionH},
+      {"HAO-", kOxo},
+      {"AO-", kOxo},
+      {"HAO/f", kOxo},
+      {"HAO/s", kOxo},
+      {"MAO", kCation | kOxo},
+      {"MHAO", kCation | kOxo},
+  };
+  // Each of a rule's draws (at most three) from these fractions, which fall
+  // on both sides of every threshold the rules use.
+  const double fracciones[] = {0.0, 0.05, 0.3, 0.6, 0.99};
+  struct Guion {
+    std::vector<int> elegidas;
+    size_t usadas = 0;
+    double operator()() {
+      return usadas < elegidas.size() ? fracciones_[elegidas[usadas++]] : (++usadas, 0.99);
+    }
+    const double* fracciones_;
+  };
+  const auto iguales = [](const std::optional<EspecieInorganica>& a,
+                          const std::optional<EspecieInorganica>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->formula == b->formula && a->sistematico == b->sistematico &&
+                  a->tradicional == b->tradicional && a->stock == b->stock);
+  };
+  SharedRandom().UseFixedSeed(5);
+  int combinaciones = 0;
+  for (const auto& [clase, lee] : clases) {
+    SCOPED_TRACE(clase);
+    const auto rango = [&](int bit, int n) { return (lee & bit) ? n : 1; };
+    for (int metal = 1; metal <= rango(kCation, fin::kFilasMetales); ++metal)
+      for (int cual = 1; cual <= rango(kCation, 2); ++cual)
+        for (int noMetal = 1; noMetal <= rango(kNoMetal, fin::kFilasNoMetales); ++noMetal)
+          for (int estado = 1; estado <= ((lee & kNoMetal) ? fin::EstadosNoMetal(noMetal) : 1);
+               ++estado)
+            for (int oxo = 1; oxo <= rango(kOxo, fin::kFilasOxoaniones); ++oxo)
+              for (int anion = 1; anion <= rango(kAnionH, fin::kFilasAniones); ++anion)
+                for (int elem = 1; elem <= rango(kElem, fin::kFilasElementos); ++elem)
+                  for (int hidr = 1; hidr <= rango(kHidr, fin::kFilasHidruros); ++hidr) {
+                    SorteoInorganico d = fin::SortearFilas();
+                    if (lee & kCation) {
+                      if (cual == 2 && fin::EstadoMetal(metal, 2) == 0) continue;
+                      d.metal = metal;
+                      d.estadoMetal = fin::EstadoMetal(metal, cual);
+                    }
+                    if (lee & kNoMetal) {
+                      d.noMetal = noMetal;
+                      d.estadoNoMetal = estado;
+                    }
+                    if (lee & kOxo) d.oxoanion = oxo;
+                    if (lee & kAnionH) d.anion = anion;
+                    if (lee & kElem) d.elemento = elem;
+                    if (lee & kHidr) d.hidruro = hidr;
+                    for (int g = 0; g < 125; ++g) {
+                      const std::vector<int> elegidas = {g % 5, g / 5 % 5, g / 25};
+                      Guion directo{elegidas, 0, fracciones}, guardado{elegidas, 0, fracciones};
+                      const auto a = AplicarClase(clase, d, std::ref(directo));
+                      // Outcomes past the draws the rule takes repeat one already seen.
+                      bool repetido = false;
+                      for (size_t k = directo.usadas; k < elegidas.size(); ++k)
+                        repetido = repetido || elegidas[k] != 0;
+                      if (repetido) continue;
+                      const auto b = fin::IntentarClase(clase, d, std::ref(guardado));
+                      ++combinaciones;
+                      ASSERT_TRUE(iguales(a, b))
+                          << "rows " << d.metal << "," << d.estadoMetal << "," << d.noMetal << ","
+                          << d.estadoNoMetal << "," << d.oxoanion << "," << d.anion << ","
+                          << d.elemento << "," << d.hidruro << " draws " << g;
+                      ASSERT_EQ(directo.usadas, guardado.usadas);
+                    }
+                  }
+  }
+  EXPECT_GT(combinaciones, 5000);
+  SharedRandom().UseClock();
 }
 
 // When its attempts run out a class gives a fixed species that exists.

@@ -13,6 +13,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/module_dispatch.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
@@ -151,6 +152,33 @@ TEST(SustituyentesHibridacion, TheFactsJudgeEachSlotByItsCarbon) {
   for (const auto& c : casos)
     EXPECT_EQ(organica::SustituyentesAislables(c.estructura, c.z, c.w, c.y), c.aislable)
         << c.estructura << " " << c.z << " " << c.w << " " << c.y;
+}
+
+// The type keeps its verdict on each filling of each structure: for every
+// structure of the texts and every filling the type can draw, asked in a
+// mixed order, the kept verdict is the one worked out.
+TEST_F(Hibridacion, KeptVerdictsAreTheWorkedOutOnesForEveryFilling) {
+  const char* const zz[] = {"OH", "OH", "NH_2", "NH_2", "F", "F", "Cl", "Cl", "Br", "I", "SH"};
+  const char* const ww[] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
+                            "Cl", "F",  "F",  "Br",   "I",    "SH"};
+  const char* const yy[] = {"O", "_ S"};
+  int rechazos = 0;
+  for (int j = 12; j >= 1; --j) {
+    const std::string t = GetL_QUI("HibCar_" + std::to_string(j), -1);
+    ASSERT_FALSE(t.empty()) << j;
+    int aislables = 0;
+    for (int y = 1; y >= 0; --y)
+      for (int z = 0; z < 11; ++z)
+        for (int w = 11; w >= 0; --w) {
+          const bool calculado = organica::SustituyentesAislables(t, zz[z], ww[w], yy[y]);
+          ASSERT_EQ(organica::SustituyentesAislablesGuardado(t, z, w, y), calculado)
+              << t << " " << zz[z] << " " << ww[w] << " " << yy[y];
+          aislables += calculado;
+          rechazos += !calculado;
+        }
+    EXPECT_GT(aislables, 0) << t;
+  }
+  EXPECT_GT(rechazos, 0);
 }
 
 TEST_F(Hibridacion, ThreeItemsStandTwoToALine) {
