@@ -4,8 +4,6 @@
 // species to supply. The items come from the random stream alone.
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/facts/facts.h"
+#include "generators/common/facts/memo.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -150,20 +149,14 @@ bool CompatiblesCalculado(const Par& a, const Par& b) {
 }
 
 // The table has 36 rows; the verdict on two of them is worked out the
-// first time they meet and kept (0 not judged yet, 1 compatible, 2 not).
-// Two threads that judge the same two rows store the same verdict.
+// first time they meet and kept.
 constexpr size_t kFilasPares = 37;
 
 bool Compatibles(const Par& a, const Par& b) {
-  static std::array<std::atomic<uint8_t>, kFilasPares * kFilasPares> veredictos{};
+  static q::Veredictos<kFilasPares * kFilasPares> veredictos;
   if (a.fila >= kFilasPares || b.fila >= kFilasPares) return CompatiblesCalculado(a, b);
-  std::atomic<uint8_t>& v = veredictos[a.fila * kFilasPares + b.fila];
-  uint8_t r = v.load(std::memory_order_relaxed);
-  if (r == 0) {
-    r = CompatiblesCalculado(a, b) ? 1 : 2;
-    v.store(r, std::memory_order_relaxed);
-  }
-  return r == 1;
+  return veredictos.Obtener(a.fila * kFilasPares + b.fila,
+                            [&] { return CompatiblesCalculado(a, b); });
 }
 
 // An item whose two rows are not compatible takes, in place of its second

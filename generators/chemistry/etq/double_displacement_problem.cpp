@@ -3,8 +3,6 @@
 // salt, or two salts). A mass of AX is given; the balanced equation, and
 // the mass and amount of BY that react and of BX that form are asked for.
 #include <array>
-#include <atomic>
-#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -15,6 +13,7 @@
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
 #include "generators/common/facts/facts.h"
+#include "generators/common/facts/memo.h"
 #include "platform/runtime.h"
 
 namespace etq {
@@ -158,17 +157,10 @@ bool DobleDesplazamientoAdmitido(int a, int x, int b, int y) {
 }
 
 bool DobleDesplazamientoAdmitidoGuardado(int a, int x, int b, int y) {
-  // 0 not asked yet, 1 admitted, 2 rejected: the facts' answer, so two
-  // threads that ask the same pair store the same value.
-  static std::array<std::atomic<uint8_t>, 16 * 16 * 16 * 16> veredictos{};
+  static q::Veredictos<16 * 16 * 16 * 16> veredictos;
   if (!EnLasTablas(a, x, b, y)) return false;
-  std::atomic<uint8_t>& v = veredictos[static_cast<size_t>(((a * 16 + x) * 16 + b) * 16 + y)];
-  uint8_t r = v.load(std::memory_order_relaxed);
-  if (r == 0) {
-    r = Admitido(a, x, b, y, CompuestoDe) ? 1 : 2;
-    v.store(r, std::memory_order_relaxed);
-  }
-  return r == 1;
+  return veredictos.Obtener(static_cast<size_t>(((a * 16 + x) * 16 + b) * 16 + y),
+                            [=] { return Admitido(a, x, b, y, CompuestoDe); });
 }
 
 void ProblemaDobleDesplazamiento() {

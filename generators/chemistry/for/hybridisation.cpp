@@ -4,9 +4,6 @@
 // filling that makes a compound which does not keep (an enol, an enamine,
 // a thioketone) is drawn again.
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,6 +14,7 @@
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/facts/organic_facts.h"
 
 namespace organica {
@@ -145,26 +143,20 @@ constexpr const char* kWW[12] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
 constexpr const char* kYY[2] = {"O", "_ S"};
 
 // The fillings of one structure: the structure read into its pieces once,
-// and the verdict on each filling by the rows it was drawn from (0 not
-// judged yet, 1 keeps, 2 does not) worked out the first time it is drawn.
-// Two threads that judge the same filling store the same verdict.
+// and the verdict on each filling by the rows it was drawn from, worked
+// out the first time it is drawn.
 class Rellenos {
  public:
   explicit Rellenos(const std::string& estructura) : piezas_(Piezas(estructura)) {}
 
   bool Admite(int z, int w, int y) {
-    std::atomic<uint8_t>& v = veredictos_[static_cast<size_t>((z * 12 + w) * 2 + y)];
-    uint8_t r = v.load(std::memory_order_relaxed);
-    if (r == 0) {
-      r = Aislables(piezas_, kZZ[z], kWW[w], kYY[y]) ? 1 : 2;
-      v.store(r, std::memory_order_relaxed);
-    }
-    return r == 1;
+    return veredictos_.Obtener(static_cast<size_t>((z * 12 + w) * 2 + y),
+                               [&] { return Aislables(piezas_, kZZ[z], kWW[w], kYY[y]); });
   }
 
  private:
   std::vector<Pieza> piezas_;
-  std::array<std::atomic<uint8_t>, 11 * 12 * 2> veredictos_{};
+  comun::quimica::Veredictos<11 * 12 * 2> veredictos_;
 };
 
 // The fillings kept for a structure, by its text: twelve texts per

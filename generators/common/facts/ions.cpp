@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -431,12 +430,10 @@ std::optional<std::string> ClaveSal(std::string_view metal, int estado, const An
   // The anion's row and the state, each ended by a colon, before the
   // metal: "12:3:Fe". Whole numbers hold no colon, so a key reads back one
   // way only.
-  char cifras[32];
-  char* p = std::to_chars(cifras, cifras + sizeof cifras, &anion - tabla.data()).ptr;
-  *p++ = ':';
-  p = std::to_chars(p, cifras + sizeof cifras, estado).ptr;
-  *p++ = ':';
-  std::string clave(cifras, p);
+  std::string clave = std::to_string(&anion - tabla.data());
+  clave += ':';
+  clave += std::to_string(estado);
+  clave += ':';
   clave += metal;
   return clave;
 }

@@ -12,7 +12,10 @@
 // the answer is worked out outside the lock, and two threads that work out
 // the same one keep either.
 
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <mutex>
@@ -74,6 +77,30 @@ inline std::string Clave(std::initializer_list<std::string_view> textos) {
   }
   return clave;
 }
+
+// Yes-or-no answers kept by their place among `N` questions (a combination
+// of table rows), each worked out the first time it is asked. Safe to use
+// from several threads: the answer is the tables', so two threads that
+// work out the same one store the same value.
+template <size_t N>
+class Veredictos {
+ public:
+  // The kept answer to question `i` (below N), or calcular() kept.
+  template <typename Calcular>
+  bool Obtener(size_t i, Calcular calcular) {
+    std::atomic<uint8_t>& celda = celdas_[i];
+    uint8_t v = celda.load(std::memory_order_relaxed);
+    if (v == kSinPreguntar) {
+      v = calcular() ? kSi : kNo;
+      celda.store(v, std::memory_order_relaxed);
+    }
+    return v == kSi;
+  }
+
+ private:
+  static constexpr uint8_t kSinPreguntar = 0, kSi = 1, kNo = 2;
+  std::array<std::atomic<uint8_t>, N> celdas_{};
+};
 
 struct Anion;
 

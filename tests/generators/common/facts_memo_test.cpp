@@ -14,6 +14,7 @@ namespace {
 
 using comun::quimica::Clave;
 using comun::quimica::Memoria;
+using comun::quimica::Veredictos;
 
 TEST(FactsMemo, AQuestionAskedAgainIsNotWorkedOutAgain) {
   Memoria<std::string> memoria;
@@ -75,6 +76,38 @@ TEST(FactsMemo, ThreadsAskingAtOnceGetTheirOwnAnswers) {
   for (std::thread& t : hilos) t.join();
   EXPECT_EQ(errores, 0);
   EXPECT_LE(memoria.Guardadas(), 64u);
+}
+
+TEST(FactsMemo, AVerdictIsWorkedOutOncePerQuestionAndKeptEitherWay) {
+  Veredictos<8> veredictos;
+  int calculos = 0;
+  const auto preguntar = [&](size_t i) {
+    return veredictos.Obtener(i, [&] {
+      ++calculos;
+      return i % 3 == 0;
+    });
+  };
+  // A "no" is kept as surely as a "yes", and each question has its own.
+  for (int vuelta = 0; vuelta < 3; ++vuelta) {
+    for (size_t i : {7u, 0u, 4u, 3u}) EXPECT_EQ(preguntar(i), i % 3 == 0) << i;
+  }
+  EXPECT_EQ(calculos, 4);
+}
+
+TEST(FactsMemo, ThreadsAskingVerdictsAtOnceGetTheRightOnes) {
+  Veredictos<1000> veredictos;
+  std::atomic<int> errores = 0;
+  std::vector<std::thread> hilos;
+  for (int h = 0; h < 4; ++h) {
+    hilos.emplace_back([&, h] {
+      for (size_t i = 0; i < 20'000; ++i) {
+        const size_t q = (i * 7 + static_cast<size_t>(h)) % 1000;
+        if (veredictos.Obtener(q, [q] { return q % 7 < 3; }) != (q % 7 < 3)) ++errores;
+      }
+    });
+  }
+  for (std::thread& t : hilos) t.join();
+  EXPECT_EQ(errores, 0);
 }
 
 }  // namespace
