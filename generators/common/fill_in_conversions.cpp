@@ -102,48 +102,15 @@ std::string Tres(double z) {
   return FormatoNumero(RedondearPotencia(z, -4));
 }
 
-// 10^e for the exponents a conversion meets.
-double PotenciaDiez(int e) {
-  static constexpr double kPotencias[] = {1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
-                                          1e-3,  1e-2,  1e-1,  1e0,  1e1,  1e2,  1e3,  1e4,  1e5,
-                                          1e6,   1e7,   1e8,   1e9,  1e10, 1e11, 1e12};
-  return e >= -12 && e <= 12 ? kPotencias[e + 12] : std::pow(10.0, e);
-}
-
 // A converted value to four significant figures, with the zeros that make
 // them four ("3810 g = 8.400 lb"), and from 10000 up as a power of ten
-// ("46.7 lb = 2.118×10^4 g"), where a whole number could not show them. A
+// ("46.7 lb = 2.118�10^4 g"), where a whole number could not show them. A
 // value that four figures hold exactly is written as it is ("2 yd = 6 ft",
-// "10 oz = 0.625 lb", "9 mi = 15840 yd"). The four figures m (1000 to
-// 9999) stand for m·10^(e-3); the text is written from them as the number
-// services write a number, the decimal point as "&.".
+// "10 oz = 0.625 lb", "9 mi = 15840 yd"). No conversion of the tables
+// gives less than 0.01, where the figures would take a power of ten.
 std::string Convertido(double z) {
-  const double a = std::fabs(z);
-  if (a == 0) return "0";
-  int e = static_cast<int>(std::floor(std::log10(a)));
-  long long m = static_cast<long long>(std::floor(a * PotenciaDiez(3 - e) + 0.5));
-  if (m >= 10000) {  // 9999.7 is 1.000E4
-    m /= 10;
-    ++e;
-  }
-  const bool exacto = std::fabs(static_cast<double>(m) * PotenciaDiez(e - 3) - a) <= 1e-9 * a;
-  std::string cifras = std::to_string(m);
-  std::string t = z < 0 ? "-" : "";
-  if (e >= 4 && !exacto) return t + cifras[0] + "&." + cifras.substr(1) + "&E" + std::to_string(e);
-  if (e >= 3) return t + cifras + std::string(static_cast<size_t>(e - 3), '0');
-  // Decimals: 3 - e of them, the trailing zeros left out of an exact value.
-  std::string enteros, decimales;
-  if (e >= 0) {
-    enteros = cifras.substr(0, static_cast<size_t>(e + 1));
-    decimales = cifras.substr(static_cast<size_t>(e + 1));
-  } else {
-    enteros = "0";
-    decimales = std::string(static_cast<size_t>(-e - 1), '0') + cifras;
-  }
-  if (exacto) decimales.erase(decimales.find_last_not_of('0') + 1);
-  t += enteros;
-  if (!decimales.empty()) t += "&." + decimales;
-  return t;
+  const double cuatro = ComoImpreso(z, 4);
+  return std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4);
 }
 
 Conversion Escribir(const char* origen, const std::string& x, const char* destino,
