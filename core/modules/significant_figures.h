@@ -1,0 +1,60 @@
+#pragma once
+// Significant figures: the one rule every generator writes its numbers by.
+//
+// A datum is printed with the figures it is given with, its zeros written
+// ("272&.0" kJ, "0&.100" mol/L), so that a student can tell its precision
+// from the sheet. An answer carries the figures of the least precise datum
+// it is worked out from: products, quotients, powers and roots by their
+// significant figures, sums and differences by their decimals, and a
+// logarithm (pH, pKa, log K) has as many decimals as its argument has
+// figures. Exact numbers (counts, stoichiometric coefficients, defined
+// constants such as 1000 mL/L, the standard 25 °C) do not limit an answer:
+// the caller leaves them out of the data it names.
+//
+// Numbers come out as markup fragments, as FormatoNumero writes them: "&."
+// is the decimal sign and "&E" the power of ten.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The figures of a number as printed, in markup ("0&.1003", "-8&.70",
+// "2&.50&E-3", "1_ 250&.5") or plain ("38.0", "2.5E-3"): every digit from the
+// first non-zero one, trailing zeros included, since a datum is printed to
+// the figures it carries ("250" mL is three figures, "0&.0500" three). A
+// zero value ("0", "0&.00") counts its written digits. 0 for a text that
+// starts with no number. Leading blanks and a sign are skipped; the number
+// ends at the first character that is not part of it.
+int CifrasDe(std::string_view numero);
+
+// The decimals of a number as printed, for sums and differences: "272&.0"
+// is 1, "-125&.65" 2, "38" 0; a power of ten moves them: "2&.5&E-3" is 4,
+// "1&.2&E3" -2. 0 for a text that starts with no number.
+int DecimalesDe(std::string_view numero);
+
+// The figures of an answer from data of these figures: the fewest of them
+// (0 or fewer entries, which name no datum, are skipped). 0 when no datum
+// is named.
+int CifrasResultado(std::initializer_list<int> cifrasDatos);
+
+// The same, from the data as printed.
+int CifrasResultado(std::initializer_list<std::string_view> datosImpresos);
+
+// x as a datum or answer of `cifras` significant figures, every one of them
+// shown (FormatoCifras): "38&.0", "0&.1003", "8&.400", "1&.145&E5".
+std::string FormatoDato(double x, int cifras);
+
+// A product or quotient of the printed data: x written with the figures of
+// the least precise of them.
+std::string FormatoResultado(double x, std::initializer_list<std::string_view> datosImpresos);
+
+// A sum or difference of the printed data: x rounded to the fewest decimals
+// among them, those decimals written ("-272&.0" from "272&.0" and "0").
+// Where the data end in whole tens or beyond (a negative count of decimals)
+// the answer is written with the figures that rounding leaves.
+std::string FormatoSuma(double x, std::initializer_list<std::string_view> datosImpresos);
+
+// A logarithm (pH, pOH, pKa, log K) of a quantity of `cifrasArgumento`
+// figures: as many decimals as those figures ("8&.70" for a concentration
+// of three figures).
+std::string FormatoLogaritmo(double x, int cifrasArgumento);

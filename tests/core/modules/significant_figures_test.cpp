@@ -1,0 +1,90 @@
+#include "core/modules/significant_figures.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testing_support::ScopedLocale;
+
+// The rule is read under the test locales too: a decimal comma of the
+// C library must change nothing in what the generators print.
+class FiguresUnderLocale : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(locale_.ok()) << "locale missing: " << GetParam(); }
+  ScopedLocale locale_{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, FiguresUnderLocale,
+                         ::testing::ValuesIn(testing_support::kTestLocales));
+
+TEST_P(FiguresUnderLocale, ReadsTheFiguresAndDecimalsOfAPrintedNumber) {
+  struct Case {
+    const char* texto;
+    int cifras, decimales;
+  } cases[] = {
+      {"0&.1003", 4, 4},   {"8&.70", 3, 2},       {"38", 2, 0},        {"38&.0", 3, 1},
+      {"250", 3, 0},       {"0&.0500", 3, 4},     {"-125&.65", 5, 2},  {"272&.0", 4, 1},
+      {"2&.50&E-3", 3, 5}, {"1&.2&E3", 2, -2},    {"1&.145&E5 mL", 4, -2},
+      {"6&.022&E23", 4, -20}, {"1_ 250&.5", 5, 1}, {"0", 1, 0},        {"0&.00", 2, 2},
+      {" 2.5E-3", 2, 4},   {"38.0 mL", 3, 1},     {"7&E-5", 1, 5},     {"mol", 0, 0},
+      {"", 0, 0},          {"&.5", 1, 1},         {"12&,5", 2, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CifrasDe(c.texto), c.cifras) << c.texto;
+    EXPECT_EQ(DecimalesDe(c.texto), c.decimales) << c.texto;
+  }
+}
+
+TEST_P(FiguresUnderLocale, AnAnswerCarriesTheFiguresOfItsLeastPreciseDatum) {
+  EXPECT_EQ(CifrasResultado({4, 3, 5}), 3);
+  EXPECT_EQ(CifrasResultado({0, 4}), 4);  // 0 names no datum
+  EXPECT_EQ(CifrasResultado(std::initializer_list<int>{}), 0);
+  EXPECT_EQ(CifrasResultado({"72&.92", "96"}), 2);
+
+  struct Case {
+    double x;
+    std::initializer_list<std::string_view> datos;
+    const char* texto;
+  } cases[] = {
+      {0.10031, {"0&.2006", "2&.000"}, "0&.1003"},  // the zero of four figures kept
+      {37.96, {"0&.100", "25&.0", "0&.0658"}, "38&.0"},
+      {7.0003, {"72&.92", "96"}, "7&.0"},            // not "7"
+      {6.0, {"2&.00", "3&.000"}, "6&.00"},           // not "6.000"
+      {0.56843, {"0&.30", "30&.0"}, "0&.57"},
+      {114500, {"0&.3000", "38&.17"}, "1&.145&E5"},
+      {-665.875, {"-665&.9", "120&.0"}, "-665&.9"},
+      {0.0012345, {"1&.23&E-3"}, "1&.23&E-3"},
+      {2.5, {"mol"}, "2&.50"},  // no datum named: three figures
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatoResultado(c.x, c.datos), c.texto) << c.x;
+  EXPECT_EQ(FormatoDato(272, 4), "272&.0");
+}
+
+TEST_P(FiguresUnderLocale, ASumIsKnownToTheFewestDecimalsOfItsTerms) {
+  struct Case {
+    double x;
+    std::initializer_list<std::string_view> datos;
+    const char* texto;
+  } cases[] = {
+      {-272, {"272&.0"}, "-272&.0"},  // a datum negated keeps its decimal
+      {-42.0513, {"-125&.65", "-83&.85"}, "-42&.05"},
+      {-42.0, {"-125&.65", "-83&.85"}, "-42&.00"},
+      {14569.74, {"1250&.2", "13319&.54"}, "14569&.7"},
+      {1234.0, {"1&.2&E3", "34"}, "1&.2&E3"},
+      {0.004, {"0&.25", "0&.246"}, "0&.00"},  // known to the hundredths
+      {-0.001, {"3&.0", "3&.0"}, "0&.0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatoSuma(c.x, c.datos), c.texto) << c.x;
+}
+
+TEST_P(FiguresUnderLocale, ALogarithmHasAsManyDecimalsAsItsArgumentHasFigures) {
+  EXPECT_EQ(FormatoLogaritmo(8.6999, 2), "8&.70");
+  EXPECT_EQ(FormatoLogaritmo(8.6999, 3), "8&.700");
+  EXPECT_EQ(FormatoLogaritmo(7.0, 2), "7&.00");
+  EXPECT_EQ(FormatoLogaritmo(-4.7447, 3), "-4&.745");
+  EXPECT_EQ(FormatoLogaritmo(12.3, 0), "12");
+}
+
+}  // namespace
