@@ -43,8 +43,8 @@ bool Empieza(std::string_view t, size_t i, std::string_view prefijo) {
   return t.compare(i, prefijo.size(), prefijo) == 0;
 }
 
-bool EsLetra(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool EsDigito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool EsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool EsDigito(char c) { return c >= '0' && c <= '9'; }
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A layout code "&SP=10:", "&FS=11:" or "&FC=NEGRO:" that starts at i: its
@@ -59,14 +59,17 @@ size_t CodigoDeFormato(std::string_view t, size_t i) {
 // and blanks gone, the markup's hyphen, decimal sign and double bond read
 // as characters, letters in lower case, closing punctuation dropped. Two
 // items that print alike compare alike.
-std::string Normal(std::string_view t) {
-  std::string out;
+void NormalEn(std::string_view t, std::string& out, bool sinLetrasDeItem = false) {
+  out.clear();
   out.reserve(t.size());
   const size_t n = t.size();
   for (size_t i = 0; i < n;) {
     const char c = t[i];
     if (c == '&') {
-      if (const size_t largo = CodigoDeFormato(t, i)) {
+      if (sinLetrasDeItem && i + 8 <= n && Empieza(t, i, "&+B") && t[i + 3] >= 'a' &&
+          t[i + 3] <= 'z' && t[i + 4] == ')' && Empieza(t, i + 5, "&-B")) {
+        i += 8;
+      } else if (const size_t largo = CodigoDeFormato(t, i)) {
         i += largo;
       } else if (Empieza(t, i, "&hy")) {
         out += '-';
@@ -95,12 +98,17 @@ std::string Normal(std::string_view t) {
       ++i;
       continue;
     }
-    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     ++i;
   }
   while (!out.empty() && (out.back() == '.' || out.back() == ',' || out.back() == ';' ||
                           out.back() == ':'))
     out.pop_back();
+}
+
+std::string Normal(std::string_view t) {
+  std::string out;
+  NormalEn(t, out);
   return out;
 }
 
@@ -169,21 +177,22 @@ struct Flecha {
 // included.
 std::vector<Flecha> Flechas(std::string_view t) {
   std::vector<Flecha> flechas;
-  for (size_t i = t.find_first_of("&#"); i != std::string_view::npos;
-       i = t.find_first_of("&#", i + 1)) {
+  for (size_t i = t.find("&a"); i != std::string_view::npos; i = t.find("&a", i + 2)) {
     for (std::string_view f : {"&alrs", "&alrd", "&ars", "&ard"}) {
       if (Empieza(t, i, f) && !(i + f.size() < t.size() && EsLetra(t[i + f.size()]))) {
         flechas.push_back({i, i + f.size()});
         break;
       }
     }
-    if (Empieza(t, i, "#ATX(")) {
-      const size_t cierre = t.find("#ATX)", i);
-      if (cierre == std::string_view::npos) break;
-      flechas.push_back({i, cierre + 5});
-      i = cierre + 4;
-    }
   }
+  for (size_t i = t.find("#ATX("); i != std::string_view::npos; i = t.find("#ATX(", i + 5)) {
+    const size_t cierre = t.find("#ATX)", i);
+    if (cierre == std::string_view::npos) break;
+    flechas.push_back({i, cierre + 5});
+    i = cierre;
+  }
+  std::sort(flechas.begin(), flechas.end(),
+            [](const Flecha& a, const Flecha& b) { return a.inicio < b.inicio; });
   return flechas;
 }
 
@@ -313,63 +322,75 @@ std::vector<uint64_t> Ecuaciones(std::string_view t) {
 
 // ---- Data ------------------------------------------------------------------------
 
-// The statement with every number replaced by "#", and its numbers as
-// printed. A number counts where it stands on its own: not inside a
-// formula ("H_2O", "Ca^2^+") or a layout code.
-void LeerDatos(std::string_view t, std::string& esqueleto, std::vector<std::string>& numeros) {
+// One number of a statement as printed, hashed on its own; a set of them
+// hashes as the sum of their mixes, so that one can be taken out.
+uint64_t Mezcla(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+// The statement's words with every number taken out, hashed, and the hash
+// of each number as printed. A number counts where it stands on its own:
+// not inside a formula ("H_2O", "Ca^2^+") or a layout code.
+uint64_t LeerDatos(std::string_view t, std::vector<uint64_t>& numeros) {
+  uint64_t esqueleto = kFnvBase;
   const size_t n = t.size();
   for (size_t i = 0; i < n;) {
-    if (t[i] == '&') {
+    const char c = t[i];
+    if (c == '&') {
       if (const size_t largo = CodigoDeFormato(t, i)) {
         i += largo;
         continue;
       }
     }
-    const char previo = i > 0 ? t[i - 1] : ' ';
-    const bool suelto = !EsLetra(previo) && !EsDigito(previo) && previo != '_' && previo != '^' &&
-                        previo != '.' && previo != '#';
-    const bool signo = t[i] == '-' && i + 1 < n && EsDigito(t[i + 1]);
-    if (suelto && (EsDigito(t[i]) || signo)) {
-      std::string numero;
-      if (signo) numero += t[i++];
-      auto digitos = [&] {
-        while (i < n && EsDigito(t[i])) numero += t[i++];
-      };
-      digitos();
-      for (;;) {
-        if (Empieza(t, i, "&.") && i + 2 < n && EsDigito(t[i + 2])) {
-          numero += '.';
-          i += 2;
-          digitos();
-        } else if (Empieza(t, i, "_ ") && i + 2 < n && EsDigito(t[i + 2])) {
-          i += 2;  // digits grouped in threes
-          digitos();
-        } else if (Empieza(t, i, "&E") && i + 2 < n &&
-                   (EsDigito(t[i + 2]) || ((t[i + 2] == '-' || t[i + 2] == '+') && i + 3 < n &&
-                                            EsDigito(t[i + 3])))) {
-          numero += 'e';
-          i += 2;
-          if (t[i] == '-' || t[i] == '+') numero += t[i++];
-          digitos();
-        } else {
-          break;
+    const bool signo = c == '-' && i + 1 < n && EsDigito(t[i + 1]);
+    if (EsDigito(c) || signo) {
+      const char previo = i > 0 ? t[i - 1] : ' ';
+      const bool suelto = !EsLetra(previo) && !EsDigito(previo) && previo != '_' && previo != '^' &&
+                          previo != '.' && previo != '#';
+      if (suelto) {
+        uint64_t numero = kFnvBase;
+        auto tomar = [&] {
+          numero = (numero ^ static_cast<unsigned char>(t[i])) * kFnvPrimo;
+          ++i;
+        };
+        if (signo) tomar();
+        auto digitos = [&] {
+          while (i < n && EsDigito(t[i])) tomar();
+        };
+        digitos();
+        for (;;) {
+          if (Empieza(t, i, "&.") && i + 2 < n && EsDigito(t[i + 2])) {
+            tomar();
+            tomar();
+            digitos();
+          } else if (Empieza(t, i, "_ ") && i + 2 < n && EsDigito(t[i + 2])) {
+            i += 2;  // digits grouped in threes
+            digitos();
+          } else if (Empieza(t, i, "&E") && i + 2 < n &&
+                     (EsDigito(t[i + 2]) || ((t[i + 2] == '-' || t[i + 2] == '+') && i + 3 < n &&
+                                              EsDigito(t[i + 3])))) {
+            tomar();
+            tomar();
+            if (t[i] == '-' || t[i] == '+') tomar();
+            digitos();
+          } else {
+            break;
+          }
         }
+        numeros.push_back(Mezcla(numero));
+        esqueleto = (esqueleto ^ '#') * kFnvPrimo;
+        continue;
       }
-      numeros.push_back(std::move(numero));
-      esqueleto += '#';
-      continue;
     }
-    esqueleto += t[i++];
+    esqueleto = (esqueleto ^ static_cast<unsigned char>(c)) * kFnvPrimo;
+    ++i;
   }
-}
-
-uint64_t HashNumeros(Clase clase, uint64_t esqueleto, const std::vector<std::string>& numeros,
-                     size_t sin) {
-  uint64_t h = Mezclar(Mezclar(kFnvBase, clase), esqueleto);
-  for (size_t k = 0; k < numeros.size(); ++k) {
-    if (k != sin) h = Mezclar(Mezclar(h, numeros[k]), std::string_view("|"));
-  }
-  return h;
+  return esqueleto;
 }
 
 // A statement from four numbers on whose numbers all but one are those of
@@ -381,27 +402,25 @@ constexpr size_t kNumerosParaConjunto = 3;
 constexpr size_t kLargoRespuesta = 12;
 
 void HuellaNumerica(std::string_view enunciado, std::string_view solucion, HuellaProblema& h) {
-  std::string esqueleto;
-  std::vector<std::string> numeros;
-  esqueleto.reserve(enunciado.size());
-  LeerDatos(enunciado, esqueleto, numeros);
-  const uint64_t he = Mezclar(kFnvBase, esqueleto);
-  h.Pide.push_back(HashNumeros(kDatos, he, numeros, numeros.size()));
-  std::vector<std::string> ordenados = numeros;
-  std::sort(ordenados.begin(), ordenados.end());
-  if (ordenados.size() >= kNumerosParaConjunto)
-    h.Pide.push_back(HashNumeros(kNumeros, 0, ordenados, ordenados.size()));
-  if (ordenados.size() >= kNumerosParaCasi) {
-    for (size_t k = 0; k < ordenados.size(); ++k) {
-      if (k > 0 && ordenados[k] == ordenados[k - 1]) continue;
-      h.Pide.push_back(HashNumeros(kCasi, he, ordenados, k));
-    }
+  std::vector<uint64_t> numeros;
+  const uint64_t esqueleto = LeerDatos(enunciado, numeros);
+  uint64_t enOrden = Mezclar(Mezclar(kFnvBase, kDatos), esqueleto);
+  uint64_t suma = 0;
+  for (uint64_t x : numeros) {
+    enOrden = Mezclar(enOrden, x);
+    suma += x;
+  }
+  h.Pide.push_back(enOrden);
+  if (numeros.size() >= kNumerosParaConjunto)
+    h.Pide.push_back(Mezclar(Mezclar(kFnvBase, kNumeros), suma));
+  if (numeros.size() >= kNumerosParaCasi) {
+    const uint64_t base = Mezclar(Mezclar(kFnvBase, kCasi), esqueleto);
+    for (uint64_t x : numeros) h.Pide.push_back(Mezclar(base, suma - x));
   }
   // The answer with its item letters gone: two problems that answer alike
   // asked alike.
-  std::string respuesta(solucion);
-  for (const Marca& m : Marcas(solucion)) respuesta.replace(m.inicio, 8, 8, ' ');
-  const std::string normal = Normal(respuesta);
+  thread_local std::string normal;
+  NormalEn(solucion, normal, true);
   if (normal.size() >= kLargoRespuesta) h.Pide.push_back(Hash(kRespuesta, normal));
 }
 
