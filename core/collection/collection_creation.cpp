@@ -135,7 +135,7 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
                       CuentaRedibujos* cuenta) {
   const auto total = static_cast<int32_t>(problemas.size());
   int32_t hechos = 0;
-  HojaSinRepetir hoja;
+  HojaSinRepetir hoja(nullptr, problemas.size());
   const TiposDeLista listas;
   // Per type: whether it is a list, and how often it ran out of redraws.
   std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;

@@ -41,12 +41,12 @@ void Barajar(std::span<TProblema> problemas, const FuenteAzar& azar = {});
 
 // A problem that repeats an item, a reaction or the data of another problem
 // of its sheet is drawn again with new seeds, at most this many times.
-inline constexpr int kRedibujosPorProblema = 12;
+inline constexpr int kRedibujosPorProblema = 24;
 // Once this many problems of one type have used up their redraws on a
 // sheet, the type has nothing new left to give there: its further problems
 // get one redraw only, so that a sheet that asks more of a type than the
 // type holds is not made many times over.
-inline constexpr int kAgotadosPorTipo = 1;
+inline constexpr int kAgotadosPorTipo = 2;
 
 // How the redraws of one collection went.
 struct CuentaRedibujos {

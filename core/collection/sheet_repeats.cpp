@@ -402,7 +402,8 @@ constexpr size_t kNumerosParaConjunto = 3;
 constexpr size_t kLargoRespuesta = 12;
 
 void HuellaNumerica(std::string_view enunciado, std::string_view solucion, HuellaProblema& h) {
-  std::vector<uint64_t> numeros;
+  thread_local std::vector<uint64_t> numeros;
+  numeros.clear();
   const uint64_t esqueleto = LeerDatos(enunciado, numeros);
   uint64_t enOrden = Mezclar(Mezclar(kFnvBase, kDatos), esqueleto);
   uint64_t suma = 0;
@@ -516,6 +517,7 @@ constexpr size_t kReaccionesDeUnSistema = 3;
 
 HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista) {
   HuellaProblema h;
+  h.Pide.reserve(16);
   if (esLista) {
     HuellaLista(enunciado, solucion, h);
   } else {
@@ -538,6 +540,12 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   std::sort(h.Responde.begin(), h.Responde.end());
   h.Responde.erase(std::unique(h.Responde.begin(), h.Responde.end()), h.Responde.end());
   return h;
+}
+
+HojaSinRepetir::HojaSinRepetir(const HojaSinRepetir* base, size_t problemas) : base_(base) {
+  // About a dozen hashes a problem: no growing while the sheet is made.
+  pide_.reserve(problemas * 12);
+  responde_.reserve(problemas * 4);
 }
 
 bool HojaSinRepetir::EstaPedido(uint64_t h) const {

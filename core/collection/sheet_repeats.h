@@ -40,7 +40,8 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
 // repeats are looked for in both, and only it takes new problems.
 class HojaSinRepetir {
  public:
-  explicit HojaSinRepetir(const HojaSinRepetir* base = nullptr) : base_(base) {}
+  // `problemas`: how many problems it is to take, when known.
+  explicit HojaSinRepetir(const HojaSinRepetir* base = nullptr, size_t problemas = 0);
 
   // How many of the problem's hashes are on the sheet already (0: it
   // repeats nothing), its own repeats inside counted as one.
