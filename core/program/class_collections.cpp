@@ -12,8 +12,7 @@
 
 namespace {
 
-// As many tries as a new collection gives a problem that repeats its sheet.
-constexpr int kIntentosDistinto = kRedibujosPorProblema + 1;
+constexpr int kIntentosDistinto = 10;
 constexpr int kIntentosNombre = 1000;
 // A name, a suffix and ".col" stay within the 255 bytes of a file name.
 constexpr size_t kMaxBytesNombre = 240;
