@@ -542,18 +542,53 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   return h;
 }
 
+void ConjuntoHashes::Reservar(size_t n) {
+  size_t tam = 16;
+  while (tam < 2 * n) tam *= 2;
+  if (tam <= celdas_.size()) return;
+  std::vector<uint64_t> viejas(tam, 0);
+  viejas.swap(celdas_);
+  usadas_ = 0;
+  for (uint64_t h : viejas)
+    if (h != 0) Insertar(h);
+}
+
+bool ConjuntoHashes::Contiene(uint64_t h) const {
+  if (celdas_.empty()) return false;
+  const uint64_t c = Celda(h);
+  const size_t mascara = celdas_.size() - 1;
+  for (size_t i = c & mascara;; i = (i + 1) & mascara) {
+    if (celdas_[i] == c) return true;
+    if (celdas_[i] == 0) return false;
+  }
+}
+
+void ConjuntoHashes::Insertar(uint64_t h) {
+  if (2 * (usadas_ + 1) > celdas_.size()) Reservar(usadas_ + 1 > 8 ? 2 * (usadas_ + 1) : 16);
+  const uint64_t c = Celda(h);
+  const size_t mascara = celdas_.size() - 1;
+  for (size_t i = c & mascara;; i = (i + 1) & mascara) {
+    if (celdas_[i] == c) return;
+    if (celdas_[i] == 0) {
+      celdas_[i] = c;
+      ++usadas_;
+      return;
+    }
+  }
+}
+
 HojaSinRepetir::HojaSinRepetir(const HojaSinRepetir* base, size_t problemas) : base_(base) {
   // About a dozen hashes a problem: no growing while the sheet is made.
-  pide_.reserve(problemas * 12);
-  responde_.reserve(problemas * 4);
+  pide_.Reservar(problemas * 12);
+  responde_.Reservar(problemas * 4);
 }
 
 bool HojaSinRepetir::EstaPedido(uint64_t h) const {
-  return pide_.contains(h) || (base_ && base_->EstaPedido(h));
+  return pide_.Contiene(h) || (base_ && base_->EstaPedido(h));
 }
 
 bool HojaSinRepetir::EstaRespondido(uint64_t h) const {
-  return responde_.contains(h) || (base_ && base_->EstaRespondido(h));
+  return responde_.Contiene(h) || (base_ && base_->EstaRespondido(h));
 }
 
 int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
@@ -568,6 +603,6 @@ int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
 }
 
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {
-  pide_.insert(huella.Pide.begin(), huella.Pide.end());
-  responde_.insert(huella.Responde.begin(), huella.Responde.end());
+  for (uint64_t h : huella.Pide) pide_.Insertar(h);
+  for (uint64_t h : huella.Responde) responde_.Insertar(h);
 }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 // The hashes of one problem.
@@ -35,6 +34,20 @@ struct HuellaProblema {
 // data, and count as data).
 HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista);
 
+// A set of hashes held in one array (open addressing): a sheet notes a
+// dozen a problem and looks up as many, without a node for each.
+class ConjuntoHashes {
+ public:
+  void Reservar(size_t n);
+  bool Contiene(uint64_t h) const;
+  void Insertar(uint64_t h);
+
+ private:
+  static uint64_t Celda(uint64_t h) { return h == 0 ? 1 : h; }  // 0 marks a free cell
+  std::vector<uint64_t> celdas_;
+  size_t usadas_ = 0;
+};
+
 // The hashes of the problems already on a sheet. A sheet may stand on
 // another one (a student's problems on the class's shared ones): its
 // repeats are looked for in both, and only it takes new problems.
@@ -54,6 +67,6 @@ class HojaSinRepetir {
   bool EstaRespondido(uint64_t h) const;
 
   const HojaSinRepetir* base_;
-  std::unordered_set<uint64_t> pide_;
-  std::unordered_set<uint64_t> responde_;
+  ConjuntoHashes pide_;
+  ConjuntoHashes responde_;
 };

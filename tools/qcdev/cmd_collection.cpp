@@ -113,7 +113,7 @@ int RunCollection(const Args& arguments) {
   cabecera.Ordena = true;
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
-  int redibujados = 0, agotados = 0;
+  int redibujados = 0, agotados = 0, generados = 0;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -134,6 +134,7 @@ int RunCollection(const Args& arguments) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           });
+      generados += generaciones;
       if (generaciones > 1) ++redibujados;
       if (agotado) ++agotados, ++agotadosTipo;
       problemas.push_back(std::move(pr));
@@ -142,7 +143,7 @@ int RunCollection(const Args& arguments) {
   cabecera.NProb = static_cast<int32_t>(problemas.size());
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
-              << ", still repeating " << agotados << '\n';
+              << ", still repeating " << agotados << ", generated " << generados << '\n';
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   if (escrito.Error) {
     std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';

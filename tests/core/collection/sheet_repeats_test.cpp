@@ -184,6 +184,18 @@ TEST(SheetRepeats, ASheetStandingOnAnotherLooksInBothAndNotesInItselfOnly) {
   EXPECT_EQ(otro.Choques(Huella(b)), 0);
 }
 
+TEST(SheetRepeats, TheSheetsHashSetGrowsAndKeepsEveryHash) {
+  ConjuntoHashes conjunto;
+  EXPECT_FALSE(conjunto.Contiene(0));
+  // Hashes that fall in one cell, and 0 and 1 that share theirs.
+  for (uint64_t h = 0; h < 5000; ++h) conjunto.Insertar(h << 20);
+  conjunto.Insertar(1);
+  for (uint64_t h = 0; h < 5000; ++h) ASSERT_TRUE(conjunto.Contiene(h << 20)) << h;
+  EXPECT_TRUE(conjunto.Contiene(1));
+  EXPECT_FALSE(conjunto.Contiene(5000ULL << 20));
+  EXPECT_FALSE(conjunto.Contiene(3));
+}
+
 // A generator that writes the texts of a list in turn, one per call.
 struct Textos {
   std::vector<std::string> enunciados;
