@@ -195,7 +195,6 @@ void ComandoPorAlumno::Ejecutar() {
   // The open collection as it was before the run.
   a.CarpetaColecciones = padre;
   a.NumArchivosCarpeta = 0;
-  a.NumArchivosNoListados = 0;
   col.Cabecera = guardada->cabecera;
   col.Problemas = guardada->problemas;
   col.CodigosColeccion = guardada->codigos;
