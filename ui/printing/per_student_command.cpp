@@ -240,7 +240,7 @@ void ComandoPorAlumno::Ejecutar() {
     texto += cp1252::ToUtf8("\r\n\r\n" +
                             TextoPRI("StudentNamesChanged",
                                      "These names hold letters a collection file cannot keep; "
-                                     "they print with the closest letters it can:")) +
+                                     "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
   const bool bien = no_escritos.empty() && impreso.Completa();
