@@ -1,14 +1,17 @@
 // qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
-//   [--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...
+//   [--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...
 // A collection file made from problem types, as the program makes one from
-// the wizard's choices, with a fixed seed so the file is the same on every
-// run. The program's example collections are made with it.
+// the wizard's choices (a problem that repeats an earlier one of the sheet
+// drawn again), with a fixed seed so the file is the same on every run.
+// The program's example collections are made with it. --redraws prints how
+// many problems were drawn again and how many still repeat the sheet.
 #include <iostream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
 #include "core/collection/picture_folders.h"
 #include "core/modules/catalogue.h"
@@ -85,7 +88,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
-               "[--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+               "[--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
   return 2;
 }
 
@@ -99,6 +102,7 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--school", escuela);
   TakeOption(args, "--line", linea);
   TakeOption(args, "--answers", respuestas);
+  const bool cuentaRedibujos = TakeFlag(args, "--redraws");
   int semillaN = 0, posSol = 0;
   if (args.size() < 2 || !LeerNumero(semilla, 0, 999999, semillaN) ||
       !LeerNumero(respuestas, 0, 3, posSol))
@@ -126,6 +130,10 @@ int RunCollection(const Args& arguments) {
               << " is not a problem type of the catalogue (qcdev catalogue lists them)\n";
     return 1;
   }
+  // Which types are lists, asked of the catalogue before the seed is set.
+  const TiposDeLista tiposLista;
+  std::vector<bool> listas;
+  for (const Pedido& p : pedidos) listas.push_back(tiposLista.Es(p.modulo, p.tipo));
   SharedRandom().UseFixedSeed(static_cast<uint64_t>(semillaN));
 
   TCabecera cabecera;
@@ -138,7 +146,12 @@ int RunCollection(const Args& arguments) {
   cabecera.ColResPro = 16777215;
   cabecera.Ordena = true;
   std::vector<TProblema> problemas;
-  for (const Pedido& p : pedidos) {
+  HojaSinRepetir hoja;
+  int redibujados = 0, agotados = 0, generados = 0;
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    const Pedido& p = pedidos[i];
+    const bool lista = listas[i];
+    int agotadosTipo = 0;
     for (int k = 1; k <= p.cantidad; ++k) {
       TProblema pr;
       pr.Modulo = p.modulo;
@@ -148,14 +161,23 @@ int RunCollection(const Args& arguments) {
       pr.NumApartados = static_cast<int16_t>(p.apartados);
       pr.OpcionA = static_cast<int16_t>(p.cantidad);
       pr.OpcionB = static_cast<int16_t>(k);
-      EjecutarModulo(pr.Modulo,
-                     CodigoProblema(pr.NumTipo, pr.Aux, pr.NumVariante, pr.NumApartados, pr.OpcionA,
-                                    pr.OpcionB),
-                     pr.Enunciado, pr.Solucion);
+      int generaciones = 0;
+      const bool agotado = GenerarSinRepetir(
+          pr, hoja, lista, agotadosTipo < kAgotadosPorTipo ? kRedibujosPorProblema : 1,
+          [&generaciones](TProblema& x) {
+            ++generaciones;
+            GenerarDesdeCodigo(x);
+          });
+      generados += generaciones;
+      if (generaciones > 1) ++redibujados;
+      if (agotado) ++agotados, ++agotadosTipo;
       problemas.push_back(std::move(pr));
     }
   }
   cabecera.NProb = static_cast<int32_t>(problemas.size());
+  if (cuentaRedibujos)
+    std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
+              << ", still repeating " << agotados << ", generated " << generados << '\n';
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   if (escrito.Error) {
     std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';
