@@ -339,7 +339,15 @@ const std::set<std::string> kSinCompuesto = {
     "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C", "Li_4C",    "K_4C",  "Ca_2C",
     "Mg_2C", "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2",
     "SeF_2", "SF_2",  "PN",    "AsN",    "AsP",   "SeS",      "TeS",   "TeSe",
-    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3"};
+    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3",
+    // Known, but not kept as a substance: N2O3 dissociates into NO and NO2
+    // above -21 °C, BrF disproportionates into Br2 and BrF3.
+    "N_2O_3", "BrF"};
+
+// Where the common valences of two non-metals give no lasting compound, the
+// compound a teacher expects of them (Greenwood & Earnshaw, ch. 11 and 17).
+const std::map<std::pair<std::string, std::string>, std::string> kCompuestoDelPar = {
+    {{"N", "O"}, "NO_2"}, {{"Br", "F"}, "BrF_3"}};
 
 // Ionic lattices with a Pauling difference under 1.7: the rock-salt
 // chalcogenides of the alkaline-earth metals and the antifluorite ones of
@@ -364,8 +372,8 @@ const std::set<std::string> kSalinas = {
 // compounds"), whatever the difference of their elements (SiF4 2.08);
 // AlCl3 melts and boils as Al2Cl6, As2O3 is As4O6, P2O3 P4O6.
 const std::set<std::string> kMoleculares = {
-    "CO_2",   "CF_4", "N_2O_3",  "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
-    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF",    "BrCl",
+    "CO_2",   "CF_4", "NO_2",    "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
+    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF_3",  "BrCl",
     "ICl",    "IBr",  "As_2O_3", "AsF_3", "AsCl_3", "AsBr_3", "AlCl_3"};
 
 // The bonding part c must state for a compound of two elements.
@@ -437,7 +445,12 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
     const int x = f[2].matched ? std::stoi(f[2]) : 1, y = f[4].matched ? std::stoi(f[4]) : 1;
     const int g2 = Grupo(z2) > 12 ? Grupo(z2) - 10 : Grupo(z2), g3 = Grupo(z3) - 10;
     const bool metal = Grupo(z2) <= 2 || f[1] == "Al";
-    EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
+    const auto par = kCompuestoDelPar.find({f[1], f[3]});
+    if (par != kCompuestoDelPar.end()) {
+      EXPECT_EQ(formula, par->second);
+    } else {
+      EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
+    }
     const std::string enlace =
         p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
     EXPECT_EQ(enlace, EnlaceEsperado(formula, f[1], f[3])) << formula;
