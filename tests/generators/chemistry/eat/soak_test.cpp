@@ -12,6 +12,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -546,6 +547,80 @@ const std::set<std::pair<std::string, int>> kIonesLibres = {
     {"Sb", 3},  {"Te", -2}, {"I", -1}, {"Cs", 1}, {"Ba", 2},  {"Pt", 2}, {"Au", 1}, {"Au", 3},
     {"Hg", 2},  {"Pb", 2},  {"Bi", 3}};
 
+// The natural abundance (%) of the isotopes of the tables' elements: IUPAC,
+// "Isotopic compositions of the elements 1997" (Rosman and Taylor), as the
+// NIST tables of isotopic compositions give them; mass number, abundance.
+const char* const kComposicionIsotopica[] = {
+    "Li 6 7.59 7 92.41",
+    "Be 9 100",
+    "B 10 19.9 11 80.1",
+    "C 12 98.93 13 1.07",
+    "N 14 99.632 15 0.368",
+    "O 16 99.757 17 0.038 18 0.205",
+    "F 19 100",
+    "Ne 20 90.48 21 0.27 22 9.25",
+    "Na 23 100",
+    "Mg 24 78.99 25 10 26 11.01",
+    "Al 27 100",
+    "Si 28 92.2297 29 4.6832 30 3.0872",
+    "P 31 100",
+    "S 32 94.93 33 0.76 34 4.29 36 0.02",
+    "Cl 35 75.78 37 24.22",
+    "Ar 36 0.3365 38 0.0632 40 99.6003",
+    "K 39 93.2581 40 0.0117 41 6.7302",
+    "Ca 40 96.941 42 0.647 43 0.135 44 2.086 46 0.004 48 0.187",
+    "Ti 46 8.25 47 7.44 48 73.72 49 5.41 50 5.18",
+    "V 50 0.25 51 99.75",
+    "Cr 50 4.345 52 83.789 53 9.501 54 2.365",
+    "Mn 55 100",
+    "Fe 54 5.845 56 91.754 57 2.119 58 0.282",
+    "Co 59 100",
+    "Ni 58 68.0769 60 26.2231 61 1.1399 62 3.6345 64 0.9256",
+    "Cu 63 69.17 65 30.83",
+    "Zn 64 48.63 66 27.9 67 4.1 68 18.75 70 0.62",
+    "As 75 100",
+    "Se 74 0.89 76 9.37 77 7.63 78 23.77 80 49.61 82 8.73",
+    "Br 79 50.69 81 49.31",
+    "Kr 78 0.35 80 2.28 82 11.58 83 11.49 84 57 86 17.3",
+    "Rb 85 72.17 87 27.83",
+    "Sr 84 0.56 86 9.86 87 7 88 82.58",
+    "Ag 107 51.839 109 48.161",
+    "Cd 106 1.25 108 0.89 110 12.49 111 12.8 112 24.13 113 12.22 114 28.73 116 7.49",
+    "Sn 112 0.97 114 0.66 115 0.34 116 14.54 117 7.68 118 24.22 119 8.59 120 32.58 122 4.63 "
+    "124 5.79",
+    "Sb 121 57.21 123 42.79",
+    "Te 120 0.09 122 2.55 123 0.89 124 4.74 125 7.07 126 18.84 128 31.74 130 34.08",
+    "I 127 100",
+    "Xe 124 0.09 126 0.09 128 1.92 129 26.44 130 4.08 131 21.18 132 26.89 134 10.44 136 8.87",
+    "Cs 133 100",
+    "Ba 130 0.106 132 0.101 134 2.417 135 6.592 136 7.854 137 11.232 138 71.698",
+    "Pt 190 0.014 192 0.782 194 32.967 195 33.832 196 25.242 198 7.163",
+    "Au 197 100",
+    "Hg 196 0.15 198 9.97 199 16.87 200 23.1 201 13.18 202 29.86 204 6.87",
+    "Pb 204 1.4 206 24.1 207 22.1 208 52.4",
+    "Bi 209 100",
+    "H 1 99.9885 2 0.0115",
+};
+
+// The abundance of element `simbolo`'s isotope `a`; 0 for one not found in
+// nature.
+double Abundancia(const std::string& simbolo, int a) {
+  static const std::map<std::pair<std::string, int>, double> tabla = [] {
+    std::map<std::pair<std::string, int>, double> t;
+    for (const char* linea : kComposicionIsotopica) {
+      std::istringstream in(linea);
+      std::string s;
+      in >> s;
+      int masico;
+      double porcentaje;
+      while (in >> masico >> porcentaje) t[{s, masico}] = porcentaje;
+    }
+    return t;
+  }();
+  const auto it = tabla.find({simbolo, a});
+  return it == tabla.end() ? 0 : it->second;
+}
+
 void ComprobarTabla(const Problema& p, bool conIones) {
   static const std::regex fila(
       R"(&SP=10:   (\w+)(?:#SPB\(L(\d?)([+-])#T\)\( #SPB\))?&SP=22:(\d*) *&SP=36:(\d*) *&SP=50:(\d*) *&SP=64:(\d*) *&SP=78:(\d*) *&LF)");
@@ -574,11 +649,12 @@ void ComprobarTabla(const Problema& p, bool conIones) {
     EXPECT_EQ(el, z - q);
     EXPECT_GE(el, 0);
     EXPECT_GE(ne, z == 1 ? 0 : z - 1);  // no nuclide with far fewer neutrons
-    // A nuclide that exists and lasts a minute or more (NUBASE2020):
-    // beryllium-8, boron-12 or lithium-8 never stand in a table.
-    const comun_test::DatosNucleido nuclido = comun_test::Nucleido(z, a);
-    EXPECT_TRUE(nuclido.conocido && (nuclido.estable || nuclido.semivida >= 60))
-        << s[1] << "-" << a << " does not last";
+    // A common stable isotope, as a teacher puts in such a table: stable
+    // (NUBASE2020) and at least 1 % of its element in nature. Bismuth-210,
+    // zinc-65 or argon-41 (radioactive), oxygen-17 or argon-36 (rare) never
+    // stand in a table.
+    EXPECT_TRUE(comun_test::Nucleido(z, a).estable) << s[1] << "-" << a << " is radioactive";
+    EXPECT_GE(Abundancia(s[1], a), 1) << s[1] << "-" << a << " is rare in nature";
     // The statement gives two of the five numbers, those of the solution.
     int dados = 0;
     for (int k = 4; k <= 8; ++k) {
