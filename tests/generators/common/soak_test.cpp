@@ -96,9 +96,15 @@ void ComprobarReacciones(const Problema& p, const std::string& donde) {
     EXPECT_TRUE(entero != conSimbolo) << donde << " " << e;
     EXPECT_NE(e, r) << donde;
     // A neutrino takes no mass number or charge a pupil could find it by:
-    // where one stands, a nucleus is blanked.
+    // where one stands, a nucleus is blanked; an antineutrino is never
+    // the term blanked.
     const std::vector<std::string> terminos = Terminos(r), dados = Terminos(e);
     ASSERT_EQ(terminos.size(), dados.size()) << donde << " " << e;
+    for (size_t i = 0; i < terminos.size(); ++i) {
+      if (terminos[i] != dados[i]) {
+        EXPECT_EQ(terminos[i].find("#SEG(&nu#SEG)"), std::string::npos) << donde << " " << e;
+      }
+    }
     if (r.find("&nu_e") != std::string::npos) {
       for (size_t i = 0; i < terminos.size(); ++i) {
         if (terminos[i] == dados[i]) continue;
