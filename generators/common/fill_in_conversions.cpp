@@ -1,6 +1,7 @@
 // Fill-in conversion lists: imperial and metric lengths and masses, and
 // temperatures. Each item is an equation whose value on the right is an
 // underlined blank; the answer fills it in.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -20,6 +21,9 @@ const char* const kHueco = " = &+U            &-U ";  // twelve blanks underline
 struct Conversion {
   std::string enunciado;
   std::string respuesta;
+  // The quantity given and the quantity asked, as printed: value and unit.
+  double dato = 0, resultado = 0;
+  std::string origen, destino;
 };
 
 // Source and target units and values of one item.
@@ -116,7 +120,8 @@ std::string Convertido(double z) {
 Conversion Escribir(const char* origen, const std::string& x, const char* destino,
                     const std::string& y) {
   const std::string izquierda = x + " " + origen;
-  return {izquierda + kHueco + destino, izquierda + " = " + y + " " + destino};
+  return {izquierda + kHueco + destino, izquierda + " = " + y + " " + destino,
+          ValorMarkup(x), ValorMarkup(y), origen, destino};
 }
 
 // ---- Temperatures ----------------------------------------------------------
@@ -162,24 +167,37 @@ Par SortearTemperatura(int kind) {
 
 // ---- The list --------------------------------------------------------------
 
+// Whether item c repeats an earlier one, or gives away an earlier item's
+// answer or has its own given away by one: "32 °F = ... °C" beside
+// "0 °C = ... °F".
+bool ChocaCon(const Conversion& c, const std::vector<Conversion>& anteriores) {
+  const auto igual = [](double x, const std::string& u, double y, const std::string& v) {
+    return u == v && std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x));
+  };
+  for (const Conversion& a : anteriores) {
+    if (a.enunciado == c.enunciado || igual(a.resultado, a.destino, c.dato, c.origen) ||
+        igual(a.dato, a.origen, c.resultado, c.destino))
+      return true;
+  }
+  return false;
+}
+
 // Writes the list of n items; `item` draws one attempt at the item i. An
-// item whose statement repeats an earlier one is drawn again; should the
-// draws keep repeating, the last one stands.
+// item that repeats an earlier one, or whose datum is an earlier item's
+// answer (or the other way round), is drawn again; should the draws keep
+// clashing, the last one stands.
 template <typename SortearItem>
 void ListaHuecos(SortearItem item) {
   ParametrosGenerador& g = Generador();
   const int n = NumeroApartados();
   g.Enunciado = GetL_MAT("RealizarConversiones", -1) + ":&LF";
-  std::vector<std::string> anteriores;
+  std::vector<Conversion> anteriores;
   for (int i = 1; i <= n; ++i) {
     Conversion c = item.Primero(i);
-    for (int intento = 1; intento < kMaxIntentos; ++intento) {
-      bool repetido = false;
-      for (const std::string& a : anteriores) repetido = repetido || a == c.enunciado;
-      if (!repetido) break;
+    for (int intento = 1; intento < kMaxIntentos && ChocaCon(c, anteriores); ++intento) {
       c = item.Otro();
     }
-    anteriores.push_back(c.enunciado);
+    anteriores.push_back(c);
     const std::string columna = Columna3(i);
     const char letra = Letra(i);
     g.Enunciado += columna + "&+B" + letra + ")&-B " + c.enunciado;
