@@ -21,12 +21,18 @@
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
+#include "core/modules/significant_figures.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/generators/common/common_test_support.h"
+#include "tests/generators/common/figure_checks.h"
 #include "tests/generators/common/nuclear_checks.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using comun_test::Cifrada;
+using comun_test::Dada;
+using comun_test::FalloDeCifras;
 using eat_test::Generar;
 using eat_test::Problema;
 using generator_test::FallosMarkup;
@@ -487,47 +493,52 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
     Comprobar(p);
     const size_t u = p.solucion.find(" u.&LF");
     if (u != std::string::npos) {
-      double media = 0, suma = 0;
+      double suma = 0;
       int n = 0;
       std::set<int> decimales;
+      // Each isotope's share carries the figures of its abundance; their
+      // sum the decimals of the least precise share.
+      Cifrada media = comun_test::Exacto(0);
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), directo), fin; it != fin;
            ++it, ++n) {
         const double x = LeerNumero((*it)[1]), masa = LeerNumero((*it)[4]);
         EXPECT_EQ(std::stoi((*it)[3]), static_cast<int>(std::lround(masa)));
         decimales.insert(Decimales((*it)[1]));
         suma += x;
-        media += x * masa / 100;
+        const Cifrada m = (*it)[4] == "12" ? comun_test::Exacto(12) : Dada((*it)[4]);
+        media = media + Dada((*it)[1]) * m / comun_test::Exacto(100);
       }
       EXPECT_GE(n, 2);
       EXPECT_NEAR(suma, 100, 1e-9);
       EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
       const std::string respuesta = p.solucion.substr(8, u - 8);
-      EXPECT_EQ(Cifras(respuesta), 6) << respuesta;
-      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media, 6)) << p.solucion;
+      EXPECT_EQ(FalloDeCifras(respuesta, media), "");
+      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media.valor, CifrasDe(respuesta)))
+          << p.solucion;
     } else {
-      std::vector<double> masas;
+      std::vector<std::string> masas;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
            ++it)
-        masas.push_back(LeerNumero((*it)[3]));
+        masas.push_back((*it)[3]);
       ASSERT_EQ(masas.size(), 2u) << p.enunciado;
       const size_t a = p.enunciado.find("mass is ") + 8;
       const std::string mediaTexto = p.enunciado.substr(a, p.enunciado.find("& u", a) - a);
       EXPECT_EQ(Cifras(mediaTexto), 6) << mediaTexto;
-      const double media = LeerNumero(mediaTexto);
-      const double x1 = 100 * (media - masas[1]) / (masas[0] - masas[1]);
+      // x1 = 100 (M - m2) / (m1 - m2), x2 = 100 - x1, with the figures the
+      // printed masses allow.
+      // Carbon-12's 12 u is exact, by the definition of the unit.
+      const auto masa = [](const std::string& t) { return t == "12" ? comun_test::Exacto(12) : Dada(t); };
+      const Cifrada x1 = (Dada(mediaTexto) - masa(masas[1])) / (masa(masas[0]) - masa(masas[1])) *
+                         comun_test::Exacto(100);
+      const Cifrada x2 = comun_test::Exacto(100) - x1;
       std::smatch m;
       ASSERT_TRUE(std::regex_match(p.solucion, m, hallada)) << p.solucion;
-      const int d = Decimales(m[1]);
-      EXPECT_EQ(Decimales(m[2]), d) << p.solucion;
-      const double ultimo = std::pow(10.0, -d);
-      EXPECT_NEAR(LeerNumero(m[1]), x1, ultimo / 2 + 1e-9) << p.solucion;
+      EXPECT_EQ(FalloDeCifras(m[1], x1), "");
+      EXPECT_EQ(FalloDeCifras(m[2], x2), "");
+      EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
+      EXPECT_NEAR(LeerNumero(m[1]), x1.valor, generator_test::MedioUlp(x1.valor, CifrasDe(m[1].str())) + 1e-9)
+          << p.solucion;
       EXPECT_NEAR(LeerNumero(m[1]) + LeerNumero(m[2]), 100, 1e-9) << p.solucion;
-      // The last decimal shown is the first one the printed average mass
-      // leaves uncertain: half a unit of its last place moves x1 by this.
-      const double error =
-          100 * 0.5 * std::pow(10.0, -Decimales(mediaTexto)) / std::abs(masas[0] - masas[1]);
-      EXPECT_GE(ultimo, error) << p.solucion;
-      EXPECT_LE(ultimo, 10 * error) << p.solucion;
     }
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
   }
@@ -842,14 +853,67 @@ TEST_F(SoakEat, MoleculeListsGiveShapesFromTheElectronDomains) {
 
 // ---- Hosted types: their chemistry is checked with the shared generators ------------
 
+// Hosted here, the shared generators' answers carry the figures their data
+// allow, as in the shared soak.
 TEST_F(SoakEat, HostedTypesAreComplete) {
-  for (int tipo : {2, 3, 6, 9, 10}) {
+  const std::map<int, int> comunes = {{2, comun_test::kFotoelectrico},
+                                      {3, comun_test::kEspectro},
+                                      {6, comun_test::kReacciones},
+                                      {9, comun_test::kEnergiaEnlace},
+                                      {10, comun_test::kDesintegracion}};
+  for (const auto& [tipo, comun] : comunes) {
     for (int semilla = 1; semilla <= kSemillas; ++semilla) {
       const Problema p = Generar(tipo, semilla, static_cast<uint64_t>(semilla), semilla % 30);
       Comprobar(p);
-      if (HasFailure()) FAIL() << tipo;
+      for (const std::string& fallo : comun_test::FallosDeCifras(comun, semilla, p))
+        ADD_FAILURE() << tipo << " " << semilla << ": " << fallo;
+      if (HasFailure()) FAIL() << tipo << "\n" << p.enunciado << "\n" << p.solucion;
     }
   }
+}
+
+// One sheet writes one thing one way: the constants of the atomic-physics
+// problems, and the mass of each nuclide in the average-mass and the
+// binding-energy problems.
+TEST_F(SoakEat, ConstantsAndNuclideMassesAreWrittenOneWay) {
+  std::map<std::string, std::set<std::string>> constantes;
+  static const std::regex constante(
+      R"((&\+Ih&-I|&\+Ic&-I|&\+Im_e&-I|1 eV|&\+IE_n&-I&) =(?:& | )-?([0-9&._ E-]+?)(?:& |/))");
+  for (int tipo : {2, 3}) {
+    for (int semilla = 1; semilla <= 60; ++semilla) {
+      const Problema p = Generar(tipo, semilla, static_cast<uint64_t>(semilla));
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), constante), fin;
+           it != fin; ++it)
+        constantes[(*it)[1]].insert((*it)[2]);
+    }
+  }
+  EXPECT_EQ(constantes.size(), 5u);
+  for (const auto& [nombre, formas] : constantes) EXPECT_EQ(formas.size(), 1u) << nombre;
+
+  // Nuclide -> the masses printed for it.
+  std::map<std::string, std::set<std::string>> masas;
+  static const std::regex promedio(R"(& % (\w+&hy\d+) \(([0-9&.]+)& u\))");
+  static const std::regex dos(R"((\w+&hy\d+) \(([0-9&.]+)_ u\))");
+  for (int semilla = 0; semilla < 27 * 2; ++semilla) {
+    const Problema p = Generar(11, semilla, static_cast<uint64_t>(semilla + 1));
+    for (const std::regex* re : {&promedio, &dos}) {
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), *re), fin; it != fin;
+           ++it)
+        masas[(*it)[1]].insert((*it)[2]);
+    }
+  }
+  static const std::regex nucleido(R"(#SPB\(R(\d+)#T\)\(\d+#SPB\)(\w+).*? is ([0-9&.]+)& u)");
+  int comunes = 0;
+  for (int semilla = 0; semilla < 90; ++semilla) {
+    const Problema p = Generar(9, semilla, 1);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(p.enunciado, m, nucleido)) << p.enunciado;
+    const std::string clave = m[2].str() + "&hy" + m[1].str();
+    if (masas.count(clave)) ++comunes;
+    masas[clave].insert(m[3]);
+  }
+  EXPECT_GT(comunes, 20);  // the two types share many nuclides
+  for (const auto& [nuclido, formas] : masas) EXPECT_EQ(formas.size(), 1u) << nuclido;
 }
 
 }  // namespace
