@@ -258,6 +258,12 @@ std::string NombreObjetivo(const Lista& lista, const char* objetivo) {
   return objetivo;
 }
 
+// Where the quantities to add up start on the item's line: past the longest
+// question, "Convert to centiares (ca):" in the land-unit list.
+const char* ColumnaComponentes(const Lista& lista) {
+  return lista.segundos == &kAgrarias ? "&SP=35:" : "&SP=25:";
+}
+
 std::string ColumnaRespuesta(const Lista& lista, int i) {
   if (lista.columnas == 3) return Columna3(i);
   static const char* const kColumnas4[4] = {"&SP=70:", "&SP=10:", "&SP=30:", "&SP=50:"};
@@ -281,7 +287,8 @@ void ListaCompuesta(const Lista& lista) {
     const char* objetivo = Nombre(lista, item.t, true, m);
     const char letra = Letra(i);
     g.Enunciado += std::string("&SP=5:&-I&+B") + letra + ")&-B " + GetL_MAT("Pasar_a", -1) + " " +
-                   NombreObjetivo(lista, objetivo) + ":&SP=25:" + item.componentes + ".&LF";
+                   NombreObjetivo(lista, objetivo) + ":" + ColumnaComponentes(lista) +
+                   item.componentes + ".&LF";
     g.Solucion += ColumnaRespuesta(lista, i) + "&-I&+B" + letra + ")&-B " +
                   AgruparMiles(item.total, "") + " " + objetivo;
     if (i % lista.columnas == 0 || i == n) g.Solucion += "&LF";

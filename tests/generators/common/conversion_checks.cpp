@@ -81,7 +81,7 @@ const std::map<std::string, std::string> kAgrarias = {
 // Compound lists: every item's sum, in the target unit, against the answer.
 void ComprobarCompuesta(const generator_test::Problema& p, const std::string& donde) {
   static const std::regex item(
-      "&\\+B([a-z])\\)&-B [^:&]*? (\\S+|[a-z]+ \\(\\S+\\)):&SP=25:(.*?)\\.&LF");
+      "&\\+B([a-z])\\)&-B [^:&]*? (\\S+|[a-z]+ \\(\\S+\\)):&SP=\\d+:(.*?)\\.&LF");
   static const std::regex respuesta("&\\+B([a-z])\\)&-B ([-0-9&._ E]+) (\\S+?)(?=&SP|&LF)");
   std::map<char, std::pair<double, std::string>> totales;
   for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin;
