@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "generators/common/common_helpers.h"
+
 namespace comun {
 
 inline constexpr double kPlanck = 6.626E-34;         // J·s (6.62607015E-34)
@@ -15,10 +17,16 @@ inline constexpr double kMasaElectron = 9.109E-31;   // kg (9.1093837E-31)
 inline constexpr double kEnergiaRydberg = 2.180E-18;  // J, hcR: E_n = -this / n²
 inline constexpr int kCifrasConstantes = 4;
 
+// A constant as a printed quantity: its value (the constants are held at
+// their printed four figures) and those four figures.
+inline Medida Constante(double x) {
+  return {x, kCifrasConstantes};
+}
+
 // The data line's pieces, as markup: "&+Ih&-I = 6&.626&E-34& J·s" and so on.
-std::string DatoPlanck();
-std::string DatoLuz();
-std::string DatoMasaElectron();
-std::string DatoElectronvoltio();
+const std::string& DatoPlanck();
+const std::string& DatoLuz();
+const std::string& DatoMasaElectron();
+const std::string& DatoElectronvoltio();
 
 }  // namespace comun

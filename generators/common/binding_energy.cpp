@@ -91,9 +91,10 @@ void ProblemaEnergiaEnlace() {
   // exactly, by the definition of the unit.
   const std::string masaImpresa = FormatoCientifico(nuc.masa, 9);
   const Medida masa = nuc.masa == 12 ? Exacta(12) : Leida(masaImpresa);
-  const Medida defecto = Exacta(n) * Leida(kMasaNeutron) +
-                         Exacta(nuc.z) * Leida(kMasaHidrogeno) - masa;
-  const Medida energia = defecto * Leida(kMeVPorU);
+  static const Medida mN = Leida(kMasaNeutron), mH = Leida(kMasaHidrogeno),
+                      mevPorU = Leida(kMeVPorU);
+  const Medida defecto = Exacta(n) * mN + Exacta(nuc.z) * mH - masa;
+  const Medida energia = defecto * mevPorU;
   const Medida porNucleon = energia / Exacta(nuc.a);
   const std::string protones = " " + GetL_QUI(nuc.z == 1 ? "proton" : "protones", -1);
   const std::string neutrones = " " + GetL_QUI(n == 1 ? "neutron" : "neutrones", -1);

@@ -123,49 +123,52 @@ std::string Calorias(Medida q) {
   return EscribirMedida(q) + "& J";
 }
 
+// The data of one problem as the statement prints them.
+struct Impresos {
+  std::string m, m1, m2, t0, tf, t01, t02, ce, q;
+};
+
 // The answer of the kind, worked from the data as printed and carrying the
 // figures those data allow: a pupil who starts from the sheet reaches the
-// key's value and figures. `ce` is the metal's specific heat as printed and
-// `q` the heat the statement gives.
-std::string Resolver(int kind, const Calor& c, const std::string& ce, const std::string& q) {
-  const Medida kg = Exacta(1.0 / 1000), m = Leida(Masa(c.m)) * kg;
-  const Medida cAgua = Leida(kTextoCeAgua), cHielo = Leida(kTextoCeHielo);
-  const Medida cVapor = Leida(kTextoCeVapor), mil = Exacta(1000);
-  const Medida fusion = Leida(kTextoFusion) * mil, vaporizacion = Leida(kTextoVaporizacion) * mil;
+// key's value and figures.
+std::string Resolver(int kind, const Impresos& d) {
+  static const Medida cAgua = Leida(kTextoCeAgua), cHielo = Leida(kTextoCeHielo),
+                      cVapor = Leida(kTextoCeVapor), fusion = Leida(kTextoFusion) * Exacta(1000),
+                      vaporizacion = Leida(kTextoVaporizacion) * Exacta(1000);
+  const Medida kg = Exacta(1.0 / 1000), m = Leida(d.m) * kg;
   const Medida cero = Exacta(0), cien = Exacta(100);
-  const Medida calor = Leida(q) * (q.find("kJ") != std::string::npos ? mil : Exacta(1));
+  const auto calor = [&] {
+    return Leida(d.q) * Exacta(d.q.find("kJ") != std::string::npos ? 1000 : 1);
+  };
   const auto grados = [](Medida t) { return EscribirMedida(t) + "& °C"; };
   switch (kind) {
     case 1:
-      return Calorias(m * Leida(ce) * (Leida(Temperatura(c.tf)) - Leida(Temperatura(c.t0))));
+      return Calorias(m * Leida(d.ce) * (Leida(d.tf) - Leida(d.t0)));
     case 2:
-      return grados(Leida(Temperatura(c.t0)) + calor / (m * Leida(ce)));
+      return grados(Leida(d.t0) + calor() / (m * Leida(d.ce)));
     case 3:
-      return EscribirMedida(calor / (m * (Leida(Temperatura(c.tf)) - Leida(Temperatura(c.t0))))) +
-             "& J/(kg·°C)";
+      return EscribirMedida(calor() / (m * (Leida(d.tf) - Leida(d.t0)))) + "& J/(kg·°C)";
     case 4: {
       // The metal gives up what the water takes in:
       // tf = t01 + C_metal (t02 - t01) / (C_metal + C_water).
-      const Medida t01 = Leida(Temperatura(c.t01)), t02 = Leida(Temperatura(c.t02));
-      const Medida cMetal = Leida(Masa(c.m2)) * kg * Leida(ce);
-      const Medida cAguaTotal = Leida(Masa(c.m1)) * kg * cAgua;
+      const Medida t01 = Leida(d.t01), t02 = Leida(d.t02);
+      const Medida cMetal = Leida(d.m2) * kg * Leida(d.ce);
+      const Medida cAguaTotal = Leida(d.m1) * kg * cAgua;
       const std::string tf = EscribirMedida(t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal));
       return tf + "& °C,    " + Calorias(cAguaTotal * (Leida(tf) - t01));
     }
     case 5:
     case 6: {
-      const Medida t01 = Leida(Temperatura(c.t01));
+      const Medida t01 = Leida(d.t01);
       const Medida hielo = m * cHielo * (cero - t01), fusionTotal = m * fusion;
-      if (kind == 5)
-        return Calorias(hielo + fusionTotal + m * cAgua * (Leida(Temperatura(c.t02)) - cero));
-      return grados(cero + (calor - hielo - fusionTotal) / (m * cAgua));
+      if (kind == 5) return Calorias(hielo + fusionTotal + m * cAgua * (Leida(d.t02) - cero));
+      return grados(cero + (calor() - hielo - fusionTotal) / (m * cAgua));
     }
     default: {
-      const Medida t01 = Leida(Temperatura(c.t01));
+      const Medida t01 = Leida(d.t01);
       const Medida agua = m * cAgua * (cien - t01), vaporTotal = m * vaporizacion;
-      if (kind == 7)
-        return Calorias(agua + vaporTotal + m * cVapor * (Leida(Temperatura(c.t02)) - cien));
-      return grados(cien + (calor - agua - vaporTotal) / (m * cVapor));
+      if (kind == 7) return Calorias(agua + vaporTotal + m * cVapor * (Leida(d.t02) - cien));
+      return grados(cien + (calor() - agua - vaporTotal) / (m * cVapor));
     }
   }
 }
@@ -228,40 +231,56 @@ void ProblemaCalorimetria() {
       c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
       break;
   }
-  const std::string qt = TextoCalor(c.q);
-  const std::string ce = FormatoDato(c.ce, kCifrasCalorEspecifico);
+  // The data the kind prints, each written once.
+  Impresos d;
+  if (kind == 4) {
+    d.m1 = Masa(c.m1);
+    d.m2 = Masa(c.m2);
+  } else {
+    d.m = Masa(c.m);
+  }
+  if (kind <= 3) {
+    d.t0 = Temperatura(c.t0);
+    d.tf = Temperatura(c.tf);
+  } else {
+    d.t01 = Temperatura(c.t01);
+    d.t02 = Temperatura(c.t02);
+  }
+  if (kind <= 4) d.ce = FormatoDato(c.ce, kCifrasCalorEspecifico);
+  if (kind == 2 || kind == 3 || kind == 6 || kind == 8) d.q = TextoCalor(c.q);
 
   const Forma& forma = FormaDe(kind);
   g.Enunciado.clear();
   for (size_t k = 0; k < forma.claves.size(); ++k) {
     g.Enunciado += GetL_QUI(forma.claves[k], -1) + (k + 1 < forma.claves.size() ? ". " : ".&LF");
   }
-  g.Solucion = "&SP=10: " + Resolver(kind, c, ce, qt) + ".&LF";
+  g.Solucion = "&SP=10: " + Resolver(kind, d) + ".&LF";
 
+  // Each placeholder the texts hold, replaced by its datum with its unit.
   const std::string grados = "& °C";
   const std::string calorEspecifico = "& J/(kg·°C)";
-  if (kind <= 3) {
-    g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%T0%", Temperatura(c.t0) + grados},
-                                                   {"%TF%", Temperatura(c.tf) + grados}});
-  }
-  g.Enunciado = RellenarMarcadores(
-      g.Enunciado,
-      {{"%SUS%", c.metal},
-       {"%CEA%", kTextoCeAgua + calorEspecifico},
-       {"%CEH%", kTextoCeHielo + calorEspecifico},
-       {"%CEV%", kTextoCeVapor + calorEspecifico},
-       {"%LFH%", std::string(kTextoFusion) + "& kJ/kg"},
-       {"%LVA%", std::string(kTextoVaporizacion) + "& kJ/kg"},
-       {"%M%", Masa(c.m) + "& g"},
-       {"%M1%", Masa(c.m1) + "& g"},
-       {"%M2%", Masa(c.m2) + "& g"},
-       {"%T01%", Temperatura(c.t01) + grados},
-       {"%T02%", Temperatura(c.t02) + grados},
-       {"%CE%", ce + calorEspecifico},
-       {"%Q%", qt},
-       {"%AAN_M%", ArticuloIngles(c.m, true) + Masa(c.m) + "&hyg"},
-       {"%LAAN_M%", ArticuloIngles(c.m, false) + Masa(c.m) + "&hyg"},
-       {"%AAN_M2%", ArticuloIngles(c.m2, true) + Masa(c.m2) + "&hyg"}});
+  const auto poner = [&g](const char* marcador, auto valor) {
+    if (g.Enunciado.find(marcador) != std::string::npos)
+      g.Enunciado = rt::Replace(g.Enunciado, marcador, valor());
+  };
+  poner("%T0%", [&] { return d.t0 + grados; });
+  poner("%TF%", [&] { return d.tf + grados; });
+  poner("%SUS%", [&] { return c.metal; });
+  poner("%CEA%", [&] { return kTextoCeAgua + calorEspecifico; });
+  poner("%CEH%", [&] { return kTextoCeHielo + calorEspecifico; });
+  poner("%CEV%", [&] { return kTextoCeVapor + calorEspecifico; });
+  poner("%LFH%", [&] { return std::string(kTextoFusion) + "& kJ/kg"; });
+  poner("%LVA%", [&] { return std::string(kTextoVaporizacion) + "& kJ/kg"; });
+  poner("%M%", [&] { return d.m + "& g"; });
+  poner("%M1%", [&] { return d.m1 + "& g"; });
+  poner("%M2%", [&] { return d.m2 + "& g"; });
+  poner("%T01%", [&] { return d.t01 + grados; });
+  poner("%T02%", [&] { return d.t02 + grados; });
+  poner("%CE%", [&] { return d.ce + calorEspecifico; });
+  poner("%Q%", [&] { return d.q; });
+  poner("%AAN_M%", [&] { return ArticuloIngles(c.m, true) + d.m + "&hyg"; });
+  poner("%LAAN_M%", [&] { return ArticuloIngles(c.m, false) + d.m + "&hyg"; });
+  poner("%AAN_M2%", [&] { return ArticuloIngles(c.m2, true) + d.m2 + "&hyg"; });
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -201,20 +201,27 @@ std::string EscribirMedida(Medida a) {
   return FormatoDato(a.valor, std::clamp(a.cifras, 1, 15));
 }
 
-std::string DatoPlanck() {
-  return "&+Ih&-I = " + FormatoDato(kPlanck, kCifrasConstantes) + "& J·s";
+// Markup numbers do not depend on the notation settings ("&." stands for
+// the decimal sign), so each data piece is written once.
+const std::string& DatoPlanck() {
+  static const std::string t = "&+Ih&-I = " + FormatoDato(kPlanck, kCifrasConstantes) + "& J·s";
+  return t;
 }
 
-std::string DatoLuz() {
-  return "&+Ic&-I = " + FormatoDato(kLuz, kCifrasConstantes) + "& m/s";
+const std::string& DatoLuz() {
+  static const std::string t = "&+Ic&-I = " + FormatoDato(kLuz, kCifrasConstantes) + "& m/s";
+  return t;
 }
 
-std::string DatoMasaElectron() {
-  return "&+Im_e&-I = " + FormatoDato(kMasaElectron, kCifrasConstantes) + "& kg";
+const std::string& DatoMasaElectron() {
+  static const std::string t =
+      "&+Im_e&-I = " + FormatoDato(kMasaElectron, kCifrasConstantes) + "& kg";
+  return t;
 }
 
-std::string DatoElectronvoltio() {
-  return "1 eV = " + FormatoDato(kJulioPorEv, kCifrasConstantes) + "& J";
+const std::string& DatoElectronvoltio() {
+  static const std::string t = "1 eV = " + FormatoDato(kJulioPorEv, kCifrasConstantes) + "& J";
+  return t;
 }
 
 std::string ConDecimales(double x, int decimales) {

@@ -18,11 +18,9 @@ namespace {
 constexpr std::array<const char*, 6> kSeries = {"",        "Lyman",    "Balmer",
                                                 "Paschen", "Brackett", "Pfund"};
 
-// The constants as the statement prints them; the levels are exact. Every
-// answer therefore carries the constants' four figures: a transition's
-// energy is E1 (1/nL² - 1/nU²), one product of the printed constant.
-Medida Constante(double x) {
-  return Leida(FormatoDato(x, kCifrasConstantes));
+const std::string& TextoRydberg() {
+  static const std::string t = FormatoDato(kEnergiaRydberg, kCifrasConstantes);
+  return t;
 }
 
 }  // namespace
@@ -33,6 +31,9 @@ void ProblemaEspectroHidrogeno() {
   int nL = niveles ? SorteoEntero(2, 4) : SorteoEntero(1, 5);
   if (RndMayorQue(niveles ? 0.85 : 0.8)) nL = 1;
   const int nU = nL + SorteoEntero(1, 5);
+  // The constants as the statement prints them; the levels are exact. Every
+  // answer therefore carries the constants' four figures: a transition's
+  // energy is E1 (1/nL² - 1/nU²), one product of the printed constant.
   const Medida e1 = Constante(kEnergiaRydberg), h = Constante(kPlanck), c = Constante(kLuz);
   const Medida ev = Constante(kJulioPorEv);
   const auto inversoCuadrado = [](int n) { return Exacta(1.0 / (static_cast<double>(n) * n)); };
@@ -65,8 +66,7 @@ void ProblemaEspectroHidrogeno() {
                                                  {"%NL%", FormatoNumero(nU - nL)},
                                                  {"%ORD%", orden},
                                                  {"%NS%", kSeries[static_cast<size_t>(nL)]},
-                                                 {"%E1%", FormatoDato(kEnergiaRydberg,
-                                                                      kCifrasConstantes)}});
+                                                 {"%E1%", TextoRydberg()}});
 }
 
 }  // namespace comun

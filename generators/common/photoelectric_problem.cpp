@@ -78,9 +78,8 @@ struct Datos {
 // the figures those data allow (the constants, of four figures, never
 // limit them): a pupil who starts from the sheet reaches the key.
 std::array<Medida, 9> Resolver(int variante, const Datos& d) {
-  const auto constante = [](double x) { return Leida(FormatoDato(x, kCifrasConstantes)); };
-  const Medida h = constante(kPlanck), c = constante(kLuz), ev = constante(kJulioPorEv);
-  const Medida me = constante(kMasaElectron), hc = h * c, nm = Exacta(1E-9), dos = Exacta(2);
+  const Medida h = Constante(kPlanck), c = Constante(kLuz), ev = Constante(kJulioPorEv);
+  const Medida me = Constante(kMasaElectron), hc = h * c, nm = Exacta(1E-9), dos = Exacta(2);
   const auto raiz = [](Medida x) { return Funcion(x, std::sqrt(x.valor)); };
   // The de Broglie wavelength (nm) of an electron of kinetic energy ecJ.
   const auto broglie = [&](Medida ecJ) { return h / raiz(dos * me * ecJ) / nm; };

@@ -130,15 +130,15 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
     if (RndMayorQue(0.7) && m > 1) --m;
     if (RndMayorQue(0.6)) ++m;
     if (RndMayorQue(0.6)) ++m;
-    FilaTabla f = Componer(e, m, q);
     bool valida = true;
     if (!conIones && q != 0) valida = false;
     if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
     if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
-    if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) valida = false;
-    if (!NucleidoComun(e.z, m)) valida = false;
-    if (Repetida(especies, f.especie)) valida = false;
-    if (valida) return f;
+    // The row is written only once the checks that need no text pass.
+    if (!valida || !NucleidoComun(e.z, m)) continue;
+    if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) continue;
+    FilaTabla f = Componer(e, m, q);
+    if (!Repetida(especies, f.especie)) return f;
   }
   // 48 elements for at most 26 rows: a valid row turns up within a few
   // draws; the bound only guards against a broken table.
