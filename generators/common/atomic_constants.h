@@ -10,10 +10,10 @@
 
 namespace comun {
 
-inline constexpr double kPlanck = 6.626E-34;         // J·s (6.62607015E-34)
-inline constexpr double kLuz = 2.998E8;              // m/s (299 792 458)
-inline constexpr double kJulioPorEv = 1.602E-19;     // J (1.602176634E-19)
-inline constexpr double kMasaElectron = 9.109E-31;   // kg (9.1093837E-31)
+inline constexpr double kPlanck = 6.626E-34;          // J·s (6.62607015E-34)
+inline constexpr double kLuz = 2.998E8;               // m/s (299 792 458)
+inline constexpr double kJulioPorEv = 1.602E-19;      // J (1.602176634E-19)
+inline constexpr double kMasaElectron = 9.109E-31;    // kg (9.1093837E-31)
 inline constexpr double kEnergiaRydberg = 2.180E-18;  // J, hcR: E_n = -this / n²
 inline constexpr int kCifrasConstantes = 4;
 

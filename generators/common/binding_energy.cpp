@@ -114,11 +114,11 @@ void ProblemaEnergiaEnlace() {
   g.Enunciado += "  &+I" + GetL_QUI("Datos", -1) + ":&-I&SP=10:" + GetL_QUI("Masa_hidrogeno", -1) +
                  ":&+I m&-I(^1H) = " + kMasaHidrogeno + " u.  " + GetL_QUI("Masa_neutron", -1) +
                  ":&+I m_n&-I = " + kMasaNeutron + " u&LF";
-  g.Enunciado += "&SP=10:" + GetL_QUI("Equivalencia_u_MeV", -1) + ": 1 u = " + kMeVPorU +
-                 " MeV/&+Ic&-I^2&LF";
-  g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(defecto) + " u    &+Bb)&-B& " + EscribirMedida(energia) +
-               " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) + " MeV/" + GetL_QUI("nucleon", -1) +
-               "&LF";
+  g.Enunciado +=
+      "&SP=10:" + GetL_QUI("Equivalencia_u_MeV", -1) + ": 1 u = " + kMeVPorU + " MeV/&+Ic&-I^2&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(defecto) + " u    &+Bb)&-B& " +
+               EscribirMedida(energia) + " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) +
+               " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
 }
 
 }  // namespace comun

@@ -41,7 +41,7 @@ constexpr double kCeVapor = 2080;         // J/(kg·°C)
 // kJ/mol, and of vaporisation at 100 °C, 40.65 kJ/mol (CRC Handbook), to
 // four figures, so that the heat of melting or boiling a sample weighed to
 // four figures does not swamp the warming that follows it.
-constexpr double kFusion = 333600;        // J/kg
+constexpr double kFusion = 333600;         // J/kg
 constexpr double kVaporizacion = 2.257E6;  // J/kg
 
 struct Calor {
@@ -106,7 +106,7 @@ constexpr int kCifrasCalor = 4;
 const char* const kTextoCeAgua = "4180";
 const char* const kTextoCeHielo = "2050";
 const char* const kTextoCeVapor = "2080";
-const char* const kTextoFusion = "333&.6";       // kJ/kg
+const char* const kTextoFusion = "333&.6";      // kJ/kg
 const char* const kTextoVaporizacion = "2257";  // kJ/kg
 
 std::string Masa(double m) {

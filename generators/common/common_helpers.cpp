@@ -10,8 +10,8 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
-#include "generators/common/atomic_constants.h"
 #include "core/texts/language_files.h"
+#include "generators/common/atomic_constants.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 

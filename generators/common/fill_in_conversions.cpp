@@ -124,14 +124,19 @@ Impreso Tres(double z) {
 // gives less than 0.01, where the figures would take a power of ten.
 Impreso Convertido(double z) {
   const double cuatro = ComoImpreso(z, 4);
-  return {std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4),
-          cuatro};
+  return {
+      std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4),
+      cuatro};
 }
 
 Conversion Escribir(const char* origen, const Impreso& x, const char* destino, const Impreso& y) {
   const std::string izquierda = x.texto + " " + origen;
-  return {izquierda + kHueco + destino, izquierda + " = " + y.texto + " " + destino,
-          x.valor, y.valor, origen, destino};
+  return {izquierda + kHueco + destino,
+          izquierda + " = " + y.texto + " " + destino,
+          x.valor,
+          y.valor,
+          origen,
+          destino};
 }
 
 // ---- Temperatures ----------------------------------------------------------

@@ -47,17 +47,17 @@ void ProblemaEspectroHidrogeno() {
                   "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " +
                   GetL_QUI("Ener_e_hidrog_n", -1) + ".&LF" + "   &+Bc)&-B& " +
                   GetL_QUI("Ener_Lfot_nf_n0", -1) + ".&LF";
-    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " + EscribirMedida(eL) +
-                 "& J = " + EscribirMedida(eL / ev) + "& eV,   &+Bc)&-B& " + EscribirMedida(lambdaNm) +
-                 "& nm.&LF";
+    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
+                 EscribirMedida(eL) + "& J = " + EscribirMedida(eL / ev) + "& eV,   &+Bc)&-B& " +
+                 EscribirMedida(lambdaNm) + "& nm.&LF";
   } else {
     g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
                   ". " + GetL_QUI("Ener_L_frec_n_linea_espec", -1) + ".&LF";
-    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) + "& Hz,   " +
-                 EscribirMedida(lambdaNm) + "& nm.&LF";
+    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) +
+                 "& Hz,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
   }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() +
-                 ",   " + DatoElectronvoltio() + ".&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
+                 DatoElectronvoltio() + ".&LF";
   // The line's place in its series, counted from the first (longest)
   // line: "the second line of the Balmer series".
   const std::string orden = GetL_QUI("Ordinal_" + std::to_string(nU - nL), -1);

@@ -252,7 +252,8 @@ Item ItemFijo(const Lista& lista, int m) {
 std::string NombreObjetivo(const Lista& lista, const char* objetivo) {
   if (lista.segundos == &kAgrarias && *objetivo != '\0') {
     for (const char* agraria : {"ha", "a", "ca"}) {
-      if (std::strcmp(objetivo, agraria) == 0) return GetL_MAT(std::string("Unidad_") + agraria, -1);
+      if (std::strcmp(objetivo, agraria) == 0)
+        return GetL_MAT(std::string("Unidad_") + agraria, -1);
     }
   }
   return objetivo;

@@ -168,8 +168,8 @@ void ProblemaFotoelectrico() {
     g.Solucion += std::string("&+B") + letra + ")&-B& " + EscribirMedida(respuestas[m]) + "& " +
                   kUnidades[m] + (i < 2 ? ",   " : ".&LF");
   }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() +
-                 ",   " + DatoMasaElectron() + ",   " + DatoElectronvoltio() + ".&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
+                 DatoMasaElectron() + ",   " + DatoElectronvoltio() + ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%EL%", nombre},
                                                  {"%W0EV%", datos.w0 + "& eV"},
                                                  {"%W0J%", datos.w0J + "& J"},

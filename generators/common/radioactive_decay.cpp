@@ -248,7 +248,8 @@ void ProblemaDesintegracion() {
     } else {
       cola = unidad + (i < 2 ? "      " : "&LF");
     }
-    g.Solucion += std::string("&+B") + letra + ")&-B& " + EscribirMedida(Valor(respuestas, m)) + cola;
+    g.Solucion +=
+        std::string("&+B") + letra + ")&-B& " + EscribirMedida(Valor(respuestas, m)) + cola;
   }
 
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%ISOT%", isotopo},

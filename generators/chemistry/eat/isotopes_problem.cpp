@@ -102,7 +102,6 @@ int DecimalesAbundancia(const ElementoIsotopos& e) {
   return d;
 }
 
-
 }  // namespace
 
 void ProblemaMasaAtomicaMedia() {
@@ -165,8 +164,7 @@ void ProblemaMasaAtomicaMedia() {
       return e.isotopos[i].masa == 12 ? comun::Exacta(12) : comun::Leida(masa(i));
     };
     const Medida m1 = leida(0), m2 = leida(1);
-    const Medida x1 =
-        (comun::Leida(mediaImpresa) - m2) / (m1 - m2) * comun::Exacta(100);
+    const Medida x1 = (comun::Leida(mediaImpresa) - m2) / (m1 - m2) * comun::Exacta(100);
     const Medida x2 = comun::Exacta(100) - x1;
     g.Solucion = "&SP=10: " + comun::EscribirMedida(x1) + "& % " + nuclido(0) + " " + y + " " +
                  comun::EscribirMedida(x2) + "& % " + nuclido(1) + ".&LF";

@@ -117,8 +117,7 @@ void Comparar(std::vector<std::string>& fallos, const std::string& respuesta, Ci
 
 std::vector<std::string> Desintegracion(int variante, const Problema& p) {
   std::vector<std::string> f;
-  const std::vector<std::string> masas =
-      Todos(p.enunciado, kNumero + "&? (?:g|mg|µg|ng|pg)[ .,&]");
+  const std::vector<std::string> masas = Todos(p.enunciado, kNumero + "&? (?:g|mg|µg|ng|pg)[ .,&]");
   const std::vector<std::string> tiempos =
       Todos(p.enunciado, kNumero + "& (?:years|days|h|min|s)\\b(?!\\^)");
   const std::string lambda = Uno(p.enunciado, kNumero + "& (?:y|d|h|min|s)\\^–\\^1");
@@ -304,8 +303,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
   const int kind = variante % 8 + 1;
   switch (kind) {
     case 1:
-      Comparar(f, respuesta, m * Dada(capacidades.at(0)) * (Dada(grados.at(1)) - Dada(grados.at(0))),
-               "heat");
+      Comparar(f, respuesta,
+               m * Dada(capacidades.at(0)) * (Dada(grados.at(1)) - Dada(grados.at(0))), "heat");
       break;
     case 2:
       Comparar(f, respuesta, Dada(grados.at(0)) + q / (m * Dada(capacidades.at(0))),
@@ -317,7 +316,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       break;
     case 4: {
       const Cifrada t02 = Dada(grados.at(0)), t01 = Dada(grados.at(1));
-      const Cifrada metal = m * Dada(capacidades.at(0)), water = Dada(agua) * kg * Dada(capacidades.at(1));
+      const Cifrada metal = m * Dada(capacidades.at(0)),
+                    water = Dada(agua) * kg * Dada(capacidades.at(1));
       Comparar(f, respuesta, t01 + metal * (t02 - t01) / (metal + water), "final temperature");
       const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& k?J");
       Comparar(f, calor, water * (Dada(respuesta) - t01), "heat");
@@ -325,7 +325,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
     }
     case 5:
     case 6: {
-      const Cifrada t01 = Dada(grados.at(0)), ch = Dada(capacidades.at(0)), ca = Dada(capacidades.at(1));
+      const Cifrada t01 = Dada(grados.at(0)), ch = Dada(capacidades.at(0)),
+                    ca = Dada(capacidades.at(1));
       const Cifrada primero = m * ch * (cero - t01), fusion = m * Dada(latente) * mil;
       if (kind == 5) {
         Comparar(f, respuesta, primero + fusion + m * ca * (Dada(grados.at(1)) - cero), "heat");
@@ -335,7 +336,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       break;
     }
     default: {
-      const Cifrada t01 = Dada(grados.at(0)), ca = Dada(capacidades.at(0)), cv = Dada(capacidades.at(1));
+      const Cifrada t01 = Dada(grados.at(0)), ca = Dada(capacidades.at(0)),
+                    cv = Dada(capacidades.at(1));
       const Cifrada primero = m * ca * (cien - t01), vapor = m * Dada(latente) * mil;
       if (kind == 7) {
         Comparar(f, respuesta, primero + vapor + m * cv * (Dada(grados.at(1)) - cien), "heat");

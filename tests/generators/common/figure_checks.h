@@ -40,7 +40,6 @@ std::string FalloDeCifras(const std::string& respuesta, Cifrada esperada);
 // The answers of a problem of the shared generators (the developer module's
 // type numbers) whose figures break the rule; empty for a type whose
 // answers are exact or four-figure conversions.
-std::vector<std::string> FallosDeCifras(int tipo, int variante,
-                                        const generator_test::Problema& p);
+std::vector<std::string> FallosDeCifras(int tipo, int variante, const generator_test::Problema& p);
 
 }  // namespace comun_test

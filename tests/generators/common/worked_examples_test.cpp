@@ -124,8 +124,7 @@ TEST_F(ComunTest, HydrogenLinesOfTheTextbook) {
   // The first Balmer line, n = 3 to n = 2: 1.890 eV (four figures, the zero
   // shown), 4.570E14 Hz, 656.1 nm (the Bohr model's value, 1 / (R 5/36)).
   const Problema balmer = Buscar(kEspectro, 1, 0, "the first line of the Balmer series");
-  EXPECT_NE(balmer.enunciado.find("from level &+In&-I = 3 to level &+In&-I = 2"),
-            std::string::npos)
+  EXPECT_NE(balmer.enunciado.find("from level &+In&-I = 3 to level &+In&-I = 2"), std::string::npos)
       << balmer.enunciado;
   EXPECT_NE(balmer.solucion.find("&SP=10: 1&.890& eV,   4&.570&E14& Hz,   656&.1& nm.&LF"),
             std::string::npos)

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/eat/molecules.h"
 #include "generators/common/facts/bonding.h"
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
-#include "core/modules/significant_figures.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/figure_checks.h"
@@ -343,10 +343,9 @@ double Valor(char propiedad, const std::string& simbolo) {
 // diiodides, hypothetical nitrides, and carbides and silicides that are
 // not of that formula.
 const std::set<std::string> kSinCompuesto = {
-    "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C", "Li_4C",    "K_4C",  "Ca_2C",
-    "Mg_2C", "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2",
-    "SeF_2", "SF_2",  "PN",    "AsN",    "AsP",   "SeS",      "TeS",   "TeSe",
-    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3",
+    "SO", "SeO", "TeO", "C_3N_4", "Na_4C", "Li_4C", "K_4C", "Ca_2C", "Mg_2C", "Ba_2C", "Sr_2C",
+    "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2", "SeF_2", "SF_2", "PN", "AsN", "AsP", "SeS",
+    "TeS", "TeSe", "IF", "Na_3N", "K_3N", "Rb_3N", "Cs_3N", "Si_3P_4", "P_2S_3",
     // Known, but not kept as a substance: N2O3 dissociates into NO and NO2
     // above -21 °C, BrF disproportionates into Br2 and BrF3.
     "N_2O_3", "BrF"};
@@ -513,8 +512,7 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
       const std::string respuesta = p.solucion.substr(8, u - 8);
       EXPECT_EQ(FalloDeCifras(respuesta, media), "");
-      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media.valor, CifrasDe(respuesta)))
-          << p.solucion;
+      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media.valor, CifrasDe(respuesta))) << p.solucion;
     } else {
       std::vector<std::string> masas;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
@@ -527,7 +525,9 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       // x1 = 100 (M - m2) / (m1 - m2), x2 = 100 - x1, with the figures the
       // printed masses allow.
       // Carbon-12's 12 u is exact, by the definition of the unit.
-      const auto masa = [](const std::string& t) { return t == "12" ? comun_test::Exacto(12) : Dada(t); };
+      const auto masa = [](const std::string& t) {
+        return t == "12" ? comun_test::Exacto(12) : Dada(t);
+      };
       const Cifrada x1 = (Dada(mediaTexto) - masa(masas[1])) / (masa(masas[0]) - masa(masas[1])) *
                          comun_test::Exacto(100);
       const Cifrada x2 = comun_test::Exacto(100) - x1;
@@ -536,7 +536,8 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       EXPECT_EQ(FalloDeCifras(m[1], x1), "");
       EXPECT_EQ(FalloDeCifras(m[2], x2), "");
       EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
-      EXPECT_NEAR(LeerNumero(m[1]), x1.valor, generator_test::MedioUlp(x1.valor, CifrasDe(m[1].str())) + 1e-9)
+      EXPECT_NEAR(LeerNumero(m[1]), x1.valor,
+                  generator_test::MedioUlp(x1.valor, CifrasDe(m[1].str())) + 1e-9)
           << p.solucion;
       EXPECT_NEAR(LeerNumero(m[1]) + LeerNumero(m[2]), 100, 1e-9) << p.solucion;
     }
