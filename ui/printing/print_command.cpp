@@ -36,7 +36,8 @@ std::string TituloTrabajo() {
 ComandoImprimir::ComandoImprimir(FormMain& ventana) : ventana_(ventana) {
   mostrar_dialogo = [this] {
     const EstadoColeccion& col = Coleccion();
-    frmImprimir dialogo(&ventana_, UltimaPaginaElegible(col.NumPaginas), col.PaginaActual);
+    frmImprimir dialogo(&ventana_, UltimaPaginaElegible(col.NumPaginas), col.PaginaActual,
+                        col.NumPaginas);
     dialogo.exec();
   };
 }
