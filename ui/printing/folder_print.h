@@ -26,6 +26,7 @@ struct ResultadoCarpeta {
   std::vector<std::string> sin_paginas;
   int32_t no_listadas = 0;       // the folder's files beyond the print dialog's list
   bool fallo_impresora = false;  // the printer failed: the run stopped there
+  std::string fallo_archivo;     // the job's file could not be written: the message
   // Every chosen file printed.
   bool Completa() const {
     return fallidas.empty() && sin_paginas.empty() && no_listadas == 0 && !fallo_impresora;
