@@ -7,6 +7,8 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -342,6 +344,20 @@ TEST_F(PrintTest, APdfFileOnAFullDiskKeepsTheOldFileAndSaysTheDiskIsFull) {
   EXPECT_TRUE(messages_->shown.empty());
   EXPECT_EQ(PdfPageWords(old, work_.path(), 6), "1 2 3 4 5 6");
   EXPECT_EQ(listing(), (std::set<std::string>{"Paged.pdf"}));
+}
+
+// Any other failure to write the PDF file is told with the system's own
+// words: here a folder that is gone by the time the file is written.
+TEST_F(PrintTest, APdfFileThatCannotBeWrittenIsToldWithTheSystemsReason) {
+  FormMain& w = ShownWith(2);
+  const auto pdf = work_.path() / "gone" / "Paged.pdf";
+  PrintToPdfThroughTheDialog(w, *command_, dialogs_, 2, pdf, {});
+  w.Menus().mnu_File_Print->trigger();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "The PDF file " + pdf.string() + " could not be written: " + std::strerror(ENOENT) +
+                ". Nothing was printed; a file of that name from before is kept as it was.");
+  EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
 }
 
 // A print on a printer goes through a temporary PDF file of the job: where
