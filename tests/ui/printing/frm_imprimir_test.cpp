@@ -69,11 +69,8 @@ TEST_F(DialogTest, TheOpenCollectionModeShowsNoFilesAndStartsWithItsDefaults) {
 
 TEST_F(DialogTest, FolderModeListsTheFilesByNameAndReturnsTheChoiceByName) {
   AjustesImpresion& a = Impresion();
-  a.NumArchivosCarpeta = 3;
   a.CarpetaColecciones = work_.path();
-  a.ArchivosCarpeta[1] = "b.col";
-  a.ArchivosCarpeta[2] = "a.col";
-  a.ArchivosCarpeta[3] = "c.col";
+  OfrecerArchivos(a, {"b.col", "a.col", "c.col"});
   PdfAnswers(2);
   auto d = Dialog();
   EXPECT_EQ(d->height(), 570);
@@ -354,7 +351,8 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintFileNotWritten",
                           "DiskFull",
                           "FolderNoChosenPage",
-                          "FilesNotListed",
+                          "StudentNamesChanged",
+                          "StudentNamesAlike",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",
