@@ -686,9 +686,8 @@ void Pila(const Problema& p) {
     potenciales.push_back(NumeroTras(e, ")=", i));
   }
   ASSERT_FALSE(potenciales.empty()) << e;
-  // Each couple's potential as the handbooks give it, within the 0.02 V
-  // their editions differ by, printed to the millivolt, and its ions ones
-  // that exist. A cell that can be built: no electrode whose oxidant
+  // Each couple's potential printed to the millivolt, as the CRC Handbook
+  // gives it to that millivolt, and its ions ones that exist. A cell that can be built: no electrode whose oxidant
   // oxidises the water of its half-cell (F2/F- at 2.87 V stands far above
   // O2/H2O at 1.229 V) and no sulfate electrode (sulfate is not reduced to
   // sulfur dioxide at an electrode in dilute acid; Greenwood & Earnshaw,
@@ -708,7 +707,7 @@ void Pila(const Problema& p) {
       if (b->count(el) && b->at(el) < n)
         manual = PotencialManual(el, n, b->at(el), basico && conGas);
     }
-    EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.02) << par;
+    EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.001 + 1e-9) << par;
     EXPECT_LT(manual, 2.0) << par << " oxidises water: " << e;
     EXPECT_FALSE(a->count("S") && a->at("S") == 6) << par << " is no electrode: " << e;
     const std::string impreso = TextoNumeroTras(e, ")=", i);
