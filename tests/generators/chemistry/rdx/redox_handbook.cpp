@@ -415,7 +415,7 @@ std::string NoOcurre(const std::string& ecuacion, bool basico) {
   return "";
 }
 
-std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
+static std::string SeQuedaCortaSinMemoria(const std::string& ecuacion, bool basico) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
   if (!ec) return "cannot read " + ecuacion;
   std::vector<Cambio> reducciones, oxidaciones;
@@ -459,6 +459,16 @@ std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
     }
   }
   return "";
+}
+
+std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
+  // The tables give a few hundred equations, met again and again by the
+  // soaks: each is judged once.
+  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
+  const auto clave = std::make_pair(ecuacion, basico);
+  const auto it = juzgadas.find(clave);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[clave] = SeQuedaCortaSinMemoria(ecuacion, basico);
 }
 
 std::string AcidoConcentrado(const std::string& ecuacion) {
