@@ -84,20 +84,16 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   // mass burnt to four figures, the mass to four.
   const std::string textoDHF = FormatoNumero(f.entalpiaF);
   double dHc = EntalpiaCombustion(f);
-  const std::string textoDHc = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
-  const std::string calorMol = FormatoSuma(std::abs(dHc), {kTextoCO2, kTextoH2O, textoDHF});
-  const double q1g = Impreso(std::abs(dHc) / M);
-  const std::string calor1g = FormatoDato(q1g, 4);
-  const double qng = Impreso(std::abs(dHc) / M * g);
-  const std::string calorNg = FormatoDato(qng, 4);
-  const std::string textoG = FormatoDato(g, 4);
-  const std::string textoM = FormatoDato(M, CifrasDe(FormatoSuma(M, {"0&.00"})));
+  // The molar mass to the hundredths of the atomic masses: its figures.
+  const int cifrasM = static_cast<int>(std::floor(std::log10(M))) + 3;
 
   const char* clave = "Hallar_DHCOM_de_DHFOR";
-  std::string a, b;  // the answers
+  std::string a, b;                                // the answers
+  std::string calorMol, calor1g, calorNg, textoG;  // the data each form prints
   switch (tipo) {
     case 4:
       clave = "Hallar_DHFOR_de_DHCOM";
+      calorMol = FormatoSuma(std::abs(dHc), {kTextoCO2, kTextoH2O, textoDHF});
       a = FormatoSuma(productos + ADecimales(std::abs(dHc), DecimalesDe(calorMol)),
                       {kTextoCO2, kTextoH2O, calorMol});
       break;
@@ -108,21 +104,31 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
       // gram, or for the g grams burnt): the enthalpy of combustion with
       // the figures of the heat, the mass and the molar mass, and the
       // formation enthalpy to the decimals that leaves.
-      dHc = tipo == 6 ? -M * q1g : -M * qng / g;
-      const int cifras = tipo == 6 ? CifrasResultado({calor1g, textoM})
-                                   : CifrasResultado({calorNg, textoG, textoM});
+      int cifras = 0;
+      if (tipo == 6) {
+        const double q1g = Impreso(std::abs(dHc) / M);
+        calor1g = FormatoDato(q1g, 4);
+        dHc = -M * q1g;
+        cifras = CifrasResultado({4, cifrasM});
+      } else {
+        const double qng = Impreso(std::abs(dHc) / M * g);
+        calorNg = FormatoDato(qng, 4);
+        textoG = FormatoDato(g, 4);
+        dHc = -M * qng / g;
+        cifras = CifrasResultado({4, 4, cifrasM});
+      }
       a = FormatoDato(dHc, cifras);
       b = FormatoSuma(productos - Impreso(dHc, cifras), {kTextoCO2, kTextoH2O, a});
       break;
     }
     case 10:
       clave = "Hallar_DHCOM_Q1kg_de_DHFOR";
-      a = textoDHc;
-      b = FormatoDato(std::abs(ADecimales(dHc, DecimalesDe(textoDHc))) / M * 1000,
-                      CifrasResultado({textoDHc, textoM}));
+      a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
+      b = FormatoDato(std::abs(ADecimales(dHc, DecimalesDe(a))) / M * 1000,
+                      CifrasResultado({CifrasDe(a), cifrasM}));
       break;
     default:
-      a = textoDHc;
+      a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
       break;
   }
   std::string s = T(clave);

@@ -103,20 +103,22 @@ void ProblemaEnergiaGibbs() {
   const std::string textoDS = ConDecimales(b.dS, DecimalesEntropias(d));
   const double dH = ADecimales(b.dH, DecimalesEntalpias(d));
   const double dS = ADecimales(b.dS, DecimalesEntropias(d));
-  const std::string tds25 = FormatoDato(298.15 * dS / 1000, CifrasDe(textoDS));
+  const int cifrasDS = CifrasDe(textoDS);
   const double dG25 = dH - 298.15 * dS / 1000;
-  const std::string textoG25 = FormatoSuma(dG25, {textoDH, tds25});
+  const std::string textoG25 =
+      FormatoSuma(dG25, {textoDH, FormatoDato(298.15 * dS / 1000, cifrasDS)});
+  // The temperature is drawn for every form, as it always was.
   const double t = Temperatura(d);
-  const std::string textoTK = FormatoSuma(t + kCeroCelsius, {FormatoNumero(t), "273&.15"});
-  const std::string tdsT =
-      FormatoDato((t + kCeroCelsius) * dS / 1000, CifrasResultado({textoTK, textoDS}));
-  const double dGt = dH - (t + kCeroCelsius) * dS / 1000;
-  const std::string textoGT = FormatoSuma(dGt, {textoDH, tdsT});
-  std::string textoTC;
-  if (forma >= 3) {
-    const double tc = TemperaturaCambio(dH, dS);
-    const std::string tk = FormatoDato(dH * 1000 / dS, CifrasResultado({textoDH, textoDS}));
-    textoTC = FormatoSuma(tc, {tk, "273&.15"});
+  std::string textoGT, textoTC;
+  if (forma <= 2) {
+    // Known to the kelvin: 650 °C is 923 K, three figures.
+    const double tk = t + kCeroCelsius;
+    const int cifrasT = static_cast<int>(std::floor(std::log10(std::round(tk)))) + 1;
+    textoGT = FormatoSuma(dH - tk * dS / 1000,
+                          {textoDH, FormatoDato(tk * dS / 1000, std::min(cifrasT, cifrasDS))});
+  } else {
+    const std::string tk = FormatoDato(dH * 1000 / dS, std::min(CifrasDe(textoDH), cifrasDS));
+    textoTC = FormatoSuma(TemperaturaCambio(dH, dS), {tk, "273&.15"});
   }
 
   std::string s = T("Dada_reaccion");

@@ -208,11 +208,27 @@ double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH) {
   return std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
 }
 
+namespace {
+
+// The decimals a table value is written with, up to `tope`: what
+// FormatoNumero shows of it (-484.5 one, 69.9 one, -287 none), without
+// writing it out.
+int DecimalesEscritos(double x, int tope) {
+  double escala = 1;
+  for (int d = 0; d < tope; ++d, escala *= 10) {
+    const double y = x * escala;
+    if (std::abs(y - std::round(y)) < 1e-6 * escala) return d;
+  }
+  return tope;
+}
+
+}  // namespace
+
 int DecimalesEntalpias(const ReaccionTermo& d) {
   int decimales = 3;
   for (int k = 0; k < 4; ++k) {
     if (d.coef[k] != 0 && d.entalpiaF[k] != 0)
-      decimales = std::min(decimales, DecimalesDe(FormatoNumero(d.entalpiaF[k])));
+      decimales = std::min(decimales, DecimalesEscritos(d.entalpiaF[k], 3));
   }
   return decimales;
 }
@@ -220,7 +236,7 @@ int DecimalesEntalpias(const ReaccionTermo& d) {
 int DecimalesEntropias(const ReaccionTermo& d) {
   int decimales = 3;
   for (int k = 0; k < 4; ++k) {
-    if (d.coef[k] != 0) decimales = std::min(decimales, DecimalesDe(FormatoNumero(d.entropia[k])));
+    if (d.coef[k] != 0) decimales = std::min(decimales, DecimalesEscritos(d.entropia[k], 3));
   }
   return decimales;
 }
