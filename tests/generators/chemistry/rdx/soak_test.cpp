@@ -331,7 +331,8 @@ void Lista(const Problema& p, int tipo, int apartados) {
     EXPECT_EQ(NoMinima(b), "");
     Real(b, Basica(b), u);
     EXPECT_EQ(rdx::QuitarCoeficientes(lineaB), u);
-    EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
+    // No reaction twice in a list, not even with the other alkali metal.
+    EXPECT_TRUE(vistas.insert(rt::Replace(b, "Na", "K")).second) << "repeated " << b;
     if (tipo == 3) {
       EXPECT_NE(b.find("OH"), std::string::npos) << b;
     }
