@@ -56,11 +56,23 @@ struct Huecos {
   std::string J, Q, X;
 };
 
-std::string Rellenar(std::string s, const Huecos& h) {
-  s = rt::Replace(s, "J", h.J);
-  s = rt::Replace(s, "Q", h.Q);
-  s = rt::Replace(s, "X", h.X);
-  return rt::Replace(s, "(S)", "S");
+// The slots filled in one pass (no slot value holds a slot letter, so the
+// letters may be taken in any order).
+std::string Rellenar(const std::string& s, const Huecos& h) {
+  std::string r;
+  r.reserve(s.size() + 16);
+  for (const char c : s) {
+    if (c == 'J') {
+      r += h.J;
+    } else if (c == 'Q') {
+      r += h.Q;
+    } else if (c == 'X') {
+      r += h.X;
+    } else {
+      r += c;
+    }
+  }
+  return r.find("(S)") == std::string::npos ? r : rt::Replace(r, "(S)", "S");
 }
 
 // One draw of a row: the equation with its slot letters and "=", and the
