@@ -20,7 +20,7 @@ struct EncargoClase {
   std::filesystem::path carpeta;     // the new folder, made for this run
   std::vector<std::string> alumnos;  // Windows-1252, as they print
   std::vector<bool> elegidos;        // [j] for problem j (1 to NProb): new data for each student
-  std::string prefijo;               // markup before each name ("Student: ")
+  std::string prefijo;               // before each name, escaped ("Student: ")
 };
 
 struct ResultadoClase {

@@ -4,16 +4,19 @@
 // the wizard's choices, with a fixed seed so the file is the same on every
 // run. The program's example collections are made with it.
 #include <iostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/collection/collection_format.h"
-#include "core/texts/common_texts.h"
-#include "core/texts/language_files.h"
-#include "core/modules/module_dispatch.h"
 #include "core/collection/picture_folders.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
 #include "core/program/startup.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -48,6 +51,30 @@ bool LeerPedido(const std::string& texto, Pedido& p) {
       !LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
     return false;
   return partes.size() == 3 || LeerNumero(partes[3], 0, 99, p.apartados);
+}
+
+// The problem types the catalogue offers, by module name (as the catalogue
+// spells it) and type number: what the wizard could choose. A module's
+// type that the catalogue does not list (the shared science module is
+// reached only through the topic modules) cannot be re-created.
+std::set<std::pair<std::string, int>> TiposDelCatalogo() {
+  RecopilarCatalogo();
+  const EstadoCatalogo& c = Catalogo();
+  std::set<std::pair<std::string, int>> tipos;
+  for (int32_t i = 1; i <= c.N_BUILT_CODE; ++i) {
+    const std::string& entrada = c.BUILT_CODE[static_cast<size_t>(i)];
+    const size_t dos_puntos = entrada.find(':');
+    // After the tag: topic, subtopic, subject, topic and type names, the
+    // kind (one character, 5 for a topic's header) and the type number.
+    constexpr size_t kClase = 3 + 3 + 65 + 80 + 80;
+    if (dos_puntos == std::string::npos || entrada.size() < dos_puntos + 1 + kClase + 4) continue;
+    const std::string registro = entrada.substr(dos_puntos + 1);
+    if (registro[kClase] == '5') continue;
+    const std::string numero = registro.substr(kClase + 1, 3);
+    if (numero.find_first_not_of("0123456789") != std::string::npos) continue;
+    tipos.emplace(entrada.substr(0, dos_puntos), std::stoi(numero));
+  }
+  return tipos;
 }
 
 ImagenBuscada BuscarImagen(const std::string& nombre) {
@@ -92,6 +119,13 @@ int RunCollection(const Args& arguments) {
   TablaIdioma principal("MAI");
   Comunes().TxtError_in_module = principal.GetL_win("Error_in_module");
   Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
+  const std::set<std::pair<std::string, int>> tipos = TiposDelCatalogo();
+  for (const Pedido& p : pedidos) {
+    if (tipos.contains({p.modulo, p.tipo})) continue;
+    std::cerr << "qcdev collection: " << p.modulo << ":" << p.tipo
+              << " is not a problem type of the catalogue (qcdev catalogue lists them)\n";
+    return 1;
+  }
   SharedRandom().UseFixedSeed(static_cast<uint64_t>(semillaN));
 
   TCabecera cabecera;
