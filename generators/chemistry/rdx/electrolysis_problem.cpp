@@ -287,9 +287,11 @@ void ProblemaElectrolisis() {
   // The salt solution as it is made up: a concentration of two figures,
   // given to three; its volume from 1000 mL up in litres.
   const double c0 = Impreso(n0 / vol * 1000, 2);
-  const std::string cmet = FormatoDato(c0, 3);
+  const std::string cmet = v == 10 ? FormatoDato(c0, 3) : std::string();
   const std::string textoVolumen =
-      vol >= 1000 ? FormatoDato(vol / 1000, 3) + "& L" : FormatoDato(vol, 3) + "& mL";
+      v != 10       ? std::string()
+      : vol >= 1000 ? FormatoDato(vol / 1000, 3) + "& L"
+                    : FormatoDato(vol, 3) + "& mL";
   g.Enunciado = RellenarMarcadores(e, {
                                           {"%SAL%", sal},
                                           {"%TS%", textoT},
@@ -321,8 +323,9 @@ void ProblemaElectrolisis() {
   const double mImpresa = Impreso(m, kCifrasMasa);
   const double tK = temp + kCeroCelsius;
   const int cIT = CifrasResultado({kCifrasCorriente, CifrasTiempo(t)});
-  const int cGas = CifrasResultado(
-      {kCifrasPresion, CifrasDe(FormatoSuma(tK, {FormatoNumero(temp), "273&.15"}))});
+  // A temperature to the degree gives the kelvin to the kelvin.
+  const int cGas =
+      CifrasResultado({kCifrasPresion, static_cast<int>(std::floor(std::log10(std::round(tK)))) + 1});
   double qRespuesta = q;
   int cQ = cIT;
   std::string resto;
