@@ -870,7 +870,7 @@ void Electrolisis(const Problema& p, int v) {
         {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
         {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
         {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
-    static const std::regex reaccion(R"(electrolysis, (\S+) gives [^,]+, (\S+), at)");
+    static const std::regex reaccion(R"(electrolysis(?: of [^,]+)?, (\S+) gives [^,]+, (\S+), at)");
     std::smatch mr;
     ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
     const std::string par = mr[1].str() + ">" + mr[2].str();
@@ -880,6 +880,18 @@ void Electrolisis(const Problema& p, int v) {
     EXPECT_LT(pres, generator_test::PresionVaporTablas(mr[2].str(), tk - 273.15))
         << mr[2] << " condenses: " << e;
     // The gas is collected at 0 Â°C or at the temperature and pressure of
+    // A halogen whose couple stands far above O2/H2O (1.229 V; fluorine
+    // at 2.87 V) cannot be set free from water, where the anode gives
+    // oxygen: it comes from a melt (fluorine from molten KF·2HF, Greenwood
+    // & Earnshaw, ch. 17), and the statement says so. Chlorine (1.36 V)
+    // comes from brine.
+    const auto halogeno = rdx_test::NumerosOxidacion(mr[2].str());
+    ASSERT_TRUE(halogeno) << mr[2];
+    const std::string elemento = halogeno->begin()->first;
+    if (halogeno->size() == 1 && PotencialManual(elemento, 0, -1, false) > 2) {
+      EXPECT_NE(e.find("electrolysis of molten "), std::string::npos)
+          << mr[2] << " from water: " << e;
+    }
     // the room.
     EXPECT_TRUE(celsius == 0 || (celsius >= 15 && celsius <= 35)) << e;
     EXPECT_TRUE(pres >= 0.9 && pres <= 1.1) << e;
