@@ -7,6 +7,7 @@
 #include <numeric>
 #include <regex>
 
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
@@ -27,8 +28,9 @@ struct Sal {
   const char* nitrato;  // none for copper(I)
 };
 
-// Constants of the standard tables at 25 °C; the problems scatter theirs
-// from 60 % to 160 % of a textbook value close to these.
+// Constants at 25 °C from the CRC Handbook of Chemistry and Physics
+// ("Solubility product constants"); a problem gives a named salt its
+// handbook constant, to two figures, and no other.
 const Sal kSales[] = {
     {"AgCl", 1, 1, 1.77e-10, "NaCl", "AgNO_3"},
     {"CaF_2", 1, 2, 3.45e-11, "NaF", "Ca(NO_3)_2"},
@@ -108,6 +110,32 @@ double SolubilidadComun(const Sal& s, double kps, double c, bool cationComun) {
 
 // ---- Statement and answer reading ------------------------------------------
 
+// The constant a statement gives a salt: the handbook's, to the 5 % that two
+// figures of it allow, and one value for the salt over every problem.
+void KpsDelManual(const Sal& s, double ksp, const std::string& e) {
+  EXPECT_NEAR(ksp / s.kps, 1, 0.05) << e;
+  static std::map<std::string, double> vistos;
+  const auto [it, nuevo] = vistos.emplace(s.formula, ksp);
+  if (!nuevo) EXPECT_EQ(it->second, ksp) << s.formula << " given two constants\n" << e;
+}
+
+// Every number an answer states (after "=", or before a unit; the pH
+// aside) has `cifras` significant figures, its trailing zeros written.
+void CifrasDeRespuestas(const std::string& solucion, int cifras) {
+  static const std::regex ph("pH& =& [-0-9&.]+");
+  static const std::regex numero(
+      "=& (-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "(?:mol|m?g\\b|L\\b|kJ)");
+  const std::string s = std::regex_replace(solucion, ph, "");
+  int vistos = 0;
+  for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
+    const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    EXPECT_EQ(CifrasDe(n), cifras) << n << " in " << solucion;
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0) << solucion;
+}
+
 double Unico(const V& v) {
   return v.size() == 1 ? v[0] : NAN;
 }
@@ -160,10 +188,7 @@ void Solubilidad(int forma, const Problema& p) {
   const Sal s = *sal;
   const V r = NumerosSueltos(p.solucion);
   const double ksp = Ksp(e);
-  if (!std::isnan(ksp)) {  // 60 % to 160 % of a constant within a factor 2.5 of the table's
-    EXPECT_GE(ksp, 0.6 / 2.5 * s.kps) << e;
-    EXPECT_LE(ksp, 1.6 * 2.5 * s.kps) << e;
-  }
+  if (!std::isnan(ksp)) KpsDelManual(s, ksp, e);
   double M = NAN;
   if (forma == 1 || forma == 3 || forma == 4) {
     M = MasaMolarDada(e, s);
@@ -239,6 +264,7 @@ void IonComun(int forma, const Problema& p) {
   const Sal s = *sal;
   const bool hidroxido = std::string(s.formula).find("(OH)") != std::string::npos;
   EXPECT_EQ(hidroxido, forma == 4) << e;
+  if (!std::isnan(Ksp(e))) KpsDelManual(s, Ksp(e), e);
   const V r = NumerosSueltos(p.solucion);
   ASSERT_EQ(r.size(), forma == 3 ? 3u : 2u) << p.solucion;
   const double sc = r.back();
@@ -576,6 +602,20 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
     SCOPED_TRACE("seed " + std::to_string(semilla));
     const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(semilla) * 7919);
     ComprobarTexto(p);
+    // The figures of the answers: those of the least precise datum (the
+    // constant two, the other data three).
+    static const std::map<std::pair<int, int>, int> kCifras = {
+        {{1, 1}, 3}, {{1, 5}, 3}, {{1, 6}, 3}, {{2, 2}, 3}, {{2, 3}, 3},
+        {{3, 1}, 2}, {{3, 2}, 0}};
+    const int formas[] = {0, 7, 4, 3, 6, 3};
+    const int forma = c.variante % formas[c.tipo] + 1;
+    const auto cifras = kCifras.find({c.tipo, forma});
+    const int esperadas =
+        cifras != kCifras.end() ? cifras->second : (c.tipo <= 2 ? 2 : 3);
+    if (esperadas > 0) CifrasDeRespuestas(p.solucion, esperadas);
+    // School rate laws go to an overall order of three.
+    const size_t global = p.solucion.find("overall order ");
+    if (global != std::string::npos) EXPECT_LE(p.solucion[global + 14] - '0', 3) << p.solucion;
     switch (c.tipo) {
       case 1:
         Solubilidad(c.variante % 7 + 1, p);

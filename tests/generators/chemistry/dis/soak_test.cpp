@@ -7,9 +7,11 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/facts/compounds.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/chemistry/dis/handbook_data.h"
@@ -804,6 +806,86 @@ void Dilucion(const Problema& p, int v, const std::string& d) {
   }
 }
 
+// Every answer number before a unit has three significant figures, its
+// zeros written: the data are given with three (densities four).
+void TresCifras(const std::string& solucion, const std::string& d) {
+  static const std::regex numero(
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& (?:g/mol|g/L|g|mol/L|mol/kg|mol|mL|L|atm|mmHg|"
+      "%|°C)");
+  for (std::sregex_iterator it(solucion.begin(), solucion.end(), numero), fin; it != fin; ++it)
+    EXPECT_EQ(CifrasDe((*it)[1].str()), 3) << (*it)[1].str() << "\n" << d;
+}
+
+// The forms whose answers are all products and quotients of the data (no
+// mass found by difference, no temperature on the Celsius scale from a sum).
+bool SoloProductos(int tipo, int v) {
+  switch (tipo) {
+    case 1:
+      return v == 1 || v == 4 || v == 6 || v == 7;
+    case 2:
+      return v != 5 && v != 6;
+    case 4:
+      return v != 3;
+    case 5:
+      return v != 1 && v != 3;
+    case 3:
+    case 6:
+    case 9:
+    case 10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sheet-wide style and data a teacher gives: "mol/L" (never the unit "M"),
+// litres from 1000 mL up, one way of writing atomic masses, R wherever the
+// ideal-gas equation is used, hydrogen chloride and bromide weighed out (the
+// acids are their solutions), commercial hydroxides as pure as they are
+// sold, "concentrated" only at a strength that is sold, and an unnamed
+// solute no lighter than urea.
+void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  const std::string todo = e + p.solucion;
+  static const std::regex unidadM("& M\\b|[0-9] M ");
+  EXPECT_FALSE(std::regex_search(todo, unidadM)) << d;
+  static const std::regex mililitros("([0-9][0-9_&.]*)& mL");
+  for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
+    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
+  static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");
+  EXPECT_FALSE(std::regex_search(e, pegada)) << d;
+  if (tipo == 9) EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
+  static const std::regex hidracido(
+      "g of hydro(chloric|bromic) acid|solution of hydrogen (chloride|bromide)|"
+      "hydro(chloric|bromic) acid \\(H");
+  EXPECT_FALSE(std::regex_search(e, hidracido)) << d;
+  // Commercial purities: NaOH pellets 97-99 %, KOH 85-90 % (Merck Index;
+  // Greenwood & Earnshaw, ch. 4).
+  for (const auto& [nombre, minimo, maximo] :
+       {std::tuple{"sodium hydroxide", 97.0, 99.0}, std::tuple{"potassium hydroxide", 85.0, 90.0}}) {
+    const std::string muestra = std::string("commercial sample of ") + nombre + " that is ";
+    const size_t en = e.find(muestra);
+    if (en == std::string::npos) continue;
+    const double pureza = LeerNumero(e.substr(en + muestra.size()));
+    EXPECT_GE(pureza, minimo) << d;
+    EXPECT_LE(pureza, maximo) << d;
+  }
+  // Strengths sold as concentrated reagents (CRC Handbook, "Concentrations
+  // of commercial reagents"): HCl 36-38 %, HBr 48 %, NH3 28-30 %.
+  const size_t concentrada = e.find("concentrated ");
+  if (tipo == 3 && concentrada != std::string::npos) {
+    const double w = Antes(e, "& %").at(0).valor;
+    const bool vendida = (e.find("hydrochloric") != std::string::npos && w >= 32 && w <= 38) ||
+                         (e.find("hydrobromic") != std::string::npos && w >= 47 && w <= 49) ||
+                         (e.find("ammonia") != std::string::npos && w >= 25 && w <= 32);
+    EXPECT_TRUE(vendida) << d;
+  }
+  // No solute is lighter than urea, CO(NH2)2, 60.06 g/mol.
+  if ((tipo == 5 && (v == 4 || v == 8)) || (tipo == 10 && (v == 2 || v == 4)))
+    EXPECT_GE(Uno(p.solucion, "& g/mol").valor, 60) << d;
+  if (SoloProductos(tipo, v)) TresCifras(p.solucion, d);
+}
+
 class Soak : public DisTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
@@ -822,6 +904,7 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.enunciado), "") << d;
     EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
+    if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
     switch (tipo) {
       case 1:
         ConcentracionMasica(p, v, d);

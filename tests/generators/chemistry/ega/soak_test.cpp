@@ -10,6 +10,9 @@
 #include <map>
 #include <optional>
 
+#include <regex>
+
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/support/test_support.h"
@@ -22,6 +25,44 @@ using generator_test::NumeroTras;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 constexpr double kR = 0.082057;
+
+// What every problem of the module says as a teacher would: a question
+// alone takes no letter, an enthalpy carries its sign, KP is written with
+// partial pressures, a list of amounts ends with "and", and every answer
+// has the figures of its least precise datum (`cifras`; 0 where the
+// answers hold no number).
+void RedaccionYCifras(const Problema& p, int cifras) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  EXPECT_EQ(s.find("&+Ba)") != std::string::npos, s.find("&+Bb)") != std::string::npos);
+  EXPECT_EQ(e.find("&+Ba)") != std::string::npos, e.find("&+Bb)") != std::string::npos);
+  static const std::regex sinSigno("&Delta&\\+IH&-I = [0-9]");
+  EXPECT_FALSE(std::regex_search(e, sinSigno));
+  EXPECT_EQ(e.find("equilibrium amounts of its gases"), std::string::npos);
+  EXPECT_EQ(e.find("For the following reaction"), std::string::npos);
+  // Lists are joined by ",  " and end with " and ".
+  if (e.find(",  ") != std::string::npos) EXPECT_NE(e.find(" and "), std::string::npos);
+  if (cifras == 0) return;
+  static const std::regex numero(
+      "=& (-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "(?:mol|atm|%)");
+  int vistos = 0;
+  for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
+    const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    EXPECT_EQ(CifrasDe(n), cifras) << n;
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0);
+}
+
+// The figures of the answers by type and code variant: a constant is given
+// with three, the equilibrium amounts with four, the vessel and the
+// starting amounts with three.
+int CifrasRespuesta(int tipo, int variante) {
+  if (tipo == 2 || (tipo == 1 && variante <= 1)) return 0;
+  if (tipo == 1 && (variante == 3 || variante == 4)) return 4;
+  return 3;
+}
 
 class SoakEga : public EgaTest {
  protected:
@@ -43,6 +84,7 @@ class SoakEga : public EgaTest {
       const std::vector<Especie> ecuacion = LeerEcuacion(p.enunciado);
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));
+      RedaccionYCifras(p, CifrasRespuesta(tipo, variante));
       oraculo(p, ecuacion);
       if (HasFatalFailure() || HasNonfatalFailure()) return;  // one report per form
     }
