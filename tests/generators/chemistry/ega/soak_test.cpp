@@ -6,6 +6,7 @@
 // constant against what the standard enthalpy and entropy of reaction give
 // at the temperature printed, every mixture's total pressure, every gas
 // above its condensation point, every reaction enthalpy.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -64,6 +65,13 @@ int CifrasRespuesta(int tipo, int variante) {
   return 3;
 }
 
+// The figures the answers of the problem under test are printed with (set
+// per problem by the soak); an answer is reproduced to those figures.
+int gCifras = 4;
+::testing::AssertionResult ReproduceCifras(double impreso, double recalculado, int cifras = 4) {
+  return generator_test::Reproduce(impreso, recalculado, std::min(cifras, gCifras));
+}
+
 class SoakEga : public EgaTest {
  protected:
   // Runs every seed of one form and hands each sound problem to `oraculo`.
@@ -85,6 +93,7 @@ class SoakEga : public EgaTest {
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));
       RedaccionYCifras(p, CifrasRespuesta(tipo, variante));
+      gCifras = CifrasRespuesta(tipo, variante) > 0 ? CifrasRespuesta(tipo, variante) : 4;
       oraculo(p, ecuacion);
       if (HasFatalFailure() || HasNonfatalFailure()) return;  // one report per form
     }
