@@ -174,7 +174,7 @@ TEST_F(ModuloEga, WorkedExamples) {
                 Contiene(p.enunciado, "Hallar_efecto_AUMEN_TEMP");
        },
        [&](const Problema& p) {
-         EXPECT_TRUE(Tiene(p.enunciado, n2o4 + "      &Delta&+IH&-I = 58 kJ&LF"));
+         EXPECT_TRUE(Tiene(p.enunciado, n2o4 + "      &Delta&+IH&-I = +58 kJ&LF"));
          EXPECT_EQ(p.solucion, "&SP=10:" + GetL_QUI("Desplaza_a_derecha", 0) +
                                    ".&LF&SP=10:" + GetL_QUI("Porque_AUM_temp_ENDOT", 0) + ".&LF");
        }},

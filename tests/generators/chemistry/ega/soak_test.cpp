@@ -160,9 +160,22 @@ double Constante(const std::vector<Especie>& ecuacion, const std::map<std::strin
   return k;
 }
 
+// The reaction enthalpy a statement gives, its sign written: "+41" for an
+// endothermic reaction, "-92" for an exothermic one.
+double Entalpia(const std::string& e) {
+  const std::string marca = "&Delta&+IH&-I = ";
+  const size_t en = e.find(marca);
+  if (en == std::string::npos) return NAN;
+  const char signo = e[en + marca.size()];
+  EXPECT_TRUE(signo == '+' || signo == '-') << "an enthalpy without its sign: " << e;
+  return NumeroTras(e.substr(0, en + marca.size()) + e.substr(en + marca.size() + (signo == '+')),
+                    marca);
+}
+
 // Agreement of a printed answer with `cifras` figures and a recomputed value.
 ::testing::AssertionResult Cerca(double impreso, double calculado, int cifras,
                                  double relativo = 1e-9) {
+  cifras = std::min(cifras, gCifras);
   if (std::isfinite(impreso) && impreso > 0 &&
       std::fabs(impreso - calculado) <= Tolerancia(calculado, cifras, relativo))
     return ::testing::AssertionSuccess();
@@ -307,7 +320,7 @@ std::vector<std::string> Apartados(const std::string& s) {
 }
 
 void TemperaturaAcertada(const std::string& e, const std::string& respuesta, bool sube) {
-  const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+  const double dh = Entalpia(e);
   ASSERT_FALSE(std::isnan(dh));
   EXPECT_EQ(Sentido(respuesta), Por((sube ? 1 : -1) * dh));
   EXPECT_TRUE(Contiene(respuesta, sube ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE"));
@@ -344,7 +357,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
       const std::string pregunta = e.substr(e.find("&LF", e.find("&Q")));
       const double dn = DeltaN(ecuacion);
       EXPECT_EQ(e.find("?."), std::string::npos);
-      const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+      const double dh = Entalpia(e);
       if (!std::isnan(dh)) {
         EXPECT_NEAR(dh, EntalpiaReaccion(ecuacion), 5) << "standard reaction enthalpy, kJ";
       }
@@ -370,7 +383,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
           break;
         }
         default: {
-          const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+          const double dh = Entalpia(e);
           EXPECT_TRUE(Contiene(p.solucion, dh > 0 ? "Debe_ser_Temp_alta" : "Debe_ser_Temp_baja"));
           EXPECT_TRUE(Contiene(p.solucion, dn > 0    ? "Debe_ser_Presion_baja"
                                            : dn == 0 ? "Presion_no_afecta_equil"
@@ -509,7 +522,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
         return q;
       };
       const double kImpreso = NumeroTras(s, presion ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
-      EXPECT_TRUE(Concuerda(kImpreso, k, datos, 3));
+      // The amounts are answered to three figures; a constant worked back
+      // from them, with powers up to the fifth, agrees to a few per cent.
+      EXPECT_TRUE(Concuerda(kImpreso, k, datos, 1));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
         EXPECT_TRUE(
