@@ -242,7 +242,7 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   switch (v) {
     case 1:
       b = -t / 1.86;
-      EXPECT_TRUE(ReproduceCifras(respuesta.valor, 100 - t * 0.52 / 1.86, 5)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, 100 - t * 0.512 / 1.86, 5)) << d;
       break;
     case 2:
       b = -t / 1.86;
@@ -554,7 +554,7 @@ const Disolucion* Soluto(const std::string& e, double* M) {
   const Disolucion* hallado = DisolucionEn(e);
   if (!hallado || !kFormulas.count(hallado->nombre)) return nullptr;
   std::map<std::string, double> masas;
-  static const std::regex par("([A-Z][a-z]?)=([0-9]+(?:&\\.[0-9]+)?)");
+  static const std::regex par("([A-Z][a-z]?) = ([0-9]+(?:&\\.[0-9]+)?)");
   for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
     masas[(*it)[1]] = LeerNumero((*it)[2]);
   *M = masas.empty() ? NAN : MasaMolar(kFormulas.at(hallado->nombre), masas);
@@ -568,7 +568,7 @@ void MasasDelSoluto(const std::string& e, bool agua, const std::string& d) {
   const Disolucion* soluto = DisolucionEn(e);
   ASSERT_TRUE(soluto && kFormulas.count(soluto->nombre)) << d;
   std::set<std::string> dados, esperados;
-  static const std::regex par("([A-Z][a-z]?)=[0-9]");
+  static const std::regex par("([A-Z][a-z]?) = [0-9]");
   for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
     dados.insert((*it)[1]);
   for (const auto& [elemento, n] : Atomos(kFormulas.at(soluto->nombre))) esperados.insert(elemento);
