@@ -251,20 +251,20 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
     case 3:
       b = ms / M / kg;
       congelacion = false;
-      EXPECT_TRUE(ReproduceCifras(respuesta.valor, 100 + 0.52 * b, 5)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, 100 + 0.512 * b, 5)) << d;
       break;
     case 4:
       b = -t / 1.86;
       EXPECT_TRUE(ReproduceCifras(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
     case 5:
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
       EXPECT_TRUE(ReproduceCifras(respuesta.valor, -b * 1.86, 3)) << d;
       break;
     case 6:
       EXPECT_NE(M, 180) << d;  // never glucose here
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
       EXPECT_TRUE(ReproduceCifras(respuesta.valor, b * kg * M, 3)) << d;
       break;
@@ -273,7 +273,7 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ReproduceCifras(respuesta.valor, -1.86 * b, 3)) << d;
       break;
     default:
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
       EXPECT_TRUE(ReproduceCifras(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
@@ -282,7 +282,7 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   if (congelacion) {
     EXPECT_GE(1.86 * b, 1 - 1e-3) << d;
   } else {
-    EXPECT_GE(0.52 * b, 0.5 - 5e-3) << d;
+    EXPECT_GE(0.512 * b, 0.5 - 5e-3) << d;
   }
 }
 
