@@ -247,8 +247,9 @@ void ProblemaPresionOsmotica() {
       Tc = A(10, 50, 5);
       ms = A(10, 120, 1);
       X = A(130, 900, 10);
+      // The lowering from the vapour pressure of water as printed.
       const double x = (ms / M) / (ms / M + X / 18);
-      dP = x * PresionVaporAgua(Tc);
+      dP = x * Impreso(PresionVaporAgua(Tc), kCifrasP0);
     } while (!((ms / M) / (X / 1000) <= kMolalidadMaxima && dP >= kDescensoPresionMinimo) &&
              ++n < kMaxSorteos);
     if (n == kMaxSorteos) {  // 12 g of urea (or 60 g/mol) in 200 g of water at 50 °C
@@ -257,7 +258,7 @@ void ProblemaPresionOsmotica() {
       Tc = 50;
       ms = 12;
       X = 200;
-      dP = (ms / M) / (ms / M + X / 18) * PresionVaporAgua(Tc);
+      dP = (ms / M) / (ms / M + X / 18) * Impreso(PresionVaporAgua(Tc), kCifrasP0);
     }
     if (v == 3) {
       respuesta = TextoDato(dP) + "& mmHg.&LF";

@@ -176,7 +176,9 @@ void ProblemaConcentracionMasica() {
   // taken from a stock (forms 3 and 6).
   const double VD =
       v == 3 || v == 6 ? Redondeado(md / DEN) : Dato(static_cast<int>(md / DEN + 0.5));
-  const double GL = Dato(ms / VD * 1000);
+  // The grams per litre of the solution: of the solution made (form 7), or
+  // of the stock a round volume is taken from (form 6).
+  const double GL = Dato(ms / (v == 6 ? md / DEN : VD) * 1000);
 
   const std::string a1 = "&SP=10:&+Ba)&-B ", b5 = "     &+Bb)&-B ", b7 = "       &+Bb)&-B ",
                     gap = "    ";
@@ -349,7 +351,9 @@ void ProblemaConcentracionMolar() {
       break;
     }
     case 5: {
-      const double m5 = Dato(V * d), ms5 = Dato(m5 * w / 100);
+      // The solution's mass V·d is not asked for: it is carried whole, and
+      // gives the water its decimals.
+      const double m5 = V * d, ms5 = Dato(m5 * w / 100);
       const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
       const std::string tMw5 = FormatoSuma(m5 - ms5, {tM5, tMs5});
       sol = gramos(tMs5) + gap + gramos(tMw5) + gap + molar(ms5 / M / V * 1000) + gap +
@@ -357,7 +361,7 @@ void ProblemaConcentracionMolar() {
       break;
     }
     case 6: {
-      const double m6 = Dato(V * d);
+      const double m6 = V * d;
       const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS});
       const double mw6 = comun::ValorMarkup(tMw6);
       sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) +
@@ -382,6 +386,7 @@ void ProblemaConcentracionMolar() {
                                                  {"%DNSM%", Mayuscula(dns)},
                                                  {"%DNS%", dns},
                                                  {"%NS%", ns},
+                                                 {"%NSA%", fila.acido ? T(fila.acido) : ns},
                                                  {"%deNS%", PreposicionDe(ns, false)},
                                                  {"%MLR%", tMLR + "& mol/L"},
                                                  {"%MDT%", gramos(tMW)},
