@@ -42,7 +42,9 @@ void RedaccionYCifras(const Problema& p, int cifras) {
   EXPECT_EQ(e.find("equilibrium amounts of its gases"), std::string::npos);
   EXPECT_EQ(e.find("For the following reaction"), std::string::npos);
   // Lists are joined by ",  " and end with " and ".
-  if (e.find(",  ") != std::string::npos) EXPECT_NE(e.find(" and "), std::string::npos);
+  if (e.find(",  ") != std::string::npos) {
+    EXPECT_NE(e.find(" and "), std::string::npos);
+  }
   if (cifras == 0) return;
   static const std::regex numero(
       "=& (-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
@@ -66,11 +68,8 @@ int CifrasRespuesta(int tipo, int variante) {
 }
 
 // The figures the answers of the problem under test are printed with (set
-// per problem by the soak); an answer is reproduced to those figures.
+// per problem by the soak); an answer is checked to those figures.
 int gCifras = 4;
-::testing::AssertionResult ReproduceCifras(double impreso, double recalculado, int cifras = 4) {
-  return generator_test::Reproduce(impreso, recalculado, std::min(cifras, gCifras));
-}
 
 class SoakEga : public EgaTest {
  protected:
@@ -508,27 +507,15 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       ConstantesReales(p, ecuacion, t);
       CondicionesReales(ecuacion, inicial, t, !presion);
       CondicionesReales(ecuacion, a, t, !presion);
-      // The constants from the printed equilibrium amounts.
-      std::vector<Dato> datos;
-      std::vector<const Especie*> gases = Gases(ecuacion);
-      for (const Especie* g : gases) {
-        datos.push_back(
-            DatoImpreso(ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Cantidad)));
-      }
-      auto k = [&](const std::vector<double>& x) {
-        double q = 1;
-        for (size_t i = 0; i < gases.size(); ++i)
-          q *= std::pow(x[i] / (presion ? 1 : v), gases[i]->coef);
-        return q;
-      };
+      // The constant from the equilibrium the statement's own data give (not
+      // from the rounded amounts of the answer), to the three figures it is
+      // printed with.
       const double kImpreso = NumeroTras(s, presion ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
-      // The amounts are answered to three figures; a constant worked back
-      // from them, with powers up to the fifth, agrees to a few per cent.
-      EXPECT_TRUE(Concuerda(kImpreso, k, datos, 1));
+      EXPECT_TRUE(Cerca(kImpreso, Constante(ecuacion, a), 3));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
         EXPECT_TRUE(
-            Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3, 2e-3));
+            Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3));
       }
       if (variante == 0 && s.find("[") != std::string::npos) {
         ComprobarEquilibrio(s, ecuacion, a, Forma::Concentracion, 1, 1e-9);
