@@ -147,7 +147,7 @@ std::string TextoVolumen(double mL) {
 
 // The volumetric flask a dilution is made up in, the nearest to `mL`.
 double Matraz(double mL) {
-  static constexpr double kMatraces[] = {50, 100, 250, 500, 1000};
+  static constexpr double kMatraces[] = {50, 100, 250, 500, 1000, 2000};
   double mejor = kMatraces[0];
   for (double v : kMatraces)
     if (std::fabs(v - mL) < std::fabs(mejor - mL)) mejor = v;
@@ -269,6 +269,9 @@ void ProblemaConcentracionMolar() {
   const int r = AEntero(1, 10);
   double V = A(200, 500, 5);
   if (Suceso(0.2)) V = A(500, 2000, 10);
+  // A solution made up to a volume is made up in a volumetric flask; a
+  // volume taken from a solution (forms 5 and 6) may be any.
+  if (v == 1 || v == 2 || v >= 7) V = Matraz(V);
   const AcidoBase& fila = kAcidosBases[r - 1];
   // The percentage of the solution, and the purity of the commercial sample
   // (drawn last, as always): in the forms about purity the sample's mass

@@ -962,6 +962,36 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
                          (e.find("ammonia") != std::string::npos && w >= 25 && w <= 32);
     EXPECT_TRUE(vendida) << d;
   }
+  // Amounts a teacher prepares: a sample of a stock weighed or measured out
+  // in round tens, water weighed out in round tens, and a solution made up
+  // to a volume in a volumetric flask.
+  auto redonda = [](double x) { return std::fabs(std::remainder(x, 10)) < 1e-6; };
+  static const std::set<double> kMatraces = {50, 100, 250, 500, 1000, 2000};
+  const auto masas = Antes(e, "& g");
+  const auto volumenes = Valores(Volumenes(e));
+  if (tipo == 1 && v == 2) {
+    EXPECT_TRUE(redonda(masas.at(0).valor)) << d;
+  }
+  if (tipo == 1 && (v == 3 || v == 6)) {
+    EXPECT_TRUE(redonda(volumenes.at(0))) << d;
+  }
+  if (tipo == 2 && (v == 3 || v == 4)) {
+    EXPECT_TRUE(redonda(masas.at(1).valor)) << d;
+  }
+  if (tipo == 2 && (v <= 2 || v >= 7)) {
+    EXPECT_EQ(kMatraces.count(volumenes.at(0)), 1u) << d;
+  }
+  if (tipo == 3 && v <= 4) {
+    EXPECT_EQ(kMatraces.count(*std::max_element(volumenes.begin(), volumenes.end())), 1u) << d;
+  }
+  if (tipo == 3 && v == 5) {
+    EXPECT_TRUE(redonda(masas.at(0).valor)) << d;
+  }
+  // A gas warmed at constant pressure in a balloon stays at temperatures a
+  // balloon stands.
+  if (tipo == 4 && e.find("balloon") != std::string::npos) {
+    for (const Numero& t : Antes(e, "& °C")) EXPECT_LE(t.valor, 50) << d;
+  }
   // No solute is lighter than urea, CO(NH2)2, 60.06 g/mol.
   if ((tipo == 5 && (v == 4 || v == 8)) || (tipo == 10 && (v == 2 || v == 4))) {
     EXPECT_GE(Uno(p.solucion, "& g/mol").valor, 60) << d;
