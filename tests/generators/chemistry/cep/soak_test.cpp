@@ -117,7 +117,9 @@ void KpsDelManual(const Sal& s, double ksp, const std::string& e) {
   EXPECT_NEAR(ksp / s.kps, 1, 0.05) << e;
   static std::map<std::string, double> vistos;
   const auto [it, nuevo] = vistos.emplace(s.formula, ksp);
-  if (!nuevo) EXPECT_EQ(it->second, ksp) << s.formula << " given two constants\n" << e;
+  if (!nuevo) {
+    EXPECT_EQ(it->second, ksp) << s.formula << " given two constants\n" << e;
+  }
 }
 
 // Every number an answer states (after "=", or before a unit; the pH
@@ -189,6 +191,11 @@ void ComprobarTexto(const Problema& p) {
   // Every answer of the module ends the same way: a full stop.
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 4), ".&LF") << p.solucion;
   EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
+  // Volumes from 1000 mL up are written in litres.
+  static const std::regex mililitros("([0-9][0-9_&.E]*)& mL");
+  const std::string todo = p.enunciado + p.solucion;
+  for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
+    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << todo;
 }
 
 // ---- Type 1 ---------------------------------------------------------------
@@ -633,7 +640,9 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
     gCifras = esperadas > 0 ? esperadas : 4;
     // School rate laws go to an overall order of three.
     const size_t global = p.solucion.find("overall order ");
-    if (global != std::string::npos) EXPECT_LE(p.solucion[global + 14] - '0', 3) << p.solucion;
+    if (global != std::string::npos) {
+      EXPECT_LE(p.solucion[global + 14] - '0', 3) << p.solucion;
+    }
     switch (c.tipo) {
       case 1:
         Solubilidad(c.variante % 7 + 1, p);

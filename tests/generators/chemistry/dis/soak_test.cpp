@@ -928,7 +928,7 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   const std::string todo = e + p.solucion;
   static const std::regex unidadM("& M\\b|[0-9] M ");
   EXPECT_FALSE(std::regex_search(todo, unidadM)) << d;
-  static const std::regex mililitros("([0-9][0-9_&.]*)& mL");
+  static const std::regex mililitros("([0-9][0-9_&.E]*)& mL");
   for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
     EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
   static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");

@@ -41,9 +41,11 @@ void RedaccionYCifras(const Problema& p, int cifras) {
   EXPECT_FALSE(std::regex_search(e, sinSigno));
   EXPECT_EQ(e.find("equilibrium amounts of its gases"), std::string::npos);
   EXPECT_EQ(e.find("For the following reaction"), std::string::npos);
-  // Lists are joined by ",  " and end with " and ".
-  if (e.find(",  ") != std::string::npos) {
-    EXPECT_NE(e.find(" and "), std::string::npos);
+  // Lists are joined by ",  " and end with " and " before the sentence
+  // ends.
+  for (size_t coma = e.find(",  "); coma != std::string::npos; coma = e.find(",  ", coma + 1)) {
+    const size_t fin = std::min(e.find(".&LF", coma), e.find(". ", coma));
+    EXPECT_NE(e.substr(coma, fin - coma).find(" and "), std::string::npos) << e;
   }
   if (cifras == 0) return;
   static const std::regex numero(
