@@ -1,5 +1,7 @@
 #include "generators/chemistry/dis/dis_text.h"
 
+#include <cmath>
+
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
@@ -10,6 +12,19 @@ namespace dis {
 
 std::string FN(double x) {
   return FormatoNumero(x);
+}
+
+double Impreso(double x, int cifras) {
+  const double a = std::fabs(x);
+  if (!(a >= 0.01 && a < 100000)) return comun::ComoImpreso(x, cifras);
+  // FC rounds at the power of ten of its last figure and prints the
+  // result with 15 figures, which reads back as the double nearest the
+  // rounded decimal: that is the quotient by an exact power of ten, or a
+  // whole number where the last figure stands at the tens or beyond.
+  const double e = rt::Int(std::log(a) / std::log(10.0)) - cifras;
+  double r = RedondearPotencia(a, e);
+  if (e >= 0) r = std::round(r);
+  return x < 0 ? -r : r;
 }
 
 double R(double x, int e) {

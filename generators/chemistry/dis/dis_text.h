@@ -20,10 +20,9 @@ std::string FN(double x);
 using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
-// from the sheet.
-inline double Impreso(double x, int cifras) {
-  return comun::ComoImpreso(x, cifras);
-}
+// from the sheet. Worked out without writing the text where FC writes a
+// plain decimal (from 0.01 to 100000), the same double to the last bit.
+double Impreso(double x, int cifras);
 
 // x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
 // hundredths, -4 thousandths).
