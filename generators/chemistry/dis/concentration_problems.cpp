@@ -182,7 +182,7 @@ void ProblemaConcentracionMasica() {
 
   const std::string a1 = "&SP=10:&+Ba)&-B ", b5 = "     &+Bb)&-B ", b7 = "       &+Bb)&-B ",
                     gap = "    ";
-  auto gramos = [](const std::string& x) { return x + "& g"; };
+  auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto porcentaje = [](const std::string& x) { return x + "& %"; };
   auto gl = [](const std::string& x) { return x + "& g/L"; };
   const std::string tMS = TextoDato(ms), tMDT = TextoDato(mdt), tMD = TextoDato(md),
@@ -311,7 +311,7 @@ void ProblemaConcentracionMolar() {
                     tD = FormatoDato(d, kCifrasDensidad), tW = TextoDato(w),
                     tMLR = TextoDato(MLR), tRIQ = TextoDato(RIQ), tMSIMP = TextoDato(MSIMP);
 
-  auto gramos = [](const std::string& x) { return x + "& g"; };
+  auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto molar = [](double x) { return TextoDato(x) + "& mol/L"; };
   auto molal = [](double x) { return TextoDato(x) + "& mol/kg"; };
   const std::string gap = "    ";
@@ -472,7 +472,9 @@ void ProblemaDilucionMezcla() {
   g.Enunciado = T(kClaves[v]) + ".&LF";
   if (v <= 4) g.Enunciado += datos;
   g.Solucion = "&SP=10:" +
-               (unidad == "& mL" ? TextoVolumen(Dato(respuesta)) : TextoDato(respuesta) + unidad) +
+               (unidad == "& mL"  ? TextoVolumen(Dato(respuesta))
+                : unidad == "& g" ? TextoMasa(TextoDato(respuesta))
+                                  : TextoDato(respuesta) + unidad) +
                "&LF";
   // The stock: "concentrated hydrochloric acid", "hydrobromic acid", "an
   // aqueous solution of sulfuric acid".
@@ -480,7 +482,7 @@ void ProblemaDilucionMezcla() {
   const std::string stock =
       concentrada ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
                   : DisolucionDe(ns, fila.acido);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%MD2%", TextoDato(MD2) + "& g"},
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%MD2%", TextoMasa(TextoDato(MD2))},
                                                  {"%DCM%", Mayuscula(stock)},
                                                  {"%DC%", stock},
                                                  {"%NSA%", acido},

@@ -4,6 +4,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -25,6 +26,12 @@ double Impreso(double x, int cifras) {
   double r = RedondearPotencia(a, e);
   if (e >= 0) r = std::round(r);
   return x < 0 ? -r : r;
+}
+
+std::string TextoMasa(const std::string& numero) {
+  const double g = comun::ValorMarkup(numero);
+  if (std::fabs(g) < 1000) return numero + "& g";
+  return FormatoDato(g / 1000, CifrasDe(numero)) + "& kg";
 }
 
 double R(double x, int e) {

@@ -24,6 +24,11 @@ using comun::FC;
 // plain decimal (from 0.01 to 100000), the same double to the last bit.
 double Impreso(double x, int cifras);
 
+// A mass written with the figures of `numero` (markup): in grams below
+// 1000 g, in kilograms from 1000 g up, as a balance shows it ("250& g",
+// "1&.25& kg", never "1&.25&E3& g").
+std::string TextoMasa(const std::string& numero);
+
 // x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
 // hundredths, -4 thousandths).
 double R(double x, int e);

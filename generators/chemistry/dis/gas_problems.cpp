@@ -192,7 +192,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.Tc = 25;
       d.V = Dato(d.m1 / M1 * kR * (d.Tc + 273) / d.P);
-      d.solucion = TextoDato(d.V * d.P / (kR * (d.Tc + 273)) * M1) + "& g.&LF";
+      d.solucion = TextoMasa(TextoDato(d.V * d.P / (kR * (d.Tc + 273)) * M1)) + ".&LF";
       break;
     case 9:
       d.m1 = A(20, 100, 1);
@@ -321,8 +321,8 @@ void ProblemaGasIdeal() {
                                        {"%deNOM2%", PreposicionDe(nombres[d.g2 - 1], false)},
                                        {"%PATM%", TextoDato(d.P) + "& atm"},
                                        {"%TC%", FN(d.Tc) + "& °C"},
-                                       {"%MG1%", TextoDato(d.m1) + "& g"},
-                                       {"%MG2%", TextoDato(d.m2) + "& g"},
+                                       {"%MG1%", TextoMasa(TextoDato(d.m1))},
+                                       {"%MG2%", TextoMasa(TextoDato(d.m2))},
                                        {"%FOR1%", gas1.formula},
                                        {"%FOR2%", gas2.formula},
                                        {"%PMMHG%", PresionEnMmHg(d.P)},

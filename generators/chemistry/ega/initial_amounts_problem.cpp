@@ -106,7 +106,10 @@ bool Intento(int forma) {
                     : FormatoDato(a[dato], kCifrasComposicion) + "& atm";
   } else {
     const double alfaImpreso = Impreso(alfa, alfa > 90 ? 4 : 3) / 100;
-    if (forma == 5) inicial[ra] = Impreso(ptot, 4) / (1 + alfaImpreso * p.dn / nuRa);
+    // The total pressure is given to three figures, as the answers are
+    // written: a degree of dissociation above 90 % has four, yet the gas
+    // left of it only the three its difference from 100 % keeps.
+    if (forma == 5) inicial[ra] = Impreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
     if (!Cercanas(p, a, b)) return false;
   }
@@ -244,7 +247,7 @@ bool Intento(int forma) {
               {"%ESPE%", espe},
               {"%ALFA%", alfaTexto},
               {forma == 4 ? "%1PPAR0%" : "%P%",
-               forma == 4 ? ppar0 : FormatoDato(ptot, kCifrasComposicion) + "& atm"}});
+               forma == 4 ? ppar0 : FormatoDato(ptot, kCifrasRecipiente) + "& atm"}});
       break;
   }
   return true;

@@ -70,6 +70,13 @@ std::vector<Numero> Volumenes(const std::string& texto) {
   return out;
 }
 
+// The text with its masses in kilograms written in grams ("1&.25& kg" as
+// "1&.25&E3& g", to the same place), for the checks that read grams.
+std::string EnGramos(const std::string& texto) {
+  static const std::regex kg("([0-9][0-9_]*(?:&\\.[0-9]+)?)& kg\\b");
+  return std::regex_replace(texto, kg, "$1&E3& g");
+}
+
 // The one volume of a text, in mL.
 Numero UnVolumen(const std::string& texto) {
   const auto v = Volumenes(texto);
@@ -931,6 +938,11 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   static const std::regex mililitros("([0-9][0-9_&.E]*)& mL");
   for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
     EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
+  // Masses from 1000 g up in kilograms, as volumes in litres (the mole
+  // exercises aside, where powers of ten are the point).
+  static const std::regex gramos("([0-9][0-9_&.E]*)& g\\b");
+  for (std::sregex_iterator it(todo.begin(), todo.end(), gramos), fin; it != fin && tipo != 6; ++it)
+    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
   static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");
   EXPECT_FALSE(std::regex_search(e, pegada)) << d;
   if (tipo == 9) {
@@ -967,7 +979,7 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   // to a volume in a volumetric flask.
   auto redonda = [](double x) { return std::fabs(std::remainder(x, 10)) < 1e-6; };
   static const std::set<double> kMatraces = {50, 100, 250, 500, 1000, 2000};
-  const auto masas = Antes(e, "& g");
+  const auto masas = Antes(EnGramos(e), "& g");
   const auto volumenes = Valores(Volumenes(e));
   if (tipo == 1 && v == 2) {
     EXPECT_TRUE(redonda(masas.at(0).valor)) << d;
@@ -1007,7 +1019,7 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const int variante = (semilla * 7919) % 10000;
     const int apartados = semilla % 31;
-    const Problema p = Generar(Codigo(tipo, variante, apartados), static_cast<uint64_t>(semilla));
+    Problema p = Generar(Codigo(tipo, variante, apartados), static_cast<uint64_t>(semilla));
     const int v = tipo <= 10 ? variante % formas[tipo] + 1 : 0;
     const std::string d = "type " + std::to_string(tipo) + " variant " + std::to_string(variante) +
                           " items " + std::to_string(apartados) + " seed " +
@@ -1018,6 +1030,10 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
     if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
+    if (tipo <= 10) {
+      p.enunciado = EnGramos(p.enunciado);
+      p.solucion = EnGramos(p.solucion);
+    }
     gCifras = tipo <= 10 && tipo != 7 && tipo != 8 ? 3 : 4;
     switch (tipo) {
       case 1:
