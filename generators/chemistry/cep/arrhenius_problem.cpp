@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 
@@ -137,25 +137,24 @@ void ProblemaArrhenius() {
     default:
       g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
       g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& &+IA&-I& =& " +
-                   FormatoDato(r.a, kCifras) + "& " +
-                   u + ";    &+Bc)&-B& " + k + ".&LF";
+                   FormatoDato(r.a, kCifras) + "& " + u + ";    &+Bc)&-B& " + k + ".&LF";
       break;
   }
   auto temperatura = [&](int i) { return FC(d.t[i], 3) + "& °C"; };
   auto constante = [&](int i) { return FormatoDato(d.k[i], kCifras) + "& " + u; };
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {
-                                                    {"%T1%", temperatura(1)},
-                                                    {"%T2%", temperatura(2)},
-                                                    {"%T3%", temperatura(3)},
-                                                    {"%T4%", temperatura(4)},
-                                                    {"%FK%", FormatoNumero(d.fk)},
-                                                    {"%K1%", constante(1)},
-                                                    {"%K2%", constante(2)},
-                                                    {"%K4%", constante(4)},
-                                                    {"%EA%", FormatoDato(d.ea / 1000, kCifras) +
-                                                                 "& kJ/mol"},
-                                                    {"%R%", dato},
-                                                });
+  g.Enunciado =
+      RellenarMarcadores(g.Enunciado, {
+                                          {"%T1%", temperatura(1)},
+                                          {"%T2%", temperatura(2)},
+                                          {"%T3%", temperatura(3)},
+                                          {"%T4%", temperatura(4)},
+                                          {"%FK%", FormatoNumero(d.fk)},
+                                          {"%K1%", constante(1)},
+                                          {"%K2%", constante(2)},
+                                          {"%K4%", constante(4)},
+                                          {"%EA%", FormatoDato(d.ea / 1000, kCifras) + "& kJ/mol"},
+                                          {"%R%", dato},
+                                      });
 }
 
 }  // namespace cep

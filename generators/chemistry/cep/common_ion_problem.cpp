@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -187,24 +187,24 @@ void ProblemaIonComun() {
     cc = d.c2;
   }
 
-  g.Enunciado = RellenarMarcadores(Enunciado(forma),
-                                   {
-                                       {"%NSAL%", d.sal.nombre},
-                                       {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
-                                       {"%FSAL%", d.sal.formula},
-                                       {"%NSC%", nombreComun},
-                                       {"%deNSC%", PreposicionDe(nombreComun, false)},
-                                       {"%FSC%", formulaComun},
-                                       {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
-                                       {"%FCAT%", d.sal.cation},
-                                       {"%FSANI%", d.sal.salSodio},
-                                       {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
-                                       {"%MSC%", FormatoDato(cc, kCifrasDato) + "& mol/L"},
-                                       {"%MCAT%", FormatoDato(d.sal.coefCation * d.s, kCifrasDato) +
-                                                      "& mol/L"},
-                                       {"%PH%", "pH& =& " + textoPh},
-                                       {"%AAN_MSC%", ConArticulo(cc)},
-                                   });
+  g.Enunciado = RellenarMarcadores(
+      Enunciado(forma),
+      {
+          {"%NSAL%", d.sal.nombre},
+          {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
+          {"%FSAL%", d.sal.formula},
+          {"%NSC%", nombreComun},
+          {"%deNSC%", PreposicionDe(nombreComun, false)},
+          {"%FSC%", formulaComun},
+          {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
+          {"%FCAT%", d.sal.cation},
+          {"%FSANI%", d.sal.salSodio},
+          {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
+          {"%MSC%", FormatoDato(cc, kCifrasDato) + "& mol/L"},
+          {"%MCAT%", FormatoDato(d.sal.coefCation * d.s, kCifrasDato) + "& mol/L"},
+          {"%PH%", "pH& =& " + textoPh},
+          {"%AAN_MSC%", ConArticulo(cc)},
+      });
   g.Solucion = Solucion(forma, d, conNitrato, textoPh);
 }
 

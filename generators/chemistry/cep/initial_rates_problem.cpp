@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/kinetics_pieces.h"

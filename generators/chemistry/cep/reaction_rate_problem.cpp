@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/kinetics_pieces.h"
@@ -129,20 +129,15 @@ void ProblemaVelocidadReaccion() {
   const int forma = Forma(3);
   Valores val;
   g.Solucion = forma == 1 ? LeyDada(val) : VelocidadesEspecies(forma, val);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {
-                                                    {"%R%", val.reaccion},
-                                                    {"%VEL%", val.velocidad},
-                                                    {"%VA%", FormatoDato(val.x, kCifrasVelocidad) +
-                                                                 "& mol/(L·s)"},
-                                                    {"%VD%", FormatoDato(val.vD, kCifrasVelocidad) +
-                                                                 "& mol/(L·s)"},
-                                                    {"%A%", "[A]_0 = " +
-                                                                FormatoDato(val.x, kCifrasLey) +
-                                                                "& mol/L"},
-                                                    {"%B%", "[B]_0 = " +
-                                                                FormatoDato(val.y, kCifrasLey) +
-                                                                "& mol/L"},
-                                                });
+  g.Enunciado = RellenarMarcadores(
+      g.Enunciado, {
+                       {"%R%", val.reaccion},
+                       {"%VEL%", val.velocidad},
+                       {"%VA%", FormatoDato(val.x, kCifrasVelocidad) + "& mol/(L·s)"},
+                       {"%VD%", FormatoDato(val.vD, kCifrasVelocidad) + "& mol/(L·s)"},
+                       {"%A%", "[A]_0 = " + FormatoDato(val.x, kCifrasLey) + "& mol/L"},
+                       {"%B%", "[B]_0 = " + FormatoDato(val.y, kCifrasLey) + "& mol/L"},
+                   });
 }
 
 }  // namespace cep

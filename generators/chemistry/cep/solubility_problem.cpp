@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -200,20 +200,19 @@ void ProblemaSolubilidad() {
   // The statement shows the drawn data; the answers follow from them as printed.
   Saturada datos = d;
 
-  g.Enunciado =
-      RellenarMarcadores(Enunciado(forma), {
-                                               {"%NSAL%", d.sal.nombre},
-                                               {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
-                                               {"%FSAL%", d.sal.formula},
-                                               {"%V%", TextoVolumen(d.v)},
-                                               {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
-                                               {"%FCAT%", d.sal.cation},
-                                               {"%FANI%", d.sal.anion},
-                                               {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
-                                               {"%CANI%", FormatoDato(d.sal.coefAnion * d.s,
-                                                                      kCifrasDato) + "& mol/L"},
-                                               {"%MS%", TextoMasa(d.masa, kCifrasDato)},
-                                           });
+  g.Enunciado = RellenarMarcadores(
+      Enunciado(forma), {
+                            {"%NSAL%", d.sal.nombre},
+                            {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
+                            {"%FSAL%", d.sal.formula},
+                            {"%V%", TextoVolumen(d.v)},
+                            {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
+                            {"%FCAT%", d.sal.cation},
+                            {"%FANI%", d.sal.anion},
+                            {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
+                            {"%CANI%", FormatoDato(d.sal.coefAnion * d.s, kCifrasDato) + "& mol/L"},
+                            {"%MS%", TextoMasa(d.masa, kCifrasDato)},
+                        });
   if (forma == 1 || forma == 3 || forma == 4) g.Enunciado += LineaMasaMolar(d.sal);
   ResolverDesdeDatos(forma, datos);
   g.Solucion = Solucion(forma, datos);

@@ -229,8 +229,7 @@ void ProblemaPresionOsmotica() {
       respuesta = posm + ".&LF";
     } else {
       // The molar mass that follows from the pressure as printed.
-      const double piImpreso =
-          pi < 600 ? Impreso(pi, kCifras) : Impreso(pi / 760, kCifras) * 760;
+      const double piImpreso = pi < 600 ? Impreso(pi, kCifras) : Impreso(pi / 760, kCifras) * 760;
       const double c = piImpreso / 760 / (kR * (Tc + 273.15));
       respuesta = TextoDato(ms / (c * X / 1000)) + "& g/mol.&LF";
     }
@@ -271,17 +270,17 @@ void ProblemaPresionOsmotica() {
   }
   g.Enunciado = T(clave) + ".&LF";
   g.Solucion = "&SP=10:" + respuesta;
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%NS%", tabla.nombres[s]},
-                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
-                                                 {"%FS%", kSolutos[s].formula},
-                                                 {"%MS%", TextoDato(ms) + "& g"},
-                                                 {"%MDT%", TextoDato(X) + "& g"},
-                                                 {"%T0%", FN(Tc) + "& °C"},
-                                                 {"%VD%", TextoDato(X) + "& mL"},
-                                                 {"%DP%", TextoDato(dP) + "& mmHg"},
-                                                 {"%POSM%", posm},
-                                                 {"%P0%", FormatoDato(PresionVaporAgua(Tc), kCifrasP0) +
-                                                              "& mmHg"}});
+  g.Enunciado = RellenarMarcadores(
+      g.Enunciado, {{"%NS%", tabla.nombres[s]},
+                    {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
+                    {"%FS%", kSolutos[s].formula},
+                    {"%MS%", TextoDato(ms) + "& g"},
+                    {"%MDT%", TextoDato(X) + "& g"},
+                    {"%T0%", FN(Tc) + "& °C"},
+                    {"%VD%", TextoDato(X) + "& mL"},
+                    {"%DP%", TextoDato(dP) + "& mmHg"},
+                    {"%POSM%", posm},
+                    {"%P0%", FormatoDato(PresionVaporAgua(Tc), kCifrasP0) + "& mmHg"}});
 }
 
 }  // namespace dis

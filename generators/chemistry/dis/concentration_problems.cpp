@@ -97,7 +97,8 @@ std::string DisolucionDe(const std::string& nombre, const char* acido) {
 }
 
 std::string Mayuscula(std::string texto) {
-  if (!texto.empty()) texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+  if (!texto.empty())
+    texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
   return texto;
 }
 
@@ -243,19 +244,20 @@ void ProblemaConcentracionMasica() {
   const SolutoMasico& soluto = kSolutosMasicos[s - 1];
   const std::string& ns = nombres[s - 1];
   const std::string dns = DisolucionDe(ns, soluto.acido);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%DEN%", tDEN + "& g/mL"},
-                                                 {"%GL%", gl(tGL)},
-                                                 {"%MS%", gramos(tMS)},
-                                                 {"%MDT%", gramos(tMDT)},
-                                                 {"%MD%", gramos(tMD)},
-                                                 {"%DNSM%", Mayuscula(dns)},
-                                                 {"%DNS%", dns},
-                                                 {"%NS%", ns},
-                                                 {"%TPS%", porcentaje(tTPS)},
-                                                 {"%deNS%", PreposicionDe(ns, false)},
-                                                 {"%VD%", tVD},
-                                                 {"%AAN_MD%", ArticuloIngles(md, true) + gramos(tMD)},
-                                                 {"%AAN_VD%", ArticuloIngles(VD, true) + tVD}});
+  g.Enunciado =
+      RellenarMarcadores(g.Enunciado, {{"%DEN%", tDEN + "& g/mL"},
+                                       {"%GL%", gl(tGL)},
+                                       {"%MS%", gramos(tMS)},
+                                       {"%MDT%", gramos(tMDT)},
+                                       {"%MD%", gramos(tMD)},
+                                       {"%DNSM%", Mayuscula(dns)},
+                                       {"%DNS%", dns},
+                                       {"%NS%", ns},
+                                       {"%TPS%", porcentaje(tTPS)},
+                                       {"%deNS%", PreposicionDe(ns, false)},
+                                       {"%VD%", tVD},
+                                       {"%AAN_MD%", ArticuloIngles(md, true) + gramos(tMD)},
+                                       {"%AAN_VD%", ArticuloIngles(VD, true) + tVD}});
 }
 
 void ProblemaConcentracionMolar() {
@@ -308,8 +310,8 @@ void ProblemaConcentracionMolar() {
   const double MLR = Dato(ms / M / V * 1000);
   const double MSIMP = Dato(ms / RIQ * 100);
   const std::string tV = TextoVolumen(V), tMS = TextoDato(ms), tMW = TextoDato(mw),
-                    tD = FormatoDato(d, kCifrasDensidad), tW = TextoDato(w),
-                    tMLR = TextoDato(MLR), tRIQ = TextoDato(RIQ), tMSIMP = TextoDato(MSIMP);
+                    tD = FormatoDato(d, kCifrasDensidad), tW = TextoDato(w), tMLR = TextoDato(MLR),
+                    tRIQ = TextoDato(RIQ), tMSIMP = TextoDato(MSIMP);
 
   auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto molar = [](double x) { return TextoDato(x) + "& mol/L"; };
@@ -367,8 +369,8 @@ void ProblemaConcentracionMolar() {
       const double m6 = V * d;
       const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS});
       const double mw6 = comun::ValorMarkup(tMw6);
-      sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) +
-            "& %" + gap + fraccionMolar(ms, mw6);
+      sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) + "& %" +
+            gap + fraccionMolar(ms, mw6);
       break;
     }
     case 7:
@@ -479,24 +481,24 @@ void ProblemaDilucionMezcla() {
   // The stock: "concentrated hydrochloric acid", "hydrobromic acid", "an
   // aqueous solution of sulfuric acid".
   const std::string acido = fila.acido ? T(fila.acido) : ns;
-  const std::string stock =
-      concentrada ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
-                  : DisolucionDe(ns, fila.acido);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%MD2%", TextoMasa(TextoDato(MD2))},
-                                                 {"%DCM%", Mayuscula(stock)},
-                                                 {"%DC%", stock},
-                                                 {"%NSA%", acido},
-                                                 {"%NS%", ns},
-                                                 {"%FS%", fila.formula},
-                                                 {"%VD1%", TextoVolumen(VD1)},
-                                                 {"%VD2%", TextoVolumen(VD2)},
-                                                 {"%deNS%", PreposicionDe(ns, false)},
-                                                 {"%TPS1%", TextoDato(TPS1) + "& %"},
-                                                 {"%TPS2%", TextoDato(TPS2) + "& %"},
-                                                 {"%DEN1%", FormatoDato(DEN1, kCifrasDensidad) +
-                                                                "& g/mL"},
-                                                 {"%MLR1%", TextoDato(MLR1) + "& mol/L"},
-                                                 {"%MLR2%", TextoDato(MLR2) + "& mol/L"}});
+  const std::string stock = concentrada
+                                ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
+                                : DisolucionDe(ns, fila.acido);
+  g.Enunciado =
+      RellenarMarcadores(g.Enunciado, {{"%MD2%", TextoMasa(TextoDato(MD2))},
+                                       {"%DCM%", Mayuscula(stock)},
+                                       {"%DC%", stock},
+                                       {"%NSA%", acido},
+                                       {"%NS%", ns},
+                                       {"%FS%", fila.formula},
+                                       {"%VD1%", TextoVolumen(VD1)},
+                                       {"%VD2%", TextoVolumen(VD2)},
+                                       {"%deNS%", PreposicionDe(ns, false)},
+                                       {"%TPS1%", TextoDato(TPS1) + "& %"},
+                                       {"%TPS2%", TextoDato(TPS2) + "& %"},
+                                       {"%DEN1%", FormatoDato(DEN1, kCifrasDensidad) + "& g/mL"},
+                                       {"%MLR1%", TextoDato(MLR1) + "& mol/L"},
+                                       {"%MLR2%", TextoDato(MLR2) + "& mol/L"}});
 }
 
 }  // namespace dis

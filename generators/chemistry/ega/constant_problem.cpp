@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
@@ -108,9 +108,10 @@ void ProblemaConstanteEquilibrio() {
       if (RndMayorQue(0.5)) {
         ke = kKcIgual + FormatoDato(kc, kCifrasConstante) + unidadKc;
         pregunta = T("Hallar_Kp_de_atm");
-        g.Solucion = std::string("&SP=10:") + kKpIgual +
-                     FormatoDato(KpDeKc(Impreso(kc, kCifrasConstante), dn, r.T1), kCifrasConstante) +
-                     unidadKp + ".&LF";
+        g.Solucion =
+            std::string("&SP=10:") + kKpIgual +
+            FormatoDato(KpDeKc(Impreso(kc, kCifrasConstante), dn, r.T1), kCifrasConstante) +
+            unidadKp + ".&LF";
       } else {
         ke = kKpIgual + FormatoDato(kp, kCifrasConstante) + unidadKp;
         pregunta = T("Hallar_Kc_de_mol/L");
@@ -167,11 +168,11 @@ void ProblemaConstanteEquilibrio() {
       }
       g.Solucion = std::string("&SP=10:") + (presiones ? kKpIgual : kKcIgual) +
                    FormatoDato(k, cifras) + (presiones ? unidadKp : unidadKc) + ".&LF";
-      g.Enunciado = RellenarMarcadores(
-          g.Enunciado, {{"%LC%", lista},
-                        {"%LP%", lista},
-                        {"%LM%", lista},
-                        {"%V%", FormatoDato(volumen, kCifrasRecipiente) + "& L"}});
+      g.Enunciado = RellenarMarcadores(g.Enunciado,
+                                       {{"%LC%", lista},
+                                        {"%LP%", lista},
+                                        {"%LM%", lista},
+                                        {"%V%", FormatoDato(volumen, kCifrasRecipiente) + "& L"}});
       break;
     }
   }

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"

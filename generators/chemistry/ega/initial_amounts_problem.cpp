@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/generator_params.h"
-#include "core/modules/significant_figures.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
@@ -101,15 +101,15 @@ bool Intento(int forma) {
       hallado = Cercanas(p, a, b);
     }
     if (!hallado) return false;
-    textoDato = forma == 1
-                    ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
-                    : FormatoDato(a[dato], kCifrasComposicion) + "& atm";
+    textoDato = forma == 1 ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
+                           : FormatoDato(a[dato], kCifrasComposicion) + "& atm";
   } else {
     const double alfaImpreso = Impreso(alfa, alfa > 90 ? 4 : 3) / 100;
     // The total pressure is given to three figures, as the answers are
     // written: a degree of dissociation above 90 % has four, yet the gas
     // left of it only the three its difference from 100 % keeps.
-    if (forma == 5) inicial[ra] = Impreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
+    if (forma == 5)
+      inicial[ra] = Impreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
     if (!Cercanas(p, a, b)) return false;
   }

@@ -127,7 +127,9 @@ void KpsDelManual(const Sal& s, double ksp, const std::string& e) {
 void CifrasDeRespuestas(const std::string& solucion, int cifras) {
   static const std::regex ph("pH& =& [-0-9&.]+");
   static const std::regex numero(
-      "=& (-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "=& "
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?"
+      ")& "
       "(?:mol|m?g\\b|L\\b|kJ)");
   const std::string s = std::regex_replace(solucion, ph, "");
   int vistos = 0;
@@ -301,7 +303,8 @@ void IonComun(int forma, const Problema& p) {
     EXPECT_EQ(largo, e.find("&.", ph) + 4 - ph - 7) << "pH with two decimals: " << e;
     EXPECT_LE(pH, 14) << e;
     EXPECT_TRUE(ReproduceCifras(r[0], SolubilidadPura(s, ksp))) << e;
-    EXPECT_TRUE(ReproduceCifras(sc, SolubilidadComun(s, ksp, std::pow(10, pH - 14), false), 2)) << e;
+    EXPECT_TRUE(ReproduceCifras(sc, SolubilidadComun(s, ksp, std::pow(10, pH - 14), false), 2))
+        << e;
     return;
   }
   const bool cationComun = s.nitrato != nullptr && Nombrada(e, s.nitrato);
@@ -629,13 +632,11 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
     // The figures of the answers: those of the least precise datum (the
     // constant two, the other data three).
     static const std::map<std::pair<int, int>, int> kCifras = {
-        {{1, 1}, 3}, {{1, 5}, 3}, {{1, 6}, 3}, {{2, 2}, 3}, {{2, 3}, 3},
-        {{3, 1}, 2}, {{3, 2}, 0}};
+        {{1, 1}, 3}, {{1, 5}, 3}, {{1, 6}, 3}, {{2, 2}, 3}, {{2, 3}, 3}, {{3, 1}, 2}, {{3, 2}, 0}};
     const int formas[] = {0, 7, 4, 3, 6, 3};
     const int forma = c.variante % formas[c.tipo] + 1;
     const auto cifras = kCifras.find({c.tipo, forma});
-    const int esperadas =
-        cifras != kCifras.end() ? cifras->second : (c.tipo <= 2 ? 2 : 3);
+    const int esperadas = cifras != kCifras.end() ? cifras->second : (c.tipo <= 2 ? 2 : 3);
     if (esperadas > 0) CifrasDeRespuestas(p.solucion, esperadas);
     gCifras = esperadas > 0 ? esperadas : 4;
     // School rate laws go to an overall order of three.

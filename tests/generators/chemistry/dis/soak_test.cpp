@@ -8,8 +8,8 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/modules/significant_figures.h"
@@ -360,10 +360,12 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
     }
     if (v == 1) {
       const double pi = ms / M / L * R * T;
-      EXPECT_TRUE(ReproduceCifras(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
+      EXPECT_TRUE(
+          ReproduceCifras(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
           << d;
     } else {
-      EXPECT_TRUE(ReproduceCifras(Uno(p.solucion, "& g/mol").valor, ms / (piAtm / (R * T) * L), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(Uno(p.solucion, "& g/mol").valor, ms / (piAtm / (R * T) * L), 3))
+          << d;
     }
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
@@ -648,8 +650,8 @@ void SolucionReal(const Problema& p, const std::string& d) {
 // (given as the places of their last figures).
 ::testing::AssertionResult DecimalesDeDiferencia(const Numero& r, int a, int b) {
   if (DecimalesDe(r.texto) == std::min(a, b)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << r.texto << " from masses to " << a << " and " << b
-                                       << " decimals";
+  return ::testing::AssertionFailure()
+         << r.texto << " from masses to " << a << " and " << b << " decimals";
 }
 
 // The decimals of a mass not printed, carried to three figures.
@@ -669,7 +671,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
   const auto sol_g = Antes(p.solucion, "& g");
   switch (v) {
     case 1:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), g.at(0).valor / (g.at(0).valor + g.at(1).valor) * 100))
+      EXPECT_TRUE(
+          ALaCifra(Uno(p.solucion, "& %"), g.at(0).valor / (g.at(0).valor + g.at(1).valor) * 100))
           << d;
       break;
     case 2: {
@@ -677,7 +680,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md - sol_g[0].valor)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], DecimalesDe(g.at(0).texto), DecimalesDe(sol_g[0].texto)))
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(sol_g[1], DecimalesDe(g.at(0).texto), DecimalesDe(sol_g[0].texto)))
           << d;
       break;
     }
@@ -697,7 +701,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       const double ms = g.at(0).valor, md = SumaImpresa(g.at(0), g.at(1));
       const Numero V = UnVolumen(p.solucion);
       EXPECT_TRUE(ALaCifra(V, md / dato("& g/mL"))) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (g.at(0).valor + g.at(1).valor) * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (g.at(0).valor + g.at(1).valor) * 100))
+          << d;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / V.valor * 1000)) << d;
       break;
     }
@@ -820,7 +825,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(masas.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(masas[0], m * dato("& %") / 100)) << d;
       EXPECT_TRUE(ALaCifra(masas[1], m - masas[0].valor)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m), DecimalesDe(masas[0].texto)))
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m), DecimalesDe(masas[0].texto)))
           << d;
       const double n = masas[0].valor / M;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
@@ -831,7 +837,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const double ms = g.at(0), m = mL * dato("& g/mL"), n = ms / M;
       const Numero agua = respuesta("& g");
       EXPECT_TRUE(ALaCifra(agua, m - ms)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(agua, DecimalesTresCifras(m), DecimalesDe(Antes(e, "& g")[0].texto)))
+      EXPECT_TRUE(DecimalesDeDiferencia(agua, DecimalesTresCifras(m),
+                                        DecimalesDe(Antes(e, "& g")[0].texto)))
           << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
@@ -896,7 +903,8 @@ void Dilucion(const Problema& p, int v, const std::string& d) {
 // zeros written: the data are given with three (densities four).
 void TresCifras(const std::string& solucion, const std::string& d) {
   static const std::regex numero(
-      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& (?:g/mol|g/L|g|mol/L|mol/kg|mol|mL|L|atm|mmHg|"
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "(?:g/mol|g/L|g|mol/L|mol/kg|mol|mL|L|atm|mmHg|"
       "%|°C)");
   for (std::sregex_iterator it(solucion.begin(), solucion.end(), numero), fin; it != fin; ++it)
     EXPECT_EQ(CifrasDe((*it)[1].str()), 3) << (*it)[1].str() << "\n" << d;
@@ -955,8 +963,8 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   EXPECT_FALSE(std::regex_search(e, hidracido)) << d;
   // Commercial purities: NaOH pellets 97-99 %, KOH 85-90 % (Merck Index;
   // Greenwood & Earnshaw, ch. 4).
-  for (const auto& [nombre, minimo, maximo] :
-       {std::tuple{"sodium hydroxide", 97.0, 99.0}, std::tuple{"potassium hydroxide", 85.0, 90.0}}) {
+  for (const auto& [nombre, minimo, maximo] : {std::tuple{"sodium hydroxide", 97.0, 99.0},
+                                               std::tuple{"potassium hydroxide", 85.0, 90.0}}) {
     const std::string muestra = std::string("commercial sample of ") + nombre + " that is ";
     const size_t en = e.find(muestra);
     if (en == std::string::npos) continue;

@@ -49,7 +49,9 @@ void RedaccionYCifras(const Problema& p, int cifras) {
   }
   if (cifras == 0) return;
   static const std::regex numero(
-      "=& (-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "=& "
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?"
+      ")& "
       "(?:mol|atm|%)");
   int vistos = 0;
   for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
@@ -516,8 +518,7 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       EXPECT_TRUE(Cerca(kImpreso, Constante(ecuacion, a), 3));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
-        EXPECT_TRUE(
-            Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3));
+        EXPECT_TRUE(Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3));
       }
       if (variante == 0 && s.find("[") != std::string::npos) {
         ComprobarEquilibrio(s, ecuacion, a, Forma::Concentracion, 1, 1e-9);
