@@ -70,6 +70,18 @@ constexpr AcidoBase kAcidosBases[10] = {
     {"N_NH3", 17, "N=14 H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac", nullptr},
 };
 
+// The commercial solution a row's solute is sold as (null for a solid),
+// looked up once for the table.
+const comun::quimica::DisolucionComercial* Comercial(const AcidoBase& fila) {
+  static const std::vector<const comun::quimica::DisolucionComercial*> kComerciales = [] {
+    std::vector<const comun::quimica::DisolucionComercial*> c;
+    for (const AcidoBase& f : kAcidosBases)
+      c.push_back(comun::quimica::DisolucionComercialDe(f.formula));
+    return c;
+  }();
+  return kComerciales[static_cast<size_t>(&fila - kAcidosBases)];
+}
+
 // The purity of a commercial sample, in %: a solution's strength within
 // its commercial grades; solid sodium hydroxide is sold 97 to 99 % pure,
 // potassium hydroxide 85 to 90 % (it holds water and carbonate).
@@ -77,9 +89,7 @@ struct Riqueza {
   double minimo, maximo;
 };
 Riqueza RiquezaComercial(const AcidoBase& fila) {
-  if (const comun::quimica::DisolucionComercial* d =
-          comun::quimica::DisolucionComercialDe(fila.formula))
-    return {d->minimo, d->maximo};
+  if (const comun::quimica::DisolucionComercial* d = Comercial(fila)) return {d->minimo, d->maximo};
   if (std::string_view(fila.formula) == "NaOH") return {97, 99};
   return {85, 90};
 }
@@ -105,15 +115,23 @@ std::string Mayuscula(std::string texto) {
 // The atomic masses of the solute, and those of water where the problem
 // asks for the mole fraction: no element the problem does not hold.
 std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
-  std::vector<comun::MasaDada> masas;
-  std::string_view resto = fila.masas;
-  while (!resto.empty()) {
-    const size_t fin = std::min(resto.find(' '), resto.size());
-    const std::string_view par = resto.substr(0, fin);
-    const size_t igual = par.find('=');
-    masas.push_back({std::string(par.substr(0, igual)), std::string(par.substr(igual + 1))});
-    resto.remove_prefix(fin < resto.size() ? fin + 1 : fin);
-  }
+  // The masses of each row, read once from its "H=1 S=32 O=16".
+  static const std::vector<std::vector<comun::MasaDada>> kMasas = [] {
+    std::vector<std::vector<comun::MasaDada>> filas;
+    for (const AcidoBase& f : kAcidosBases) {
+      std::vector<comun::MasaDada>& masas = filas.emplace_back();
+      std::string_view resto = f.masas;
+      while (!resto.empty()) {
+        const size_t fin = std::min(resto.find(' '), resto.size());
+        const std::string_view par = resto.substr(0, fin);
+        const size_t igual = par.find('=');
+        masas.push_back({std::string(par.substr(0, igual)), std::string(par.substr(igual + 1))});
+        resto.remove_prefix(fin < resto.size() ? fin + 1 : fin);
+      }
+    }
+    return filas;
+  }();
+  std::vector<comun::MasaDada> masas = kMasas[static_cast<size_t>(&fila - kAcidosBases)];
   if (agua) {
     masas.push_back({"H", "1"});
     masas.push_back({"O", "16"});
@@ -186,9 +204,13 @@ void ProblemaConcentracionMasica() {
   auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto porcentaje = [](const std::string& x) { return x + "& %"; };
   auto gl = [](const std::string& x) { return x + "& g/L"; };
-  const std::string tMS = TextoDato(ms), tMDT = TextoDato(mdt), tMD = TextoDato(md),
-                    tTPS = TextoDato(TPS), tDEN = FormatoDato(DEN, kCifrasDensidad),
-                    tVD = TextoVolumen(VD), tGL = TextoDato(GL);
+  auto tMS = [&] { return TextoDato(ms); };
+  auto tMDT = [&] { return TextoDato(mdt); };
+  auto tMD = [&] { return TextoDato(md); };
+  auto tTPS = [&] { return TextoDato(TPS); };
+  auto tDEN = [&] { return FormatoDato(DEN, kCifrasDensidad); };
+  auto tVD = [&] { return TextoVolumen(VD); };
+  auto tGL = [&] { return TextoDato(GL); };
   static constexpr const char* kClaves[8] = {"",
                                              "TPS_de_MS_MDT",
                                              "MS_MDT_de_MD_TPS",
@@ -207,7 +229,7 @@ void ProblemaConcentracionMasica() {
       break;
     case 2: {
       const std::string ms2 = TextoDato(md * TPS / 100);
-      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - Dato(md * TPS / 100), {tMD, ms2}));
+      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - Dato(md * TPS / 100), {tMD(), ms2}));
       break;
     }
     case 3: {
@@ -218,7 +240,7 @@ void ProblemaConcentracionMasica() {
       break;
     }
     case 4: {
-      const std::string tMd4 = FormatoSuma(ms + mdt, {tMS, tMDT});
+      const std::string tMd4 = FormatoSuma(ms + mdt, {tMS(), tMDT()});
       const double V4 = comun::ValorMarkup(tMd4) / DEN;
       sol = a1 + TextoVolumen(Dato(V4)) + gap + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 +
             gl(TextoDato(ms / Dato(V4) * 1000));
@@ -227,7 +249,7 @@ void ProblemaConcentracionMasica() {
     case 5: {
       const double md5 = Dato(ms * 100 / TPS);
       const std::string tMd5 = TextoDato(md5);
-      sol = a1 + gramos(FormatoSuma(md5 - ms, {tMd5, tMS})) + b5 + gramos(tMd5);
+      sol = a1 + gramos(FormatoSuma(md5 - ms, {tMd5, tMS()})) + b5 + gramos(tMd5);
       break;
     }
     case 6: {
@@ -236,28 +258,28 @@ void ProblemaConcentracionMasica() {
       break;
     }
     default:
-      sol = a1 + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 + gl(tGL);
+      sol = a1 + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 + gl(tGL());
       break;
   }
   g.Enunciado = T(kClaves[v]) + ".&LF";
   g.Solucion = sol + "&LF";
   const SolutoMasico& soluto = kSolutosMasicos[s - 1];
   const std::string& ns = nombres[s - 1];
-  const std::string dns = DisolucionDe(ns, soluto.acido);
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%DEN%", tDEN + "& g/mL"},
-                                       {"%GL%", gl(tGL)},
-                                       {"%MS%", gramos(tMS)},
-                                       {"%MDT%", gramos(tMDT)},
-                                       {"%MD%", gramos(tMD)},
-                                       {"%DNSM%", Mayuscula(dns)},
-                                       {"%DNS%", dns},
-                                       {"%NS%", ns},
-                                       {"%TPS%", porcentaje(tTPS)},
-                                       {"%deNS%", PreposicionDe(ns, false)},
-                                       {"%VD%", tVD},
-                                       {"%AAN_MD%", ArticuloIngles(md, true) + gramos(tMD)},
-                                       {"%AAN_VD%", ArticuloIngles(VD, true) + tVD}});
+  auto dns = [&] { return DisolucionDe(ns, soluto.acido); };
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%DEN%", [&] { return tDEN() + "& g/mL"; }},
+                    {"%GL%", [&] { return gl(tGL()); }},
+                    {"%MS%", [&] { return gramos(tMS()); }},
+                    {"%MDT%", [&] { return gramos(tMDT()); }},
+                    {"%MD%", [&] { return gramos(tMD()); }},
+                    {"%DNSM%", [&] { return Mayuscula(dns()); }},
+                    {"%DNS%", [&] { return dns(); }},
+                    {"%NS%", [&] { return ns; }},
+                    {"%TPS%", [&] { return porcentaje(tTPS()); }},
+                    {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                    {"%VD%", [&] { return tVD(); }},
+                    {"%AAN_MD%", [&] { return ArticuloIngles(md, true) + gramos(tMD()); }},
+                    {"%AAN_VD%", [&] { return ArticuloIngles(VD, true) + tVD(); }}});
 }
 
 void ProblemaConcentracionMolar() {
@@ -280,7 +302,7 @@ void ProblemaConcentracionMolar() {
   // goes into the solution's, so it must be richer than the solution, by 5
   // points; both are drawn again together until it is.
   const Riqueza riqueza = RiquezaComercial(fila);
-  const bool disolucion = comun::quimica::DisolucionComercialDe(fila.formula) != nullptr;
+  const bool disolucion = Comercial(fila) != nullptr;
   double w = 0, RIQ = 0;
   for (int intento = 0; intento == 0 || (intento < kMaxSorteos && v >= 7 && RIQ < w + 5);
        ++intento) {
@@ -309,9 +331,14 @@ void ProblemaConcentracionMolar() {
   }
   const double MLR = Dato(ms / M / V * 1000);
   const double MSIMP = Dato(ms / RIQ * 100);
-  const std::string tV = TextoVolumen(V), tMS = TextoDato(ms), tMW = TextoDato(mw),
-                    tD = FormatoDato(d, kCifrasDensidad), tW = TextoDato(w), tMLR = TextoDato(MLR),
-                    tRIQ = TextoDato(RIQ), tMSIMP = TextoDato(MSIMP);
+  auto tV = [&] { return TextoVolumen(V); };
+  auto tMS = [&] { return TextoDato(ms); };
+  auto tMW = [&] { return TextoDato(mw); };
+  auto tD = [&] { return FormatoDato(d, kCifrasDensidad); };
+  auto tW = [&] { return TextoDato(w); };
+  auto tMLR = [&] { return TextoDato(MLR); };
+  auto tRIQ = [&] { return TextoDato(RIQ); };
+  auto tMSIMP = [&] { return TextoDato(MSIMP); };
 
   auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto molar = [](double x) { return TextoDato(x) + "& mol/L"; };
@@ -349,7 +376,7 @@ void ProblemaConcentracionMolar() {
       sol = molal(ms / M / mw * 1000) + gap + fraccionMolar(ms, mw);
       break;
     case 4: {
-      const std::string tM = FormatoSuma(ms + mw, {tMS, tMW});
+      const std::string tM = FormatoSuma(ms + mw, {tMS(), tMW()});
       const double V4 = comun::ValorMarkup(tM) / d;
       sol = molar(ms / M / V4 * 1000) + gap + molal(ms / M / mw * 1000) + gap +
             TextoDato(ms / (ms + mw) * 100) + "& %";
@@ -367,7 +394,7 @@ void ProblemaConcentracionMolar() {
     }
     case 6: {
       const double m6 = V * d;
-      const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS});
+      const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
       const double mw6 = comun::ValorMarkup(tMw6);
       sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) + "& %" +
             gap + fraccionMolar(ms, mw6);
@@ -385,23 +412,24 @@ void ProblemaConcentracionMolar() {
   }
   g.Enunciado = T(v >= 7 && disolucion ? kClavesDisolucion[v - 7] : kClaves[v]) + ".&LF" + datos;
   g.Solucion = "&SP=10:" + sol + "&LF";
-  const std::string dns = DisolucionDe(ns, fila.acido);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%VD%", tV},
-                                                 {"%MS%", gramos(tMS)},
-                                                 {"%DNSM%", Mayuscula(dns)},
-                                                 {"%DNS%", dns},
-                                                 {"%NS%", ns},
-                                                 {"%NSA%", fila.acido ? T(fila.acido) : ns},
-                                                 {"%deNS%", PreposicionDe(ns, false)},
-                                                 {"%MLR%", tMLR + "& mol/L"},
-                                                 {"%MDT%", gramos(tMW)},
-                                                 {"%DEN%", tD + "& g/mL"},
-                                                 {"%TPS%", tW + "& %"},
-                                                 {"%MSIMP%", gramos(tMSIMP)},
-                                                 {"%RIQ%", tRIQ + "& %"},
-                                                 {"%NSC%", comerciales[r - 1]},
-                                                 {"%FS%", fila.formula},
-                                                 {"%AAN_VD%", ArticuloIngles(V, true) + tV}});
+  auto dns = [&] { return DisolucionDe(ns, fila.acido); };
+  g.Enunciado =
+      RellenarUsados(g.Enunciado, {{"%VD%", [&] { return tV(); }},
+                                   {"%MS%", [&] { return gramos(tMS()); }},
+                                   {"%DNSM%", [&] { return Mayuscula(dns()); }},
+                                   {"%DNS%", [&] { return dns(); }},
+                                   {"%NS%", [&] { return ns; }},
+                                   {"%NSA%", [&] { return fila.acido ? T(fila.acido) : ns; }},
+                                   {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                                   {"%MLR%", [&] { return tMLR() + "& mol/L"; }},
+                                   {"%MDT%", [&] { return gramos(tMW()); }},
+                                   {"%DEN%", [&] { return tD() + "& g/mL"; }},
+                                   {"%TPS%", [&] { return tW() + "& %"; }},
+                                   {"%MSIMP%", [&] { return gramos(tMSIMP()); }},
+                                   {"%RIQ%", [&] { return tRIQ() + "& %"; }},
+                                   {"%NSC%", [&] { return comerciales[r - 1]; }},
+                                   {"%FS%", [&] { return fila.formula; }},
+                                   {"%AAN_VD%", [&] { return ArticuloIngles(V, true) + tV(); }}});
 }
 
 void ProblemaDilucionMezcla() {
@@ -412,7 +440,6 @@ void ProblemaDilucionMezcla() {
   Nombres(kAcidosBases, nombres);
   const int r = AEntero(1, 10);
   const AcidoBase& fila = kAcidosBases[r - 1];
-  const std::string datos = LineaMasas(fila);
   const std::string& ns = nombres[r - 1];
   const double M = fila.masaMolar;
 
@@ -428,8 +455,7 @@ void ProblemaDilucionMezcla() {
   // at (hydrochloric acid, ammonia).
   const double alto = fila.maximo < 50 ? fila.maximo : 50;
   const double TPS1 = A(alto < 35 ? alto - 5 : 30, alto, 1);
-  const comun::quimica::DisolucionComercial* comercial =
-      comun::quimica::DisolucionComercialDe(fila.formula);
+  const comun::quimica::DisolucionComercial* comercial = Comercial(fila);
   const bool concentrada =
       comercial != nullptr && TPS1 >= comercial->minimo && TPS1 <= comercial->maximo;
   const double DEN1 = Impreso(fila.densidad(TPS1), kCifrasDensidad);
@@ -472,7 +498,7 @@ void ProblemaDilucionMezcla() {
       break;
   }
   g.Enunciado = T(kClaves[v]) + ".&LF";
-  if (v <= 4) g.Enunciado += datos;
+  if (v <= 4) g.Enunciado += LineaMasas(fila);
   g.Solucion = "&SP=10:" +
                (unidad == "& mL"  ? TextoVolumen(Dato(respuesta))
                 : unidad == "& g" ? TextoMasa(TextoDato(respuesta))
@@ -480,25 +506,25 @@ void ProblemaDilucionMezcla() {
                "&LF";
   // The stock: "concentrated hydrochloric acid", "hydrobromic acid", "an
   // aqueous solution of sulfuric acid".
-  const std::string acido = fila.acido ? T(fila.acido) : ns;
-  const std::string stock = concentrada
-                                ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
-                                : DisolucionDe(ns, fila.acido);
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%MD2%", TextoMasa(TextoDato(MD2))},
-                                       {"%DCM%", Mayuscula(stock)},
-                                       {"%DC%", stock},
-                                       {"%NSA%", acido},
-                                       {"%NS%", ns},
-                                       {"%FS%", fila.formula},
-                                       {"%VD1%", TextoVolumen(VD1)},
-                                       {"%VD2%", TextoVolumen(VD2)},
-                                       {"%deNS%", PreposicionDe(ns, false)},
-                                       {"%TPS1%", TextoDato(TPS1) + "& %"},
-                                       {"%TPS2%", TextoDato(TPS2) + "& %"},
-                                       {"%DEN1%", FormatoDato(DEN1, kCifrasDensidad) + "& g/mL"},
-                                       {"%MLR1%", TextoDato(MLR1) + "& mol/L"},
-                                       {"%MLR2%", TextoDato(MLR2) + "& mol/L"}});
+  auto stock = [&] {
+    return concentrada ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
+                       : DisolucionDe(ns, fila.acido);
+  };
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%MD2%", [&] { return TextoMasa(TextoDato(MD2)); }},
+                    {"%DCM%", [&] { return Mayuscula(stock()); }},
+                    {"%DC%", [&] { return stock(); }},
+                    {"%NSA%", [&] { return fila.acido ? T(fila.acido) : ns; }},
+                    {"%NS%", [&] { return ns; }},
+                    {"%FS%", [&] { return fila.formula; }},
+                    {"%VD1%", [&] { return TextoVolumen(VD1); }},
+                    {"%VD2%", [&] { return TextoVolumen(VD2); }},
+                    {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                    {"%TPS1%", [&] { return TextoDato(TPS1) + "& %"; }},
+                    {"%TPS2%", [&] { return TextoDato(TPS2) + "& %"; }},
+                    {"%DEN1%", [&] { return FormatoDato(DEN1, kCifrasDensidad) + "& g/mL"; }},
+                    {"%MLR1%", [&] { return TextoDato(MLR1) + "& mol/L"; }},
+                    {"%MLR2%", [&] { return TextoDato(MLR2) + "& mol/L"; }}});
 }
 
 }  // namespace dis

@@ -28,6 +28,12 @@ double Impreso(double x, int cifras) {
   return x < 0 ? -r : r;
 }
 
+std::string RellenarUsados(std::string texto, std::initializer_list<MarcadorUsado> marcadores) {
+  for (const MarcadorUsado& m : marcadores)
+    if (texto.find(m.nombre) != std::string::npos) texto = rt::Replace(texto, m.nombre, m.valor());
+  return texto;
+}
+
 std::string TextoMasa(const std::string& numero) {
   const double g = comun::ValorMarkup(numero);
   if (std::fabs(g) < 1000) return numero + "& g";
