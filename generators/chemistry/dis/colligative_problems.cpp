@@ -181,13 +181,14 @@ void ProblemaCrioscopiaEbulloscopia() {
   const double TC = -dTf;
   g.Enunciado = T(clave) + ".&LF";
   g.Solucion = "&SP=10:" + respuesta;
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%TC%", TextoDato(TC) + "& °C"},
-                                                 {"%TE%", TextoEbullicion(dTb) + "& °C"},
-                                                 {"%NS%", tabla.nombres[s]},
-                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
-                                                 {"%FS%", kSolutos[s].formula},
-                                                 {"%VDT%", TextoDato(Vw) + "& mL"},
-                                                 {"%MS%", TextoDato(ms) + "& g"}});
+  g.Enunciado = RellenarUsados(g.Enunciado,
+                               {{"%TC%", [&] { return TextoDato(TC) + "& °C"; }},
+                                {"%TE%", [&] { return TextoEbullicion(dTb) + "& °C"; }},
+                                {"%NS%", [&] { return tabla.nombres[s]; }},
+                                {"%deNS%", [&] { return PreposicionDe(tabla.nombres[s], false); }},
+                                {"%FS%", [&] { return kSolutos[s].formula; }},
+                                {"%VDT%", [&] { return TextoDato(Vw) + "& mL"; }},
+                                {"%MS%", [&] { return TextoDato(ms) + "& g"; }}});
 }
 
 void ProblemaPresionOsmotica() {
@@ -270,17 +271,18 @@ void ProblemaPresionOsmotica() {
   }
   g.Enunciado = T(clave) + ".&LF";
   g.Solucion = "&SP=10:" + respuesta;
-  g.Enunciado = RellenarMarcadores(
-      g.Enunciado, {{"%NS%", tabla.nombres[s]},
-                    {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
-                    {"%FS%", kSolutos[s].formula},
-                    {"%MS%", TextoDato(ms) + "& g"},
-                    {"%MDT%", TextoDato(X) + "& g"},
-                    {"%T0%", FN(Tc) + "& °C"},
-                    {"%VD%", TextoDato(X) + "& mL"},
-                    {"%DP%", TextoDato(dP) + "& mmHg"},
-                    {"%POSM%", posm},
-                    {"%P0%", FormatoDato(PresionVaporAgua(Tc), kCifrasP0) + "& mmHg"}});
+  g.Enunciado = RellenarUsados(
+      g.Enunciado,
+      {{"%NS%", [&] { return tabla.nombres[s]; }},
+       {"%deNS%", [&] { return PreposicionDe(tabla.nombres[s], false); }},
+       {"%FS%", [&] { return kSolutos[s].formula; }},
+       {"%MS%", [&] { return TextoDato(ms) + "& g"; }},
+       {"%MDT%", [&] { return TextoDato(X) + "& g"; }},
+       {"%T0%", [&] { return FN(Tc) + "& °C"; }},
+       {"%VD%", [&] { return TextoDato(X) + "& mL"; }},
+       {"%DP%", [&] { return TextoDato(dP) + "& mmHg"; }},
+       {"%POSM%", [&] { return posm; }},
+       {"%P0%", [&] { return FormatoDato(PresionVaporAgua(Tc), kCifrasP0) + "& mmHg"; }}});
 }
 
 }  // namespace dis

@@ -255,12 +255,12 @@ void ProblemaLeyesGases() {
   if (!SortearLeyesGases(v, d))
     return comun::FallaSorteo("ProblemaLeyesGases", "final state a gas can take", kMaxSorteos);
   g.Enunciado = T(kClaves[v]) + ".&LF";
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%V%", TextoDato(d.V1) + "& L"},
-                                                 {"%V2%", TextoDato(d.V2) + "& L"},
-                                                 {"%T%", FN(d.T1) + "& °C"},
-                                                 {"%T2%", FN(d.T2) + "& °C"},
-                                                 {"%P%", TextoDato(d.P1) + "& atm"},
-                                                 {"%P2%", TextoDato(d.P2) + "& atm"}});
+  g.Enunciado = RellenarUsados(g.Enunciado, {{"%V%", [&] { return TextoDato(d.V1) + "& L"; }},
+                                             {"%V2%", [&] { return TextoDato(d.V2) + "& L"; }},
+                                             {"%T%", [&] { return FN(d.T1) + "& °C"; }},
+                                             {"%T2%", [&] { return FN(d.T2) + "& °C"; }},
+                                             {"%P%", [&] { return TextoDato(d.P1) + "& atm"; }},
+                                             {"%P2%", [&] { return TextoDato(d.P2) + "& atm"; }}});
   // A temperature found is the kelvin value, with three figures, less 273:
   // whole degrees.
   const std::string respuesta =
@@ -312,22 +312,22 @@ void ProblemaGasIdeal() {
   }
   g.Enunciado = texto + ".&LF";
   if (conDatos) g.Enunciado += datos;
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%V%", TextoDato(d.V) + "& L"},
-                                       {"%N%", TextoDato(d.n) + "& mol"},
-                                       {"%NOM1%", nombres[d.g1 - 1]},
-                                       {"%NOM2%", nombres[d.g2 - 1]},
-                                       {"%deNOM1%", PreposicionDe(nombres[d.g1 - 1], false)},
-                                       {"%deNOM2%", PreposicionDe(nombres[d.g2 - 1], false)},
-                                       {"%PATM%", TextoDato(d.P) + "& atm"},
-                                       {"%TC%", FN(d.Tc) + "& °C"},
-                                       {"%MG1%", TextoMasa(TextoDato(d.m1))},
-                                       {"%MG2%", TextoMasa(TextoDato(d.m2))},
-                                       {"%FOR1%", gas1.formula},
-                                       {"%FOR2%", gas2.formula},
-                                       {"%PMMHG%", PresionEnMmHg(d.P)},
-                                       {"%DEN%", FormatoDato(d.d, kCifrasDensidad) + "& g/L"},
-                                       {"?.", "?"}});
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%V%", [&] { return TextoDato(d.V) + "& L"; }},
+                    {"%N%", [&] { return TextoDato(d.n) + "& mol"; }},
+                    {"%NOM1%", [&] { return nombres[d.g1 - 1]; }},
+                    {"%NOM2%", [&] { return nombres[d.g2 - 1]; }},
+                    {"%deNOM1%", [&] { return PreposicionDe(nombres[d.g1 - 1], false); }},
+                    {"%deNOM2%", [&] { return PreposicionDe(nombres[d.g2 - 1], false); }},
+                    {"%PATM%", [&] { return TextoDato(d.P) + "& atm"; }},
+                    {"%TC%", [&] { return FN(d.Tc) + "& °C"; }},
+                    {"%MG1%", [&] { return TextoMasa(TextoDato(d.m1)); }},
+                    {"%MG2%", [&] { return TextoMasa(TextoDato(d.m2)); }},
+                    {"%FOR1%", [&] { return gas1.formula; }},
+                    {"%FOR2%", [&] { return gas2.formula; }},
+                    {"%PMMHG%", [&] { return PresionEnMmHg(d.P); }},
+                    {"%DEN%", [&] { return FormatoDato(d.d, kCifrasDensidad) + "& g/L"; }},
+                    {"?.", [] { return "?"; }}});
   g.Solucion = "&SP=10:" + d.solucion;
 }
 
