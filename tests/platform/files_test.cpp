@@ -1,9 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -79,13 +85,65 @@ TEST(Files, LeftoversOfAnEarlierCutShortSaveGo) {
   const auto shape = dir.Write(".set.col.bak", "mine");
   std::filesystem::last_write_time(shape, old_time);
   const auto running = dir.Write(".set.col.Zz9Yy8", "in progress");
+  // An old one that a save of another instance holds locked.
+  const auto locked = dir.Write(".set.col.L0cked", "in progress");
+  std::filesystem::last_write_time(locked, old_time);
+  const int held = open(locked.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
   // A writer of many files into a folder of its own skips the look.
-  ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new", nullptr,
-                                     files::Limpieza::Ninguna));
+  ASSERT_TRUE(
+      files::WriteFileAtomic(dir.path() / "set.col", "new", nullptr, files::Limpieza::Ninguna));
   EXPECT_TRUE(files::FileExists(leftover));
   ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new"));
   EXPECT_FALSE(std::filesystem::exists(leftover));
-  for (const auto& kept : {other, shape, running}) EXPECT_TRUE(files::FileExists(kept)) << kept;
+  for (const auto& kept : {other, shape, running, locked})
+    EXPECT_TRUE(files::FileExists(kept)) << kept;
+  close(held);
+  EXPECT_EQ(files::QuitarTemporalesViejos(dir.path() / "set.col"), 1);
+  EXPECT_FALSE(files::FileExists(locked));
+}
+
+// A file written piece by piece onto a disk that fills up: the writing
+// stops at the first failure and says why, the file of that name from
+// before stays whole and no temporary file is left; given room, the same
+// pieces replace it.
+TEST(Files, AWritingThatRunsOutOfRoomKeepsTheOldFileAndSaysWhy) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  TempFolder dir;
+  const testing_support::SmallDisk disk(dir.path() / "disk", 64);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  const auto path = disk.path() / "sheet.pdf";
+  ASSERT_TRUE(files::WriteFileAtomic(path, "the sheet printed before"));
+  const auto write = [&](int pieces, size_t size, int& accepted) {
+    const std::string piece(size, 'x');
+    files::EscrituraAtomica writing(path);
+    for (accepted = 0; accepted < pieces && writing.Escribir(piece); ++accepted) {
+    }
+    const bool whole = writing.Confirmar();
+    return std::make_pair(whole, writing.Error());
+  };
+  // Large pieces are written as they come: the first that does not fit
+  // stops the writing.
+  int accepted = 0;
+  EXPECT_EQ(write(10, 100000, accepted), std::make_pair(false, ENOSPC));
+  EXPECT_LT(accepted, 10);
+  EXPECT_EQ(files::ReadWholeFile(path), "the sheet printed before");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
+
+  // Every byte gathered fits, and the last ones fail only as the file is
+  // put in place.
+  disk.Fill(12 * 1024);
+  EXPECT_EQ(write(20, 1000, accepted), std::make_pair(false, ENOSPC));
+  EXPECT_EQ(accepted, 20);
+  EXPECT_EQ(files::ReadWholeFile(path), "the sheet printed before");
+  std::string error;
+  EXPECT_FALSE(files::WriteFileAtomic(path, std::string(20000, 'y'), &error));
+  EXPECT_EQ(error, std::strerror(ENOSPC));
+
+  std::filesystem::remove(disk.path() / "filler");
+  EXPECT_EQ(write(20, 1000, accepted), std::make_pair(true, 0));
+  EXPECT_EQ(files::ReadWholeFile(path)->size(), 20000u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
 }
 
 TEST(Files, WritingIntoAMissingFolderFailsCleanly) {

@@ -18,6 +18,7 @@
 #include "ui/main/main_texts.h"
 #include "ui/printing/form_busca_carpeta.h"
 #include "ui/printing/frm_imprimir.h"
+#include "ui/printing/print_command.h"
 
 namespace {
 
@@ -88,7 +89,6 @@ void ComandoImprimirCarpeta::Ejecutar() {
   ventana_.SetUNDO("");
   ventana_.ActualizarBotones();
   a.NumArchivosCarpeta = 0;
-  a.NumArchivosNoListados = 0;
   // The page shown before, when the collection now open has it.
   col.PaginaActual = static_cast<int16_t>(std::clamp<int32_t>(pagina, 1, col.NumPaginas));
   pg.Zoom = zoom;
@@ -102,7 +102,6 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   ResultadoCarpeta r;
   AjustesImpresion& a = Impresion();
   if (!a.ImpresionAceptada || a.NumArchivosCarpeta == 0) return r;
-  r.no_listadas = a.NumArchivosNoListados;
   EstadoColeccion& col = Coleccion();
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
@@ -193,6 +192,7 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   } else {
     r.fallo_impresora = true;
   }
+  if (trabajo && r.fallo_impresora) r.fallo_archivo = TextoFalloArchivo(*trabajo, a.Impresora);
   pg.Zoom = zoom;
   pg.HayImpresora = habia_impresora;
   delete progreso_.data();
@@ -200,18 +200,13 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   return r;
 }
 
-std::string TextoNoListados(int32_t n) {
-  std::string texto = TextoPRI("FilesNotListed",
-                               "%N% more collection files of this folder are not listed and are "
-                               "not printed: one print run takes at most %M% files.");
-  texto = rt::Replace(texto, "%N%", rt::NumTextTrim(n));
-  return rt::Replace(texto, "%M%", rt::NumTextTrim(kMaxArchivosCarpeta));
-}
-
 std::string ResumenCarpeta(const ResultadoCarpeta& r) {
   std::string texto;
   if (r.fallo_impresora)
-    texto += TextoPRI("PrintFailed", "The printer reported an error; the print job was stopped.") +
+    texto += (r.fallo_archivo.empty() ? TextoPRI("PrintFailed",
+                                                 "The printer reported an error; the print job "
+                                                 "was stopped.")
+                                      : r.fallo_archivo) +
              "\r\n\r\n";
   texto += TextoPRI("FolderPrinted", "Collections printed:") + " " +
            rt::NumTextTrim(static_cast<int32_t>(r.impresas.size())) + Lista(r.impresas);
@@ -219,7 +214,6 @@ std::string ResumenCarpeta(const ResultadoCarpeta& r) {
     texto += "\r\n\r\n" +
              TextoPRI("FolderNotPrinted", "Not printed (not a readable collection file):") +
              Lista(r.fallidas);
-  if (r.no_listadas > 0) texto += "\r\n\r\n" + TextoNoListados(r.no_listadas);
   if (!r.sin_paginas.empty())
     texto += "\r\n\r\n" +
              TextoPRI("FolderNoChosenPage",

@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/collection/collection_state.h"
 #include "core/texts/common_texts.h"
@@ -19,6 +22,7 @@
 #include "platform/qt/fixed_dialog.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/printing/collate_art.h"
 #include "ui/printing/folder_print.h"
@@ -60,10 +64,12 @@ int32_t LeerNumero(const QString& texto) {
 
 }  // namespace
 
-frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual)
+frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual,
+                         int32_t paginas_coleccion)
     : QDialog(parent),
       ultima_pagina_(ultima_pagina),
       pagina_actual_(pagina_actual),
+      paginas_coleccion_(paginas_coleccion),
       modo_carpeta_(Impresion().NumArchivosCarpeta > 0) {
   setModal(true);
   setFont(Arial(10));
@@ -166,11 +172,6 @@ void frmImprimir::CrearControles() {
   List1_ = new QListWidget(this);
   List1_->setSelectionMode(QAbstractItemView::MultiSelection);
   List1_->setSortingEnabled(true);
-  LblNoListados_ = new QLabel(this);
-  LblNoListados_->setFont(Arial(9, true));
-  LblNoListados_->setWordWrap(true);
-  LblNoListados_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
-  LblNoListados_->hide();
   Lbl_SEL_ = new QLabel(QStringLiteral("Select:"), this);
   const char* seleccion[3] = {"All", "None", "Inverse"};
   for (int i = 0; i < 3; ++i) {
@@ -196,17 +197,9 @@ void frmImprimir::CrearControles() {
 void frmImprimir::ColocarCarpeta() {
   const QRect& s = Shape1_[2];
   const AjustesImpresion& a = Impresion();
-  // The list stops short of the selection buttons, a whole row above them;
-  // when the folder holds more files than it can, two lines under it say
-  // how many are left out.
-  const int nota = a.NumArchivosNoListados > 0 ? 34 : 0;
-  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66 - nota);
+  // The list stops short of the selection buttons, a whole row above them.
+  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66);
   List1_->setGeometry(lista);
-  if (nota > 0) {
-    LblNoListados_->setGeometry(lista.left(), lista.bottom() + 2, lista.width(), nota - 2);
-    LblNoListados_->setText(ToQString(TextoNoListados(a.NumArchivosNoListados)));
-    LblNoListados_->show();
-  }
   LblFOLDER_->setGeometry(lista.left(), s.top() + 9, 64, 20);
   TxtPATH_->setGeometry(lista.left() + 64, s.top() + 7, s.width() - 95, 23);
   const int arriba = s.bottom() + 1 - 30;
@@ -310,7 +303,9 @@ bool frmImprimir::eventFilter(QObject* objeto, QEvent* evento) {
                         !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool foco = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab ||
                       tecla->key() == Qt::Key_Escape;
-    return !(movimiento || digito || foco);
+    // Ctrl+A chooses the whole number, so that the next digit replaces it.
+    const bool todo = tecla->matches(QKeySequence::SelectAll);
+    return !(movimiento || digito || foco || todo);
   }
   return QDialog::eventFilter(objeto, evento);
 }
@@ -325,7 +320,10 @@ bool frmImprimir::Text1_KeyDown(int tecla) {
 
 void frmImprimir::Text1_Change() {
   if (Text1_->text().trimmed().isEmpty()) {
+    // The "1" put back is chosen: the digit typed next replaces it rather
+    // than following it (deleting the 1 and typing 2 gives 2, not 12).
     Text1_->setText(QStringLiteral("1"));
+    Text1_->selectAll();
     return;  // the change of the text set the spinner
   }
   const int32_t n = LeerNumero(Text1_->text());
@@ -369,6 +367,17 @@ void frmImprimir::Cmd_SEL_Click(int indice) {
   List1_->show();
 }
 
+// Why the page choice prints nothing: no page at all (ranges such as
+// ",,,"), or none of the collection's pages; "" when it prints some.
+std::string frmImprimir::FaltanPaginas(const PaginasElegidas& paginas) const {
+  if (std::find(paginas.begin(), paginas.end(), true) == paginas.end())
+    return Texto("NoPageChosen");
+  if (paginas_coleccion_ > 0 && HojasAImprimir(paginas, paginas_coleccion_, 1, true).empty())
+    return rt::Replace(Texto("NoChosenPageInCollection"), "%N%",
+                       rt::NumTextTrim(paginas_coleccion_));
+  return "";
+}
+
 // The PDF file the job writes; false when the user gave none.
 bool frmImprimir::PedirArchivoPdf() {
   const EstadoColeccion& col = Coleccion();
@@ -390,11 +399,14 @@ void frmImprimir::cmdImprimir_Click() {
   AjustesImpresion& a = Impresion();
   a.Intercalar = ChkCOLLATE_->isChecked();
   if (modo_carpeta_) {
-    for (int k = 1; k <= a.NumArchivosCarpeta; ++k) {
-      const auto filas =
-          List1_->findItems(ToQString(a.ArchivosCarpeta[static_cast<size_t>(k)]), Qt::MatchExactly);
-      a.ArchivosElegidos[static_cast<size_t>(k)] = !filas.isEmpty() && filas.front()->isSelected();
-    }
+    // The rows by name, looked up once each: a folder may hold thousands.
+    QHash<QString, bool> elegida;
+    for (int fila = 0; fila < List1_->count(); ++fila)
+      elegida.insert(List1_->item(fila)->text(), List1_->item(fila)->isSelected());
+    a.ArchivosElegidos.assign(a.ArchivosCarpeta.size(), false);
+    for (int k = 1; k <= a.NumArchivosCarpeta; ++k)
+      a.ArchivosElegidos[static_cast<size_t>(k)] =
+          elegida.value(ToQString(a.ArchivosCarpeta[static_cast<size_t>(k)]), false);
   }
   a.NumCopias = NumeroCopias();
   if (a.NumCopias < 1 || a.NumCopias > kMaxCopias) {
@@ -408,6 +420,12 @@ void frmImprimir::cmdImprimir_Click() {
     return;
   }
   a.PaginasAImprimir = s.paginas;
+  // A choice that would print nothing is told now, before a PDF file is
+  // asked for, and the window stays open to be corrected.
+  if (const std::string falta = FaltanPaginas(s.paginas); !falta.empty()) {
+    ShowMessage(falta);
+    return;
+  }
   if (a.Impresora.archivo_pdf && !PedirArchivoPdf()) return;
   a.ImpresionAceptada = true;
   accept();
