@@ -2,6 +2,7 @@
 // markup is sound, and every answer agrees, to the precision it is printed
 // with, with the chemistry recomputed from the numbers of the statement.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -73,6 +74,7 @@ std::vector<Numero> Volumenes(const std::string& texto) {
 // The text with its masses in kilograms written in grams ("1&.25& kg" as
 // "1&.25&E3& g", to the same place), for the checks that read grams.
 std::string EnGramos(const std::string& texto) {
+  if (texto.find("& kg") == std::string::npos) return texto;
   static const std::regex kg("([0-9][0-9_]*(?:&\\.[0-9]+)?)& kg\\b");
   return std::regex_replace(texto, kg, "$1&E3& g");
 }
@@ -941,18 +943,26 @@ bool SoloProductos(int tipo, int v) {
 void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   const std::string todo = e + p.solucion;
-  static const std::regex unidadM("& M\\b|[0-9] M ");
-  EXPECT_FALSE(std::regex_search(todo, unidadM)) << d;
-  static const std::regex mililitros("([0-9][0-9_&.E]*)& mL");
-  for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
-    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
+  // (The patterns run only on texts that hold what they look for: the
+  // soak walks every seed.)
+  if (todo.find(" M") != std::string::npos) {
+    static const std::regex unidadM("& M\\b|[0-9] M ");
+    EXPECT_FALSE(std::regex_search(todo, unidadM)) << d;
+  }
+  for (const Numero& x : Antes(todo, "& mL")) EXPECT_LT(x.valor, 1000) << d;
   // Masses from 1000 g up in kilograms, as volumes in litres (the mole
   // exercises aside, where powers of ten are the point).
-  static const std::regex gramos("([0-9][0-9_&.E]*)& g\\b");
-  for (std::sregex_iterator it(todo.begin(), todo.end(), gramos), fin; it != fin && tipo != 6; ++it)
-    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << d;
-  static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");
-  EXPECT_FALSE(std::regex_search(e, pegada)) << d;
+  if (tipo != 6) {
+    for (const Numero& x : Antes(todo, "& g")) EXPECT_LT(x.valor, 1000) << d;
+  }
+  for (size_t igual = e.find('='); igual != std::string::npos; igual = e.find('=', igual + 1)) {
+    static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");
+    if (igual > 0 && std::isalpha(static_cast<unsigned char>(e[igual - 1])) &&
+        igual + 1 < e.size() && std::isdigit(static_cast<unsigned char>(e[igual + 1]))) {
+      EXPECT_FALSE(std::regex_search(e, pegada)) << d;
+      break;
+    }
+  }
   if (tipo == 9) {
     EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
   }
@@ -960,7 +970,9 @@ void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
   static const std::regex hidracido(
       "g of hydro(chloric|bromic) acid(?! that is)|solution of hydrogen (chloride|bromide)|"
       "hydro(chloric|bromic) acid \\(H|mol/L in hydrogen (chloride|bromide)");
-  EXPECT_FALSE(std::regex_search(e, hidracido)) << d;
+  if (e.find("hydro") != std::string::npos) {
+    EXPECT_FALSE(std::regex_search(e, hidracido)) << d;
+  }
   // Commercial purities: NaOH pellets 97-99 %, KOH 85-90 % (Merck Index;
   // Greenwood & Earnshaw, ch. 4).
   for (const auto& [nombre, minimo, maximo] : {std::tuple{"sodium hydroxide", 97.0, 99.0},
