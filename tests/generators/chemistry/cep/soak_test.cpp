@@ -194,10 +194,8 @@ void ComprobarTexto(const Problema& p) {
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 4), ".&LF") << p.solucion;
   EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
   // Volumes from 1000 mL up are written in litres.
-  static const std::regex mililitros("([0-9][0-9_&.E]*)& mL");
   const std::string todo = p.enunciado + p.solucion;
-  for (std::sregex_iterator it(todo.begin(), todo.end(), mililitros), fin; it != fin; ++it)
-    EXPECT_LT(LeerNumero((*it)[1].str()), 1000) << todo;
+  for (double mL : NumerosAntesDe(todo, "& mL")) EXPECT_LT(mL, 1000) << todo;
 }
 
 // ---- Type 1 ---------------------------------------------------------------
