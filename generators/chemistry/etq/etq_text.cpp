@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -18,39 +19,38 @@ std::string T(std::string_view clave) {
 }
 
 std::string FC(double x) {
-  return FormatoCientifico(x, 4);
+  return FormatoDato(x, kCifrasDato);
 }
 
 double Impreso(double x) {
-  std::string t = rt::Replace(FC(x), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
+  return comun::ValorMarkup(FC(x));
 }
 
-std::string Decimales(double x, int decimales) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", decimales, std::fabs(x));
-  std::string t = rt::Replace(texto, ".", "&.");
-  return x < 0 && std::atof(texto) != 0 ? "-" + t : t;
-}
+namespace {
 
-std::string Cifras4(double x) {
+// x with its unit, or with the unit a thousand times larger from 1000 on.
+std::string ConUnidad(double x, int cifras, const char* unidad, const char* mil) {
   const double a = std::fabs(x);
-  if (a < 0.01 || a >= 100000) return FC(x);
-  // The rounding FC makes, then the decimals that leave 4 figures (9.9996
-  // rounds to 10.00).
-  const double r = RedondearPotencia(a, std::floor(std::log10(a)) - 4);
-  const int e = static_cast<int>(std::floor(std::log10(r)));
-  const std::string t = Decimales(r, std::max(0, 3 - e));
-  return x < 0 ? "-" + t : t;
+  const double r = a > 0 ? RedondearPotencia(a, std::floor(std::log10(a)) - cifras) : 0;
+  if (r >= 1000) return FormatoDato(x / 1000, cifras) + "& " + mil;
+  return FormatoDato(x, cifras) + "& " + unidad;
 }
 
-std::string ConUnidad(const std::string& numero, const char* unidad) {
-  return numero + "& " + unidad;
+}  // namespace
+
+std::string TextoMasa(double g, int cifras) {
+  return ConUnidad(g, cifras, "g", "kg");
 }
 
-std::string Respuesta(double x, const char* unidad) {
-  return ConUnidad(Cifras4(x), unidad);
+std::string TextoVolumen(double mL, int cifras) {
+  // A thousand litres and more (a gas on an industrial scale) in cubic metres.
+  const std::string litros = ConUnidad(mL / 1000, cifras, "L", "m^3");
+  if (litros.find("m^3") != std::string::npos) return litros;
+  return ConUnidad(mL, cifras, "mL", "L");
+}
+
+std::string TextoMoles(double n, int cifras) {
+  return FormatoDato(n, cifras) + "& mol";
 }
 
 bool RndMayorQue(double umbral) {

@@ -164,12 +164,19 @@ constexpr AcidoManual kAcidosManual[] = {
 }  // namespace
 
 double PKaDeEspecie(const std::string& acido) {
+  // The table read once into atoms and charge.
+  static const std::vector<std::pair<Especie, double>> tabla = [] {
+    std::vector<std::pair<Especie, double>> t;
+    for (const AcidoManual& a : kAcidosManual) {
+      Especie x = LeerEspecie(a.formula);
+      x.carga = a.carga;
+      t.emplace_back(x, a.pKa);
+    }
+    return t;
+  }();
   const Especie e = LeerEspecie(acido);
-  for (const AcidoManual& a : kAcidosManual) {
-    Especie x = LeerEspecie(a.formula);
-    x.carga = a.carga;
-    if (x == e) return a.pKa;
-  }
+  for (const auto& [x, pKa] : tabla)
+    if (x == e) return pKa;
   return NAN;
 }
 
