@@ -28,11 +28,13 @@ double Impreso(double x) {
 
 namespace {
 
-// x with its unit, or with the unit a thousand times larger from 1000 on.
+// x with its unit, or with the unit a thousand times larger from 1000 on,
+// and from where its figures would need a power of ten (a mass of two
+// figures is "0&.48& kg", not "4&.8&E2& g").
 std::string ConUnidad(double x, int cifras, const char* unidad, const char* mil) {
   const double a = std::fabs(x);
   const double r = a > 0 ? RedondearPotencia(a, std::floor(std::log10(a)) - cifras) : 0;
-  if (r >= 1000) return FormatoDato(x / 1000, cifras) + "& " + mil;
+  if (r >= std::min(1000.0, std::pow(10.0, cifras))) return FormatoDato(x / 1000, cifras) + "& " + mil;
   return FormatoDato(x, cifras) + "& " + unidad;
 }
 
@@ -43,7 +45,8 @@ std::string TextoMasa(double g, int cifras) {
 }
 
 std::string TextoVolumen(double mL, int cifras) {
-  // A thousand litres and more (a gas on an industrial scale) in cubic metres.
+  // A thousand litres and more (a gas on an industrial scale) in cubic
+  // metres, and so on as for a mass.
   const std::string litros = ConUnidad(mL / 1000, cifras, "L", "m^3");
   if (litros.find("m^3") != std::string::npos) return litros;
   return ConUnidad(mL, cifras, "mL", "L");

@@ -29,7 +29,9 @@ std::string FC(double x);
 double Impreso(double x);
 
 // A mass in grams as a datum or answer of `cifras` figures with its unit: in
-// grams below 1000 g, in kilograms from there on ("54&.0& g", "1&.59& kg").
+// grams below 1000 g, in kilograms from there on ("54&.0& g", "1&.59& kg")
+// and from where the figures would need a power of ten ("0&.48& kg" for
+// 480 g of two figures).
 std::string TextoMasa(double g, int cifras = kCifrasDato);
 // A volume in millilitres the same way: mL below 1000 mL, litres from there
 // on, cubic metres from 1000 L ("815& mL", "1&.09& L", "1&.01& m^3").

@@ -153,8 +153,11 @@ void ProblemaEstequiometria(bool soloBasico) {
       case 2:  // group B
         preguntaA = "Hallar_Vol_IDPROD_TP";
         solA = respuesta(q.V[k.k1], Magnitud::VolumenGas) + ",    ";
-        preguntaB = "Hallar_Masa_IDPROD2";
-        solB = respuesta(q.m[k.k2], Magnitud::Masa) + ".&LF";
+        // With one product, part b keeps the amount of the second reactant.
+        if (!unProducto) {
+          preguntaB = "Hallar_Masa_IDPROD2";
+          solB = respuesta(q.m[k.k2], Magnitud::Masa) + ".&LF";
+        }
         break;
       default:  // group C
         preguntaA = "Hallar_VolDis_NN1";

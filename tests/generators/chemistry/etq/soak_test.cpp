@@ -55,6 +55,10 @@ class SoakEtq : public EtqTest {
       // One of a unit is never the subject of a plural verb.
       static const std::regex uno(R"((^|&LF)1& (g|mol|L|mL) of ((?! and )[^:.])* (react|are)\b)");
       ASSERT_FALSE(std::regex_search(p.enunciado, uno));
+      // A mass or a volume never needs a power of ten: it takes the larger
+      // unit ("0&.48& kg", not "4&.8&E2& g"; "115& L", not "1&.145&E5& mL").
+      static const std::regex potencia(R"(&E-?[0-9]+& (g|kg|mL|L|m\^3)\b)");
+      ASSERT_FALSE(std::regex_search(p.enunciado + p.solucion, potencia));
       oraculo(p);
       if (HasFailure()) return;  // one report per code
     }
@@ -214,7 +218,7 @@ int EspecieNombrada(const etq::FilaEtq& fila, const std::string& t) {
 void ComprobarPreguntas(const Problema& p, const Lectura& l) {
   const std::string& e = p.enunciado;
   std::set<int> preguntadas;
-  static const std::regex pregunta(R"(&\+B[a-z]\)&-B ([^&]+)\.&LF)");
+  static const std::regex pregunta(R"(&\+B[a-z]\)&-B (.+?)\.&LF)");
   for (std::sregex_iterator it(e.begin(), e.end(), pregunta), fin; it != fin; ++it) {
     const int j = EspecieNombrada(*l.fila, (*it)[1]);
     if (j == 0) continue;  // the yield, the balanced equation
@@ -346,7 +350,9 @@ void OraculoEstequiometria(const Problema& p) {
     EXPECT_EQ(l.estado(k1), "g");
     a = x * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000;
     cifrasA = std::min(cifras, cifrasGas);
-    b = x * l.c(k2) * l.M(k2);
+    // Beside the volume of the only product, the amount of the second
+    // reactant that reacts.
+    b = k1 == k2 ? x * l.c(2) : x * l.c(k2) * l.M(k2);
   } else {
     EXPECT_EQ(l.estado(1), "ac");
     a = x * l.c(1) / LeerNumero(cm1) * 1000;
