@@ -80,12 +80,12 @@ void ProblemaReguladoras() {
   const std::string textoCs = FormatoDato(cs, 3) + "& mol/L";
   const std::string textoVAdd = TextoVolumen(vAdd, 3);
   const std::string textoVBuf = TextoVolumen(vBuf, 3);
-  const Medida k = Leida(textoK);
+  const Medida k = Dato(kK, CifrasConstante(kK));
   const Medida pKa{acida ? -std::log10(k.valor) : 14 + std::log10(k.valor), kExacta};
   const int decimalesPKa = k.cifras;  // a logarithm: as many decimals as K has figures
-  const Medida vBufL = VolumenLeido(textoVBuf), vAddL = VolumenLeido(textoVAdd);
-  const Medida mA = Leida(textoCa) * vBufL, mB = Leida(textoCb) * vBufL;
-  const Medida mAdd = Leida(textoCs) * vAddL;
+  const Medida vBufL = VolumenDato(vBuf, 3), vAddL = VolumenDato(vAdd, 3);
+  const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
+  const Medida mAdd = Dato(cs, 3) * vAddL;
   auto textoPH = [](double valor, int decimales) { return FormatoLogaritmo(valor, decimales); };
   const double ph0 = pKa.valor + std::log10(mB.valor / mA.valor);
   const int dec0 = std::min(decimalesPKa, (mB / mA).cifras);

@@ -22,6 +22,40 @@ std::string TextoPH(double ph) {
   return rt::Replace(std::string(texto, fin), ".", "&.");
 }
 
+namespace {
+
+// x, already rounded to `decimales` decimals, written with all of them.
+std::string Fijo(double x, int decimales) {
+  if (x == 0) x = 0;  // no "-0"
+  char texto[48];
+  const auto fin =
+      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales).ptr;
+  std::string t(texto, fin);
+  const size_t punto = t.find('.');
+  if (punto != std::string::npos) t.replace(punto, 1, "&.");
+  return t;
+}
+
+}  // namespace
+
+std::string FormatoDato(double x, int cifras) {
+  const double a = std::fabs(x);
+  if (a >= 0.01 && a < 1000 && cifras >= 1) {
+    const int e = static_cast<int>(std::floor(std::log10(a)));
+    const double r = RedondearPotencia(a, e - cifras);
+    // Where the rounding reaches the next power of ten, or the figures
+    // would need one, the rule's own writer.
+    if (r < std::pow(10.0, e + 1) && e < cifras) return Fijo(x < 0 ? -r : r, cifras - 1 - e);
+  }
+  return ::FormatoDato(x, cifras);
+}
+
+std::string FormatoLogaritmo(double x, int cifrasArgumento) {
+  const int decimales = std::max(0, cifrasArgumento);
+  if (std::fabs(x) < 1000) return Fijo(RedondearPotencia(x, -decimales - 1.0), decimales);
+  return ::FormatoLogaritmo(x, cifrasArgumento);
+}
+
 double PHImpreso(double ph) {
   return RedondearPotencia(ph, -4);
 }
@@ -73,16 +107,29 @@ Medida operator-(Medida a, Medida b) {
   return Suma(a.valor - b.valor, a, b);
 }
 
-Medida Leida(const std::string& impreso) {
-  return {ValorDe(impreso), CifrasDe(impreso)};
+Medida Dato(double x, int cifras) {
+  if (x == 0) return {0, cifras};
+  return {RedondearPotencia(x, std::floor(std::log10(std::fabs(x))) - cifras), cifras};
 }
 
-Medida VolumenLeido(const std::string& texto) {
-  return {MLDe(texto), CifrasDe(texto)};
+Medida VolumenDato(double mL, int cifras) {
+  if (RedondearPotencia(mL, std::floor(std::log10(std::fabs(mL))) - cifras) >= 1000) {
+    const Medida litros = Dato(mL / 1000, cifras);
+    return {litros.valor * 1000, cifras};
+  }
+  return Dato(mL, cifras);
 }
 
-Medida ConcentracionDelPH(const std::string& textoPH, bool base) {
-  return {ConcentracionDePH(ValorDe(textoPH), base), DecimalesDe(textoPH)};
+int CifrasConDecimales(double x, int decimales) {
+  return static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1 + decimales;
+}
+
+Medida DatoConDecimales(double x, int decimales) {
+  return Dato(x, CifrasConDecimales(x, decimales));
+}
+
+Medida ConcentracionDelPH(double ph, bool base) {
+  return {ConcentracionDePH(PHImpreso(ph), base), 3};
 }
 
 std::string PHDe(Medida x, bool base) {

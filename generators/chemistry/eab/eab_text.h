@@ -29,8 +29,12 @@ double PHImpreso(double ph);
 // figures as the pH has decimals.
 using ::CifrasDe;
 using ::DecimalesDe;
-using ::FormatoDato;
-using ::FormatoLogaritmo;
+
+// The rule's FormatoDato and FormatoLogaritmo, written directly for the
+// plain numbers of these sheets (from 0.01 to 1000), which every type
+// prints many of; the same texts.
+std::string FormatoDato(double x, int cifras);
+std::string FormatoLogaritmo(double x, int cifrasArgumento);
 
 // The value of a printed number (markup): what a student reads.
 inline double ValorDe(const std::string& impreso) {
@@ -70,15 +74,23 @@ inline Medida Exacta(double x) {
   return {x, kExacta};
 }
 
-// A printed datum (number first) as a quantity; a volume text in mL.
-Medida Leida(const std::string& impreso);
-Medida VolumenLeido(const std::string& texto);
+// A datum as it is printed with `cifras` figures (FormatoDato; TextoVolumen
+// in either unit), or to `decimales` decimals: the value its text shows and
+// the figures it carries. Worked out without reading the text back.
+Medida Dato(double x, int cifras);
+Medida DatoConDecimales(double x, int decimales);
+// A volume in mL as TextoVolumen prints it: rounded in the unit it is
+// printed in (1015 mL is "1&.01& L", its half lost in litres).
+Medida VolumenDato(double mL, int cifras);
 
-// The concentration of H3O+ (of OH-, for a base) a printed pH stands for,
-// with as many figures as the pH has decimals; and the pH, with as many
-// decimals as such a concentration has figures.
-Medida ConcentracionDelPH(const std::string& textoPH, bool base);
+// The concentration of H3O+ (of OH-, for a base) the pH `ph` stands for as
+// TextoPH prints it, with as many figures as its three decimals; and the
+// pH, with as many decimals as such a concentration has figures.
+Medida ConcentracionDelPH(double ph, bool base);
 std::string PHDe(Medida x, bool base);
+
+// The figures of x written to `decimales` decimals.
+int CifrasConDecimales(double x, int decimales);
 
 // The decimals of x written with `cifras` figures: "12&.3" has 1, "1&.23&E3" -1.
 int DecimalesDeCifras(double x, int cifras);

@@ -111,16 +111,16 @@ void ProblemaHidrolisis() {
   const std::string textoMasa = conMasa ? FormatoDato(m, 3) + "& g" : std::string();
   const std::string textoVol = conMasa ? TextoVolumen(vol, 3) : std::string();
   const std::string textoPH = TextoPH(ph);
-  const std::string textoM = FormatoDato(M, static_cast<int>(std::floor(std::log10(M))) + 2);
+  const std::string textoM = FormatoDato(M, CifrasConDecimales(M, 1));
 
   // The answers from the data as printed; Kw = 1.0E-14 at 25 °C, which the
   // sheet does not print, limits nothing. The degree of hydrolysis is a
   // fraction.
-  const Medida kHid = Exacta(1e-14) / Leida(textoK);
-  const Medida cero = conMasa ? Leida(textoMasa) / Leida(textoM) / VolumenLeido(textoVol) *
-                                    Exacta(1000)
-                              : Leida(textoC0);
-  const Medida xPH = ConcentracionDelPH(textoPH, basica);
+  const Medida masaMolar = DatoConDecimales(M, 1);
+  const Medida kHid = Exacta(1e-14) / Dato(K, CifrasConstante(K));
+  const Medida cero =
+      conMasa ? Dato(m, 3) / masaMolar / VolumenDato(vol, 3) * Exacta(1000) : Dato(c0, 2);
+  const Medida xPH = ConcentracionDelPH(ph, basica);
   auto alfa = [](Medida a) { return "&alfa_H = " + FormatoDato(a.valor, a.cifras); };
   std::string respuesta;
   switch (v) {
@@ -141,8 +141,8 @@ void ProblemaHidrolisis() {
       break;
     }
     default: {
-      const Medida masa = (xPH + xPH * xPH / kHid) * VolumenLeido(textoVol) / Exacta(1000) *
-                          Leida(textoM);
+      const Medida masa =
+          (xPH + xPH * xPH / kHid) * VolumenDato(vol, 3) / Exacta(1000) * masaMolar;
       respuesta = "&+Im&-I& =& " + FormatoDato(masa.valor, masa.cifras) + "& g";
     }
   }

@@ -136,43 +136,42 @@ void ProblemaAcidosBasesFuertes() {
   // The molar mass, from atomic masses of one decimal, keeps more figures
   // than the data and limits nothing.
   const Medida masaMolar = Exacta(M);
-  const Medida cDelPH = ConcentracionDelPH(textoPH, base);
+  const Medida cDelPH = ConcentracionDelPH(ph, base);
   std::string respuesta;
   switch (v) {
     case 1:
     case 2:
-      respuesta = "pH = " + PHDe(Leida(textoC1), base);
+      respuesta = "pH = " + PHDe(Dato(c1, kCifras), base);
       break;
     case 3:
     case 4:
-      respuesta = "pH = " + PHDe(Leida(textoMasa) / masaMolar / VolumenLeido(textoV1) *
-                                     Exacta(1000),
-                                 base);
+      respuesta =
+          "pH = " + PHDe(Dato(m, kCifras) / masaMolar / VolumenDato(v1, kCifras) * Exacta(1000), base);
       break;
     case 5:
     case 6:
       respuesta = "&+Ic&-I& =& " + FormatoDato(cDelPH.valor, cDelPH.cifras) + "& mol/L";
       break;
     case 7: {
-      const Medida vol = Leida(textoMasa) / masaMolar / cDelPH * Exacta(1000);
+      const Medida vol = Dato(m, kCifras) / masaMolar / cDelPH * Exacta(1000);
       respuesta = "&+IV&-I& =& " + TextoVolumen(vol.valor, vol.cifras);
       break;
     }
     case 8: {
-      const Medida masa = cDelPH * VolumenLeido(textoV1) / Exacta(1000) * masaMolar;
+      const Medida masa = cDelPH * VolumenDato(v1, kCifras) / Exacta(1000) * masaMolar;
       respuesta = "&+Im&-I& =& " + FormatoDato(masa.valor, masa.cifras) + "& g";
       break;
     }
     default: {
       // A mixture: the amounts (mmol) of H3O+ from the acids and of OH-
       // from the bases, their excess over the total volume.
-      const Medida n1 = Leida(textoC1) * VolumenLeido(textoV1);
-      const Medida n2 = Leida(textoC2) * VolumenLeido(textoV2);
+      const Medida n1 = Dato(c1, kCifras) * VolumenDato(v1, kCifras);
+      const Medida n2 = Dato(c2, kCifras) * VolumenDato(v2, kCifras);
       const Medida acido = base ? Medida{} : n1, basico = base ? n1 : Medida{};
       const bool segundoBase = v != 10;
       const Medida exceso = (acido + (segundoBase ? Medida{} : n2)) -
                             (basico + (segundoBase ? n2 : Medida{}));
-      const Medida mL = VolumenLeido(textoV1) + VolumenLeido(textoV2);
+      const Medida mL = VolumenDato(v1, kCifras) + VolumenDato(v2, kCifras);
       if (exceso.cifras == 0 || exceso.valor == 0) {
         respuesta = "pH = 7&.00";  // exactly neutralised
       } else {

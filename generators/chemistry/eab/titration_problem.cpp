@@ -116,13 +116,23 @@ std::string Concentracion(double c) {
   return FormatoDato(c, 4) + "& mol/L";
 }
 std::string ConDecimales(double x, int decimales) {
-  return FormatoDato(x, static_cast<int>(std::floor(std::log10(std::fabs(x)))) + 1 + decimales);
+  return FormatoDato(x, CifrasConDecimales(x, decimales));
 }
 std::string Volumen(double mL) {
   return ConDecimales(mL, 2) + "& mL";
 }
 std::string Masa(double g) {
   return ConDecimales(g, 3) + "& g";
+}
+// The same data as the answers work from them.
+Medida DatoConcentracion(double c) {
+  return Dato(c, 4);
+}
+Medida DatoVolumen(double mL) {
+  return DatoConDecimales(mL, 2);
+}
+Medida DatoMasa(double g) {
+  return DatoConDecimales(g, 3);
 }
 
 // Every titre fits one filling of a 50 mL burette and reads more than a
@@ -172,7 +182,7 @@ Resultado TresMuestras(Datos& d, bool acidos) {
   }
   d.s1 = fila[0];
   r.enunciado = T(acidos ? "Hallar_V_NaoH_val_acidos" : "Hallar_V_HCl_val_bases") + "&LF";
-  const Medida cValorante = Leida(Concentracion(acidos ? d.cb : d.ca));
+  const Medida cValorante = DatoConcentracion(acidos ? d.cb : d.ca);
   const std::string volumen = acidos ? "&+IV&-I(NaOH)& =& " : "&+IV&-I(HCl)& =& ";
   std::string respuesta;
   for (int k = 0; k < 3; ++k) {
@@ -180,7 +190,7 @@ Resultado TresMuestras(Datos& d, bool acidos) {
     r.enunciado += std::string("&SP=5:&+B") + Letra(k + 1) + ")&-B  " +
                    rt::Replace(muestra, "& ", " ") + " " + Fila(fila[k]).formula + "  " +
                    rt::Replace(concentracion, "& ", " ") + ".&LF";
-    const Medida titre = Leida(muestra) * Leida(concentracion) * Exacta(Fila(fila[k]).n) /
+    const Medida titre = DatoVolumen(v[k]) * DatoConcentracion(c[k]) * Exacta(Fila(fila[k]).n) /
                          cValorante;
     respuesta += std::string(k == 0 ? " " : "        ") + "&+B" + Letra(k + 1) + ")&-B  " +
                  volumen + Respuesta(titre, "& mL");
@@ -221,8 +231,8 @@ void ProblemaValoracion() {
         if (TitreLegible(d.vb) && d.ca > 0.01) break;
       }
       // The acid from the titre as printed; acetic acid 60.05 g/mol.
-      const Medida ca = Leida(Concentracion(d.cb)) * Leida(Volumen(d.vb)) / Leida(Volumen(d.va));
-      const Medida porcentaje = ca * Exacta(60.05) / (Exacta(10) * Leida(ConDecimales(d.den, 3)));
+      const Medida ca = DatoConcentracion(d.cb) * DatoVolumen(d.vb) / DatoVolumen(d.va);
+      const Medida porcentaje = ca * Exacta(60.05) / (Exacta(10) * DatoConDecimales(d.den, 3));
       r.enunciado =
           T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") + ".&LF";
       r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + Respuesta(ca, "& mol/L") +
@@ -249,8 +259,8 @@ void ProblemaValoracion() {
         if (TitreLegible(d.va) && d.mb != 1) break;
       }
       r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF";
-      const Medida c = Exacta(2) * Leida(Masa(d.mb)) / Leida(ConDecimales(d.mi, 1)) *
-                       Exacta(1000) / Leida(Volumen(d.va));
+      const Medida c = Exacta(2) * DatoMasa(d.mb) / DatoConDecimales(d.mi, 1) * Exacta(1000) /
+                       DatoVolumen(d.va);
       r.solucion = LineaRespuesta(" &+Ic&-I(HCl)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
@@ -289,9 +299,8 @@ void ProblemaValoracion() {
       // The molar mass from atomic masses of one decimal keeps that decimal;
       // d.mi is its part per hydrogen ion given up.
       const double n = std::round(d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1);
-      const Medida M = Leida(ConDecimales(d.mi * n, 1));
-      const Medida c =
-          Leida(Masa(d.ma)) * Exacta(n) / M * Exacta(1000) / Leida(Volumen(d.vb));
+      const Medida M = DatoConDecimales(d.mi * n, 1);
+      const Medida c = DatoMasa(d.ma) * Exacta(n) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
@@ -305,8 +314,8 @@ void ProblemaValoracion() {
         if (TitreLegible(d.vb)) break;
       }
       r.enunciado = T("Hallar_MM_acido_valoracNaOH") + ".&LF";
-      const Medida M = Leida(Masa(d.ma)) /
-                       (Leida(Concentracion(d.cb)) * Leida(Volumen(d.vb)) / Exacta(1000));
+      const Medida M =
+          DatoMasa(d.ma) / (DatoConcentracion(d.cb) * DatoVolumen(d.vb) / Exacta(1000));
       r.solucion = LineaRespuesta(" &+IM&-I& =& " + Respuesta(M, "& g/mol"));
       break;
     }
@@ -322,10 +331,10 @@ void ProblemaValoracion() {
       }
       // NaOH 40.00 g/mol.
       const Medida naoh =
-          Leida(Concentracion(d.ca)) * Leida(Volumen(d.va)) / Exacta(1000) * Exacta(40.00);
+          DatoConcentracion(d.ca) * DatoVolumen(d.va) / Exacta(1000) * Exacta(40.00);
       r.enunciado = T("Hallar_%NaOH_valorac_Acido") + ".&LF";
       r.solucion = LineaRespuesta(" &+Iw&-I(NaOH)& =& " +
-                                  Respuesta(naoh / Leida(Masa(d.mi)) * Exacta(100), "& %"));
+                                  Respuesta(naoh / DatoMasa(d.mi) * Exacta(100), "& %"));
       break;
     }
     case 8:
@@ -356,11 +365,11 @@ void ProblemaValoracion() {
       const std::string textoKw = "1&.0&E-14";
       // The conjugate at the equivalence point, from the sample and the
       // volumes as printed.
-      const Medida muestraC = Leida(Concentracion(base ? d.cb : d.ca));
-      const Medida muestraV = Leida(Volumen(base ? d.vb : d.va));
-      const Medida titre = Leida(Volumen(base ? d.va : d.vb));
+      const Medida muestraC = DatoConcentracion(base ? d.cb : d.ca);
+      const Medida muestraV = DatoVolumen(base ? d.vb : d.va);
+      const Medida titre = DatoVolumen(base ? d.va : d.vb);
       const Medida c = muestraC * muestraV / (muestraV + titre);
-      const Medida kc = Leida(textoKw) / Leida(textoK);
+      const Medida kc = Dato(1e-14, 2) / Dato(k, CifrasConstante(k));
       const double x = (-kc.valor + std::sqrt(4 * kc.valor * c.valor + kc.valor * kc.valor)) / 2;
       // [H3O+] of a weak acid's conjugate base is Kw/[OH-]: the same figures.
       const Medida iones{x, std::min(c.cifras, kc.cifras)};
@@ -402,11 +411,11 @@ void ProblemaValoracion() {
       // The amounts (mmol) in the flask and added, from the data as
       // printed: before the equivalence point the sample is in excess,
       // after it the titrant; the excess over the total volume.
-      const Medida c0 = Leida(Concentracion(acidoAnadido ? d.cb : d.ca));
-      const Medida v0 = Leida(Volumen(acidoAnadido ? d.vb : d.va));
-      const Medida ct = Leida(Concentracion(acidoAnadido ? d.ca : d.cb));
+      const Medida c0 = DatoConcentracion(acidoAnadido ? d.cb : d.ca);
+      const Medida v0 = DatoVolumen(acidoAnadido ? d.vb : d.va);
+      const Medida ct = DatoConcentracion(acidoAnadido ? d.ca : d.cb);
       auto ph = [&](double vt) {
-        const Medida vol = Leida(Volumen(vt));
+        const Medida vol = DatoVolumen(vt);
         const Medida exceso = ct * vol - c0 * v0;  // of the titrant
         if (exceso.cifras == 0 || exceso.valor == 0) return std::string("7&.00");
         const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;

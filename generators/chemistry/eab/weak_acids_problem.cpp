@@ -166,12 +166,11 @@ void ProblemaAcidosBasesDebiles() {
 
   // The two unknowns, worked from the two data as printed (the molar mass,
   // from atomic masses of one decimal, limits nothing).
-  const Medida k = Leida(textoK);
-  const Medida cero = ConMasa(v) ? Leida(textoMasa) / Exacta(M) / VolumenLeido(textoVol) *
-                                       Exacta(1000)
-                                 : Leida(textoC0);
-  const Medida a = Leida(textoAlfa) / Exacta(100);
-  const Medida xPH = ConcentracionDelPH(textoPH, base);
+  const Medida k = Dato(K, CifrasConstante(K));
+  const Medida cero = ConMasa(v) ? Dato(m, 3) / Exacta(M) / VolumenDato(vol, 3) * Exacta(1000)
+                                 : Dato(c0, 2);
+  const Medida a = Dato(100 * alfa, 2) / Exacta(100);
+  const Medida xPH = ConcentracionDelPH(ph, base);
   const Medida uno = Exacta(1);
   Medida rX, rAlfa, rK, rC0;
   switch (v) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/dis/solution_densities.h"
@@ -226,6 +227,22 @@ TEST_F(ModuloEab, EachConstantHasOneValue) {
   for (const auto& m : manual) {
     ASSERT_EQ(constantes.count(m.especie), 1u) << m.especie;
     EXPECT_EQ(*constantes[m.especie].begin(), m.valor) << m.especie;
+  }
+}
+
+// The module writes its many plain numbers directly: the texts must be the
+// figures rule's own, roundings that reach a power of ten included.
+TEST(TextosEab, NumbersWrittenAsTheFiguresRuleWritesThem) {
+  for (double x : {0.01, 0.0125, 0.0999, 0.099996, 0.28, 0.5, 0.9996, 1.0, 1.015, 2.5, 9.9996,
+                   12.0, 38.0, 99.95, 100.0, 125.14, 999.4, 999.6, 1015.0, 0.00234}) {
+    for (int cifras = 1; cifras <= 5; ++cifras) {
+      EXPECT_EQ(eab::FormatoDato(x, cifras), ::FormatoDato(x, cifras)) << x << " " << cifras;
+      EXPECT_EQ(eab::FormatoDato(-x, cifras), ::FormatoDato(-x, cifras)) << -x << " " << cifras;
+    }
+  }
+  for (double ph : {-0.05, 0.0, 0.0004, 2.4449, 7.0, 8.7, 9.9996, 13.6049, 14.0}) {
+    for (int cifras = 0; cifras <= 4; ++cifras)
+      EXPECT_EQ(eab::FormatoLogaritmo(ph, cifras), ::FormatoLogaritmo(ph, cifras)) << ph;
   }
 }
 

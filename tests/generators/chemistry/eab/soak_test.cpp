@@ -59,32 +59,6 @@ double PHImpreso(const std::string& t) {
   return ph.empty() ? NAN : generator_test::LeerNumero(ph);
 }
 
-// The weak-electrolyte equilibrium x²/(C0 - x) = K, closed from any two of
-// x, C0, K and alpha.
-struct Equilibrio {
-  double x = NAN, c0 = NAN, k = NAN;
-};
-Equilibrio Cerrar(double c0, double k, double alfa, double x) {
-  Equilibrio e{x, c0, k};
-  if (!std::isnan(c0) && !std::isnan(k) && std::isnan(x) && std::isnan(alfa)) {
-    e.x = (-k + std::sqrt(k * k + 4 * k * c0)) / 2;
-  } else if (!std::isnan(alfa) && !std::isnan(c0)) {
-    e.x = alfa * c0;
-    e.k = e.x * e.x / (c0 - e.x);
-  } else if (!std::isnan(x) && !std::isnan(c0)) {
-    e.k = x * x / (c0 - x);
-  } else if (!std::isnan(x) && !std::isnan(k)) {
-    e.c0 = x + x * x / k;
-  } else if (!std::isnan(alfa) && !std::isnan(k)) {
-    e.c0 = k * (1 - alfa) / (alfa * alfa);
-    e.x = alfa * e.c0;
-  } else if (!std::isnan(alfa) && !std::isnan(x)) {
-    e.c0 = x / alfa;
-    e.k = x * alfa / (1 - alfa);
-  }
-  return e;
-}
-
 double PH(double x, bool base) {
   return base ? 14 + std::log10(x) : -std::log10(x);
 }
@@ -458,7 +432,9 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       if (!rAlfa.empty()) {
         ComprobarCifrada(rAlfa, tipo == 2 ? ra * cien : ra);
         // A percentage is written out, never "1&.28&E-3& %".
-        if (tipo == 2) EXPECT_EQ(rAlfa.find("&E"), std::string::npos);
+        if (tipo == 2) {
+          EXPECT_EQ(rAlfa.find("&E"), std::string::npos);
+        }
       }
       if (tipo == 2 && s.find("K_") != std::string::npos) {
         ComprobarCifrada(eab_test::TextoNumeroTras(s, base ? "K_b&-I& =& " : "K_a&-I& =& "), rk);
