@@ -4,6 +4,7 @@
 // the other species are asked for.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -48,7 +49,7 @@ void ProblemaEstequiometria(bool soloBasico) {
     v = 1;
     if (RndMayorQue(0.5)) v = 4;
   }
-  const bool inversa = (v == 1 || v == 4 || v == 7 || v == 10) && RndMayorQue(0.4);
+  bool inversa = (v == 1 || v == 4 || v == 7 || v == 10) && RndMayorQue(0.4);
 
   const ReaccionEtq r = SortearReaccion(FilaValida, v);
   if (r.Fila == 0) return FallaSorteo("ProblemaEstequiometria");
@@ -74,8 +75,20 @@ void ProblemaEstequiometria(bool soloBasico) {
   }
   Completar(r, q, q.n[1] / std::fabs(r.Coef[1]), false);
 
-  const ProductosPedidos k = SortearProductos(r, 2);
+  ProductosPedidos k = SortearProductos(r, 2);
   if (k.k1 == 0) return FallaSorteo("ProblemaEstequiometria");
+  // A reaction is run to obtain a product that is worth it: not the water
+  // of a neutralisation or of a burning. The other product is aimed at
+  // instead, or, where that is the carbon dioxide of a burning or there is
+  // none, the quantities are asked from the reactant. (No draw depends on
+  // it: these forms weigh out the first reactant either way.)
+  if (inversa && r.Formula[k.k2] == "H_2O") {
+    if (k.k1 != k.k2 && r.Formula[k.k1] != "CO_2") {
+      std::swap(k.k1, k.k2);
+    } else {
+      inversa = false;
+    }
+  }
 
   // The answers follow from the given quantity as the sheet prints it.
   int dado = 1;

@@ -292,6 +292,9 @@ void OraculoEstequiometria(const Problema& p) {
   double x = NAN;  // extent of reaction, mol
   int cifras = 99;  // of the datum the extent comes from
   if (l.s.Inversa) {
+    // A product worth obtaining: not water, not what a fuel burns to.
+    EXPECT_NE(std::string(l.fila->Especie[k2 - 1].Formula), "H_2O") << p.enunciado;
+    EXPECT_NE(std::string(l.fila->Especie[1].Formula), "O_2") << p.enunciado;
     ASSERT_EQ(l.masas.size(), 1u);
     x = l.masas[0].valor / l.M(k2) / l.c(k2);
     cifras = CifrasDe(l.masas[0].texto);
