@@ -61,6 +61,12 @@ std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNo
   return out;
 }
 
+size_t HTFC_LargoMarcaIdioma(std::string_view texto) {
+  const Tokens tokens = TablaTokens(Notacion());
+  const auto* token = TokenAlPrincipio(tokens, texto);
+  return token ? token->first.size() : 0;
+}
+
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto) {
   return HTFC_SustituirMarcasIdioma(texto, Notacion());
 }

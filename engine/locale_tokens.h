@@ -17,3 +17,6 @@ std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNo
 // The shortest start of `texto` whose replacement above is at least
 // `sustituidos` characters long. It reads no further than that start.
 size_t HTFC_InicioSustituido(std::string_view texto, size_t sustituidos);
+
+// The length of the locale token that `texto` begins with, 0 when none.
+size_t HTFC_LargoMarcaIdioma(std::string_view texto);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/blocks.h"
+#include "engine/locale_tokens.h"
 #include "engine/symbols.h"
 
 namespace {
@@ -176,6 +177,103 @@ std::string GuionesComoEscritos(std::string_view texto) {
       out.append(texto.substr(i, e.fin - i));
     }
     suelto = e.tipo == TipoElemento::Nada && texto[i] == '&';
+    i = e.fin;
+  }
+  return out;
+}
+
+namespace {
+
+// What a "_" or "^" of typed text may script: a letter (the accented ones
+// of the code page too), a digit or a sign.
+bool EsIndiceEscrito(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || EsDigito(c) || c == '+' || c == '-' ||
+         (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+}
+
+// True when the item at `i` is markup the engine draws as the teacher would
+// mean it; false for an "&" or "#" that only looks like the start of one.
+bool EsMarkupConocido(std::string_view texto, size_t i, const Elemento& e) {
+  switch (e.tipo) {
+    case TipoElemento::Construccion:
+      // Closed: the block is the text itself, not the error put in its place.
+      return texto.substr(i, e.fin - i) == e.texto;
+    case TipoElemento::Literal:
+      return texto.substr(i, 2) != "& ";  // "& " is the "&" of "Smith & Jones"
+    case TipoElemento::Valor:
+      return e.fin > i + 3 && texto[i + 3] == '=';  // "&FS=10:", not "&FSomething:"
+    case TipoElemento::Potencia10:
+      return !e.texto.empty() && EsDigito(e.texto.back());  // "&E-3", not "R&E"
+    case TipoElemento::Caracter:                            // "&hy"
+    case TipoElemento::Estilo:
+    case TipoElemento::Entidad:
+    case TipoElemento::GuionSuave:
+    case TipoElemento::Trazos:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::string TextoComoEscrito(std::string_view texto) {
+  std::string out;
+  out.reserve(texto.size() + 8);
+  for (size_t i = 0; i < texto.size();) {
+    const char c = texto[i];
+    const std::string_view resto = texto.substr(i);
+    if (c == '&' && (resto.starts_with("&LF") || HTFC_LargoMarcaIdioma(resto) > 0)) {
+      const size_t largo = resto.starts_with("&LF") ? 3 : HTFC_LargoMarcaIdioma(resto);
+      out.append(resto.substr(0, largo));
+      i += largo;
+      continue;
+    }
+    if (c == '_') {
+      size_t n = 1;
+      while (i + n < texto.size() && texto[i + n] == '_') ++n;
+      const char siguiente = i + n < texto.size() ? texto[i + n] : '\0';
+      if ((n == 1 && EsIndiceEscrito(siguiente)) || (n == 2 && EsIndiceEscrito(siguiente))) {
+        out.append(n, '_');  // a subscript, or the markup's one underscore
+      } else {
+        out.append(2 * n, '_');  // each one as typed: "__" is one underscore
+      }
+      i += n;
+      continue;
+    }
+    if (c == '^') {
+      const char siguiente = i + 1 < texto.size() ? texto[i + 1] : '\0';
+      if (siguiente == '^' || EsIndiceEscrito(siguiente)) {
+        out.append(resto.substr(0, 2));
+        i += 2;
+      } else {
+        out += "^^";
+        ++i;
+      }
+      continue;
+    }
+    if (c == '-') {
+      out += "&hy";
+      ++i;
+      continue;
+    }
+    if (c != '&' && c != '#') {
+      out += c;
+      ++i;
+      continue;
+    }
+    const Elemento e = SiguienteElemento(texto, i);
+    if (!EsMarkupConocido(texto, i, e)) {
+      out.append(2, c);  // "&&" and "##" print the character
+      ++i;
+      continue;
+    }
+    if (e.tipo == TipoElemento::Construccion && e.codigo != "#IMG(") {
+      out += GuionesComoEscritos(texto.substr(i, e.fin - i));
+    } else {
+      out.append(texto.substr(i, e.fin - i));
+    }
     i = e.fin;
   }
   return out;

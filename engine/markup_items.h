@@ -52,9 +52,21 @@ struct Elemento {
 // never lies beyond the line.
 Elemento SiguienteElemento(std::string_view linea, size_t i);
 
-// A text the teacher typed (a header line, the text around a problem's
-// number) made ready to lay out as the markup it is written in, but with
-// every hyphen printing as the hyphen typed ("&hy") instead of the minus
-// sign a bare "-" draws. Codes, scripts, powers of ten and a picture's file
-// name are left as they stand.
+// Markup (a construct's parts, say) made ready to lay out with every hyphen
+// printing as a hyphen ("&hy") instead of the minus sign a bare "-" draws.
+// Codes, scripts, powers of ten and a picture's file name are left as they
+// stand.
 std::string GuionesComoEscritos(std::string_view texto);
+
+// A text the teacher typed (a header line, the text around a problem's
+// number) as markup that prints it as typed, keeping the markup a teacher
+// may mean: a "_" or "^" before a letter, a digit or a sign (H_2O, x^2,
+// OH^-), the entities, codes, locale tokens, line breaks and closed
+// constructs the engine knows (a construct's parts keep their markup), and
+// the literal pairs "&&", "##" and "^^". Everything else prints as it
+// stands: an "&" or "#" that starts nothing the engine knows (as in
+// "Smith & Jones", "Test #1"), a lone "_" or "^" before anything else, a
+// run of underscores (a line to write on; only a pair right before what a
+// lone "_" would script stays the markup's one underscore), a block mark,
+// and every hyphen.
+std::string TextoComoEscrito(std::string_view texto);

@@ -34,6 +34,21 @@ std::string FromUtf8(std::string_view utf8, char replacement = '?');
 // anything was not taken over as it stands.
 std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado = nullptr);
 
+// UTF-8 to Windows-1252 for a name that must print in letters a reader of
+// the sheet can read: what the code page holds stays as it is (an e with
+// diaeresis stays); a Latin letter it lacks becomes the closest it has, as
+// FromUtf8Cercano makes it; every run of characters of other scripts is
+// transliterated to plain Latin letters (Unicode's Any-Latin, then
+// Latin-ASCII transforms: Cyrillic "Ivan Petrov", Chinese "li lei", Greek
+// "Alexes"). What no transform turns into Latin letters, and malformed
+// UTF-8, becomes "?". `cambiado`, when given, tells whether anything was
+// not taken over as it stands.
+std::string FromUtf8Latino(std::string_view utf8, bool* cambiado = nullptr);
+
+// The closest Windows-1252 text of a Latin letter the code page lacks
+// (the table of FromUtf8Cercano); nullptr when it has none.
+const char* LetraCercana(char32_t code_point);
+
 // Reads the code point that starts at byte `i` of `utf8` (i below its size)
 // and moves `i` past it; false, with `i` one byte on, for a malformed one.
 bool DecodeUtf8(std::string_view utf8, size_t& i, char32_t& cp);

@@ -152,13 +152,13 @@ bool EsLetra(char32_t cp) {
          (cp >= 0xC0 && cp != 0xD7 && cp != 0xF7);
 }
 
-const char* Cercano(char32_t cp) {
+}  // namespace
+
+const char* LetraCercana(char32_t cp) {
   const auto it = std::lower_bound(std::begin(kCercanas), std::end(kCercanas), cp,
                                    [](const Cercana& c, char32_t v) { return c.letra < v; });
   return it != std::end(kCercanas) && it->letra == cp ? it->texto : nullptr;
 }
-
-}  // namespace
 
 std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado) {
   std::string out;
@@ -194,7 +194,7 @@ std::string FromUtf8Cercano(std::string_view utf8, bool* cambiado) {
       anterior = EsLetra(cp) ? cp : 0;
       continue;
     }
-    const char* cercano = Cercano(cp);
+    const char* cercano = LetraCercana(cp);
     out += cercano ? cercano : "?";
     algo = true;
     anterior = EsLetra(cp) ? cp : 0;

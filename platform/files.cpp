@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,25 +48,42 @@ bool EsTemporalDe(const std::string& candidato, const std::string& nombre) {
   return candidato.size() == prefijo.size() + 6 && candidato.starts_with(prefijo);
 }
 
-// Temporary files that an earlier save of `path` left when it was cut
-// short (the program killed, the machine off). A save in progress
-// elsewhere is younger than a minute and keeps its file.
-void QuitarTemporalesViejos(const Path& folder, const Path& path) {
-  const std::string nombre = path.filename().string();
-  const auto limite = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
-  std::error_code ec;
-  for (const auto& entrada : std::filesystem::directory_iterator(folder, ec)) {
-    if (!EsTemporalDe(entrada.path().filename().string(), nombre)) continue;
-    struct stat st;
-    if (lstat(entrada.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid())
-      continue;
-    std::error_code ec_hora;
-    const auto hora = std::filesystem::last_write_time(entrada.path(), ec_hora);
-    if (!ec_hora && hora < limite) unlink(entrada.path().c_str());
+// A save holds its temporary file locked while it writes; the lock goes
+// with the process, so a killed save leaves its file unlocked. The few
+// seconds cover the moment between making the file and locking it, and
+// the one between closing it and renaming it.
+constexpr std::chrono::seconds kEdadTemporalViejo(10);
+
+// Removes one candidate when it is stale; true when it went.
+bool QuitarSiViejo(const Path& temporal) {
+  const int fd = open(temporal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool quitado = false;
+  struct stat st;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      st.st_uid == getuid()) {
+    const auto escrito = std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec);
+    if (std::chrono::system_clock::now() - escrito >= kEdadTemporalViejo)
+      quitado = unlink(temporal.c_str()) == 0;
   }
+  close(fd);  // and the lock with it
+  return quitado;
 }
 
 }  // namespace
+
+int QuitarTemporalesViejos(const Path& requested) {
+  const Path path = DestinoFinal(requested);
+  const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
+  const std::string nombre = path.filename().string();
+  int quitados = 0;
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(folder, ec)) {
+    if (EsTemporalDe(entrada.path().filename().string(), nombre) && QuitarSiViejo(entrada.path()))
+      ++quitados;
+  }
+  return quitados;
+}
 
 bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error,
                      Limpieza limpieza) {
@@ -76,13 +94,16 @@ bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string*
   // Saving through a link replaces the file it points to and keeps the link.
   const Path path = DestinoFinal(requested);
   const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-  if (limpieza == Limpieza::TemporalesViejos) QuitarTemporalesViejos(folder, path);
+  if (limpieza == Limpieza::TemporalesViejos) QuitarTemporalesViejos(path);
   std::string templ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');
   const int fd = mkstemp(name.data());
   if (fd < 0) return fail(std::strerror(errno));
   const std::string temp_name(name.data());
+  // Held while the file is written: another instance clearing stale
+  // temporary files leaves a locked one alone.
+  flock(fd, LOCK_EX | LOCK_NB);
 
   size_t written = 0;
   while (written < bytes.size()) {

@@ -20,14 +20,21 @@ std::optional<std::string> ReadWholeFile(const Path& path);
 enum class Limpieza { TemporalesViejos, Ninguna };
 
 // Writes `bytes` to `path` atomically: into a temporary file in the same
-// folder, flushed to disk, then renamed over `path`. On any failure `path`
-// is as it was (absent or with its old contents) and no temporary file is
-// left behind. A file that is replaced keeps its permissions; a symbolic
-// link is written through (its target is replaced, the link stays); the
+// folder (".NAME.XXXXXX", locked while it is written), flushed to disk,
+// then renamed over `path`. On any failure `path` is as it was (absent or
+// with its old contents) and no temporary file is left behind. A file that is replaced keeps its
+// permissions; a symbolic link is written through (its target is replaced, the link stays); the
 // temporary files of an earlier save of the same file that was cut short
 // are removed unless `limpieza` says not to. `error` receives a short reason.
 bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr,
                      Limpieza limpieza = Limpieza::TemporalesViejos);
+
+// Removes the temporary files that earlier saves of `path` (the file a
+// link leads to) left when they were cut short, the program killed or the
+// machine off: files of ours named as WriteFileAtomic names them, that no
+// save holds locked and that nothing wrote to for a few seconds. A save in
+// progress in another instance keeps its file. Returns how many went.
+int QuitarTemporalesViejos(const Path& path);
 
 // The file a path names after following symbolic links to their end (the
 // path itself when it is no link); a link to nowhere gives the path it

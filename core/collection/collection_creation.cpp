@@ -1,8 +1,10 @@
 #include "core/collection/collection_creation.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
+#include "core/modules/catalogue.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
 #include "platform/random_stream.h"
@@ -80,15 +82,86 @@ void Barajar(std::span<TProblema> problemas, const FuenteAzar& azar) {
   }
 }
 
-void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso) {
+TiposDeLista::TiposDeLista() {
+  EstadoCatalogo& c = Catalogo();
+  if (c.N_BUILT_CODE == 0) RecopilarCatalogo();
+  // The module tag, then the record: its kind at 232 and its type at 233-235.
+  constexpr size_t kClase = 231;
+  for (int32_t i = 1; i <= c.N_BUILT_CODE && static_cast<size_t>(i) < c.BUILT_CODE.size(); ++i) {
+    const std::string& e = c.BUILT_CODE[static_cast<size_t>(i)];
+    const size_t r = e.find(':') + 1;
+    if (r == 0 || e.size() < r + kClase + 4 || e[r + kClase] != '2') continue;
+    listas_.insert({e.substr(0, r - 1), static_cast<int>(rt::Val(e.substr(r + kClase + 1, 3)))});
+  }
+}
+
+bool TiposDeLista::Es(const std::string& modulo, int tipo) const {
+  return listas_.contains({NombreModuloActual(modulo), tipo});
+}
+
+void GenerarDesdeCodigo(TProblema& p) {
+  const std::string codigo =
+      CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, p.OpcionA, p.OpcionB);
+  EjecutarModulo(p.Modulo, codigo, p.Enunciado, p.Solucion);
+}
+
+bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
+                       const GeneradorProblema& generar, const FuenteAzar& azar) {
+  generar(problema);
+  HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+  int choques = hoja.Choques(huella);
+  if (choques > 0 && redibujos > 0) {
+    TProblema mejor = problema;
+    HuellaProblema huellaMejor = huella;
+    for (int intento = 1; intento <= redibujos && choques > 0; ++intento) {
+      SemillasNuevas(problema, azar);
+      generar(problema);
+      huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+      const int ahora = hoja.Choques(huella);
+      if (ahora < choques) {
+        choques = ahora;
+        mejor = problema;
+        huellaMejor = huella;
+      }
+    }
+    problema = std::move(mejor);
+    huella = std::move(huellaMejor);
+  }
+  hoja.Anotar(huella);
+  return choques > 0;
+}
+
+void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso,
+                      CuentaRedibujos* cuenta) {
   const auto total = static_cast<int32_t>(problemas.size());
   int32_t hechos = 0;
+  HojaSinRepetir hoja(nullptr, problemas.size());
+  const TiposDeLista listas;
+  // Per type: whether it is a list, and how often it ran out of redraws.
+  std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;
+  CuentaRedibujos c;
   for (TProblema& p : problemas) {
-    const std::string codigo =
-        CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, p.OpcionA, p.OpcionB);
-    EjecutarModulo(p.Modulo, codigo, p.Enunciado, p.Solucion);
-    if (progreso) progreso(++hechos, total);
+    auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo}, false, 0);
+    if (nuevo) it->second.first = listas.Es(p.Modulo, p.NumTipo);
+    const int redibujos = it->second.second < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
+    int generaciones = 0;
+    const bool agotado = GenerarSinRepetir(p, hoja, it->second.first, redibujos,
+                                           [&generaciones](TProblema& x) {
+                                             ++generaciones;
+                                             GenerarDesdeCodigo(x);
+                                           });
+    if (agotado) ++it->second.second;
+    ++c.problemas;
+    c.generaciones += generaciones;
+    if (generaciones > 1) ++c.redibujados;
+    if (agotado) {
+      ++c.agotados;
+      c.conRepeticion.push_back(hechos);
+    }
+    ++hechos;
+    if (progreso) progreso(hechos, total);
   }
+  if (cuenta) *cuenta = c;
 }
 
 void DesplazarSemillas(std::span<TProblema> problemas, int dV, int dA) {

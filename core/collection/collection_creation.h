@@ -6,9 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/collection/collection_state.h"
+#include "core/collection/sheet_repeats.h"
 #include "core/modules/topic_tree.h"
 
 // Where the random fractions come from: the program's stream unless a
@@ -34,10 +39,55 @@ int32_t Arbol_to_Var(EstadoArbol& arbol, TCabecera& cabecera, std::span<TProblem
 // generation that follows writes them anew.
 void Barajar(std::span<TProblema> problemas, const FuenteAzar& azar = {});
 
-// Generates every problem from its code into its statement and solution.
-// `progreso` (when given) hears after each problem how many are done.
+// A problem that repeats an item, a reaction or the data of another problem
+// of its sheet is drawn again with new seeds, at most this many times.
+inline constexpr int kRedibujosPorProblema = 24;
+// Once this many problems of one type have used up their redraws on a
+// sheet, the type has nothing new left to give there: its further problems
+// get one redraw only, so that a sheet that asks more of a type than the
+// type holds is not made many times over.
+inline constexpr int kAgotadosPorTipo = 2;
+
+// How the redraws of one collection went.
+struct CuentaRedibujos {
+  int32_t problemas = 0;    // problems made
+  int32_t redibujados = 0;  // of them, drawn again at least once
+  int32_t agotados = 0;     // of them, still repeating the sheet after their last redraw
+  int32_t generaciones = 0; // problems generated, redraws included
+  std::vector<int32_t> conRepeticion;  // where those are (0 the first problem)
+};
+
+// The catalogue's word on which types are lettered list exercises, whose
+// items are what they ask; read once (the catalogue is built first when it
+// is not yet).
+class TiposDeLista {
+ public:
+  TiposDeLista();
+  bool Es(const std::string& modulo, int tipo) const;
+
+ private:
+  std::set<std::pair<std::string, int>> listas_;
+};
+
+// One problem generated from its record: by default through the dispatcher.
+using GeneradorProblema = std::function<void(TProblema&)>;
+void GenerarDesdeCodigo(TProblema& problema);
+
+// Generates the problem; while it repeats the sheet, new seeds (as
+// SemillasNuevas draws them) and again, at most `redibujos` times. The try
+// that repeats the least is kept, the first of them on a tie, and goes on
+// the sheet. True when even that one repeats the sheet.
+bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
+                       const GeneradorProblema& generar = GenerarDesdeCodigo,
+                       const FuenteAzar& azar = {});
+
+// Generates every problem from its code into its statement and solution,
+// none repeating an earlier one of the same sheet as far as the redraws
+// allow. `progreso` (when given) hears after each problem how many are
+// done; `cuenta` (when given) gets how the redraws went.
 using ProgresoGeneracion = std::function<void(int32_t hechos, int32_t total)>;
-void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso = {});
+void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso = {},
+                      CuentaRedibujos* cuenta = nullptr);
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

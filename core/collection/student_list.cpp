@@ -1,6 +1,8 @@
 #include "core/collection/student_list.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "platform/cp1252.h"
 
@@ -64,7 +66,7 @@ std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
     }
     bool cambiado = false;
     const std::string_view tecleado = nombre;
-    const std::string convertido = cp1252::FromUtf8Cercano(nombre, &cambiado);
+    const std::string convertido = cp1252::FromUtf8Latino(nombre, &cambiado);
     // A dropped mark may leave a blank at either end, or nothing.
     nombre = SinBlancos(convertido);
     if (nombre.empty()) continue;
@@ -74,28 +76,46 @@ std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
   return nombres;
 }
 
+namespace {
+
+// What a "_" before it would script in a header line (TextoComoEscrito).
+bool EsIndice(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '+' ||
+         c == '-' || (u >= 0xC0 && u != 0xD7 && u != 0xF7);
+}
+
+}  // namespace
+
 std::string EscaparMarkup(std::string_view texto) {
   std::string out;
   out.reserve(texto.size() + 8);
-  for (char c : texto) {
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
     switch (c) {
       case '#':
       case '&':
-      case '_':
       case '^':
         out += c;
         out += c;
         break;
-      case '-':
-        out += "&hy";  // a bare "-" prints as a minus sign
+      case '_': {
+        size_t n = 1;
+        while (i + n < texto.size() && texto[i + n] == '_') ++n;
+        // One underscore before what it would script is written as the
+        // markup's pair; any other underscores print as they stand.
+        const bool antes_de_indice = i + n < texto.size() && EsIndice(texto[i + n]);
+        out.append(n == 1 && antes_de_indice ? 2 : n, '_');
+        i += n - 1;
         break;
+      }
       case '\t':
       case '\r':
       case '\n':
         out += ' ';
         break;
       default:
-        out += c;
+        out += c;  // a "-" too: the header prints it as a hyphen
     }
   }
   return out;
@@ -103,6 +123,17 @@ std::string EscaparMarkup(std::string_view texto) {
 
 std::string LineaAlumno(std::string_view prefijo, std::string_view nombre) {
   return std::string(prefijo) + EscaparMarkup(nombre.substr(0, kMaxNombreCabecera));
+}
+
+std::vector<std::vector<size_t>> NombresIguales(const std::vector<std::string>& nombres) {
+  std::map<std::string_view, std::vector<size_t>> por_nombre;
+  for (size_t i = 0; i < nombres.size(); ++i)
+    por_nombre[std::string_view(nombres[i]).substr(0, kMaxNombreCabecera)].push_back(i);
+  std::vector<std::vector<size_t>> grupos;
+  for (auto& [nombre, indices] : por_nombre)
+    if (indices.size() > 1) grupos.push_back(std::move(indices));
+  std::sort(grupos.begin(), grupos.end());
+  return grupos;
 }
 
 void PonerLineaAlumno(TCabecera& cabecera, const std::string& ti1, const std::string& ti2,

@@ -25,23 +25,32 @@ struct NombreCambiado {
 // A text that is valid UTF-8 with characters beyond ASCII (or starts with
 // the UTF-8 byte-order mark) is turned into Windows-1252, so a list saved
 // by any editor keeps its accents; a letter Windows-1252 lacks becomes the
-// closest it has (cp1252::FromUtf8Cercano), and `cambiados`, when given,
-// receives the names that changed so, with their typed form. Anything else
-// is Windows-1252 as it stands.
+// closest it has and a name in another script is written in Latin letters
+// (cp1252::FromUtf8Latino), and `cambiados`, when given, receives the names
+// that changed so, with their typed form. Anything else is Windows-1252 as
+// it stands.
 std::vector<std::string> LeerListaAlumnos(std::string_view bytes,
                                           std::vector<NombreCambiado>* cambiados = nullptr);
 
 // Class lists longer than this ask before going on.
 inline constexpr size_t kMaxAlumnosSinPreguntar = 101;
 
-// `texto` written so that the markup prints it as it stands: "#", "&", "_"
-// and "^" doubled, "-" a real hyphen ("&hy"), tabs and line breaks blanks.
+// `texto` written so that a header line, which reads the teacher's typed
+// text (TextoComoEscrito), prints it as it stands: "#", "&" and "^" doubled,
+// a "_" before a letter, a digit or a sign doubled, tabs and line breaks
+// blanks. (Two underscores before a letter print as one: a header line
+// reads that pair as the markup's underscore.)
 std::string EscaparMarkup(std::string_view texto);
 
-// The student's line of the header: `prefijo` (already markup) and the
+// The student's line of the header: `prefijo` (already escaped) and the
 // first 140 characters of the name, escaped.
 inline constexpr size_t kMaxNombreCabecera = 140;
 std::string LineaAlumno(std::string_view prefijo, std::string_view nombre);
+
+// The students whose header lines would print alike (the first 140
+// characters of their names are the same): each group of two or more, by
+// their places in `nombres`, in the order of each group's first student.
+std::vector<std::vector<size_t>> NombresIguales(const std::vector<std::string>& nombres);
 
 // Puts the student's line into a copy of the header whose two extra lines
 // were `ti1` and `ti2` before the run: into the first when it was empty,

@@ -1,6 +1,8 @@
 #include "core/modules/generator_services.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string_view>
 
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -204,20 +206,17 @@ std::string AgruparMiles(double x, std::string_view texto) {
 std::string ArticuloIngles(double n, bool mayuscula) {
   const std::string a = mayuscula ? "A " : "a ";
   const std::string an = mayuscula ? "An " : "an ";
-  if (n < 1) return a;
-  const double i = rt::Int(n);
-  // Numbers read aloud with a vowel sound: eight, eleven, eighteen, eighty,
-  // eight hundred, eight/eleven/eighteen/eighty thousand, eight hundred
-  // thousand, eight/eleven/eighteen million. A number read "one ..." (1,
-  // one hundred, one thousand, one million) takes "a".
-  if (i == 8 || i == 11 || i == 18) return an;
-  static const double kRanges[][2] = {
-      {80, 90},       {800, 900},       {8000, 9000},     {11000, 12000},
-      {18000, 19000}, {80000, 90000},   {800000, 900000}, {8E6, 9E6},
-      {1.1E7, 1.2E7}, {1.8E7, 1.9E7}};
-  for (const auto& r : kRanges) {
-    if (i >= r[0] && i < r[1]) return an;
-  }
+  if (!(n >= 1) || n >= 1E300) return a;
+  // A number read aloud begins with a vowel sound when it begins with
+  // "eight" (8, 80-89, 800-899, 8000-8999, ...) or is read in groups of
+  // three whose first is eleven or eighteen (11, 18, 11000-11999,
+  // 18 million, ...). One read "one ..." (1, one hundred, one thousand
+  // one hundred) takes "a".
+  char cifras[320];
+  std::snprintf(cifras, sizeof cifras, "%.0f", rt::Int(n));
+  const std::string_view d(cifras);
+  if (d[0] == '8') return an;
+  if ((d.starts_with("11") || d.starts_with("18")) && d.size() % 3 == 2) return an;
   return a;
 }
 

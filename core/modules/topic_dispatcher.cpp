@@ -8,6 +8,7 @@
 #include "core/texts/common_texts.h"
 #include "core/modules/educational_system.h"
 #include "core/modules/generator_module.h"
+#include "core/modules/english_articles.h"
 #include "core/generator_params.h"
 #include "core/texts/language_files.h"
 #include "core/modules/problem_code.h"
@@ -45,6 +46,11 @@ void EscribirSinRutina(const std::string& etiqueta) {
 void EjecutarTipo(const ModuloGenerador& modulo, int32_t tipo) {
   if (RutinaGenerador rutina = Rutina(modulo, tipo)) {
     rutina();
+    // The texts put "a" before their numbers and symbols; which article
+    // reads right is known only now that they are written in.
+    ParametrosGenerador& g = Generador();
+    ArticulosIngleses(g.Enunciado);
+    ArticulosIngleses(g.Solucion);
   } else {
     EscribirSinRutina(Etiqueta(modulo));
   }

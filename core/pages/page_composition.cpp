@@ -28,25 +28,26 @@ std::string EtiquetaProblema(const TCabecera& c, int i) {
   const double azul = rt::Int(color / 65536);
   const int32_t impreso = c.ProIni - 1 + i;
   return "&BC=" + rt::NumText(rojo) + ";" + rt::NumText(verde) + ";" + rt::NumText(azul) +
-         ":&FF=REC,20,5.5:" + GuionesComoEscritos(c.ProPre) + rt::NumTextTrim(impreso) +
-         GuionesComoEscritos(c.ProSuf) + " &BC=Blanco:&FF=REC,20,5.5:";
+         ":&FF=REC,20,5.5:" + TextoComoEscrito(c.ProPre) + rt::NumTextTrim(impreso) +
+         TextoComoEscrito(c.ProSuf) + " &BC=Blanco:&FF=REC,20,5.5:";
 }
 
 std::string CabeceraPagina(const TCabecera& c) {
-  // The titles print as the teacher typed them, hyphens as hyphens.
+  // The titles print as the teacher typed them: hyphens as hyphens, an
+  // "&", a "#" or a line of underscores as they stand.
   std::string out;
   if (!c.PreTit.empty()) {
-    out += "&-B&FN=Arial:&FS=10:" + GuionesComoEscritos(c.PreTit) + "&FN=Times New Roman:&LF&LF";
+    out += "&-B&FN=Arial:&FS=10:" + TextoComoEscrito(c.PreTit) + "&FN=Times New Roman:&LF&LF";
   }
   if (!c.Titulo.empty()) {
-    out += "#DOL(&+B&FN=Arial:&FS=12:" + GuionesComoEscritos(c.Titulo) +
+    out += "#DOL(&+B&FN=Arial:&FS=12:" + TextoComoEscrito(c.Titulo) +
            "&SP=98: #DOL)&FN=Times New Roman:&-B&LF";
   }
   if (!c.PosTi1.empty()) {
-    out += "&LF&-B&FN=Arial:&FS=10:" + GuionesComoEscritos(c.PosTi1) + "&FN=Times New Roman:&LF";
+    out += "&LF&-B&FN=Arial:&FS=10:" + TextoComoEscrito(c.PosTi1) + "&FN=Times New Roman:&LF";
   }
   if (!c.PosTi2.empty()) {
-    out += "&-B&FN=Arial:&FS=10:" + GuionesComoEscritos(c.PosTi2) + "&FN=Times New Roman:&LF";
+    out += "&-B&FN=Arial:&FS=10:" + TextoComoEscrito(c.PosTi2) + "&FN=Times New Roman:&LF";
   }
   if (!out.empty()) out += "&FS=12:&LF";
   return out;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/student_list.h"
 #include "core/program/collection_io.h"
 #include "core/program/problem_regen.h"
@@ -40,15 +41,30 @@ std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const st
 
 }  // namespace
 
-void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos) {
+void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
+                         HojaSinRepetir& hoja, bool esLista) {
   const std::hash<std::string> hash;
-  for (int intento = 0; intento < kIntentosDistinto; ++intento) {
+  // A statement another student had weighs more than a repeat on the sheet.
+  constexpr int kVisto = 1000;
+  TProblema mejor;
+  HuellaProblema huellaMejor;
+  int faltasMejor = -1;
+  for (int intento = 0; intento < kIntentosDistinto && faltasMejor != 0; ++intento) {
     problema.NumVariante = static_cast<int32_t>(Rnd() * 9000);
     problema.Aux = static_cast<int32_t>(Rnd() * 900);
     RegenerarProblema(problema, numero, false);
-    if (!vistos.contains(hash(problema.Enunciado))) break;
+    HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+    const int faltas =
+        (vistos.contains(hash(problema.Enunciado)) ? kVisto : 0) + hoja.Choques(huella);
+    if (faltasMejor < 0 || faltas < faltasMejor) {
+      faltasMejor = faltas;
+      mejor = problema;
+      huellaMejor = std::move(huella);
+    }
   }
+  problema = std::move(mejor);
   vistos.insert(hash(problema.Enunciado));
+  hoja.Anotar(huellaMejor);
 }
 
 ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso) {
@@ -57,14 +73,28 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
   const int nprob =
       std::min<int>(col.Cabecera.NProb, static_cast<int>(encargo.elegidos.size()) - 1);
   std::vector<std::unordered_set<size_t>> vistos(static_cast<size_t>(std::max(nprob, 0)) + 1);
+  // The problems every student shares stay as they are: the sheet each
+  // student's new problems must not repeat stands on theirs.
+  HojaSinRepetir compartida;
+  std::vector<bool> lista(static_cast<size_t>(std::max(nprob, 0)) + 1, false);
+  const TiposDeLista tiposLista;
+  for (int j = 1; j <= nprob; ++j) {
+    const TProblema& p = col.Problema(j);
+    const bool esLista = tiposLista.Es(p.Modulo, p.NumTipo);
+    lista[static_cast<size_t>(j)] = esLista;
+    if (!encargo.elegidos[static_cast<size_t>(j)])
+      compartida.Anotar(HuellaDe(p.Enunciado, p.Solucion, esLista));
+  }
   ResultadoClase r;
   const size_t total = encargo.alumnos.size();
   for (size_t k = 0; k < total; ++k) {
     const std::string& alumno = encargo.alumnos[k];
     PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(encargo.prefijo, alumno));
+    HojaSinRepetir hoja(&compartida);
     for (int j = 1; j <= nprob; ++j)
       if (encargo.elegidos[static_cast<size_t>(j)])
-        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)]);
+        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
+                            lista[static_cast<size_t>(j)]);
     const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
     // The folder is new: no earlier save left temporary files in it to clear.
     const std::optional<std::string> fallo =

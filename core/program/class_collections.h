@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "core/collection/collection_state.h"
+#include "core/collection/sheet_repeats.h"
 
 struct EncargoClase {
   std::filesystem::path carpeta;     // the new folder, made for this run
   std::vector<std::string> alumnos;  // Windows-1252, as they print
   std::vector<bool> elegidos;        // [j] for problem j (1 to NProb): new data for each student
-  std::string prefijo;               // markup before each name ("Student: ")
+  std::string prefijo;               // before each name, escaped ("Student: ")
 };
 
 struct ResultadoClase {
@@ -38,7 +39,10 @@ using AvisoClase = std::function<bool(size_t hechos, size_t total)>;
 ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso);
 
 // Draws new seeds for a problem until its statement is none of those seen
-// before (a few tries), regenerates it, and counts its statement as seen.
-// The statements are kept as hashes: a class of any size takes little room,
-// and two statements that share one only cost another try.
-void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos);
+// before and it repeats nothing on the student's sheet `hoja` (a few
+// tries; the try that comes closest is kept), regenerates it, and counts
+// its statement as seen and the problem as on the sheet. The statements are
+// kept as hashes: a class of any size takes little room, and two
+// statements that share one only cost another try.
+void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
+                         HojaSinRepetir& hoja, bool esLista);

@@ -286,6 +286,10 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   VentanaColeccion& ventana = Ventana();
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
+  // A save of this collection that was cut short (the program killed, the
+  // machine off) left its hidden temporary file beside it, as large as the
+  // collection: it goes now rather than at the next save.
+  files::QuitarTemporalesViejos(archivo);
   ventana.ActualizaMenusCheckeados();
   ComponerBloques(1);
   Coleccion().HayCambios = false;

@@ -29,7 +29,8 @@ std::optional<std::string> EscribirCopiaColeccion(
 // damaged anywhere, is refused with a message and leaves the open collection
 // and the window as they were. Pictures that cannot be stored in the cache
 // do not stop it: the collection opens without them, and a message names
-// them. True when opened.
+// them. The temporary files that saves of it left when cut short are
+// removed (files::QuitarTemporalesViejos). True when opened.
 bool AbrirColeccion(const std::filesystem::path& archivo);
 
 // Why a file cannot be opened as a collection.

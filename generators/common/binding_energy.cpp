@@ -72,20 +72,12 @@ constexpr std::array<Nucleido, 90> kNucleidos = {{
 // The tabulated masses are atomic masses: each holds its Z electrons. The
 // mass defect therefore sets Z hydrogen-atom masses (proton and electron)
 // beside the N neutrons, so that the electrons cancel (hydrogen-1 atom
-// from AME2020).
-constexpr double kMasaHidrogeno = 1.00782503223;  // u
-constexpr double kMasaNeutron = 1.00866491582;    // u
-constexpr double kKgPorU = 1.66053904E-27;
-constexpr double kLuz = 299792458;  // m/s
-constexpr double kJulioPorEv = 1.6021766208E-19;
-
-// The figures of the mass defect: as many decimals as the nuclide's mass
-// shows (it prints with nine figures), at most seven figures.
-int CifrasDefecto(double defecto, double masa) {
-  const int decimales = 9 - (static_cast<int>(std::floor(std::log10(masa))) + 1);
-  const int cifras = decimales + static_cast<int>(std::floor(std::log10(defecto))) + 1;
-  return std::clamp(cifras, 3, 7);
-}
+// from AME2020), as the data line prints them.
+const char* const kMasaHidrogeno = "1&.007_ 825_ 032";  // u
+const char* const kMasaNeutron = "1&.008_ 664_ 916";    // u
+// The energy equivalent of one atomic mass unit, in MeV (CODATA 2018:
+// 931.494 MeV), to four figures: the binding energies carry them.
+const char* const kMeVPorU = "931&.5";
 
 }  // namespace
 
@@ -95,11 +87,15 @@ void ProblemaEnergiaEnlace() {
   const Nucleido& nuc = kNucleidos[static_cast<size_t>(fila)];
   const std::string nombre = NombreNucleido(nuc.claveNombre);
   const double n = nuc.a - nuc.z;
-  // Worked from the mass as the statement prints it.
-  const double masa = ComoImpreso(nuc.masa, 9);
-  const double defecto = n * kMasaNeutron + nuc.z * kMasaHidrogeno - masa;
-  const double energia = defecto * kKgPorU * kLuz * kLuz / kJulioPorEv / 1E6;  // MeV
-  const double porNucleon = energia / nuc.a;
+  // Worked from the masses as the data print them; carbon-12's mass is 12 u
+  // exactly, by the definition of the unit.
+  const std::string masaImpresa = FormatoCientifico(nuc.masa, 9);
+  const Medida masa = nuc.masa == 12 ? Exacta(12) : Leida(masaImpresa);
+  static const Medida mN = Leida(kMasaNeutron), mH = Leida(kMasaHidrogeno),
+                      mevPorU = Leida(kMeVPorU);
+  const Medida defecto = Exacta(n) * mN + Exacta(nuc.z) * mH - masa;
+  const Medida energia = defecto * mevPorU;
+  const Medida porNucleon = energia / Exacta(nuc.a);
   const std::string protones = " " + GetL_QUI(nuc.z == 1 ? "proton" : "protones", -1);
   const std::string neutrones = " " + GetL_QUI(n == 1 ? "neutron" : "neutrones", -1);
 
@@ -110,20 +106,19 @@ void ProblemaEnergiaEnlace() {
                                                  {"%N%", FormatoNumero(n) + neutrones},
                                                  {"%A%", FormatoNumero(nuc.a)},
                                                  {"%Z%", FormatoNumero(nuc.z)},
-                                                 {"%M%", FormatoCientifico(nuc.masa, 9)},
+                                                 {"%M%", masaImpresa},
                                                  {"%S%", nuc.simbolo}});
   g.Enunciado += "&SP=10:&+Ba)&-B& " + GetL_QUI("DefectoMasa_u", -1) + ".&LF";
   g.Enunciado += "&SP=10:&+Bb)&-B& " + GetL_QUI("EnergiaEnlace_MeV", -1) + ".&LF";
   g.Enunciado += "&SP=10:&+Bc)&-B& " + GetL_QUI("EnergiaPorNucleon_MeV", -1) + ".&LF";
   g.Enunciado += "  &+I" + GetL_QUI("Datos", -1) + ":&-I&SP=10:" + GetL_QUI("Masa_hidrogeno", -1) +
-                 ":&+I m&-I(^1H) = 1&.007_ 825_ 032 u.  " + GetL_QUI("Masa_neutron", -1) +
-                 ":&+I m_n&-I = 1&.008_ 664_ 916 u&LF";
+                 ":&+I m&-I(^1H) = " + kMasaHidrogeno + " u.  " + GetL_QUI("Masa_neutron", -1) +
+                 ":&+I m_n&-I = " + kMasaNeutron + " u&LF";
   g.Enunciado +=
-      "&SP=10:1 eV = 1&.602_ 176_ 621&E-19 J,   1 u = 1&.660_ 539_ 04&E-27 kg,   "
-      "&+Ic&-I = 299_ 792_ 458 m/s&LF";
-  g.Solucion = "&SP=10:&+Ba)&-B& " + FormatoCientifico(defecto, CifrasDefecto(defecto, masa)) +
-               " u    &+Bb)&-B& " + FormatoCientifico(energia, 6) + " MeV      &+Bc)&-B& " +
-               FormatoCientifico(porNucleon, 6) + " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
+      "&SP=10:" + GetL_QUI("Equivalencia_u_MeV", -1) + ": 1 u = " + kMeVPorU + " MeV/&+Ic&-I^2&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(defecto) + " u    &+Bb)&-B& " +
+               EscribirMedida(energia) + " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) +
+               " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
 }
 
 }  // namespace comun

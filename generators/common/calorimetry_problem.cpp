@@ -2,11 +2,13 @@
 // hot piece dropped into water, ice melted and warmed, water boiled into
 // steam.
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/calorimetry.h"
 #include "generators/common/common_generators.h"
@@ -35,8 +37,12 @@ constexpr std::array<Metal, 8> kMetales = {{
 constexpr double kCeAgua = 4180;          // J/(kg·°C)
 constexpr double kCeHielo = 2050;         // J/(kg·°C)
 constexpr double kCeVapor = 2080;         // J/(kg·°C)
-constexpr double kFusion = 334000;        // J/kg
-constexpr double kVaporizacion = 2.26E6;  // J/kg
+// The latent heats of water from its molar enthalpies of fusion, 6.01
+// kJ/mol, and of vaporisation at 100 °C, 40.65 kJ/mol (CRC Handbook), to
+// four figures, so that the heat of melting or boiling a sample weighed to
+// four figures does not swamp the warming that follows it.
+constexpr double kFusion = 333600;         // J/kg
+constexpr double kVaporizacion = 2.257E6;  // J/kg
 
 struct Calor {
   std::string metal;
@@ -73,32 +79,98 @@ void PiezaEnAgua(Calor& c) {
 
 struct Forma {
   std::vector<const char*> claves;
-  const char* cierre;
 };
 
 const Forma& FormaDe(int kind) {
   static const std::array<Forma, 8> kFormas = {{
-      {{"TER_Calentar_m_T0_TF", "TER_el_Cespec_es", "Hallar_Calor_necesario"}, ".&LF"},
-      {{"TER_Calentar_m_T0_Q", "TER_el_Cespec_es", "Hallar_TempFinal"}, " °C.&LF"},
-      {{"TER_Calentar_mDESCONO_T0_TF", "TER_el_Calor_es", "Hallar_Cespecif"}, " J/(kg·°C).&LF"},
-      {{"TER_Pieza_m2_T02", "TER_Pieza_sumerje_H2O_T0", "TER_Cespec_CespeH2O", "Hallar_TF_Q"},
-       ".&LF"},
-      {{"TER_Hielo_m_T0", "TER_LFHielo_CEHielo_CEAgua_es", "Hallar_Calor_para_TF"}, ".&LF"},
-      {{"TER_Hielo_m_T0", "TER_LFHielo_CEHielo_CEAgua_es", "Hallar_TempFinal_Qdado"}, "& °C.&LF"},
-      {{"TER_Agua_m_T0", "TER_LVAgua_CEAgua_CEVapor_es", "Hallar_Calor_para_TF"}, ".&LF"},
-      {{"TER_Agua_m_T0", "TER_LVAgua_CEAgua_CEVapor_es", "Hallar_TempFinal_Qdado"}, "& °C.&LF"},
+      {{"TER_Calentar_m_T0_TF", "TER_el_Cespec_es", "Hallar_Calor_necesario"}},
+      {{"TER_Calentar_m_T0_Q", "TER_el_Cespec_es", "Hallar_TempFinal"}},
+      {{"TER_Calentar_mDESCONO_T0_TF", "TER_el_Calor_es", "Hallar_Cespecif"}},
+      {{"TER_Pieza_m2_T02", "TER_Pieza_sumerje_H2O_T0", "TER_Cespec_CespeH2O", "Hallar_TF_Q"}},
+      {{"TER_Hielo_m_T0", "TER_LFHielo_CEHielo_CEAgua_es", "Hallar_Calor_para_TF"}},
+      {{"TER_Hielo_m_T0", "TER_LFHielo_CEHielo_CEAgua_es", "Hallar_TempFinal_Qdado"}},
+      {{"TER_Agua_m_T0", "TER_LVAgua_CEAgua_CEVapor_es", "Hallar_Calor_para_TF"}},
+      {{"TER_Agua_m_T0", "TER_LVAgua_CEAgua_CEVapor_es", "Hallar_TempFinal_Qdado"}},
   }};
   return kFormas[static_cast<size_t>(kind - 1)];
 }
 
-// The final temperature of kinds 6 and 8 worked from the heat as printed:
-// given to four figures, the heat of a large sample can put the drawn
-// temperature half a degree off what a pupil finds from the sheet.
-double TemperaturaDesdeCalor(int kind, const Calor& c, const std::string& qt) {
-  const double escala = qt.find("kJ") != std::string::npos ? 1000 : 1;
-  const double porKg = ValorMarkup(qt) * escala / (c.m / 1000);
-  if (kind == 6) return (porKg - kCeHielo * -c.t01 - kFusion) / kCeAgua;
-  return 100 + (porKg - kCeAgua * (100 - c.t01) - kVaporizacion) / kCeVapor;
+// The data as the statement prints them: masses weighed to four figures
+// ("10&.00" g), temperatures to the tenth of a degree, as a calorimetry
+// thermometer reads them, the heat to four figures, the metals' specific
+// heats to three; the handbook constants as written.
+constexpr int kCifrasMasa = 4;
+constexpr int kCifrasCalorEspecifico = 3;
+constexpr int kDecimalesTemperatura = 1;
+constexpr int kCifrasCalor = 4;
+const char* const kTextoCeAgua = "4180";
+const char* const kTextoCeHielo = "2050";
+const char* const kTextoCeVapor = "2080";
+const char* const kTextoFusion = "333&.6";      // kJ/kg
+const char* const kTextoVaporizacion = "2257";  // kJ/kg
+
+std::string Masa(double m) {
+  return FormatoDato(m, kCifrasMasa);
+}
+
+std::string Temperatura(double t) {
+  return ConDecimales(t, kDecimalesTemperatura);
+}
+
+// A heat worked out from the data, in kJ from 1000 J on.
+std::string Calorias(Medida q) {
+  if (std::fabs(q.valor) >= 1000) return EscribirMedida(q / Exacta(1000)) + "& kJ";
+  return EscribirMedida(q) + "& J";
+}
+
+// The data of one problem as the statement prints them.
+struct Impresos {
+  std::string m, m1, m2, t0, tf, t01, t02, ce, q;
+};
+
+// The answer of the kind, worked from the data as printed and carrying the
+// figures those data allow: a pupil who starts from the sheet reaches the
+// key's value and figures.
+std::string Resolver(int kind, const Impresos& d) {
+  static const Medida cAgua = Leida(kTextoCeAgua), cHielo = Leida(kTextoCeHielo),
+                      cVapor = Leida(kTextoCeVapor), fusion = Leida(kTextoFusion) * Exacta(1000),
+                      vaporizacion = Leida(kTextoVaporizacion) * Exacta(1000);
+  const Medida kg = Exacta(1.0 / 1000), m = Leida(d.m) * kg;
+  const Medida cero = Exacta(0), cien = Exacta(100);
+  const auto calor = [&] {
+    return Leida(d.q) * Exacta(d.q.find("kJ") != std::string::npos ? 1000 : 1);
+  };
+  const auto grados = [](Medida t) { return EscribirMedida(t) + "& °C"; };
+  switch (kind) {
+    case 1:
+      return Calorias(m * Leida(d.ce) * (Leida(d.tf) - Leida(d.t0)));
+    case 2:
+      return grados(Leida(d.t0) + calor() / (m * Leida(d.ce)));
+    case 3:
+      return EscribirMedida(calor() / (m * (Leida(d.tf) - Leida(d.t0)))) + "& J/(kg·°C)";
+    case 4: {
+      // The metal gives up what the water takes in:
+      // tf = t01 + C_metal (t02 - t01) / (C_metal + C_water).
+      const Medida t01 = Leida(d.t01), t02 = Leida(d.t02);
+      const Medida cMetal = Leida(d.m2) * kg * Leida(d.ce);
+      const Medida cAguaTotal = Leida(d.m1) * kg * cAgua;
+      const std::string tf = EscribirMedida(t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal));
+      return tf + "& °C,    " + Calorias(cAguaTotal * (Leida(tf) - t01));
+    }
+    case 5:
+    case 6: {
+      const Medida t01 = Leida(d.t01);
+      const Medida hielo = m * cHielo * (cero - t01), fusionTotal = m * fusion;
+      if (kind == 5) return Calorias(hielo + fusionTotal + m * cAgua * (Leida(d.t02) - cero));
+      return grados(cero + (calor() - hielo - fusionTotal) / (m * cAgua));
+    }
+    default: {
+      const Medida t01 = Leida(d.t01);
+      const Medida agua = m * cAgua * (cien - t01), vaporTotal = m * vaporizacion;
+      if (kind == 7) return Calorias(agua + vaporTotal + m * cVapor * (Leida(d.t02) - cien));
+      return grados(cien + (calor() - agua - vaporTotal) / (m * cVapor));
+    }
+  }
 }
 
 }  // namespace
@@ -118,8 +190,8 @@ double CalorAguaAVapor(double m, double tAgua, double tVapor) {
 }
 
 std::string TextoCalor(double q) {
-  if (q >= 1000) return FormatoCientifico(q / 1000, 4) + "& kJ";
-  return FormatoCientifico(q, 4) + "& J";
+  if (q >= 1000) return FormatoDato(q / 1000, kCifrasCalor) + "& kJ";
+  return FormatoDato(q, kCifrasCalor) + "& J";
 }
 
 void ProblemaCalorimetria() {
@@ -159,58 +231,56 @@ void ProblemaCalorimetria() {
       c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
       break;
   }
-  const std::string qt =
-      c.q >= 1000 ? FormatoCientifico(c.q / 1000, 4) + "& kJ" : FormatoCientifico(c.q, 4) + "& J";
+  // The data the kind prints, each written once.
+  Impresos d;
+  if (kind == 4) {
+    d.m1 = Masa(c.m1);
+    d.m2 = Masa(c.m2);
+  } else {
+    d.m = Masa(c.m);
+  }
+  if (kind <= 3) {
+    d.t0 = Temperatura(c.t0);
+    d.tf = Temperatura(c.tf);
+  } else {
+    d.t01 = Temperatura(c.t01);
+    d.t02 = Temperatura(c.t02);
+  }
+  if (kind <= 4) d.ce = FormatoDato(c.ce, kCifrasCalorEspecifico);
+  if (kind == 2 || kind == 3 || kind == 6 || kind == 8) d.q = TextoCalor(c.q);
 
   const Forma& forma = FormaDe(kind);
   g.Enunciado.clear();
   for (size_t k = 0; k < forma.claves.size(); ++k) {
     g.Enunciado += GetL_QUI(forma.claves[k], -1) + (k + 1 < forma.claves.size() ? ". " : ".&LF");
   }
-  std::string respuesta;
-  switch (kind) {
-    case 2:
-      respuesta = FormatoNumero(c.tf);
-      break;
-    case 3:
-      respuesta = FormatoCientifico(c.ce, 4);
-      break;
-    case 4:
-      respuesta = FormatoCientifico(c.tf, 4) + "& °C,    " + qt;
-      break;
-    case 6:
-    case 8:
-      respuesta = FormatoNumero(rt::Int(TemperaturaDesdeCalor(kind, c, qt) + 0.5));
-      break;
-    default:
-      respuesta = qt;
-      break;
-  }
-  g.Solucion = "&SP=10: " + respuesta + forma.cierre;
+  g.Solucion = "&SP=10: " + Resolver(kind, d) + ".&LF";
 
+  // Each placeholder the texts hold, replaced by its datum with its unit.
   const std::string grados = "& °C";
   const std::string calorEspecifico = "& J/(kg·°C)";
-  if (kind <= 3) {
-    g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%T0%", FormatoNumero(c.t0) + grados},
-                                                   {"%TF%", FormatoNumero(c.tf) + grados}});
-  }
-  g.Enunciado = RellenarMarcadores(
-      g.Enunciado, {{"%SUS%", c.metal},
-                    {"%CEA%", "4180" + calorEspecifico},
-                    {"%CEH%", "2050" + calorEspecifico},
-                    {"%CEV%", "2080" + calorEspecifico},
-                    {"%LFH%", "334& kJ/kg"},
-                    {"%LVA%", "2260& kJ/kg"},
-                    {"%M%", FormatoNumero(c.m) + "& g"},
-                    {"%M1%", FormatoNumero(c.m1) + "& g"},
-                    {"%M2%", FormatoNumero(c.m2) + "& g"},
-                    {"%T01%", FormatoNumero(c.t01) + grados},
-                    {"%T02%", FormatoNumero(c.t02) + grados},
-                    {"%CE%", FormatoCientifico(c.ce, 4) + calorEspecifico},
-                    {"%Q%", qt},
-                    {"%AAN_M%", ArticuloIngles(c.m, true) + FormatoNumero(c.m) + "&hyg"},
-                    {"%LAAN_M%", ArticuloIngles(c.m, false) + FormatoNumero(c.m) + "&hyg"},
-                    {"%AAN_M2%", ArticuloIngles(c.m2, true) + FormatoNumero(c.m2) + "&hyg"}});
+  const auto poner = [&g](const char* marcador, auto valor) {
+    if (g.Enunciado.find(marcador) != std::string::npos)
+      g.Enunciado = rt::Replace(g.Enunciado, marcador, valor());
+  };
+  poner("%T0%", [&] { return d.t0 + grados; });
+  poner("%TF%", [&] { return d.tf + grados; });
+  poner("%SUS%", [&] { return c.metal; });
+  poner("%CEA%", [&] { return kTextoCeAgua + calorEspecifico; });
+  poner("%CEH%", [&] { return kTextoCeHielo + calorEspecifico; });
+  poner("%CEV%", [&] { return kTextoCeVapor + calorEspecifico; });
+  poner("%LFH%", [&] { return std::string(kTextoFusion) + "& kJ/kg"; });
+  poner("%LVA%", [&] { return std::string(kTextoVaporizacion) + "& kJ/kg"; });
+  poner("%M%", [&] { return d.m + "& g"; });
+  poner("%M1%", [&] { return d.m1 + "& g"; });
+  poner("%M2%", [&] { return d.m2 + "& g"; });
+  poner("%T01%", [&] { return d.t01 + grados; });
+  poner("%T02%", [&] { return d.t02 + grados; });
+  poner("%CE%", [&] { return d.ce + calorEspecifico; });
+  poner("%Q%", [&] { return d.q; });
+  poner("%AAN_M%", [&] { return ArticuloIngles(c.m, true) + d.m + "&hyg"; });
+  poner("%LAAN_M%", [&] { return ArticuloIngles(c.m, false) + d.m + "&hyg"; });
+  poner("%AAN_M2%", [&] { return ArticuloIngles(c.m2, true) + d.m2 + "&hyg"; });
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -1,12 +1,17 @@
 #include "generators/common/common_helpers.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
+#include "generators/common/atomic_constants.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -133,6 +138,99 @@ double ValorMarkup(std::string_view t) {
 
 double ComoImpreso(double x, int cifras) {
   return ValorMarkup(FormatoCientifico(x, cifras));
+}
+
+namespace {
+
+// The power of ten of x's first figure (0 for 0).
+int Orden(double x) {
+  return x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x))));
+}
+
+// The figures of x known to `decimales` decimals, at least one.
+int CifrasConDecimales(double x, int decimales) {
+  if (decimales >= kCifrasExactas) return kCifrasExactas;
+  // The value as those decimals round it: 9.96 to one decimal is 10.0.
+  const double escala = std::pow(10.0, decimales);
+  const double r = std::round(x * escala) / escala;
+  return std::max(1, Orden(r == 0 ? x : r) + 1 + decimales);
+}
+
+}  // namespace
+
+Medida Leida(const std::string& impreso) {
+  return {ValorMarkup(impreso), CifrasDe(impreso)};
+}
+
+Medida Exacta(double x) {
+  return {x, kCifrasExactas};
+}
+
+Medida operator*(Medida a, Medida b) {
+  return {a.valor * b.valor, std::min(a.cifras, b.cifras)};
+}
+
+Medida operator/(Medida a, Medida b) {
+  return {a.valor / b.valor, std::min(a.cifras, b.cifras)};
+}
+
+int Decimales(Medida a) {
+  if (a.cifras >= kCifrasExactas) return kCifrasExactas;
+  return a.cifras - 1 - Orden(a.valor);
+}
+
+Medida operator+(Medida a, Medida b) {
+  const double suma = a.valor + b.valor;
+  return {suma, CifrasConDecimales(suma, std::min(Decimales(a), Decimales(b)))};
+}
+
+Medida operator-(Medida a, Medida b) {
+  return a + Medida{-b.valor, b.cifras};
+}
+
+Medida Ln(Medida a) {
+  const double ln = std::log(a.valor);
+  return {ln, CifrasConDecimales(ln, a.cifras)};
+}
+
+Medida Funcion(Medida a, double valor) {
+  return {valor, a.cifras};
+}
+
+std::string EscribirMedida(Medida a) {
+  return FormatoDato(a.valor, std::clamp(a.cifras, 1, 15));
+}
+
+// Markup numbers do not depend on the notation settings ("&." stands for
+// the decimal sign), so each data piece is written once.
+const std::string& DatoPlanck() {
+  static const std::string t = "&+Ih&-I = " + FormatoDato(kPlanck, kCifrasConstantes) + "& J·s";
+  return t;
+}
+
+const std::string& DatoLuz() {
+  static const std::string t = "&+Ic&-I = " + FormatoDato(kLuz, kCifrasConstantes) + "& m/s";
+  return t;
+}
+
+const std::string& DatoMasaElectron() {
+  static const std::string t =
+      "&+Im_e&-I = " + FormatoDato(kMasaElectron, kCifrasConstantes) + "& kg";
+  return t;
+}
+
+const std::string& DatoElectronvoltio() {
+  static const std::string t = "1 eV = " + FormatoDato(kJulioPorEv, kCifrasConstantes) + "& J";
+  return t;
+}
+
+std::string ConDecimales(double x, int decimales) {
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.*f", std::max(decimales, 0), x);
+  std::string t = texto;
+  // No "-0&.0" for a value that rounds to zero.
+  if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+  return rt::Replace(t, ".", "&.");
 }
 
 namespace {

@@ -87,6 +87,39 @@ double ValorMarkup(std::string_view markup);
 // x as FormatoCientifico(x, cifras) prints it: the value a student reads.
 double ComoImpreso(double x, int cifras);
 
+// A quantity worked out from the printed data, with the significant figures
+// those data allow it by the figures rule (core/modules/significant_figures.h):
+// products and quotients take the fewest figures of their factors, sums and
+// differences the fewest decimals, a natural logarithm as many decimals as
+// its argument has figures. A power or root keeps the figures of its base,
+// and an exponential those of its exponent. Exact numbers (counts, defined
+// constants, the data's own conversions) never limit.
+struct Medida {
+  double valor = 0;
+  int cifras = 0;
+};
+inline constexpr int kCifrasExactas = 99;
+
+// A printed datum ("4&.08", "467&.0"): its value and its figures.
+Medida Leida(const std::string& impreso);
+// An exact number.
+Medida Exacta(double x);
+Medida operator*(Medida a, Medida b);
+Medida operator/(Medida a, Medida b);
+Medida operator+(Medida a, Medida b);
+Medida operator-(Medida a, Medida b);
+// The natural logarithm.
+Medida Ln(Medida a);
+// f(a) for a power, root or exponential of a: the figures of a.
+Medida Funcion(Medida a, double valor);
+// Its decimals (negative for a quantity known to the tens or beyond).
+int Decimales(Medida a);
+// The quantity written with its figures, zeros shown (FormatoDato).
+std::string EscribirMedida(Medida a);
+
+// x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
+std::string ConDecimales(double x, int decimales);
+
 // Every redraw loop stops after this many attempts and takes a fixed valid
 // value: in practice a loop ends within a handful of attempts.
 inline constexpr int kMaxIntentos = 1000;

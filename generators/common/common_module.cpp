@@ -2,6 +2,7 @@
 
 #include "core/texts/common_texts.h"
 #include "core/generator_params.h"
+#include "core/modules/english_articles.h"
 #include "core/modules/problem_code.h"
 #include "generators/common/common_generators.h"
 #include "platform/random_stream.h"
@@ -58,6 +59,9 @@ std::string GenerarProblemaComun(const std::string& codigo, std::string& enuncia
   const ModuloGenerador& modulo = ModuloComun();
   if (tipo >= 1 && static_cast<size_t>(tipo) <= modulo.Tipos.size()) {
     modulo.Tipos[static_cast<size_t>(tipo) - 1]();
+    // As the topic modules' dispatcher does for the same generators.
+    ArticulosIngleses(g.Enunciado);
+    ArticulosIngleses(g.Solucion);
   } else {
     const TextosComunes& c = Comunes();
     g.Enunciado = "<" + c.TxtError_in_module + " " + rt::Replace(kModuloComun, "_", "__") + ":. " +

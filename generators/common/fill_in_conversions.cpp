@@ -1,9 +1,12 @@
 // Fill-in conversion lists: imperial and metric lengths and masses, and
 // temperatures. Each item is an equation whose value on the right is an
 // underlined blank; the answer fills it in.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -20,6 +23,16 @@ const char* const kHueco = " = &+U            &-U ";  // twelve blanks underline
 struct Conversion {
   std::string enunciado;
   std::string respuesta;
+  // The quantity given and the quantity asked, as printed: value and unit.
+  double dato = 0, resultado = 0;
+  const char* origen = "";
+  const char* destino = "";
+};
+
+// A number as the list prints it, and its value.
+struct Impreso {
+  std::string texto;
+  double valor;
 };
 
 // Source and target units and values of one item.
@@ -98,8 +111,9 @@ double SortearOrigen(const Clase& c) {
 }
 
 // A drawn value to three decimals, rounded half up.
-std::string Tres(double z) {
-  return FormatoNumero(RedondearPotencia(z, -4));
+Impreso Tres(double z) {
+  const double r = RedondearPotencia(z, -4);
+  return {FormatoNumero(r), r};
 }
 
 // A converted value to four significant figures, with the zeros that make
@@ -108,15 +122,21 @@ std::string Tres(double z) {
 // value that four figures hold exactly is written as it is ("2 yd = 6 ft",
 // "10 oz = 0.625 lb", "9 mi = 15840 yd"). No conversion of the tables
 // gives less than 0.01, where the figures would take a power of ten.
-std::string Convertido(double z) {
+Impreso Convertido(double z) {
   const double cuatro = ComoImpreso(z, 4);
-  return std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4);
+  return {
+      std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4),
+      cuatro};
 }
 
-Conversion Escribir(const char* origen, const std::string& x, const char* destino,
-                    const std::string& y) {
-  const std::string izquierda = x + " " + origen;
-  return {izquierda + kHueco + destino, izquierda + " = " + y + " " + destino};
+Conversion Escribir(const char* origen, const Impreso& x, const char* destino, const Impreso& y) {
+  const std::string izquierda = x.texto + " " + origen;
+  return {izquierda + kHueco + destino,
+          izquierda + " = " + y.texto + " " + destino,
+          x.valor,
+          y.valor,
+          origen,
+          destino};
 }
 
 // ---- Temperatures ----------------------------------------------------------
@@ -162,24 +182,37 @@ Par SortearTemperatura(int kind) {
 
 // ---- The list --------------------------------------------------------------
 
+// Whether item c repeats an earlier one, or gives away an earlier item's
+// answer or has its own given away by one: "32 °F = ... °C" beside
+// "0 °C = ... °F".
+bool ChocaCon(const Conversion& c, const std::vector<Conversion>& anteriores) {
+  const auto igual = [](double x, const char* u, double y, const char* v) {
+    return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x)) && std::strcmp(u, v) == 0;
+  };
+  for (const Conversion& a : anteriores) {
+    if (a.enunciado == c.enunciado || igual(a.resultado, a.destino, c.dato, c.origen) ||
+        igual(a.dato, a.origen, c.resultado, c.destino))
+      return true;
+  }
+  return false;
+}
+
 // Writes the list of n items; `item` draws one attempt at the item i. An
-// item whose statement repeats an earlier one is drawn again; should the
-// draws keep repeating, the last one stands.
+// item that repeats an earlier one, or whose datum is an earlier item's
+// answer (or the other way round), is drawn again; should the draws keep
+// clashing, the last one stands.
 template <typename SortearItem>
 void ListaHuecos(SortearItem item) {
   ParametrosGenerador& g = Generador();
   const int n = NumeroApartados();
   g.Enunciado = GetL_MAT("RealizarConversiones", -1) + ":&LF";
-  std::vector<std::string> anteriores;
+  std::vector<Conversion> anteriores;
+  anteriores.reserve(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i) {
     Conversion c = item.Primero(i);
-    for (int intento = 1; intento < kMaxIntentos; ++intento) {
-      bool repetido = false;
-      for (const std::string& a : anteriores) repetido = repetido || a == c.enunciado;
-      if (!repetido) break;
+    for (int intento = 1; intento < kMaxIntentos && ChocaCon(c, anteriores); ++intento) {
       c = item.Otro();
     }
-    anteriores.push_back(c.enunciado);
     const std::string columna = Columna3(i);
     const char letra = Letra(i);
     g.Enunciado += columna + "&+B" + letra + ")&-B " + c.enunciado;
@@ -188,6 +221,7 @@ void ListaHuecos(SortearItem item) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
     }
+    anteriores.push_back(std::move(c));
   }
   g.Enunciado += "&LF";
 }
@@ -226,8 +260,8 @@ struct ItemTemperatura {
   }
   Conversion Otro() const {
     const Par p = SortearTemperatura(kind);
-    return Escribir(p.origen, FormatoNumero(p.x), p.destino,
-                    FormatoNumero(RedondearPotencia(p.y, -3)));
+    const double y = RedondearPotencia(p.y, -3);
+    return Escribir(p.origen, {FormatoNumero(p.x), p.x}, p.destino, {FormatoNumero(y), y});
   }
 };
 

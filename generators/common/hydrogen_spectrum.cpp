@@ -5,24 +5,22 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
+#include "generators/common/atomic_constants.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
 
 namespace comun {
 namespace {
 
-constexpr double kEnergiaFundamental = 2.1799E-18;  // J; E(n) = -this / n²
-constexpr double kPlanck = 6.6261E-34;              // J·s
-constexpr double kLuz = 3E8;                        // m/s
-constexpr double kJulioPorEv = 1.6022E-19;
-
 // Series by their lower level; names of people, not language texts.
 constexpr std::array<const char*, 6> kSeries = {"",        "Lyman",    "Balmer",
                                                 "Paschen", "Brackett", "Pfund"};
 
-double Nivel(int n) {
-  return -kEnergiaFundamental / (static_cast<double>(n) * n);
+const std::string& TextoRydberg() {
+  static const std::string t = FormatoDato(kEnergiaRydberg, kCifrasConstantes);
+  return t;
 }
 
 }  // namespace
@@ -33,34 +31,42 @@ void ProblemaEspectroHidrogeno() {
   int nL = niveles ? SorteoEntero(2, 4) : SorteoEntero(1, 5);
   if (RndMayorQue(niveles ? 0.85 : 0.8)) nL = 1;
   const int nU = nL + SorteoEntero(1, 5);
-  const double eL = Nivel(nL);
-  const double dE = Nivel(nU) - eL;
-  const double f = dE / kPlanck;
-  const double lambda = kLuz / f;
+  // The constants as the statement prints them; the levels are exact. Every
+  // answer therefore carries the constants' four figures: a transition's
+  // energy is E1 (1/nL² - 1/nU²), one product of the printed constant.
+  const Medida e1 = Constante(kEnergiaRydberg), h = Constante(kPlanck), c = Constante(kLuz);
+  const Medida ev = Constante(kJulioPorEv);
+  const auto inversoCuadrado = [](int n) { return Exacta(1.0 / (static_cast<double>(n) * n)); };
+  const Medida eL = Medida{-e1.valor, e1.cifras} * inversoCuadrado(nL);
+  const Medida dE = e1 * Exacta(1.0 / (nL * nL) - 1.0 / (nU * nU));
+  const Medida f = dE / h;
+  const Medida lambdaNm = c / f * Exacta(1E9);
 
   if (niveles) {
     g.Enunciado = GetL_QUI("Th_Bohr_EspectroH", -1) + ". " + GetL_QUI("DCH", -1) + ":&LF" +
                   "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " +
                   GetL_QUI("Ener_e_hidrog_n", -1) + ".&LF" + "   &+Bc)&-B& " +
                   GetL_QUI("Ener_Lfot_nf_n0", -1) + ".&LF";
-    g.Solucion = "&SP=10:&+Ba)&-B& " + FormatoCientifico(kEnergiaFundamental / kJulioPorEv, 4) +
-                 "& eV,   &+Bb)&-B& " + FormatoCientifico(eL, 4) +
-                 "& J = " + FormatoCientifico(eL / kJulioPorEv, 4) + "& eV,   &+Bc)&-B& " +
-                 FormatoCientifico(lambda * 1E9, 4) + "& nm.&LF";
+    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
+                 EscribirMedida(eL) + "& J = " + EscribirMedida(eL / ev) + "& eV,   &+Bc)&-B& " +
+                 EscribirMedida(lambdaNm) + "& nm.&LF";
   } else {
     g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
                   ". " + GetL_QUI("Ener_L_frec_n_linea_espec", -1) + ".&LF";
-    g.Solucion = "&SP=10: " + FormatoCientifico(dE / kJulioPorEv, 4) + "& eV,   " +
-                 FormatoCientifico(f, 4) + "& Hz,   " + FormatoCientifico(lambda * 1E9, 4) +
-                 "& nm.&LF";
+    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) +
+                 "& Hz,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
   }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": &+Ih&-I = " + FormatoCientifico(kPlanck, 5) +
-                 "& J·s,   &+Ic&-I = 3&E8& m/s,   1 eV = " + FormatoCientifico(kJulioPorEv, 5) +
-                 "& J.&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
+                 DatoElectronvoltio() + ".&LF";
+  // The line's place in its series, counted from the first (longest)
+  // line: "the second line of the Balmer series".
+  const std::string orden = GetL_QUI("Ordinal_" + std::to_string(nU - nL), -1);
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%NF%", FormatoNumero(nL)},
                                                  {"%N0%", FormatoNumero(nU)},
                                                  {"%NL%", FormatoNumero(nU - nL)},
-                                                 {"%NS%", kSeries[static_cast<size_t>(nL)]}});
+                                                 {"%ORD%", orden},
+                                                 {"%NS%", kSeries[static_cast<size_t>(nL)]},
+                                                 {"%E1%", TextoRydberg()}});
 }
 
 }  // namespace comun

@@ -246,6 +246,25 @@ Item ItemFijo(const Lista& lista, int m) {
   return item;
 }
 
+// The target unit as the question names it. The land units are named in
+// full with their symbols ("Convert to ares (a)"): "Convert to a" would read
+// as the article. Every other unit is named by its symbol.
+std::string NombreObjetivo(const Lista& lista, const char* objetivo) {
+  if (lista.segundos == &kAgrarias && *objetivo != '\0') {
+    for (const char* agraria : {"ha", "a", "ca"}) {
+      if (std::strcmp(objetivo, agraria) == 0)
+        return GetL_MAT(std::string("Unidad_") + agraria, -1);
+    }
+  }
+  return objetivo;
+}
+
+// Where the quantities to add up start on the item's line: past the longest
+// question, "Convert to centiares (ca):" in the land-unit list.
+const char* ColumnaComponentes(const Lista& lista) {
+  return lista.segundos == &kAgrarias ? "&SP=35:" : "&SP=25:";
+}
+
 std::string ColumnaRespuesta(const Lista& lista, int i) {
   if (lista.columnas == 3) return Columna3(i);
   static const char* const kColumnas4[4] = {"&SP=70:", "&SP=10:", "&SP=30:", "&SP=50:"};
@@ -269,7 +288,8 @@ void ListaCompuesta(const Lista& lista) {
     const char* objetivo = Nombre(lista, item.t, true, m);
     const char letra = Letra(i);
     g.Enunciado += std::string("&SP=5:&-I&+B") + letra + ")&-B " + GetL_MAT("Pasar_a", -1) + " " +
-                   objetivo + ":&SP=25:" + item.componentes + ".&LF";
+                   NombreObjetivo(lista, objetivo) + ":" + ColumnaComponentes(lista) +
+                   item.componentes + ".&LF";
     g.Solucion += ColumnaRespuesta(lista, i) + "&-I&+B" + letra + ")&-B " +
                   AgruparMiles(item.total, "") + " " + objetivo;
     if (i % lista.columnas == 0 || i == n) g.Solucion += "&LF";

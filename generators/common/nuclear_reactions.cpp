@@ -23,8 +23,20 @@ namespace comun {
 namespace {
 
 // An electron is written e when it is captured or knocked out and beta
-// when a nucleus emits it in beta-minus decay.
-enum class Particula { Nucleo, Neutron, Proton, Alfa, Electron, Beta, Gamma, Neutrino };
+// when a nucleus emits it in beta-minus decay. Every equation carries the
+// neutrino its weak process involves: an electron capture gives off an
+// electron neutrino, a beta-minus decay an electron antineutrino.
+enum class Particula {
+  Nucleo,
+  Neutron,
+  Proton,
+  Alfa,
+  Electron,
+  Beta,
+  Gamma,
+  Neutrino,
+  Antineutrino
+};
 
 struct Termino {
   Particula particula = Particula::Nucleo;
@@ -286,7 +298,8 @@ std::array<Reservas, 10> ConstruirReservas() {
     for (const char* s : Transmutaciones(k).inversas) r[k].inversas.push_back(LeerReaccion(s));
   }
   const Termino p = LeerTermino("p"), a = LeerTermino("a"), e = LeerTermino("e"),
-                v = LeerTermino("v"), beta = {Particula::Beta, -1, 0};
+                v = LeerTermino("v"), beta = {Particula::Beta, -1, 0},
+                antineutrino = {Particula::Antineutrino, 0, 0};
   Desintegraciones(kEmisionProton, r[2].inversas, [&](Termino madre, Termino hija) {
     return Reaccion{{madre}, {hija, p}};
   });
@@ -299,7 +312,7 @@ std::array<Reservas, 10> ConstruirReservas() {
   const auto captura = [&](Termino madre, Termino hija) { return Reaccion{{madre, e}, {hija, v}}; };
   Desintegraciones(kCapturaElectronica, r[4].directas, captura);
   Desintegraciones(kBetaMenos, r[4].inversas, [&](Termino madre, Termino hija) {
-    return Reaccion{{madre}, {hija, beta}};
+    return Reaccion{{madre}, {hija, beta, antineutrino}};
   });
   Desintegraciones(kCapturaElectronica, r[8].inversas, captura);
   for (Reservas& x : r) {
@@ -343,6 +356,9 @@ std::string Texto(const Termino& t) {
       return "&gamma";
     case Particula::Neutrino:
       return "&nu_e";
+    case Particula::Antineutrino:
+      // The bar over the nu of the antineutrino.
+      return "#SEG(&nu#SEG)_e";
     default:
       // Whole numbers, as the number services would write them.
       return "#SPB(R" + std::to_string(t.a) + "#T)(" + std::to_string(t.z) + "#SPB)" +
@@ -351,13 +367,15 @@ std::string Texto(const Termino& t) {
 }
 
 // The four places of a reaction (left first, left second, right first,
-// right second), which of them hold a nucleus, and, for a fission, the
-// neutrons that follow on the right.
+// right second), which of them hold a nucleus, and the third term on the
+// right that follows them: the neutrons of a fission or the antineutrino of
+// a beta-minus decay, never blanked.
 struct Escrita {
   std::string t[4];
   bool nucleo[4] = {};
   bool neutrino = false;
-  std::string neutrones;
+  std::string tercero;
+  int terminos = 0;
 };
 
 Escrita Escribir(const Reaccion& r) {
@@ -369,7 +387,8 @@ Escrita Escribir(const Reaccion& r) {
   };
   for (size_t i = 0; i < r.izquierda.size(); ++i) poner(i, r.izquierda[i]);
   for (size_t i = 0; i < r.derecha.size() && i < 2; ++i) poner(2 + i, r.derecha[i]);
-  if (r.derecha.size() > 2) e.neutrones = Texto(r.derecha[2]);
+  if (r.derecha.size() > 2) e.tercero = Texto(r.derecha[2]);
+  e.terminos = static_cast<int>(r.izquierda.size() + r.derecha.size());
   return e;
 }
 
@@ -386,13 +405,13 @@ int Oculto(const Escrita& r, bool izquierda) {
 // A fission, with five terms, takes two blanks on each side of its signs
 // instead of three, so that it fits its column.
 std::string Texto(const Escrita& r) {
-  const std::string blancos = r.neutrones.empty() ? "   " : "  ";
+  const std::string blancos = r.terminos < 5 ? "   " : "  ";
   const std::string mas = blancos + "+" + blancos;
   std::string s = r.t[0];
   if (!r.t[1].empty()) s += mas + r.t[1];
   s += blancos + "&ars" + blancos + r.t[2];
   if (!r.t[3].empty()) s += mas + r.t[3];
-  if (!r.neutrones.empty()) s += mas + r.neutrones;
+  if (!r.tercero.empty()) s += mas + r.tercero;
   return s;
 }
 

@@ -52,6 +52,13 @@ int NumeroAtomico(std::string_view simbolo);
 
 bool EsEstable(const Nucleido& n);
 
+// The natural abundance of a stable nuclide of the table: the percentage of
+// its element's atoms that it makes up in nature (IUPAC, "Isotopic
+// compositions of the elements 1997", Rosman and Taylor, as the NIST tables
+// of atomic weights and isotopic compositions give it). 0 for a nuclide not
+// found in nature, or not in the table.
+double AbundanciaNatural(int z, int a);
+
 // The half-life in seconds; +infinity for a stable nuclide. A year is
 // 365.25 days.
 double SemividaEnSegundos(const Nucleido& n);

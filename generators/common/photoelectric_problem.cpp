@@ -7,18 +7,15 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
+#include "generators/common/atomic_constants.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace comun {
 namespace {
-
-constexpr double kJulioPorEv = 1.6022E-19;
-constexpr double kPlanck = 6.6261E-34;       // J·s
-constexpr double kLuz = 3E8;                 // m/s
-constexpr double kMasaElectron = 9.109E-31;  // kg
 
 struct Metal {
   const char* claveNombre;
@@ -67,73 +64,76 @@ constexpr std::array<Variante, 6> kVariantes = {{
      {kL0, kW0J, kLdB}},
 }};
 
-std::string Entero(double x) {
-  return FormatoNumero(rt::Int(x + 0.5));
-}
-std::string DosDecimales(double x) {
-  return FormatoNumero(rt::Int(x * 100 + 0.5) / 100);
-}
+// The figures of the data the statement gives: the work function, the
+// kinetic energy (and the stopping voltage that equals it) and the speed to
+// three; the wavelengths are whole nanometres, three figures from 100 nm up.
+constexpr int kCifrasDatos = 3;
 
-// A quantity as the sheet prints it, and its unit.
-struct Impreso {
-  std::string valor;
-  const char* unidad;
+// The data of one problem as the statement prints them, by quantity.
+struct Datos {
+  std::string l0, ec, vel, l, w0, w0J;
 };
 
-double DeBroglie(double energiaJ) {
-  const double v = std::sqrt(2 * energiaJ / kMasaElectron);
-  return kPlanck / kMasaElectron / v * 1E9;
-}
-
-// The answers of the variant worked from its data as the statement prints
-// them (the kinetic energy and the stopping voltage to two decimals, the
-// threshold wavelength to the nanometre, the work function in joules and
-// the speed to three figures), so that a pupil who starts from the sheet
-// reaches the key's figures. `l` is the incident wavelength in nm, w0 the
-// work function in eV; both are printed exactly.
-std::array<Impreso, 9> DesdeLoImpreso(int variante, std::array<Impreso, 9> r, double l, double w0) {
-  const double hc = kPlanck * kLuz;
-  const double ec = ValorMarkup(r[kEc].valor) * kJulioPorEv;  // J
-  const double l0 = ValorMarkup(r[kL0].valor) * 1E-9;         // m
+// The answers of the variant, worked from the data as printed and carrying
+// the figures those data allow (the constants, of four figures, never
+// limit them): a pupil who starts from the sheet reaches the key.
+std::array<Medida, 9> Resolver(int variante, const Datos& d) {
+  const Medida h = Constante(kPlanck), c = Constante(kLuz), ev = Constante(kJulioPorEv);
+  const Medida me = Constante(kMasaElectron), hc = h * c, nm = Exacta(1E-9), dos = Exacta(2);
+  const auto raiz = [](Medida x) { return Funcion(x, std::sqrt(x.valor)); };
+  // The de Broglie wavelength (nm) of an electron of kinetic energy ecJ.
+  const auto broglie = [&](Medida ecJ) { return h / raiz(dos * me * ecJ) / nm; };
+  std::array<Medida, 9> r{};
   switch (variante) {
+    case 0: {  // work function in eV and incident wavelength given
+      const Medida w0 = Leida(d.w0), l = Leida(d.l);
+      r[kL0] = hc / (w0 * ev) / nm;
+      r[kEc] = hc / (l * nm) / ev - w0;
+      r[kVel] = raiz(dos * r[kEc] * ev / me);
+      break;
+    }
     case 1: {  // kinetic energy and threshold wavelength given
-      const double trabajo = hc / l0;
-      r[kW0].valor = DosDecimales(trabajo / kJulioPorEv);
-      r[kEf].valor = DosDecimales((ec + trabajo) / kJulioPorEv);
-      r[kL].valor = Entero(hc / (ec + trabajo) * 1E9);
+      const Medida ec = Leida(d.ec), l0 = Leida(d.l0);
+      r[kW0] = hc / (l0 * nm) / ev;
+      r[kEf] = ec + r[kW0];
+      r[kL] = hc / (r[kEf] * ev) / nm;
       break;
     }
     case 2: {  // work function in joules and stopping voltage given
-      const double trabajo = ValorMarkup(r[kW0J].valor);
-      r[kL0].valor = Entero(hc / trabajo * 1E9);
-      r[kL].valor = Entero(hc / (trabajo + ec) * 1E9);
-      r[kLdB].valor = FormatoCientifico(DeBroglie(ec), 4);
+      const Medida w0J = Leida(d.w0J), ecJ = Leida(d.ec) * ev;
+      r[kL0] = hc / w0J / nm;
+      r[kL] = hc / (w0J + ecJ) / nm;
+      r[kLdB] = broglie(ecJ);
       break;
     }
     case 3: {  // incident and threshold wavelengths given
-      const double cinetica = hc / (l * 1E-9) - hc / l0;
-      r[kF0].valor = FormatoCientifico(kLuz / l0, 3);
-      r[kVel].valor = FormatoCientifico(std::sqrt(2 * cinetica / kMasaElectron), 3);
-      r[kLdB].valor = FormatoCientifico(DeBroglie(cinetica), 4);
+      const Medida l = Leida(d.l), l0 = Leida(d.l0);
+      const Medida ecJ = hc / (l * nm) - hc / (l0 * nm);
+      r[kF0] = c / (l0 * nm);
+      r[kVel] = raiz(dos * ecJ / me);
+      r[kLdB] = broglie(ecJ);
       break;
     }
     case 4: {  // electron speed and work function given
-      const double v = ValorMarkup(r[kVel].valor);
-      r[kL].valor = Entero(hc / (w0 * kJulioPorEv + 0.5 * kMasaElectron * v * v) * 1E9);
+      const Medida v = Leida(d.vel), w0J = Leida(d.w0) * ev;
+      r[kL0] = hc / w0J / nm;
+      r[kF0] = w0J / h;
+      r[kL] = hc / (w0J + Exacta(0.5) * me * v * v) / nm;
       break;
     }
-    case 5: {  // incident wavelength and kinetic energy given
-      const double trabajo = hc / (l * 1E-9) - ec;
-      r[kL0].valor = Entero(hc / trabajo * 1E9);
-      r[kW0J].valor = FormatoCientifico(trabajo, 3);
-      r[kLdB].valor = FormatoCientifico(DeBroglie(ec), 4);
+    default: {  // incident wavelength and kinetic energy given
+      const Medida l = Leida(d.l), ecJ = Leida(d.ec) * ev;
+      r[kW0J] = hc / (l * nm) - ecJ;
+      r[kL0] = hc / r[kW0J] / nm;
+      r[kLdB] = broglie(ecJ);
       break;
     }
-    default:  // work function and incident wavelength given: both exact
-      break;
   }
   return r;
 }
+
+constexpr std::array<const char*, 9> kUnidades = {"nm", "eV", "m/s", "nm", "eV",
+                                                  "eV", "nm", "Hz",  "J"};
 
 }  // namespace
 
@@ -144,27 +144,18 @@ void ProblemaFotoelectrico() {
   const double f0 = metal.w0 * kJulioPorEv / kPlanck;
   const double l0 = rt::Int(kLuz / f0 / 1E-9 + 0.5);
   const double l = Aleatorio(rt::Int(0.5 * l0), rt::Int(0.9 * l0), 1, 1);
-  const double f = kLuz / (l * 1E-9);
-  const double ec = (f - f0) * kPlanck / kJulioPorEv;
+  const double ec = (kLuz / (l * 1E-9) - f0) * kPlanck / kJulioPorEv;
   const double v = std::sqrt(2 * ec * kJulioPorEv / kMasaElectron);
-  const double ldb = kPlanck / kMasaElectron / v * 1E9;
-  const double ef = f * kPlanck / kJulioPorEv;
 
-  // Printed forms and units, by quantity.
-  const std::array<Impreso, 9> impresos = {{
-      {Entero(l0), "nm"},
-      {DosDecimales(ec), "eV"},
-      {FormatoCientifico(v, 3), "m/s"},
-      {Entero(l), "nm"},
-      {DosDecimales(ef), "eV"},
-      {FormatoNumero(metal.w0), "eV"},
-      {FormatoCientifico(ldb, 4), "nm"},
-      {FormatoCientifico(f0, 3), "Hz"},
-      {FormatoCientifico(metal.w0 * kJulioPorEv, 3), "J"},
-  }};
+  const Datos datos = {FormatoNumero(l0),
+                       FormatoDato(ec, kCifrasDatos),
+                       FormatoDato(v, kCifrasDatos),
+                       FormatoNumero(l),
+                       FormatoDato(metal.w0, kCifrasDatos),
+                       FormatoDato(metal.w0 * kJulioPorEv, kCifrasDatos)};
 
   const int variante = Resto(g.NumVariante, 6);
-  const std::array<Impreso, 9> respuestas = DesdeLoImpreso(variante, impresos, l, metal.w0);
+  const std::array<Medida, 9> respuestas = Resolver(variante, datos);
   const Variante& var = kVariantes[static_cast<size_t>(variante)];
   g.Enunciado = GetL_QUI(var.enunciado[0], -1) + ". " + GetL_QUI(var.enunciado[1], -1) + ". " +
                 GetL_QUI("DCH", -1) + ":&LF";
@@ -173,22 +164,20 @@ void ProblemaFotoelectrico() {
     const char letra = Letra(i + 1);
     g.Enunciado +=
         std::string("   &+B") + letra + ")&-B " + GetL_QUI(var.preguntas[i], -1) + ".&LF";
-    const Impreso& x = respuestas[var.magnitudes[i]];
-    g.Solucion += std::string("&+B") + letra + ")&-B& " + x.valor + "& " + x.unidad +
-                  (i < 2 ? ",   " : ".&LF");
+    const Magnitud m = var.magnitudes[i];
+    g.Solucion += std::string("&+B") + letra + ")&-B& " + EscribirMedida(respuestas[m]) + "& " +
+                  kUnidades[m] + (i < 2 ? ",   " : ".&LF");
   }
-  g.Enunciado +=
-      "&+I" + GetL_QUI("Datos", -1) + ": &+Ih&-I = " + FormatoCientifico(kPlanck, 5) +
-      "& J·s,   &+Ic&-I = 3&E8& m/s,   &+Im_e&-I = " + FormatoCientifico(kMasaElectron, 4) +
-      "& kg,   1 eV = " + FormatoCientifico(kJulioPorEv, 5) + "& J.&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
+                 DatoMasaElectron() + ",   " + DatoElectronvoltio() + ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%EL%", nombre},
-                                                 {"%W0EV%", impresos[kW0].valor + "& eV"},
-                                                 {"%W0J%", impresos[kW0J].valor + "& J"},
-                                                 {"%L%", impresos[kL].valor + "& nm"},
-                                                 {"%ECEV%", impresos[kEc].valor + "& eV"},
-                                                 {"%L0%", impresos[kL0].valor + "& nm"},
-                                                 {"%DDPF%", impresos[kEc].valor + "& V"},
-                                                 {"%VEL%", impresos[kVel].valor + "& m/s"}});
+                                                 {"%W0EV%", datos.w0 + "& eV"},
+                                                 {"%W0J%", datos.w0J + "& J"},
+                                                 {"%L%", datos.l + "& nm"},
+                                                 {"%ECEV%", datos.ec + "& eV"},
+                                                 {"%L0%", datos.l0 + "& nm"},
+                                                 {"%DDPF%", datos.ec + "& V"},
+                                                 {"%VEL%", datos.vel + "& m/s"}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
@@ -107,19 +108,14 @@ const Variante& VarianteDe(int v) {
   }
 }
 
-// The quantities of one problem. The statement shows some of them to four
-// significant figures; every answer is worked out from the data as the
-// statement prints them, so a pupil who starts from the sheet reaches the
-// key's figures.
+// The quantities of one problem as drawn, before the statement prints any
+// of them.
 struct Decaimiento {
   double semivida = 0, lambda = 0, tau = 0, t = 0;
   double m0 = 0, mR = 0, mD = 0;
 };
 
-// The quantities as drawn, before the statement rounds any of them.
-constexpr int kSinRedondeo = -1;
-
-Decaimiento Calcular(double semivida, double p, double m0, int variante) {
+Decaimiento Calcular(double semivida, double p, double m0) {
   Decaimiento d;
   d.semivida = semivida;
   d.lambda = std::log(2.0) / semivida;
@@ -128,66 +124,87 @@ Decaimiento Calcular(double semivida, double p, double m0, int variante) {
   d.m0 = m0;
   d.mR = p * m0 / 100;
   d.mD = m0 - d.mR;
-  if (variante < 0) return d;
-
-  // The data of the statement as printed.
-  const double t = ComoImpreso(d.t, 4);
-  const double mR = ComoImpreso(d.mR, 4);
-  const double mD = ComoImpreso(d.mD, 4);
-  switch (variante) {
-    case 3:
-    case 11:  // from m0, t and the mass that remains
-      d.t = t;
-      d.lambda = std::log(m0 / mR) / t;
-      d.tau = 1 / d.lambda;
-      d.semivida = std::log(2.0) / d.lambda;
-      break;
-    case 7:  // from m0, t and the mass that has decayed
-      d.t = t;
-      d.lambda = std::log(m0 / (m0 - mD)) / t;
-      d.tau = 1 / d.lambda;
-      d.semivida = std::log(2.0) / d.lambda;
-      break;
-    case 5:  // from the mean life, the time for m0 to fall to mR
-      d.tau = ComoImpreso(d.tau, 4);
-      d.lambda = 1 / d.tau;
-      d.semivida = d.tau * std::log(2.0);
-      d.t = std::log(m0 / mR) * d.tau;
-      break;
-    case 9:  // from the decay constant, the time for mD of m0 to decay
-      d.lambda = ComoImpreso(d.lambda, 4);
-      d.tau = 1 / d.lambda;
-      d.semivida = std::log(2.0) / d.lambda;
-      d.t = std::log(m0 / (m0 - mD)) / d.lambda;
-      break;
-    case 1:  // from the half-life, the time for mD of m0 to decay
-      d.semivida = ComoImpreso(semivida, 4);
-      d.lambda = std::log(2.0) / d.semivida;
-      d.tau = 1 / d.lambda;
-      d.t = std::log(m0 / (m0 - mD)) / d.lambda;
-      break;
-    default:  // from the half-life, the mass left after t
-      d.semivida = ComoImpreso(semivida, 4);
-      d.lambda = std::log(2.0) / d.semivida;
-      d.tau = 1 / d.lambda;
-      d.mR = m0 * std::exp(-d.lambda * t);
-      break;
-  }
   return d;
 }
 
-double Valor(const Decaimiento& d, Magnitud m) {
+// The figures of the statement's data: the half-life, mean life, decay
+// constant, time and masses, each to four figures, zeros shown ("467&.0").
+constexpr int kCifrasDatos = 4;
+
+struct Datos {
+  std::string semivida, tau, lambda, t, m0, mD, mR;
+};
+
+Datos Imprimir(const Decaimiento& d) {
+  const auto dato = [](double x) { return FormatoDato(x, kCifrasDatos); };
+  return {dato(d.semivida), dato(d.tau), dato(d.lambda), dato(d.t),
+          dato(d.m0),       dato(d.mD),  dato(d.mR)};
+}
+
+// The three answers of the variant, worked from the data as the statement
+// prints them and carrying the figures those data allow: a pupil who starts
+// from the sheet reaches the key's values and figures.
+struct Respuestas {
+  Medida semivida, lambda, tau, t, mR;
+};
+
+Respuestas Resolver(const Datos& impresos, int variante) {
+  const Medida ln2 = Exacta(std::log(2.0)), uno = Exacta(1);
+  const Medida m0 = Leida(impresos.m0);
+  Respuestas r;
+  switch (variante) {
+    case 3:
+    case 11:  // from m0, t and the mass that remains
+    case 7: {  // from m0, t and the mass that has decayed
+      const Medida mR = variante == 7 ? m0 - Leida(impresos.mD) : Leida(impresos.mR);
+      r.t = Leida(impresos.t);
+      r.lambda = Ln(m0 / mR) / r.t;
+      r.tau = uno / r.lambda;
+      r.semivida = ln2 / r.lambda;
+      break;
+    }
+    case 5:  // from the mean life, the time for m0 to fall to mR
+      r.tau = Leida(impresos.tau);
+      r.lambda = uno / r.tau;
+      r.semivida = r.tau * ln2;
+      r.t = r.tau * Ln(m0 / Leida(impresos.mR));
+      break;
+    case 9:  // from the decay constant, the time for mD of m0 to decay
+      r.lambda = Leida(impresos.lambda);
+      r.tau = uno / r.lambda;
+      r.semivida = ln2 / r.lambda;
+      r.t = Ln(m0 / (m0 - Leida(impresos.mD))) / r.lambda;
+      break;
+    case 1:  // from the half-life, the time for mD of m0 to decay
+      r.semivida = Leida(impresos.semivida);
+      r.lambda = ln2 / r.semivida;
+      r.tau = uno / r.lambda;
+      r.t = Ln(m0 / (m0 - Leida(impresos.mD))) / r.lambda;
+      break;
+    default: {  // from the half-life, the mass left after t
+      r.semivida = Leida(impresos.semivida);
+      r.lambda = ln2 / r.semivida;
+      r.tau = uno / r.lambda;
+      const Medida exponente = r.lambda * Leida(impresos.t);
+      r.mR = m0 * Funcion(exponente, std::exp(-exponente.valor));
+      break;
+    }
+  }
+  return r;
+}
+
+Medida Valor(const Respuestas& r, Magnitud m) {
   switch (m) {
     case Magnitud::Lambda:
-      return d.lambda;
+      return r.lambda;
     case Magnitud::Tau:
-      return d.tau;
+      return r.tau;
     case Magnitud::Semivida:
-      return d.semivida;
+      return r.semivida;
     case Magnitud::Tiempo:
-      return d.t;
+      return r.t;
     default:
-      return d.mR;
+      return r.mR;
   }
 }
 
@@ -202,6 +219,10 @@ void ProblemaDesintegracion() {
   const double semivida = nucleido->semivida;
   const std::string nombre = NombreNucleido(iso.claveNombre);
   const std::string unidad = "& " + GetL_QUI(ClaveUnidad(nucleido->unidad), -1);
+  // A decay constant takes the reciprocal of the unit's symbol ("d^-1", not
+  // "days^-1").
+  const std::string unidadInversa =
+      "& " + GetL_QUI(std::string("SIMB_") + ClaveUnidad(nucleido->unidad), -1) + "^–^1";
   const std::string masa = UnidadMasa(*nucleido);
   const std::string isotopo = RndMayorQue(0.5) ? nombre + "&hy" + FormatoNumero(iso.a)
                                                : "#SPB(R" + FormatoNumero(iso.a) + "#T)( #SPB)" +
@@ -210,8 +231,8 @@ void ProblemaDesintegracion() {
   const double m0 = Aleatorio(50, 500, 1, 1);
   const int v = Resto(g.NumVariante, 13);
   const Variante& var = VarianteDe(v);
-  const Decaimiento impreso = Calcular(semivida, p, m0, v);
-  const Decaimiento exacto = Calcular(semivida, p, m0, kSinRedondeo);
+  const Datos datos = Imprimir(Calcular(semivida, p, m0));
+  const Respuestas respuestas = Resolver(datos, v);
 
   g.Enunciado = GetL_QUI(var.claveEnunciado, -1) + ". " + GetL_QUI("DCH", -1) + ":&LF";
   g.Solucion = "&SP=10:";
@@ -221,27 +242,26 @@ void ProblemaDesintegracion() {
     const Magnitud m = var.magnitudes[i];
     std::string cola;
     if (m == Magnitud::Lambda) {
-      cola = unidad + "^–^1      ";
+      cola = unidadInversa + "      ";
     } else if (m == Magnitud::MasaRestante) {
       cola = " " + masa + "&LF";
     } else {
       cola = unidad + (i < 2 ? "      " : "&LF");
     }
     g.Solucion +=
-        std::string("&+B") + letra + ")&-B& " + FormatoCientifico(Valor(impreso, m), 4) + cola;
+        std::string("&+B") + letra + ")&-B& " + EscribirMedida(Valor(respuestas, m)) + cola;
   }
 
-  // The statement gives the data unrounded by the answers' working.
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%ISOT%", isotopo},
-                                       {"%T12%", FormatoCientifico(exacto.semivida, 4)},
-                                       {"%TAU%", FormatoCientifico(exacto.tau, 4)},
-                                       {"%KK%", FormatoCientifico(exacto.lambda, 4)},
-                                       {"%T%", FormatoCientifico(exacto.t, 4)},
-                                       {"%UT%", unidad},
-                                       {"%M0%", FormatoCientifico(m0, 4) + "& " + masa},
-                                       {"%MD%", FormatoCientifico(exacto.mD, 4) + " " + masa},
-                                       {"%MR%", FormatoCientifico(exacto.mR, 4) + "& " + masa}});
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%ISOT%", isotopo},
+                                                 {"%T12%", datos.semivida},
+                                                 {"%TAU%", datos.tau},
+                                                 {"%KK%", datos.lambda},
+                                                 {"%T%", datos.t},
+                                                 {"%UTI%", unidadInversa},
+                                                 {"%UT%", unidad},
+                                                 {"%M0%", datos.m0 + "& " + masa},
+                                                 {"%MD%", datos.mD + " " + masa},
+                                                 {"%MR%", datos.mR + "& " + masa}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
 }
 

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <system_error>
 
-#include "core/program_state.h"
-#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/runtime.h"
@@ -32,8 +30,8 @@ bool Abrir(const QUrl& url) {
   return AbrirConPrograma(xdg_open, url, kEsperaAbridorMs);
 }
 
-void AvisarNoConexion(const std::string& direccion) {
-  ShowMessage(Comunes().TxtNo_connect + "\r\n" + direccion, MsgIcon::Exclamation);
+void AvisarNoConexion(const std::string& aviso, const std::string& direccion) {
+  ShowMessage(aviso + "\r\n" + direccion, MsgIcon::Exclamation);
 }
 
 QUrl UrlDe(const std::string& direccion) {
@@ -56,10 +54,11 @@ bool DireccionPermitida(const std::string& direccion) {
   return false;
 }
 
-bool DocumentoProgramaPermitido(const std::filesystem::path& archivo) {
+bool DocumentoProgramaPermitido(const std::filesystem::path& archivo,
+                                const std::filesystem::path& carpeta_programa) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path carpeta = fs::canonical(Programa().CarpetaPrograma, ec);
+  const fs::path carpeta = fs::canonical(carpeta_programa, ec);
   if (ec) return false;
   const fs::path real = fs::canonical(archivo, ec);  // links followed
   if (ec || !fs::is_regular_file(real, ec) || !Dentro(carpeta, real)) return false;
@@ -68,18 +67,22 @@ bool DocumentoProgramaPermitido(const std::filesystem::path& archivo) {
   return (fs::status(real, ec).permissions() & ejecucion) == fs::perms::none && !ec;
 }
 
-void AbrirDocumento(const std::string& direccion) {
-  if (!DireccionPermitida(direccion) || !Abrir(UrlDe(direccion))) AvisarNoConexion(direccion);
+void AbrirDocumento(const std::string& direccion, const std::string& aviso) {
+  if (!DireccionPermitida(direccion) || !Abrir(UrlDe(direccion)))
+    AvisarNoConexion(aviso, direccion);
 }
 
-bool IntentarDocumentoPrograma(const std::filesystem::path& archivo) {
+bool IntentarDocumentoPrograma(const std::filesystem::path& archivo,
+                               const std::filesystem::path& carpeta) {
   const QUrl url =
       QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(archivo.string())));
-  return DocumentoProgramaPermitido(archivo) && Abrir(url);
+  return DocumentoProgramaPermitido(archivo, carpeta) && Abrir(url);
 }
 
-void AbrirDocumentoPrograma(const std::filesystem::path& archivo) {
-  if (!IntentarDocumentoPrograma(archivo)) AvisarNoConexion(cp1252::FromUtf8(archivo.string()));
+void AbrirDocumentoPrograma(const std::filesystem::path& archivo,
+                            const std::filesystem::path& carpeta, const std::string& aviso) {
+  if (!IntentarDocumentoPrograma(archivo, carpeta))
+    AvisarNoConexion(aviso, cp1252::FromUtf8(archivo.string()));
 }
 
 bool AbrirConPrograma(const QString& programa, const QUrl& url, int espera_ms) {

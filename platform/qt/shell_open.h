@@ -3,8 +3,10 @@
 // documents (the manual) with the desktop's default program. Addresses come
 // from language files and from the update notice, so only web and mail
 // addresses are handed on: anything else could make the desktop run a
-// program. A refused or failed opening shows the no-connection message
-// (TxtNo_connect) and the address.
+// program. A refused or failed opening shows the message the caller gives
+// (the program's no-connection text) and the address. The program folder
+// and the message come from the caller: this layer knows nothing of the
+// program above it.
 
 #include <QUrl>
 #include <filesystem>
@@ -13,18 +15,22 @@
 
 // An "http:", "https:" or "mailto:" address (scheme in any case, blanks
 // around it ignored).
-void AbrirDocumento(const std::string& direccion);
+// `aviso` is the message shown, above the address, when it does not open.
+void AbrirDocumento(const std::string& direccion, const std::string& aviso);
 
 // A file the program itself names: an existing, non-executable file inside
-// the program folder.
-void AbrirDocumentoPrograma(const std::filesystem::path& archivo);
+// the program folder `carpeta`.
+void AbrirDocumentoPrograma(const std::filesystem::path& archivo,
+                            const std::filesystem::path& carpeta, const std::string& aviso);
 
 // The same without the message: whether the file could be handed over.
-bool IntentarDocumentoPrograma(const std::filesystem::path& archivo);
+bool IntentarDocumentoPrograma(const std::filesystem::path& archivo,
+                               const std::filesystem::path& carpeta);
 
 // The checks of the two above.
 bool DireccionPermitida(const std::string& direccion);
-bool DocumentoProgramaPermitido(const std::filesystem::path& archivo);
+bool DocumentoProgramaPermitido(const std::filesystem::path& archivo,
+                                const std::filesystem::path& carpeta);
 
 // What hands a URL to the desktop unless replaced, as the tests do;
 // returns whether it could. The desktop's is xdg-open where there is one

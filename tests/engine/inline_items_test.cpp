@@ -155,6 +155,31 @@ TEST(TypedText, HyphensPrintAsTyped) {
   for (const auto& [typed, markup] : cases) EXPECT_EQ(GuionesComoEscritos(typed), markup) << typed;
 }
 
+// A header line the teacher typed: the markup a teacher may mean stays,
+// everything else is written so that it prints as typed.
+TEST(TypedText, PrintsAsTypedAndKeepsTheMarkupATeacherMeans) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Smith & Jones Academy", "Smith && Jones Academy"},
+      {"Test #1", "Test ##1"},
+      {"Name: ________  Marks: ___/20", "Name: ________________  Marks: ______/20"},
+      {"Name: ____  Date: --/--/----", "Name: ________  Date: &hy&hy/&hy&hy/&hy&hy&hy&hy"},
+      // Scripts before letters, digits and signs; the literal pairs.
+      {"H_2O, x^2, OH^-, Ca^2^+, a__b, && ## ^^", "H_2O, x^2, OH^-, Ca^2^+, a__b, && ## ^^"},
+      // Scripts of nothing print as typed.
+      {"x_/y, a^ b, end_, z^", "x__/y, a^^ b, end__, z^^"},
+      // Entities, codes, powers of ten, line breaks and locale tokens stay.
+      {"&alfa-rays &FN=Arial-Bold:x 10&E-3&LF&. &+Iy&-I &hy",
+       "&alfa&hyrays &FN=Arial-Bold:x 10&E-3&LF&. &+Iy&-I &hy"},
+      // An "&" that only looks like one of them.
+      {"R&E, Q&A, R&-D, &FSx, &", "R&&E, Q&&A, R&&&hyD, &&FSx, &&"},
+      // Closed constructs stay (their hyphens printed as typed); an unclosed
+      // one and a block mark print as typed.
+      {"#SQR(a-b#SQR) #IMG('a-b.png'#IMG) #SQR(x #MARK=001",
+       "#SQR(a&hyb#SQR) #IMG('a-b.png'#IMG) ##SQR(x ##MARK=001"},
+  };
+  for (const auto& [typed, markup] : cases) EXPECT_EQ(TextoComoEscrito(typed), markup) << typed;
+}
+
 TEST_F(EnginePage, TheScanSkipsTheLengthOfTheErrorBlock) {
   // The replacement block is 36 characters long: after the red word the
   // scan goes on at character 37 of the faulty text, in black.

@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+std::string Utf8(const char8_t* s) {
+  return reinterpret_cast<const char*>(s);
+}
 
 TEST(Cp1252, EveryByteSurvivesARoundTripThroughUtf8) {
   std::string all;
@@ -18,9 +20,8 @@ TEST(Cp1252, HighControlBlockMapsToItsTypographicCharacters) {
   struct Case {
     unsigned char byte;
     char32_t code_point;
-  } cases[] = {{0x80, 0x20AC}, {0x85, 0x2026}, {0x91, 0x2018}, {0x96, 0x2013},
-               {0x99, 0x2122}, {0x9F, 0x0178}, {0x81, 0x0081}, {0xB7, 0x00B7},
-               {0xD7, 0x00D7}, {0x41, 0x0041}};
+  } cases[] = {{0x80, 0x20AC}, {0x85, 0x2026}, {0x91, 0x2018}, {0x96, 0x2013}, {0x99, 0x2122},
+               {0x9F, 0x0178}, {0x81, 0x0081}, {0xB7, 0x00B7}, {0xD7, 0x00D7}, {0x41, 0x0041}};
   for (const Case& c : cases) {
     EXPECT_EQ(cp1252::ToUnicode(c.byte), c.code_point) << int(c.byte);
     EXPECT_EQ(cp1252::FromUnicode(c.code_point), c.byte) << int(c.byte);
@@ -40,8 +41,10 @@ TEST(Cp1252, Utf8WithoutACodePageCharacterOrMalformedGivesReplacement) {
   // turn their arguments into narrow literals.)
   const std::string greek_arrow = Utf8(u8"α→x");
   EXPECT_EQ(cp1252::FromUtf8(greek_arrow), "??x");
-  EXPECT_EQ(cp1252::FromUtf8("\xC3"), "?");          // cut sequence
-  EXPECT_EQ(cp1252::FromUtf8("a\x80" "b"), "a?b");  // stray continuation byte
+  EXPECT_EQ(cp1252::FromUtf8("\xC3"), "?");  // cut sequence
+  EXPECT_EQ(cp1252::FromUtf8("a\x80"
+                             "b"),
+            "a?b");  // stray continuation byte
   EXPECT_EQ(cp1252::FromUtf8(Utf8(u8"ä"), '#'), "ä");
 }
 
@@ -78,6 +81,39 @@ TEST(Cp1252, NamesTakeTheClosestLettersTheCodePageHas) {
   }
   EXPECT_EQ(cp1252::FromUtf8Cercano("a\x80"
                                     "b"),
+            "a?b");
+}
+
+// Names typed in other scripts print in Latin letters; what the code page
+// holds stays as typed, Latin letters it lacks take the closest it has.
+// The spellings are ICU's standard transliterations (BGN-style Cyrillic,
+// pinyin without tones, Greek without marks).
+TEST(Cp1252, NamesInOtherScriptsAreWrittenInLatinLetters) {
+  struct Case {
+    const char8_t* in;
+    const char8_t* out;
+    bool changed;
+  } cases[] = {
+      {u8"Иван Петров", u8"Ivan Petrov", true},
+      {u8"李雷", u8"li lei", true},
+      {u8"Αλέξης", u8"Alexes", true},
+      {u8"Łukasz Żołć", u8"Lukasz Zolc", true},
+      {u8"Żółć", u8"Zólc", true},  // the o with acute stays
+      {u8"Zoë Müller", u8"Zoë Müller", false},
+      {u8"José", u8"José", false},
+      {u8"Anna Иванова-Smith", u8"Anna Ivanova-Smith", true},
+      {u8"Nguyễn", u8"Nguyên", true},  // the closest letter keeps the circumflex
+      {u8"й́", u8"j", true},            // a mark on a letter of another script
+      {u8"😀 Ana", u8"? Ana", true},    // no Latin letters to be had
+  };
+  for (const Case& c : cases) {
+    bool changed = !c.changed;
+    const std::string text = cp1252::FromUtf8Latino(Utf8(c.in), &changed);
+    EXPECT_EQ(cp1252::ToUtf8(text), Utf8(c.out)) << Utf8(c.in);
+    EXPECT_EQ(changed, c.changed) << Utf8(c.in);
+  }
+  EXPECT_EQ(cp1252::FromUtf8Latino("a\x80"
+                                   "b"),
             "a?b");
 }
 

@@ -1,6 +1,9 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 
@@ -79,13 +82,22 @@ TEST(Files, LeftoversOfAnEarlierCutShortSaveGo) {
   const auto shape = dir.Write(".set.col.bak", "mine");
   std::filesystem::last_write_time(shape, old_time);
   const auto running = dir.Write(".set.col.Zz9Yy8", "in progress");
+  // An old one that a save of another instance holds locked.
+  const auto locked = dir.Write(".set.col.L0cked", "in progress");
+  std::filesystem::last_write_time(locked, old_time);
+  const int held = open(locked.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
   // A writer of many files into a folder of its own skips the look.
-  ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new", nullptr,
-                                     files::Limpieza::Ninguna));
+  ASSERT_TRUE(
+      files::WriteFileAtomic(dir.path() / "set.col", "new", nullptr, files::Limpieza::Ninguna));
   EXPECT_TRUE(files::FileExists(leftover));
   ASSERT_TRUE(files::WriteFileAtomic(dir.path() / "set.col", "new"));
   EXPECT_FALSE(std::filesystem::exists(leftover));
-  for (const auto& kept : {other, shape, running}) EXPECT_TRUE(files::FileExists(kept)) << kept;
+  for (const auto& kept : {other, shape, running, locked})
+    EXPECT_TRUE(files::FileExists(kept)) << kept;
+  close(held);
+  EXPECT_EQ(files::QuitarTemporalesViejos(dir.path() / "set.col"), 1);
+  EXPECT_FALSE(files::FileExists(locked));
 }
 
 TEST(Files, WritingIntoAMissingFolderFailsCleanly) {

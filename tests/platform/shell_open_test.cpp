@@ -11,8 +11,6 @@
 #include <QThread>
 #include <cstdlib>
 
-#include "core/program_state.h"
-#include "core/texts/common_texts.h"
 #include "platform/files.h"
 #include "tests/support/test_support.h"
 
@@ -25,14 +23,13 @@ class ShellOpen : public ::testing::Test {
       abiertas_.push_back(url);
       return abre_;
     });
-    saved_folder_ = Programa().CarpetaPrograma;
-    Programa().CarpetaPrograma = programa_.path();
-    Comunes().TxtNo_connect = "Cannot connect or open:";
   }
-  void TearDown() override {
-    InstallUrlOpener(anterior_);
-    Programa().CarpetaPrograma = saved_folder_;
-    Comunes() = TextosComunes{};
+  void TearDown() override { InstallUrlOpener(anterior_); }
+  // The openings as the program's Help commands ask for them: with its
+  // folder and its no-connection text.
+  void Abrir(const std::string& direccion) { AbrirDocumento(direccion, kAviso); }
+  void AbrirDelPrograma(const std::filesystem::path& archivo) {
+    AbrirDocumentoPrograma(archivo, programa_.path(), kAviso);
   }
   void EsperarRechazo(const std::string& mostrado) {
     EXPECT_TRUE(abiertas_.empty()) << mostrado;
@@ -49,13 +46,13 @@ class ShellOpen : public ::testing::Test {
   std::vector<QUrl> abiertas_;
   bool abre_ = true;
   AbridorUrl anterior_;
-  std::filesystem::path saved_folder_;
+  static constexpr const char* kAviso = "Cannot connect or open:";
 };
 
 TEST_F(ShellOpen, OpensWebAndMailAddresses) {
   for (const char* d : {"https://www.example.org/quillomar", " HTTP://example.org ",
                         "mailto:teacher@example.org"}) {
-    AbrirDocumento(d);
+    Abrir(d);
     ASSERT_EQ(abiertas_.size(), 1u) << d;
     EXPECT_EQ(abiertas_[0].toString(), QUrl(QString(d).trimmed()).toString());
     abiertas_.clear();
@@ -68,14 +65,14 @@ TEST_F(ShellOpen, RefusesEveryOtherAddress) {
        {"file:///etc/passwd", "/usr/bin/xterm", "C:\\Manual_QCH1.pdf", "javascript:alert(1)",
         "ftp://example.org/x", "smb://server/share", "http://", "https:///path",
         "mailto:", "https://exa mple.org", "", "Manual_QCH1.pdf"}) {
-    AbrirDocumento(d);
+    Abrir(d);
     EsperarRechazo(d);
   }
 }
 
 TEST_F(ShellOpen, ADesktopThatCannotOpenGetsTheMessageToo) {
   abre_ = false;
-  AbrirDocumento("https://example.org");
+  Abrir("https://example.org");
   ASSERT_EQ(mensajes_->shown.size(), 1u);
   EXPECT_EQ(mensajes_->shown[0].text, "Cannot connect or open:\r\nhttps://example.org");
 }
@@ -83,7 +80,7 @@ TEST_F(ShellOpen, ADesktopThatCannotOpenGetsTheMessageToo) {
 TEST_F(ShellOpen, OpensOnlyDocumentsOfTheProgramFolder) {
   namespace fs = std::filesystem;
   const fs::path manual = programa_.Write("Manual_QCH1.pdf", "%PDF");
-  AbrirDocumentoPrograma(manual);
+  AbrirDelPrograma(manual);
   ASSERT_EQ(abiertas_.size(), 1u);
   EXPECT_EQ(abiertas_[0], QUrl::fromLocalFile(QString::fromStdString(manual.string())));
   abiertas_.clear();
@@ -96,7 +93,7 @@ TEST_F(ShellOpen, OpensOnlyDocumentsOfTheProgramFolder) {
   for (const fs::path& p : {ejecutable, ajeno, programa_.path() / "link.pdf",
                             programa_.path() / ".." / fuera_.path().filename() / "other.pdf",
                             programa_.path() / "absent.pdf", programa_.path() / "docs"}) {
-    AbrirDocumentoPrograma(p);
+    AbrirDelPrograma(p);
     EsperarRechazo(p.string());
   }
 }
@@ -150,17 +147,17 @@ class DesktopOpener : public ShellOpen {
 TEST_F(DesktopOpener, AnOpenerThatFailsGetsTheMessageAndTheAddressIsOneArgument) {
   const std::string address = "https://example.org/q?x=1&y=$(touch%20x);z";
   qputenv("QC_XDG_EXIT", "4");  // xdg-open: no program took the address
-  AbrirDocumento(address);
+  Abrir(address);
   EXPECT_EQ(Given(), address + "\n");
   ASSERT_EQ(mensajes_->shown.size(), 1u);
   EXPECT_EQ(mensajes_->shown[0].text, "Cannot connect or open:\r\n" + address);
 
   mensajes_->shown.clear();
   qputenv("QC_XDG_EXIT", "0");
-  AbrirDocumento(address);
+  Abrir(address);
   EXPECT_EQ(Given(), address + "\n");
   const std::filesystem::path manual = programa_.Write("Manual_QCH1.pdf", "%PDF");
-  AbrirDocumentoPrograma(manual);
+  AbrirDelPrograma(manual);
   EXPECT_EQ(Given(), std::filesystem::canonical(manual).string() + "\n");
   EXPECT_TRUE(mensajes_->shown.empty());
 }

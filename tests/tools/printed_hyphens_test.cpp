@@ -68,6 +68,21 @@ TEST(PrintedHyphens, TheHeaderPrintsTheHyphensTyped) {
   EXPECT_EQ(printed.find("Mary\xE2\x80\x93"), std::string::npos);
 }
 
+// The header prints every character the teacher typed: an "&" or "#" that
+// starts no markup, lines of underscores to write on, slashes after them;
+// a subscript the teacher means (H_2O) stays a subscript.
+TEST(PrintedHyphens, TheHeaderPrintsWhatWasTyped) {
+  const std::string printed = PrintedSheet(
+      "--seed 3 --school \"Smith & Jones Academy\" --title \"Test #1: H_2O & CO_2\" "
+      "--line \"Name: ________  Marks: ___/20  Date: --/--/----\" --answers 0 "
+      "ANEU_QUIM_CEP:5:2");
+  EXPECT_NE(printed.find("Smith & Jones Academy\n"), std::string::npos) << printed;
+  EXPECT_TRUE(std::regex_search(printed, std::regex("Test #1: H ?2 ?O & CO ?2\n"))) << printed;
+  EXPECT_TRUE(
+      std::regex_search(printed, std::regex("Name: ________ +Marks: ___/20 +Date: --/--/----\n")))
+      << printed;
+}
+
 // Units with negative exponents ("mol^-^1", "J·mol^-^1·K^-^1") print the
 // minus sign, as the powers of ten do; a hyphen is never raised.
 TEST(PrintedHyphens, UnitExponentsPrintTheMinusSign) {

@@ -3,7 +3,10 @@
 // texts offer, under its own topics, numbers and titles.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -62,6 +65,36 @@ TEST(QcdevCatalogue, OurEducationalSystemRelabelsTheKineticsAndSolubilityTypes) 
   const std::vector<std::string> propias = Catalogo("", avisos);
   ASSERT_FALSE(propias.empty());
   EXPECT_EQ(propias.front().substr(0, 20), "ANEU_QUIM_CEP:830000");
+}
+
+// qcdev collection makes problems of the catalogue's types only: a module
+// or type the catalogue does not offer (the shared science module is
+// reached only through the topic modules) is refused before anything is
+// written, instead of a sheet of "cannot re-create" errors.
+TEST(QcdevCollection, RefusesAModuleOrTypeTheCatalogueDoesNotOffer) {
+  testing_support::TempFolder dir;
+  const auto col = dir.path() / "sheet.col";
+  const auto errors = dir.path() / "err.txt";
+  const auto run = [&](const std::string& request) {
+    const std::string command = "\"" + (testing_support::ProgramFolder() / "qcdev").string() +
+                                "\" collection \"" + col.string() + "\" " + request + " 2> \"" +
+                                errors.string() + "\"";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  for (const char* refused : {"DEV_COMUN_MAT_FIS_QUI:1:2", "ANEU_QUIM_CEP:999:2",
+                              "ANEU_QUIM_CEP:5:1 NO_SUCH_MODULE:1:1"}) {
+    EXPECT_EQ(run(refused), 1) << refused;
+    EXPECT_NE(
+        files::ReadWholeFile(errors).value_or("").find("is not a problem type of the catalogue"),
+        std::string::npos)
+        << refused;
+    EXPECT_FALSE(std::filesystem::exists(col)) << refused;
+  }
+  EXPECT_EQ(run("ANEU_QUIM_CEP:5:2"), 0);
+  const std::string written = files::ReadWholeFile(col).value_or("");
+  EXPECT_NE(written.find("ANEU_QUIM_CEP"), std::string::npos);
+  EXPECT_EQ(written.find("<ERROR"), std::string::npos);
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 // qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
-//   [--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...
+//   [--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...
 // A collection file made from problem types, as the program makes one from
-// the wizard's choices, with a fixed seed so the file is the same on every
-// run. The program's example collections are made with it.
+// the wizard's choices (a problem that repeats an earlier one of the sheet
+// drawn again), with a fixed seed so the file is the same on every run.
+// The program's example collections are made with it. --redraws prints how
+// many problems were drawn again and how many still repeat the sheet.
 #include <iostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
-#include "core/texts/common_texts.h"
-#include "core/texts/language_files.h"
-#include "core/modules/module_dispatch.h"
 #include "core/collection/picture_folders.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
 #include "core/program/startup.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -50,6 +56,30 @@ bool LeerPedido(const std::string& texto, Pedido& p) {
   return partes.size() == 3 || LeerNumero(partes[3], 0, 99, p.apartados);
 }
 
+// The problem types the catalogue offers, by module name (as the catalogue
+// spells it) and type number: what the wizard could choose. A module's
+// type that the catalogue does not list (the shared science module is
+// reached only through the topic modules) cannot be re-created.
+std::set<std::pair<std::string, int>> TiposDelCatalogo() {
+  RecopilarCatalogo();
+  const EstadoCatalogo& c = Catalogo();
+  std::set<std::pair<std::string, int>> tipos;
+  for (int32_t i = 1; i <= c.N_BUILT_CODE; ++i) {
+    const std::string& entrada = c.BUILT_CODE[static_cast<size_t>(i)];
+    const size_t dos_puntos = entrada.find(':');
+    // After the tag: topic, subtopic, subject, topic and type names, the
+    // kind (one character, 5 for a topic's header) and the type number.
+    constexpr size_t kClase = 3 + 3 + 65 + 80 + 80;
+    if (dos_puntos == std::string::npos || entrada.size() < dos_puntos + 1 + kClase + 4) continue;
+    const std::string registro = entrada.substr(dos_puntos + 1);
+    if (registro[kClase] == '5') continue;
+    const std::string numero = registro.substr(kClase + 1, 3);
+    if (numero.find_first_not_of("0123456789") != std::string::npos) continue;
+    tipos.emplace(entrada.substr(0, dos_puntos), std::stoi(numero));
+  }
+  return tipos;
+}
+
 ImagenBuscada BuscarImagen(const std::string& nombre) {
   ImagenBuscada out;
   if (const auto archivo = BuscarArchivoImagen(nombre)) out.Bytes = files::ReadWholeFile(*archivo);
@@ -58,7 +88,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
-               "[--answers 0-3] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+               "[--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
   return 2;
 }
 
@@ -72,6 +102,7 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--school", escuela);
   TakeOption(args, "--line", linea);
   TakeOption(args, "--answers", respuestas);
+  const bool cuentaRedibujos = TakeFlag(args, "--redraws");
   int semillaN = 0, posSol = 0;
   if (args.size() < 2 || !LeerNumero(semilla, 0, 999999, semillaN) ||
       !LeerNumero(respuestas, 0, 3, posSol))
@@ -92,6 +123,17 @@ int RunCollection(const Args& arguments) {
   TablaIdioma principal("MAI");
   Comunes().TxtError_in_module = principal.GetL_win("Error_in_module");
   Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
+  const std::set<std::pair<std::string, int>> tipos = TiposDelCatalogo();
+  for (const Pedido& p : pedidos) {
+    if (tipos.contains({p.modulo, p.tipo})) continue;
+    std::cerr << "qcdev collection: " << p.modulo << ":" << p.tipo
+              << " is not a problem type of the catalogue (qcdev catalogue lists them)\n";
+    return 1;
+  }
+  // Which types are lists, asked of the catalogue before the seed is set.
+  const TiposDeLista tiposLista;
+  std::vector<bool> listas;
+  for (const Pedido& p : pedidos) listas.push_back(tiposLista.Es(p.modulo, p.tipo));
   SharedRandom().UseFixedSeed(static_cast<uint64_t>(semillaN));
 
   TCabecera cabecera;
@@ -104,7 +146,12 @@ int RunCollection(const Args& arguments) {
   cabecera.ColResPro = 16777215;
   cabecera.Ordena = true;
   std::vector<TProblema> problemas;
-  for (const Pedido& p : pedidos) {
+  HojaSinRepetir hoja;
+  int redibujados = 0, agotados = 0, generados = 0;
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    const Pedido& p = pedidos[i];
+    const bool lista = listas[i];
+    int agotadosTipo = 0;
     for (int k = 1; k <= p.cantidad; ++k) {
       TProblema pr;
       pr.Modulo = p.modulo;
@@ -114,14 +161,23 @@ int RunCollection(const Args& arguments) {
       pr.NumApartados = static_cast<int16_t>(p.apartados);
       pr.OpcionA = static_cast<int16_t>(p.cantidad);
       pr.OpcionB = static_cast<int16_t>(k);
-      EjecutarModulo(pr.Modulo,
-                     CodigoProblema(pr.NumTipo, pr.Aux, pr.NumVariante, pr.NumApartados, pr.OpcionA,
-                                    pr.OpcionB),
-                     pr.Enunciado, pr.Solucion);
+      int generaciones = 0;
+      const bool agotado = GenerarSinRepetir(
+          pr, hoja, lista, agotadosTipo < kAgotadosPorTipo ? kRedibujosPorProblema : 1,
+          [&generaciones](TProblema& x) {
+            ++generaciones;
+            GenerarDesdeCodigo(x);
+          });
+      generados += generaciones;
+      if (generaciones > 1) ++redibujados;
+      if (agotado) ++agotados, ++agotadosTipo;
       problemas.push_back(std::move(pr));
     }
   }
   cabecera.NProb = static_cast<int32_t>(problemas.size());
+  if (cuentaRedibujos)
+    std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
+              << ", still repeating " << agotados << ", generated " << generados << '\n';
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   if (escrito.Error) {
     std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';

@@ -7,6 +7,7 @@
 #include "core/collection/collection_state.h"
 #include "core/modules/educational_system.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
@@ -104,7 +105,7 @@ std::filesystem::path FormMain::ArchivoManual() {
 void FormMain::mnu_Help_Manual_Click() {
   if (Coleccion().AppOcupada) return;
   const std::filesystem::path manual = ArchivoManual();
-  if (!IntentarDocumentoPrograma(manual)) {
+  if (!IntentarDocumentoPrograma(manual, Programa().CarpetaPrograma)) {
     ShowMessage(GetL_win("FileNotFoundOpen") + "\r\n" + cp1252::FromUtf8(manual.string()),
                 MsgIcon::Exclamation);
   }
@@ -120,9 +121,9 @@ void FormMain::AbrirDireccion(const std::string& clave) {
   const std::filesystem::path manual = ArchivoManual();
   if (!DireccionPermitida(direccion) &&
       cp1252::ToUpper(direccion) == cp1252::ToUpper(cp1252::FromUtf8(manual.filename().string()))) {
-    AbrirDocumentoPrograma(manual);
+    AbrirDocumentoPrograma(manual, Programa().CarpetaPrograma, Comunes().TxtNo_connect);
   } else {
-    AbrirDocumento(direccion);
+    AbrirDocumento(direccion, Comunes().TxtNo_connect);
   }
 }
 

@@ -88,7 +88,6 @@ void ComandoImprimirCarpeta::Ejecutar() {
   ventana_.SetUNDO("");
   ventana_.ActualizarBotones();
   a.NumArchivosCarpeta = 0;
-  a.NumArchivosNoListados = 0;
   // The page shown before, when the collection now open has it.
   col.PaginaActual = static_cast<int16_t>(std::clamp<int32_t>(pagina, 1, col.NumPaginas));
   pg.Zoom = zoom;
@@ -102,7 +101,6 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   ResultadoCarpeta r;
   AjustesImpresion& a = Impresion();
   if (!a.ImpresionAceptada || a.NumArchivosCarpeta == 0) return r;
-  r.no_listadas = a.NumArchivosNoListados;
   EstadoColeccion& col = Coleccion();
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
@@ -200,14 +198,6 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   return r;
 }
 
-std::string TextoNoListados(int32_t n) {
-  std::string texto = TextoPRI("FilesNotListed",
-                               "%N% more collection files of this folder are not listed and are "
-                               "not printed: one print run takes at most %M% files.");
-  texto = rt::Replace(texto, "%N%", rt::NumTextTrim(n));
-  return rt::Replace(texto, "%M%", rt::NumTextTrim(kMaxArchivosCarpeta));
-}
-
 std::string ResumenCarpeta(const ResultadoCarpeta& r) {
   std::string texto;
   if (r.fallo_impresora)
@@ -219,7 +209,6 @@ std::string ResumenCarpeta(const ResultadoCarpeta& r) {
     texto += "\r\n\r\n" +
              TextoPRI("FolderNotPrinted", "Not printed (not a readable collection file):") +
              Lista(r.fallidas);
-  if (r.no_listadas > 0) texto += "\r\n\r\n" + TextoNoListados(r.no_listadas);
   if (!r.sin_paginas.empty())
     texto += "\r\n\r\n" +
              TextoPRI("FolderNoChosenPage",

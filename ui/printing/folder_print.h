@@ -24,12 +24,9 @@ struct ResultadoCarpeta {
   std::vector<std::string> impresas;
   std::vector<std::string> fallidas;
   std::vector<std::string> sin_paginas;
-  int32_t no_listadas = 0;       // the folder's files beyond the print dialog's list
   bool fallo_impresora = false;  // the printer failed: the run stopped there
   // Every chosen file printed.
-  bool Completa() const {
-    return fallidas.empty() && sin_paginas.empty() && no_listadas == 0 && !fallo_impresora;
-  }
+  bool Completa() const { return fallidas.empty() && sin_paginas.empty() && !fallo_impresora; }
 };
 
 class ComandoImprimirCarpeta {
@@ -62,10 +59,6 @@ class ComandoImprimirCarpeta {
 // The summary of a folder print (Windows-1252): how many and which files
 // printed, which did not, and a printer failure.
 std::string ResumenCarpeta(const ResultadoCarpeta& r);
-
-// What the print dialog and the summary say of `n` collection files the
-// list could not hold (Windows-1252).
-std::string TextoNoListados(int32_t n);
 
 // The print dialog in folder mode over Impresion()'s folder.
 void MostrarDialogoCarpeta(FormMain& ventana);

@@ -236,7 +236,6 @@ void FormBuscaCarpeta::CmdOK_Click() {
 void FormBuscaCarpeta::CmdCancel_Click() {
   Resultados().CarpetaAceptada = false;
   Impresion().NumArchivosCarpeta = 0;
-  Impresion().NumArchivosNoListados = 0;
   reject();
 }
 

@@ -68,6 +68,32 @@ QString RutaQ(const std::filesystem::path& ruta) {
   return QString::fromStdString(ruta.string());
 }
 
+// Asks whether to go on when two or more students would print alike, naming
+// them as typed and as they would print; true to go on (or when none do).
+bool PreguntarNombresIguales(const std::vector<std::string>& nombres,
+                             const std::vector<NombreCambiado>& cambiados) {
+  const std::vector<std::vector<size_t>> grupos = NombresIguales(nombres);
+  if (grupos.empty()) return true;
+  const auto tecleado = [&](size_t i) {
+    for (const NombreCambiado& c : cambiados)
+      if (c.indice == i) return c.tecleado;
+    return cp1252::ToUtf8(nombres[i]);
+  };
+  std::string pregunta = Texto("StudentNamesAlike");
+  if (pregunta.empty())
+    pregunta =
+        "These students would get sheets that bear the same name (as typed, then as printed):";
+  std::string texto = cp1252::ToUtf8(pregunta);
+  for (const std::vector<size_t>& grupo : grupos) {
+    texto += "\r\n    ";
+    for (size_t k = 0; k < grupo.size(); ++k) texto += (k ? ", " : "") + tecleado(grupo[k]);
+    texto += " \xE2\x86\x92 " +  // U+2192, a right arrow
+             cp1252::ToUtf8(nombres[grupo.front()].substr(0, kMaxNombreCabecera));
+  }
+  texto += cp1252::ToUtf8("\r\n\r\n" + Texto("DoYouContinue"));
+  return ShowMessageUtf8(texto, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes;
+}
+
 }  // namespace
 
 FormMultiColPer::FormMultiColPer(QWidget* parent) : QDialog(parent) {
@@ -210,6 +236,9 @@ void FormMultiColPer::CmdOK_Click() {
     ShowMessage(Texto("Error_InvalidStudentsFile"), MsgIcon::Exclamation);
     return;
   }
+  // Two students whose sheets would bear the same name: the teacher may
+  // still mend the list first.
+  if (!PreguntarNombresIguales(nombres, cambiados)) return;
   // A long list asks first, saying how many collections will be written.
   if (nombres.size() > kMaxAlumnosSinPreguntar &&
       ShowMessage(rt::Replace(Texto("VeryLargeStudentFile"), "%N%",

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,11 +167,6 @@ void frmImprimir::CrearControles() {
   List1_ = new QListWidget(this);
   List1_->setSelectionMode(QAbstractItemView::MultiSelection);
   List1_->setSortingEnabled(true);
-  LblNoListados_ = new QLabel(this);
-  LblNoListados_->setFont(Arial(9, true));
-  LblNoListados_->setWordWrap(true);
-  LblNoListados_->setStyleSheet(QStringLiteral("color: rgb(160, 0, 0)"));
-  LblNoListados_->hide();
   Lbl_SEL_ = new QLabel(QStringLiteral("Select:"), this);
   const char* seleccion[3] = {"All", "None", "Inverse"};
   for (int i = 0; i < 3; ++i) {
@@ -196,17 +192,9 @@ void frmImprimir::CrearControles() {
 void frmImprimir::ColocarCarpeta() {
   const QRect& s = Shape1_[2];
   const AjustesImpresion& a = Impresion();
-  // The list stops short of the selection buttons, a whole row above them;
-  // when the folder holds more files than it can, two lines under it say
-  // how many are left out.
-  const int nota = a.NumArchivosNoListados > 0 ? 34 : 0;
-  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66 - nota);
+  // The list stops short of the selection buttons, a whole row above them.
+  const QRect lista(s.left() + 15, s.top() + 35, s.width() - 30, s.height() - 66);
   List1_->setGeometry(lista);
-  if (nota > 0) {
-    LblNoListados_->setGeometry(lista.left(), lista.bottom() + 2, lista.width(), nota - 2);
-    LblNoListados_->setText(ToQString(TextoNoListados(a.NumArchivosNoListados)));
-    LblNoListados_->show();
-  }
   LblFOLDER_->setGeometry(lista.left(), s.top() + 9, 64, 20);
   TxtPATH_->setGeometry(lista.left() + 64, s.top() + 7, s.width() - 95, 23);
   const int arriba = s.bottom() + 1 - 30;
@@ -390,11 +378,14 @@ void frmImprimir::cmdImprimir_Click() {
   AjustesImpresion& a = Impresion();
   a.Intercalar = ChkCOLLATE_->isChecked();
   if (modo_carpeta_) {
-    for (int k = 1; k <= a.NumArchivosCarpeta; ++k) {
-      const auto filas =
-          List1_->findItems(ToQString(a.ArchivosCarpeta[static_cast<size_t>(k)]), Qt::MatchExactly);
-      a.ArchivosElegidos[static_cast<size_t>(k)] = !filas.isEmpty() && filas.front()->isSelected();
-    }
+    // The rows by name, looked up once each: a folder may hold thousands.
+    QHash<QString, bool> elegida;
+    for (int fila = 0; fila < List1_->count(); ++fila)
+      elegida.insert(List1_->item(fila)->text(), List1_->item(fila)->isSelected());
+    a.ArchivosElegidos.assign(a.ArchivosCarpeta.size(), false);
+    for (int k = 1; k <= a.NumArchivosCarpeta; ++k)
+      a.ArchivosElegidos[static_cast<size_t>(k)] =
+          elegida.value(ToQString(a.ArchivosCarpeta[static_cast<size_t>(k)]), false);
   }
   a.NumCopias = NumeroCopias();
   if (a.NumCopias < 1 || a.NumCopias > kMaxCopias) {

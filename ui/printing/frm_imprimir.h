@@ -45,7 +45,6 @@ class frmImprimir : public QDialog {
   QLabel& ImgCOLLATE(int i) { return *ImgCOLLATE_[static_cast<size_t>(i)]; }
   QListWidget& List1() { return *List1_; }
   // Folder mode: how many of the folder's files the list could not hold.
-  QLabel& LblNoListados() { return *LblNoListados_; }
   BotonImagen& Label3(int i) { return *Label3_[static_cast<size_t>(i)]; }
 
  protected:
@@ -84,7 +83,6 @@ class frmImprimir : public QDialog {
   QLabel* LblFOLDER_ = nullptr;
   QLineEdit* TxtPATH_ = nullptr;
   QListWidget* List1_ = nullptr;
-  QLabel* LblNoListados_ = nullptr;
   QLabel* Lbl_SEL_ = nullptr;
   std::array<QPushButton*, 3> Cmd_SEL_{};
   std::array<BotonImagen*, 2> Label3_{};

@@ -195,7 +195,6 @@ void ComandoPorAlumno::Ejecutar() {
   // The open collection as it was before the run.
   a.CarpetaColecciones = padre;
   a.NumArchivosCarpeta = 0;
-  a.NumArchivosNoListados = 0;
   col.Cabecera = guardada->cabecera;
   col.Problemas = guardada->problemas;
   col.CodigosColeccion = guardada->codigos;
@@ -241,7 +240,7 @@ void ComandoPorAlumno::Ejecutar() {
     texto += cp1252::ToUtf8("\r\n\r\n" +
                             TextoPRI("StudentNamesChanged",
                                      "These names hold letters a collection file cannot keep; "
-                                     "they print with the closest letters it can:")) +
+                                     "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
   const bool bien = no_escritos.empty() && impreso.Completa();

@@ -1,12 +1,13 @@
 #pragma once
 // File > Collections for a class: one collection per student of a class
-// list, each with the student's name in its header (printed as typed) and
-// new data for the chosen problems, written into a new folder (made with
-// the folders above it that are missing) and then offered for printing in
-// one job. The writing shows its progress with a Cancel that stops between
-// two files and keeps what was written. A student whose file cannot be
-// written is named in the summary and the run goes on. Afterwards the open
-// collection is exactly as it was before the run, unsaved changes included.
+// list, each with the student's name in its header (printed as typed, in
+// Latin letters where a collection file cannot hold it) and new data for
+// the chosen problems, written into a new folder (made with the folders
+// above it that are missing) and then offered for printing in one job.
+// The writing shows its progress with a Cancel that stops between two files
+// and keeps what was written. A student whose file cannot be written is
+// named in the summary and the run goes on. Afterwards the open collection
+// is exactly as it was before the run, unsaved changes included.
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -65,12 +65,10 @@ std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta)
 }
 
 void OfrecerArchivos(AjustesImpresion& a, const std::vector<std::string>& nombres) {
-  const size_t n = std::min(nombres.size(), static_cast<size_t>(kMaxArchivosCarpeta));
-  a.ArchivosCarpeta.fill(std::string());
-  a.ArchivosElegidos.fill(false);
-  for (size_t i = 0; i < n; ++i) a.ArchivosCarpeta[i + 1] = nombres[i];
-  a.NumArchivosCarpeta = static_cast<int16_t>(n);
-  a.NumArchivosNoListados = static_cast<int32_t>(nombres.size() - n);
+  a.ArchivosCarpeta.assign(1, std::string());
+  a.ArchivosCarpeta.insert(a.ArchivosCarpeta.end(), nombres.begin(), nombres.end());
+  a.ArchivosElegidos.assign(a.ArchivosCarpeta.size(), false);
+  a.NumArchivosCarpeta = static_cast<int32_t>(nombres.size());
 }
 
 std::filesystem::path RutaEnCarpeta(const std::filesystem::path& carpeta,

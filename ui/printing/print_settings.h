@@ -13,8 +13,6 @@
 #include "core/pages/page_selection.h"
 #include "core/texts/language_files.h"
 
-inline constexpr int kMaxArchivosCarpeta = 511;
-
 // Where a print job goes: an installed printer by its device name, or a
 // PDF file chosen when the dialog is accepted.
 struct DestinoImpresion {
@@ -29,15 +27,13 @@ struct AjustesImpresion {
   bool Intercalar = true;
   int32_t NumCopias = 1;
   PaginasElegidas PaginasAImprimir = PaginasElegidas(kPaginasConMarca + 1);
-  std::array<bool, kMaxArchivosCarpeta + 1> ArchivosElegidos{};  // 1 to NumArchivosCarpeta
+  std::vector<bool> ArchivosElegidos;  // [1] to [NumArchivosCarpeta]
 
   // Inputs of the dialog's folder mode: 0 files prints the open collection.
-  int16_t NumArchivosCarpeta = 0;
+  // Every collection file of the folder is offered, however many it holds.
+  int32_t NumArchivosCarpeta = 0;
   std::filesystem::path CarpetaColecciones;
-  std::array<std::string, kMaxArchivosCarpeta + 1> ArchivosCarpeta;  // 1 to NumArchivosCarpeta
-  // The folder's collection files beyond the list's kMaxArchivosCarpeta:
-  // not offered, so not printed; the dialog and the summary say how many.
-  int32_t NumArchivosNoListados = 0;
+  std::vector<std::string> ArchivosCarpeta;  // [1] to [NumArchivosCarpeta]; [0] holds no name
 
   // The current printer: the dialog switches it as soon as another one is
   // chosen, and it stays after the dialog, however it closed. Empty at
@@ -85,8 +81,8 @@ TablaIdioma& IdiomaSEF();
 // Empty when the folder cannot be listed.
 std::vector<std::string> ListarColecciones(const std::filesystem::path& carpeta);
 
-// Offers `nombres` (in their order) to the print dialog's folder mode: the
-// first kMaxArchivosCarpeta of them, the others counted as not listed.
+// Offers `nombres` (in their order), every one, to the print dialog's folder
+// mode, none of them chosen yet.
 void OfrecerArchivos(AjustesImpresion& a, const std::vector<std::string>& nombres);
 
 // A file of `carpeta` by its Windows-1252 name.

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "core/program/update_answer.h"
+#include "core/texts/common_texts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/startup/picture_button.h"
@@ -102,7 +103,7 @@ void FormAvisoVersion::SetLanguage_VER() {
 void FormAvisoVersion::Descargar() {
   // The address the check found, not what the box may have been edited to;
   // only a web address is ever handed to the browser.
-  AbrirDocumento(Arranque().UrlDescarga);
+  AbrirDocumento(Arranque().UrlDescarga, Comunes().TxtNo_connect);
   accept();
 }
 

@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "core/texts/common_texts.h"
-#include "core/program_state.h"
 #include "core/program/update_answer.h"
+#include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/shell_open.h"
 #include "ui/main/main_state.h"
@@ -144,11 +144,11 @@ void FormSplash::keyPressEvent(QKeyEvent* e) {
 }
 
 void FormSplash::LblWEB_Click() {
-  AbrirDocumento(Comunes().TxtHomePage);
+  AbrirDocumento(Comunes().TxtHomePage, Comunes().TxtNo_connect);
 }
 
 void FormSplash::LlblMAIL_Click() {
-  AbrirDocumento(std::string("mailto:") + DireccionCorreo());
+  AbrirDocumento(std::string("mailto:") + DireccionCorreo(), Comunes().TxtNo_connect);
 }
 
 void FormSplash::done(int r) {

@@ -45,15 +45,17 @@ constexpr ElementoTabla kElementos[48] = {
     {"Pb", 82, 207, {2}},     {"Bi", 83, 209, {3}},    {"H", 1, 1, {1}},
 };
 
-// A mass number drawn around the tabulated one must give a nuclide that
-// exists and lasts: stable, or with a half-life of a minute or more (the
-// shared nuclide table, NUBASE2020). Beryllium-8, boron-12, lithium-8 and
-// the like, which live for moments or not at all, are drawn again.
-constexpr double kSemividaMinima = 60;  // s
+// A mass number drawn around the tabulated one must give a nuclide a
+// teacher puts in such a table: a stable one that makes up at least 1 % of
+// its element in nature (the shared nuclide table). Radioactive nuclides
+// (beryllium-10, zinc-65, bismuth-210) and rare ones (oxygen-17, argon-36,
+// deuterium) are drawn again; carbon-13, at 1.07 %, stays.
+constexpr double kAbundanciaMinima = 1;  // %
 
-bool NucleidoDuradero(int z, int a) {
+bool NucleidoComun(int z, int a) {
   const comun::Nucleido* n = comun::BuscarNucleido(z, a);
-  return n != nullptr && comun::SemividaEnSegundos(*n) >= kSemividaMinima;
+  return n != nullptr && comun::EsEstable(*n) &&
+         comun::AbundanciaNatural(z, a) >= kAbundanciaMinima;
 }
 
 const char kR1[] =
@@ -106,7 +108,7 @@ bool Repetida(const std::vector<std::string>& especies, const std::string& espec
 FilaTabla FilaFija(const std::vector<std::string>& especies) {
   for (const ElementoTabla& e : kElementos) {
     FilaTabla f = Componer(e, e.a, 0);
-    if (!Repetida(especies, f.especie) && NucleidoDuradero(e.z, e.a)) return f;
+    if (!Repetida(especies, f.especie) && NucleidoComun(e.z, e.a)) return f;
   }
   return Componer(kElementos[0], kElementos[0].a, 0);
 }
@@ -128,15 +130,15 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
     if (RndMayorQue(0.7) && m > 1) --m;
     if (RndMayorQue(0.6)) ++m;
     if (RndMayorQue(0.6)) ++m;
-    FilaTabla f = Componer(e, m, q);
     bool valida = true;
     if (!conIones && q != 0) valida = false;
     if (RndMayorQue(0.5) && conIones && q == 0) valida = false;
     if (RndMayorQue(0.2) && m - e.z == e.z) valida = false;
-    if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) valida = false;
-    if (!NucleidoDuradero(e.z, m)) valida = false;
-    if (Repetida(especies, f.especie)) valida = false;
-    if (valida) return f;
+    // The row is written only once the checks that need no text pass.
+    if (!valida || !NucleidoComun(e.z, m)) continue;
+    if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) continue;
+    FilaTabla f = Componer(e, m, q);
+    if (!Repetida(especies, f.especie)) return f;
   }
   // 48 elements for at most 26 rows: a valid row turns up within a few
   // draws; the bound only guards against a broken table.

@@ -1,7 +1,7 @@
 #pragma once
 // The elements of the composition tables (types 7 and 12): symbol, atomic
 // number, the mass number the rows are drawn around (the atomic mass
-// rounded; the draw keeps only nuclides that last) and the charges of the
+// rounded; the draw keeps only common stable nuclides) and the charges of the
 // monatomic ions that exist, in the order the charge draw walks them.
 
 #include <span>

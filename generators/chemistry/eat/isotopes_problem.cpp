@@ -29,7 +29,7 @@ struct ElementoIsotopos {
 constexpr ElementoIsotopos kIsotopos[27] = {
     {"Li", {{6.0151223, 7.59}, {7.016004, 92.41}}},
     {"Ne", {{19.9924401759, 90.48}, {20.99384674, 0.27}, {21.99138551, 9.25}}},
-    {"B", {{10.012937, 19.9}, {11.0093054, 80.1}}},
+    {"B", {{10.012937, 19.9}, {11.0093055, 80.1}}},
     {"Mg", {{23.9850419, 78.99}, {24.98583702, 10}, {25.98259304, 11.01}}},
     {"Re", {{184.9529557, 37.4}, {186.9557508, 62.6}}},
     {"Br", {{78.9183376, 50.69}, {80.916291, 49.31}}},
@@ -57,9 +57,13 @@ constexpr ElementoIsotopos kIsotopos[27] = {
 };
 
 using comun::ComoImpreso;
+using comun::Medida;
 
-// The figures of the average mass, in the statement and in the answer.
+// The figures of the average mass the abundance problem gives, and of the
+// isotopic masses: nine, as the binding-energy problems print the same
+// nuclides' masses.
 constexpr int kCifrasMedia = 6;
+constexpr int kCifrasMasa = 9;
 
 int NumeroMasico(double masa) {
   return static_cast<int>(rt::Int(masa + 0.5));
@@ -98,16 +102,6 @@ int DecimalesAbundancia(const ElementoIsotopos& e) {
   return d;
 }
 
-// The decimals the abundances found from the average mass carry: the
-// mass is printed to its last decimal, and half a unit there moves the
-// abundance by 100 x that / (m1 - m2) %.
-int DecimalesDeAbundanciaHallada(double media, double m1, double m2) {
-  const double ultimo = kCifrasMedia - 1 - std::floor(std::log10(media));
-  const double medio = 0.5 * std::pow(10.0, -ultimo);
-  const double error = 100 * medio / std::fabs(m1 - m2);
-  return std::clamp(static_cast<int>(std::floor(-std::log10(error))), 0, 4);
-}
-
 }  // namespace
 
 void ProblemaMasaAtomicaMedia() {
@@ -127,8 +121,7 @@ void ProblemaMasaAtomicaMedia() {
   for (const Isotopo& i : e.isotopos) {
     if (i.masa == 0) continue;
     ++n;
-    // The average worked from the masses and abundances as printed.
-    media += ComoImpreso(i.abundancia, 6) * ComoImpreso(i.masa, 8) / 100;
+    media += i.abundancia * i.masa / 100;
   }
   int forma = 1;
   if (n == 2) forma = Rnd() < 0.37 ? 1 : 2;
@@ -137,36 +130,44 @@ void ProblemaMasaAtomicaMedia() {
   auto nuclido = [&](int i) {
     return simbolo + "&hy" + FormatoNumero(NumeroMasico(e.isotopos[i].masa));
   };
+  auto masa = [&](int i) { return FormatoCientifico(e.isotopos[i].masa, kCifrasMasa); };
   const std::string mediaImpresa = CifrasFijas(media, kCifrasMedia);
   if (forma == 1) {
+    // The average worked from the abundances and masses as printed: each
+    // isotope's share takes the figures of its abundance, and their sum the
+    // decimals of the least precise share.
     const int decimales = DecimalesAbundancia(e);
     g.Enunciado = T("Elem_X_tiene_N_isot") + " ";
+    Medida suma = comun::Exacta(0);
     for (int i = 0; i < n; ++i) {
-      const Isotopo& x = e.isotopos[i];
-      g.Enunciado += ConDecimales(x.abundancia, decimales) + "& % " + nuclido(i) + " (" +
-                     FormatoCientifico(x.masa, 8) + "& u)";
+      const std::string abundancia = ConDecimales(e.isotopos[i].abundancia, decimales);
+      g.Enunciado += abundancia + "& % " + nuclido(i) + " (" + masa(i) + "& u)";
       if (i == n - 2) g.Enunciado += " " + y + " ";
       if (i < n - 2) g.Enunciado += ",  ";
+      const Medida m = e.isotopos[i].masa == 12 ? comun::Exacta(12) : comun::Leida(masa(i));
+      suma = suma + comun::Leida(abundancia) * m / comun::Exacta(100);
     }
     g.Enunciado += ". " + T("Hallar_MAtom_media_X") + ".&LF";
-    g.Solucion = "&SP=10: " + mediaImpresa + " u.&LF";
+    g.Solucion = "&SP=10: " + comun::EscribirMedida(suma) + " u.&LF";
   } else {
     g.Enunciado = T("Elem_X_tiene_2_isot") + " ";
     for (int i = 0; i < 2; ++i) {
-      g.Enunciado += nuclido(i) + " (" + FormatoCientifico(e.isotopos[i].masa, 8) + "_ u)";
+      g.Enunciado += nuclido(i) + " (" + masa(i) + "_ u)";
       if (i == 0) g.Enunciado += " " + y + " ";
     }
     g.Enunciado += ". " + T("Abund_de_MIsot_Mmedia") + ".&LF";
     // The abundances a pupil finds from the average mass and the isotope
-    // masses as printed, to the decimals those data fix; the two add up to
-    // 100 %.
-    const double m1 = ComoImpreso(e.isotopos[0].masa, 8), m2 = ComoImpreso(e.isotopos[1].masa, 8);
-    const double x1 = 100 * (ComoImpreso(media, kCifrasMedia) - m2) / (m1 - m2);
-    const int d = DecimalesDeAbundanciaHallada(media, m1, m2);
-    const double escala = std::pow(10.0, d);
-    const double x1Impreso = std::round(x1 * escala) / escala;
-    g.Solucion = "&SP=10: " + ConDecimales(x1Impreso, d) + "& % " + nuclido(0) + " " + y + " " +
-                 ConDecimales(100 - x1Impreso, d) + "& % " + nuclido(1) + ".&LF";
+    // masses as printed, x1 = 100 (M - m2) / (m1 - m2), with the figures
+    // those data allow; the two add up to 100 %.
+    // Carbon-12's 12 u is exact, by the definition of the unit.
+    const auto leida = [&](int i) {
+      return e.isotopos[i].masa == 12 ? comun::Exacta(12) : comun::Leida(masa(i));
+    };
+    const Medida m1 = leida(0), m2 = leida(1);
+    const Medida x1 = (comun::Leida(mediaImpresa) - m2) / (m1 - m2) * comun::Exacta(100);
+    const Medida x2 = comun::Exacta(100) - x1;
+    g.Solucion = "&SP=10: " + comun::EscribirMedida(x1) + "& % " + nuclido(0) + " " + y + " " +
+                 comun::EscribirMedida(x2) + "& % " + nuclido(1) + ".&LF";
   }
   g.Enunciado = Poner(g.Enunciado, "%NE%", nombre);
   g.Enunciado = Poner(g.Enunciado, "%NI%", FormatoNumero(n));

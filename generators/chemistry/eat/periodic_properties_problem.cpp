@@ -3,6 +3,7 @@
 // of them.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -51,6 +52,32 @@ bool Coherentes(const ElementoPrincipal& x, const ElementoPrincipal& y) {
 // E1 < E2 < E3 (`orden`), or E3 above both (otherwise).
 bool Creciente(double a, double b, double c, bool orden) {
   return orden ? (a < b && b < c) : (c > a && c > b);
+}
+
+// Pairs whose common valences give a compound that does not keep, with
+// the compound a teacher expects of the two instead: dinitrogen trioxide
+// dissociates into NO and NO2 above -21 °C, and bromine monofluoride
+// disproportionates into Br2 and BrF3 (Greenwood & Earnshaw, chapters
+// 11 and 17). Nitrogen dioxide and bromine trifluoride are the
+// lasting compounds of those pairs. q2 and q3 are written as the formula
+// takes them: e3's subscript is q2, e2's q3.
+constexpr struct {
+  const char* e2;
+  const char* e3;
+  int q2, q3;
+} kCompuestoEsperado[] = {
+    {"N", "O", 2, 1},   // NO2
+    {"Br", "F", 3, 1},  // BrF3
+};
+
+void CompuestoQueSeEspera(const ElementoPrincipal& e2, const ElementoPrincipal& e3, int& q2,
+                          int& q3) {
+  for (const auto& c : kCompuestoEsperado) {
+    if (std::string_view(e2.simbolo) == c.e2 && std::string_view(e3.simbolo) == c.e3) {
+      q2 = c.q2;
+      q3 = c.q3;
+    }
+  }
 }
 
 std::string Formula(const ElementoPrincipal& e2, int q2, const ElementoPrincipal& e3, int q3) {
@@ -149,6 +176,7 @@ void ProblemaPropiedadesPeriodicas() {
     const int mcd = rt::CLng(MCD(r2, r3));
     r2 /= mcd;
     r3 /= mcd;
+    CompuestoQueSeEspera(*b, *c, r2, r3);
     // A pair that forms no compound of that formula (SO, TeF2, C3N4,
     // alkali carbides), or one known only briefly, is drawn again.
     if (!ClaveEnlace(Formula(*b, r2, *c, r3))) continue;

@@ -132,39 +132,42 @@ constexpr std::array<Oxoanion, kFilasOxoaniones> kOxoaniones = {{
     {5, "H_2PO_2", 1, "hypophosphite", "hypophosphorous"},
     {5, "PO_3", 1, "metaphosphate", "metaphosphoric"},
     {5, "H_2P_2O_5", 2, "diphosphonate", "diphosphonic"},
-    {5, "H_2P_2O_5", 2, "diphosphonate", "diphosphorous"},
-    {5, "P_2O_7", 4, "pyrophosphate", "pyrophosphoric"},
+    {5, "H_2P_2O_5", 2, "diphosphonate", "diphosphonic"},
+    // Where two rows draw one anion, both carry the one name IUPAC keeps
+    // (diphosphate, not pyrophosphate; phosphate and arsenate, not
+    // ortho-), so that a list never names one ion two ways.
+    {5, "P_2O_7", 4, "diphosphate", "diphosphoric"},
     {5, "P_2O_7", 4, "diphosphate", "diphosphoric"},
     {9, "HPO_3", 2, "phosphonate", "phosphonic"},
-    {6, "HPO_3", 2, "phosphonate", "phosphorous"},
+    {6, "HPO_3", 2, "phosphonate", "phosphonic"},
     {9, "PO_4", 3, "phosphate", "phosphoric"},
-    {6, "PO_4", 3, "orthophosphate", "orthophosphoric"},
+    {6, "PO_4", 3, "phosphate", "phosphoric"},
     {4, "AsO_2", 1, "metaarsenite", "metaarsenious"},
     {4, "AsO_3", 1, "metaarsenate", "metaarsenic"},
-    {4, "As_2O_5", 4, "pyroarsenite", "pyroarsenious"},
     {4, "As_2O_5", 4, "diarsenite", "diarsenious"},
-    {4, "As_2O_7", 4, "pyroarsenate", "pyroarsenic"},
+    {4, "As_2O_5", 4, "diarsenite", "diarsenious"},
+    {4, "As_2O_7", 4, "diarsenate", "diarsenic"},
     {4, "As_2O_7", 4, "diarsenate", "diarsenic"},
     {7, "AsO_3", 3, "arsenite", "arsenious"},
-    {7, "AsO_3", 3, "orthoarsenite", "orthoarsenious"},
+    {7, "AsO_3", 3, "arsenite", "arsenious"},
     {7, "AsO_4", 3, "arsenate", "arsenic"},
-    {7, "AsO_4", 3, "orthoarsenate", "orthoarsenic"},
+    {7, "AsO_4", 3, "arsenate", "arsenic"},
     {3, "SbO_2", 1, "metaantimonite", "metaantimonious"},
     {3, "SbO_3", 1, "metaantimonate", "metaantimonic"},
-    {3, "Sb_2O_5", 4, "pyroantimonite", "pyroantimonious"},
     {3, "Sb_2O_5", 4, "diantimonite", "diantimonious"},
-    {3, "Sb_2O_7", 4, "pyroantimonate", "pyroantimonic"},
+    {3, "Sb_2O_5", 4, "diantimonite", "diantimonious"},
+    {3, "Sb_2O_7", 4, "diantimonate", "diantimonic"},
     {3, "Sb_2O_7", 4, "diantimonate", "diantimonic"},
     {7, "SbO_3", 3, "antimonite", "antimonious"},
-    {6, "SbO_3", 3, "orthoantimonite", "orthoantimonious"},
+    {6, "SbO_3", 3, "antimonite", "antimonious"},
     {7, "SbO_4", 3, "antimonate", "antimonic"},
-    {6, "SbO_4", 3, "orthoantimonate", "orthoantimonic"},
+    {6, "SbO_4", 3, "antimonate", "antimonic"},
     {8, "CrO_4", 2, "chromate", "chromic"},
     {8, "Cr_2O_7", 2, "dichromate", "dichromic"},
     {8, "MnO_4", 2, "manganate", "manganic"},
     {8, "MnO_4", 1, "permanganate", "permanganic"},
     {5, "S_2O_7", 2, "disulfate", "disulfuric"},
-    {6, "BO_3", 3, "orthoborate", "orthoboric"},
+    {6, "BO_3", 3, "borate", "boric"},
     {6, "BO_3", 3, "borate", "boric"},
     {5, "BO_2", 1, "metaborate", "metaboric"},
     {5, "B_4O_7", 2, "tetraborate", "tetraboric"},
@@ -578,11 +581,14 @@ std::optional<Compuesto> Construir(Clase clase, const SorteoInorganico& d, int o
     r.stock = e + Romano(t) + " " + dn;
     // "Phosphoric chloride" and the like name other compounds today.
     r.tradicional = r.sistematico;
-  } else if (clase == Clase::HA || clase == Clase::HAac) {
+  } else if (clase == Clase::HAac) {
+    // The aqueous solution is the acid and has the acid's name only:
+    // "HBr(aq)" is hydrobromic acid, the gas HBr hydrogen bromide.
+    r = Igual("H" + Sub(q) + Y, f + " acid");
+  } else if (clase == Clase::HA) {
     r.formula = "H" + Sub(q) + Y;
     r.sistematico = std::string(Prefijo(q)) + "hydrogen " + y;
-    r.stock = "hydrogen " + y;
-    r.tradicional = clase == Clase::HAac ? f + " acid" : "hydrogen " + y;
+    r.tradicional = r.stock = "hydrogen " + y;
   } else if (clase == Clase::Aion) {
     const bool hidracido = (opcion & 1) != 0;
     const std::string simbolo = hidracido ? Y : Z;

@@ -53,15 +53,15 @@ void Quiral(int variante) {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("Iso_C_quiral") + ".&LF";
   // Each a substance that keeps: no alpha-haloamine, which loses its
-  // halide at once.
+  // halide at once, and no OH and NH_2 on one carbon (a hemiaminal, which
+  // loses ammonia).
   static const char* const formulas[] = {
-      "CH_3-CHOH-COOH", "H_2N-CHOH-COOH",     "CH_3-CHBr-COOH",        "CH_3-CHBr-CH_2-CH_3",
+      "CH_3-CHOH-COOH", "CH_3-CHOH-CH_2-CH_3", "CH_3-CHBr-COOH",       "CH_3-CHBr-CH_2-CH_3",
       "CH_3-CHCl-CHO",  "CH_3-CH(NH_2)-COOH", "CH_3-CH_2-CH(NO_2)-CHO"};
   static const std::pair<const char*, const char*> estructuras[] = {
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(OH#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
        "N_2hidroxipropanoico"},
-      {"H_2N-#UDB(CSS#R1(H#R1)#R2(OH#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
-       "N_aminohidroxietanoico"},
+      {"CH_3-#UDB(CSS#R1(H#R1)#R2(OH#R2)#UDB)*-CH_2-CH_3     ", "N_2butanol"},
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(Br#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-OH     ",
        "N_2bromopropanoico"},
       {"CH_3-#UDB(CSS#R1(H#R1)#R2(Br#R2)#UDB)*-CH_2-CH_3     ", "N_2bromobutano"},
@@ -100,54 +100,75 @@ void CisTrans(int variante) {
                "&LF&SP=10:" + T("Iso_cis_trans_motivo") + ".&LF";
 }
 
+// The three disubstituted isomers are named with locants, as every list of
+// the module names them: the key of a name holds "%L%" for the locant of
+// the second group (2, 3 and 4). The trisubstituted row prints its three
+// locant sets before the name.
 void Posicion(int variante) {
   struct Fila {
     const char* clave;
     const char* estructuras;
     const char* etiquetas[3];
+    const char* nombres;  // key of the name with "%L%"; null: label + name
   };
-  static const char* const omp[] = {"&SP=10:&+Io&-I&hy", "&SP=40:&+Im&-I&hy", "&SP=70:&+Ip&-I&hy"};
-  static const char* const omp2[] = {"&SP=14:&+Io&-I&hy", "&SP=44:&+Im&-I&hy", "&SP=73:&+Ip&-I&hy"};
+  static const char* const col[] = {"&SP=10:", "&SP=40:", "&SP=70:"};
+  static const char* const col2[] = {"&SP=14:", "&SP=44:", "&SP=73:"};
   static const Fila filas[] = {
       {"N_dimetilbenceno",
        "&SP=15:#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV) "
        "&SP=45:#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(CH_3#R1)#R4(CH_3#R4)#BCV)&LF",
-       {omp[0], omp[1], omp[2]}},
+       {col[0], col[1], col[2]},
+       "N_Iso_dimetilbenceno"},
       {"N_etilmetilbenceno",
        "&SP=15:#BCV(SSXXXX#R1(CH_2-CH_3#R1)#R2(CH_3#R2)#BCV) "
        "&SP=45:#BCV(SXSXXX#R1(CH_2-CH_3#R1)#R3(CH_3#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(CH_2-CH_3#R1)#R4(CH_3#R4)#BCV)&LF",
-       {omp[0], omp[1], omp[2]}},
+       {col[0], col[1], col[2]},
+       "N_Iso_etilmetilbenceno"},
       {"N_metilfenol",
        "&SP=15:#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV) "
        "&SP=45:#BCV(SXSXXX#R1(OH#R1)#R3(CH_3#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)&LF",
-       {omp2[0], omp2[1], omp2[2]}},
+       {col2[0], col2[1], col2[2]},
+       "N_Iso_metilfenol"},
       {"N_cloronitrobenceno",
        "&SP=15:#BCV(SSXXXX#R1(NO_2#R1)#R2(Cl#R2)#BCV) "
        "&SP=45:#BCV(SXSXXX#R1(NO_2#R1)#R3(Cl#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(NO_2#R1)#R4(Cl#R4)#BCV)&LF",
-       {omp[0], omp[1], omp[2]}},
+       {col[0], col[1], col[2]},
+       "N_Iso_cloronitrobenceno"},
       {"N_triclorobenceno",
        "&SP=15:#BCV(SSSXXX#R1(Cl#R1)#R2(Cl#R2)#R3(Cl#R3)#BCV) "
        "&SP=45:#BCV(SSXSXX#R1(Cl#R1)#R2(Cl#R2)#R4(Cl#R4)#BCV) "
        "&SP=75:#BCV(SXSXSX#R1(Cl#R1)#R3(Cl#R3)#R5(Cl#R5)#BCV)&LF",
-       {"&SP=10:1,2,3&hy", "&SP=40:1,2,4&hy", "&SP=70:1,3,5&hy"}},
+       {"&SP=10:1,2,3&hy", "&SP=40:1,2,4&hy", "&SP=70:1,3,5&hy"},
+       nullptr},
       {"N_bromofenol",
        "&SP=15:#BCV(SSXXXX#R1(OH#R1)#R2(Br#R2)#BCV) &SP=45:#BCV(SXSXXX#R1(OH#R1)#R3(Br#R3)#BCV) "
        "&SP=75:#BCV(SXXSXX#R1(OH#R1)#R4(Br#R4)#BCV)&LF",
-       {omp2[0], omp2[1], omp2[2]}},
+       {col2[0], col2[1], col2[2]},
+       "N_Iso_bromofenol"},
       {"N_metilyodobenceno",
        "&SP=17:#BCV(SSXXXX#R1(CH_3#R1)#R2(I#R2)#BCV) &SP=47:#BCV(SXSXXX#R1(CH_3#R1)#R3(I#R3)#BCV) "
        "&SP=77:#BCV(SXXSXX#R1(CH_3#R1)#R4( I#R4)#BCV)&LF",
-       {omp[0], omp[1], omp[2]}},
+       {col[0], col[1], col[2]},
+       "N_Iso_metilyodobenceno"},
   };
   std::array<std::string, 7> c, b;
   for (size_t k = 0; k < 7; ++k) {
-    c[k] = T(filas[k].clave);
-    b[k] = std::string(filas[k].estructuras) + filas[k].etiquetas[0] + c[k] +
-           filas[k].etiquetas[1] + c[k] + filas[k].etiquetas[2] + c[k] + "&LF";
+    const Fila& f = filas[k];
+    c[k] = T(f.clave);
+    b[k] = f.estructuras;
+    for (int i = 0; i < 3; ++i) {
+      std::string nombre = c[k];
+      if (f.nombres) {
+        nombre = T(f.nombres);
+        ReemplazarTodo(nombre, "%L%", std::to_string(i + 2));
+      }
+      b[k] += f.etiquetas[i] + nombre;
+    }
+    b[k] += "&LF";
   }
   const size_t k = static_cast<size_t>(variante % 7);
   ParametrosGenerador& g = Generador();

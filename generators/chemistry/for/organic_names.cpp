@@ -1,11 +1,13 @@
 // The organic nomenclature tables and the lettered-list frame of
 // ATEM_QUIM_FOR. Every structure is written from its name: branches are
 // chain atoms (#UDB), rings are ring constructs, hydrogens are explicit on
-// chain atoms and implied on ring atoms.
+// chain atoms and implied on ring atoms. Every group meets its bond with
+// its bonded atom: written to end in it left of a ring, to begin with it
+// above, below and right of one; a ring in a chain meets the chain's bonds
+// with corners (a six-ring "#A6I", corner 1 left and 4 right).
 #include "generators/chemistry/for/organic_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -25,8 +27,12 @@ std::string Recortado(const char* s) {
 
 const std::vector<EntradaHueco> kHalogenos = {
     {" F", "fluoro"}, {"Cl", "chloro"}, {"Br", "bromo"}, {" I", "iodo"}};
-const std::vector<EntradaHueco> kRadicalesIzq = {
-    {"CH_3", "methyl"}, {"CH_3CH_2", "ethyl"}, {"CH_3CH_2CH_2", "propyl"}};
+// The alkyl groups written to end in their bonded carbon, for the left of
+// a ring or the start of a chain; drawn elsewhere beside a ring ("[LRAD>]")
+// they begin with it.
+const std::vector<EntradaHueco> kRadicalesIzq = {{"CH_3", "methyl", "CH_3"},
+                                                 {"CH_3CH_2", "ethyl", "CH_2CH_3"},
+                                                 {"CH_3CH_2CH_2", "propyl", "CH_2CH_2CH_3"}};
 const std::vector<EntradaHueco> kRadicalesDer = {
     {"CH_3", "methyl"}, {"CH_2CH_3", "ethyl"}, {"CH_2CH_2CH_3", "propyl"}};
 
@@ -47,16 +53,25 @@ void AnadirFamilia(std::vector<FilaNombre>& tabla, std::vector<FilaNombre> famil
 
 const std::string kCO = "#UDB(CDX#R1(O#R1)#UDB)";  // a carbonyl drawn as such
 
-// Draws the pick list: n distinct rows, each from `sorteo` (given the
-// number picked so far). The draws are bounded: a table smaller than the
-// count, or a draw that keeps repeating, ends the list with what it has.
-std::vector<int> Elegir(int n, int filas, const std::function<int(int)>& sorteo) {
+// Draws the pick list: n rows of distinct names, each from `sorteo`
+// (given the number picked so far). A compound the table draws two ways
+// ("2,3-dimethylpentane") comes once in a list. The draws are bounded: a
+// table smaller than the count, or a draw that keeps repeating, ends the
+// list with what it has.
+std::vector<int> Elegir(int n, const std::vector<FilaNombre>& tabla,
+                        const std::function<int(int)>& sorteo) {
+  const int filas = static_cast<int>(tabla.size());
   std::vector<int> elegidas;
   n = std::min(n, filas);
+  const auto nombre = [&](int r) -> const std::string& {
+    return tabla[static_cast<size_t>(r - 1)].nombre;
+  };
   for (int intentos = 0; static_cast<int>(elegidas.size()) < n && intentos < 100000; ++intentos) {
     const int r = sorteo(static_cast<int>(elegidas.size()));
     if (r < 1 || r > filas) continue;
-    if (std::find(elegidas.begin(), elegidas.end(), r) == elegidas.end()) elegidas.push_back(r);
+    if (std::none_of(elegidas.begin(), elegidas.end(),
+                     [&](int e) { return nombre(e) == nombre(r); }))
+      elegidas.push_back(r);
   }
   return elegidas;
 }
@@ -66,7 +81,7 @@ int Sortear(int primera, int ultima) {
 }
 
 // The lettered list of the picked rows: two items a line.
-void EscribirLista(const std::string& modo, std::vector<FilaNombre> tabla,
+void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla,
                    const std::vector<int>& elegidas) {
   ParametrosGenerador& g = Generador();
   const bool formular = modo == "F";
@@ -74,9 +89,9 @@ void EscribirLista(const std::string& modo, std::vector<FilaNombre> tabla,
                          : "&-I&-BName the following compounds:&LF";
   const int n = static_cast<int>(elegidas.size());
   for (int i = 1; i <= n; ++i) {
-    FilaNombre& f = tabla[static_cast<size_t>(elegidas[static_cast<size_t>(i - 1)] - 1)];
-    if (!f.nombre.empty())
-      f.nombre[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(f.nombre[0])));
+    // Names stand in lower case, as in running text: a list item is no
+    // sentence.
+    const FilaNombre& f = tabla[static_cast<size_t>(elegidas[static_cast<size_t>(i - 1)] - 1)];
     if (i % 2 == 1) {
       g.Enunciado += "&SP=5:";
       g.Solucion += "&SP=10:";
@@ -97,15 +112,16 @@ void EscribirLista(const std::string& modo, std::vector<FilaNombre> tabla,
 }
 
 // A builder that draws every item from the whole table.
-void ListaUniforme(const std::string& modo, std::vector<FilaNombre> tabla, int maximo) {
+void ListaUniforme(const std::string& modo, const std::vector<FilaNombre>& tabla, int maximo) {
   const int filas = static_cast<int>(tabla.size());
   const int n = ApartadosLista(Generador().NumApartados, maximo);
-  EscribirLista(modo, std::move(tabla), Elegir(n, filas, [&](int) { return Sortear(1, filas); }));
+  const std::vector<int> elegidas = Elegir(n, tabla, [&](int) { return Sortear(1, filas); });
+  EscribirLista(modo, tabla, elegidas);
 }
 
 // A builder whose positions are shared out among its families in order:
 // each item comes from the family of its position with probability 0.7.
-void ListaPorFamilias(const std::string& modo, std::vector<FilaNombre> tabla,
+void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& tabla,
                       const std::vector<int>& finales) {
   const int filas = static_cast<int>(tabla.size());
   const int familias = static_cast<int>(finales.size());
@@ -119,7 +135,8 @@ void ListaPorFamilias(const std::string& modo, std::vector<FilaNombre> tabla,
     }
     return Sortear(std::max(primera, 1), std::min(ultima, filas));
   };
-  EscribirLista(modo, std::move(tabla), Elegir(n, filas, sorteo));
+  const std::vector<int> elegidas = Elegir(n, tabla, sorteo);
+  EscribirLista(modo, tabla, elegidas);
 }
 
 }  // namespace
@@ -150,82 +167,82 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
   const std::string co = kCO;
   std::vector<FilaNombre> t;
   AnadirFamilia(t, {
-                       {"HCOOH", "Methanoic / formic acid"},
-                       {"CH_3-COOH", "Ethanoic / acetic acid"},
-                       {"CH_3-CH_2-COOH", "Propanoic / propionic acid"},
-                       {"CH_3-CH_2-CH_2-COOH", "Butanoic / butyric acid"},
-                       {"CH_3-CH_2-CH_2-CH_2-COOH", "Pentanoic / valeric acid"},
-                       {"HOOC-COOH", "Ethanedioic / oxalic acid"},
-                       {"HOOC-CH_2-COOH", "Propanedioic / malonic acid"},
-                       {"HOOC-CH_2-CH_2-COOH", "Butanedioic / succinic acid"},
-                       {"HOOC-CH_2-CH_2-CH_2-COOH", "Pentanedioic / glutaric acid"},
-                       {"#BCH(#BCH)-COOH", "Benzoic acid"},
+                       {"HCOOH", "methanoic / formic acid"},
+                       {"CH_3-COOH", "ethanoic / acetic acid"},
+                       {"CH_3-CH_2-COOH", "propanoic / propionic acid"},
+                       {"CH_3-CH_2-CH_2-COOH", "butanoic / butyric acid"},
+                       {"CH_3-CH_2-CH_2-CH_2-COOH", "pentanoic / valeric acid"},
+                       {"HOOC-COOH", "ethanedioic / oxalic acid"},
+                       {"HOOC-CH_2-COOH", "propanedioic / malonic acid"},
+                       {"HOOC-CH_2-CH_2-COOH", "butanedioic / succinic acid"},
+                       {"HOOC-CH_2-CH_2-CH_2-COOH", "pentanedioic / glutaric acid"},
+                       {"#BCH(#BCH)-COOH", "benzoic acid"},
                    });
   AnadirFamilia(t, {
                        {"[LCAD]-" + co + "-H", "[LCAD]anal"},
-                       {"CH_2&=CH-" + co + "-H", "Prop-2-enal / acrolein"},
-                       {"CH_3-CH&=CH-" + co + "-H", "But-2-enal / crotonaldehyde"},
+                       {"CH_2&=CH-" + co + "-H", "prop-2-enal / acrolein"},
+                       {"CH_3-CH&=CH-" + co + "-H", "but-2-enal / crotonaldehyde"},
                        {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_2-" + co + "-H", "3-methylbutanal"},
                    });
   AnadirFamilia(t, {
-                       {"CH_3-" + co + "-CH_3", "Propanone / acetone"},
-                       {"CH_3-" + co + "-CH_2-CH_3", "Butanone"},
-                       {"CH_3-" + co + "-" + co + "-CH_3", "Butane-2,3-dione"},
-                       {"CH_3-" + co + "-CH_2-CH_2-CH_3", "Pentan-2-one"},
-                       {"CH_3-CH_2-" + co + "-CH_2-CH_3", "Pentan-3-one"},
-                       {"#A3D(DXX#R1(O#R1)#A3D)", "Cyclopropanone"},
-                       {"#A4V(XDXX#R2(O#R2)#A4V)", "Cyclobutanone"},
-                       {"#A5D(DXXXX#R1(O#R1)#A5D)", "Cyclopentanone"},
-                       {"#A6D(DXXXXX#R1(O#R1)#A6D)", "Cyclohexanone"},
+                       {"CH_3-" + co + "-CH_3", "propanone / acetone"},
+                       {"CH_3-" + co + "-CH_2-CH_3", "butanone"},
+                       {"CH_3-" + co + "-" + co + "-CH_3", "butane-2,3-dione"},
+                       {"CH_3-" + co + "-CH_2-CH_2-CH_3", "pentan-2-one"},
+                       {"CH_3-CH_2-" + co + "-CH_2-CH_3", "pentan-3-one"},
+                       {"#A3D(DXX#R1(O#R1)#A3D)", "cyclopropanone"},
+                       {"#A4V(XDXX#R2(O#R2)#A4V)", "cyclobutanone"},
+                       {"#A5D(DXXXX#R1(O#R1)#A5D)", "cyclopentanone"},
+                       {"#A6D(DXXXXX#R1(O#R1)#A6D)", "cyclohexanone"},
                    });
   AnadirFamilia(t, {
-                       {"CH_3OH", "Methanol / methyl alcohol"},
-                       {"CH_3-CH_2OH", "Ethanol / ethyl alcohol"},
-                       {"CH_3-CHOH-CH_3", "Propan-2-ol"},
-                       {"CH_3-CH_2-CH_2OH", "Propan-1-ol"},
-                       {"CH_3-CHOH-CH_2-CH_3", "Butan-2-ol"},
-                       {"CH_3-CH&=CH-CHOH-CH_3", "Pent-3-en-2-ol"},
-                       {"HC&#C-CH_2-CH_2OH", "But-3-yn-1-ol"},
-                       {"CH_2OH-CH_2OH", "Ethane-1,2-diol / ethylene glycol"},
-                       {"CH_2OH-CHOH-CH_3", "Propane-1,2-diol"},
-                       {"CH_2OH-CHOH-CH_2OH", "Propane-1,2,3-triol / glycerol"},
+                       {"CH_3OH", "methanol / methyl alcohol"},
+                       {"CH_3-CH_2OH", "ethanol / ethyl alcohol"},
+                       {"CH_3-CHOH-CH_3", "propan-2-ol"},
+                       {"CH_3-CH_2-CH_2OH", "propan-1-ol"},
+                       {"CH_3-CHOH-CH_2-CH_3", "butan-2-ol"},
+                       {"CH_3-CH&=CH-CHOH-CH_3", "pent-3-en-2-ol"},
+                       {"HC&#C-CH_2-CH_2OH", "but-3-yn-1-ol"},
+                       {"CH_2OH-CH_2OH", "ethane-1,2-diol / ethylene glycol"},
+                       {"CH_2OH-CHOH-CH_3", "propane-1,2-diol"},
+                       {"CH_2OH-CHOH-CH_2OH", "propane-1,2,3-triol / glycerol"},
                    });
   AnadirFamilia(t, {
                        {"[LCAD]-" + co + "-O-[RRAD]", "[RRAD] [LCAD]anoate"},
                        {"#BCH(#BCH)-" + co + "-O-[RRAD]", "[RRAD] benzoate"},
-                       {"[LCAD]-" + co + "-O-#A3I(XXX#A3I)", "Cyclopropyl [LCAD]anoate"},
-                       {"[LCAD]-" + co + "-O-#A4I(XXXX#A4I)", "Cyclobutyl [LCAD]anoate"},
-                       {"[LCAD]-" + co + "-O-#A5I(XXXXX#A5I)", "Cyclopentyl [LCAD]anoate"},
-                       {"[LCAD]-" + co + "-O-#A6I(XXXXXX#A6I)", "Cyclohexyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A3I(XXX#A3I)", "cyclopropyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A4I(XXXX#A4I)", "cyclobutyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A5I(XXXXX#A5I)", "cyclopentyl [LCAD]anoate"},
+                       {"[LCAD]-" + co + "-O-#A6I(XXXXXX#A6I)", "cyclohexyl [LCAD]anoate"},
                    });
   AnadirFamilia(
       t, {
-             {"#BCV(SXXXXX#R1(OH#R1)#BCV)", "Phenol"},
+             {"#BCV(SXXXXX#R1(OH#R1)#BCV)", "phenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A3I(SXX#A3I)#R2)#BCV)", "2-cyclopropylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", "2-cyclobutylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A5V(XXXXS#A5V)#R2)#BCV)", "2-cyclopentylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV)", "2-methylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_2-CH_3#R2)#BCV)", "2-ethylphenol"},
              {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2-CH_3#R3)#R5(CH_3#R5)#BCV)", "3-ethyl-5-methylphenol"},
-             {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "&+Im&-I-[RRAD]phenol"},
-             {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-methylphenol"},
-             {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "Benzene-1,3-diol / resorcinol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "3-[RRAD]phenol"},
+             {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "4-methylphenol"},
+             {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "benzene-1,3-diol / resorcinol"},
          });
   AnadirFamilia(t, {
-                       {"CH_3-O-CH_3", "Dimethyl ether / methoxymethane"},
-                       {"CH_3-O-CH_2-CH_3", "Ethyl methyl ether"},
-                       {"CH_3-CH_2-O-CH_2-CH_3", "Diethyl ether / ethoxyethane"},
-                       {"CH_3-O-CH_2-CH_2-CH_3", "Methyl propyl ether"},
-                       {"CH_3-CH_2-O-CH_2-CH_2-CH_3", "Ethyl propyl ether"},
-                       {"CH_3-CH_2-CH_2-O-CH_2-CH_2-CH_3", "Dipropyl ether"},
-                       {"[LRAD]-O-#A4V(XXXX#A4V)", "Cyclobutyl [LRAD] ether"},
-                       {"#A4V(XXXX#A4V)-O-#A4I(XXXX#A4I)", "Dicyclobutyl ether"},
-                       {"[LRAD]-O-#A6V(XXXXXX#A6V)", "Cyclohexyl [LRAD] ether"},
-                       {"#A6V(XXXXXX#A6V)-O-#A6I(XXXXXX#A6I)", "Dicyclohexyl ether"},
-                       {"CH_3-O-#BCH(#BCH)", "Methyl phenyl ether"},
-                       {"CH_3-CH_2-O-#BCH(#BCH)", "Ethyl phenyl ether"},
-                       {"CH_3-CH_2-CH_2-O-#BCH(#BCH)", "Phenyl propyl ether"},
-                       {"#BCH(#BCH)-O-#BCH(#BCH)", "Diphenyl ether"},
+                       {"CH_3-O-CH_3", "dimethyl ether / methoxymethane"},
+                       {"CH_3-O-CH_2-CH_3", "ethyl methyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_3", "diethyl ether / ethoxyethane"},
+                       {"CH_3-O-CH_2-CH_2-CH_3", "methyl propyl ether"},
+                       {"CH_3-CH_2-O-CH_2-CH_2-CH_3", "ethyl propyl ether"},
+                       {"CH_3-CH_2-CH_2-O-CH_2-CH_2-CH_3", "dipropyl ether"},
+                       {"[LRAD]-O-#A4V(XXXX#A4V)", "cyclobutyl [LRAD] ether"},
+                       {"#A4V(XXXX#A4V)-O-#A4I(XXXX#A4I)", "dicyclobutyl ether"},
+                       {"[LRAD]-O-#A6I(XXXXXX#A6I)", "cyclohexyl [LRAD] ether"},
+                       {"#A6I(XXXXXX#A6I)-O-#A6I(XXXXXX#A6I)", "dicyclohexyl ether"},
+                       {"CH_3-O-#BCH(#BCH)", "methyl phenyl ether"},
+                       {"CH_3-CH_2-O-#BCH(#BCH)", "ethyl phenyl ether"},
+                       {"CH_3-CH_2-CH_2-O-#BCH(#BCH)", "phenyl propyl ether"},
+                       {"#BCH(#BCH)-O-#BCH(#BCH)", "diphenyl ether"},
                    });
   AnadirFamilia(t, {
                        {"CHO-CH_2-COOH", "3-oxopropanoic acid"},
@@ -252,25 +269,25 @@ std::vector<FilaNombre> TablaGruposNitrogenados() {
       t,
       {
           {"[LRAD]-NH_2", "[LRAD]amine"},
-          {"#A4V(XXXX#A4V)-NH_2", "Cyclobutanamine / cyclobutylamine"},
-          {"#A6V(XXXXXX#A6V)-NH_2", "Cyclohexanamine / cyclohexylamine"},
-          {"#BCH(#BCH)-NH_2", "Aniline / phenylamine"},
-          {"CH_3-NH-CH_3", "Dimethylamine"},
+          {"#A4V(XXXX#A4V)-NH_2", "cyclobutanamine / cyclobutylamine"},
+          {"#A6I(XXXXXX#A6I)-NH_2", "cyclohexanamine / cyclohexylamine"},
+          {"#BCH(#BCH)-NH_2", "aniline / phenylamine"},
+          {"CH_3-NH-CH_3", "dimethylamine"},
           {"CH_3-CH_2-NH-CH_3", "&+IN&-I-methylethanamine"},
-          {"CH_3-CH_2-NH-CH_2-CH_3", "Diethylamine"},
+          {"CH_3-CH_2-NH-CH_2-CH_3", "diethylamine"},
           {"CH_3-NH-CH_2-CH_2-CH_3", "&+IN&-I-methylpropan-1-amine"},
           {"CH_3-CH_2-NH-CH_2-CH_2-CH_3", "&+IN&-I-ethylpropan-1-amine"},
-          {"CH_3-CH_2-CH_2-NH-CH_2-CH_2-CH_3", "Dipropylamine"},
+          {"CH_3-CH_2-CH_2-NH-CH_2-CH_2-CH_3", "dipropylamine"},
           {"[LRAD]-NH-#A4V(XXXX#A4V)", "&+IN&-I-[LRAD]cyclobutanamine"},
-          {"#A4V(XXXX#A4V)-NH-#A4I(XXXX#A4I)", "Dicyclobutylamine"},
-          {"[LRAD]-NH-#A6V(XXXXXX#A6V)", "&+IN&-I-[LRAD]cyclohexanamine"},
-          {"#A6V(XXXXXX#A6V)-NH-#A6I(XXXXXX#A6I)", "Dicyclohexylamine"},
+          {"#A4V(XXXX#A4V)-NH-#A4I(XXXX#A4I)", "dicyclobutylamine"},
+          {"[LRAD]-NH-#A6I(XXXXXX#A6I)", "&+IN&-I-[LRAD]cyclohexanamine"},
+          {"#A6I(XXXXXX#A6I)-NH-#A6I(XXXXXX#A6I)", "dicyclohexylamine"},
           {"CH_3-NH-#BCH(#BCH)", "&+IN&-I-methylaniline"},
           {"CH_3-CH_2-NH-#BCH(#BCH)", "&+IN&-I-ethylaniline"},
           {"CH_3-CH_2-CH_2-NH-#BCH(#BCH)", "&+IN&-I-propylaniline"},
-          {"#BCH(#BCH)-NH-#BCH(#BCH)", "Diphenylamine"},
-          {"CH_3-" + nme + "-CH_3", "Trimethylamine"},
-          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "Triethylamine"},
+          {"#BCH(#BCH)-NH-#BCH(#BCH)", "diphenylamine"},
+          {"CH_3-" + nme + "-CH_3", "trimethylamine"},
+          {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "triethylamine"},
           {"CH_3-" + nme + "-CH_2-CH_2-CH_3", "&+IN,N&-I-dimethylpropan-1-amine"},
           {"CH_3-CH_2-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_2-CH_3",
            "&+IN,N&-I-diethylpropan-1-amine"},
@@ -278,49 +295,52 @@ std::vector<FilaNombre> TablaGruposNitrogenados() {
           {"#BCH(#BCH)-" + nme + "-#BCH(#BCH)", "&+IN&-I-methyl-&+IN&-I-phenylaniline"},
           {"#A4V(XXXX#A4V)-" + nme + "-#A4I(XXXX#A4I)",
            "&+IN&-I-cyclobutyl-&+IN&-I-methylcyclobutanamine"},
-          {"#A6V(XXXXXX#A6V)-" + nme + "-#A6I(XXXXXX#A6I)",
+          {"#A6I(XXXXXX#A6I)-" + nme + "-#A6I(XXXXXX#A6I)",
            "&+IN&-I-cyclohexyl-&+IN&-I-methylcyclohexanamine"},
           {"#BCH(#BCH)-#UDB(NSX#R1(CH_2-CH_3#R1)#UDB)-CH_2-CH_3", "&+IN,N&-I-diethylaniline"},
-          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_3", "&+IN&-I-ethyl-&+IN&-I-methylcyclohexanamine"},
-          {"#A6V(XXXXXX#A6V)-" + nme + "-CH_2-CH_2-CH_3",
+          {"#A6I(XXXXXX#A6I)-" + nme + "-CH_2-CH_3", "&+IN&-I-ethyl-&+IN&-I-methylcyclohexanamine"},
+          {"#A6I(XXXXXX#A6I)-" + nme + "-CH_2-CH_2-CH_3",
            "&+IN&-I-methyl-&+IN&-I-propylcyclohexanamine"},
       });
   AnadirFamilia(t, {
                        {"[LCAD]-" + co + "-NH_2", "[LCAD]anamide"},
-                       {"H_2N-" + co + "-" + co + "-NH_2", "Ethanediamide"},
-                       {"H_2N-" + co + "-CH_2-" + co + "-NH_2", "Propanediamide"},
-                       {"H_2N-" + co + "-CH_2-CH_2-" + co + "-NH_2", "Butanediamide"},
-                       {"H_2N-" + co + "-CH&=CH-" + co + "-NH_2", "But-2-enediamide"},
-                       {"H_2N-" + co + "-CH_2-CH_2-CH_2-" + co + "-NH_2", "Pentanediamide"},
+                       {"H_2N-" + co + "-" + co + "-NH_2", "ethanediamide"},
+                       {"H_2N-" + co + "-CH_2-" + co + "-NH_2", "propanediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-" + co + "-NH_2", "butanediamide"},
+                       {"H_2N-" + co + "-CH&=CH-" + co + "-NH_2", "but-2-enediamide"},
+                       {"H_2N-" + co + "-CH_2-CH_2-CH_2-" + co + "-NH_2", "pentanediamide"},
                        {"CH_3-" + me + "-CO-NH_2", "2-methylpropanamide"},
                        {"CH_3-CH_2-" + me + "-CO-NH_2", "2-methylbutanamide"},
                        {"CH_3-" + me + "-CH_2-CO-NH_2", "3-methylbutanamide"},
                        {"CH_3-CH_2-" + me + "-CH_2-CO-NH_2", "3-methylpentanamide"},
-                       {"CH_2&=CH-CH_2-CH_2-CO-NH_2", "Pent-4-enamide"},
-                       {"#BCH(#BCH)-CO-NH_2", "Benzamide"},
+                       {"CH_2&=CH-CH_2-CH_2-CO-NH_2", "pent-4-enamide"},
+                       {"#BCH(#BCH)-CO-NH_2", "benzamide"},
                    });
   AnadirFamilia(t, {
                        {"[LCAD]-C&#N", "[LCAD]anenitrile"},
-                       {"N&#C-C&#N", "Ethanedinitrile"},
-                       {"N&#C-CH_2-C&#N", "Propanedinitrile"},
-                       {"N&#C-CH_2-CH_2-C&#N", "Butanedinitrile"},
+                       {"N&#C-C&#N", "ethanedinitrile"},
+                       {"N&#C-CH_2-C&#N", "propanedinitrile"},
+                       {"N&#C-CH_2-CH_2-C&#N", "butanedinitrile"},
                        {"CH_3-" + me + "-C&#N", "2-methylpropanenitrile"},
                        {"CH_3-CH_2-" + me + "-C&#N", "2-methylbutanenitrile"},
                        {"CH_3-" + me + "-CH_2-C&#N", "3-methylbutanenitrile"},
                        {"CH_3-CH_2-" + me + "-CH_2-C&#N", "3-methylpentanenitrile"},
-                       {"CH_2&=CH-CH_2-CH_2-C&#N", "Pent-4-enenitrile"},
+                       {"CH_2&=CH-CH_2-CH_2-C&#N", "pent-4-enenitrile"},
                    });
+  // The one-carbon member is no nitrile by name: HCN is hydrogen cyanide.
+  for (FilaNombre& f : t)
+    if (f.estructura == "H-C&#N") f.nombre = "hydrogen cyanide";
   AnadirFamilia(t, {
-                       {"CH_3-NO_2", "Nitromethane"},
-                       {"CH_3-CH_2-NO_2", "Nitroethane"},
+                       {"CH_3-NO_2", "nitromethane"},
+                       {"CH_3-CH_2-NO_2", "nitroethane"},
                        {"CH_3-CH_2-CH_2-NO_2", "1-nitropropane"},
                        {"CH_3-CH_2-CH_2-CH_2-NO_2", "1-nitrobutane"},
                        {"CH_3-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3", "2-nitrobutane"},
                        {"CH_3-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_2-#UDB(CSX#R1(NO_2#R1)#UDB)H-CH_3",
                         "2,4-dinitropentane"},
-                       {"#BCV(SXXXXX#R1(NO_2#R1)#BCV)", "Nitrobenzene"},
-                       {"#A6V(SXXXXX#R1(NO_2#R1)#A6V)", "Nitrocyclohexane"},
-                       {"#A4V(SXXX#R1(NO_2#R1)#A4V)", "Nitrocyclobutane"},
+                       {"#BCV(SXXXXX#R1(NO_2#R1)#BCV)", "nitrobenzene"},
+                       {"#A6V(SXXXXX#R1(NO_2#R1)#A6V)", "nitrocyclohexane"},
+                       {"#A4V(SXXX#R1(NO_2#R1)#A4V)", "nitrocyclobutane"},
                        {"#BCV(SXSXXX#R1(NO_2#R1)#R3(NO_2#R3)#BCV)", "1,3-dinitrobenzene"},
                        {"#BCV(SSXSXS#R1(CH_3#R1)#R2(NO_2#R2)#R4(NO_2#R4)#R6(O_2N#R6)#BCV)",
                         "2,4,6-trinitrotoluene / TNT"},
@@ -361,9 +381,12 @@ void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
   for (size_t i = 0; i < filas; ++i) {
     if (tabla[i].nombre.find(marca) == std::string::npos) continue;
     const FilaNombre plantilla = tabla[i];
+    const std::string desdeEnlace = marca.substr(0, marca.size() - 1) + ">]";
     for (size_t e = 0; e < entradas.size(); ++e) {
       FilaNombre f = plantilla;
       ReemplazarTodo(f.estructura, marca, entradas[e].formula);
+      const char* d = entradas[e].desdeEnlace;
+      ReemplazarTodo(f.estructura, desdeEnlace, d ? d : entradas[e].formula);
       ReemplazarTodo(f.nombre, marca, entradas[e].nombre);
       if (e == 0)
         tabla[i] = f;
@@ -388,14 +411,14 @@ std::vector<FilaNombre> TablaAlcanos() {
   const std::string dimeL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(H_3#LP)C#R2)#UDB)";
   const std::string meetL = "#UDB(CSS#R1(#LP(H_3#LP)C#R1)#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)";
   return {
-      {"CH_4", "Methane"},
-      {"CH_3-CH_3", "Ethane"},
-      {"CH_3-CH_2-CH_3", "Propane"},
-      {"CH_3-CH_2-CH_2-CH_3", "Butane"},
-      {"CH_3-CH_2-CH_2-CH_2-CH_3", "Pentane"},
-      {"CH_3-CH_2-CH_2-CH_2-CH_2-CH_3", "Hexane"},
-      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_3", "Heptane"},
-      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_2CH_3", "Octane"},
+      {"CH_4", "methane"},
+      {"CH_3-CH_3", "ethane"},
+      {"CH_3-CH_2-CH_3", "propane"},
+      {"CH_3-CH_2-CH_2-CH_3", "butane"},
+      {"CH_3-CH_2-CH_2-CH_2-CH_3", "pentane"},
+      {"CH_3-CH_2-CH_2-CH_2-CH_2-CH_3", "hexane"},
+      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_3", "heptane"},
+      {"CH_3CH_2CH_2CH_2CH_2CH_2CH_2CH_3", "octane"},
       {"CH_3-" + me + "-CH_3", "2-methylpropane or isobutane"},
       {"CH_3-" + dime + "-CH_3", "2,2-dimethylpropane or neopentane"},
       {"CH_3-" + me + "-CH_2-CH_3", "2-methylbutane or isopentane"},
@@ -462,20 +485,20 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
   const std::string meet = "#UDB(CSS#R1(CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
   const std::string diet = "#UDB(CSS#R1(CH_2-CH_3#R1)#R2(CH_2-CH_3#R2)#UDB)";
   std::vector<FilaNombre> t = {
-      {"H_2C&=CH_2", "Ethene or ethylene"},
-      {"HC&#CH", "Ethyne or acetylene"},
-      {"CH_2&=CH-CH_3", "Propene"},
-      {"CH_2&=CH-CH_2-CH_3", "But-1-ene"},
-      {"CH_3-CH&=CH-CH_3", "But-2-ene"},
+      {"H_2C&=CH_2", "ethene or ethylene"},
+      {"HC&#CH", "ethyne or acetylene"},
+      {"CH_2&=CH-CH_3", "propene"},
+      {"CH_2&=CH-CH_2-CH_3", "but-1-ene"},
+      {"CH_3-CH&=CH-CH_3", "but-2-ene"},
       {"CH_2&=CH-CH_2-" + me + "H-" + meB + "H-CH_2-CH_3", "4,5-dimethylhept-1-ene"},
       {"CH_3-CH&=" + et + "-CH_2-CH_2-" + me + "H-CH_3", "3-ethyl-6-methylhept-2-ene"},
       {"CH_3CH_2-CH&=CH-#UDB(CSX#R1(#LP(CH_3-CH_2-#LP)CH_2#R1)#UDB)H-CH_2CH_3", "5-ethyloct-3-ene"},
       {"CH_3-CH_2-CH&=CH-" + me + "H-" + meB + "H-CH_3", "5,6-dimethylhept-3-ene"},
-      {"HC&#C-CH_3", "Propyne"},
-      {"HC&#C-CH_2-CH_3", "But-1-yne"},
-      {"CH_3-C&#C-CH_3", "But-2-yne"},
+      {"HC&#C-CH_3", "propyne"},
+      {"HC&#C-CH_2-CH_3", "but-1-yne"},
+      {"CH_3-C&#C-CH_3", "but-2-yne"},
       {"HC&#C-#UDB(CSX#R1(CH_2-CH_2-CH_3#R1)#UDB)H-CH_2-C&#C-CH_3", "3-propylhepta-1,5-diyne"},
-      {"CH_2&=CH-C&#CH", "But-1-en-3-yne"},
+      {"CH_2&=CH-C&#CH", "but-1-en-3-yne"},
       {"CH_2&=CH-CH_2-CH_2-" + me + "H-CH_3", "5-methylhex-1-ene"},
       {"CH_3CH_2-CH&=C&=" + me + "-CH_2CH_3", "3-methylhepta-3,4-diene"},
       {"CH_2&=CH-" + et + "H-CH_2-CH&=CH_2", "3-ethylhexa-1,5-diene"},
@@ -501,8 +524,8 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
       {"CH_3-#UDB(CSX#R1(#LP(H_2C&=#LP)C-CH_3#R1)#UDB)&=#UDB(CXS#R2(C&#CH#R2)#UDB)-CH_2-CH_3",
        "&FS=11:4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne&FS=12:"},
       {"CH_3-CH&=" + me + "-" + meB + "H-" + me + "&=CH-CH_3", "3,4,5-trimethylhepta-2,5-diene"},
-      {"H_2C&=C&=CH_2", "Propadiene or allene"},
-      {"H_2C&=C&=C&=CH_2", "Butatriene"},
+      {"H_2C&=C&=CH_2", "propadiene or allene"},
+      {"H_2C&=C&=C&=CH_2", "butatriene"},
       {"CH_2&=" + me + "-CH_3", "2-methylpropene or isobutene"},
       {"CH_2&=" + me + "-C&#CH", "2-methylbut-1-en-3-yne"},
       {"HC&#C-" + dime + "-CH_3", "3,3-dimethylbut-1-yne"},
@@ -537,31 +560,31 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
 
 std::vector<FilaNombre> TablaCiclicosBencenicos() {
   std::vector<FilaNombre> t = {
-      {"#BCV(#BCV)", "Benzene"},
-      {"#A3V(#A3V)", "Cyclopropane"},
-      {"#A4V(#A4V)", "Cyclobutane"},
-      {"#A5V(#A5V)", "Cyclopentane"},
-      {"#A6V(#A6V)", "Cyclohexane"},
-      {"#A7V(#A7V)", "Cycloheptane"},
-      {"#A3V(&EC=SDS:#A3V)", "Cyclopropene"},
-      {"#A4V(&EC=SDSS:#A4V)", "Cyclobutene"},
-      {"#A5V(&EC=SDSSS:#A5V)", "Cyclopentene"},
-      {"#A6V(&EC=SDSSSS:#A6V)", "Cyclohexene"},
+      {"#BCV(#BCV)", "benzene"},
+      {"#A3V(#A3V)", "cyclopropane"},
+      {"#A4V(#A4V)", "cyclobutane"},
+      {"#A5V(#A5V)", "cyclopentane"},
+      {"#A6V(#A6V)", "cyclohexane"},
+      {"#A7V(#A7V)", "cycloheptane"},
+      {"#A3V(&EC=SDS:#A3V)", "cyclopropene"},
+      {"#A4V(&EC=SDSS:#A4V)", "cyclobutene"},
+      {"#A5V(&EC=SDSSS:#A5V)", "cyclopentene"},
+      {"#A6V(&EC=SDSSSS:#A6V)", "cyclohexene"},
       // A triple bond needs a ring of eight carbons or more (smaller
       // cycloalkynes are fleeting intermediates): the two smallest that
       // keep, then two dienes of the six-membered ring.
-      {"#A8V(&EC=STSSSSSS:#A8V)", "Cyclooctyne"},
-      {"#A9V(&EC=STSSSSSSS:#A9V)", "Cyclononyne"},
-      {"#A6V(&EC=SDSDSS:#A6V)", "Cyclohexa-1,3-diene"},
-      {"#A6V(&EC=SDSSDS:#A6V)", "Cyclohexa-1,4-diene"},
+      {"#A8V(&EC=STSSSSSS:#A8V)", "cyclooctyne"},
+      {"#A9V(&EC=STSSSSSSS:#A9V)", "cyclononyne"},
+      {"#A6V(&EC=SDSDSS:#A6V)", "cyclohexa-1,3-diene"},
+      {"#A6V(&EC=SDSSDS:#A6V)", "cyclohexa-1,4-diene"},
       {"#A3V(SXX#R1([RRAD]#R1)#A3V)", "[RRAD]cyclopropane"},
       {"#A4V(SXXX#R1([RRAD]#R1)#A4V)", "[RRAD]cyclobutane"},
       {"#A5V(SXXXX#R1([RRAD]#R1)#A5V)", "[RRAD]cyclopentane"},
       {"#A6V(SXXXXX#R1([RRAD]#R1)#A6V)", "[RRAD]cyclohexane"},
       {"#A3V(XXS&EC=DSS#R3([LRAD]#R3)#A3V)", "3-[LRAD]cyclopropene"},
-      {"#A4V(XXSX&EC=DSSS#R3([LRAD]#R3)#A4V)", "3-[LRAD]cyclobutene"},
-      {"#A5V(XXSXX&EC=DSSSS#R3([LRAD]#R3)#A5V)", "3-[LRAD]cyclopentene"},
-      {"#A6V(XXSXXX&EC=DSSSSS#R3([LRAD]#R3)#A6V)", "3-[LRAD]cyclohexene"},
+      {"#A4V(XXSX&EC=DSSS#R3([LRAD>]#R3)#A4V)", "3-[LRAD]cyclobutene"},
+      {"#A5V(XXSXX&EC=DSSSS#R3([LRAD>]#R3)#A5V)", "3-[LRAD]cyclopentene"},
+      {"#A6V(XXSXXX&EC=DSSSSS#R3([LRAD>]#R3)#A6V)", "3-[LRAD]cyclohexene"},
       {"#A4V(XXXX#A4V)-CH_2-CH_2-#A4I(XXXX#A4I)", "1,2-dicyclobutylethane"},
       {"#A4V(XXXX#A4V)-CH_2-CH_2-#A3I(XXX#A3I)", "1-cyclobutyl-2-cyclopropylethane"},
       {"#A4V(XXXX#A4V)-CH_2-CH_2-#A5I(XXXXX#A5I)", "1-cyclobutyl-2-cyclopentylethane"},
@@ -571,21 +594,21 @@ std::vector<FilaNombre> TablaCiclicosBencenicos() {
       {"#A5V(SXXXX#R1(CH_2-CH&=CH_2#R1)#A5V)", "3-cyclopentylprop-1-ene"},
       {"#A4V(XXXX#A4V)-CH_2CH_2CH_2-#BCH(#BCH)", "1-cyclobutyl-3-phenylpropane"},
       {"#A4V(XXXX#A4V)-CH_2-CH_2-#A6L(XXXXXX#A6L)", "1-cyclobutyl-2-cyclohexylethane"},
-      {"#BCV(SXXXXX#R1(CH_3#R1)#BCV)", "Methylbenzene / toluene"},
-      {"#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV)", "&+Io&-I-dimethylbenzene / &+Io&-I-xylene"},
-      {"#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3#R3)#BCV)", "&+Im&-I-dimethylbenzene / &+Im&-I-xylene"},
-      {"#BCV(SXXSXX#R1(CH_3#R1)#R4(CH_3#R4)#BCV)", "&+Ip&-I-dimethylbenzene / &+Ip&-I-xylene"},
+      {"#BCV(SXXXXX#R1(CH_3#R1)#BCV)", "methylbenzene / toluene"},
+      {"#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV)", "1,2-dimethylbenzene"},
+      {"#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3#R3)#BCV)", "1,3-dimethylbenzene"},
+      {"#BCV(SXXSXX#R1(CH_3#R1)#R4(CH_3#R4)#BCV)", "1,4-dimethylbenzene"},
       {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(CH_3#R5)#BCV)",
        "1,3,5-trimethylbenzene / mesitylene"},
-      {"#BCV(SXXXXX#R1(CH_2-CH_3#R1)#BCV)", "Ethylbenzene"},
-      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_3#R1)#BCV)", "Propylbenzene"},
-      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_2-CH_3#R1)#BCV)", "Butylbenzene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_3#R1)#BCV)", "ethylbenzene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_3#R1)#BCV)", "propylbenzene"},
+      {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_2-CH_3#R1)#BCV)", "butylbenzene"},
       {"#BCV(SXSXXX#R1(CH_2-CH_3#R1)#R3(CH_2-CH_2-CH_3#R3)#BCV)", "1-ethyl-3-propylbenzene"},
-      {"#BCV(SXSXSX#R1(CH_2-CH_3#R1)#R3(CH_3#R3)#R5(CH_2-CH_2-CH_3#R5)#BCV)",
+      {"#BCV(SXSXSX#R1(CH_2-CH_3#R1)#R3(CH_3#R3)#R5(CH_3-CH_2-CH_2#R5)#BCV)",
        "1-ethyl-3-methyl-5-propylbenzene"},
-      {"#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)", "Cyclobutylbenzene"},
+      {"#BCH(XSXXXX#R2(#A4V(XXXS#A4V)#R2)#BCH)", "cyclobutylbenzene"},
       {"#BCH(XSXXSX#R2(#A4V(XXXS#A4V)#R2)#R5([LRAD]#R5)#BCH)", "1-cyclobutyl-4-[LRAD]benzene"},
-      {"#BCH(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6([LRAD]#R6)#BCH)", "1-cyclobutyl-3-[LRAD]benzene"},
+      {"#BCH(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6([LRAD>]#R6)#BCH)", "1-cyclobutyl-3-[LRAD]benzene"},
   };
   ExpandirHueco(t, "[LRAD]", kRadicalesIzq);
   ExpandirHueco(t, "[RRAD]", kRadicalesDer);

@@ -16,14 +16,19 @@ struct FilaNombre {
 };
 
 // A slot table entry: the formula that replaces the marker in a structure
-// and the name part that replaces it in the name.
+// and the name part that replaces it in the name; where the group is
+// written from its bonded atom on (drawn right of, above or below a ring),
+// the formula for that, when it differs.
 struct EntradaHueco {
   const char* formula;
   const char* nombre;
+  const char* desdeEnlace = nullptr;
 };
 
 // Replaces every row holding `marca` in its name: the first entry in place,
-// the others appended after the last row in entry order.
+// the others appended after the last row in entry order. In a structure,
+// `marca` takes the entry's formula and `marca` with ">" before its closing
+// bracket ("[LRAD>]") the formula written from the bonded atom on.
 void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
                    const std::vector<EntradaHueco>& entradas);
 

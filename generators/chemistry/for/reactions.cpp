@@ -2,7 +2,8 @@
 // 28 templates (substitution, elimination, addition, combustion,
 // esterification, ether formation, alkylation of benzene) with the product
 // side hidden, answered with the whole equation, the names of every
-// substance and the reaction type.
+// substance and the reaction type. A reaction that needs a catalyst or a
+// condition (light, heat, an acid) names it over and under its arrow.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -48,6 +49,12 @@ int SorteoValido(int desde, int hasta, const std::function<bool(int)>& vale, int
   return fijo;
 }
 
+// The arrow of a reaction with its catalyst or condition written over it
+// and a second condition under it.
+std::string Flecha(const std::string& arriba, const std::string& abajo) {
+  return "#ATX(" + arriba + "#T)(" + abajo + "#ATX)";
+}
+
 std::string Minusculas(std::string t) {
   for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return t;
@@ -72,6 +79,8 @@ struct CompuestosReaccion {
   std::array<Radical, 9> radicales;
   std::array<Halogeno, 5> halogenos;
   std::string agua, co2, hidrogeno, espacioEter, formatoSal;
+  std::string sodio, luz, calor, concentrado, temperaturaEter;
+  std::array<std::string, 5> alcoxidos;  // by carbons: "methoxide", ...
 
   CompuestosReaccion() {
     static const char* const alq[][2] = {{"CH_2&=CH_2", "N_C2H4"},
@@ -141,6 +150,12 @@ struct CompuestosReaccion {
     hidrogeno = N("N_H");
     espacioEter = N("Espaciado_ETER") == "0" ? "" : " ";
     formatoSal = N("Formato_SAL_SIS_STOCK");
+    sodio = N("N_Na");
+    luz = N("Cond_ReacOrga_Luz");
+    calor = N("Cond_ELI_Calor");
+    concentrado = N("Cond_ReacOrga_Conc");
+    temperaturaEter = N("Cond_ReacOrga_Eter");
+    for (int r = 1; r <= 4; ++r) alcoxidos[static_cast<size_t>(r)] = N(("N_RadOC" + std::to_string(r)).c_str());
   }
 };
 
@@ -302,16 +317,24 @@ class Plantillas {
     r.frase = N(nombre) + " + " + NombreHX(h) + " &ars " + locante + h.prefijo + N(alcano);
     return r;
   }
+  // Water adds with an acid catalyst (sulfuric acid), hydrogen over
+  // nickel, warmed.
   Reaccion Adicion(const char* alqueno, const char* reactivo, const char* producto,
                    const char* nombre, const std::string& nombreReactivo,
                    const char* nombreProducto) {
-    return {std::string(alqueno) + "  +  " + reactivo + "  &ars  <" + producto + ">",
+    const bool agua = std::string(reactivo) == "H_2O";
+    const std::string flecha = agua ? Flecha("H_2SO_4", c_.calor) : Flecha("Ni", c_.calor);
+    return {std::string(alqueno) + "  +  " + reactivo + "  " + flecha + "  <" + producto + ">",
             N(nombre) + " + " + nombreReactivo + " &ars " + N(nombreProducto), "Tipo_ReacOrga_ADI"};
   }
+  // An alkane takes a halogen in light (a radical chain); benzene with
+  // the iron(III) halide that polarises the halogen.
   Reaccion Halogenacion(const char* reactivo, const char* producto, const char* nombre,
                         comun::quimica::ReaccionHalogeno clase) {
-    Reaccion r{std::string(reactivo) + "  +  [X]_2  &ars  <" + producto + ">  +  H[X]", "",
-               "Tipo_ReacOrga_SUS"};
+    const bool benceno = clase == comun::quimica::ReaccionHalogeno::SustitucionBenceno;
+    const std::string flecha = benceno ? Flecha("Fe[X]_3", "") : Flecha(c_.luz, "");
+    Reaccion r{std::string(reactivo) + "  +  [X]_2  " + flecha + "  <" + producto + ">  +  H[X]",
+               "", "Tipo_ReacOrga_SUS"};
     const Halogeno& h = X(r.e, clase);
     r.frase =
         N(nombre) + " + " + h.elemento + " &ars " + h.prefijo + N(nombre) + " + " + NombreHX(h);
@@ -383,20 +406,27 @@ class Plantillas {
               AplicarPlantillaNombre(h.anion, potasio, c_.formatoSal);
     return r;
   }
+  // A primary alcohol is heated with the acid; with hydrogen chloride it
+  // needs zinc chloride as well (Lucas's reagent).
   Reaccion AlcoholHX() {
-    Reaccion r{"[ALCO]  +  H[X]  &ars  <[HALC]>  +  H_2O", "", "Tipo_ReacOrga_SUS"};
+    Reaccion r{"[ALCO]  +  H[X]  " + Flecha("[CAT]", c_.calor) + "  <[HALC]>  +  H_2O", "",
+               "Tipo_ReacOrga_SUS"};
     const int c = Sorteo(1, 6);
     ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
     ReemplazarTodo(r.e, "[ALCO]", c_.alcoholes[static_cast<size_t>(c)].formula);
     const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AlcoholConHX);
+    ReemplazarTodo(r.e, "[CAT]", h.simbolo == "Cl" ? "ZnCl_2" : "");
     r.frase = c_.alcoholes[static_cast<size_t>(c)].nombre + " + " + NombreHX(h) + " &ars " +
               Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " + c_.agua;
     return r;
   }
+  // Heated with concentrated sulfuric acid, which catalyses it and takes
+  // up the water.
   Reaccion Esterificacion() {
-    Reaccion r{"[ACID]  +  [ALCO]  &ars  <[ESTER]>  +  H_2O", "", "Tipo_ReacOrga_EST"};
+    const std::string flecha = "  " + Flecha(c_.concentrado + " H_2SO_4", c_.calor) + "  ";
+    Reaccion r{"[ACID]  +  [ALCO]" + flecha + "<[ESTER]>  +  H_2O", "", "Tipo_ReacOrga_EST"};
     const bool alcoholPrimero = Rnd() > 0.6;
-    if (alcoholPrimero) r.e = "[ALCO]  +  [ACID]  &ars  <[ESTER]>  +  H_2O";
+    if (alcoholPrimero) r.e = "[ALCO]  +  [ACID]" + flecha + "<[ESTER]>  +  H_2O";
     int a = Sorteo(1, 4);
     const int b = Sorteo(1, 4);
     if (a == 4 && b == 4) a = 3;
@@ -415,21 +445,21 @@ class Plantillas {
               " + " + c_.agua;
     return r;
   }
-  // Two alcohols joined with the loss of water: a condensation, not an
-  // elimination (which would give an alkene).
+  // An ether from alcohol a's group and alcohol b's. Two molecules of one
+  // alcohol lose water in concentrated sulfuric acid at 140 °C: a
+  // condensation, not an elimination (which would give an alkene, at
+  // 170 °C). Two different alcohols would give all three ethers that way,
+  // so a mixed ether is made from the alkoxide of a and the haloalkane of
+  // b (the Williamson synthesis): iodomethane for a methyl group, a
+  // 1-bromoalkane for a longer one.
   Reaccion Eter() {
-    Reaccion r{"[ALCO1]  +  [ALCO2]  &ars  <[ETER]>  +  H_2O", "", "Tipo_ReacOrga_CON"};
     int a = Sorteo(1, 4);
     int b = Sorteo(1, 4);
     if (a == 4 && b >= 3) b = Sorteo(1, 2);
     if (b == 4 && a >= 3) a = Sorteo(1, 2);
     const Fila& fa = c_.alcoholes[static_cast<size_t>(a)];
-    const Fila& fb = c_.alcoholes[static_cast<size_t>(b)];
-    ReemplazarTodo(r.e, "[ALCO1]", fa.formula);
-    ReemplazarTodo(r.e, "[ALCO2]", fb.formula);
-    ReemplazarTodo(r.e, "[ETER]",
-                   fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
-                       c_.radicales[static_cast<size_t>(b)].formula);
+    const std::string formulaEter = fa.formula.substr(0, fa.formula.size() - 2) + "-O-" +
+                                    c_.radicales[static_cast<size_t>(b)].formula;
     // The alkyl groups in the order of their alkanes' names; an empty name
     // (a missing text) sorts first instead of stopping the exercise.
     const std::string& na = c_.alcanos[static_cast<size_t>(a)].nombre;
@@ -446,13 +476,30 @@ class Plantillas {
     else
       eter = "di" + ra + c_.espacioEter;
     eter += N("FunOrga_ETER");
-    r.frase = fa.nombre + " + " + Minusculas(fb.nombre) + " &ars " + eter + " + " + c_.agua;
+    Reaccion r;
+    if (a == b) {
+      r.e = "2" + fa.formula + "  " + Flecha(c_.concentrado + " H_2SO_4", c_.temperaturaEter) +
+            "  <" + formulaEter + ">  +  H_2O";
+      r.frase = fa.nombre + " &ars " + eter + " + " + c_.agua;
+      r.tipo = "Tipo_ReacOrga_CON";
+      return r;
+    }
+    const Halogeno& h = c_.halogenos[b == 1 ? 4u : 3u];
+    const std::string alcoxido = fa.formula.substr(0, fa.formula.size() - 1) + "Na";
+    std::string haloalcano = Haloalcano(b);
+    ReemplazarTodo(haloalcano, "[X]", h.simbolo);
+    r.e = alcoxido + "  +  " + haloalcano + "  &ars  <" + formulaEter + ">  +  Na" + h.simbolo;
+    r.frase = AplicarPlantillaNombre(c_.alcoxidos[static_cast<size_t>(a)], c_.sodio, c_.formatoSal) +
+              " + " + Locante(b) + h.prefijo + Minusculas(c_.alcanos[static_cast<size_t>(b)].nombre) +
+              " &ars " + eter + " + " + AplicarPlantillaNombre(h.anion, c_.sodio, c_.formatoSal);
+    r.tipo = "Tipo_ReacOrga_WIL";
     return r;
   }
+  // With the aluminium halide of the haloalkane's halogen as catalyst.
   Reaccion Alquilacion() {
-    Reaccion r{
-        "#BCH(XSXXXX#R2(H#R2)#BCH)  +  [HALC]  &ars  <#BCH(XSXXXX#R2([RAD]#R2)#BCH)>  +  H[X]", "",
-        "Tipo_ReacOrga_SFC"};
+    Reaccion r{"#BCH(XSXXXX#R2(H#R2)#BCH)  +  [HALC]  " + Flecha("Al[X]_3", "") +
+                   "  <#BCH(XSXXXX#R2([RAD]#R2)#BCH)>  +  H[X]",
+               "", "Tipo_ReacOrga_SFC"};
     // A longer straight chain would rearrange: methyl and ethyl only.
     const int c = SorteoValido(1, 6, comun::quimica::AlquilacionDaCadenaRecta, 2);
     ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));

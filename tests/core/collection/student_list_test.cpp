@@ -59,28 +59,31 @@ TEST(StudentList, NamesWithLettersTheCodePageLacksAreTakenCloseAndNamed) {
   EXPECT_TRUE(changed.empty());
 }
 
-// Every character of an escaped name comes out of the markup reader as
-// itself, in order.
+// An escaped name, read as a header line reads what the teacher typed,
+// comes out of the markup reader character by character, as typed.
 TEST(StudentList, EscapedNamePrintsAsTyped) {
-  const std::string nombre = "M_a^r&c#o O'Neil-Smith &LF ##_x &hy";
-  const std::string linea = EscaparMarkup(nombre);
-  std::string impreso;
-  for (size_t i = 0; i < linea.size();) {
-    const Elemento e = SiguienteElemento(linea, i);
-    ASSERT_TRUE(e.tipo == TipoElemento::Caracter || e.tipo == TipoElemento::Literal)
-        << "at " << i << " of " << linea;
-    impreso += e.texto;
-    i = e.fin;
+  const std::string nombres[] = {"M_a^r&c#o O'Neil-Smith ##_x &hy", "Ann_ Lee_-Roe_+2 _1",
+                                 "x_ ___y__ &alfa &FS=9: #SQR(a#SQR)", "Smith & Jones _",
+                                 "^^^ &&& ### ---"};
+  for (const std::string& nombre : nombres) {
+    const std::string linea = TextoComoEscrito(EscaparMarkup(nombre));
+    std::string impreso;
+    for (size_t i = 0; i < linea.size();) {
+      const Elemento e = SiguienteElemento(linea, i);
+      ASSERT_TRUE(e.tipo == TipoElemento::Caracter || e.tipo == TipoElemento::Literal)
+          << "at " << i << " of " << linea;
+      impreso += e.texto;
+      i = e.fin;
+    }
+    EXPECT_EQ(impreso, nombre) << linea;
   }
-  EXPECT_EQ(impreso, nombre);
   EXPECT_EQ(EscaparMarkup("a\tb\r\nc"), "a b  c");
-  // A bare "-" would print as a minus sign.
-  EXPECT_EQ(EscaparMarkup("Al-Sayed -x"), "Al&hySayed &hyx");
 }
 
 TEST(StudentList, HeaderLineIsCutAt140CharactersBeforeEscaping) {
   const std::string nombre = std::string(139, 'a') + "_b";
-  EXPECT_EQ(LineaAlumno("Student: ", nombre), "Student: " + std::string(139, 'a') + "__");
+  EXPECT_EQ(LineaAlumno("Student: ", nombre), "Student: " + std::string(139, 'a') + "_");
+  EXPECT_EQ(LineaAlumno("Student: ", "a_b"), "Student: a__b");
 }
 
 TEST(StudentList, LinePlacementFollowsTheExtraLinesBeforeTheRun) {

@@ -1,5 +1,7 @@
 #include "core/modules/generator_services.h"
 
+#include "core/modules/english_articles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,8 +147,40 @@ TEST(GeneratorServices, EnglishArticleFollowsTheSpokenNumber) {
                {90, false, "a "},     {850, false, "an "},    {8.5E6, false, "an "},
                // "one", "one hundred and eighty", "one thousand", "one million"
                {1, false, "a "},      {180, false, "a "},     {1100, true, "A "},
-               {150000, false, "a "}, {1.5E6, false, "a "}};
+               {150000, false, "a "}, {1.5E6, false, "a "},  {110, false, "a "},
+               // eighty million, eighteen billion, eleven thousand million
+               {8E7, false, "an "},   {1.8E10, false, "an "}, {1.1E10, false, "an "},
+               {1.1E9, false, "a "}};
   for (const Case& c : cases) EXPECT_EQ(ArticuloIngles(c.n, c.upper), c.article) << c.n;
+}
+
+TEST(GeneratorServices, ArticlesOfAGeneratedTextGoWithWhatIsReadAfterThem) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"A 11& mL sample", "An 11& mL sample"},
+      {"a 8&.02 mol/L solution", "an 8&.02 mol/L solution"},
+      {"an electron in a 8p orbital", "an electron in an 8p orbital"},
+      {"a 18_ 500 J heat, a 800 g mass", "an 18_ 500 J heat, an 800 g mass"},
+      {"an 1&.5 g sample and an 100 mL flask", "a 1&.5 g sample and a 100 mL flask"},
+      {"a 1_ 100 g block", "a 1_ 100 g block"},
+      {"a 0&.25 M solution; a -8 °C bath", "a 0&.25 M solution; a -8 °C bath"},
+      // Letters by their names: eff, em, ess, aitch; you and kay.
+      {"a F^- ion, a &+IM&-I solution, a S atom, a H_2 molecule",
+       "an F^- ion, an &+IM&-I solution, an S atom, an H_2 molecule"},
+      {"an U&hytube, an &+IK&-I_c value", "a U&hytube, a &+IK&-I_c value"},
+      // At the start of a line and after a layout code.
+      {"x.&LFA 8 g sample&LF&SP=5:a 11 mL", "x.&LFAn 8 g sample&LF&SP=5:an 11 mL"},
+      // Words stay as written; and after a number "a" is the are.
+      {"a Na atom, a pH of 8, an acid", "a Na atom, a pH of 8, an acid"},
+      {"2 ha 5 a 80 ca, 7 a 11 ca", "2 ha 5 a 80 ca, 7 a 11 ca"},
+      // Not an article: item letters, subscripts, italic variables, the end.
+      {"&+Ba)&-B 8 g; K_a 8; &+Ia&-I 8; convert to a", "&+Ba)&-B 8 g; K_a 8; &+Ia&-I 8; convert to a"},
+      {"", ""},
+      {"a", "a"}};
+  for (const auto& [antes, despues] : cases) {
+    std::string t = antes;
+    ArticulosIngleses(t);
+    EXPECT_EQ(t, despues);
+  }
 }
 
 TEST(GeneratorServices, PreposicionDeElidesBeforeVowels) {

@@ -154,6 +154,20 @@ TEST_F(TopicDispatcher, TheFallbackRunsItsOwnRoutinesAndNamesItselfOtherwise) {
   EXPECT_TRUE(Generador().ModoCatalogo);
 }
 
+TEST_F(TopicDispatcher, TheArticleOfAFilledInNumberIsSetByThatNumber) {
+  // A text written "a %C%" before its number was known, and the English
+  // module's too.
+  static const ModuloGenerador modulo{"ANEU_QUIM_DIS", {[] {
+                                        Generador().Enunciado = "A 11& mL sample of a 8&.02 mol/L solution";
+                                        Generador().Solucion = "an 1&.5 g mass";
+                                      }}};
+  GenerarProblema(modulo, "0010000000000000", enunciado_, solucion_, false);
+  EXPECT_EQ(enunciado_, "An 11& mL sample of an 8&.02 mol/L solution");
+  EXPECT_EQ(solucion_, "a 1&.5 g mass");
+  GenerarProblemaRespaldo(modulo, "0010000000000000", enunciado_, solucion_);
+  EXPECT_EQ(enunciado_, "An 11& mL sample of an 8&.02 mol/L solution");
+}
+
 // ---- Catalogue ---------------------------------------------------------------
 
 std::string PedirCatalogo() {

@@ -1,6 +1,10 @@
 #include "core/program/collection_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -106,6 +110,56 @@ TEST_F(CollectionFiles, SavedCollectionOpensWithItsPictures) {
   EXPECT_EQ(window_.recent[0], file);
   EXPECT_EQ(window_.label, "Pag 1/1");
   EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A process that saves into `temporal` as a save does (the file locked,
+// half written) and then waits, killed or alive; its pid.
+pid_t Saver(const std::filesystem::path& temporal) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int fd = open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0 || write(fd, "half", 4) != 4) _exit(1);
+    for (;;) pause();
+  }
+  // Until the file is there, locked.
+  for (int i = 0; i < 500 && !std::filesystem::exists(temporal); ++i) usleep(2000);
+  for (int i = 0; i < 500; ++i) {
+    const int fd = open(temporal.c_str(), O_RDONLY);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0) close(fd);
+    if (locked) break;
+    usleep(2000);
+  }
+  return pid;
+}
+
+// A save killed with kill -9 leaves its hidden temporary file beside the
+// collection: opening the collection removes it. A save still running in
+// another instance, and one that began a moment ago, keep theirs.
+TEST_F(CollectionFiles, OpeningRemovesWhatAKilledSaveLeftAndNoSaveInProgress) {
+  const auto file = Saved("Kinetics.col", 2, "Find k.");
+  const auto killed_file = dir_.path() / ".Kinetics.col.k1lL3d";
+  const auto running_file = dir_.path() / ".Kinetics.col.RuNn1g";
+  const auto fresh_file = dir_.path() / ".Kinetics.col.fr35h1";
+  const pid_t killed = Saver(killed_file);
+  const pid_t running = Saver(running_file);
+  ASSERT_EQ(kill(killed, SIGKILL), 0);
+  ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
+  dir_.Write(fresh_file.filename().string(), "just begun");
+  const auto minute_ago = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const auto& f : {killed_file, running_file}) std::filesystem::last_write_time(f, minute_ago);
+
+  ASSERT_TRUE(AbrirColeccion(file));
+  EXPECT_FALSE(std::filesystem::exists(killed_file));
+  EXPECT_TRUE(std::filesystem::exists(running_file));
+  EXPECT_TRUE(std::filesystem::exists(fresh_file));
+
+  // Once the other instance is gone too, the next save clears its file.
+  kill(running, SIGKILL);
+  waitpid(running, nullptr, 0);
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_FALSE(std::filesystem::exists(running_file));
+  EXPECT_TRUE(std::filesystem::exists(fresh_file));
 }
 
 // A picture that cannot be stored in the cache (a full disk, a folder that

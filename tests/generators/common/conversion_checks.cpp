@@ -8,6 +8,8 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/generators/common/common_test_support.h"
 
@@ -71,9 +73,15 @@ void ComprobarCuatroCifras(const std::string& y, double exacto, const std::strin
 
 }  // namespace
 
+// The land units, named in full where a list asks for them: "Convert to a"
+// would read as the article.
+const std::map<std::string, std::string> kAgrarias = {
+    {"ha", "hectares"}, {"a", "ares"}, {"ca", "centiares"}};
+
 // Compound lists: every item's sum, in the target unit, against the answer.
 void ComprobarCompuesta(const generator_test::Problema& p, const std::string& donde) {
-  static const std::regex item("&\\+B([a-z])\\)&-B [^:&]* (\\S+):&SP=25:(.*?)\\.&LF");
+  static const std::regex item(
+      "&\\+B([a-z])\\)&-B [^:&]*? (\\S+|[a-z]+ \\(\\S+\\)):&SP=\\d+:(.*?)\\.&LF");
   static const std::regex respuesta("&\\+B([a-z])\\)&-B ([-0-9&._ E]+) (\\S+?)(?=&SP|&LF)");
   std::map<char, std::pair<double, std::string>> totales;
   for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), item), fin; it != fin;
@@ -91,7 +99,16 @@ void ComprobarCompuesta(const generator_test::Problema& p, const std::string& do
         inicio = fin + 5;
       }
     }
-    totales[std::string((*it)[1])[0]] = {suma / Unidad((*it)[2]), (*it)[2]};
+    std::string objetivo = (*it)[2];
+    if (const size_t parentesis = objetivo.find(" ("); parentesis != std::string::npos) {
+      const std::string nombre = objetivo.substr(0, parentesis);
+      objetivo = objetivo.substr(parentesis + 2, objetivo.size() - parentesis - 3);
+      EXPECT_TRUE(kAgrarias.count(objetivo) && kAgrarias.at(objetivo) == nombre)
+          << donde << " " << nombre << " (" << objetivo << ")";
+    } else {
+      EXPECT_FALSE(kAgrarias.count(objetivo)) << donde << " land unit by its symbol alone";
+    }
+    totales[std::string((*it)[1])[0]] = {suma / Unidad(objetivo), objetivo};
   }
   int vistas = 0;
   for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), respuesta), fin; it != fin;
@@ -111,7 +128,8 @@ void ComprobarCompuesta(const generator_test::Problema& p, const std::string& do
 }
 
 // Fill-in lists: the answer is the statement's item with its blank filled
-// in, recomputed from the exact factors; no item repeats.
+// in, recomputed from the exact factors; no item repeats, and none gives
+// another's answer away ("32 °F" to convert beside "0 °C = 32 °F").
 void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
                      const std::string& donde) {
   static const std::regex hueco(
@@ -126,9 +144,12 @@ void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
     EXPECT_TRUE(vistos.insert(enunciados[std::string((*it)[1])[0]]).second) << donde << " repeated";
   }
   int n = 0;
+  std::vector<std::pair<double, std::string>> datos, respuestas;
   for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), lleno), fin; it != fin;
        ++it, ++n) {
     const std::string x = (*it)[2], u = (*it)[3], y = (*it)[4], v = (*it)[5];
+    datos.push_back({LeerNumero(x), u});
+    respuestas.push_back({LeerNumero(y), v});
     EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
     const double esperado =
         temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
@@ -143,6 +164,12 @@ void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
   }
   EXPECT_EQ(n, static_cast<int>(enunciados.size())) << donde;
   EXPECT_EQ(n, ContarApartados(p.enunciado)) << donde;
+  for (const auto& [valor, unidad] : datos) {
+    for (const auto& r : respuestas) {
+      EXPECT_FALSE(r.second == unidad && std::fabs(r.first - valor) < 1e-9)
+          << donde << ": " << valor << " " << unidad << " is given and asked";
+    }
+  }
 }
 
 }  // namespace comun_test

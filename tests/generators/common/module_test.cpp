@@ -25,7 +25,7 @@ TEST_F(ComunTest, DeveloperModuleRunsThroughTheDispatchButStaysOutOfTheTopics) {
   RegistrarModulosDesarrollo();
   std::string enunciado, solucion;
   EjecutarModulo("dev_comun_mat_fis_qui", "0150000039000000", enunciado, solucion);
-  EXPECT_NE(solucion.find("28&.2957 MeV"), std::string::npos) << enunciado;
+  EXPECT_NE(solucion.find("28&.30 MeV"), std::string::npos) << enunciado;
   for (const ModuloRegistrado& m : ModulosTema()) EXPECT_NE(m.Nombre, kModuloComun);
   EXPECT_THROW(RegistrarModuloDesarrollo("ANEU_QUIM_DIS", GenerarProblemaComun),
                std::invalid_argument);

@@ -351,12 +351,12 @@ const std::set<std::pair<int, int>>& Estables() {
 
 // ---- Reading a printed reaction ----------------------------------------------
 
-enum class Clase { Nucleo, Neutron, Electron, Gamma, Neutrino };
+enum class Clase { Nucleo, Neutron, Electron, Gamma, Neutrino, Antineutrino };
 
 struct Termino {
   Clase clase = Clase::Nucleo;
   int z = 0, a = 0, veces = 1;
-  std::string nombre;  // "U-235", "n", "e", "g", "v"
+  std::string nombre;  // "U-235", "n", "e", "g", "v", "anti-v"
   bool pesado() const { return clase == Clase::Nucleo && a > 4; }
 };
 
@@ -376,6 +376,9 @@ Termino LeerTermino(std::string t, std::string& fallo) {
   } else if (t == "&nu_e") {
     r.clase = Clase::Neutrino;
     r.nombre = "v";
+  } else if (t == "#SEG(&nu#SEG)_e") {  // nu with a bar over it
+    r.clase = Clase::Antineutrino;
+    r.nombre = "anti-v";
   } else if (std::regex_match(t, m, nucleo)) {
     r.a = std::stoi(m[1]);
     r.z = std::stoi(m[2]);
@@ -429,14 +432,20 @@ bool Disponible(const Termino& t) {
   return d.estable || d.semivida >= kD;
 }
 
+// A decay gives the daughter and the particle emitted; a beta-minus decay
+// also the electron antineutrino that carries off part of its energy, as an
+// electron capture gives off its neutrino.
 std::string Desintegracion(const Termino& madre, const std::vector<Termino>& derecha) {
   const DatosNucleido d = Nucleido(madre.z, madre.a);
   if (d.estable) return madre.nombre + " is stable and does not decay";
-  if (madre.clase != Clase::Nucleo || derecha.size() != 2) return "not a decay";
+  if (madre.clase != Clase::Nucleo || derecha.size() < 2) return "not a decay";
   // The emitted particle is the lighter term (the daughter is written first).
   const Termino& particula = derecha[1].a < derecha[0].a ? derecha[1] : derecha[0];
-  if (particula.clase == Clase::Electron && particula.nombre != "beta")
-    return "a nucleus emits its electron as a beta particle";
+  const bool beta = particula.clase == Clase::Electron;
+  if (beta && particula.nombre != "beta") return "a nucleus emits its electron as a beta particle";
+  if (beta != (derecha.size() == 3 && derecha[2].clase == Clase::Antineutrino))
+    return beta ? "a beta-minus decay without its antineutrino" : "not a decay";
+  if (derecha.size() > 3) return "not a decay";
   std::string modo = particula.clase == Clase::Electron  ? "B-"
                      : particula.clase == Clase::Neutron ? "n"
                      : particula.nombre == "He-4"        ? "A"
@@ -490,7 +499,8 @@ std::string Inducida(const std::vector<Termino>& izquierda, const std::vector<Te
   int pesados = 0;
   for (const Termino& t : derecha) {
     pesados += t.pesado();
-    if (t.clase == Clase::Neutrino) return "a neutrino comes only from a decay";
+    if (t.clase == Clase::Neutrino || t.clase == Clase::Antineutrino)
+      return "a neutrino comes only from a decay";
     if (t.clase == Clase::Electron && proyectil.clase != Clase::Neutrino)
       return "an electron comes out of a reaction only with a neutrino going in";
   }

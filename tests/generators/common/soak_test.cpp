@@ -14,6 +14,7 @@
 
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
+#include "tests/generators/common/figure_checks.h"
 #include "tests/generators/common/nuclear_checks.h"
 
 namespace {
@@ -96,9 +97,15 @@ void ComprobarReacciones(const Problema& p, const std::string& donde) {
     EXPECT_TRUE(entero != conSimbolo) << donde << " " << e;
     EXPECT_NE(e, r) << donde;
     // A neutrino takes no mass number or charge a pupil could find it by:
-    // where one stands, a nucleus is blanked.
+    // where one stands, a nucleus is blanked; an antineutrino is never
+    // the term blanked.
     const std::vector<std::string> terminos = Terminos(r), dados = Terminos(e);
     ASSERT_EQ(terminos.size(), dados.size()) << donde << " " << e;
+    for (size_t i = 0; i < terminos.size(); ++i) {
+      if (terminos[i] != dados[i]) {
+        EXPECT_EQ(terminos[i].find("#SEG(&nu#SEG)"), std::string::npos) << donde << " " << e;
+      }
+    }
     if (r.find("&nu_e") != std::string::npos) {
       for (size_t i = 0; i < terminos.size(); ++i) {
         if (terminos[i] == dados[i]) continue;
@@ -170,16 +177,27 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   }
   ASSERT_EQ(unidadesMasa.size(), 1u) << donde << "\n" << p.enunciado;
   const std::string unidadMasa = *unidadesMasa.begin();
-  static const std::regex tiempo("([-0-9&.E]+)& (years|days|h|min|s)(\\^–\\^1)?");
+  // A decay constant takes the reciprocal of the unit's symbol: "d^-1",
+  // never "days^-1".
+  static const std::regex tiempo("([-0-9&.E]+)& (years|days|h|min|s|y|d)\\b(\\^–\\^1)?");
+  static const std::map<std::string, std::string> simbolos = {
+      {"y", "years"}, {"d", "days"}, {"h", "h"}, {"min", "min"}, {"s", "s"}};
   double lambdaDada = NAN;
   std::string unidadTiempo;
+  for (const std::string& texto : {p.enunciado, p.solucion}) {
+    EXPECT_EQ(texto.find("years^"), std::string::npos) << donde;
+    EXPECT_EQ(texto.find("days^"), std::string::npos) << donde;
+  }
   for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), tiempo), fin; it != fin;
        ++it) {
-    unidadTiempo = (*it)[2];
-    if ((*it)[3].matched)
+    if ((*it)[3].matched) {
+      ASSERT_TRUE(simbolos.count((*it)[2])) << donde;
+      unidadTiempo = simbolos.at((*it)[2]);
       lambdaDada = LeerNumero((*it)[1]);
-    else
+    } else {
+      unidadTiempo = (*it)[2];
       tiempos.push_back(LeerNumero((*it)[1]));
+    }
   }
   const std::vector<Numero> r = Respuestas(p.solucion);
   ASSERT_EQ(r.size(), 3u) << donde;
@@ -240,7 +258,28 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   EXPECT_LE(actividad, 1e13) << donde << " " << m0 << " " << unidadMasa;
 }
 
-constexpr double kH = 6.6261E-34, kC = 3E8, kE = 1.6022E-19, kMe = 9.109E-31;
+// The constants an atomic-physics problem prints in its data, each within
+// 0.05 % of its CODATA 2018 value and written one way on every sheet (the
+// answers are worked from them as printed).
+struct Constantes {
+  double h, c, e, me, e1;
+};
+Constantes LeerConstantes(const std::string& t, const std::string& donde) {
+  const Constantes k = {NumeroTras(t, "&+Ih&-I = "), NumeroTras(t, "&+Ic&-I = "),
+                        NumeroTras(t, "1 eV = "), NumeroTras(t, "&+Im_e&-I = "),
+                        -NumeroTras(t, "&+IE_n&-I& =& ")};
+  const auto cerca = [&](double x, double codata, const char* que) {
+    if (!std::isnan(x)) {
+      EXPECT_NEAR(x / codata, 1, 5e-4) << donde << " " << que;
+    }
+  };
+  cerca(k.h, 6.62607015e-34, "h");
+  cerca(k.c, 299792458.0, "c");
+  cerca(k.e, 1.602176634e-19, "eV");
+  cerca(k.me, 9.1093837015e-31, "electron mass");
+  cerca(k.e1, 2.1798723611e-18, "hcR");  // the Rydberg energy, hc R(infinity)
+  return k;
+}
 
 // Work functions of the elements, eV: the range the CRC Handbook (97th
 // ed., "Electron work function of the elements") gives over the faces and
@@ -288,6 +327,8 @@ void ComprobarMetalFotoelectrico(const std::string& e, double w0, const std::str
 
 void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& donde) {
   const std::string& e = p.enunciado;
+  const Constantes k = LeerConstantes(e, donde);
+  const double kH = k.h, kC = k.c, kE = k.e, kMe = k.me;
   const Numero l = NumeroAntes(e, "& nm falls");
   const Numero l0 = NumeroAntes(e, "& nm. Calc");
   const Numero l0b = NumeroAntes(e, "& nm. Det");
@@ -300,8 +341,8 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   const std::vector<Numero> r = Respuestas(p.solucion);
   ASSERT_EQ(r.size(), 3u) << donde;
   const double hc = kH * kC;
-  auto velocidad = [](double ecJ) { return std::sqrt(2 * ecJ / kMe); };
-  auto broglie = [](double v) { return kH / (kMe * v) * 1e9; };
+  auto velocidad = [&](double ecJ) { return std::sqrt(2 * ecJ / kMe); };
+  auto broglie = [&](double v) { return kH / (kMe * v) * 1e9; };
   auto conc = [&](const Numero& impreso, std::function<double(const V&)> f, std::vector<Dato> d) {
     return Concuerda(impreso.valor, f, d, Cifras(impreso.texto));
   };
@@ -383,9 +424,9 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
   }
 }
 
-// Masses of AME2020 and CODATA (u) and the MeV of one u.
+// Masses of AME2020 and CODATA (u) and the energy of one u (CODATA 2018).
 constexpr double kMasaH1 = 1.00782503223, kMasaNeutron = 1.00866491595;
-const double kMeVPorU = 1.66053904e-27 * 299792458.0 * 299792458.0 / 1.6021766208e-19 / 1e6;
+constexpr double kMeVPorU = 931.49410242;
 
 void ComprobarEnlace(const Problema& p, const std::string& donde) {
   static const std::regex nucleido("#SPB\\(R(\\d+)#T\\)\\((\\d+)#SPB\\)");
@@ -399,12 +440,15 @@ void ComprobarEnlace(const Problema& p, const std::string& donde) {
   // hydrogen atoms. The masses as the data line prints them, to ten
   // figures, and the atomic mass to nine.
   const std::vector<Dato> datos = {{kMasaH1, 5e-10}, {kMasaNeutron, 5e-10}, Impreso(masa.valor, 9)};
+  // The energy of one u as the data print it: CODATA's to four figures.
+  const double mevPorU = NumeroTras(p.enunciado, "1 u = ");
+  EXPECT_NEAR(mevPorU / kMeVPorU, 1, 1e-4) << donde;
   const auto defecto = [&](const V& x) { return z * x[0] + (a - z) * x[1] - x[2]; };
-  const auto energia = [&](const V& x) { return defecto(x) * kMeVPorU; };
+  const auto energia = [&](const V& x) { return defecto(x) * mevPorU; };
   EXPECT_TRUE(Concuerda(r[0].valor, defecto, datos, Cifras(r[0].texto))) << donde;
-  EXPECT_TRUE(Concuerda(r[1].valor, energia, datos, 6)) << donde;
+  EXPECT_TRUE(Concuerda(r[1].valor, energia, datos, Cifras(r[1].texto))) << donde;
   EXPECT_TRUE(Concuerda(
-      r[2].valor, [&](const V& x) { return energia(x) / a; }, datos, 6))
+      r[2].valor, [&](const V& x) { return energia(x) / a; }, datos, Cifras(r[2].texto)))
       << donde;
   // The mass defect carries no more decimals than the atomic mass (carbon-12's
   // is exact).
@@ -416,22 +460,24 @@ void ComprobarEnlace(const Problema& p, const std::string& donde) {
   const double ame = MasaAtomica(z, a);
   ASSERT_FALSE(std::isnan(ame)) << donde;
   EXPECT_NEAR(masa.valor, ame, 2e-5) << donde;
-  EXPECT_NEAR(r[2].valor, (z * kMasaH1 + (a - z) * kMasaNeutron - ame) * kMeVPorU / a, 3e-4)
+  EXPECT_NEAR(r[2].valor, (z * kMasaH1 + (a - z) * kMasaNeutron - ame) * kMeVPorU / a, 1e-3)
       << donde;
 }
 
 void ComprobarEspectro(const Problema& p, int variante, const std::string& donde) {
+  const Constantes k = LeerConstantes(p.enunciado, donde);
+  const double kH = k.h, kC = k.c, kE = k.e;
   const double nF = NumeroTras(p.enunciado, "level &+In&-I = ");
   const double n0 = NumeroTras(p.enunciado, "from level &+In&-I = ");
   ASSERT_FALSE(std::isnan(nF) || std::isnan(n0)) << donde;
   const double nBajo = variante % 2 == 0 ? NumeroTras(p.enunciado, "to level &+In&-I = ") : nF;
-  auto energia = [](double n) { return -2.1799e-18 / (n * n); };
+  auto energia = [&](double n) { return -k.e1 / (n * n); };
   const double dE = energia(n0) - energia(nBajo);
   const double lambda = kC / (dE / kH) * 1e9;
   if (variante % 2 == 0) {
     const std::vector<Numero> r = Respuestas(p.solucion);
     ASSERT_EQ(r.size(), 3u) << donde;
-    EXPECT_TRUE(Igual(r[0], 2.1799e-18 / kE)) << donde;
+    EXPECT_TRUE(Igual(r[0], k.e1 / kE)) << donde;
     EXPECT_TRUE(Igual(r[1], energia(nBajo))) << donde;
     EXPECT_TRUE(Igual(r[2], lambda)) << donde;
     EXPECT_NEAR(NumeroTras(p.solucion, "& J = "), energia(nBajo) / kE, 0.01) << donde;
@@ -439,7 +485,15 @@ void ComprobarEspectro(const Problema& p, int variante, const std::string& donde
     const std::string series[] = {"", "Lyman", "Balmer", "Paschen", "Brackett", "Pfund"};
     EXPECT_NE(p.enunciado.find(series[static_cast<int>(nF)] + " series"), std::string::npos)
         << donde;
-    EXPECT_EQ(NumeroTras(p.enunciado, "of line "), n0 - nF) << donde;
+    // The line by its place in the series, as a teacher names it, with
+    // both levels: "the second line of the Balmer series ... from level
+    // n = 4 to level n = 2".
+    const std::string ordinales[] = {"", "first", "second", "third", "fourth", "fifth"};
+    EXPECT_NE(p.enunciado.find("the " + ordinales[static_cast<int>(n0 - nF)] + " line of the " +
+                               series[static_cast<int>(nF)] + " series"),
+              std::string::npos)
+        << donde;
+    EXPECT_EQ(NumeroTras(p.enunciado, "to level &+In&-I = "), nF) << donde;
     const Numero ev = NumeroAntes(p.solucion, "& eV");
     const Numero hz = NumeroAntes(p.solucion, "& Hz");
     const Numero nm = NumeroAntes(p.solucion, "& nm");
@@ -460,31 +514,39 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
     // temperature or specific heat) must come out of it all the same.
     return Dato{!std::isnan(kj.valor) ? kj.valor * 1000 : NumeroAntes(e, "& J of heat").valor, 0};
   };
-  auto calorRespuesta = [&]() -> double {
+  // The heat answered, in J, as printed (its figures are those of the text).
+  auto calorRespuesta = [&]() -> Numero {
     const Numero kj = NumeroAntes(p.solucion, "& kJ");
-    return !std::isnan(kj.valor) ? kj.valor * 1000 : NumeroAntes(p.solucion, "& J.").valor;
+    if (!std::isnan(kj.valor)) return {kj.valor * 1000, kj.texto};
+    return NumeroAntes(p.solucion, "& J.");
   };
   const int kind = variante % 8 + 1;
+  // The latent heat the data give (J/kg), against the handbook's molar
+  // enthalpies of water (CRC: fusion 6.01 kJ/mol, vaporisation at 100 °C
+  // 40.65 kJ/mol; 18.015 g/mol), within 0.1 %.
+  const double latente = NumeroAntes(e, "& kJ/kg").valor * 1000;
+  if (kind >= 5) {
+    const double handbook = (kind <= 6 ? 6.01e3 : 40.65e3) / 0.018015;
+    EXPECT_NEAR(latente / handbook, 1, 1e-3) << donde;
+  }
   switch (kind) {
     case 1:
-      EXPECT_TRUE(Concuerda(
-          calorRespuesta(),
-          [&](const V&) { return guion / 1000 * calores.at(0) * (grados.at(1) - grados.at(0)); },
-          {}))
+      EXPECT_TRUE(
+          Igual(calorRespuesta(), guion / 1000 * calores.at(0) * (grados.at(1) - grados.at(0))))
           << donde;
       break;
     case 2:
       EXPECT_TRUE(Concuerda(
-          NumeroAntes(p.solucion, " °C.").valor,
+          NumeroAntes(p.solucion, "& °C.").valor,
           [&](const V& x) { return grados.at(0) + x[0] / (guion / 1000 * calores.at(0)); },
-          {calorDado()}, Cifras(NumeroAntes(p.solucion, " °C.").texto)))
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, "& °C.").texto)))
           << donde;
       break;
     case 3:
       EXPECT_TRUE(Concuerda(
-          NumeroAntes(p.solucion, " J/(kg").valor,
+          NumeroAntes(p.solucion, "& J/(kg").valor,
           [&](const V& x) { return x[0] / (guion / 1000 * (grados.at(1) - grados.at(0))); },
-          {calorDado()}, Cifras(NumeroAntes(p.solucion, " J/(kg").texto)))
+          {calorDado()}, Cifras(NumeroAntes(p.solucion, "& J/(kg").texto)))
           << donde;
       break;
     case 4: {
@@ -495,18 +557,17 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
       EXPECT_TRUE(Igual(tfImpreso, tf)) << donde;
       EXPECT_LE(tf, 100) << donde;
       EXPECT_TRUE(tf > t01 && tf < t02) << donde;
-      EXPECT_TRUE(
-          Concuerda(calorRespuesta(), [&](const V&) { return m1 / 1000 * 4180 * (tf - t01); }, {}))
-          << donde;
+      // The heat the water takes in, from the final temperature as printed.
+      EXPECT_TRUE(Igual(calorRespuesta(), m1 / 1000 * 4180 * (tfImpreso.valor - t01))) << donde;
       break;
     }
     case 5:
     case 7: {
       const double t0 = grados.at(0), tFinal = NumeroAntes(e, "& °C at atmospheric").valor;
       const double q = kind == 5
-                           ? guion / 1000 * (2050 * -t0 + 334000 + 4180 * tFinal)
-                           : guion / 1000 * (4180 * (100 - t0) + 2.26e6 + 2080 * (tFinal - 100));
-      EXPECT_TRUE(Concuerda(calorRespuesta(), [&](const V&) { return q; }, {})) << donde;
+                           ? guion / 1000 * (2050 * -t0 + latente + 4180 * tFinal)
+                           : guion / 1000 * (4180 * (100 - t0) + latente + 2080 * (tFinal - 100));
+      EXPECT_TRUE(Igual(calorRespuesta(), q)) << donde;
       break;
     }
     default: {  // 6 and 8: the heat given, the final temperature asked
@@ -514,8 +575,8 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
       const Numero tf = NumeroAntes(p.solucion, "& °C.");
       const auto f = [&](const V& x) {
         const double q = x[0] / (guion / 1000);
-        return kind == 6 ? (q - 2050 * -t0 - 334000) / 4180
-                         : 100 + (q - 4180 * (100 - t0) - 2.26e6) / 2080;
+        return kind == 6 ? (q - 2050 * -t0 - latente) / 4180
+                         : 100 + (q - 4180 * (100 - t0) - latente) / 2080;
       };
       EXPECT_TRUE(Concuerda(tf.valor, f, {calorDado()}, Cifras(tf.texto))) << donde;
       break;
@@ -539,6 +600,8 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.enunciado), "") << donde << "\n" << p.enunciado;
     EXPECT_EQ(FallosMarkup(p.solucion), "") << donde << "\n" << p.solucion;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << donde;
+    for (const std::string& fallo : FallosDeCifras(tipo, variante, p))
+      ADD_FAILURE() << donde << ": " << fallo << "\n" << p.enunciado << "\n" << p.solucion;
     switch (tipo) {
       case kTemperaturaDos:
       case kTemperaturaSeis:

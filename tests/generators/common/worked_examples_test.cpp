@@ -23,43 +23,47 @@ struct Caso {
 // Problems that the code alone fixes, whatever the seed.
 const Caso kCasos[] = {
     // The mass defect sets Z hydrogen atoms beside the N neutrons against the
-    // atomic mass (handbook: 4He 28.296 MeV, deuteron 2.2246 MeV).
+    // atomic mass; the energy of one u, 931.5 MeV, gives the binding energy
+    // to four figures (handbook: 4He 28.296 MeV, deuteron 2.2246 MeV).
     {"helium-4",
      kEnergiaEnlace,
      39,
      {"#SPB(R4#T)(2#SPB)He", "2 protons and 2 neutrons", "4&.00260325& u",
-      "m&-I(^1H) = 1&.007_ 825_ 032 u"},
-     {"&+Ba)&-B& 0&.03037665 u", "&+Bb)&-B& 28&.2957 MeV", "&+Bc)&-B& 7&.07392 MeV/nucleon"}},
+      "m&-I(^1H) = 1&.007_ 825_ 032 u", "1 u = 931&.5 MeV"},
+     {"&+Ba)&-B& 0&.03037665 u", "&+Bb)&-B& 28&.30 MeV", "&+Bc)&-B& 7&.074 MeV/nucleon"}},
     // Six figures of the mass defect: the mass shows eight decimals.
     {"deuterium",
      kEnergiaEnlace,
      0,
      {"deuterium", "1 proton and 1 neutron"},
-     {"&+Ba)&-B& 2&.38817&E-3 u", "2&.22456 MeV", "1&.11228 MeV/"}},
+     {"&+Ba)&-B& 2&.38817&E-3 u", "2&.225 MeV", "1&.112 MeV/"}},
     {"chromium-53",
      kEnergiaEnlace,
      21,
      {"#SPB(R53#T)(24#SPB)Cr", "52&.9406538& u"},
-     {"&+Ba)&-B& 0&.4984295 u", "&+Bb)&-B& 464&.284 MeV", "&+Bc)&-B& 8&.76008 MeV/"}},
-    {"lithium-6", kEnergiaEnlace, 22, {"#SPB(R6#T)(3#SPB)Li"}, {"&+Bc)&-B& 5&.33242 MeV/"}},
-    {"iron-54", kEnergiaEnlace, 77, {"#SPB(R54#T)(26#SPB)Fe"}, {"&+Bc)&-B& 8&.73627 MeV/"}},
+     {"&+Ba)&-B& 0&.4984295 u", "&+Bb)&-B& 464&.3 MeV", "&+Bc)&-B& 8&.760 MeV/"}},
+    {"lithium-6", kEnergiaEnlace, 22, {"#SPB(R6#T)(3#SPB)Li"}, {"&+Bc)&-B& 5&.332 MeV/"}},
+    {"iron-54", kEnergiaEnlace, 77, {"#SPB(R54#T)(26#SPB)Fe"}, {"&+Bc)&-B& 8&.736 MeV/"}},
     {"sodium-23", kEnergiaEnlace, 3, {"sodium", "#SPB(R23#T)(11#SPB)Na"}, {}},
     {"carbon-12, mass exactly 12", kEnergiaEnlace, 9 * 73 % 90, {"is 12& u"}, {}},
-    // Row 15 holds nitrogen-16 (7.13 s), a sample of it in picograms.
+    // Row 15 holds nitrogen-16 (7.13 s), a sample of it in picograms; the
+    // data and answers take four figures.
     {"nitrogen-16 decays in 7.13 s",
      kDesintegracion,
      15,
-     {"7&.13& s", "& pg"},
+     {"7&.130& s", "& pg"},
      {"&+Ba)&-B& 0&.09722& s^–^1", " pg&LF"}},
     // Row 16 holds radon-220 (55.6 s); variant 5 gives its mean life.
     {"radon-220 by its mean life",
      kDesintegracion,
      70,
      {"80&.21& s", "& pg"},
-     {"&+Ba)&-B& 55&.6& s"}},
+     {"&+Ba)&-B& 55&.60& s"}},
     // Half-lives from the nuclide table (NUBASE2020: uranium-235 704 million years).
-    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& years", "& g"}, {"& years^–^1"}},
-    {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "526& nm"}, {"& eV"}},
+    // The decay constant in the reciprocal of the unit's symbol.
+    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& years", "& g"}, {"& y^–^1"}},
+    // hc / 2.36 eV = 525 nm.
+    {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "525& nm"}, {"& eV"}},
     {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm,   "}},
 };
 
@@ -117,16 +121,18 @@ Problema Buscar(int tipo, int variante, int apartados, const std::string& marca,
 }
 
 TEST_F(ComunTest, HydrogenLinesOfTheTextbook) {
-  // The first Balmer line: 1.89 eV (the rounding to four figures drops the
-  // trailing zero of 1.890), 4.569E14 Hz, 656.6 nm.
-  const Problema balmer = Buscar(kEspectro, 1, 0, "line 1 of the Balmer series");
-  EXPECT_NE(balmer.solucion.find("&SP=10: 1&.89& eV,   4&.569&E14& Hz,   656&.6& nm.&LF"),
+  // The first Balmer line, n = 3 to n = 2: 1.890 eV (four figures, the zero
+  // shown), 4.570E14 Hz, 656.1 nm (the Bohr model's value, 1 / (R 5/36)).
+  const Problema balmer = Buscar(kEspectro, 1, 0, "the first line of the Balmer series");
+  EXPECT_NE(balmer.enunciado.find("from level &+In&-I = 3 to level &+In&-I = 2"), std::string::npos)
+      << balmer.enunciado;
+  EXPECT_NE(balmer.solucion.find("&SP=10: 1&.890& eV,   4&.570&E14& Hz,   656&.1& nm.&LF"),
             std::string::npos)
       << balmer.solucion;
-  // Level 2 to level 1 in the Bohr-levels branch.
+  // Level 2 to level 1 in the Bohr-levels branch: Lyman alpha, 121.5 nm.
   const Problema lyman = Buscar(kEspectro, 0, 0, "from level &+In&-I = 2 to level &+In&-I = 1");
   EXPECT_NE(lyman.solucion.find("&+Ba)&-B& 13&.61& eV,   &+Bb)&-B& -2&.180&E-18& J = -13&.61& "
-                                "eV,   &+Bc)&-B& 121&.6& nm.&LF"),
+                                "eV,   &+Bc)&-B& 121&.5& nm.&LF"),
             std::string::npos)
       << lyman.solucion;
 }
@@ -183,12 +189,13 @@ TEST_F(ComunTest, CalorimetryKindsFollowTheSeed) {
 }
 
 TEST_F(ComunTest, HeatTextsSwitchToKilojoulesAt1000J) {
-  // 100 g of ice at -10 °C ending as water at 20 °C: 2050 + 33400 + 8360 J.
-  EXPECT_DOUBLE_EQ(comun::CalorHieloAAgua(100, -10, 20), 2050 + 33400 + 8360);
-  EXPECT_EQ(comun::TextoCalor(comun::CalorHieloAAgua(100, -10, 20)), "43&.81& kJ");
-  EXPECT_EQ(comun::TextoCalor(1000), "1& kJ");
+  // 100 g of ice at -10 °C ending as water at 20 °C: 2050 + 33360 + 8360 J.
+  EXPECT_DOUBLE_EQ(comun::CalorHieloAAgua(100, -10, 20), 2050 + 33360 + 8360);
+  EXPECT_EQ(comun::TextoCalor(comun::CalorHieloAAgua(100, -10, 20)), "43&.77& kJ");
+  // A heat given as a datum shows its four figures, zeros and all.
+  EXPECT_EQ(comun::TextoCalor(1000), "1&.000& kJ");
   // 10 g of lead warmed from 40 to 90 °C.
-  EXPECT_EQ(comun::TextoCalor(10.0 / 1000 * 127 * 50), "63&.5& J");
+  EXPECT_EQ(comun::TextoCalor(10.0 / 1000 * 127 * 50), "63&.50& J");
 }
 
 TEST_F(ComunTest, ListsKeepTheirItemCounts) {

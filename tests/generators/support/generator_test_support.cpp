@@ -59,14 +59,63 @@ std::string Codigo(int tipo, int variante, int apartados, int opcionA, int opcio
   return codigo;
 }
 
+namespace {
+
+// The indefinite articles of a text that do not go with what is read after
+// them: "a" before a number or a lone letter read with a vowel sound ("a
+// 8&.02 mol/L", "a 11 mL", "A F^- ion"), "an" before one read with a
+// consonant ("an 1&.5 g", "an 100 mL"); one "a 8" for each, empty when all
+// are right. An "a" after a number is the are, and words are not read.
+std::string ArticulosMalPuestos(const std::string& texto) {
+  // The article as a word of its own, the codes that are not read, and the
+  // number (digits grouped in threes by "_ ") or lone letter after it.
+  static const std::regex kArticulo(
+      "(^|[ (:\"]|&LF)(an|An|a|A) +((?:&[-+][A-Za-z]|&F[SC]=[^:]*:)*)"
+      "([0-9]+(?:_ [0-9]{3})*|[A-Za-z](?![A-Za-z]))");
+  std::string fallos;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), kArticulo);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    // After a number the "a" is the unit of area.
+    if (m[1] == " ") {
+      const size_t antes = texto.find_last_not_of(' ', static_cast<size_t>(m.position(1)));
+      if (antes != std::string::npos && std::isdigit(static_cast<unsigned char>(texto[antes])))
+        continue;
+    }
+    std::string leido = m[4];
+    leido.erase(std::remove(leido.begin(), leido.end(), ' '), leido.end());
+    leido.erase(std::remove(leido.begin(), leido.end(), '_'), leido.end());
+    bool vocal;
+    if (std::isdigit(static_cast<unsigned char>(leido[0]))) {
+      // Eight..., eleven and eighteen, and the thousands and millions
+      // that begin with them; any other number begins with a consonant.
+      const bool once = leido.rfind("11", 0) == 0 || leido.rfind("18", 0) == 0;
+      vocal = leido[0] == '8' || (once && leido.size() % 3 == 2);
+    } else {
+      vocal = std::string("AEFHILMNORSX").find(static_cast<char>(
+                  std::toupper(static_cast<unsigned char>(leido[0])))) != std::string::npos;
+    }
+    const bool an = m[2].length() == 2;
+    if (vocal != an) fallos += m[2].str() + " " + m[4].str() + "; ";
+  }
+  return fallos;
+}
+
+}  // namespace
+
+// Every problem made here has its English articles checked: a fault fails
+// the test that made it, whichever module it came from.
 Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uint64_t semilla) {
   Generador().TextosOK = true;
   SharedRandom().UseFixedSeed(semilla);
   Problema p;
   despachar(codigo, p.enunciado, p.solucion, false);
   p.textosOK = Generador().TextosOK;
+  const std::string articulos = ArticulosMalPuestos(p.enunciado + "&LF" + p.solucion);
+  EXPECT_EQ(articulos, "") << "code " << codigo << ", seed " << semilla;
   return p;
 }
+
 
 Problema GenerarCon(const ModuloGenerador& modulo, const std::string& codigo, uint64_t semilla) {
   return GenerarCon([&modulo](const std::string& c, std::string& e, std::string& s,

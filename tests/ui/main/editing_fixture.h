@@ -27,7 +27,10 @@ class EditingTest : public FormMainTest {
     ArbolTemas() = EstadoArbol{};
     for (const char* module : {"ANEU_QUIM_DIS", "ANEU_QUIM_CEP"}) {
       RegistrarDespachador(module, [this](const std::string& code, std::string& statement,
-                                          std::string& answer, bool) {
+                                          std::string& answer, bool catalogue) {
+        // The catalogue a new collection reads its list types from says
+        // nothing here.
+        if (catalogue) return std::string();
         ++generated_;
         if (during_generation_) during_generation_();
         if (fixed_text_) {

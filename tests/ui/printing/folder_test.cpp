@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <set>
 
@@ -100,7 +101,7 @@ TEST_F(FolderTest, ChooserListsTheCollectionsAndAcceptsOnlyAFolderWithOne) {
   ASSERT_EQ(a.NumArchivosCarpeta, 3);
   EXPECT_EQ(a.ArchivosCarpeta[1], "A.COL");
   EXPECT_EQ(a.ArchivosCarpeta[3], "c.col");
-  EXPECT_EQ(a.ArchivosCarpeta[4], "");
+  EXPECT_EQ(a.ArchivosCarpeta.size(), 4u);
   EXPECT_EQ(Stored("Colfolder", "path"), folder.string());
 
   // The next opening starts in that folder, and Cancel is not taken for OK.
@@ -216,43 +217,67 @@ TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
   }
 }
 
-// The print dialog lists at most 511 files; a folder of more says in the
-// dialog and in the summary how many it left out, and prints the others.
-TEST_F(FolderTest, AFolderOfMoreFilesThanTheListHoldsSaysHowManyAreLeftOut) {
+// A folder of 600 one-page collections, "S000.col" to "S599.col", made once
+// for the whole test program: plain writes, small files.
+const std::filesystem::path& FolderOf600() {
+  static const testing_support::TempFolder folder;
+  static const bool made = [] {
+    TCabecera c;
+    c.NProb = 1;
+    std::vector<TProblema> problems(1);
+    problems[0].Modulo = "ANEU_QUIM_RDX";
+    problems[0].NumTipo = 1;
+    problems[0].Enunciado = PageWord(1);
+    const std::string bytes = EscribirBytesColeccion(c, problems, [](const std::string&) {
+                                return ImagenBuscada{};
+                              }).Bytes;
+    for (int i = 0; i < 600; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "S%03d.col", i);
+      std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+    }
+    return true;
+  }();
+  EXPECT_TRUE(made);
+  return folder.path();
+}
+
+// Every collection of a folder is offered and can be printed, however many
+// it holds: here the last two of 600.
+TEST_F(FolderTest, AFolderOf600CollectionsOffersAndPrintsEveryOne) {
   FormMain& w = Shown();
-  const std::filesystem::path folder = work_.path() / "year";
-  std::filesystem::create_directories(folder);
-  const std::string bytes = *files::ReadWholeFile(PagedCollection(1, "One.col"));
-  for (int i = 0; i < 600; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "S%03d.col", i);
-    ASSERT_TRUE(files::WriteFileAtomic(folder / name, bytes));
-  }
+  const std::filesystem::path& folder = FolderOf600();
   const auto owned = PrintingFolder(w, folder);
   ComandoImprimirCarpeta& command = *owned;
   const auto pdf = work_.path() / "year.pdf";
   command.mostrar_dialogo = [&] {
     const AjustesImpresion& a = Impresion();
-    EXPECT_EQ(a.NumArchivosCarpeta, 511);
-    EXPECT_EQ(a.ArchivosCarpeta[511], "S510.col");
+    ASSERT_EQ(a.NumArchivosCarpeta, 600);
+    EXPECT_EQ(a.ArchivosCarpeta[600], "S599.col");
     {
       frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
-      EXPECT_EQ(dialog.List1().count(), 511);
-      EXPECT_FALSE(dialog.LblNoListados().isHidden());
-      EXPECT_EQ(FromQString(dialog.LblNoListados().text()),
-                "89 more collection files of this folder are not listed and are not printed: "
-                "one print run takes at most 511 files.");
+      ASSERT_EQ(dialog.List1().count(), 600);
+      // The teacher picks the last two rows of the list.
+      dialog.Cmd_SEL_Click(1);
+      dialog.List1().item(598)->setSelected(true);
+      dialog.List1().item(599)->setSelected(true);
+      Impresion().Impresora = DestinoImpresion{true, {}, pdf};
+      dialogs_.save_answers.push_back(pdf);
+      dialog.cmdImprimir_Click();
     }
-    AcceptAllTo(pdf)();
-    for (int i = 3; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+    ASSERT_TRUE(Impresion().ImpresionAceptada);
+    EXPECT_TRUE(Impresion().ArchivosElegidos[599] && Impresion().ArchivosElegidos[600]);
+    EXPECT_FALSE(Impresion().ArchivosElegidos[1]);
   };
+  std::vector<std::string> sheets;
+  command.tras_hoja = [&](const std::string& file, int32_t) { sheets.push_back(file); };
   w.Menus().mnu_File_Print_folder->trigger();
+  EXPECT_EQ(sheets, (std::vector<std::string>{"S598.col", "S599.col"}));
   EXPECT_EQ(PdfPageWords(pdf, work_.path(), 1), "1 1");
   ASSERT_EQ(messages_->shown.size(), 1u);
-  const std::string& summary = messages_->shown[0].text;
-  EXPECT_NE(summary.find("Collections printed: 2"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("89 more collection files"), std::string::npos) << summary;
-  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_NE(messages_->shown[0].text.find("Collections printed: 2"), std::string::npos)
+      << messages_->shown[0].text;
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Information);
 }
 
 class PerStudentTest : public FolderTest {
@@ -416,12 +441,12 @@ TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   EXPECT_EQ(ListarColecciones(work_.path() / taken).size(), 3u);
 }
 
-// 1,000 students: the print dialog offers the first 511 files and says
-// that 489 are left out; the summary says so too.
-TEST_F(PerStudentTest, AClassLargerThanThePrintListSaysHowManyFilesAreLeftOut) {
+// A class of 600: the question says how many collections will be written,
+// and the print dialog then offers all 600.
+TEST_F(PerStudentTest, AClassOf600IsOfferedWholeForPrinting) {
   FormMain& w = WithKinetics();
   std::string list;
-  for (int i = 1; i <= 1000; ++i) list += "Student " + std::to_string(i) + "\n";
+  for (int i = 1; i <= 600; ++i) list += "Student " + std::to_string(i) + "\n";
   const auto owned = CommandForList(w, list);
   ComandoPorAlumno& command = *owned;
   command.mostrar_dialogo_alumnos = [&w] {
@@ -429,24 +454,26 @@ TEST_F(PerStudentTest, AClassLargerThanThePrintListSaysHowManyFilesAreLeftOut) {
     dialog.Cmd_SEL_Click(1);  // the same problems for all: quick to write
     dialog.CmdOK_Click();
   };
-  const auto pdf = work_.path() / "first.pdf";
-  std::string note;
+  const auto pdf = work_.path() / "last.pdf";
+  int offered = 0;
   command.mostrar_dialogo = [&] {
-    EXPECT_EQ(Impresion().NumArchivosCarpeta, 511);
-    {
-      frmImprimir dialog(&w, UltimaPaginaElegible(500), 1);
-      if (!dialog.LblNoListados().isHidden()) note = FromQString(dialog.LblNoListados().text());
-    }
+    offered = Impresion().NumArchivosCarpeta;
     AcceptAllTo(pdf)();
-    for (int i = 2; i <= 511; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
+    for (int i = 1; i < offered; ++i) Impresion().ArchivosElegidos[static_cast<size_t>(i)] = false;
   };
   command.Ejecutar();
-  EXPECT_EQ(command.escritos.size(), 1000u);
-  EXPECT_EQ(note.rfind("489 more collection files of this folder are not listed", 0), 0u) << note;
+  ASSERT_FALSE(messages_->shown.empty());
+  EXPECT_NE(messages_->shown.front().text.find("600 collections will be written"),
+            std::string::npos)
+      << messages_->shown.front().text;
+  EXPECT_EQ(command.escritos.size(), 600u);
+  EXPECT_EQ(offered, 600);
+  const auto pages = PdfPageTexts(pdf, work_.path());
+  ASSERT_FALSE(pages.empty());
+  // The last file in name order is the 99th student's.
+  EXPECT_NE(pages.front().find("Student: Student 99"), std::string::npos) << pages.front();
   const std::string& summary = messages_->shown.back().text;
   EXPECT_NE(summary.find("Collections printed: 1"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("489 more collection files"), std::string::npos) << summary;
-  EXPECT_EQ(Impresion().NumArchivosNoListados, 0);
 }
 
 // The progress windows of printing, folder printing and the class run show
@@ -544,35 +571,90 @@ TEST_F(PerStudentTest, OnAFreshAccountTheClassRunWritesIntoAFolderThatExists) {
   EXPECT_FALSE(std::filesystem::exists(home / "Documents"));
 }
 
-// Names with letters the collection files cannot hold print with the
-// closest letters they can, and the summary names them.
-TEST_F(PerStudentTest, NamesOutsideTheFilesLettersPrintCloseAndAreListed) {
+// A class list typed in Cyrillic, Greek and Chinese, with Polish and German
+// names: what the collection files cannot hold prints in Latin letters,
+// what they can hold prints as typed, the summary names each changed name
+// as typed and as printed, and the teacher is asked first about two
+// students whose sheets would bear the same name.
+TEST_F(PerStudentTest, NamesInOtherScriptsPrintInLatinLettersAndAreListed) {
   FormMain& w = WithKinetics();
-  const auto command = CommandForList(w, "\xC5\x81ukasz Nowak\r\nAna\r\n\xC5\x8Cta Ren\r\n");
-  command->mostrar_dialogo = [] {};
+  const std::string ivan =
+      "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80"
+      "\xD0\xBE\xD0\xB2";                                 // Иван Петров
+  const std::string li_lei = "\xE6\x9D\x8E\xE9\x9B\xB7";  // 李雷
+  const std::string alexis = "\xCE\x91\xCE\xBB\xCE\xAD\xCE\xBE\xCE\xB7\xCF\x82";  // Αλέξης
+  const std::string lukasz = "\xC5\x81ukasz Nowak";                               // Łukasz
+  const auto command =
+      CommandForList(w, ivan + "\r\n" + li_lei + "\r\n" + alexis + "\r\n" + lukasz +
+                            "\r\nLukasz Nowak\r\nZo\xC3\xAB M\xC3\xBCller\r\n");
+  const auto pdf = work_.path() / "class.pdf";
+  command->mostrar_dialogo = AcceptAllTo(pdf);
   command->Ejecutar();
-  const std::filesystem::path folder = work_.path() / Resultados().NombreCarpetaNueva;
-  EXPECT_EQ(ListarColecciones(folder),
-            (std::vector<std::string>{"Ana.col", "Lukasz Nowak.col", "Ota Ren.col"}));
-  const auto read =
-      LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, "Lukasz Nowak.col")));
-  ASSERT_TRUE(read.Coleccion);
-  EXPECT_EQ(read.Coleccion->Cabecera.PosTi2, "Student: Lukasz Nowak");
-  // Each changed name as typed and as printed: the summary is UTF-8.
-  ASSERT_TRUE(messages_->shown.back().utf8);
-  const std::string& summary = messages_->shown.back().text;
-  const size_t heading =
-      summary.find(cp1252::ToUtf8(IdiomaPRI().GetL_win("StudentNamesChanged", true)));
-  ASSERT_NE(heading, std::string::npos) << summary;
-  EXPECT_EQ(summary.substr(heading).find("Ana"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("\xC5\x81ukasz Nowak \xE2\x86\x92 Lukasz Nowak", heading),
+
+  // Before anything was written: the two Lukasz, as typed and as printed.
+  ASSERT_GE(messages_->shown.size(), 2u);
+  const auto& question = messages_->shown.front();
+  EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+  ASSERT_TRUE(question.utf8);
+  EXPECT_NE(question.text.find(lukasz + ", Lukasz Nowak \xE2\x86\x92 Lukasz Nowak"),
             std::string::npos)
-      << summary;
-  EXPECT_NE(summary.find("\xC5\x8Cta Ren \xE2\x86\x92 Ota Ren", heading), std::string::npos)
-      << summary;
+      << question.text;
+
+  const std::filesystem::path folder = work_.path() / Resultados().NombreCarpetaNueva;
+  const std::vector<std::string> files = ListarColecciones(folder);
+  ASSERT_EQ(files.size(), 6u);
+  // (A file name keeps the Spanish accents only: the e with diaeresis goes.)
+  for (const char* name :
+       {"Alexes.col", "Ivan Petrov.col", "li lei.col", "Lukasz Nowak.col", "Zo M\xFCller.col"})
+    EXPECT_NE(std::find(files.begin(), files.end(), name), files.end()) << name;
+  const auto read =
+      LeerBytesColeccion(*files::ReadWholeFile(RutaEnCarpeta(folder, "Ivan Petrov.col")));
+  ASSERT_TRUE(read.Coleccion);
+  EXPECT_EQ(read.Coleccion->Cabecera.PosTi2, "Student: Ivan Petrov");
+
+  // On paper every sheet names its student in letters a reader can read.
+  std::string printed;
+  for (const std::string& page : PdfPageTexts(pdf, work_.path())) printed += page;
+  for (const char* line : {"Student: Ivan Petrov", "Student: li lei", "Student: Alexes",
+                           "Student: Lukasz Nowak", "Student: Zo\xC3\xAB M\xC3\xBCller"})
+    EXPECT_NE(printed.find(line), std::string::npos) << line << "\n" << printed;
+  EXPECT_EQ(printed.find("Student: ?"), std::string::npos) << printed;
+
+  // The summary: each changed name as typed, then as printed.
+  const auto& summary = messages_->shown.back();
+  ASSERT_TRUE(summary.utf8);
+  const size_t heading =
+      summary.text.find(cp1252::ToUtf8(IdiomaPRI().GetL_win("StudentNamesChanged", true)));
+  ASSERT_NE(heading, std::string::npos) << summary.text;
+  for (const std::string& changed :
+       {ivan + " \xE2\x86\x92 Ivan Petrov", li_lei + " \xE2\x86\x92 li lei",
+        alexis + " \xE2\x86\x92 Alexes", lukasz + " \xE2\x86\x92 Lukasz Nowak"})
+    EXPECT_NE(summary.text.find(changed, heading), std::string::npos) << changed << summary.text;
+  const std::string changed_part =
+      summary.text.substr(heading, summary.text.find("\r\n\r\n", heading) - heading);
+  EXPECT_EQ(changed_part.find("Zo"), std::string::npos) << changed_part;
   // The rest of the summary, Windows-1252 text, comes over in UTF-8 too.
   const std::string folder_text = cp1252::ToUtf8(cp1252::FromUtf8(folder.string()));
-  EXPECT_NE(summary.find(folder_text), std::string::npos) << summary;
+  EXPECT_NE(summary.text.find(folder_text), std::string::npos) << summary.text;
+}
+
+// Answered No, the question about students who would print alike leaves
+// the dialog open: nothing is created, and the teacher may mend the list.
+TEST_F(PerStudentTest, StudentsWhoWouldPrintAlikeCanStopTheRunBeforeAnythingIsWritten) {
+  FormMain& w = WithKinetics();
+  const auto command = CommandForList(w, "\xC5\x81ukasz Nowak\nAna\nLukasz Nowak\n");
+  bool refused = false;
+  command->mostrar_dialogo_alumnos = [&] {
+    FormMultiColPer dialog(&w);
+    messages_->answers = {MsgAnswer::No};
+    dialog.CmdOK_Click();
+    refused = !Resultados().CarpetaAceptada && PorAlumno().ListaAlumnos.empty();
+  };
+  command->Ejecutar();
+  EXPECT_TRUE(refused);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNo);
+  EXPECT_FALSE(std::filesystem::exists(work_.path() / Resultados().NombreCarpetaNueva));
 }
 
 // The run shows how far it has come; Cancel stops it between two files:

@@ -67,11 +67,8 @@ TEST_F(DialogTest, TheOpenCollectionModeShowsNoFilesAndStartsWithItsDefaults) {
 
 TEST_F(DialogTest, FolderModeListsTheFilesByNameAndReturnsTheChoiceByName) {
   AjustesImpresion& a = Impresion();
-  a.NumArchivosCarpeta = 3;
   a.CarpetaColecciones = work_.path();
-  a.ArchivosCarpeta[1] = "b.col";
-  a.ArchivosCarpeta[2] = "a.col";
-  a.ArchivosCarpeta[3] = "c.col";
+  OfrecerArchivos(a, {"b.col", "a.col", "c.col"});
   PdfAnswers(2);
   auto d = Dialog();
   EXPECT_EQ(d->height(), 570);
@@ -263,7 +260,8 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "PrintCancelled",
                           "NoChosenPageInCollection",
                           "FolderNoChosenPage",
-                          "FilesNotListed",
+                          "StudentNamesChanged",
+                          "StudentNamesAlike",
                           "Instruction0",
                           "Instruction1",
                           "Instruction2",

@@ -165,10 +165,12 @@ TEST_F(ModuloEat, IsotopeWorkedExamples) {
     if (p.enunciado.find("7&.59& % Li&hy6 (6&.0151223& u) and 92&.41& % Li&hy7 (7&.016004& u)") !=
         std::string::npos) {
       ++directas;
-      EXPECT_EQ(p.solucion, "&SP=10: 6&.94004 u.&LF");
+      // 7.59 % and 92.41 %: the shares to three and four figures, their sum
+      // to the thousandth (handbook: 6.94).
+      EXPECT_EQ(p.solucion, "&SP=10: 6&.940 u.&LF");
     } else {
-      // The abundances follow from the average mass as printed, to the
-      // thousandth of a percent its five decimals fix.
+      // The abundances follow from the average mass as printed, with the
+      // figures its five decimals leave the difference M - m2.
       EXPECT_NE(p.enunciado.find("6&.94004& u"), std::string::npos);
       EXPECT_EQ(p.solucion, "&SP=10: 7&.590& % Li&hy6 and 92&.410& % Li&hy7.&LF");
     }
@@ -176,18 +178,20 @@ TEST_F(ModuloEat, IsotopeWorkedExamples) {
   EXPECT_GT(directas, 0);
   EXPECT_LT(directas, 20);
   // Elements of three or four isotopes: every abundance to the decimals of
-  // the most precise one, the average mass to six figures.
+  // the most precise one, the masses to nine figures, the average mass to
+  // the decimals of the least precise share (lead's 52.4 % of 208 u, 109
+  // u, leaves it to the unit; potassium's to 0.0001 u).
   const struct {
     int variante;
     const char* enunciado;
     const char* solucion;
   } casos[] = {
-      {26, "1&.4& % Pb&hy204", "&SP=10: 207&.217 u.&LF"},
-      {53, "24&.1& % Pb&hy206 (205&.97445& u),  22&.1& % Pb&hy207", "&SP=10: 207&.217 u.&LF"},
+      {26, "1&.4& % Pb&hy204", "&SP=10: 207 u.&LF"},
+      {53, "24&.1& % Pb&hy206 (205&.974449& u),  22&.1& % Pb&hy207", "&SP=10: 207 u.&LF"},
       {11, "0&.0117& % K&hy40", "&SP=10: 39&.0983 u.&LF"},
-      {1, "(19&.99244& u)", "&SP=10: 20&.1800 u.&LF"},
-      {3, "78&.99& % Mg&hy24 (23&.985042& u),  10&.00& % Mg&hy25", "&SP=10: 24&.3051 u.&LF"},
-      {20, "7&.00& % Sr&hy87", "&SP=10: 87&.6166 u.&LF"},
+      {1, "(19&.9924402& u)", "&SP=10: 20&.18 u.&LF"},
+      {3, "78&.99& % Mg&hy24 (23&.9850419& u),  10&.00& % Mg&hy25", "&SP=10: 24&.31 u.&LF"},
+      {20, "7&.00& % Sr&hy87", "&SP=10: 87&.62 u.&LF"},
   };
   for (const auto& c : casos) {
     const Problema p = Generar(11, c.variante, 1);

@@ -12,20 +12,27 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/eat/molecules.h"
 #include "generators/common/facts/bonding.h"
 #include "generators/common/facts/compounds.h"
 #include "generators/common/facts/ions.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/eat/eat_test_support.h"
+#include "tests/generators/common/common_test_support.h"
+#include "tests/generators/common/figure_checks.h"
 #include "tests/generators/common/nuclear_checks.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using comun_test::Cifrada;
+using comun_test::Dada;
+using comun_test::FalloDeCifras;
 using eat_test::Generar;
 using eat_test::Problema;
 using generator_test::FallosMarkup;
@@ -336,10 +343,17 @@ double Valor(char propiedad, const std::string& simbolo) {
 // diiodides, hypothetical nitrides, and carbides and silicides that are
 // not of that formula.
 const std::set<std::string> kSinCompuesto = {
-    "SO",    "SeO",   "TeO",   "C_3N_4", "Na_4C", "Li_4C",    "K_4C",  "Ca_2C",
-    "Mg_2C", "Ba_2C", "Sr_2C", "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2",
-    "SeF_2", "SF_2",  "PN",    "AsN",    "AsP",   "SeS",      "TeS",   "TeSe",
-    "IF",    "Na_3N", "K_3N",  "Rb_3N",  "Cs_3N", "Si_3P_4",  "P_2S_3"};
+    "SO", "SeO", "TeO", "C_3N_4", "Na_4C", "Li_4C", "K_4C", "Ca_2C", "Mg_2C", "Ba_2C", "Sr_2C",
+    "Na_4Si", "K_4Si", "Al_4Si_3", "TeF_2", "TeI_2", "SeF_2", "SF_2", "PN", "AsN", "AsP", "SeS",
+    "TeS", "TeSe", "IF", "Na_3N", "K_3N", "Rb_3N", "Cs_3N", "Si_3P_4", "P_2S_3",
+    // Known, but not kept as a substance: N2O3 dissociates into NO and NO2
+    // above -21 °C, BrF disproportionates into Br2 and BrF3.
+    "N_2O_3", "BrF"};
+
+// Where the common valences of two non-metals give no lasting compound, the
+// compound a teacher expects of them (Greenwood & Earnshaw, ch. 11 and 17).
+const std::map<std::pair<std::string, std::string>, std::string> kCompuestoDelPar = {
+    {{"N", "O"}, "NO_2"}, {{"Br", "F"}, "BrF_3"}};
 
 // Ionic lattices with a Pauling difference under 1.7: the rock-salt
 // chalcogenides of the alkaline-earth metals and the antifluorite ones of
@@ -364,8 +378,8 @@ const std::set<std::string> kSalinas = {
 // compounds"), whatever the difference of their elements (SiF4 2.08);
 // AlCl3 melts and boils as Al2Cl6, As2O3 is As4O6, P2O3 P4O6.
 const std::set<std::string> kMoleculares = {
-    "CO_2",   "CF_4", "N_2O_3",  "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
-    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF",    "BrCl",
+    "CO_2",   "CF_4", "NO_2",    "NF_3",  "OF_2",   "SiF_4",  "SiCl_4",
+    "P_2O_3", "PF_3", "PCl_3",   "SCl_2", "ClF",    "BrF_3",  "BrCl",
     "ICl",    "IBr",  "As_2O_3", "AsF_3", "AsCl_3", "AsBr_3", "AlCl_3"};
 
 // The bonding part c must state for a compound of two elements.
@@ -437,7 +451,12 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
     const int x = f[2].matched ? std::stoi(f[2]) : 1, y = f[4].matched ? std::stoi(f[4]) : 1;
     const int g2 = Grupo(z2) > 12 ? Grupo(z2) - 10 : Grupo(z2), g3 = Grupo(z3) - 10;
     const bool metal = Grupo(z2) <= 2 || f[1] == "Al";
-    EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
+    const auto par = kCompuestoDelPar.find({f[1], f[3]});
+    if (par != kCompuestoDelPar.end()) {
+      EXPECT_EQ(formula, par->second);
+    } else {
+      EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
+    }
     const std::string enlace =
         p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
     EXPECT_EQ(enlace, EnlaceEsperado(formula, f[1], f[3])) << formula;
@@ -473,47 +492,54 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
     Comprobar(p);
     const size_t u = p.solucion.find(" u.&LF");
     if (u != std::string::npos) {
-      double media = 0, suma = 0;
+      double suma = 0;
       int n = 0;
       std::set<int> decimales;
+      // Each isotope's share carries the figures of its abundance; their
+      // sum the decimals of the least precise share.
+      Cifrada media = comun_test::Exacto(0);
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), directo), fin; it != fin;
            ++it, ++n) {
         const double x = LeerNumero((*it)[1]), masa = LeerNumero((*it)[4]);
         EXPECT_EQ(std::stoi((*it)[3]), static_cast<int>(std::lround(masa)));
         decimales.insert(Decimales((*it)[1]));
         suma += x;
-        media += x * masa / 100;
+        const Cifrada m = (*it)[4] == "12" ? comun_test::Exacto(12) : Dada((*it)[4]);
+        media = media + Dada((*it)[1]) * m / comun_test::Exacto(100);
       }
       EXPECT_GE(n, 2);
       EXPECT_NEAR(suma, 100, 1e-9);
       EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
       const std::string respuesta = p.solucion.substr(8, u - 8);
-      EXPECT_EQ(Cifras(respuesta), 6) << respuesta;
-      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media, 6)) << p.solucion;
+      EXPECT_EQ(FalloDeCifras(respuesta, media), "");
+      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media.valor, CifrasDe(respuesta))) << p.solucion;
     } else {
-      std::vector<double> masas;
+      std::vector<std::string> masas;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
            ++it)
-        masas.push_back(LeerNumero((*it)[3]));
+        masas.push_back((*it)[3]);
       ASSERT_EQ(masas.size(), 2u) << p.enunciado;
       const size_t a = p.enunciado.find("mass is ") + 8;
       const std::string mediaTexto = p.enunciado.substr(a, p.enunciado.find("& u", a) - a);
       EXPECT_EQ(Cifras(mediaTexto), 6) << mediaTexto;
-      const double media = LeerNumero(mediaTexto);
-      const double x1 = 100 * (media - masas[1]) / (masas[0] - masas[1]);
+      // x1 = 100 (M - m2) / (m1 - m2), x2 = 100 - x1, with the figures the
+      // printed masses allow.
+      // Carbon-12's 12 u is exact, by the definition of the unit.
+      const auto masa = [](const std::string& t) {
+        return t == "12" ? comun_test::Exacto(12) : Dada(t);
+      };
+      const Cifrada x1 = (Dada(mediaTexto) - masa(masas[1])) / (masa(masas[0]) - masa(masas[1])) *
+                         comun_test::Exacto(100);
+      const Cifrada x2 = comun_test::Exacto(100) - x1;
       std::smatch m;
       ASSERT_TRUE(std::regex_match(p.solucion, m, hallada)) << p.solucion;
-      const int d = Decimales(m[1]);
-      EXPECT_EQ(Decimales(m[2]), d) << p.solucion;
-      const double ultimo = std::pow(10.0, -d);
-      EXPECT_NEAR(LeerNumero(m[1]), x1, ultimo / 2 + 1e-9) << p.solucion;
+      EXPECT_EQ(FalloDeCifras(m[1], x1), "");
+      EXPECT_EQ(FalloDeCifras(m[2], x2), "");
+      EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
+      EXPECT_NEAR(LeerNumero(m[1]), x1.valor,
+                  generator_test::MedioUlp(x1.valor, CifrasDe(m[1].str())) + 1e-9)
+          << p.solucion;
       EXPECT_NEAR(LeerNumero(m[1]) + LeerNumero(m[2]), 100, 1e-9) << p.solucion;
-      // The last decimal shown is the first one the printed average mass
-      // leaves uncertain: half a unit of its last place moves x1 by this.
-      const double error =
-          100 * 0.5 * std::pow(10.0, -Decimales(mediaTexto)) / std::abs(masas[0] - masas[1]);
-      EXPECT_GE(ultimo, error) << p.solucion;
-      EXPECT_LE(ultimo, 10 * error) << p.solucion;
     }
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
   }
@@ -532,6 +558,80 @@ const std::set<std::pair<std::string, int>> kIonesLibres = {
     {"Se", -2}, {"Br", -1}, {"Rb", 1}, {"Sr", 2}, {"Ag", 1},  {"Cd", 2}, {"Sn", 2}, {"Sb", -3},
     {"Sb", 3},  {"Te", -2}, {"I", -1}, {"Cs", 1}, {"Ba", 2},  {"Pt", 2}, {"Au", 1}, {"Au", 3},
     {"Hg", 2},  {"Pb", 2},  {"Bi", 3}};
+
+// The natural abundance (%) of the isotopes of the tables' elements: IUPAC,
+// "Isotopic compositions of the elements 1997" (Rosman and Taylor), as the
+// NIST tables of isotopic compositions give them; mass number, abundance.
+const char* const kComposicionIsotopica[] = {
+    "Li 6 7.59 7 92.41",
+    "Be 9 100",
+    "B 10 19.9 11 80.1",
+    "C 12 98.93 13 1.07",
+    "N 14 99.632 15 0.368",
+    "O 16 99.757 17 0.038 18 0.205",
+    "F 19 100",
+    "Ne 20 90.48 21 0.27 22 9.25",
+    "Na 23 100",
+    "Mg 24 78.99 25 10 26 11.01",
+    "Al 27 100",
+    "Si 28 92.2297 29 4.6832 30 3.0872",
+    "P 31 100",
+    "S 32 94.93 33 0.76 34 4.29 36 0.02",
+    "Cl 35 75.78 37 24.22",
+    "Ar 36 0.3365 38 0.0632 40 99.6003",
+    "K 39 93.2581 40 0.0117 41 6.7302",
+    "Ca 40 96.941 42 0.647 43 0.135 44 2.086 46 0.004 48 0.187",
+    "Ti 46 8.25 47 7.44 48 73.72 49 5.41 50 5.18",
+    "V 50 0.25 51 99.75",
+    "Cr 50 4.345 52 83.789 53 9.501 54 2.365",
+    "Mn 55 100",
+    "Fe 54 5.845 56 91.754 57 2.119 58 0.282",
+    "Co 59 100",
+    "Ni 58 68.0769 60 26.2231 61 1.1399 62 3.6345 64 0.9256",
+    "Cu 63 69.17 65 30.83",
+    "Zn 64 48.63 66 27.9 67 4.1 68 18.75 70 0.62",
+    "As 75 100",
+    "Se 74 0.89 76 9.37 77 7.63 78 23.77 80 49.61 82 8.73",
+    "Br 79 50.69 81 49.31",
+    "Kr 78 0.35 80 2.28 82 11.58 83 11.49 84 57 86 17.3",
+    "Rb 85 72.17 87 27.83",
+    "Sr 84 0.56 86 9.86 87 7 88 82.58",
+    "Ag 107 51.839 109 48.161",
+    "Cd 106 1.25 108 0.89 110 12.49 111 12.8 112 24.13 113 12.22 114 28.73 116 7.49",
+    "Sn 112 0.97 114 0.66 115 0.34 116 14.54 117 7.68 118 24.22 119 8.59 120 32.58 122 4.63 "
+    "124 5.79",
+    "Sb 121 57.21 123 42.79",
+    "Te 120 0.09 122 2.55 123 0.89 124 4.74 125 7.07 126 18.84 128 31.74 130 34.08",
+    "I 127 100",
+    "Xe 124 0.09 126 0.09 128 1.92 129 26.44 130 4.08 131 21.18 132 26.89 134 10.44 136 8.87",
+    "Cs 133 100",
+    "Ba 130 0.106 132 0.101 134 2.417 135 6.592 136 7.854 137 11.232 138 71.698",
+    "Pt 190 0.014 192 0.782 194 32.967 195 33.832 196 25.242 198 7.163",
+    "Au 197 100",
+    "Hg 196 0.15 198 9.97 199 16.87 200 23.1 201 13.18 202 29.86 204 6.87",
+    "Pb 204 1.4 206 24.1 207 22.1 208 52.4",
+    "Bi 209 100",
+    "H 1 99.9885 2 0.0115",
+};
+
+// The abundance of element `simbolo`'s isotope `a`; 0 for one not found in
+// nature.
+double Abundancia(const std::string& simbolo, int a) {
+  static const std::map<std::pair<std::string, int>, double> tabla = [] {
+    std::map<std::pair<std::string, int>, double> t;
+    for (const char* linea : kComposicionIsotopica) {
+      std::istringstream in(linea);
+      std::string s;
+      in >> s;
+      int masico;
+      double porcentaje;
+      while (in >> masico >> porcentaje) t[{s, masico}] = porcentaje;
+    }
+    return t;
+  }();
+  const auto it = tabla.find({simbolo, a});
+  return it == tabla.end() ? 0 : it->second;
+}
 
 void ComprobarTabla(const Problema& p, bool conIones) {
   static const std::regex fila(
@@ -561,11 +661,12 @@ void ComprobarTabla(const Problema& p, bool conIones) {
     EXPECT_EQ(el, z - q);
     EXPECT_GE(el, 0);
     EXPECT_GE(ne, z == 1 ? 0 : z - 1);  // no nuclide with far fewer neutrons
-    // A nuclide that exists and lasts a minute or more (NUBASE2020):
-    // beryllium-8, boron-12 or lithium-8 never stand in a table.
-    const comun_test::DatosNucleido nuclido = comun_test::Nucleido(z, a);
-    EXPECT_TRUE(nuclido.conocido && (nuclido.estable || nuclido.semivida >= 60))
-        << s[1] << "-" << a << " does not last";
+    // A common stable isotope, as a teacher puts in such a table: stable
+    // (NUBASE2020) and at least 1 % of its element in nature. Bismuth-210,
+    // zinc-65 or argon-41 (radioactive), oxygen-17 or argon-36 (rare) never
+    // stand in a table.
+    EXPECT_TRUE(comun_test::Nucleido(z, a).estable) << s[1] << "-" << a << " is radioactive";
+    EXPECT_GE(Abundancia(s[1], a), 1) << s[1] << "-" << a << " is rare in nature";
     // The statement gives two of the five numbers, those of the solution.
     int dados = 0;
     for (int k = 4; k <= 8; ++k) {
@@ -753,14 +854,67 @@ TEST_F(SoakEat, MoleculeListsGiveShapesFromTheElectronDomains) {
 
 // ---- Hosted types: their chemistry is checked with the shared generators ------------
 
+// Hosted here, the shared generators' answers carry the figures their data
+// allow, as in the shared soak.
 TEST_F(SoakEat, HostedTypesAreComplete) {
-  for (int tipo : {2, 3, 6, 9, 10}) {
+  const std::map<int, int> comunes = {{2, comun_test::kFotoelectrico},
+                                      {3, comun_test::kEspectro},
+                                      {6, comun_test::kReacciones},
+                                      {9, comun_test::kEnergiaEnlace},
+                                      {10, comun_test::kDesintegracion}};
+  for (const auto& [tipo, comun] : comunes) {
     for (int semilla = 1; semilla <= kSemillas; ++semilla) {
       const Problema p = Generar(tipo, semilla, static_cast<uint64_t>(semilla), semilla % 30);
       Comprobar(p);
-      if (HasFailure()) FAIL() << tipo;
+      for (const std::string& fallo : comun_test::FallosDeCifras(comun, semilla, p))
+        ADD_FAILURE() << tipo << " " << semilla << ": " << fallo;
+      if (HasFailure()) FAIL() << tipo << "\n" << p.enunciado << "\n" << p.solucion;
     }
   }
+}
+
+// One sheet writes one thing one way: the constants of the atomic-physics
+// problems, and the mass of each nuclide in the average-mass and the
+// binding-energy problems.
+TEST_F(SoakEat, ConstantsAndNuclideMassesAreWrittenOneWay) {
+  std::map<std::string, std::set<std::string>> constantes;
+  static const std::regex constante(
+      R"((&\+Ih&-I|&\+Ic&-I|&\+Im_e&-I|1 eV|&\+IE_n&-I&) =(?:& | )-?([0-9&._ E-]+?)(?:& |/))");
+  for (int tipo : {2, 3}) {
+    for (int semilla = 1; semilla <= 60; ++semilla) {
+      const Problema p = Generar(tipo, semilla, static_cast<uint64_t>(semilla));
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), constante), fin;
+           it != fin; ++it)
+        constantes[(*it)[1]].insert((*it)[2]);
+    }
+  }
+  EXPECT_EQ(constantes.size(), 5u);
+  for (const auto& [nombre, formas] : constantes) EXPECT_EQ(formas.size(), 1u) << nombre;
+
+  // Nuclide -> the masses printed for it.
+  std::map<std::string, std::set<std::string>> masas;
+  static const std::regex promedio(R"(& % (\w+&hy\d+) \(([0-9&.]+)& u\))");
+  static const std::regex dos(R"((\w+&hy\d+) \(([0-9&.]+)_ u\))");
+  for (int semilla = 0; semilla < 27 * 2; ++semilla) {
+    const Problema p = Generar(11, semilla, static_cast<uint64_t>(semilla + 1));
+    for (const std::regex* re : {&promedio, &dos}) {
+      for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), *re), fin; it != fin;
+           ++it)
+        masas[(*it)[1]].insert((*it)[2]);
+    }
+  }
+  static const std::regex nucleido(R"(#SPB\(R(\d+)#T\)\(\d+#SPB\)(\w+).*? is ([0-9&.]+)& u)");
+  int comunes = 0;
+  for (int semilla = 0; semilla < 90; ++semilla) {
+    const Problema p = Generar(9, semilla, 1);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(p.enunciado, m, nucleido)) << p.enunciado;
+    const std::string clave = m[2].str() + "&hy" + m[1].str();
+    if (masas.count(clave)) ++comunes;
+    masas[clave].insert(m[3]);
+  }
+  EXPECT_GT(comunes, 20);  // the two types share many nuclides
+  for (const auto& [nuclido, formas] : masas) EXPECT_EQ(formas.size(), 1u) << nuclido;
 }
 
 }  // namespace

@@ -274,7 +274,6 @@ constexpr AnionManual kAnionesManual[] = {
      "lithium sodium potassium rubidium caesium silver magnesium calcium strontium barium zinc "
      "cadmium manganese(II) iron(II) cobalt(II) nickel(II) lead(II) ammonium"},
     {"arsenate", kArsenatos},
-    {"orthoarsenate", kArsenatos},
     {"selenate",
      "lithium sodium potassium rubidium caesium silver beryllium magnesium calcium strontium "
      "barium zinc cadmium aluminium gallium copper(II) mercury(II) chromium(III) manganese(II) "
@@ -312,8 +311,19 @@ bool EnPalabras(const std::string& lista, const std::string& palabra) {
 
 const char* const kRomanosManual[] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)", "(VII)"};
 
+// Names the IUPAC recommendations (Nomenclature of Inorganic Chemistry,
+// 2005, Table IX) replace, so that one ion has one name on a sheet:
+// "phosphate", "arsenate", "arsenite", "antimonate", "borate" without
+// ortho-, "diphosphate" and "diarsenate" for pyro-, and phosphonic acid for
+// the H_3PO_3 that holds a P-H bond.
+constexpr const char* kFormasSustituidas[] = {"ortho", "pyro", " phosphorous acid",
+                                              " diphosphorous acid"};
+
 // One shown name: the handbook's objection, or "".
 std::string DefectoNombre(const std::string& nombre) {
+  for (const char* x : kFormasSustituidas)
+    if ((" " + nombre).find(x) != std::string::npos)
+      return nombre + ": IUPAC names it without \"" + x + "\"";
   for (const char* x : kNombresInexistentes) {
     const std::string malo = x;
     if ((" " + nombre + " ").find(" " + malo + " ") != std::string::npos)

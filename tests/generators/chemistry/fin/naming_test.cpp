@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -217,7 +219,7 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
       {"HA/ac",
        Filas(kNa, 1),
        {},
-       {"HCl", "hydrogen chloride", "hydrochloric acid", "hydrogen chloride"}},
+       {"HCl", "hydrochloric acid", "hydrochloric acid", "hydrochloric acid"}},
       {"HA",
        Filas(kNa, 1, kCl, 1, kSulfato, kSulfuro),
        {},
@@ -265,7 +267,7 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
       {"HAO/s",
        Filas(kNa, 1, kCl, 1, kFosfonato + 1),
        {},
-       {"H_3PO_3", "dihydrogen phosphonate", "phosphorous acid", "phosphorous acid"}},
+       {"H_3PO_3", "dihydrogen phosphonate", "phosphonic acid", "phosphonic acid"}},
       {"AO-",
        Filas(kNa, 1, kCl, 1, kFosfonato),
        {},
@@ -277,7 +279,7 @@ TEST(InorganicNames, EachClassBuildsItsFormulaAndNames) {
       {"HAO/s",
        Filas(kNa, 1, kCl, 1, kDifosfonato + 1),
        {},
-       {"H_4P_2O_5", "dihydrogen diphosphonate", "diphosphorous acid", "diphosphorous acid"}},
+       {"H_4P_2O_5", "dihydrogen diphosphonate", "diphosphonic acid", "diphosphonic acid"}},
       {"HAO/s",
        Filas(kNa, 1, kCl, 1, kNitrato),
        {},
@@ -425,6 +427,51 @@ TEST(InorganicNames, NoOxoanionRowIsAPhosphorusAnionThatDoesNotExist) {
   ASSERT_TRUE(h.has_value());
   for (const std::string& n : {h->sistematico, h->tradicional, h->stock})
     EXPECT_EQ(n.find("nascent"), std::string::npos) << n;
+}
+
+// One species has one set of names whichever row it is composed from, so
+// a key never names one ion two ways; and where the tables hold an old
+// name beside the current one, the current one is used (IUPAC,
+// Nomenclature of Inorganic Chemistry, 2005, Table IX). The aqueous
+// hydracid has only the acid's name, the gas only the compound's.
+TEST(InorganicNames, OneSpeciesHasOneNameWhateverRowGivesIt) {
+  std::map<std::string, std::set<std::string>> nombres;  // formula -> name triples
+  const auto anotar = [&](const std::optional<EspecieInorganica>& e) {
+    if (e) nombres[e->formula].insert(e->sistematico + " | " + e->tradicional + " | " + e->stock);
+  };
+  for (int fila = 1; fila <= fin::kFilasOxoaniones; ++fila) {
+    for (const char* clase : {"AO-", "HAO/f", "HAO/s"})
+      anotar(AplicarClase(clase, Filas(kNa, 1, kCl, 1, fila), Azar()));
+    for (double h : {0.0, 0.99}) {
+      anotar(AplicarClase("HAO-", Filas(kNa, 1, kCl, 1, fila), Azar({h})));
+      anotar(AplicarClase("MHAO", Filas(kNa, 1, kCl, 1, fila), Azar({h})));
+      anotar(AplicarClase("MHAO", Filas(kCa, 2, kCl, 1, fila), Azar({h})));
+    }
+    for (const auto& [metal, estado] : {std::pair{kNa, 1}, {kCa, 2}, {kAl, 3}, {kFe, 3}})
+      anotar(AplicarClase("MAO", Filas(metal, estado, kCl, 1, fila), Azar()));
+  }
+  for (const auto& [formula, triples] : nombres)
+    EXPECT_EQ(triples.size(), 1u) << formula << ": " << *triples.begin() << " and "
+                                  << *triples.rbegin();
+  const std::pair<const char*, const char*> actuales[] = {
+      {"PO_4^3^–", "phosphate ion"},        {"P_2O_7^4^–", "diphosphate ion"},
+      {"AsO_4^3^–", "arsenate ion"},        {"HAsO_4^2^–", "hydrogenarsenate ion"},
+      {"H_3PO_3", "phosphonic acid"},       {"Na_3PO_4", "sodium phosphate"},
+      {"Na_4P_2O_7", "sodium diphosphate"}, {"AsO_3^3^–", "arsenite ion"}};
+  for (const auto& [formula, nombre] : actuales) {
+    ASSERT_EQ(nombres[formula].size(), 1u) << formula;
+    EXPECT_NE(nombres[formula].begin()->find(nombre), std::string::npos)
+        << formula << ": " << *nombres[formula].begin();
+  }
+  for (int anion = kFluoruro; anion <= kTeluro; ++anion) {
+    const auto acido = AplicarClase("HA/ac", Filas(kNa, 1, kCl, 1, kSulfato, anion), Azar());
+    const auto gas = AplicarClase("HA", Filas(kNa, 1, kCl, 1, kSulfato, anion), Azar());
+    if (!acido || !gas) continue;  // a hydracid the facts do not know
+    for (const std::string& n : {acido->sistematico, acido->tradicional, acido->stock})
+      EXPECT_TRUE(n.starts_with("hydro") && n.ends_with("ic acid")) << acido->formula << ": " << n;
+    for (const std::string& n : {gas->sistematico, gas->tradicional, gas->stock})
+      EXPECT_FALSE(n.ends_with("acid")) << gas->formula << ": " << n;
+  }
 }
 
 // The rows are drawn as the naming rules draw them: a row of a weighted

@@ -79,9 +79,11 @@ void ComprobarPar(int tipo, const Par& p) {
   if (tipo == 9 || tipo == 10) { EXPECT_FALSE(poliatomico); }
   if ((tipo == 11 || tipo == 12) && c->carga > 0) { EXPECT_TRUE(poliatomico); }
   if (tipo == 5 || tipo == 6) {
-    // The aqueous hydracid is named as an acid, the gas as a compound.
+    // The aqueous hydracid is named as the acid and only so ("HBr(aq)" is
+    // hydrobromic acid), the gas as a compound (hydrogen bromide).
     const bool acuoso = p.formula.find("_(_a_q_)") != std::string::npos;
-    EXPECT_EQ(acuoso, p.nombres.find(" acid") != std::string::npos);
+    for (const std::string& n : fin_test::Nombres(p.nombres))
+      EXPECT_EQ(acuoso, n.ends_with(" acid")) << n;
   }
 }
 

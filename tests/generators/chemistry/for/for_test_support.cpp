@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <regex>
 #include <set>
 #include <vector>
+
+#include "engine/constructs/ring_geometry.h"
+#include "engine/constructs/rings.h"
 
 namespace for_test {
 namespace {
@@ -508,12 +513,14 @@ std::string ReglaIncumplida(const std::string& estructura) {
     const Atomo& c = l.atomos[i];
     if (c.e != "C" || c.aromatico) continue;
     const auto v = vecinos(static_cast<int>(i));
-    bool multiple = false, halogeno = false, amina = false, tio = false, nOs = false;
+    bool multiple = false, halogeno = false, amina = false, tio = false, nOs = false,
+         hidroxilo = false;
     for (const auto& [j, orden] : v) {
       const Atomo& x = l.atomos[static_cast<size_t>(j)];
       multiple |= x.e == "C" && orden >= 2;
       halogeno |= Halogeno(x.e);
       amina |= x.e == "N" && !x.nitro && orden == 1;
+      hidroxilo |= x.e == "O" && x.h > 0 && orden == 1;
       tio |= x.e == "S" && orden == 2;
       nOs |= (x.e == "N" && !x.nitro) || (x.e == "S" && orden == 1);
     }
@@ -524,8 +531,236 @@ std::string ReglaIncumplida(const std::string& estructura) {
     }
     if (tio && !nOs) return "a C=S that is not a thioamide or a dithioacid";
     if (halogeno && amina) return "a halogen and an amino group on one carbon";
+    if (amina && hidroxilo) return "an OH and an amino group on one carbon (a hemiaminal)";
+  }
+  return GrupoAlReves(estructura);
+}
+
+namespace {
+
+// One heavy atom (or a hydrogen alone) of a substituent as written, its
+// own hydrogens and the bonds it has in the text; a whole "COOH", "CHO" or
+// "NO_2" is one unit whose bonded atom is at its left end ("COOH") or its
+// right end ("HOOC").
+struct AtomoGrupo {
+  std::string e;
+  int h = 0;
+  int enlaces = 0;
+  int unidad = 0;  // 0 an atom; -1 a unit bonded at its left end, +1 at its right end
+};
+
+int ValenciaGrupo(const std::string& e) {
+  return e == "C" ? 4 : e == "N" ? 3 : e == "O" || e == "S" ? 2 : 1;
+}
+
+// The atoms of a substituent's text (markup of spacing removed), bonds
+// counted; nothing when a sign is not one of a group's.
+std::optional<std::vector<AtomoGrupo>> AtomosGrupo(const std::string& t) {
+  static const std::pair<const char*, int> unidades[] = {
+      {"COOH", -1}, {"HOOC", 1}, {"CHO", -1}, {"OHC", 1}, {"NO_2", -1}, {"O_2N", 1}};
+  std::vector<AtomoGrupo> a;
+  int hAntes = 0, orden = 0;  // hydrogens before the next atom; a bond sign seen
+  const auto enlazar = [&](AtomoGrupo g) {
+    g.h += hAntes;
+    hAntes = 0;
+    if (!a.empty()) {
+      const int o = orden ? orden : 1;
+      a.back().enlaces += o;
+      g.enlaces += o;
+    }
+    orden = 0;
+    a.push_back(g);
+  };
+  for (size_t p = 0; p < t.size();) {
+    bool unidad = false;
+    for (const auto& [u, lado] : unidades) {
+      const size_t n = std::string(u).size();
+      const bool sola = p + n == t.size() || t[p + n] == '-' || t[p + n] == '&';
+      if (t.compare(p, n, u) == 0 && sola) {
+        enlazar({u, 0, 0, lado});
+        p += n;
+        unidad = true;
+        break;
+      }
+    }
+    if (unidad) continue;
+    if (Empieza(t, p, "&=") || Empieza(t, p, "&#")) {
+      orden = t[p + 1] == '=' ? 2 : 3;
+      p += 2;
+    } else if (t[p] == '-') {
+      orden = 1;
+      ++p;
+    } else if (t[p] == 'H') {
+      ++p;
+      const int n = Subindice(t, p);
+      if (!a.empty() && orden == 0)
+        a.back().h += n;
+      else
+        hAntes += n;
+    } else if (std::isupper(static_cast<unsigned char>(t[p]))) {
+      std::string e(1, t[p++]);
+      if (p < t.size() && std::islower(static_cast<unsigned char>(t[p]))) e += t[p++];
+      const int n = Subindice(t, p);
+      for (int k = 0; k < n; ++k) enlazar({e});
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (a.empty() && hAntes == 1) {  // a hydrogen alone
+    a.push_back({"H", 0, 0, 0});
+    hAntes = 0;
+  }
+  if (a.empty() || hAntes) return std::nullopt;
+  return a;
+}
+
+// "" when the group `t` meets a bond of `orden` with its atom number
+// `enlazado` (counted from 0; -1 for its last).
+std::string AtomoAlEnlace(const std::string& t, int enlazado, int orden) {
+  const auto a = AtomosGrupo(t);
+  if (!a) return "unreadable group \"" + t + "\"";
+  const int n = static_cast<int>(a->size());
+  const int cual = enlazado < 0 ? n - 1 : enlazado;
+  std::vector<int> libres;  // atoms left with bonds to give
+  for (int i = 0; i < n; ++i) {
+    const AtomoGrupo& x = (*a)[static_cast<size_t>(i)];
+    const int libre = (x.unidad ? 1 : ValenciaGrupo(x.e)) - x.h - x.enlaces;
+    if (libre > 0) libres.push_back(i);
+  }
+  if (libres.size() != 1 || cual >= n || libres[0] != cual)
+    return "\"" + t + "\" does not meet its bond with its bonded atom";
+  const AtomoGrupo& x = (*a)[static_cast<size_t>(cual)];
+  if (x.unidad && (n > 1 || x.unidad != (enlazado < 0 ? 1 : -1)))
+    return "\"" + t + "\" is written back to front for its side";
+  if (!x.unidad && ValenciaGrupo(x.e) - x.h - x.enlaces != orden)
+    return "\"" + t + "\" does not meet a bond of order " + std::to_string(orden);
+  return "";
+}
+
+std::string SinEspacios(std::string t) {
+  for (const char* marca : {"_ ", " ", "*"})
+    for (size_t p; (p = t.find(marca)) != std::string::npos;) t.erase(p, std::string(marca).size());
+  return t;
+}
+
+bool EtiquetaAnillo(const std::string& t, size_t p) {
+  return Empieza(t, p, "#BCV(") || Empieza(t, p, "#BCH(") ||
+         (Empieza(t, p, "#A") && p + 4 < t.size() && t[p + 4] == '(' && t[p + 2] >= '3' &&
+          t[p + 2] <= '9');
+}
+
+// How many corners of the ring of tag `tag` stand furthest towards `lado`
+// (the side its bond leaves by): one, or two for an edge.
+int EsquinasHacia(const std::string& tag, Lado lado) {
+  const int n = tag[1] == 'B' ? 6 : tag[2] - '0';
+  const GeometriaAnillo g(n, tag[3], 240);
+  std::vector<double> v;
+  for (int k = 1; k <= n; ++k) {
+    const double r = g.Angulo(k) * std::acos(-1.0) / 180;
+    const double x = std::sin(r), y = -std::cos(r);  // y grows down the page
+    v.push_back(lado == Lado::Derecha ? x : lado == Lado::Izquierda ? -x
+                : lado == Lado::Abajo ? y : -y);
+  }
+  const double max = *std::max_element(v.begin(), v.end());
+  return static_cast<int>(std::count_if(v.begin(), v.end(), [&](double d) { return d > max - 1e-6; }));
+}
+
+Lado Opuesto(Lado l) {
+  switch (l) {
+    case Lado::Arriba: return Lado::Abajo;
+    case Lado::Abajo: return Lado::Arriba;
+    case Lado::Derecha: return Lado::Izquierda;
+    default: return Lado::Derecha;
+  }
+}
+
+int OrdenLetra(char c) {
+  return c == 'S' ? 1 : c == 'D' ? 2 : c == 'T' ? 3 : 0;
+}
+
+std::string RevisarGrupos(const std::string& t);
+
+// A substituent drawn on side `lado` of its atom, joined by a bond of
+// `orden`: a ring facing its bond with one corner, or a group meeting it
+// with its bonded atom; and whatever it holds in turn.
+std::string RevisarSustituyente(const std::string& texto, Lado lado, int orden) {
+  std::string t = SinEspacios(texto);
+  if (EtiquetaAnillo(t, 0)) {
+    if (EsquinasHacia(t.substr(0, 4), Opuesto(lado)) != 1)
+      return "the ring " + t.substr(0, 4) + " meets its bond with an edge";
+    return RevisarGrupos(t);
+  }
+  if (const std::string r = RevisarGrupos(t); !r.empty()) return r;
+  int enlazado = lado == Lado::Izquierda ? -1 : 0;
+  if (Empieza(t, 0, "#LP(")) {
+    // The left part stands left of the bond; the bonded atom starts what
+    // follows it.
+    const size_t f = Cierre(t, 0, "#LP(", "#LP)");
+    if (f == std::string::npos) return "unreadable branch " + t;
+    const std::string izquierda = t.substr(4, f - 4);
+    const auto a = AtomosGrupo(izquierda + "C");
+    enlazado = a ? static_cast<int>(a->size()) - 1 : 0;
+    t = izquierda + t.substr(f + 4);
+  }
+  return AtomoAlEnlace(t, enlazado, orden);
+}
+
+std::string RevisarGrupos(const std::string& t) {
+  for (size_t p = 0; p < t.size(); ++p) {
+    if (EtiquetaAnillo(t, p)) {
+      const std::string tag = t.substr(p, 4);
+      const size_t f = Cierre(t, p, tag + "(", tag + ")");
+      if (f == std::string::npos) return "unreadable ring";
+      // A ring in a chain meets the bond before it and the one after it
+      // with one corner each.
+      if (EnlaceAntes(t, p) && EsquinasHacia(tag, Lado::Izquierda) != 1)
+        return tag + " meets the bond on its left with an edge";
+      if (EnlaceDespues(t, f + 5) && EsquinasHacia(tag, Lado::Derecha) != 1)
+        return tag + " meets the bond on its right with an edge";
+      const std::string bloque = t.substr(p, f + 5 - p);
+      const int n = tag[1] == 'B' ? 6 : tag[2] - '0';
+      const CuerpoAnillo cuerpo = LeerCuerpoAnillo(bloque, n);
+      const GeometriaAnillo g(n, tag[3], 240);
+      for (int k = 1; k <= n; ++k) {
+        const std::string& s = cuerpo.sustituyentes[static_cast<size_t>(k - 1)];
+        const int orden = k <= static_cast<int>(cuerpo.esquinas.size())
+                              ? OrdenLetra(cuerpo.esquinas[static_cast<size_t>(k - 1)])
+                              : 0;
+        if (s.empty() || orden == 0) continue;
+        if (const std::string r = RevisarSustituyente(s, LadoDibujado(g.Angulo(k)), orden);
+            !r.empty())
+          return r + " (corner " + std::to_string(k) + " of " + tag + ")";
+      }
+      p = f + 4;
+    } else if (Empieza(t, p, "#UDB(")) {
+      const size_t f = Cierre(t, p, "#UDB(", "#UDB)");
+      if (f == std::string::npos) return "unreadable chain atom";
+      const std::string dentro = t.substr(p + 5, f - p - 5);
+      if (dentro.size() < 3) return "unreadable chain atom";
+      size_t q = 3;
+      for (int k : {1, 2}) {
+        const std::string abre = "#R" + std::to_string(k) + "(";
+        if (!Empieza(dentro, q, abre)) continue;
+        const size_t fr = Cierre(dentro, q, abre, "#R" + std::to_string(k) + ")");
+        if (fr == std::string::npos) return "unreadable branch";
+        const int orden = OrdenLetra(dentro[static_cast<size_t>(k)]);
+        if (orden > 0) {
+          const std::string r = RevisarSustituyente(dentro.substr(q + 4, fr - q - 4),
+                                                    k == 1 ? Lado::Arriba : Lado::Abajo, orden);
+          if (!r.empty()) return r;
+        }
+        q = fr + 4;
+      }
+      p = f + 4;
+    }
   }
   return "";
+}
+
+}  // namespace
+
+std::string GrupoAlReves(const std::string& estructura) {
+  return RevisarGrupos(estructura);
 }
 
 std::optional<Ecuacion> LeerEcuacion(const std::string& completa) {

@@ -31,9 +31,23 @@ std::string NombreParaParser(const std::string& nombre);
 //     at once (enol, enamine, enethiol tautomerise);
 //   - a C=S keeps only in a thioamide (N on its carbon) or a dithioacid;
 //   - a halogen and an amino nitrogen on one carbon (an alpha-haloamine)
-//     lose the halide at once.
+//     lose the halide at once;
+//   - an OH and an NH2 on one carbon (a hemiaminal) lose water or ammonia
+//     at once;
+//   - and, of the drawing, every group meets its bond with its bonded atom
+//     (GrupoAlReves).
 // A structure whose markup cannot be read answers "unreadable".
 std::string ReglaIncumplida(const std::string& estructura);
+
+// The first group of a drawn structure written back to front for where the
+// engine draws it, "" when there is none. A group beside a ring corner (on
+// the side the engine's ring geometry puts it) or on a chain atom's branch
+// must meet its bond with the atom that is bonded: left of a ring the group
+// ends with it ("CH_3CH_2", "HO", "HOOC", "O_2N"), above, below and right of
+// a ring and on a branch it begins with it ("CH_2CH_3", "COOH", "NO_2"),
+// past a branch's left part ("#LP(CH_3-#LP)CH_2"). A ring bonded to
+// a chain or to another ring meets that bond with one corner, not an edge.
+std::string GrupoAlReves(const std::string& estructura);
 
 // One substance of an equation: its coefficient, its formula as written
 // and its atoms.

@@ -112,10 +112,13 @@ TEST_F(Isomeria, QuizzesHideTheirCompoundAmongThreeWithout) {
 TEST_F(Isomeria, PositionVariantsNameTheCompoundOfTheVariantNumber) {
   Generar(8, 1);  // variant 9, row 8 mod 7 + 1 = 2
   EXPECT_NE(e_.find("ethylmethylbenzene"), std::string::npos) << e_;
-  // The prefixes are joined by real hyphens, not by minus signs.
-  for (const char* nombre : {"&+Io&-I&hyethylmethylbenzene", "&+Im&-I&hyethylmethylbenzene",
-                             "&+Ip&-I&hyethylmethylbenzene"})
+  // Named with locants, as the naming lists name them (no o-, m-, p-
+  // beside "3-ethyl-5-methylphenol" on one sheet), the prefixes joined by
+  // real hyphens, not by minus signs.
+  for (const char* nombre : {"1&hyethyl&hy2&hymethylbenzene", "1&hyethyl&hy3&hymethylbenzene",
+                             "1&hyethyl&hy4&hymethylbenzene"})
     EXPECT_NE(s_.find(nombre), std::string::npos) << nombre << " in " << s_;
+  EXPECT_EQ(s_.find("&+Io&-I"), std::string::npos) << s_;
   EXPECT_EQ(Estructuras(s_).size(), 3u);
   for (const auto& c : Estructuras(s_))
     EXPECT_EQ(c.atomos, (std::map<std::string, int>{{"C", 9}, {"H", 12}}));

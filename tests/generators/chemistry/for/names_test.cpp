@@ -74,6 +74,8 @@ TEST(TablasOrganicas, StructureRulesCatchWhatDoesNotKeep) {
       {"HOOC-CH&=CH-COOH", true},                                     // butenedioic acid
       {"CH_3-CH&=CH-CHOH-CH_3", true},                                // pent-3-en-2-ol
       {"CH_3-CHBr-NH_2", false},                                      // 1-bromoethanamine
+      {"H_2N-CHOH-COOH", false},  // 2-amino-2-hydroxyethanoic acid, a hemiaminal
+      {"CH_3-#UDB(CSS#R1(H#R1)#R2(OH#R2)#UDB)*-CH_2-CH_3", true},     // butan-2-ol
       {"CH_3-CHBr-CH_2-CH_3", true},                                  // 2-bromobutane
       {"CH_3-#UDB(CDX#R1(_ S#R1)#UDB)-CH_3", false},                  // thioacetone
       {"HC&#C-#UDB(CDX#R1(_ S#R1)#UDB)-H", false},                    // prop-2-ynethial
@@ -88,6 +90,46 @@ TEST(TablasOrganicas, StructureRulesCatchWhatDoesNotKeep) {
   EXPECT_EQ(for_test::ReglaIncumplida("CH_3-Xy"), "unreadable");
 }
 
+// A group beside a ring stands on the side the engine's ring geometry
+// gives its corner (benzene drawn "V": corner 1 up, 2 and 3 right, 4
+// down, 5 and 6 left; a four-ring "V": corner 3 down) and must meet its
+// bond with its bonded atom; so must a chain atom's branch, and a ring
+// bonded into a chain meets the bond with a corner.
+TEST(TablasOrganicas, GroupsMeetTheirBondsWithTheBondedAtom) {
+  const std::pair<const char*, bool> casos[] = {
+      {"#BCV(SXXXXX#R1(CH_2-CH_3#R1)#BCV)", true},  // above: from the bonded carbon
+      {"#BCV(SXXXXX#R1(CH_3-CH_2#R1)#BCV)", false},
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_2-CH_3#R3)#R5(CH_3-CH_2-CH_2#R5)#BCV)", true},
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_2-CH_3#R3)#R5(CH_2-CH_2-CH_3#R5)#BCV)", false},  // left
+      {"#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3CH_2#R3)#BCV)", false},                         // right
+      {"#A4V(XXSX&EC=DSSS#R3(CH_3CH_2#R3)#A4V)", false},                               // below
+      {"#A4V(XXSX&EC=DSSS#R3(CH_2CH_3#R3)#A4V)", true},
+      {"#BCH(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6(CH_3CH_2CH_2#R6)#BCH)", false},  // corner 6 up
+      {"#BCH(XSXXSX#R2(#A4V(XXXS#A4V)#R2)#R5(CH_3CH_2CH_2#R5)#BCH)", true},   // corner 5 left
+      {"#BCV(SXXXXS#R1(OH#R1)#R6(HOOC#R6)#BCV)", true},
+      {"#BCV(SXXXXS#R1(OH#R1)#R6(COOH#R6)#BCV)", false},
+      {"#BCV(SXXSXX#R1(OH#R1)#R4(NO_2#R4)#BCV)", true},
+      {"#BCV(SXXSXX#R1(OH#R1)#R4(O_2N#R4)#BCV)", false},
+      {"#BCV(SXXXXS#R1(CH_3#R1)#R6(HO#R6)#BCV)", true},
+      {"#BCV(SXXXXS#R1(CH_3#R1)#R6(CHO#R6)#BCV)", false},
+      {"CH_3-#UDB(CSX#R1(CH_3-CH_2#R1)#UDB)H-CH_3", false},
+      {"CH_3-#UDB(CSX#R1(#LP(CH_3-#LP)CH_2#R1)#UDB)H-CH_3", true},
+      {"CH_3-#UDB(CSX#R1(#LP(H_3#LP)C#R1)#UDB)H-CH_3", true},
+      {"CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-CH_3", true},
+      {"CH_3-#UDB(CDX#R1(CH_3-CH#R1)#UDB)-CH_3", false},
+      {"CH_3-O-#A6V(XXXXXX#A6V)", false},  // the bond meets an edge
+      {"CH_3-O-#A6I(XXXXXX#A6I)", true},
+      {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4L(XXXX#A4L)#R2)#BCV)", false},
+      {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", true},
+  };
+  for (const auto& [estructura, buena] : casos)
+    EXPECT_EQ(for_test::GrupoAlReves(estructura).empty(), buena)
+        << estructura << ": " << for_test::GrupoAlReves(estructura);
+  for (const auto& [familia, tabla] : Tablas())
+    for (const FilaNombre& f : tabla)
+      EXPECT_EQ(for_test::GrupoAlReves(f.estructura), "") << familia << ": " << f.nombre;
+}
+
 // Every row of every table is a compound that keeps, and the structures
 // the module once drew that do not (no cycloalkyne below cyclooctyne) are
 // gone.
@@ -95,12 +137,12 @@ TEST(TablasOrganicas, EveryRowIsACompoundThatKeeps) {
   for (const auto& [familia, tabla] : Tablas())
     for (const FilaNombre& f : tabla) {
       EXPECT_EQ(for_test::ReglaIncumplida(f.estructura), "") << familia << ": " << f.nombre;
-      for (const char* nombre : {"Cyclopropyne", "Cyclobutyne", "Cyclopentyne", "Cyclohexyne"})
+      for (const char* nombre : {"cyclopropyne", "cyclobutyne", "cyclopentyne", "cyclohexyne"})
         EXPECT_NE(f.nombre, nombre) << familia;
     }
   const auto ciclos = organica::TablaCiclicosBencenicos();
-  const char* nuevos[] = {"Cyclooctyne", "Cyclononyne", "Cyclohexa-1,3-diene",
-                          "Cyclohexa-1,4-diene"};
+  const char* nuevos[] = {"cyclooctyne", "cyclononyne", "cyclohexa-1,3-diene",
+                          "cyclohexa-1,4-diene"};
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(ciclos[10 + i].nombre, nuevos[i]) << "row " << 11 + i;
 }
 
@@ -164,27 +206,27 @@ TEST(TablasOrganicas, FamiliesKeepTheirRangesAfterExpansion) {
   EXPECT_EQ(organica::FinalesOxigenados().back(), 115);
   EXPECT_EQ(organica::FinalesNitrogenados().back(), 88);
   // The first and last row of each family, by name.
-  const std::map<int, const char*> oxigeno = {{10, "Benzoic acid"},
+  const std::map<int, const char*> oxigeno = {{10, "benzoic acid"},
                                               {11, "methanal"},
                                               {18, "pentanal"},
-                                              {19, "Propanone / acetone"},
-                                              {27, "Cyclohexanone"},
-                                              {28, "Methanol / methyl alcohol"},
-                                              {37, "Propane-1,2,3-triol / glycerol"},
+                                              {19, "propanone / acetone"},
+                                              {27, "cyclohexanone"},
+                                              {28, "methanol / methyl alcohol"},
+                                              {37, "propane-1,2,3-triol / glycerol"},
                                               {38, "methyl methanoate"},
                                               {39, "methyl benzoate"},
-                                              {40, "Cyclopropyl methanoate"},
+                                              {40, "cyclopropyl methanoate"},
                                               {47, "propyl benzoate"},
                                               {51, "methyl pentanoate"},
-                                              {67, "Cyclohexyl pentanoate"},
+                                              {67, "cyclohexyl pentanoate"},
                                               {75, "propyl pentanoate"},
-                                              {76, "Phenol"},
-                                              {83, "&+Im&-I-methylphenol"},
-                                              {84, "&+Ip&-I-methylphenol"},
-                                              {87, "&+Im&-I-propylphenol"},
-                                              {88, "Dimethyl ether / methoxymethane"},
-                                              {94, "Cyclobutyl methyl ether"},
-                                              {105, "Cyclohexyl propyl ether"},
+                                              {76, "phenol"},
+                                              {83, "3-methylphenol"},
+                                              {84, "4-methylphenol"},
+                                              {87, "3-propylphenol"},
+                                              {88, "dimethyl ether / methoxymethane"},
+                                              {94, "cyclobutyl methyl ether"},
+                                              {105, "cyclohexyl propyl ether"},
                                               {106, "3-oxopropanoic acid"},
                                               {115, "2,3-dioxobutanal"}};
   for (const auto& [fila, nombre] : oxigeno)
@@ -195,9 +237,9 @@ TEST(TablasOrganicas, FamiliesKeepTheirRangesAfterExpansion) {
                                                 {35, "&+IN&-I-propylcyclohexanamine"},
                                                 {36, "methanamide"},
                                                 {51, "pentanamide"},
-                                                {52, "methanenitrile"},
+                                                {52, "hydrogen cyanide"},
                                                 {64, "pentanenitrile"},
-                                                {65, "Nitromethane"},
+                                                {65, "nitromethane"},
                                                 {67, "1-nitropropane"},
                                                 {75, "2,4,6-trinitrotoluene / TNT"},
                                                 {76, "3-oxopropanamide"},
@@ -257,11 +299,13 @@ TEST_F(ListasOrganicas, ItemCountsAreClampedAndZeroMeansTheDefault) {
   }
 }
 
-TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
-  // Over many draws every shown name comes from the table whole, with an
-  // upper-case first letter unless it starts with markup or a digit, and
-  // statement and solution pair each structure with its own name. Its
-  // hyphens are written "&hy" (a bare "-" prints as a minus sign).
+TEST_F(ListasOrganicas, NamesAreShownWholeInLowerCaseAndOnce) {
+  // Over many draws every shown name comes from the table whole, in lower
+  // case as names stand in running text (one style on a sheet: no
+  // "Propane" beside "2-methylpropane"), and statement and solution pair
+  // each structure with its own name. Its hyphens are written "&hy" (a
+  // bare "-" prints as a minus sign). A compound the table draws two ways
+  // comes once in a list.
   std::map<std::string, std::set<std::string>> nombresDe;
   for (const auto& [familia, tabla] : Tablas())
     for (const FilaNombre& f : tabla) nombresDe[f.estructura].insert(f.nombre);
@@ -270,23 +314,20 @@ TEST_F(ListasOrganicas, NamesAreShownWholeAndCapitalised) {
       Generar(tipo, 20, semilla);
       const auto a = Items(e_), b = Items(s_);
       ASSERT_EQ(a.size(), b.size());
-      std::set<std::string> estructuras;
+      std::set<std::string> estructuras, nombres;
       for (size_t i = 0; i < a.size(); ++i) {
         const std::string& estructura = tipo % 2 ? b[i] : a[i];
         std::string nombre = tipo % 2 ? a[i] : b[i];
         ASSERT_TRUE(nombresDe.count(estructura)) << estructura;
-        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(nombre[0])) || nombre[0] == '&' ||
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(nombre[0])) || nombre[0] == '&' ||
                     std::isdigit(static_cast<unsigned char>(nombre[0])))
             << nombre;
-        nombre[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[0])));
+        EXPECT_TRUE(nombres.insert(nombre).second) << nombre << " twice in type " << tipo;
         for (size_t p = 0; (p = nombre.find('-', p)) != std::string::npos; ++p)
           EXPECT_TRUE(p > 0 && nombre[p - 1] == '&') << "a bare hyphen in " << nombre;
         for (size_t p; (p = nombre.find("&hy")) != std::string::npos;) nombre.replace(p, 3, "-");
         bool conocido = false;
-        for (std::string n : nombresDe[estructura]) {
-          n[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(n[0])));
-          conocido |= n == nombre;
-        }
+        for (const std::string& n : nombresDe[estructura]) conocido |= n == nombre;
         EXPECT_TRUE(conocido) << nombre << " for " << estructura;
         estructuras.insert(estructura);
       }

@@ -79,9 +79,10 @@ TEST_F(Reacciones, WorkedExamples) {
   EXPECT_TRUE(std::regex_search(
       e_, std::regex(R"re(&SP=5:&\+Bb\)&-B  CH_2&=CH_2  \+  (Cl|Br)_2  &ars  \.{12}&LF)re")))
       << e_;
-  Generar(38, 2, 1);  // the first item is the halogenation of methane
+  Generar(38, 2, 1);  // the first item is the halogenation of methane, in light
   EXPECT_TRUE(std::regex_search(
-      e_, std::regex(R"re(&\+Ba\)&-B  CH_4  \+  (Cl|Br)_2  &ars  \.{12}  \+  H(Cl|Br)&LF)re")))
+      e_, std::regex(
+              R"re(&\+Ba\)&-B  CH_4  \+  (Cl|Br)_2  #ATX\(UV light#T\)\(#ATX\)  \.{12}  \+  H(Cl|Br)&LF)re")))
       << e_;
   // Template 4 (item c of variant 0): an odd alkane burnt with whole
   // coefficients (3k + 1) / 2, k and k + 1.
@@ -121,6 +122,7 @@ TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
       {R"re(water vapour)re", "water vapour"},
       {R"re((^|[^&y])pentanol)re", "pentanol without its locant"},
       {R"re(NaOH  &ars)re", "an elimination with no conditions"},
+      {R"re((CH_3|CH_2)OH  \+  CH_[^ ]*[^O ]OH  )re", "an ether from two different alcohols"},
   };
   std::map<std::string, int> vistos;
   for (int variante = 0; variante < 39; ++variante) {
@@ -128,13 +130,15 @@ TEST_F(Reacciones, ReactionsThatDoNotGoAsWrittenAreGone) {
       Generar(variante, 8, semilla);
       for (const auto& [patron, que] : nunca)
         ASSERT_FALSE(std::regex_search(s_, std::regex(patron))) << que << ": " << s_;
-      for (const char* visto : {"pentan&hy1&hyol", "Condensation", "CH_3Cl  &ars", "CH_3Br  &ars",
-                                "CH_2Cl-CH_3  &ars", "I  +  H_2O", "KOH  #ATX("})
+      for (const char* visto :
+           {"pentan&hy1&hyol", "Condensation", "CH_3Cl  #ATX(", "CH_3Br  #ATX(",
+            "CH_2Cl-CH_3  #ATX(", "I  +  H_2O", "KOH  #ATX(", "ONa  +  CH_3I  &ars", "Williamson"})
         vistos[visto] += s_.find(visto) != std::string::npos;
     }
   }
-  // What replaced them is drawn: pentan-1-ol, the condensation, methyl and
-  // ethyl halides on benzene, iodoalkanes from alcohols, hot ethanolic KOH.
+  // What replaced them is drawn: pentan-1-ol, the condensation of one
+  // alcohol, methyl and ethyl halides on benzene, iodoalkanes from alcohols,
+  // hot ethanolic KOH, mixed ethers from an alkoxide and a haloalkane.
   for (const auto& [visto, veces] : vistos) EXPECT_GT(veces, 0) << visto;
 }
 

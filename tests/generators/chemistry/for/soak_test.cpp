@@ -162,9 +162,17 @@ TEST_F(SoakOrganica, NomenclatureListsAtEveryCount) {
         ASSERT_EQ((e + s).find('['), std::string::npos) << "a slot left: " << e << s;
         const auto a = TextosItems(e), b = TextosItems(s);
         ASSERT_EQ(a.size(), b.size());
+        std::set<std::string> nombres;
         for (size_t i = 0; i < a.size(); ++i) {
           const std::string& estructura = tipo % 2 ? b[i] : a[i];
           const std::string& nombre = tipo % 2 ? a[i] : b[i];
+          // One style on a sheet: names in lower case, disubstituted
+          // benzenes by locants (no o-, m-, p-); and no name twice in a list.
+          ASSERT_FALSE(std::isupper(static_cast<unsigned char>(nombre[0]))) << nombre;
+          ASSERT_EQ(nombre.find("&+Io&-I"), std::string::npos) << nombre;
+          ASSERT_EQ(nombre.find("&+Im&-I"), std::string::npos) << nombre;
+          ASSERT_EQ(nombre.find("&+Ip&-I"), std::string::npos) << nombre;
+          ASSERT_TRUE(nombres.insert(nombre).second) << nombre << " twice in " << codigo;
           ASSERT_EQ(registro.Estructura(estructura), "") << nombre << ": " << estructura;
           registro.NombreDe(nombre, estructura);
         }
@@ -211,6 +219,8 @@ TEST_F(SoakOrganica, IsomerismAtEveryVariant) {
       ASSERT_EQ((e + s).find('%'), std::string::npos) << e << s;
       ASSERT_EQ(Equilibrado(e) + Equilibrado(s), "") << codigo << " " << semilla;
       if (!vistos.insert(e + s).second) continue;  // a problem already read
+      for (const char* omp : {"&+Io&-I", "&+Im&-I", "&+Ip&-I"})
+        ASSERT_EQ(s.find(omp), std::string::npos) << "o-, m-, p- beside locants: " << s;
       // Every structure of the question and of the answer keeps.
       for (const std::string& p : Piezas(e + "&LF" + s)) {
         if (const auto c = for_test::FormulaDibujada(p); c && c->atomos.count("C")) {
@@ -248,7 +258,8 @@ enum class Clase {
   BencenoHaloalcano,  // benzene + haloalkane
   Combustion,         // anything + O2
   AcidoAlcohol,       // carboxylic acid + alcohol
-  AlcoholAlcohol,     // two alcohols
+  AlcoholAlcohol,     // two molecules of one alcohol
+  AlcoxidoHaloalcano,  // sodium alkoxide + haloalkane
   Desconocida,
 };
 
@@ -259,26 +270,32 @@ enum class Clase {
 // uncontrollably and iodine not at all or reversibly; every HX adds to an
 // alkene; HF gives no haloalkane from an alcohol; fluoroalkanes resist
 // elimination by hydroxide, which hot ethanolic KOH brings about; Friedel-Crafts alkylation with
-// alkyl chlorides and bromides, straight only for methyl and ethyl; two alcohols give an ether by
-// condensation).
+// alkyl chlorides and bromides, straight only for methyl and ethyl; two molecules of one alcohol
+// give an ether by condensation, a mixed ether comes from an alkoxide and a haloalkane), and the
+// catalyst or condition each needs over its arrow, any of those named ("" for none): light for a
+// radical halogenation, the iron(III) or aluminium halide for benzene, nickel, platinum or
+// palladium for hydrogen, an acid for water and for esterification, concentrated sulfuric acid at
+// 140 °C for an ether, the aluminium halide for Friedel-Crafts, hot ethanolic KOH (below).
 struct Regla {
   const char* tipo;
   const char* halogenos;
+  std::vector<const char*> catalizadores;
 };
 const std::map<Clase, Regla>& Reglas() {
   static const std::map<Clase, Regla> r = {
-      {Clase::AlcanoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br"}},
-      {Clase::BencenoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br"}},
-      {Clase::AlquenoHalogeno, {"Tipo_ReacOrga_ADI", "Cl Br"}},
-      {Clase::AlquenoHX, {"Tipo_ReacOrga_ADI", "F Cl Br I"}},
-      {Clase::AlquenoAgua, {"Tipo_ReacOrga_ADI", ""}},
-      {Clase::AlquenoHidrogeno, {"Tipo_ReacOrga_ADI", ""}},
-      {Clase::AlcoholHX, {"Tipo_ReacOrga_SUS", "Cl Br I"}},
-      {Clase::HaloalcanoKOH, {"Tipo_ReacOrga_ELI", "Cl Br I"}},
-      {Clase::BencenoHaloalcano, {"Tipo_ReacOrga_SFC", "Cl Br"}},
-      {Clase::Combustion, {"Tipo_ReacOrga_COM", ""}},
-      {Clase::AcidoAlcohol, {"Tipo_ReacOrga_EST", ""}},
-      {Clase::AlcoholAlcohol, {"Tipo_ReacOrga_CON", ""}},
+      {Clase::AlcanoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br", {"light", "h&nu"}}},
+      {Clase::BencenoHalogeno, {"Tipo_ReacOrga_SUS", "Cl Br", {"Fe[X]_3", "Al[X]_3"}}},
+      {Clase::AlquenoHalogeno, {"Tipo_ReacOrga_ADI", "Cl Br", {}}},
+      {Clase::AlquenoHX, {"Tipo_ReacOrga_ADI", "F Cl Br I", {}}},
+      {Clase::AlquenoAgua, {"Tipo_ReacOrga_ADI", "", {"H_2SO_4", "H_3PO_4", "H^+"}}},
+      {Clase::AlquenoHidrogeno, {"Tipo_ReacOrga_ADI", "", {"Ni", "Pt", "Pd"}}},
+      {Clase::AlcoholHX, {"Tipo_ReacOrga_SUS", "Cl Br I", {}}},
+      {Clase::HaloalcanoKOH, {"Tipo_ReacOrga_ELI", "Cl Br I", {}}},
+      {Clase::BencenoHaloalcano, {"Tipo_ReacOrga_SFC", "Cl Br", {"Al[X]_3", "FeCl_3"}}},
+      {Clase::Combustion, {"Tipo_ReacOrga_COM", "", {}}},
+      {Clase::AcidoAlcohol, {"Tipo_ReacOrga_EST", "", {"H_2SO_4", "H^+"}}},
+      {Clase::AlcoholAlcohol, {"Tipo_ReacOrga_CON", "", {"conc. H_2SO_4"}}},
+      {Clase::AlcoxidoHaloalcano, {"Tipo_ReacOrga_WIL", "Cl Br I", {}}},
   };
   return r;
 }
@@ -303,6 +320,8 @@ Reactivo Clasificar(const Composicion& c) {
   r.carbonos = C;
   if (c.atomos == std::map<std::string, int>{{"Na", 1}, {"O", 1}, {"H", 1}})
     r.tipo = "NaOH";
+  else if (n("Na") == 1 && otros == 1 && x == 0 && O == 1 && C > 0 && H == 2 * C + 1)
+    r.tipo = "alkoxide";
   else if (c.atomos == std::map<std::string, int>{{"K", 1}, {"O", 1}, {"H", 1}})
     r.tipo = "KOH";
   else if (otros)
@@ -357,6 +376,7 @@ Clase ClaseDe(const Reactivo& a, const Reactivo& b, std::string& x, int& carbono
   if (par("benzene", "haloalkane")) return Clase::BencenoHaloalcano;
   if (par("acid", "alcohol")) return Clase::AcidoAlcohol;
   if (par("alcohol", "alcohol")) return Clase::AlcoholAlcohol;
+  if (par("alkoxide", "haloalkane")) return Clase::AlcoxidoHaloalcano;
   return Clase::Desconocida;
 }
 
@@ -494,12 +514,17 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
           ASSERT_TRUE(ec) << completa;
           ASSERT_EQ(for_test::Total(ec->reactivos), for_test::Total(ec->productos))
               << "unbalanced: " << completa;
-          ASSERT_EQ(ec->reactivos.size(), 2u) << completa;
+          // Two reactants, or two molecules of one (an ether by dehydration:
+          // two different alcohols would give a mixture of three ethers).
+          const auto& r = ec->reactivos;
+          ASSERT_TRUE(r.size() == 2u || (r.size() == 1u && r[0].coeficiente == 2)) << completa;
           std::string x;
           int carbonos = 0;
-          const Clase clase = ClaseDe(Clasificar(ec->reactivos[0].atomos),
-                                      Clasificar(ec->reactivos[1].atomos), x, carbonos);
+          const Clase clase = ClaseDe(Clasificar(r[0].atomos), Clasificar(r.back().atomos), x,
+                                      carbonos);
           ASSERT_NE(clase, Clase::Desconocida) << completa;
+          ASSERT_TRUE(clase != Clase::AlcoholAlcohol || r.size() == 1u)
+              << "two different alcohols dehydrated to one ether: " << completa;
           ++vistas[clase];
           const Regla& regla = Reglas().at(clase);
           EXPECT_EQ(tipo, GetL_QUI(regla.tipo, -1)) << completa;
@@ -508,6 +533,25 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
                       std::string::npos)
                 << "does not go as written with " << x << ": " << completa;
           }
+          // The catalyst or condition over the arrow; zinc chloride for a
+          // primary alcohol with hydrogen chloride (Lucas's reagent).
+          static const std::regex flecha(R"re(#ATX\((.*?)#T\)\((.*?)#ATX\))re");
+          std::smatch cond;
+          const std::string arriba =
+              std::regex_search(completa, cond, flecha) ? cond[1].str() : std::string();
+          std::vector<const char*> catalizadores = regla.catalizadores;
+          if (clase == Clase::AlcoholHX && x == "Cl") catalizadores = {"ZnCl_2"};
+          if (!catalizadores.empty()) {
+            bool nombrado = false;
+            for (std::string c : catalizadores) {
+              if (const size_t p = c.find("[X]"); p != std::string::npos) c.replace(p, 3, x);
+              nombrado |= arriba.find(c) != std::string::npos;
+            }
+            EXPECT_TRUE(nombrado) << "no catalyst or condition over the arrow: " << completa;
+          }
+          if (clase == Clase::AlcoholAlcohol) {
+            EXPECT_NE(cond[2].str().find("140"), std::string::npos) << completa;
+          }
           if (clase == Clase::HaloalcanoKOH) {
             // Hot ethanolic KOH, named over the arrow.
             static const std::regex condiciones(R"re(KOH  #ATX\((.*?)#T\)\((.*?)#ATX\))re");
@@ -515,7 +559,6 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
             ASSERT_TRUE(std::regex_search(completa, m, condiciones)) << completa;
             EXPECT_NE(m[1].str().find("ethanol"), std::string::npos) << completa;
             EXPECT_NE(m[2].str().find("heat"), std::string::npos) << completa;
-            const auto& r = ec->reactivos;
             const std::string& haloalcano = r[0].formula == "KOH" ? r[1].formula : r[0].formula;
             EXPECT_TRUE(EliminacionComoVa(haloalcano, ec->productos.at(0).formula)) << completa;
           }

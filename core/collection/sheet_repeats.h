@@ -1,0 +1,72 @@
+#pragma once
+// What a problem of a sheet asks and what it answers, read from its markup
+// as a handful of hashes, so that a collection being made can see at once
+// whether a new problem repeats one already on the sheet: the same list
+// item (a name to write, a formula to name, a structure to draw, a value to
+// convert), the same reaction (by its substances, whatever the coefficients
+// or numbers), the same data (word for word, or all but one number), or an
+// item that one problem asks and another one answers.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The hashes of one problem.
+struct HuellaProblema {
+  // What the problem puts to the student: its list items, its reactions,
+  // its data and its answer tables. Two problems that share one repeat
+  // each other.
+  std::vector<uint64_t> Pide;
+  // What its list answers give (a formula for a name, a structure for a
+  // name, a converted value): another problem that asks one of them has
+  // its answer printed here. Two answers alike are no repeat (two oxides
+  // may both be "basic").
+  std::vector<uint64_t> Responde;
+  // The problem's own list asks one item twice, or one item's answer is
+  // asked by another item of it.
+  bool RepiteDentro = false;
+};
+
+// The hashes of a problem from its statement and solution. `esLista`: the
+// problem is a lettered list exercise whose items are what it asks (a
+// numeric problem's lettered parts are the questions about one set of
+// data, and count as data).
+HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista);
+
+// A set of hashes held in one array (open addressing): a sheet notes a
+// dozen a problem and looks up as many, without a node for each.
+class ConjuntoHashes {
+ public:
+  void Reservar(size_t n);
+  bool Contiene(uint64_t h) const;
+  void Insertar(uint64_t h);
+
+ private:
+  static uint64_t Celda(uint64_t h) { return h == 0 ? 1 : h; }  // 0 marks a free cell
+  std::vector<uint64_t> celdas_;
+  size_t usadas_ = 0;
+};
+
+// The hashes of the problems already on a sheet. A sheet may stand on
+// another one (a student's problems on the class's shared ones): its
+// repeats are looked for in both, and only it takes new problems.
+class HojaSinRepetir {
+ public:
+  // `problemas`: how many problems it is to take, when known.
+  explicit HojaSinRepetir(const HojaSinRepetir* base = nullptr, size_t problemas = 0);
+
+  // How many of the problem's hashes are on the sheet already (0: it
+  // repeats nothing), its own repeats inside counted as one.
+  int Choques(const HuellaProblema& huella) const;
+  // The problem is on the sheet from now on.
+  void Anotar(const HuellaProblema& huella);
+
+ private:
+  bool EstaPedido(uint64_t h) const;
+  bool EstaRespondido(uint64_t h) const;
+
+  const HojaSinRepetir* base_;
+  ConjuntoHashes pide_;
+  ConjuntoHashes responde_;
+};

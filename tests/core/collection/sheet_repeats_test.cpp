@@ -1,0 +1,245 @@
+// What a problem asks and answers, read from its markup, and a sheet that
+// tells a new problem that repeats one of its problems. The fixtures are
+// the markup the generators write.
+#include "core/collection/sheet_repeats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/collection/collection_creation.h"
+
+namespace {
+
+struct Texto {
+  std::string enunciado;
+  std::string solucion;
+  bool lista;
+};
+
+HuellaProblema Huella(const Texto& t) { return HuellaDe(t.enunciado, t.solucion, t.lista); }
+
+// Whether `b` repeats `a` once `a` is on a sheet.
+bool Repite(const Texto& a, const Texto& b) {
+  HojaSinRepetir hoja;
+  hoja.Anotar(Huella(a));
+  return hoja.Choques(Huella(b)) > 0;
+}
+
+std::string EnunciadoDeLista(const std::vector<std::string>& items) {
+  std::string t = "Name the following compounds:&LF";
+  char letra = 'a';
+  for (const std::string& i : items) t += "&SP=5:&+B" + std::string(1, letra++) + ")&-B  " + i + "&LF";
+  return t;
+}
+
+std::string SolucionDeLista(const std::vector<std::string>& items) {
+  std::string t;
+  char letra = 'a';
+  for (const std::string& i : items) t += "&SP=10:&+B" + std::string(1, letra++) + ")&-B  " + i;
+  return t + "&LF";
+}
+
+Texto ListaDe(const std::vector<std::string>& pide, const std::vector<std::string>& responde) {
+  return {EnunciadoDeLista(pide), SolucionDeLista(responde), true};
+}
+
+const std::string kPropino = "HC&#C-CH_3";
+const std::string kCloruro = "CH_2&=#UDB(CSX#R1(CH_3#R1)#UDB)-CH_2Cl";
+
+TEST(SheetRepeats, ListItemsRepeatWhenAskedTwiceOrAskedByOneAndAnsweredByAnother) {
+  const Texto dibujar = ListaDe({"Propyne", "3&hychloro&hy2&hymethylprop&hy1&hyene"}, {kPropino, kCloruro});
+  const Texto nombrar = ListaDe({kCloruro, "CH_3-CH_3"}, {"3&hychloro&hy2&hymethylprop&hy1&hyene", "Ethane"});
+  const Texto otra = ListaDe({"CH_3-CH_2-CH_3", "Butane"}, {"Propane", "CH_3-CH_2-CH_2-CH_3"});
+  // The structure to draw in one is the structure to name in the other.
+  EXPECT_TRUE(Repite(dibujar, nombrar));
+  EXPECT_TRUE(Repite(nombrar, dibujar));
+  // A name written in capitals in one list and not in the other, in
+  // another column: the same item.
+  EXPECT_TRUE(Repite(ListaDe({"water", "H_2SO_4"}, {"H_2O", "sulfuric acid"}),
+                     ListaDe({"NaCl", "H_2O"}, {"sodium chloride", "Water."})));
+  EXPECT_FALSE(Repite(dibujar, otra));
+  // Two answers alike are no repeat: two oxides are both basic.
+  EXPECT_FALSE(Repite(ListaDe({"CaO"}, {"basic oxide"}), ListaDe({"Na_2O"}, {"basic oxide"})));
+}
+
+TEST(SheetRepeats, AListThatAsksAnItemTwiceOrGivesAwayAnAnswerRepeatsInside) {
+  EXPECT_TRUE(Huella(ListaDe({"H_2O", "NaCl", "H_2O"}, {"water", "sodium chloride", "water"}))
+                  .RepiteDentro);
+  const Texto conversiones{
+      "Convert the following quantities:&LF&SP=10:&+Ba)&-B 0 °C = &+U            &-U "
+      "°F&SP=40:&+Bb)&-B 32 °F = &+U            &-U °C&LF&LF",
+      "&SP=10:&-I&+Ba)&-B 0 °C = 32 °F&SP=40:&-I&+Bb)&-B 32 °F = 0 °C&LF", true};
+  EXPECT_TRUE(Huella(conversiones).RepiteDentro);
+  // Quantum numbers: equals signs inside an item are no conversion.
+  const Texto cuanticos{
+      "Say which sets are possible:&LF&SP=5:&-I&+Ba)&-B  &+In = 2,   l = 1,   m_l = 1,   m_s = "
+      "1/2&-I&LF&SP=5:&-I&+Bb)&-B  &+In = 3,   l = 1,   m_l = 1,   m_s = 1/2&-I&LF",
+      "&SP=10:&+Ba)&-B Possible: 2p.&LF&SP=10:&+Bb)&-B Possible: 3p.&LF", true};
+  EXPECT_FALSE(Huella(cuanticos).RepiteDentro);
+  EXPECT_FALSE(Huella(ListaDe({"H_2O", "NaCl"}, {"water", "sodium chloride"})).RepiteDentro);
+  // And across two lists: the value one converts is the answer of the other.
+  const Texto a{"Convert:&LF&SP=10:&+Ba)&-B 143 °F = &+U   &-U °C&SP=40:&+Bb)&-B 0 °C = &+U   &-U °F&LF",
+                "&SP=10:&-I&+Ba)&-B 143 °F = 61&.67 °C&SP=40:&-I&+Bb)&-B 0 °C = 32 °F&LF", true};
+  const Texto b{"Convert:&LF&SP=10:&+Ba)&-B -51 °C = &+U   &-U °F&SP=40:&+Bb)&-B 32 °F = &+U   &-U °C&LF",
+                "&SP=10:&-I&+Ba)&-B -51 °C = -59&.8 °F&SP=40:&-I&+Bb)&-B 32 °F = 0 °C&LF", true};
+  EXPECT_TRUE(Repite(a, b));
+}
+
+Texto Numerico(const std::string& enunciado, const std::string& solucion = "&SP=10:1&.5 g.&LF") {
+  return {enunciado, solucion, false};
+}
+
+TEST(SheetRepeats, AReactionRepeatsWhateverItsCoefficientsStatesOrNumbers) {
+  const Texto ajustar{EnunciadoDeLista({"C_2H_4  +  O_2  &ars  CO_2  +  H_2O"}),
+                      SolucionDeLista({"C_2H_4  +  3O_2  &ars  2CO_2  +  2H_2O"}), true};
+  const Texto estequiometria = Numerico(
+      "The following reaction is carried out with 6& mol of ethene:&LF&SP=5:C_2H_4  +  O_2  &ars  "
+      "CO_2  +  H_2O    (equation not balanced)&LFCalculate the mass of water obtained.&LF");
+  const Texto termoquimica = Numerico(
+      "For the reaction:&LF&SP=5:C_2H_4_ _(_g_)  +  3_ O_2_ _(_g_)  &ars  2_ CO_2_ _(_g_)  +  2_ "
+      "H_2O_ _(_l_)&LFCalculate the heat given out by 12 g.&LF",
+      "&SP=10:-1411 kJ.&LF");
+  EXPECT_TRUE(Repite(ajustar, estequiometria));
+  EXPECT_TRUE(Repite(estequiometria, termoquimica));
+  // Written the other way round it is the same equilibrium.
+  EXPECT_TRUE(Repite(Numerico("N_2  +  3H_2  &alrs  2NH_3, with 2 mol of N_2.&LF"),
+                     Numerico("At 400 °C:&LF&SP=5:2NH_3  &alrs  N_2  +  3H_2&LF")));
+  EXPECT_FALSE(Repite(estequiometria, Numerico("Reaction:&LF&SP=5:CH_4  +  O_2  &ars  CO_2  +  "
+                                               "H_2O&LFCalculate the mass of water.&LF")));
+  // Letters that stand for any substance, and the half-equations of two
+  // cells that share an electrode, are no repeat.
+  EXPECT_FALSE(Repite(Numerico("A chemist studies the reaction 6A  +  5B  &ars  2C  +  5D.&LFRate "
+                               "0&.51 mol/(L·s).&LF"),
+                      Numerico("A chemist studies the reaction A  +  3B  &ars  C  +  2D.&LFRate "
+                               "0&.37 mol/(L·s).&LF")));
+  EXPECT_FALSE(Repite(Numerico("Cell Zn/Cu:&LFCu^2^+  +  2e^-  &ars  Cu&LF"),
+                      Numerico("Cell Ag/Cu:&LFCu^2^+  +  2e^-  &ars  Cu&LF")));
+}
+
+TEST(SheetRepeats, AProblemOfSeveralReactionsRepeatsByTheWholeSet) {
+  auto hess = [](const std::string& a, const std::string& b, const std::string& c,
+                 const std::string& objetivo) {
+    return Numerico("Known:&LF  a) " + a + "&SP=40:x&LF  b) " + b + "&SP=40:y&LF  c) " + c +
+                    "&SP=40:z&LFFind the enthalpy change of:&LF      " + objetivo + "&LF");
+  };
+  const std::string benceno = "2_ C_6H_6  +  15_ O_2  &ars  12_ CO_2  +  6_ H_2O";
+  const std::string co2 = "C  +  O_2  &ars  CO_2";
+  const std::string agua = "H_2  +  1/2_ O_2  &ars  H_2O";
+  const std::string formacion = "6_ C  +  3_ H_2  &ars  C_6H_6";
+  const Texto uno = hess(benceno, co2, formacion, agua);
+  const Texto otro = hess(benceno, agua, formacion, co2);
+  EXPECT_TRUE(Repite(uno, otro));
+  // One of its reactions in another problem is not that problem again.
+  EXPECT_FALSE(Repite(uno, Numerico("Burning coal:&LF&SP=5:" + co2 + "&LFHeat from 24 g?&LF")));
+}
+
+TEST(SheetRepeats, DataRepeatWordForWordInAnotherOrderOrButOneNumber) {
+  auto congelacion = [](const std::string& soluto, const std::string& agua) {
+    return Numerico("A solution of " + soluto + "& g of glucose (&+IM&-I = 180& g/mol) in " + agua +
+                    "& g of water freezes at what temperature? (&+IK&-I_f = 1&.86 °C·kg/mol)&LF",
+                    "&SP=10:" + soluto + agua + " °C.&LF");
+  };
+  EXPECT_TRUE(Repite(congelacion("25", "500"), congelacion("25", "500")));
+  EXPECT_TRUE(Repite(congelacion("25", "500"), congelacion("25", "410")));
+  EXPECT_FALSE(Repite(congelacion("25", "500"), congelacion("31", "410")));
+  // Three numbers that differ in one are two problems.
+  EXPECT_FALSE(Repite(Numerico("Dissolve 25& g in 500& g at 20 °C.&LF"),
+                      Numerico("Dissolve 25& g in 410& g at 20 °C.&LF")));
+  // The same three data in other words are the same data.
+  EXPECT_TRUE(Repite(Numerico("&Delta&+IH&-I_f: -393&.51, -285&.83, 49&.08 kJ/mol. Burn 1 kg.&LF"),
+                     Numerico("Formation enthalpies 49&.08, -285&.83 and -393&.51 kJ/mol; burn 1 "
+                              "kg of benzene.&LF")));
+  // Numbers inside formulas and layout codes are not data: these two differ
+  // in one datum of three.
+  EXPECT_FALSE(Repite(Numerico("&SP=5:Mix 2& g of Na_2CO_3 with 3& g of CaCl_2 in 50& g.&LF"),
+                      Numerico("&SP=10:Mix 2& g of Na_2CO_3 with 4& g of CaCl_2 in 50& g.&LF")));
+  // The same long answer is the same problem.
+  const std::string respuesta = "&SP=10:The compound of item &+Bb)&-B:   2&hybromopropanoic acid&LF";
+  EXPECT_TRUE(Repite(Numerico("Which is chiral? &+Ba)&-B HCCl_3 &+Bb)&-B CH_3-CHBr-COOH&LF", respuesta),
+                     Numerico("Which is chiral? &+Ba)&-B HCOOH &+Bb)&-B CH_3-CHBr-COOH&LF", respuesta)));
+}
+
+TEST(SheetRepeats, TheRowsOfAnAnswerTableAreItems) {
+  auto tabla = [](const std::string& fila) {
+    return Texto{"Complete the table:&LF&SP=10: Sr^2^+&SP=22:&SP=36:88&SP=50:&LF",
+                 "&SP=10: Atom&SP=22:Z&SP=36:A&SP=50:Protons&LF" + fila + "&LF", true};
+  };
+  const std::string estroncio = "&SP=10:   Sr#SPB(L2+#T)( #SPB)&SP=22:38   &SP=36:88   &SP=50:38";
+  EXPECT_TRUE(Repite(tabla(estroncio), tabla(estroncio)));
+  EXPECT_FALSE(Repite(tabla(estroncio), tabla("&SP=10:   K&SP=22:19   &SP=36:39   &SP=50:19")));
+  EXPECT_TRUE(Huella(tabla(estroncio + "&LF" + estroncio)).RepiteDentro);
+}
+
+TEST(SheetRepeats, ASheetStandingOnAnotherLooksInBothAndNotesInItselfOnly) {
+  const Texto a = ListaDe({"water"}, {"H_2O"});
+  const Texto b = ListaDe({"NaCl"}, {"sodium chloride"});
+  HojaSinRepetir base;
+  base.Anotar(Huella(a));
+  HojaSinRepetir alumno(&base), otro(&base);
+  EXPECT_GT(alumno.Choques(Huella(a)), 0);
+  alumno.Anotar(Huella(b));
+  EXPECT_GT(alumno.Choques(Huella(b)), 0);
+  EXPECT_EQ(otro.Choques(Huella(b)), 0);
+}
+
+TEST(SheetRepeats, TheSheetsHashSetGrowsAndKeepsEveryHash) {
+  ConjuntoHashes conjunto;
+  EXPECT_FALSE(conjunto.Contiene(0));
+  // Hashes that fall in one cell, and 0 and 1 that share theirs.
+  for (uint64_t h = 0; h < 5000; ++h) conjunto.Insertar(h << 20);
+  conjunto.Insertar(1);
+  for (uint64_t h = 0; h < 5000; ++h) ASSERT_TRUE(conjunto.Contiene(h << 20)) << h;
+  EXPECT_TRUE(conjunto.Contiene(1));
+  EXPECT_FALSE(conjunto.Contiene(5000ULL << 20));
+  EXPECT_FALSE(conjunto.Contiene(3));
+}
+
+// A generator that writes the texts of a list in turn, one per call.
+struct Textos {
+  std::vector<std::string> enunciados;
+  size_t llamadas = 0;
+  GeneradorProblema Generador() {
+    return [this](TProblema& p) {
+      p.Enunciado = enunciados[std::min(llamadas++, enunciados.size() - 1)];
+      p.Solucion = "&SP=10:answer " + std::to_string(llamadas) + "&LF";
+    };
+  }
+};
+
+TEST(SheetRepeats, ARepeatIsDrawnAgainWithNewSeedsWithinItsBound) {
+  const std::string agua = EnunciadoDeLista({"water"}), sal = EnunciadoDeLista({"NaCl"}), oro = EnunciadoDeLista({"Au"});
+  HojaSinRepetir hoja;
+  hoja.Anotar(HuellaDe(agua, "", true));
+  hoja.Anotar(HuellaDe(sal, "", true));
+  double fraccion = 0.1;
+  const FuenteAzar azar = [&fraccion] { return fraccion += 0.1; };
+
+  Textos tercera{{agua, sal, oro}};
+  TProblema p;
+  EXPECT_FALSE(GenerarSinRepetir(p, hoja, true, kRedibujosPorProblema, tercera.Generador(), azar));
+  EXPECT_EQ(p.Enunciado, oro);
+  EXPECT_EQ(tercera.llamadas, 3u);
+  // The seeds of the try kept: the second redraw's (NumVariante first).
+  EXPECT_EQ(p.NumVariante, static_cast<int>(0.4 * kSemillasVariante));
+  EXPECT_EQ(p.Aux, static_cast<int>(0.5 * kSemillasAux));
+  EXPECT_GT(hoja.Choques(HuellaDe(oro, "", true)), 0);  // now on the sheet
+
+  // Nothing new to be had: the bound holds, and of the tries the first that
+  // repeats least is kept ("water" twice inside counts one more).
+  Textos siempre{{EnunciadoDeLista({"water", "water"}), agua, sal}};
+  TProblema q;
+  EXPECT_TRUE(GenerarSinRepetir(q, hoja, true, 4, siempre.Generador(), azar));
+  EXPECT_EQ(siempre.llamadas, 5u);
+  EXPECT_EQ(q.Enunciado, agua);
+  EXPECT_EQ(q.Solucion, "&SP=10:answer 2&LF");
+
+  // No redraws allowed: the first try stays.
+  Textos ninguno{{agua, oro}};
+  TProblema r;
+  EXPECT_TRUE(GenerarSinRepetir(r, hoja, true, 0, ninguno.Generador(), azar));
+  EXPECT_EQ(ninguno.llamadas, 1u);
+}
+
+}  // namespace

@@ -1,0 +1,401 @@
+// Whole sheets made as File > New makes them, from every type of every
+// topic module, read by a finder of repeats of its own: no list item, no
+// reaction, no data set and no answer-table row twice on one sheet, and no
+// list that gives away one item's answer in another. The same finder reads
+// a student's sheet of a class run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <set>
+#include <span>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/collection/collection_creation.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/topic_tree.h"
+#include "core/program/class_collections.h"
+#include "core/program_state.h"
+#include "generators/registry.h"
+#include "platform/random_stream.h"
+#include "tests/generators/support/generator_test_support.h"
+
+namespace {
+
+// ---- The finder ------------------------------------------------------------------
+
+std::string Sustituir(std::string s, const std::string& de, const std::string& a) {
+  for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + a.size()))
+    s.replace(p, de.size(), a);
+  return s;
+}
+
+// A text as the page prints it, for comparing: no layout codes, style
+// switches or blanks, capitals as small letters.
+std::string Plano(const std::string& markup) {
+  static const std::regex kCodigos("&(SP|FS|FC)=[^:]*:|&[-+][A-Za-z]|&LF|_ |& ");
+  std::string s = std::regex_replace(markup, kCodigos, "");
+  s = Sustituir(Sustituir(Sustituir(Sustituir(s, "&hy", "-"), "&.", "."), "&=", "="), "&#", "#");
+  s = Sustituir(s, "&,", ",");
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' || c == '\t') continue;
+    out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  while (!out.empty() && std::string(".,;:").find(out.back()) != std::string::npos) out.pop_back();
+  return out;
+}
+
+// Lettered items: letter and text up to the next letter or the line's end.
+std::map<char, std::string> Letras(const std::string& t) {
+  static const std::regex kLetra("&\\+B([a-z])\\)&-B");
+  std::map<char, std::string> items;
+  std::vector<std::pair<size_t, std::smatch>> marcas;
+  for (auto it = std::sregex_iterator(t.begin(), t.end(), kLetra); it != std::sregex_iterator(); ++it)
+    marcas.emplace_back(static_cast<size_t>(it->position()), *it);
+  for (size_t k = 0; k < marcas.size(); ++k) {
+    const size_t desde = marcas[k].first + 8;
+    size_t hasta = std::min(t.find("&LF", desde), t.size());
+    if (k + 1 < marcas.size()) hasta = std::min(hasta, marcas[k + 1].first);
+    items.try_emplace(marcas[k].second[1].str()[0], t.substr(desde, hasta - desde));
+  }
+  return items;
+}
+
+// The quantities of a conversion ("0 °C = 32 °F"): both sides, with numbers.
+std::vector<std::string> Cantidades(const std::string& item) {
+  const std::string t = Sustituir(item, "& =& ", " = ");
+  const size_t p = t.find(" = ");
+  if (p == std::string::npos || t.find(" = ", p + 1) != std::string::npos) return {};
+  std::vector<std::string> v;
+  for (const std::string& lado : {Plano(t.substr(0, p)), Plano(t.substr(p + 3))})
+    if (std::any_of(lado.begin(), lado.end(), ::isdigit)) v.push_back(lado);
+  return v;
+}
+
+using Reaccion = std::pair<std::set<std::string>, std::set<std::string>>;
+
+// The reactions of a text by their substances: coefficients, states and
+// blanks to fill in dropped; without half-equations and reactions of
+// letters standing for any substance.
+std::vector<Reaccion> Reacciones(const std::string& texto) {
+  static const std::regex kFlecha("&alrs|&alrd|&ars(?![a-z])|&ard(?![a-z])|#ATX\\(.*?#ATX\\)");
+  static const std::regex kCorte("&LF|&SP=[^:]*:|&\\+B[a-z]\\)&-B");
+  static const std::regex kEstado("_?\\((_?g_?|_?l_?|_?s_?|_?a_?q_?)\\)$");
+  std::vector<Reaccion> reacciones;
+  // Line by line, and in a line column by column.
+  std::vector<std::string> tramos;
+  std::sregex_token_iterator it(texto.begin(), texto.end(), kCorte, -1), fin;
+  for (; it != fin; ++it) tramos.push_back(Sustituir(*it, "_ ", ""));
+  for (const std::string& tramo : tramos) {
+    std::smatch f;
+    if (!std::regex_search(tramo, f, kFlecha)) continue;
+    auto lado = [&](std::string s, bool izquierdo, bool& electron) {
+      std::set<std::string> sustancias;
+      std::vector<std::string> terminos;
+      for (size_t p; (p = s.find(" + ")) != std::string::npos; s.erase(0, p + 3))
+        terminos.push_back(s.substr(0, p));
+      terminos.push_back(s);
+      for (size_t k = 0; k < terminos.size(); ++k) {
+        std::string t = terminos[k];
+        t.erase(0, t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        if (izquierdo && k == 0 && t.rfind(' ') != std::string::npos) t = t.substr(t.rfind(' ') + 1);
+        if (!izquierdo && k + 1 == terminos.size()) t = t.substr(0, std::min(t.find(' '), t.find(", ")));
+        t = std::regex_replace(Plano(t), kEstado, "");
+        t.erase(0, std::min(t.find_first_not_of("0123456789/."), t.size()));
+        if (t.rfind("e^-", 0) == 0 || t == "e-") electron = true;
+        if (t.size() > 1 && std::any_of(t.begin(), t.end(), ::isalpha)) sustancias.insert(t);
+      }
+      return sustancias;
+    };
+    bool electron = false;
+    const auto izquierda = lado(f.prefix().str(), true, electron);
+    const auto derecha = lado(f.suffix().str(), false, electron);
+    if (electron || izquierda.empty() || derecha.empty()) continue;
+    reacciones.emplace_back(std::min(izquierda, derecha), std::max(izquierda, derecha));
+  }
+  std::sort(reacciones.begin(), reacciones.end());
+  reacciones.erase(std::unique(reacciones.begin(), reacciones.end()), reacciones.end());
+  return reacciones;
+}
+
+// A statement's words with "#" for each number, and its numbers.
+void Numeros(const std::string& enunciado, std::string& palabras, std::multiset<std::string>& numeros) {
+  static const std::regex kSinCodigos("&(SP|FS|FC)=[^:]*:");
+  static const std::regex kNumero(
+      "(^|[^A-Za-z0-9_^.#])(-?[0-9]+(?:_ [0-9]{3})*(?:&\\.[0-9]+(?:_ [0-9]{3})*)?(?:&E[-+]?[0-9]+)?)");
+  const std::string t = std::regex_replace(enunciado, kSinCodigos, "");
+  palabras.clear();
+  size_t desde = 0;
+  for (auto it = std::sregex_iterator(t.begin(), t.end(), kNumero); it != std::sregex_iterator(); ++it) {
+    const size_t p = static_cast<size_t>(it->position(2));
+    palabras += t.substr(desde, p - desde) + "#";
+    desde = p + static_cast<size_t>(it->length(2));
+    numeros.insert((*it)[2]);
+  }
+  palabras += t.substr(desde);
+}
+
+std::vector<std::string> FilasConNumeros(const std::string& solucion) {
+  std::vector<std::string> filas;
+  size_t inicio = 0;
+  while (inicio < solucion.size()) {
+    const size_t fin = std::min(solucion.find("&LF", inicio), solucion.size());
+    std::string linea = solucion.substr(inicio, fin - inicio);
+    inicio = fin + 3;
+    int celdas = 0;
+    for (size_t p = linea.find("&SP="); p != std::string::npos; p = linea.find("&SP=", p + 1)) ++celdas;
+    if (celdas < 3 || linea.find("&+B") != std::string::npos) continue;
+    linea = std::regex_replace(linea, std::regex("&SP=[^:]*:"), "|");
+    const std::string fila = Plano(linea);
+    if (std::any_of(fila.begin(), fila.end(), ::isdigit)) filas.push_back(fila);
+  }
+  return filas;
+}
+
+struct Lectura {
+  std::string etiqueta;
+  bool lista = false;
+  std::vector<std::string> pedidos;     // items asked
+  std::vector<std::string> dados;       // items answered
+  std::vector<Reaccion> reacciones;     // one by one, or...
+  std::vector<Reaccion> sistema;        // ...as a set, for three or more in a numeric problem
+  std::string palabras;
+  std::multiset<std::string> numeros;
+  std::string respuesta;
+  std::vector<std::string> filas;
+};
+
+Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
+  Lectura l;
+  l.etiqueta = p.Modulo + ":" + std::to_string(p.NumTipo) + " seeds " + std::to_string(p.Aux) +
+               "/" + std::to_string(p.NumVariante);
+  l.lista = lista;
+  l.reacciones = Reacciones(p.Enunciado + "&LF" + p.Solucion);
+  if (!lista) {
+    Numeros(p.Enunciado, l.palabras, l.numeros);
+    std::string r = std::regex_replace(p.Solucion, std::regex("&\\+B[a-z]\\)&-B"), " ");
+    l.respuesta = Plano(r);
+    if (l.reacciones.size() >= 3) l.sistema.swap(l.reacciones);
+    return l;
+  }
+  const auto pide = Letras(p.Enunciado), da = Letras(p.Solucion);
+  std::vector<std::vector<std::string>> porItem;
+  for (const auto& [letra, texto] : pide) {
+    std::vector<std::string> este{Plano(texto)};
+    const std::vector<std::string> cant = Cantidades(texto);
+    este.insert(este.end(), cant.begin(), cant.end());
+    for (const std::string& e : este) {
+      for (const auto& otro : porItem)
+        if (std::find(otro.begin(), otro.end(), e) != otro.end()) dentro.push_back(e + " asked twice");
+    }
+    porItem.push_back(este);
+    l.pedidos.insert(l.pedidos.end(), este.begin(), este.end());
+    if (const auto r = da.find(letra); r != da.end()) {
+      const std::string dado = Plano(r->second);
+      if (dado != este.front()) l.dados.push_back(dado);
+      for (const std::string& c : Cantidades(r->second))
+        if (std::find(cant.begin(), cant.end(), c) == cant.end()) l.dados.push_back(c);
+    }
+  }
+  // One item's answer asked by another item of the same list.
+  for (const std::string& d : l.dados)
+    if (std::find(l.pedidos.begin(), l.pedidos.end(), d) != l.pedidos.end())
+      dentro.push_back(d + " asked and answered");
+  l.filas = FilasConNumeros(p.Solucion);
+  for (size_t k = 0; k < l.filas.size(); ++k)
+    if (std::count(l.filas.begin(), l.filas.end(), l.filas[k]) > 1) dentro.push_back("row " + l.filas[k]);
+  return l;
+}
+
+template <typename T>
+bool Comparten(const std::vector<T>& a, const std::vector<T>& b) {
+  return std::any_of(a.begin(), a.end(),
+                     [&](const T& x) { return std::find(b.begin(), b.end(), x) != b.end(); });
+}
+
+// What repeats between two problems of one sheet, or "".
+std::string Repeticion(const Lectura& a, const Lectura& b) {
+  if (Comparten(a.pedidos, b.pedidos)) return "an item asked twice";
+  if (Comparten(a.pedidos, b.dados) || Comparten(a.dados, b.pedidos)) return "an item asked and answered";
+  if (Comparten(a.reacciones, b.reacciones)) return "a reaction twice";
+  if (!a.sistema.empty() && a.sistema == b.sistema) return "a set of reactions twice";
+  if (Comparten(a.filas, b.filas)) return "a table row twice";
+  if (a.lista || b.lista) return "";
+  if (a.palabras == b.palabras && a.numeros == b.numeros) return "a statement twice";
+  if (a.numeros.size() >= 3 && a.numeros == b.numeros) return "a data set twice";
+  if (a.numeros.size() >= 4 && a.palabras == b.palabras && a.numeros.size() == b.numeros.size()) {
+    std::vector<std::string> solo;
+    std::set_difference(a.numeros.begin(), a.numeros.end(), b.numeros.begin(), b.numeros.end(),
+                        std::back_inserter(solo));
+    if (solo.size() == 1) return "a statement that differs in one number";
+  }
+  if (a.respuesta.size() >= 12 && a.respuesta == b.respuesta) return "an answer twice";
+  return "";
+}
+
+// A repeat on a sheet: the two problems (the same one twice for a list
+// that repeats inside) and what they share.
+struct Repetida {
+  size_t a, b;
+  std::string texto;
+};
+
+std::vector<Repetida> Repeticiones(std::span<const TProblema> hoja,
+                                   const std::set<std::pair<std::string, int>>& listas) {
+  std::vector<Lectura> lecturas;
+  std::vector<Repetida> repeticiones;
+  for (size_t i = 0; i < hoja.size(); ++i) {
+    const TProblema& p = hoja[i];
+    std::vector<std::string> dentro;
+    lecturas.push_back(Leer(p, listas.contains({p.Modulo, p.NumTipo}), dentro));
+    for (const std::string& d : dentro) repeticiones.push_back({i, i, lecturas.back().etiqueta + ": " + d});
+  }
+  for (size_t i = 0; i < lecturas.size(); ++i)
+    for (size_t j = i + 1; j < lecturas.size(); ++j)
+      if (const std::string r = Repeticion(lecturas[i], lecturas[j]); !r.empty())
+        repeticiones.push_back({i, j, lecturas[i].etiqueta + " and " + lecturas[j].etiqueta + ": " + r});
+  return repeticiones;
+}
+
+// ---- Sheets ------------------------------------------------------------------------
+
+struct Tipo {
+  std::string modulo;
+  int tipo;
+  int maxItems;
+};
+
+class CollectionSheets : public generator_test::GeneratorTest {
+ protected:
+  void SetUp() override {
+    GeneratorTest::SetUp();
+    RegistrarModulosGeneradores();
+    Catalogo() = EstadoCatalogo{};
+    RecopilarCatalogo();
+    // The catalogue's records: module tag, then kind, type and items at 232.
+    const EstadoCatalogo& c = Catalogo();
+    for (int i = 1; i <= c.N_BUILT_CODE; ++i) {
+      const std::string& e = c.BUILT_CODE[static_cast<size_t>(i)];
+      const size_t r = e.find(':') + 1;
+      if (e.size() < r + 238 || e[r + 231] == '5') continue;
+      const Tipo t{e.substr(0, r - 1), std::stoi(e.substr(r + 232, 3)), std::stoi(e.substr(r + 235, 3))};
+      tipos.push_back(t);
+      if (e[r + 231] == '2') listas.insert({t.modulo, t.tipo});
+    }
+  }
+  void TearDown() override {
+    Catalogo() = EstadoCatalogo{};
+    GeneratorTest::TearDown();
+  }
+
+  // A sheet as File > New makes it: the tree, the records, the shuffle,
+  // the generation. Lists take the wizard's six items where they can.
+  std::vector<TProblema> Hoja(const std::vector<Tipo>& elegidos, int cantidad, uint64_t semilla,
+                              CuentaRedibujos* cuenta = nullptr) {
+    SharedRandom().UseFixedSeed(semilla);
+    EstadoArbol arbol;
+    arbol.NumItemsArbol = 1;
+    arbol.Item(1).Carpeta = true;
+    for (const Tipo& t : elegidos) {
+      ItemArbol& fila = arbol.Item(++arbol.NumItemsArbol);
+      fila.Nivel = 2;
+      fila.Seleccionado = true;
+      fila.Cantidad = static_cast<int16_t>(cantidad);
+      fila.NumTipo = static_cast<int16_t>(t.tipo);
+      fila.Modulo = t.modulo;
+      fila.NumApartados = static_cast<int16_t>(t.maxItems > 0 ? std::min(t.maxItems, 6) : 0);
+    }
+    TCabecera cabecera;
+    std::vector<TProblema> problemas(kMaxProblemas);
+    problemas.resize(static_cast<size_t>(Arbol_to_Var(arbol, cabecera, problemas)));
+    Barajar(problemas);
+    GenerarProblemas(problemas, {}, cuenta);
+    return problemas;
+  }
+
+  std::vector<Tipo> tipos;
+  std::set<std::pair<std::string, int>> listas;
+};
+
+std::string Juntas(const std::vector<Repetida>& v) {
+  std::string s;
+  for (const Repetida& x : v) s += "\n  " + x.texto;
+  return s;
+}
+
+// A sheet may only keep a repeat where its creation says it ran out of
+// redraws (a type whose items are fewer than the sheet asks for); and that
+// is rare on sheets of the size a teacher makes.
+TEST_F(CollectionSheets, NoSheetOfAnyTypeRepeatsAnItemAReactionOrItsData) {
+  ASSERT_GT(tipos.size(), 100u);
+  ASSERT_GT(listas.size(), 50u);
+  int problemas = 0, agotados = 0;
+  auto revisar = [&](const std::vector<Tipo>& elegidos, int cantidad, uint64_t semilla,
+                     const std::string& nombre) {
+    CuentaRedibujos cuenta;
+    const std::vector<TProblema> hoja = Hoja(elegidos, cantidad, semilla, &cuenta);
+    EXPECT_EQ(hoja.size(), elegidos.size() * static_cast<size_t>(cantidad));
+    problemas += static_cast<int>(hoja.size());
+    agotados += static_cast<int>(cuenta.conRepeticion.size());
+    std::vector<Repetida> sinExplicar;
+    for (const Repetida& r : Repeticiones(hoja, listas)) {
+      const auto& sin = cuenta.conRepeticion;
+      if (std::find(sin.begin(), sin.end(), r.a) == sin.end() &&
+          std::find(sin.begin(), sin.end(), r.b) == sin.end())
+        sinExplicar.push_back(r);
+    }
+    EXPECT_TRUE(sinExplicar.empty()) << nombre << " x" << cantidad << ", seed " << semilla << ":"
+                                     << Juntas(sinExplicar);
+  };
+  std::map<std::string, std::vector<Tipo>> porModulo;
+  for (const Tipo& t : tipos) porModulo[t.modulo].push_back(t);
+  // Each module's types once on a sheet, as a teacher asks for a topic, and
+  // its numeric types three times over; then every type of every module
+  // once on one sheet.
+  for (const auto& [modulo, suyos] : porModulo) {
+    std::vector<Tipo> numericos;
+    for (const Tipo& t : suyos)
+      if (!listas.contains({t.modulo, t.tipo})) numericos.push_back(t);
+    for (uint64_t semilla : {11u, 12u, 13u}) {
+      revisar(suyos, 1, semilla, modulo);
+      revisar(numericos, 3, semilla, modulo);
+    }
+  }
+  for (uint64_t semilla : {21u, 22u}) revisar(tipos, 1, semilla, "every type");
+  EXPECT_LE(agotados * 50, problemas) << agotados << " of " << problemas << " ran out of redraws";
+}
+
+TEST_F(CollectionSheets, AStudentsNewProblemsRepeatNoneOfTheSheetTheyShare) {
+  // Organic drawing and naming: the types whose items meet most.
+  std::vector<Tipo> organica;
+  for (const Tipo& t : tipos)
+    if (t.modulo == "ANEU_QUIM_FOR" && t.tipo <= 10) organica.push_back(t);
+  std::vector<TProblema> hoja = Hoja(organica, 1, 31);
+  ASSERT_TRUE(Repeticiones(hoja, listas).empty());
+  Coleccion() = EstadoColeccion{};
+  Coleccion().Cabecera.NProb = static_cast<int32_t>(hoja.size());
+  std::copy(hoja.begin(), hoja.end(), Coleccion().Problemas.begin());
+  // Every other problem gets new data for each of five students.
+  HojaSinRepetir compartida;
+  for (size_t j = 1; j < hoja.size(); j += 2)
+    compartida.Anotar(HuellaDe(hoja[j].Enunciado, hoja[j].Solucion, true));
+  SharedRandom().UseFixedSeed(32);
+  std::vector<std::unordered_set<size_t>> vistos(hoja.size() + 1);
+  for (int alumno = 1; alumno <= 5; ++alumno) {
+    HojaSinRepetir suya(&compartida);
+    for (size_t j = 0; j < hoja.size(); j += 2)
+      RegenerarDistintoDe(Coleccion().Problema(static_cast<int>(j) + 1), static_cast<int>(j) + 1,
+                          vistos[j], suya, true);
+    const std::span<const TProblema> delAlumno(Coleccion().Problemas.data(), hoja.size());
+    const std::vector<Repetida> r = Repeticiones(delAlumno, listas);
+    EXPECT_TRUE(r.empty()) << "student " << alumno << ":" << Juntas(r);
+  }
+  Coleccion() = EstadoColeccion{};
+}
+
+}  // namespace
