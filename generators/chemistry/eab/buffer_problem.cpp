@@ -87,6 +87,10 @@ void ProblemaReguladoras() {
   const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
   const Medida mAdd = Dato(cs, 3) * vAddL;
   auto textoPH = [](double valor, int decimales) { return FormatoLogaritmo(valor, decimales); };
+  // A pH as printed to its decimals, for the changes.
+  auto impreso = [](double valor, int decimales) {
+    return RedondearPotencia(valor, -decimales - 1.0);
+  };
   const double ph0 = pKa.valor + std::log10(mB.valor / mA.valor);
   const int dec0 = std::min(decimalesPKa, (mB / mA).cifras);
   const Medida bTras = anadeNaOH ? mB + mAdd : mB - mAdd;
@@ -97,14 +101,14 @@ void ProblemaReguladoras() {
   const int decDelta = std::min(dec0, dec1);
   std::string respuesta = "&+Ba)&-B pH = " + t0;
   respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " +
-               textoPH(ValorDe(t1) - ValorDe(t0), decDelta);
+               textoPH(impreso(ph1, dec1) - impreso(ph0, dec0), decDelta);
   if (f.parteC) {
     // The same reagent diluted in as much pure water.
     const Medida mezcla = vAddL + vBufL;
     const Medida c = mAdd / mezcla;
-    const std::string t2 = PHDe(c, anadeNaOH);
-    respuesta += "     &+Bc)&-B pH = " + t2 + "    &DeltapH = " +
-                 textoPH(ValorDe(t2) - 7, DecimalesDe(t2));
+    const double ph2 = PHDeConcentracion(c.valor, anadeNaOH);
+    respuesta += "     &+Bc)&-B pH = " + textoPH(ph2, c.cifras) + "    &DeltapH = " +
+                 textoPH(impreso(ph2, c.cifras) - 7, c.cifras);
   }
   const std::string solucion = LineaRespuesta(respuesta);
 

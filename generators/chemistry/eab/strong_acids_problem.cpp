@@ -66,11 +66,8 @@ constexpr int kCifras = 3;
 void ProblemaAcidosBasesFuertes() {
   if (RamaCatalogo("3", "080", "000")) return;
   ParametrosGenerador& g = Generador();
-  std::string nombres[8], sustancias[8];
-  for (int i = 1; i <= 7; ++i) {
-    nombres[i] = T(Especie(i).clave);
-    sustancias[i] = *Especie(i).claveSustancia ? T(Especie(i).claveSustancia) : nombres[i];
-  }
+  std::string nombres[8];
+  for (int i = 1; i <= 7; ++i) nombres[i] = T(Especie(i).clave);
 
   const int v = Forma(11);
   const bool base = EsBase(v);
@@ -194,7 +191,9 @@ void ProblemaAcidosBasesFuertes() {
                                                {"%deNOM2%", PreposicionDe(nombres[s2], false)},
                                                {"%FOR2%", Especie(s2).formula}});
   }
-  const std::string& nombre = conMasa ? sustancias[s] : nombres[s];
+  // A mass is of the pure substance, looked up for the species weighed.
+  const std::string nombre =
+      conMasa && *e.claveSustancia ? T(e.claveSustancia) : nombres[s];
   enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
                                              {"%deNOM%", PreposicionDe(nombre, false)},
                                              {"%FOR%", e.formula},

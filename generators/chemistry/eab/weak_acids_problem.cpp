@@ -101,11 +101,8 @@ bool SePuedePesar(const EspecieDebil& e) {
 void ProblemaAcidosBasesDebiles() {
   if (RamaCatalogo("3", "100", "000")) return;
   ParametrosGenerador& g = Generador();
-  std::string nombres[13], sustancias[13];
-  for (int i = 1; i <= 12; ++i) {
-    nombres[i] = T(Especie(i).clave);
-    sustancias[i] = *Especie(i).claveSustancia ? T(Especie(i).claveSustancia) : nombres[i];
-  }
+  std::string nombres[13];
+  for (int i = 1; i <= 12; ++i) nombres[i] = T(Especie(i).clave);
 
   int v = Forma(18);
   if (RndMayorQue(0.9)) v = Sorteo(1, 18);
@@ -255,7 +252,9 @@ void ProblemaAcidosBasesDebiles() {
     respuesta = rTextoK + ",   " + rTextoC0;
   }
 
-  const std::string& nombre = ConMasa(v) ? sustancias[s] : nombres[s];
+  // A mass is of the pure substance, looked up for the species weighed.
+  const std::string nombre =
+      ConMasa(v) && *e.claveSustancia ? T(e.claveSustancia) : nombres[s];
   enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
                                              {"%deNOM%", PreposicionDe(nombre, false)},
                                              {"%FOR%", e.formula},

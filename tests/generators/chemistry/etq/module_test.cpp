@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/balancing_lists.h"
@@ -302,6 +303,13 @@ TEST(RespuestasEtq, FiguresAndUnitsOfDataAndAnswers) {
   EXPECT_EQ(etq::TextoVolumen(1.0123e6), "1&.01& m^3");
   EXPECT_EQ(etq::TextoVolumen(999.4e3), "999& L");
   EXPECT_EQ(etq::TextoMoles(2), "2&.00& mol");
+  // Written as the figures rule writes them, roundings that reach a power
+  // of ten included.
+  for (double x : {0.01, 0.0123, 0.099996, 0.28, 0.9996, 1.015, 9.9996, 38.0, 99.95, 125.14,
+                   999.4, 0.00234, 1234.0}) {
+    for (int c = 1; c <= 4; ++c)
+      EXPECT_EQ(etq::TextoMoles(x, c), ::FormatoDato(x, c) + "& mol") << x << " " << c;
+  }
   EXPECT_EQ(etq::FC(8.9), "8&.90");
   EXPECT_EQ(etq::Impreso(125.14), 125);
 }
