@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
 namespace dis {
@@ -20,10 +21,8 @@ using comun::T;
 std::string FN(double x);
 using comun::FC;
 
-// The value that FC(x, cifras) shows, read back: the datum a student takes
-// from the sheet. Worked out without writing the text where FC writes a
-// plain decimal (from 0.01 to 100000), the same double to the last bit.
-double Impreso(double x, int cifras);
+// The value that FC(x, cifras) shows, the datum a student takes from the
+// sheet, is ValorImpreso (core/modules/significant_figures.h).
 
 // How a placeholder's value is written: a reference to a callable that
 // lives through the call it is handed to (a lambda written in the list of

@@ -21,7 +21,7 @@ constexpr int kCifras = 3;
 constexpr int kCifrasDensidad = 4;
 
 double Dato(double x) {
-  return Impreso(x, kCifras);
+  return ValorImpreso(x, kCifras);
 }
 std::string TextoDato(double x) {
   return FormatoDato(x, kCifras);
@@ -168,7 +168,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
       // The density is the datum here, to four figures.
-      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
+      d.d = ValorImpreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
       d.solucion = TextoDato(d.d * kR * (d.Tc + 273) / d.P) + "& g/mol.&LF";
       break;
     case 6:

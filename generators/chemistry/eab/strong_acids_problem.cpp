@@ -166,8 +166,8 @@ void ProblemaAcidosBasesFuertes() {
       const Medida n2 = Dato(c2, kCifras) * VolumenDato(v2, kCifras);
       const Medida acido = base ? Medida{} : n1, basico = base ? n1 : Medida{};
       const bool segundoBase = v != 10;
-      const Medida exceso = (acido + (segundoBase ? Medida{} : n2)) -
-                            (basico + (segundoBase ? n2 : Medida{}));
+      const Medida exceso = Diferencia(acido + (segundoBase ? Medida{} : n2),
+                                       basico + (segundoBase ? n2 : Medida{}));
       const Medida mL = VolumenDato(v1, kCifras) + VolumenDato(v2, kCifras);
       if (exceso.cifras == 0 || exceso.valor == 0) {
         respuesta = "pH = 7&.00";  // exactly neutralised

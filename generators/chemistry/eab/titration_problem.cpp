@@ -422,7 +422,7 @@ void ProblemaValoracion() {
       const Medida ct = DatoConcentracion(acidoAnadido ? d.ca : d.cb);
       auto ph = [&](double vt) {
         const Medida vol = DatoVolumen(vt);
-        const Medida exceso = ct * vol - c0 * v0;  // of the titrant
+        const Medida exceso = Diferencia(ct * vol, c0 * v0);  // of the titrant
         if (exceso.cifras == 0 || exceso.valor == 0) return std::string("7&.00");
         const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
         const Medida total = v0 + vol;
