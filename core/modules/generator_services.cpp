@@ -97,7 +97,13 @@ std::string FormatoCifras(double x, int cifras) {
   }
   if (r >= std::pow(10.0, e + 1)) ++e;  // 9999.7 is 1.000E4 to four figures
   const bool potencia = a < 0.01 || e >= cifras;
-  const double mostrado = potencia ? RedondearPotencia(r / std::pow(10.0, e), -cifras) : r;
+  double mostrado = potencia ? RedondearPotencia(r / std::pow(10.0, e), -cifras) : r;
+  if (potencia && mostrado >= 10) {
+    // r fell a hair short of the power of ten it rounds to (99995999.99 to
+    // three figures is 1.00E8, not "10.00E7").
+    mostrado /= 10;
+    ++e;
+  }
   std::string t = FormatoNumero(mostrado);
   const int decimales = potencia ? cifras - 1 : cifras - 1 - e;
   if (decimales > 0) {
