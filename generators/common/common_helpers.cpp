@@ -165,7 +165,8 @@ std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
     dados.push_back(m.simbolo);
     lista += (lista.empty() ? "" : ",  ") + m.simbolo + " = " + m.masa;
   }
-  return "&+I" + T("Masas_atomicas") + " &-I(g/mol): " + lista + ".&LF";
+  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
+         " &-I(g/mol): " + lista + ".&LF";
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

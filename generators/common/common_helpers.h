@@ -92,7 +92,7 @@ struct MasaDada {
 
 // The one way every problem writes the atomic masses it gives, each element
 // once, in the order given: "&+IAtomic masses &-I(g/mol): H = 1,  Cl =
-// 35&.5.&LF".
+// 35&.5.&LF" ("Atomic mass" where it gives one element).
 std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
 
 // x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
