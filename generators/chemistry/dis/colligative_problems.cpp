@@ -41,13 +41,9 @@ constexpr double kKc = 1.86;   // °C·kg/mol
 // worked back from the rounded change of temperature or pressure.
 constexpr double kMasaMolarMinima = 62;  // g/mol
 
-// Data and answers carry three figures; the changes of temperature are
-// read to three figures too (a boiling point to the thousandth).
-constexpr int kCifras = 3;
-
-std::string TextoDato(double x) {
-  return FormatoDato(x, kCifras);
-}
+// Data and answers carry three figures (kCifras); the changes of
+// temperature are read to three figures too (a boiling point to the
+// thousandth).
 
 // A boiling point 100 °C + dTb, written with the decimals of the rise to
 // three figures: "100&.523".
@@ -230,7 +226,8 @@ void ProblemaPresionOsmotica() {
       respuesta = posm + ".&LF";
     } else {
       // The molar mass that follows from the pressure as printed.
-      const double piImpreso = pi < 600 ? ValorImpreso(pi, kCifras) : ValorImpreso(pi / 760, kCifras) * 760;
+      const double piImpreso =
+          pi < 600 ? ValorImpreso(pi, kCifras) : ValorImpreso(pi / 760, kCifras) * 760;
       const double c = piImpreso / 760 / (kR * (Tc + 273.15));
       respuesta = TextoDato(ms / (c * X / 1000)) + "& g/mol.&LF";
     }

@@ -139,18 +139,6 @@ std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
   return comun::LineaMasasAtomicas(masas);
 }
 
-// Data are given, and answers written, with three figures (densities with
-// four): the figures a balance, a burette or a flask gives.
-constexpr int kCifras = 3;
-constexpr int kCifrasDensidad = 4;
-
-double Dato(double x) {
-  return ValorImpreso(x, kCifras);
-}
-std::string TextoDato(double x) {
-  return FormatoDato(x, kCifras);
-}
-
 // An amount a teacher would weigh out or make up: to 10 below 100, to 50
 // from 100 up ("463" g of solution is "450" g).
 double Redondeado(double x) {

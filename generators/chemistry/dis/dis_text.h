@@ -24,6 +24,20 @@ using comun::FC;
 // The value that FC(x, cifras) shows, the datum a student takes from the
 // sheet, is ValorImpreso (core/modules/significant_figures.h).
 
+// Data are given, and answers written, with three figures ("1&.00 atm",
+// "2&.50 L", "45&.3 g"): the figures a balance, a burette or a flask
+// gives; a density has four.
+inline constexpr int kCifras = 3;
+inline constexpr int kCifrasDensidad = 4;
+
+// A datum of three figures: the value its text shows, and its text.
+inline double Dato(double x) {
+  return ValorImpreso(x, kCifras);
+}
+inline std::string TextoDato(double x) {
+  return FormatoDato(x, kCifras);
+}
+
 // How a placeholder's value is written: a reference to a callable that
 // lives through the call it is handed to (a lambda written in the list of
 // RellenarUsados), called only where the text holds the placeholder.
