@@ -1,8 +1,8 @@
 #include "core/modules/significant_figures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/modules/generator_services.h"

@@ -88,7 +88,8 @@ void ProblemaVelocidadesIniciales() {
   // follows from it and the printed concentrations.
   double kMedia = 0;
   for (const Experiencia& fila : filas) kMedia += ConstanteDeFila(fila, m, n) / 3;
-  const double vd = kMedia * std::pow(ValorImpreso(cA, kCifras), m) * std::pow(ValorImpreso(cB, kCifras), n);
+  const double vd =
+      kMedia * std::pow(ValorImpreso(cA, kCifras), m) * std::pow(ValorImpreso(cB, kCifras), n);
 
   std::string e = rt::Replace(T("Sea_la_reaccion_cinetica"), "%R%", reaccion) + ". " +
                   T("Veloc_reac_tabla") + ".&LF";

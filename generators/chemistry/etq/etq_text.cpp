@@ -34,7 +34,8 @@ namespace {
 std::string ConUnidad(double x, int cifras, const char* unidad, const char* mil) {
   const double a = std::fabs(x);
   const double r = a > 0 ? RedondearPotencia(a, std::floor(std::log10(a)) - cifras) : 0;
-  if (r >= std::min(1000.0, std::pow(10.0, cifras))) return FormatoDato(x / 1000, cifras) + "& " + mil;
+  if (r >= std::min(1000.0, std::pow(10.0, cifras)))
+    return FormatoDato(x / 1000, cifras) + "& " + mil;
   return FormatoDato(x, cifras) + "& " + unidad;
 }
 
