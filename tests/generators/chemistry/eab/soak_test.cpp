@@ -693,7 +693,7 @@ TEST_F(SoakEab, Titrations) {
       const std::string pH[3] = {"&+Ba)&-B& pH = ", "&+Bb)&-B& pH = ", "&+Bc)&-B& pH = "};
       for (int i = 0; i < 3; ++i) {
         const Cifrada vt = eab_test::Dato(mL[static_cast<size_t>(i + 1)]);
-        const Cifrada exceso = ct * vt - c0 * v0;  // mmol of the titrant
+        const Cifrada exceso = eab_test::Exceso(ct * vt, c0 * v0);  // mmol of the titrant
         const std::string impreso = eab_test::TextoNumeroTras(s, pH[i]);
         if (exceso.cifras == 0 || exceso.valor == 0) {
           EXPECT_EQ(impreso, "7&.00") << i;
