@@ -49,21 +49,28 @@ void Preparar() {
     Comunes().TxtPag = "Page";
     hecho = true;
   }
-  SharedRandom().UseFixedSeed(7);
   Coleccion() = EstadoColeccion{};
   Coleccion().Cabecera.Titulo = "Kinetics and solubility";
   Coleccion().Cabecera.PosSol = 2;
 }
 
 // Tree to records, shuffle and generation: what New does before the pages.
-void CrearProblemas() {
+// Without the sheet's repeat check every problem is generated once from its
+// code: the cost that the check is measured against. The stream starts
+// from one seed each time, so that every run makes the same 500 problems.
+void CrearProblemas(bool sinRepetir = true) {
+  SharedRandom().UseFixedSeed(7);
   EstadoColeccion& col = Coleccion();
   ArbolDeQuinientos();
   Arbol_to_Var(ArbolTemas(), col.Cabecera, col.Problemas);
   const std::span<TProblema> problemas(col.Problemas.data(),
                                        static_cast<size_t>(col.Cabecera.NProb));
   Barajar(problemas);
-  GenerarProblemas(problemas);
+  if (sinRepetir) {
+    GenerarProblemas(problemas);
+  } else {
+    for (TProblema& p : problemas) GenerarDesdeCodigo(p);
+  }
 }
 
 void BM_CreateFiveHundredProblems(benchmark::State& state) {
@@ -80,6 +87,16 @@ void BM_CreateFiveHundredProblems(benchmark::State& state) {
   state.counters["errors"] = errores;  // 0 when every module answered
 }
 BENCHMARK(BM_CreateFiveHundredProblems)->Unit(benchmark::kMillisecond);
+
+void BM_CreateFiveHundredProblemsWithoutRepeatCheck(benchmark::State& state) {
+  Preparar();
+  for (auto _ : state) {
+    CrearProblemas(false);
+    benchmark::DoNotOptimize(Coleccion().Problemas[499].Solucion);
+  }
+  state.counters["problems"] = Coleccion().Cabecera.NProb;
+}
+BENCHMARK(BM_CreateFiveHundredProblemsWithoutRepeatCheck)->Unit(benchmark::kMillisecond);
 
 class VentanaBanco : public VentanaColeccion {
  public:
