@@ -105,6 +105,33 @@ inline unsigned MascaraDatos(const char* p) {
 #endif
 }
 
+// The first place from `desde` on where the characters a and b stand one
+// after the other, or npos.
+size_t BuscarPar(std::string_view t, size_t desde, char a, char b) {
+  const char* s = t.data();
+  const size_t n = t.size();
+  size_t i = desde;
+  for (; i + kBloque + 1 <= n; i += kBloque) {
+    if (const unsigned m = MascaraPar(s + i, a, b)) return i + static_cast<size_t>(std::countr_zero(m));
+  }
+  for (; i + 1 < n; ++i) {
+    if (s[i] == a && s[i + 1] == b) return i;
+  }
+  return std::string_view::npos;
+}
+
+// t.find(aguja, desde), for a needle of two characters or more, sixteen
+// places at a time.
+size_t Buscar(std::string_view t, std::string_view aguja, size_t desde = 0) {
+  const size_t n = t.size(), largo = aguja.size();
+  for (size_t i = BuscarPar(t, desde, aguja[0], aguja[1]); i != std::string_view::npos;
+       i = BuscarPar(t, i + 1, aguja[0], aguja[1])) {
+    if (i + largo > n) break;
+    if (std::memcmp(t.data() + i + 2, aguja.data() + 2, largo - 2) == 0) return i;
+  }
+  return std::string_view::npos;
+}
+
 // A layout code "&SP=10:", "&FS=11:" or "&FC=NEGRO:" that starts at i: its
 // length, or 0. Structure codes ("&EC=SDSSDS:") are content and stay.
 inline size_t CodigoDeFormato(std::string_view t, size_t i) {
@@ -250,7 +277,7 @@ struct Marca {
 
 void Marcas(std::string_view t, std::vector<Marca>& marcas) {
   marcas.clear();
-  for (size_t i = t.find("&+B"); i != std::string_view::npos; i = t.find("&+B", i + 1)) {
+  for (size_t i = Buscar(t, "&+B"); i != std::string_view::npos; i = Buscar(t, "&+B", i + 1)) {
     if (i + 8 <= t.size() && t[i + 3] >= 'a' && t[i + 3] <= 'z' && t[i + 4] == ')' &&
         Empieza(t, i + 5, "&-B"))
       marcas.push_back({i, i + 8, t[i + 3]});
@@ -269,7 +296,7 @@ void Items(std::string_view t, std::vector<Item>& items) {
   Marcas(t, marcas);
   items.clear();
   for (size_t k = 0; k < marcas.size(); ++k) {
-    size_t fin = std::min(t.find("&LF", marcas[k].texto), t.size());
+    size_t fin = std::min(Buscar(t, "&LF", marcas[k].texto), t.size());
     if (k + 1 < marcas.size()) fin = std::min(fin, marcas[k + 1].inicio);
     items.push_back({marcas[k].letra, t.substr(marcas[k].texto, fin - marcas[k].texto)});
   }
@@ -300,44 +327,44 @@ struct Flecha {
   size_t fin;
 };
 
-// The first place from `desde` on where the characters a and b stand one
-// after the other, or npos.
-size_t BuscarPar(std::string_view t, size_t desde, char a, char b) {
-  const char* s = t.data();
-  const size_t n = t.size();
-  size_t i = desde;
-  for (; i + kBloque + 1 <= n; i += kBloque) {
-    if (const unsigned m = MascaraPar(s + i, a, b)) return i + static_cast<size_t>(std::countr_zero(m));
-  }
-  for (; i + 1 < n; ++i) {
-    if (s[i] == a && s[i + 1] == b) return i;
-  }
-  return std::string_view::npos;
-}
-
 // The reaction arrows of a text, the arrow with texts above and below it
 // included, in the order they stand.
 void Flechas(std::string_view t, std::vector<Flecha>& flechas) {
   flechas.clear();
+  const char* s = t.data();
   const size_t n = t.size();
-  for (size_t i = BuscarPar(t, 0, '&', 'a'); i != std::string_view::npos; i = BuscarPar(t, i + 2, '&', 'a')) {
-    for (std::string_view f : {"&alrs", "&alrd", "&ars", "&ard"}) {
-      if (Empieza(t, i, f) && !(i + f.size() < n && EsLetra(t[i + f.size()]))) {
-        flechas.push_back({i, i + f.size()});
-        break;
+  // One reading for the arrows "&a..." and for the first "#ATX(".
+  size_t primeraTexto = std::string_view::npos;
+  auto mirar = [&](size_t i) {
+    if (s[i] == '&') {
+      for (std::string_view f : {"&alrs", "&alrd", "&ars", "&ard"}) {
+        if (Empieza(t, i, f) && !(i + f.size() < n && EsLetra(s[i + f.size()]))) {
+          flechas.push_back({i, i + f.size()});
+          break;
+        }
       }
+    } else if (primeraTexto == std::string_view::npos && Empieza(t, i, "#ATX(")) {
+      primeraTexto = i;
     }
+  };
+  size_t i = 0;
+  for (; i + kBloque + 1 <= n; i += kBloque) {
+    for (unsigned m = MascaraPar(s + i, '&', 'a') | MascaraPar(s + i, '#', 'A'); m != 0; m &= m - 1)
+      mirar(i + static_cast<size_t>(std::countr_zero(m)));
   }
-  const size_t sueltas = flechas.size();
-  for (size_t i = t.find("#ATX("); i != std::string_view::npos; i = t.find("#ATX(", i + 5)) {
-    const size_t cierre = t.find("#ATX)", i);
+  for (; i + 1 < n; ++i) {
+    if ((s[i] == '&' && s[i + 1] == 'a') || (s[i] == '#' && s[i + 1] == 'A')) mirar(i);
+  }
+  if (primeraTexto == std::string_view::npos) return;
+  // An arrow with texts above and below it, up to its closing code.
+  for (size_t a = primeraTexto; a != std::string_view::npos; a = Buscar(t, "#ATX(", a + 5)) {
+    const size_t cierre = Buscar(t, "#ATX)", a);
     if (cierre == std::string_view::npos) break;
-    flechas.push_back({i, cierre + 5});
-    i = cierre;
+    flechas.push_back({a, cierre + 5});
+    a = cierre;
   }
-  if (flechas.size() > sueltas)
-    std::sort(flechas.begin(), flechas.end(),
-              [](const Flecha& a, const Flecha& b) { return a.inicio < b.inicio; });
+  std::sort(flechas.begin(), flechas.end(),
+            [](const Flecha& a, const Flecha& b) { return a.inicio < b.inicio; });
 }
 
 // Where the line around an arrow that starts at `hasta` begins: after a
@@ -425,9 +452,43 @@ std::string_view Sustancia(std::string_view termino, char* out, size_t& escrito,
   return s;
 }
 
+// The sides of equations read so far in the problem being read. A list
+// reads each of its reactions twice, in its item and in the whole text, and
+// the side is then the same piece of the same text.
+struct LadoLeido {
+  const char* inicio;
+  size_t largo;
+  bool izquierda;
+  bool sustancias;
+  bool electron;
+  uint64_t hash;
+};
+constexpr size_t kLadosRecordados = 32;
+thread_local std::array<LadoLeido, kLadosRecordados> ladosLeidos;
+thread_local size_t numLadosLeidos = 0;
+
+bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash);
+
 // One side of an equation as the hash of its substances, sorted and each
 // once, whatever their coefficients; false when it names none.
 bool HashLado(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash) {
+  for (size_t k = 0; k < numLadosLeidos; ++k) {
+    const LadoLeido& l = ladosLeidos[k];
+    if (l.inicio == lado.data() && l.largo == lado.size() && l.izquierda == izquierda) {
+      electron = electron || l.electron;
+      hash = l.hash;
+      return l.sustancias;
+    }
+  }
+  bool suyo = false;
+  const bool sustancias = HashLadoNuevo(lado, izquierda, suyo, hash);
+  electron = electron || suyo;
+  if (numLadosLeidos < kLadosRecordados)
+    ladosLeidos[numLadosLeidos++] = {lado.data(), lado.size(), izquierda, sustancias, suyo, hash};
+  return sustancias;
+}
+
+bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash) {
   thread_local std::string plano, nombres;
   thread_local std::vector<std::string_view> terminos, sustancias;
   // Narrow blanks out: "2_ H_2O" is "2H_2O".
@@ -442,7 +503,7 @@ bool HashLado(std::string_view lado, bool izquierda, bool& electron, uint64_t& h
   }
   terminos.clear();
   std::string_view resto(plano.data(), largo);
-  for (size_t p; (p = resto.find(" + ")) != std::string_view::npos;) {
+  for (size_t p; (p = Buscar(resto, " + ")) != std::string_view::npos;) {
     terminos.push_back(resto.substr(0, p));
     resto.remove_prefix(p + 3);
   }
@@ -640,14 +701,14 @@ void FilasDeTabla(std::string_view solucion, std::vector<uint64_t>& filas) {
   filas.clear();
   size_t inicio = 0;
   while (inicio < solucion.size()) {
-    const size_t fin = std::min(solucion.find("&LF", inicio), solucion.size());
+    const size_t fin = std::min(Buscar(solucion, "&LF", inicio), solucion.size());
     const std::string_view linea = solucion.substr(inicio, fin - inicio);
     inicio = fin + 3;
     size_t celdas = 0;
-    for (size_t p = linea.find("&SP="); p != std::string_view::npos && celdas < 3;
-         p = linea.find("&SP=", p + 1))
+    for (size_t p = Buscar(linea, "&SP="); p != std::string_view::npos && celdas < 3;
+         p = Buscar(linea, "&SP=", p + 1))
       ++celdas;
-    if (celdas < 3 || linea.find("&+B") != std::string_view::npos) continue;
+    if (celdas < 3 || Buscar(linea, "&+B") != std::string_view::npos) continue;
     std::string celdasPartidas;
     for (size_t i = 0; i < linea.size();) {
       if (const size_t largo = CodigoDeFormato(linea, i); largo && Empieza(linea, i, "&SP=")) {
@@ -741,6 +802,7 @@ constexpr size_t kReaccionesDeUnSistema = 3;
 }  // namespace
 
 HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista) {
+  numLadosLeidos = 0;
   HuellaProblema h;
   h.Pide.reserve(16);
   if (esLista) {
