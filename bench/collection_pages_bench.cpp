@@ -36,6 +36,7 @@
 #include "engine/symbols.h"
 #include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/pdf_output.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -250,8 +251,11 @@ void BM_CollectionToPdf(benchmark::State& state) {
     PaginarColeccion(1);
     paginar += Segundos(t);
     t = std::chrono::steady_clock::now();
+    const std::string archivo = carpeta.filePath("pages.pdf").toStdString();
     {
-      QPdfWriter escritor(carpeta.filePath("pages.pdf"));
+      // As the program prints: through a file that takes its place whole.
+      DocumentoPdf documento(archivo);
+      QPdfWriter& escritor = documento.Writer();
       escritor.setResolution(600);
       escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
@@ -262,8 +266,8 @@ void BM_CollectionToPdf(benchmark::State& state) {
       for (int p = 1; p <= col.NumPaginas; ++p) ImprimirPagina(p);
       TerminarImpresion();
       impresora.EndDoc();
+      documento.Terminar(false);
     }
-    const std::string archivo = carpeta.filePath("pages.pdf").toStdString();
     bytes_qt += static_cast<double>(std::filesystem::file_size(archivo));
     const auto compactando = std::chrono::steady_clock::now();
     CompactarArchivoPdf(archivo);

@@ -262,7 +262,7 @@ double ColganteAdmitido(double x) {
 }  // namespace
 
 std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar,
-                                             double colgante) {
+                                             double colgante, bool continua_item) {
   auto out = std::make_unique<LineaMedida>();
   PasoLinea p(ctx, false);
   Acumulado a;
@@ -280,6 +280,10 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
   double fin_tinta = -1;
   bool tinta = false;  // something was drawn since the last tab
   double blancos = 0;  // the blanks after the last item drawn
+  // The part goes on with an item of the line before: the first tab after
+  // its text starts a new line, wherever that text ends, so that the next
+  // item never stands beside the tail of a wrapped one.
+  bool tras_cola = continua_item;
   ColganteTab colgantes;
   for (size_t i = 0; i < linea.size();) {
     Elemento e = SiguienteElemento(linea, i);
@@ -287,11 +291,12 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
     if (ajustar) {
       if (EsTab(e)) {
         if (tinta) fin_tinta = Contado(a) - blancos;
-        if (fin_tinta >= 0 && PosicionTabulador(e.texto) < fin_tinta + p.s.TextWidth(" ")) {
+        if ((tras_cola && tinta) ||
+            (fin_tinta >= 0 && PosicionTabulador(e.texto) < fin_tinta + p.s.TextWidth(" "))) {
           out->corte = e.inicio;
           break;
         }
-        tinta = false;
+        tinta = tras_cola = false;
       }
       if (EsTab(e) || colgantes.Leyendo()) colgantes.Ver(e, Contado(a));
     }

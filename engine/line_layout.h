@@ -10,7 +10,8 @@
 // after the last blank or "&_" before that item, else right after it. A tab
 // that would take the text back over what the line has drawn (a column's
 // item wider than its column) breaks the line before it, so that the next
-// column goes on the next line and nothing is drawn over anything else.
+// column goes on the next line and nothing is drawn over anything else; so
+// does the first tab after the tail of an item that wrapped.
 // What goes on after a break starts under the text of the item it belongs
 // to: the text after the last tab and the item's label ("a) ", "12) ").
 // The draw pass reads the same items again from the kept characters (the
@@ -61,10 +62,14 @@ class LineaMedida {
 
 // Measure pass. With `ajustar`, the line is wrapped at the page width;
 // its text starts `colgante` twips from the line's start (tabs still count
-// from the start). The cost is in proportion to the characters read: a
-// long line that wraps is read only up to the item that overflows.
+// from the start). `continua_item`: the text is a part that goes on with
+// an item after a tab that the line broke inside; the first tab after its
+// text then breaks the line before it, so that the next item starts on a
+// line of its own, as after an item wider than its column. The cost is in
+// proportion to the characters read: a long line that wraps is read only
+// up to the item that overflows.
 std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& ctx, bool ajustar,
-                                             double colgante = 0);
+                                             double colgante = 0, bool continua_item = false);
 
 // Draw pass of the items within the first `caracteres` characters of the
 // line (all of them by default).

@@ -124,15 +124,19 @@ LineaColocada ColocarLinea(std::string_view linea, Contexto& ctx, Avance& avance
   const HTFC_Pagina& pg = PaginaHTFC();
   HTFC_Estado& estado = EstadoHTFC();
   Surface& destino = ctx.destino;
-  double colgante = 0;  // where a part after a break starts its text
+  double colgante = 0;         // where a part after a break starts its text
+  bool continua_item = false;  // the part goes on with an item after a tab
   for (;;) {
     estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;
     const FontSpec fuente = destino.Font();
     const uint32_t color = destino.ForeColor();
     avance.alto_h = destino.TextHeight("H");
     const std::unique_ptr<LineaMedida> medida =
-        HTFC_MedirLinea(linea.substr(out.dibujado), ctx, true, colgante);
-    if (medida->colgante_siguiente >= 0) colgante = medida->colgante_siguiente;
+        HTFC_MedirLinea(linea.substr(out.dibujado), ctx, true, colgante, continua_item);
+    if (medida->colgante_siguiente >= 0) {
+      colgante = medida->colgante_siguiente;
+      continua_item = true;
+    }
     out.alcance = std::max(out.alcance, out.dibujado + medida->alcance);
     const HTFC_Caja& caja = avance.caja = medida->caja;
     estado.HTFC_NivelFraccion = estado.HTFC_NivelExponente = 0;

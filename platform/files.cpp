@@ -70,6 +70,9 @@ bool QuitarSiViejo(const Path& temporal) {
   return quitado;
 }
 
+// Pieces are gathered up to this many bytes before they are written.
+constexpr size_t kBloqueEscritura = 256 * 1024;
+
 }  // namespace
 
 int QuitarTemporalesViejos(const Path& requested) {
@@ -85,69 +88,121 @@ int QuitarTemporalesViejos(const Path& requested) {
   return quitados;
 }
 
-bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error,
-                     Limpieza limpieza) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  // Saving through a link replaces the file it points to and keeps the link.
-  const Path path = DestinoFinal(requested);
-  const Path folder = path.has_parent_path() ? path.parent_path() : Path(".");
-  if (limpieza == Limpieza::TemporalesViejos) QuitarTemporalesViejos(path);
-  std::string templ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+EscrituraAtomica::EscrituraAtomica(const Path& requested, Limpieza limpieza)
+    // Saving through a link replaces the file it points to and keeps the link.
+    : destino_(DestinoFinal(requested)) {
+  const Path folder = destino_.has_parent_path() ? destino_.parent_path() : Path(".");
+  if (limpieza == Limpieza::TemporalesViejos) QuitarTemporalesViejos(destino_);
+  std::string templ = (folder / ("." + destino_.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return fail(std::strerror(errno));
-  const std::string temp_name(name.data());
+  fd_ = mkstemp(name.data());
+  if (fd_ < 0) {
+    error_ = errno;
+    terminada_ = true;
+    return;
+  }
+  temporal_ = name.data();
   // Held while the file is written: another instance clearing stale
   // temporary files leaves a locked one alone.
-  flock(fd, LOCK_EX | LOCK_NB);
+  flock(fd_, LOCK_EX | LOCK_NB);
+}
 
+EscrituraAtomica::~EscrituraAtomica() {
+  Abandonar();
+}
+
+void EscrituraAtomica::Fallar(int error) {
+  if (error_ == 0) error_ = error != 0 ? error : EIO;
+  Abandonar();
+}
+
+void EscrituraAtomica::Abandonar() {
+  if (terminada_) return;
+  terminada_ = true;
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  unlink(temporal_.c_str());
+  pendiente_.clear();
+}
+
+bool EscrituraAtomica::EscribirTodo(std::string_view bytes) {
   size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    const ssize_t n = write(fd_, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      const std::string why = std::strerror(errno);
-      close(fd);
-      unlink(temp_name.c_str());
-      return fail(why);
+      Fallar(errno);
+      return false;
     }
     written += static_cast<size_t>(n);
   }
+  return true;
+}
+
+bool EscrituraAtomica::Volcar() {
+  const bool ok = EscribirTodo(pendiente_);
+  pendiente_.clear();
+  return ok;
+}
+
+bool EscrituraAtomica::Escribir(std::string_view bytes) {
+  if (terminada_) return false;
+  if (pendiente_.size() + bytes.size() < kBloqueEscritura) {
+    pendiente_.append(bytes);
+    return true;
+  }
+  return Volcar() && EscribirTodo(bytes);
+}
+
+bool EscrituraAtomica::Confirmar() {
+  if (terminada_ || !Volcar()) return false;
   // A file that is replaced keeps its permissions (a private file stays
   // private) and, where the user may give them, its owner and group; a new
   // file gets the permissions an ordinary new file would get.
   struct stat anterior;
-  if (stat(path.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
-    if (fchown(fd, anterior.st_uid, anterior.st_gid) != 0) {
+  if (stat(destino_.c_str(), &anterior) == 0 && S_ISREG(anterior.st_mode)) {
+    if (fchown(fd_, anterior.st_uid, anterior.st_gid) != 0) {
       // Not ours to give away: the group alone may still be kept.
-      [[maybe_unused]] const int ignorado = fchown(fd, static_cast<uid_t>(-1), anterior.st_gid);
+      [[maybe_unused]] const int ignorado = fchown(fd_, static_cast<uid_t>(-1), anterior.st_gid);
     }
-    fchmod(fd, anterior.st_mode & 07777);
+    fchmod(fd_, anterior.st_mode & 07777);
   } else {
     const mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    fchmod(fd_, 0666 & ~mask);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    unlink(temp_name.c_str());
-    return fail(why);
+  // A disk that fills up may say so only here.
+  if (fsync(fd_) != 0) {
+    Fallar(errno);
+    return false;
   }
-  if (rename(temp_name.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    unlink(temp_name.c_str());
-    return fail(why);
+  const int cerrado = close(fd_);
+  fd_ = -1;
+  if (cerrado != 0 || rename(temporal_.c_str(), destino_.c_str()) != 0) {
+    Fallar(errno);
+    return false;
   }
+  terminada_ = true;
+  const Path folder = destino_.has_parent_path() ? destino_.parent_path() : Path(".");
   const int dir_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir_fd >= 0) {
     fsync(dir_fd);
     close(dir_fd);
   }
   return true;
+}
+
+std::string EscrituraAtomica::TextoError() const {
+  return error_ == 0 ? std::string() : std::string(std::strerror(error_));
+}
+
+bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string* error,
+                     Limpieza limpieza) {
+  EscrituraAtomica escritura(requested, limpieza);
+  if (escritura.Escribir(bytes) && escritura.Confirmar()) return true;
+  if (error) *error = escritura.TextoError();
+  return false;
 }
 
 bool RenameFile(const Path& from, const Path& to) {

@@ -29,6 +29,50 @@ enum class Limpieza { TemporalesViejos, Ninguna };
 bool WriteFileAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr,
                      Limpieza limpieza = Limpieza::TemporalesViejos);
 
+// A file written piece by piece and then put in place atomically, as
+// WriteFileAtomic does with bytes at hand: the pieces go into a temporary
+// file beside `path`; every write, the flush to disk and the close are
+// checked, and only a file written whole is renamed over `path`. Until
+// then `path` is as it was. A writing that fails, is given up or is
+// destroyed before Confirmar leaves no temporary file. The first failure
+// is kept (its errno and the system's text) and stops all further writes.
+class EscrituraAtomica {
+ public:
+  explicit EscrituraAtomica(const Path& path, Limpieza limpieza = Limpieza::TemporalesViejos);
+  ~EscrituraAtomica();
+  EscrituraAtomica(const EscrituraAtomica&) = delete;
+  EscrituraAtomica& operator=(const EscrituraAtomica&) = delete;
+
+  // Appends `bytes`; false once anything failed. Small pieces are gathered
+  // and written in large ones.
+  bool Escribir(std::string_view bytes);
+  // Writes what is gathered, flushes it to disk, closes the file and puts
+  // it in place; false (and `path` as it was) when any step failed.
+  bool Confirmar();
+  // Gives the writing up: the temporary file goes, `path` stays as it was.
+  void Abandonar();
+
+  bool Fallo() const { return error_ != 0; }
+  // The errno of the first failure (0 while there is none).
+  int Error() const { return error_; }
+  // The system's text for it ("No space left on device").
+  std::string TextoError() const;
+  // The file that is replaced (`path` with its links followed).
+  const Path& Destino() const { return destino_; }
+
+ private:
+  bool EscribirTodo(std::string_view bytes);
+  bool Volcar();
+  void Fallar(int error);
+
+  Path destino_;
+  std::string temporal_;
+  int fd_ = -1;
+  int error_ = 0;
+  bool terminada_ = false;
+  std::string pendiente_;  // gathered, not yet written
+};
+
 // Removes the temporary files that earlier saves of `path` (the file a
 // link leads to) left when they were cut short, the program killed or the
 // machine off: files of ours named as WriteFileAtomic names them, that no

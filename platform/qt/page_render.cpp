@@ -9,8 +9,8 @@
 
 #include "engine/engine_state.h"
 #include "engine/page_layout.h"
-#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/pdf_output.h"
 
 namespace {
 
@@ -57,8 +57,9 @@ PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
                                   const QString& pdf_path, bool compactar) {
   PaginaDibujada out;
   HTFC_Pagina& pg = PaginaHTFC();
+  DocumentoPdf documento(QFile::encodeName(pdf_path).toStdString());
   {
-    QPdfWriter writer(pdf_path);
+    QPdfWriter& writer = documento.Writer();
     writer.setResolution(kResolucionImpresora);
     writer.setCreator("Quillomar - Chemistry");
     writer.setPageLayout(DisenoPaginaImpresa());
@@ -78,7 +79,6 @@ PaginaDibujada ImprimirPaginasPdf(const std::vector<std::string>& paginas,
     pg.HTFC_Impresora = nullptr;
   }
   out.marca = pg.HTFC_Marca;
-  out.ok = QFile::exists(pdf_path) && QFile(pdf_path).size() > 0;
-  if (out.ok && compactar) CompactarArchivoPdf(QFile::encodeName(pdf_path).toStdString());
+  out.ok = documento.Terminar(compactar);
   return out;
 }

@@ -29,10 +29,14 @@ constexpr double kTwipsPorPunto = 20;
 
 class QtPicture : public Picture {
  public:
-  explicit QtPicture(QImage image) : image(std::move(image)) {}
+  QtPicture(QImage image, std::string origen)
+      : image(std::move(image)), origen(std::move(origen)) {}
   double WidthPixels() const override { return image.width(); }
   double HeightPixels() const override { return image.height(); }
   QImage image;
+  // The file read, its size and its time of change: the same for every
+  // load of an unchanged file.
+  std::string origen;
 };
 
 }  // namespace
@@ -169,9 +173,21 @@ void PainterSurface::DoPaintPicture(const Picture& picture, double x, double y, 
   const auto* q = dynamic_cast<const QtPicture*>(&picture);
   if (!q || q->image.isNull() || w == 0 || h == 0) return;
   // A negative size paints leftwards or upwards from (x, y), mirrored.
-  const QImage image = q->image.mirrored(w < 0, h < 0);
-  painter_.drawImage(QRectF(QPointF(Px(x), Px(y)), QPointF(Px(x + w), Px(y + h))).normalized(),
-                     image);
+  const bool espejo_x = w < 0, espejo_y = h < 0;
+  const QRectF destino = QRectF(QPointF(Px(x), Px(y)), QPointF(Px(x + w), Px(y + h))).normalized();
+  if (!printer_ || q->origen.empty()) {
+    painter_.drawImage(destino, q->image.mirrored(espejo_x, espejo_y));
+    return;
+  }
+  // Qt's PDF writer stores an image once for as long as it is handed the
+  // same image again; a picture loaded anew (the engine keeps only a few
+  // dozen) or mirrored anew would be stored again at every draw. So each
+  // picture of the document is prepared once and that image drawn every
+  // time.
+  auto [it, nueva] =
+      imagenes_documento_.try_emplace(std::make_tuple(q->origen, espejo_x, espejo_y));
+  if (nueva) it->second = q->image.mirrored(espejo_x, espejo_y);
+  painter_.drawImage(destino, it->second);
 }
 
 void PainterSurface::DoClear() {
@@ -259,5 +275,12 @@ void PagedSurface::EndDoc() {
 std::unique_ptr<Picture> QtPictureLoader::Load(const std::filesystem::path& file) {
   QImage image(QString::fromStdString(file.string()));
   if (image.isNull()) return nullptr;
-  return std::make_unique<QtPicture>(std::move(image));
+  std::error_code ec_tamano, ec_hora;
+  const std::uintmax_t tamano = std::filesystem::file_size(file, ec_tamano);
+  const auto hora = std::filesystem::last_write_time(file, ec_hora);
+  std::string origen;
+  if (!ec_tamano && !ec_hora)
+    origen = file.string() + '\n' + std::to_string(tamano) + '\n' +
+             std::to_string(hora.time_since_epoch().count());
+  return std::make_unique<QtPicture>(std::move(image), std::move(origen));
 }

@@ -14,8 +14,11 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "engine/surface.h"
 #include "platform/qt/glyph_runs.h"
@@ -66,6 +69,10 @@ class PainterSurface : public Surface {
   double escala_;
   double width_ = 0, height_ = 0;  // twips
   QPainter painter_;
+  // On a paged device: each picture as drawn in this document (by the file
+  // it came from and its mirroring), so that every draw hands the device
+  // the same image.
+  std::map<std::tuple<std::string, bool, bool>, QImage> imagenes_documento_;
   DibujanteTramos tramos_;
   FontSpec clave_metricas_;  // the face metricas_ belongs to (its size aside)
   const struct MetricasFuente* metricas_ = nullptr;

@@ -227,6 +227,49 @@ TEST_F(EnginePage, AWrappedItemGoesOnUnderItsText) {
   }
 }
 
+// Answers in columns whose item wraps: the item goes on under its text,
+// and the next one starts on a line of its own at its column, never beside
+// the wrapped tail, however short that is (as after an item wider than its
+// column). "Z" ends each wrapped item; "b" and "c" are the next labels.
+TEST_F(EnginePage, TheNextItemNeverStartsBesideTheTailOfAWrappedOne) {
+  const auto words = [](int n) {
+    std::string w;
+    for (int i = 0; i < n; ++i) w += "mnopqrstuv ";
+    return w;
+  };
+  struct Case {
+    std::string line;
+    const char* next;  // the next item's label
+    double column;     // where it stands, as a share of the text width
+  } cases[] = {
+      {"&SP=10:&+Ba)&-B " + words(9) + "Z&SP=55:&+Bb)&-B x", "b", 0.55},
+      {"&SP=10:&+Ba)&-B " + words(20) + "Z&SP=55:&+Bb)&-B x", "b", 0.55},
+      {"&SP=10:&+Ba)&-B x&SP=30:&+Bb)&-B " + words(5) + "Z&SP=50:&+Bc)&-B y&SP=70:&+Bd)&-B z", "c",
+       0.50},
+      {"&+IAnswer&-I:& &SP=10:" + words(9) + "Z&SP=55:&+Bb)&-B x", "b", 0.55},
+  };
+  const double text_width = 11910 - 2 * 907.09;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 40));
+    const std::vector<std::string> texts = Lines(Layout(c.line), "text");
+    const auto glyph = [&](const std::string& g) {
+      const auto it = std::find_if(texts.begin(), texts.end(), [&](const std::string& t) {
+        return t.find(" \"" + g + "\" ") != std::string::npos;
+      });
+      long x = -1, y = -1;
+      if (it != texts.end()) std::istringstream(it->substr(5)) >> x >> y;
+      return std::make_pair(x, y);
+    };
+    const auto [tail_x, tail_y] = glyph("Z");
+    const auto [next_x, next_y] = glyph(c.next);
+    ASSERT_GE(tail_y, 0);
+    ASSERT_GE(next_y, 0);
+    EXPECT_LT(tail_x, kMargin + c.column * text_width) << "the tail would leave room beside it";
+    EXPECT_GT(next_y, tail_y) << "the next item stands beside the wrapped tail";
+    EXPECT_NEAR(next_x, kMargin + c.column * text_width, 2);
+  }
+}
+
 TEST_F(EnginePage, ASoftHyphenShowsOnlyWhereTheLineBreaks) {
   EXPECT_EQ(Layout("ab&_cd").find("\"-\""), std::string::npos);
   std::string long_word(76, 'x');

@@ -5,8 +5,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -98,6 +101,49 @@ TEST(Files, LeftoversOfAnEarlierCutShortSaveGo) {
   close(held);
   EXPECT_EQ(files::QuitarTemporalesViejos(dir.path() / "set.col"), 1);
   EXPECT_FALSE(files::FileExists(locked));
+}
+
+// A file written piece by piece onto a disk that fills up: the writing
+// stops at the first failure and says why, the file of that name from
+// before stays whole and no temporary file is left; given room, the same
+// pieces replace it.
+TEST(Files, AWritingThatRunsOutOfRoomKeepsTheOldFileAndSaysWhy) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  TempFolder dir;
+  const testing_support::SmallDisk disk(dir.path() / "disk", 64);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  const auto path = disk.path() / "sheet.pdf";
+  ASSERT_TRUE(files::WriteFileAtomic(path, "the sheet printed before"));
+  const auto write = [&](int pieces, size_t size, int& accepted) {
+    const std::string piece(size, 'x');
+    files::EscrituraAtomica writing(path);
+    for (accepted = 0; accepted < pieces && writing.Escribir(piece); ++accepted) {
+    }
+    const bool whole = writing.Confirmar();
+    return std::make_pair(whole, writing.Error());
+  };
+  // Large pieces are written as they come: the first that does not fit
+  // stops the writing.
+  int accepted = 0;
+  EXPECT_EQ(write(10, 100000, accepted), std::make_pair(false, ENOSPC));
+  EXPECT_LT(accepted, 10);
+  EXPECT_EQ(files::ReadWholeFile(path), "the sheet printed before");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
+
+  // Every byte gathered fits, and the last ones fail only as the file is
+  // put in place.
+  disk.Fill(12 * 1024);
+  EXPECT_EQ(write(20, 1000, accepted), std::make_pair(false, ENOSPC));
+  EXPECT_EQ(accepted, 20);
+  EXPECT_EQ(files::ReadWholeFile(path), "the sheet printed before");
+  std::string error;
+  EXPECT_FALSE(files::WriteFileAtomic(path, std::string(20000, 'y'), &error));
+  EXPECT_EQ(error, std::strerror(ENOSPC));
+
+  std::filesystem::remove(disk.path() / "filler");
+  EXPECT_EQ(write(20, 1000, accepted), std::make_pair(true, 0));
+  EXPECT_EQ(files::ReadWholeFile(path)->size(), 20000u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
 }
 
 TEST(Files, WritingIntoAMissingFolderFailsCleanly) {

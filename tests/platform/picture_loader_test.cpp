@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPdfWriter>
 
 #include "engine/engine_state.h"
 #include "engine/picture_files.h"
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
+#include "tests/support/pdf_streams.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -103,6 +105,47 @@ TEST_F(PicturePage, PicturesReachThePrintedPage) {
   EXPECT_TRUE(page.ok);
   // The picture is embedded: the file is far larger than a page of text.
   EXPECT_GT(fs::file_size(folder.path() / "p.pdf"), 5000u);
+}
+
+// Qt's PDF writer stores an image once for as long as it is handed the
+// same image. The engine keeps a few dozen pictures loaded and loads the
+// others again when they come back, so a picture arrives anew at the
+// surface many times in a long print: it is still stored once in the file,
+// and once more mirrored.
+TEST_F(PicturePage, APictureDrawnAgainIsStoredOnceInThePdf) {
+  testing_support::TempFolder folder;
+  QtPictureLoader loader;
+  // The picture's uses in the pages and the images stored, for a PDF of
+  // `pages` pages that each load the flask `loads` times and draw it as it
+  // is and mirrored.
+  const auto print = [&](int pages, int loads) {
+    const fs::path pdf = folder.path() / "again.pdf";
+    {
+      QPdfWriter writer(QString::fromStdString(pdf.string()));
+      PagedSurface surface(&writer);
+      for (int page = 0; page < pages; ++page) {
+        if (page > 0) surface.NewPage();
+        for (int i = 0; i < loads; ++i) {
+          const std::unique_ptr<Picture> flask = loader.Load(TestPictures() / "flask.gif");
+          surface.PaintPicture(*flask, 1000 + 2000 * i, 1000, 1500, 1500);
+          surface.PaintPicture(*flask, 1000 + 2000 * i, 4000, -1500, 1500);
+        }
+      }
+      surface.EndDoc();
+    }
+    const std::string bytes = *files::ReadWholeFile(pdf);
+    const auto count = [](const std::string& text, const std::string& what) {
+      size_t n = 0;
+      for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+      return n;
+    };
+    return std::make_pair(count(testing_support::PdfStreams(bytes), " Do"),
+                          count(bytes, "/Subtype /Image"));
+  };
+  const auto [uses_once, images_once] = print(1, 1);
+  ASSERT_EQ(uses_once, 2u);
+  ASSERT_GE(images_once, 2u);
+  EXPECT_EQ(print(2, 3), std::make_pair(size_t{12}, images_once));
 }
 
 }  // namespace

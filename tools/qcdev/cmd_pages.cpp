@@ -13,6 +13,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <iostream>
@@ -26,9 +27,9 @@
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "engine/engine_state.h"
-#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/pdf_output.h"
 #include "platform/qt/qt_text.h"
 #include "tools/qcdev/commands.h"
 
@@ -109,8 +110,11 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
   bool ok = true;
+  // As the program writes its PDF files: whole or not at all, the text
+  // compactly.
+  DocumentoPdf documento(archivo);
   {
-    QPdfWriter pdf(QString::fromStdString(archivo.string()));
+    QPdfWriter& pdf = documento.Writer();
     pdf.setResolution(kResolucionImpresora);
     pdf.setCreator("Quillomar - Chemistry");
     pdf.setPageLayout(DisenoPaginaImpresa());
@@ -130,8 +134,10 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
     impresora.EndDoc();
     pg.Zoom = zoom;
   }
-  // As the program writes its PDF files: the text compactly.
-  CompactarArchivoPdf(archivo);
+  if (!documento.Terminar()) {
+    std::cerr << archivo.string() << ": " << std::strerror(documento.Error()) << "\n";
+    return false;
+  }
   return ok;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/main/main_texts.h"
 #include "ui/printing/form_busca_carpeta.h"
 #include "ui/printing/frm_imprimir.h"
+#include "ui/printing/print_command.h"
 
 namespace {
 
@@ -191,6 +192,7 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
   } else {
     r.fallo_impresora = true;
   }
+  if (trabajo && r.fallo_impresora) r.fallo_archivo = TextoFalloArchivo(*trabajo, a.Impresora);
   pg.Zoom = zoom;
   pg.HayImpresora = habia_impresora;
   delete progreso_.data();
@@ -201,7 +203,10 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
 std::string ResumenCarpeta(const ResultadoCarpeta& r) {
   std::string texto;
   if (r.fallo_impresora)
-    texto += TextoPRI("PrintFailed", "The printer reported an error; the print job was stopped.") +
+    texto += (r.fallo_archivo.empty() ? TextoPRI("PrintFailed",
+                                                 "The printer reported an error; the print job "
+                                                 "was stopped.")
+                                      : r.fallo_archivo) +
              "\r\n\r\n";
   texto += TextoPRI("FolderPrinted", "Collections printed:") + " " +
            rt::NumTextTrim(static_cast<int32_t>(r.impresas.size())) + Lista(r.impresas);

@@ -25,6 +25,7 @@ struct ResultadoCarpeta {
   std::vector<std::string> fallidas;
   std::vector<std::string> sin_paginas;
   bool fallo_impresora = false;  // the printer failed: the run stopped there
+  std::string fallo_archivo;     // the job's file could not be written: the message
   // Every chosen file printed.
   bool Completa() const { return fallidas.empty() && sin_paginas.empty() && !fallo_impresora; }
 };

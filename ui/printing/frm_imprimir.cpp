@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/collection/collection_state.h"
 #include "core/texts/common_texts.h"
@@ -20,6 +22,7 @@
 #include "platform/qt/fixed_dialog.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/printing/collate_art.h"
 #include "ui/printing/folder_print.h"
@@ -61,10 +64,12 @@ int32_t LeerNumero(const QString& texto) {
 
 }  // namespace
 
-frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual)
+frmImprimir::frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual,
+                         int32_t paginas_coleccion)
     : QDialog(parent),
       ultima_pagina_(ultima_pagina),
       pagina_actual_(pagina_actual),
+      paginas_coleccion_(paginas_coleccion),
       modo_carpeta_(Impresion().NumArchivosCarpeta > 0) {
   setModal(true);
   setFont(Arial(10));
@@ -298,7 +303,9 @@ bool frmImprimir::eventFilter(QObject* objeto, QEvent* evento) {
                         !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     const bool foco = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab ||
                       tecla->key() == Qt::Key_Escape;
-    return !(movimiento || digito || foco);
+    // Ctrl+A chooses the whole number, so that the next digit replaces it.
+    const bool todo = tecla->matches(QKeySequence::SelectAll);
+    return !(movimiento || digito || foco || todo);
   }
   return QDialog::eventFilter(objeto, evento);
 }
@@ -313,7 +320,10 @@ bool frmImprimir::Text1_KeyDown(int tecla) {
 
 void frmImprimir::Text1_Change() {
   if (Text1_->text().trimmed().isEmpty()) {
+    // The "1" put back is chosen: the digit typed next replaces it rather
+    // than following it (deleting the 1 and typing 2 gives 2, not 12).
     Text1_->setText(QStringLiteral("1"));
+    Text1_->selectAll();
     return;  // the change of the text set the spinner
   }
   const int32_t n = LeerNumero(Text1_->text());
@@ -355,6 +365,17 @@ void frmImprimir::Cmd_SEL_Click(int indice) {
     fila->setSelected(indice == 0 ? true : indice == 1 ? false : !fila->isSelected());
   }
   List1_->show();
+}
+
+// Why the page choice prints nothing: no page at all (ranges such as
+// ",,,"), or none of the collection's pages; "" when it prints some.
+std::string frmImprimir::FaltanPaginas(const PaginasElegidas& paginas) const {
+  if (std::find(paginas.begin(), paginas.end(), true) == paginas.end())
+    return Texto("NoPageChosen");
+  if (paginas_coleccion_ > 0 && HojasAImprimir(paginas, paginas_coleccion_, 1, true).empty())
+    return rt::Replace(Texto("NoChosenPageInCollection"), "%N%",
+                       rt::NumTextTrim(paginas_coleccion_));
+  return "";
 }
 
 // The PDF file the job writes; false when the user gave none.
@@ -399,6 +420,12 @@ void frmImprimir::cmdImprimir_Click() {
     return;
   }
   a.PaginasAImprimir = s.paginas;
+  // A choice that would print nothing is told now, before a PDF file is
+  // asked for, and the window stays open to be corrected.
+  if (const std::string falta = FaltanPaginas(s.paginas); !falta.empty()) {
+    ShowMessage(falta);
+    return;
+  }
   if (a.Impresora.archivo_pdf && !PedirArchivoPdf()) return;
   a.ImpresionAceptada = true;
   accept();

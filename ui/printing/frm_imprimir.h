@@ -26,7 +26,11 @@ class frmImprimir : public QDialog {
  public:
   // `ultima_pagina`: the last page a flag is kept for (UltimaPaginaElegible).
   // `pagina_actual`: the page the current-page choice prints.
-  frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual);
+  // `paginas_coleccion`: the pages of the collection to print, so that a
+  // choice of none of them is refused; 0 when they are not known here (a
+  // folder's collections each have their own).
+  frmImprimir(QWidget* parent, int32_t ultima_pagina, int32_t pagina_actual,
+              int32_t paginas_coleccion = 0);
   ~frmImprimir() override;
 
   // The operations of the two picture buttons.
@@ -64,9 +68,11 @@ class frmImprimir : public QDialog {
   bool PedirArchivoPdf();
   int32_t NumeroCopias() const;
   EleccionPaginas Eleccion() const;
+  std::string FaltanPaginas(const PaginasElegidas& paginas) const;
 
   int32_t ultima_pagina_;
   int32_t pagina_actual_;
+  int32_t paginas_coleccion_;
   bool modo_carpeta_;
   QRect Shape1_[3];
 

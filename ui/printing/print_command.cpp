@@ -8,6 +8,7 @@
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
+#include "platform/qt/pdf_output.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_title.h"
 #include "platform/runtime.h"
@@ -36,7 +37,8 @@ std::string TituloTrabajo() {
 ComandoImprimir::ComandoImprimir(FormMain& ventana) : ventana_(ventana) {
   mostrar_dialogo = [this] {
     const EstadoColeccion& col = Coleccion();
-    frmImprimir dialogo(&ventana_, UltimaPaginaElegible(col.NumPaginas), col.PaginaActual);
+    frmImprimir dialogo(&ventana_, UltimaPaginaElegible(col.NumPaginas), col.PaginaActual,
+                        col.NumPaginas);
     dialogo.exec();
   };
 }
@@ -139,10 +141,19 @@ void ComandoImprimir::ImprimirHojas(const std::vector<int32_t>& hojas) {
   }
   const bool fallo_en_hojas = !superficie || trabajo->Fallo();
   const bool terminado = superficie && trabajo->Terminar();
-  if (!terminado) AvisarFallo(fallo_en_hojas ? enviadas : std::vector<int32_t>{});
+  if (!terminado) AvisarFallo(trabajo.get(), fallo_en_hojas ? enviadas : std::vector<int32_t>{});
 }
 
-void ComandoImprimir::AvisarFallo(const std::vector<int32_t>& enviadas) const {
+void ComandoImprimir::AvisarFallo(const TrabajoImpresion* trabajo,
+                                  const std::vector<int32_t>& enviadas) const {
+  // A file that could not be written: which one, and why.
+  if (trabajo) {
+    const std::string archivo = TextoFalloArchivo(*trabajo, Impresion().Impresora);
+    if (!archivo.empty()) {
+      ShowMessage(archivo);
+      return;
+    }
+  }
   std::string texto =
       TextoPRI("PrintFailed", "The printer reported an error; the print job was stopped.");
   texto += "\r\n";
@@ -150,6 +161,25 @@ void ComandoImprimir::AvisarFallo(const std::vector<int32_t>& enviadas) const {
                             : TextoPRI("PagesSent", "Pages sent to the printer before the error:") +
                                   " " + ListaPaginas(enviadas);
   ShowMessage(texto);
+}
+
+std::string TextoFalloArchivo(const TrabajoImpresion& trabajo, const DestinoImpresion& destino) {
+  const int error = trabajo.ErrorArchivo();
+  if (error == 0) return "";
+  const std::string motivo =
+      EsDiscoLleno(error) ? TextoPRI("DiskFull", "the disk is full") : TextoErrorSistema(error);
+  std::string texto =
+      destino.archivo_pdf
+          ? TextoPRI("PdfNotWritten",
+                     "The PDF file %F% could not be written: %E%. Nothing was printed; a file of "
+                     "that name from before is kept as it was.")
+          : TextoPRI("PrintFileNotWritten",
+                     "The print job could not be written to %F%: %E%. No page reached the "
+                     "printer.");
+  const std::filesystem::path& archivo =
+      destino.archivo_pdf ? destino.ruta_pdf : trabajo.ArchivoTrabajo();
+  texto = rt::Replace(texto, "%F%", FromQString(QString::fromStdString(archivo.string())));
+  return rt::Replace(texto, "%E%", motivo);
 }
 
 std::string ListaPaginas(std::vector<int32_t> paginas) {

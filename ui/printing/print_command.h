@@ -6,9 +6,10 @@
 // is set, the main window's commands are off, a progress panel shows the
 // sheet being printed and can stop the run between sheets; afterwards the
 // page view is as it was. A printer failure stops the run and is reported
-// with the pages that had reached the printer. Cancel on the progress panel
-// gives the job up before its next sheet: nothing is printed, and a message
-// says so.
+// with the pages that had reached the printer; a file that could not be
+// written (a full disk), with the file and the reason. Cancel on the
+// progress panel gives the job up before its next sheet: nothing is
+// printed, and a message says so.
 
 #include <QPointer>
 #include <functional>
@@ -42,13 +43,18 @@ class ComandoImprimir {
 
  private:
   void ImprimirHojas(const std::vector<int32_t>& hojas);
-  void AvisarFallo(const std::vector<int32_t>& enviadas) const;
+  void AvisarFallo(const TrabajoImpresion* trabajo, const std::vector<int32_t>& enviadas) const;
 
   FormMain& ventana_;
   QPointer<QProgressDialog> progreso_;
   bool cancelado_ = false;
   bool en_curso_ = false;
 };
+
+// The message for a job whose file could not be written (ErrorArchivo):
+// the PDF file chosen or the print job's own file, and why ("the disk is
+// full", or the system's text); "" when the job failed otherwise.
+std::string TextoFalloArchivo(const TrabajoImpresion& trabajo, const DestinoImpresion& destino);
 
 // The pages of the sheets that went out, as the failure message lists them:
 // "2, 5-7" (each page once, runs of pages joined).

@@ -2,16 +2,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 
-#include "platform/pdf/pdf_compact.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
+#include "platform/qt/pdf_output.h"
 
 namespace {
 
@@ -39,34 +38,47 @@ bool EnviarACola(const QString& cola, const QString& pdf, const std::string& tit
 // The job is drawn into a PDF file: the one chosen, or for a printer a
 // temporary one that reaches the printer's queue only when the job ends.
 // So a job that is given up sends nothing at all, wherever it was going.
-class TrabajoQPrinter : public TrabajoImpresion {
+// Either file is written whole or not at all (DocumentoPdf): a cut-off
+// file neither takes the place of the chosen one nor reaches the queue.
+class TrabajoPdf : public TrabajoImpresion {
  public:
-  TrabajoQPrinter(const DestinoImpresion& destino, const std::string& titulo)
-      : printer_(QPrinter::HighResolution), titulo_(titulo) {
-    printer_.setOutputFormat(QPrinter::PdfFormat);
+  TrabajoPdf(const DestinoImpresion& destino, const std::string& titulo) : titulo_(titulo) {
+    std::filesystem::path ruta;
     if (destino.archivo_pdf) {
-      ruta_pdf_ = QString::fromStdString(destino.ruta_pdf.string());
+      ruta = destino.ruta_pdf;
     } else {
       cola_ = destino.impresora.empty() ? QPrinterInfo::defaultPrinterName()
                                         : QString::fromStdString(destino.impresora);
+      // The name is taken here; the job's file is put in its place once whole.
       temporal_.setFileTemplate(QDir::tempPath() + QStringLiteral("/quillomar-job-XXXXXX.pdf"));
+      errno = 0;
       if (temporal_.open()) {
-        ruta_pdf_ = temporal_.fileName();
+        ruta = QFile::encodeName(temporal_.fileName()).toStdString();
         temporal_.close();
+      } else {
+        archivo_ = QFile::encodeName(QDir::tempPath()).toStdString();
+        error_archivo_ = errno != 0 ? errno : EIO;
       }
     }
-    printer_.setOutputFileName(ruta_pdf_);
-    printer_.setResolution(kResolucionImpresora);
-    printer_.setCreator(QStringLiteral("Quillomar - Chemistry"));
-    printer_.setDocName(QString::fromStdString(titulo));
+    if (ruta.empty() || (!destino.archivo_pdf && cola_.isEmpty())) {
+      fallo_ = true;
+      return;
+    }
+    archivo_ = ruta;
+    // A temporary file of its own has no leftovers of earlier jobs beside
+    // it to look for.
+    documento_ = std::make_unique<DocumentoPdf>(
+        ruta, destino.archivo_pdf ? files::Limpieza::TemporalesViejos : files::Limpieza::Ninguna);
+    QPdfWriter& writer = documento_->Writer();
+    writer.setResolution(kResolucionImpresora);
+    writer.setCreator(QStringLiteral("Quillomar - Chemistry"));
+    writer.setTitle(QString::fromStdString(titulo));
+    writer.setPageLayout(DisenoPaginaImpresa());
     // Copies and collation come from drawing the sheets again.
-    printer_.setCopyCount(1);
-    printer_.setPageLayout(DisenoPaginaImpresa());
-    superficie_ = std::make_unique<PagedSurface>(&printer_);
-    fallo_ = ruta_pdf_.isEmpty() || (!destino.archivo_pdf && cola_.isEmpty()) ||
-             !superficie_->Activa() || EnError();
+    superficie_ = std::make_unique<PagedSurface>(&writer);
+    fallo_ = !superficie_->Activa() || EnError();
   }
-  ~TrabajoQPrinter() override { Abortar(); }
+  ~TrabajoPdf() override { Abortar(); }
 
   Surface* Superficie() override { return fallo_ ? nullptr : superficie_.get(); }
   bool NuevaHoja() override {
@@ -76,37 +88,38 @@ class TrabajoQPrinter : public TrabajoImpresion {
   }
   bool Terminar() override {
     if (terminado_) return !fallo_ && !abortado_;
+    if (fallo_ || !superficie_) {
+      Abortar();
+      return false;
+    }
     terminado_ = true;
     if (superficie_->Activa()) superficie_->EndDoc();
-    if (EnError()) fallo_ = true;
-    // A PDF file that did not come out is a failure too.
-    const QFileInfo archivo(ruta_pdf_);
-    if (!fallo_) fallo_ = !archivo.exists() || archivo.size() == 0;
-    // The file's text written compactly, for the printer's queue too: the
-    // file as Qt wrote it where that cannot be done.
-    if (!fallo_) CompactarArchivoPdf(QFile::encodeName(ruta_pdf_).toStdString());
-    if (!fallo_ && !cola_.isEmpty()) fallo_ = !EnviarACola(cola_, ruta_pdf_, titulo_);
+    fallo_ = !documento_->Terminar();
+    if (!fallo_ && !cola_.isEmpty())
+      fallo_ = !EnviarACola(cola_, QFile::decodeName(archivo_.c_str()), titulo_);
     return !fallo_;
   }
   void Abortar() override {
     if (terminado_) return;
     terminado_ = abortado_ = true;
     if (superficie_ && superficie_->Activa()) superficie_->EndDoc();
-    if (!ruta_pdf_.isEmpty()) QFile::remove(ruta_pdf_);
+    if (documento_) documento_->Abandonar();
   }
   bool Fallo() const override { return fallo_; }
+  int ErrorArchivo() const override {
+    return documento_ && documento_->Fallo() ? documento_->Error() : error_archivo_;
+  }
+  std::filesystem::path ArchivoTrabajo() const override { return archivo_; }
 
  private:
-  bool EnError() const {
-    return printer_.printerState() == QPrinter::Error ||
-           printer_.printerState() == QPrinter::Aborted;
-  }
+  bool EnError() const { return documento_->Fallo(); }
 
-  QPrinter printer_;
   std::string titulo_;
-  QString ruta_pdf_;
   QString cola_;  // the printer's queue; empty for a PDF file
   QTemporaryFile temporal_;
+  std::filesystem::path archivo_;  // the file the job writes
+  int error_archivo_ = 0;          // why no file could be had for it
+  std::unique_ptr<DocumentoPdf> documento_;
   std::unique_ptr<PagedSurface> superficie_;
   bool fallo_ = false;
   bool terminado_ = false;
@@ -117,5 +130,5 @@ class TrabajoQPrinter : public TrabajoImpresion {
 
 std::unique_ptr<TrabajoImpresion> CrearTrabajoImpresion(const DestinoImpresion& destino,
                                                         const std::string& titulo) {
-  return std::make_unique<TrabajoQPrinter>(destino, titulo);
+  return std::make_unique<TrabajoPdf>(destino, titulo);
 }

@@ -4,6 +4,7 @@
 // after a failure nothing more reaches the printer. Nothing reaches the
 // printer before the job ends, so a job given up prints nothing.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,12 @@ class TrabajoImpresion {
   virtual void Abortar() = 0;
   // True once the printer has reported a failure.
   virtual bool Fallo() const = 0;
+  // When the job failed because its file could not be written (the PDF
+  // file chosen, or the temporary one for a printer's queue): the errno of
+  // that failure; else 0.
+  virtual int ErrorArchivo() const { return 0; }
+  // The file the job writes (or the folder where it could not make one).
+  virtual std::filesystem::path ArchivoTrabajo() const { return {}; }
 };
 
 // A job on the given printer or PDF file, on the program's printed page

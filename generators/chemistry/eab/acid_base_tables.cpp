@@ -21,7 +21,10 @@ namespace {
 // ClO3-), 39 C6H5COO- (was BrO3-) and 40 ethylamine (was BrO4-); and the
 // hydrogen anions whose conjugate acid is strong (H2SO4, H2SeO4, H2CrO4,
 // H2Cr2O7, the last not known even in solution) are acids only: rows 58,
-// 59, 62 and 63 keep their species with the class of an acid.
+// 59, 62 and 63 keep their species with the class of an acid. The alkali
+// hydroxides of rows 21 to 25 dissociate in water rather than take a
+// hydrogen ion from it: they gave way to Brønsted bases, dimethylamine,
+// trimethylamine, pyridine, the propanoate and the phenoxide ions.
 constexpr FilaBronsted kEspeciesBronsted[] = {
     {"HF", "F#SPB(L-#T)(#SPB)", "", "A"},
     {"HNO_3", "NO#SPB(L-#T)(3#SPB)", "", "A"},
@@ -43,11 +46,11 @@ constexpr FilaBronsted kEspeciesBronsted[] = {
     {"H_3PO_4", "H_2PO#SPB(L-#T)(4#SPB)", "", "A"},
     {"NH#SPB(L+#T)(4#SPB)", "NH_3", "", "A"},
     {"HI", "I#SPB(L-#T)(#SPB)", "", "A"},
-    {"LiOH", "Li^+", "", "H"},
-    {"NaOH", "Na^+", "", "H"},
-    {"KOH", "K^+", "", "H"},
-    {"RbOH", "Rb^+", "", "H"},
-    {"CsOH", "Cs^+", "", "H"},
+    {"(CH_3)_2NH", "(CH_3)_2NH#SPB(L+#T)(2#SPB)", "", "B"},
+    {"(CH_3)_3N", "(CH_3)_3NH^+", "", "B"},
+    {"C_5H_5N", "C_5H_5NH^+", "", "B"},
+    {"CH_3-CH_2-COO#SPB(L-#T)(#SPB)", "CH_3-CH_2-COOH", "", "B"},
+    {"C_6H_5O#SPB(L-#T)(#SPB)", "C_6H_5OH", "", "B"},
     {"NH_3", "NH#SPB(L+#T)(4#SPB)", "", "B"},
     {"CH_3-NH_2", "CH_3-NH#SPB(L+#T)(3#SPB)", "", "B"},
     {"CO#SPB(L2-#T)(3#SPB)", "HCO#SPB(L-#T)(3#SPB)", "", "B"},
@@ -95,6 +98,9 @@ static_assert(std::size(kEspeciesBronsted) == 66);
 // Rows replaced in place for the same reasons: 8 H2CO3/HCO3- (was
 // HBrO2), 12 H3PO4/H2PO4- (was HIO2), 13 H3AsO4/H2AsO4- (was HIO),
 // 30 H2PO3-/HPO3 2- (was HTeO4-) and 31 HC2O4-/C2O4 2- (was HMnO4-).
+// Rows 34 and 35 repeated rows 19 and 20, so that one item of a list
+// could show the pair another item asks for: they are H2S/HS- and benzoic
+// acid/benzoate now.
 constexpr ParConjugado kParesConjugados[] = {
     {"HF", "F#SPB(L-#T)(#SPB)"},
     {"HNO_2", "NO#SPB(L-#T)(2#SPB)"},
@@ -129,8 +135,8 @@ constexpr ParConjugado kParesConjugados[] = {
     {"HC_2O#SPB(L-#T)(4#SPB)", "C_2O#SPB(L2-#T)(4#SPB)"},
     {"HCrO#SPB(L-#T)(4#SPB)", "CrO#SPB(L2-#T)(4#SPB)"},
     {"HCr_2O#SPB(L-#T)(7#SPB)", "Cr_2O#SPB(L2-#T)(7#SPB)"},
-    {"HS#SPB(L-#T)(#SPB)", "S#SPB(L2-#T)(#SPB)"},
-    {"HSe#SPB(L-#T)(#SPB)", "Se#SPB(L2-#T)(#SPB)"},
+    {"H_2S", "HS#SPB(L-#T)(#SPB)"},
+    {"C_6H_5COOH", "C_6H_5COO#SPB(L-#T)(#SPB)"},
     {"HTe#SPB(L-#T)(#SPB)", "Te#SPB(L2-#T)(#SPB)"},
 };
 static_assert(std::size(kParesConjugados) == 36);

@@ -12,9 +12,9 @@ namespace eab {
 
 // One species of the Brønsted list: the species in markup, its conjugate
 // (the conjugate base of an acid or of an amphoteric species, the conjugate
-// acid of a base, the cation of a hydroxide), the second conjugate (the
-// conjugate acid of an amphoteric species, else "") and its class: "A"
-// acid, "H" metal hydroxide, "B" base, "F" amphoteric.
+// acid of a base), the second conjugate (the conjugate acid of an
+// amphoteric species, else "") and its class: "A" acid, "B" base, "F"
+// amphoteric.
 struct FilaBronsted {
   const char* especie;
   const char* conjugado;
@@ -31,8 +31,7 @@ struct ParConjugado {
   const char* base;
 };
 
-// Rows 1 to 36, in table order (element 0 is row 1); rows 34 and 35 repeat
-// rows 19 and 20.
+// Rows 1 to 36, in table order (element 0 is row 1); no pair twice.
 std::span<const ParConjugado> TablaParesConjugados();
 
 // One ion of the salts list: its symbol in markup without the charge, the

@@ -26,15 +26,30 @@ const char* const kOH = "OH#SPB(L-#T)(#SPB)";
 
 // ---- Brønsted species -------------------------------------------------------
 
-// A row of the table as the shuffle exchanges it.
+namespace q = comun::quimica;
+
+// A row of the table as the shuffle exchanges it. `fuerte` marks a strong
+// acid, whose reaction with water goes to completion: its conjugate base
+// is the anion of a strong acid by the facts.
 struct EspecieBronsted {
   std::string especie, conjugado, segundo, clase;
+  bool fuerte = false;
 };
 
+bool ConjugadoDeAcidoFuerte(const char* conjugado) {
+  const q::Anion* a = q::AnionDeIon(conjugado);
+  return a && q::AnionDeAcidoFuerte(*a);
+}
+
 std::vector<EspecieBronsted> TablaBronsted() {
-  std::vector<EspecieBronsted> tabla(1);  // row 0 stays empty
-  for (const FilaBronsted& f : TablaEspeciesBronsted())
-    tabla.push_back({f.especie, f.conjugado, f.segundo, f.clase});
+  static const std::vector<EspecieBronsted> tabla = [] {
+    std::vector<EspecieBronsted> t(1);  // row 0 stays empty
+    for (const FilaBronsted& f : TablaEspeciesBronsted()) {
+      const bool fuerte = f.clase[0] == 'A' && ConjugadoDeAcidoFuerte(f.conjugado);
+      t.push_back({f.especie, f.conjugado, f.segundo, f.clase, fuerte});
+    }
+    return t;
+  }();
   return tabla;
 }
 
@@ -46,6 +61,36 @@ void Barajar(std::vector<EspecieBronsted>& tabla) {
     IntercambiarCadena(tabla[i].conjugado, tabla[j].conjugado);
     IntercambiarCadena(tabla[i].segundo, tabla[j].segundo);
     IntercambiarCadena(tabla[i].clase, tabla[j].clase);
+    std::swap(tabla[i].fuerte, tabla[j].fuerte);
+  }
+}
+
+// Whether one of two species is the other's conjugate: a list that held
+// both would give in one item the reaction another item asks for, the
+// other way round.
+bool Emparentadas(const EspecieBronsted& a, const EspecieBronsted& b) {
+  return a.conjugado == b.especie || a.segundo == b.especie || b.conjugado == a.especie ||
+         b.segundo == a.especie;
+}
+
+// An item whose species is the conjugate of an earlier item's takes the
+// first row of the unused rest of the table that is kin to none of the
+// items before it. It draws nothing.
+void SepararConjugados(std::vector<EspecieBronsted>& tabla, int n) {
+  const auto usados = static_cast<size_t>(n);
+  auto libre = [&](size_t i, size_t j) {
+    for (size_t k = 1; k < i; ++k)
+      if (Emparentadas(tabla[k], tabla[j])) return false;
+    return true;
+  };
+  for (size_t i = 2; i <= usados; ++i) {
+    if (libre(i, i)) continue;
+    for (size_t j = usados + 1; j < tabla.size(); ++j) {
+      if (libre(i, j)) {
+        std::swap(tabla[i], tabla[j]);
+        break;
+      }
+    }
   }
 }
 
@@ -54,6 +99,12 @@ bool MismaClase(const std::vector<EspecieBronsted>& tabla, int n) {
     if (tabla[static_cast<size_t>(i)].clase != tabla[1].clase) return false;
   }
   return true;
+}
+
+// The sign of a reaction with water: one way for a strong acid, the
+// equilibrium sign for every other species.
+const char* Flecha(bool completa) {
+  return completa ? "  &ars  " : "  &Q  ";
 }
 
 // The column of item i in a line of four.
@@ -85,8 +136,6 @@ void IntercambiarPares(std::vector<Par>& t, size_t i, size_t j) {
   IntercambiarCadena(t[i].base, t[j].base);
   std::swap(t[i].fila, t[j].fila);
 }
-
-namespace q = comun::quimica;
 
 // The anions of a pair (the acid, the base or both), by the facts.
 std::vector<const q::Anion*> AnionesDelPar(const Par& par) {
@@ -140,10 +189,10 @@ bool ParDeAcidoFuerte(const Par& par) {
   return std::find(bases.begin(), bases.end(), par.base) != bases.end();
 }
 
-// Two rows that can make one item: not the same pair twice (the table
-// repeats two pairs, and an item that met one with its twin would react a
-// species with itself to give itself), not two strong acids (one of their
-// bases would have to take the hydrogen ion), and no redox pair.
+// Two rows that can make one item: not the same acid twice (an item that
+// met it twice would react a species with itself to give itself), not two
+// strong acids (one of their bases would have to take the hydrogen ion),
+// and no redox pair.
 bool CompatiblesCalculado(const Par& a, const Par& b) {
   return a.acido != b.acido && !(ParDeAcidoFuerte(a) && ParDeAcidoFuerte(b)) && !Reaccionan(a, b);
 }
@@ -219,9 +268,11 @@ void ListaEspeciesBronsted() {
   const int n = NumeroDeApartados(12);
   std::vector<EspecieBronsted> tabla = TablaBronsted();
   Barajar(tabla);
+  SepararConjugados(tabla, n);
   for (int ronda = 0; MismaClase(tabla, n); ++ronda) {
     if (ronda == kMaxIntentos) return FallaSorteo("ListaEspeciesBronsted");
     Barajar(tabla);
+    SepararConjugados(tabla, n);
   }
   std::string enunciado = T("Indicar_Acido_Base_Anfot") + ".&LF";
   std::string solucion;
@@ -231,19 +282,15 @@ void ListaEspeciesBronsted() {
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + e.especie;
     if (i % 4 == 0 || i == n) enunciado += "&LF";
     solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  ";
+    const std::string conAgua = ":&SP=28:" + e.especie + "  +  H_2O" + Flecha(e.fuerte);
     if (e.clase == "A") {
-      solucion += T("Esp_Acido") + ":&SP=28:" + e.especie + "  +  H_2O  &ars  " + e.conjugado +
-                  "  +  H_3O^+&LF";
+      solucion += T("Esp_Acido") + conAgua + e.conjugado + "  +  H_3O^+&LF";
     } else if (e.clase == "B") {
-      solucion += T("Esp_Base") + ":&SP=28:" + e.especie + "  +  H_2O  &ars  " + e.conjugado +
-                  "  +  " + kOH + "&LF";
-    } else if (e.clase == "H") {
-      solucion +=
-          T("Esp_Base") + ":&SP=28:" + e.especie + "  &ars  " + e.conjugado + "  +  " + kOH + "&LF";
+      solucion += T("Esp_Base") + conAgua + e.conjugado + "  +  " + kOH + "&LF";
     } else {
-      solucion += T("Esp_Anfot") + ":&SP=28:" + e.especie + "  +  H_2O  &ars  " + e.conjugado +
-                  "  +  H_3O^+&LF";
-      solucion += "&SP=28:" + e.especie + "  +  H_2O  &ars  " + e.segundo + "  +  " + kOH + "&LF";
+      solucion += T("Esp_Anfot") + conAgua + e.conjugado + "  +  H_3O^+&LF";
+      solucion += "&SP=28:" + e.especie + "  +  H_2O" + Flecha(false) + e.segundo + "  +  " + kOH +
+                  "&LF";
     }
   }
   g.Enunciado = enunciado;
@@ -296,7 +343,13 @@ void ListaReaccionesAcidoBase() {
     IntercambiarPares(t, static_cast<size_t>(Sorteo(1, 36)), static_cast<size_t>(Sorteo(1, 36)));
   }
   if (!SepararIncompatibles(t, n)) return FallaSorteo("ListaReaccionesAcidoBase");
-  std::string enunciado = T("Completar_Reac_AB") + ".&LF";
+  // A strong acid gives its hydrogen ion up for good: its item is a
+  // reaction that goes to completion, every other one an equilibrium, and
+  // the statement says which the list holds.
+  bool algunaCompleta = false;
+  for (size_t i = 1; i <= 2 * static_cast<size_t>(n); ++i)
+    algunaCompleta = algunaCompleta || ParDeAcidoFuerte(t[i]);
+  std::string enunciado = T(algunaCompleta ? "Completar_Reac_AB" : "Completar_Equil_AB") + ".&LF";
   std::string solucion;
   for (int i = 1; i <= n; ++i) {
     const Par& p = t[static_cast<size_t>(2 * i - 1)];
@@ -319,7 +372,9 @@ void ListaReaccionesAcidoBase() {
     }
     if (RndMayorQue(0.5)) IntercambiarCadena(s1, s2);
     if (RndMayorQue(0.5)) IntercambiarCadena(s3, s4);
-    const std::string ecuacion = s1 + "  +  " + s2 + "  &ars  " + s3 + "  +  " + s4 + " ";
+    const bool completa = ParDeAcidoFuerte(p) || ParDeAcidoFuerte(q);
+    const std::string ecuacion =
+        s1 + "  +  " + s2 + (completa ? "  &ars  " : "  &Q  ") + s3 + "  +  " + s4 + " ";
     const size_t marca = ecuacion.find('*');
     const size_t fin = ecuacion.find(' ', marca);
     const std::string hueco = ecuacion.substr(0, marca) + "............." + ecuacion.substr(fin);

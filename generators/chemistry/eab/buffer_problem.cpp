@@ -2,6 +2,7 @@
 // (or a weak base and its conjugate acid), both with the constant 1.8E-5;
 // its pH, and its pH after a strong acid or base is added, compared in two
 // forms with the same addition to water.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -17,10 +18,6 @@ constexpr double kK = 1.8e-5;
 
 bool Entre(double x, double minimo, double maximo) {
   return x >= minimo && x <= maximo;
-}
-
-std::string Tres(double x) {
-  return FormatoNumero(RedondearPotencia(x, -4));
 }
 
 }  // namespace
@@ -52,19 +49,6 @@ void ProblemaReguladoras() {
       break;
   }
 
-  double ph0 = 0, phHCl = 0, phNaOH = 0;
-  if (acida) {
-    ph0 = -std::log10(kK * na / nb);
-    phHCl = -std::log10(kK * (na + nAdd) / (nb - nAdd));
-    phNaOH = -std::log10(kK * (na - nAdd) / (nb + nAdd));
-  } else {
-    ph0 = 14 + std::log10(kK * nb / na);
-    phHCl = 14 + std::log10(kK * (nb - nAdd) / (na + nAdd));
-    phNaOH = 14 + std::log10(kK * (nb + nAdd) / (na - nAdd));
-  }
-  const double phAgua = anadeNaOH ? 14 + std::log10(nAdd / total) : -std::log10(nAdd / total);
-  const double phTras = anadeNaOH ? phNaOH : phHCl;
-
   struct FormaReg {
     const char* tampon;
     const char* parteB;
@@ -83,27 +67,58 @@ void ProblemaReguladoras() {
   enunciado += " &+Ba)&-B " + T("Hallar_pH") + ".&LF";
   enunciado += " &+Bb)&-B " + T(f.parteB) + ".&LF";
   if (f.parteC) enunciado += " &+Bc)&-B " + T(f.parteC) + ".&LF";
-  enunciado += "&+I" + T("Dato") + (acida ? ": K_a&-I = " : ": K_b&-I = ") + FC(kK, 3) + ".&LF";
+  const std::string textoK = FormatoDato(kK, CifrasConstante(kK));
+  enunciado += "&+I" + T("Dato") + (acida ? ": K_a&-I = " : ": K_b&-I = ") + textoK + ".&LF";
 
-  // Each change is the difference of the two pH values as printed.
-  std::string respuesta = "&+Ba)&-B pH = " + TextoPH(ph0);
-  respuesta += "     &+Bb)&-B pH = " + TextoPH(phTras) +
-               "    &DeltapH = " + TextoPH(PHImpreso(phTras) - PHImpreso(ph0));
+  // The data as printed, concentrations and volumes with three figures
+  // (with two, a sum of amounts would keep too few to show the buffer's
+  // small change of pH). The answers are worked from them: the pH as
+  // pKa + log(base/acid) (for the basic buffer pKa = 14 - pKb), the
+  // amounts in mmol, every change the difference of the two pH values.
+  const std::string textoCa = FormatoDato(ca, 3) + "& mol/L";
+  const std::string textoCb = FormatoDato(cb, 3) + "& mol/L";
+  const std::string textoCs = FormatoDato(cs, 3) + "& mol/L";
+  const std::string textoVAdd = TextoVolumen(vAdd, 3);
+  const std::string textoVBuf = TextoVolumen(vBuf, 3);
+  const Medida k = Dato(kK, CifrasConstante(kK));
+  const Medida pKa{acida ? -std::log10(k.valor) : 14 + std::log10(k.valor), kExacta};
+  const int decimalesPKa = k.cifras;  // a logarithm: as many decimals as K has figures
+  const Medida vBufL = VolumenDato(vBuf, 3), vAddL = VolumenDato(vAdd, 3);
+  const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
+  const Medida mAdd = Dato(cs, 3) * vAddL;
+  auto textoPH = [](double valor, int decimales) { return FormatoLogaritmo(valor, decimales); };
+  // A pH as printed to its decimals, for the changes.
+  auto impreso = [](double valor, int decimales) {
+    return RedondearPotencia(valor, -decimales - 1.0);
+  };
+  const double ph0 = pKa.valor + std::log10(mB.valor / mA.valor);
+  const int dec0 = std::min(decimalesPKa, (mB / mA).cifras);
+  const Medida bTras = anadeNaOH ? mB + mAdd : mB - mAdd;
+  const Medida aTras = anadeNaOH ? mA - mAdd : mA + mAdd;
+  const double ph1 = pKa.valor + std::log10(bTras.valor / aTras.valor);
+  const int dec1 = std::min(decimalesPKa, (bTras / aTras).cifras);
+  const std::string t0 = textoPH(ph0, dec0), t1 = textoPH(ph1, dec1);
+  const int decDelta = std::min(dec0, dec1);
+  std::string respuesta = "&+Ba)&-B pH = " + t0;
+  respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " +
+               textoPH(impreso(ph1, dec1) - impreso(ph0, dec0), decDelta);
   if (f.parteC) {
-    respuesta += "     &+Bc)&-B pH = " + TextoPH(phAgua) +
-                 "    &DeltapH = " + TextoPH(PHImpreso(phAgua) - 7);
+    // The same reagent diluted in as much pure water.
+    const Medida mezcla = vAddL + vBufL;
+    const Medida c = mAdd / mezcla;
+    const double ph2 = PHDeConcentracion(c.valor, anadeNaOH);
+    respuesta += "     &+Bc)&-B pH = " + textoPH(ph2, c.cifras) + "    &DeltapH = " +
+                 textoPH(impreso(ph2, c.cifras) - 7, c.cifras);
   }
   const std::string solucion = LineaRespuesta(respuesta);
 
-  const std::string volumenAdd = FormatoNumero(vAdd) + "& mL";
-  const std::string concAdd = Tres(cs) + "& mol/L";
-  enunciado = RellenarMarcadores(enunciado, {{"%CAR%", Tres(ca) + "& mol/L"},
-                                             {"%CBR%", Tres(cb) + "& mol/L"},
-                                             {"%VAF%", volumenAdd},
-                                             {"%VBF%", volumenAdd},
-                                             {"%VR%", FormatoNumero(vBuf) + "& mL"},
-                                             {"%CAF%", concAdd},
-                                             {"%CBF%", concAdd}});
+  enunciado = RellenarMarcadores(enunciado, {{"%CAR%", textoCa},
+                                             {"%CBR%", textoCb},
+                                             {"%VAF%", textoVAdd},
+                                             {"%VBF%", textoVAdd},
+                                             {"%VR%", textoVBuf},
+                                             {"%CAF%", textoCs},
+                                             {"%CBF%", textoCs}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = solucion;
 }

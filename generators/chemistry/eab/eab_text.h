@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
 namespace eab {
@@ -16,34 +17,87 @@ namespace eab {
 // missing key gives "" and clears TextosOK.
 using comun::T;
 
-// x with `cifras` significant figures, as markup ("1&.80&E-5").
-using comun::FC;
-// The value FC(x, cifras) shows: what a student reads off the sheet.
-inline double Impreso(double x, int cifras) {
-  return comun::ComoImpreso(x, cifras);
-}
-
-// A pH (or a change of pH) to three decimals, trailing zeros kept so
-// that every pH of a sheet carries the same figures ("7&.000",
-// "-0&.050"), and the value that text shows.
+// A pH given as a datum, to three decimals with its zeros ("7&.000"), and
+// the value that text shows.
 std::string TextoPH(double ph);
 double PHImpreso(double ph);
+
+// The figures rule (core/modules/significant_figures.h): a datum is printed
+// with the figures it is given with, an answer with those of the least
+// precise datum it uses; a pH (a logarithm) takes as many decimals as its
+// argument has figures, and the quantity a printed pH stands for as many
+// figures as the pH has decimals.
+using ::CifrasDe;
+using ::DecimalesDe;
+
+// The rule's FormatoDato and FormatoLogaritmo, written directly for the
+// plain numbers of these sheets (from 0.01 to 1000), which every type
+// prints many of; the same texts.
+std::string FormatoDato(double x, int cifras);
+std::string FormatoLogaritmo(double x, int cifrasArgumento);
+
+// The value of a printed number (markup): what a student reads.
+inline double ValorDe(const std::string& impreso) {
+  return comun::ValorMarkup(impreso);
+}
+
+// A volume in mL with `cifras` figures, with its unit: in mL below 1000 mL,
+// in litres from there on ("850& mL", "1&.20& L").
+std::string TextoVolumen(double mL, int cifras);
+// The volume in mL that such a text (number and unit) shows.
+double MLDe(const std::string& texto);
+
+// A percentage with `cifras` figures written out, without a power of ten
+// ("0&.0035", "12&.0").
+std::string TextoPorcentaje(double x, int cifras);
+
+// The figures a handbook constant of the tables is printed with: those it
+// is written with in the table, at least two ("1&.8&E-5", "6&.41&E-4",
+// "7&.0&E-4").
+int CifrasConstante(double k);
+
+// A quantity worked out from printed data, with the figures it carries:
+// a product or quotient those of the less precise factor, a sum or
+// difference those left at the decimals of the less precise term (none
+// when it vanishes at them). An exact number (a count, the 14 of pKw at
+// 25 °C, the 1000 mL of a litre) carries kExacta.
+inline constexpr int kExacta = 99;
+struct Medida {
+  double valor = 0;
+  int cifras = kExacta;
+};
+Medida operator*(Medida a, Medida b);
+Medida operator/(Medida a, Medida b);
+Medida operator+(Medida a, Medida b);
+Medida operator-(Medida a, Medida b);
+inline Medida Exacta(double x) {
+  return {x, kExacta};
+}
+
+// A datum as it is printed with `cifras` figures (FormatoDato; TextoVolumen
+// in either unit), or to `decimales` decimals: the value its text shows and
+// the figures it carries. Worked out without reading the text back.
+Medida Dato(double x, int cifras);
+Medida DatoConDecimales(double x, int decimales);
+// A volume in mL as TextoVolumen prints it: rounded in the unit it is
+// printed in (1015 mL is "1&.01& L", its half lost in litres).
+Medida VolumenDato(double mL, int cifras);
+
+// The concentration of H3O+ (of OH-, for a base) the pH `ph` stands for as
+// TextoPH prints it, with as many figures as its three decimals; and the
+// pH, with as many decimals as such a concentration has figures.
+Medida ConcentracionDelPH(double ph, bool base);
+std::string PHDe(Medida x, bool base);
+
+// The figures of x written to `decimales` decimals.
+int CifrasConDecimales(double x, int decimales);
+
+// The decimals of x written with `cifras` figures: "12&.3" has 1, "1&.23&E3" -1.
+int DecimalesDeCifras(double x, int cifras);
 
 // An answer line: the tab, the answer and its full stop.
 std::string LineaRespuesta(const std::string& respuesta);
 
-// A concentration as a datum: three significant figures below 0.02 mol/L,
-// as it stands from there on; with "& mol/L".
-std::string TextoConcentracion(double c);
-
-// A degree of dissociation or hydrolysis (a fraction) as a percentage:
-// three significant figures below 0.02 %, four decimals below 1 %, two
-// from there on; with "& %". AlfaImpreso is the fraction the text shows.
-std::string TextoAlfa(double alfa);
-double AlfaImpreso(double alfa);
-
-// A whole number as plain text, without blanks ("250").
-std::string Entero(double x);
 
 // The concentration of H3O+ (or of OH-, for a base) that a pH stands for.
 double ConcentracionDePH(double ph, bool base);

@@ -2,6 +2,7 @@
 // reacts with water: the anion of a weak acid with Na+ or K+ (a basic
 // salt), or the cation of a weak base with the anion of a strong acid (an
 // acidic salt). Kh = Kw/K of the conjugate, solved exactly.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -25,7 +26,7 @@ struct Ion {
 };
 
 constexpr Ion kIones[] = {
-    {"N_NH4+", "NH_4", 18, "N_NH3", "NH_3", 1.77e-5},
+    {"N_NH4+", "NH_4", 18, "N_NH3", "NH_3", 1.8e-5},
     {"N_metilamonio", "CH_3NH_3", 32, "N_metilamina", "CH_3NH_2", 4.4e-4},
     {"N_etilamonio", "C_2H_5NH_3", 46, "N_etilamina", "C_2H_5NH_2", 6.41e-4},
     {"N_CN-", "CN", 26, "N_HCN_ac", "HCN", 4e-10},
@@ -99,48 +100,68 @@ void ProblemaHidrolisis() {
 
   const double kh = 1e-14 / K;
   const double x = (std::sqrt(kh * kh + 4 * kh * c0) - kh) / 2;
-  const double alfa = x / c0;
   const double ph = PHDeConcentracion(x, basica);
 
-  const std::string textoK = (basica ? "&+IK_a&-I(" : "&+IK_b&-I(") +
-                             std::string(hidrolizable.formulaConjugado) + ")& =& " + FC(K, 3);
-  std::string enunciado;
+  // The data as the statement prints them: the constant with the figures
+  // of the handbook value, a concentration drawn to hundredths (or
+  // thousandths) with two figures, a mass and a volume with three, the pH
+  // to three decimals, the molar mass to one decimal.
+  const std::string textoK = FormatoDato(K, CifrasConstante(K));
+  const std::string textoC0 = FormatoDato(c0, 2) + "& mol/L";
+  const std::string textoMasa = conMasa ? FormatoDato(m, 3) + "& g" : std::string();
+  const std::string textoVol = conMasa ? TextoVolumen(vol, 3) : std::string();
+  const std::string textoPH = TextoPH(ph);
+  const std::string textoM = FormatoDato(M, CifrasConDecimales(M, 1));
+
+  // The answers from the data as printed; Kw = 1.0E-14 at 25 °C, which the
+  // sheet does not print, limits nothing. The degree of hydrolysis is a
+  // fraction.
+  const Medida masaMolar = DatoConDecimales(M, 1);
+  const Medida kHid = Exacta(1e-14) / Dato(K, CifrasConstante(K));
+  const Medida cero =
+      conMasa ? Dato(m, 3) / masaMolar / VolumenDato(vol, 3) * Exacta(1000) : Dato(c0, 2);
+  const Medida xPH = ConcentracionDelPH(ph, basica);
+  auto alfa = [](Medida a) { return "&alfa_H = " + FormatoDato(a.valor, a.cifras); };
   std::string respuesta;
-  // Unknowns worked from the pH as printed.
-  const double xDelPH = ConcentracionDePH(PHImpreso(ph), basica);
-  const double c0DelPH = xDelPH + xDelPH * xDelPH / kh;
   switch (v) {
     case 1:
     case 2:
     case 5:
-    case 6:
-      respuesta = "pH = " + TextoPH(ph) + ",   &alfa_H = " + TextoAlfa(alfa);
+    case 6: {
+      const double xr =
+          (std::sqrt(kHid.valor * kHid.valor + 4 * kHid.valor * cero.valor) - kHid.valor) / 2;
+      const Medida rX{xr, std::min(kHid.cifras, cero.cifras)};
+      respuesta = "pH = " + PHDe(rX, basica) + ",   " + alfa(rX / cero);
       break;
+    }
     case 3:
-    case 4:
-      respuesta =
-          "&+Ic&-I& =& " + FC(c0DelPH, 3) + "& mol/L,   &alfa_H = " + TextoAlfa(xDelPH / c0DelPH);
+    case 4: {
+      const Medida c = xPH + xPH * xPH / kHid;
+      respuesta = "&+Ic&-I& =& " + FormatoDato(c.valor, c.cifras) + "& mol/L,   " + alfa(xPH / c);
       break;
-    default:
-      respuesta = "&+Im&-I& =& " + FC(c0DelPH * vol / 1000 * M, 3) + "& g";
+    }
+    default: {
+      const Medida masa =
+          (xPH + xPH * xPH / kHid) * VolumenDato(vol, 3) / Exacta(1000) * masaMolar;
+      respuesta = "&+Im&-I& =& " + FormatoDato(masa.valor, masa.cifras) + "& g";
+    }
   }
   static const char* const kClaves[] = {
       "HID_pH_alfa_de_C0_K",  "HID_pH_alfa_de_C0_K",  "HID_C0_alfa_de_pH_K", "HID_C0_alfa_de_pH_K",
       "HID_pH_alfa_de_m_V_K", "HID_pH_alfa_de_m_V_K", "HID_m_de_V_pH_K",     "HID_m_de_V_pH_K"};
-  enunciado = T(kClaves[v - 1]) + ".&LF";
-  enunciado += "&+I" + T("Dato") + ":&-I " + textoK + ".&LF";
+  std::string enunciado = T(kClaves[v - 1]) + ".&LF";
+  enunciado += "&+I" + T("Dato") + ":&-I " + (basica ? "&+IK_a&-I(" : "&+IK_b&-I(") +
+               hidrolizable.formulaConjugado + ")& =& " + textoK + ".&LF";
   if (conMasa) {
-    enunciado +=
-        "&+I" + T("Masa_molar") + ":&-I " + formula + "& =& " + FormatoNumero(M) + "& g/mol.&LF";
+    enunciado += "&+I" + T("Masa_molar") + ":&-I " + formula + "& =& " + textoM + "& g/mol.&LF";
   }
-  enunciado =
-      RellenarMarcadores(enunciado, {{"%NOM%", nombre},
-                                     {"%deNOM%", PreposicionDe(nombre, false)},
-                                     {"%FOR%", formula},
-                                     {"%C00%", TextoConcentracion(c0)},
-                                     {"%NG%", conMasa ? Entero(m) + "& g" : std::string()},
-                                     {"%VD%", conMasa ? Entero(vol) + "& mL" : std::string()},
-                                     {"%PH%", TextoPH(ph)}});
+  enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
+                                             {"%deNOM%", PreposicionDe(nombre, false)},
+                                             {"%FOR%", formula},
+                                             {"%C00%", textoC0},
+                                             {"%NG%", textoMasa},
+                                             {"%VD%", textoVol},
+                                             {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
 }

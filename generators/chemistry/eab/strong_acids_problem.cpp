@@ -1,5 +1,6 @@
 // Type 1 of ANEU_QUIM_EAB: solutions of a strong monoprotic acid or a
 // strong monohydroxide base, and mixtures of two such solutions.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -13,6 +14,9 @@ namespace {
 
 struct EspecieFuerte {
   const char* clave;  // name key
+  // The name of the pure substance, where it is not the acid's: a mass of
+  // hydrogen chloride is weighed out, not of hydrochloric acid.
+  const char* claveSustancia;
   const char* formula;
   int h, o, x;  // atoms of H, O and the third element
   const char* elemento;
@@ -21,10 +25,13 @@ struct EspecieFuerte {
 
 // 1-5 acids, 6-7 bases.
 constexpr EspecieFuerte kEspecies[] = {
-    {"N_HClO4", "HClO_4", 1, 4, 1, "Cl", 35.5}, {"N_HI_ac", "HI", 1, 0, 1, "I", 126.9},
-    {"N_HBr_ac", "HBr", 1, 0, 1, "Br", 79.9},   {"N_HCl_ac", "HCl", 1, 0, 1, "Cl", 35.5},
-    {"N_HNO3", "HNO_3", 1, 3, 1, "N", 14},      {"N_NaOH", "NaOH", 1, 1, 1, "Na", 23},
-    {"N_KOH", "KOH", 1, 1, 1, "K", 39.1},
+    {"N_HClO4", "", "HClO_4", 1, 4, 1, "Cl", 35.5},
+    {"N_HI_ac", "N_HI", "HI", 1, 0, 1, "I", 126.9},
+    {"N_HBr_ac", "N_HBr", "HBr", 1, 0, 1, "Br", 79.9},
+    {"N_HCl_ac", "N_HCl", "HCl", 1, 0, 1, "Cl", 35.5},
+    {"N_HNO3", "", "HNO_3", 1, 3, 1, "N", 14},
+    {"N_NaOH", "", "NaOH", 1, 1, 1, "Na", 23},
+    {"N_KOH", "", "KOH", 1, 1, 1, "K", 39.1},
 };
 
 const EspecieFuerte& Especie(int i) {
@@ -35,10 +42,12 @@ double MasaMolar(const EspecieFuerte& e) {
   return 16.0 * e.o + e.h + e.masaX * e.x;
 }
 
+// The atomic masses, each to one decimal: the molar mass they give carries
+// at least three figures and does not limit an answer.
 std::string LineaMasas(const EspecieFuerte& e) {
-  std::string l = "&+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1";
-  if (e.o > 0) l += ",   O = 16";
-  if (e.x != 0) l += std::string(",   ") + e.elemento + " = " + FormatoNumero(e.masaX);
+  std::string l = "&+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1&.0";
+  if (e.o > 0) l += ",   O = 16&.0";
+  if (e.x != 0) l += std::string(",   ") + e.elemento + " = " + FormatoDato(e.masaX, e.masaX < 100 ? 3 : 4);
   return l + ".&LF";
 }
 
@@ -48,6 +57,9 @@ constexpr double kConcentracionMaxima = 1;
 bool EsBase(int v) {
   return v == 2 || v == 4 || v == 6 || v == 11;
 }
+
+// Every datum of the statement is printed with three figures.
+constexpr int kCifras = 3;
 
 }  // namespace
 
@@ -99,8 +111,6 @@ void ProblemaAcidosBasesFuertes() {
     }
   }
   if (v == 10 || v == 11) {
-    const double cmez = (v2 * c2 + v1 * c1) / (v2 + v1);
-    ph = -std::log10(cmez);
     // A mixture takes two different solutes: the second is drawn again
     // while it is the first, and when the draws run out the next one of
     // the group is taken.
@@ -109,38 +119,64 @@ void ProblemaAcidosBasesFuertes() {
     for (int intento = 0; s2 == s && intento < kMaxIntentos; ++intento) s2 = Sorteo(desde, hasta);
     if (s2 == s) s2 = s == hasta ? desde : s + 1;
   }
-  if (v == 9) {
-    s2 = Forma(2) + 5;
-    const double exceso = (v1 * c1 - v2 * c2) / (v1 + v2);
-    if (exceso == 0) {
-      ph = 7;
-    } else if (exceso > 0) {
-      ph = -std::log10(exceso);
-    } else {
-      ph = 14 + std::log10(-exceso);
-    }
-  }
+  if (v == 9) s2 = Forma(2) + 5;
   if (base) ph = 14 - ph;
 
-  // What the statement shows, and the answers worked from it; every answer
-  // names its quantity.
+  // The data as the statement prints them; every answer is worked from
+  // them and carries their figures.
   const std::string textoPH = TextoPH(ph);
-  const double phImpreso = PHImpreso(ph);
-  const double cDelPH = ConcentracionDePH(phImpreso, base);
+  const std::string textoC1 = FormatoDato(c1, kCifras) + "& mol/L";
+  const std::string textoC2 = FormatoDato(c2, kCifras) + "& mol/L";
+  const std::string textoV1 = TextoVolumen(v1, kCifras);
+  const std::string textoV2 = v2 > 0 ? TextoVolumen(v2, kCifras) : std::string();
+  const std::string textoMasa = m > 0 ? FormatoDato(m, kCifras) + "& g" : std::string();
+  // The molar mass, from atomic masses of one decimal, keeps more figures
+  // than the data and limits nothing.
+  const Medida masaMolar = Exacta(M);
+  const Medida cDelPH = ConcentracionDelPH(ph, base);
   std::string respuesta;
   switch (v) {
+    case 1:
+    case 2:
+      respuesta = "pH = " + PHDe(Dato(c1, kCifras), base);
+      break;
+    case 3:
+    case 4:
+      respuesta =
+          "pH = " + PHDe(Dato(m, kCifras) / masaMolar / VolumenDato(v1, kCifras) * Exacta(1000), base);
+      break;
     case 5:
     case 6:
-      respuesta = "&+Ic&-I& =& " + FC(cDelPH, 3) + "& mol/L";
+      respuesta = "&+Ic&-I& =& " + FormatoDato(cDelPH.valor, cDelPH.cifras) + "& mol/L";
       break;
-    case 7:
-      respuesta = "&+IV&-I& =& " + FC((m / M) / cDelPH * 1000, 3) + "& mL";
+    case 7: {
+      const Medida vol = Dato(m, kCifras) / masaMolar / cDelPH * Exacta(1000);
+      respuesta = "&+IV&-I& =& " + TextoVolumen(vol.valor, vol.cifras);
       break;
-    case 8:
-      respuesta = "&+Im&-I& =& " + FC(cDelPH * v1 / 1000 * M, 3) + "& g";
+    }
+    case 8: {
+      const Medida masa = cDelPH * VolumenDato(v1, kCifras) / Exacta(1000) * masaMolar;
+      respuesta = "&+Im&-I& =& " + FormatoDato(masa.valor, masa.cifras) + "& g";
       break;
-    default:
-      respuesta = "pH = " + textoPH;
+    }
+    default: {
+      // A mixture: the amounts (mmol) of H3O+ from the acids and of OH-
+      // from the bases, their excess over the total volume.
+      const Medida n1 = Dato(c1, kCifras) * VolumenDato(v1, kCifras);
+      const Medida n2 = Dato(c2, kCifras) * VolumenDato(v2, kCifras);
+      const Medida acido = base ? Medida{} : n1, basico = base ? n1 : Medida{};
+      const bool segundoBase = v != 10;
+      const Medida exceso = (acido + (segundoBase ? Medida{} : n2)) -
+                            (basico + (segundoBase ? n2 : Medida{}));
+      const Medida mL = VolumenDato(v1, kCifras) + VolumenDato(v2, kCifras);
+      if (exceso.cifras == 0 || exceso.valor == 0) {
+        respuesta = "pH = 7&.00";  // exactly neutralised
+      } else {
+        const bool sobraAcido = exceso.valor > 0;
+        const Medida c{std::fabs(exceso.valor) / mL.valor, std::min(exceso.cifras, mL.cifras)};
+        respuesta = "pH = " + PHDe(c, !sobraAcido);
+      }
+    }
   }
 
   static const char* const kClaves[] = {
@@ -155,16 +191,18 @@ void ProblemaAcidosBasesFuertes() {
                                                {"%deNOM2%", PreposicionDe(nombres[s2], false)},
                                                {"%FOR2%", Especie(s2).formula}});
   }
-  const std::string textoMasa = m > 0 ? Entero(m) + "& g" : std::string();
-  enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombres[s]},
-                                             {"%deNOM%", PreposicionDe(nombres[s], false)},
+  // A mass is of the pure substance, looked up for the species weighed.
+  const std::string nombre =
+      conMasa && *e.claveSustancia ? T(e.claveSustancia) : nombres[s];
+  enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
+                                             {"%deNOM%", PreposicionDe(nombre, false)},
                                              {"%FOR%", e.formula},
-                                             {"%C00%", TextoConcentracion(c1)},
+                                             {"%C00%", textoC1},
                                              {"%NG%", textoMasa},
-                                             {"%VD%", Entero(v1) + "& mL"},
-                                             {"%VD2%", Entero(v2) + "& mL"},
+                                             {"%VD%", textoV1},
+                                             {"%VD2%", textoV2},
                                              {"%PH%", textoPH},
-                                             {"%C11%", TextoConcentracion(c2)}});
+                                             {"%C11%", textoC2}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
 }

@@ -2,7 +2,9 @@
 // volumes for three samples, vinegar, standardisation with a carbonate or
 // a weighed acid, the molar mass of an acid, the purity of NaOH, the pH at
 // the equivalence point of a weak acid or base, and the pH around the
-// equivalence point of a strong acid and a strong base.
+// equivalence point of a strong acid and a strong base. Every answer
+// carries the figures of the data it is worked from, as printed.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -54,7 +56,7 @@ constexpr EspecieValorable kEspecies[] = {
     // Phosphonic acid: its third hydrogen is bound to phosphorus.
     {"H_3PO_3", 1000, 2, kSinLimite},
     {"H_3AsO_4", 1000, 2, kSinLimite},
-    {"NH_3", 1.77e-5, 1, kSinLimite},
+    {"NH_3", 1.8e-5, 1, kSinLimite},
     {"CH_3NH_2", 4.4e-4, 1, kSinLimite},
     {"C_6H_5NH_2", 3.8e-10, 1, 0.38},
     {"C_2H_5NH_2", 6.41e-4, 1, kSinLimite},
@@ -106,8 +108,43 @@ struct Datos {
   int s1 = 0;
 };
 
-std::string Numero(double x, const char* unidad) {
-  return FC(x, 4) + unidad;
+// The data as an analyst gives them: concentrations to four figures,
+// volumes read to hundredths of a millilitre (a burette, a pipette),
+// masses weighed to the milligram, molar masses to a tenth of a gram per
+// mole (or the handbook's four figures) and densities to the thousandth.
+std::string Concentracion(double c) {
+  return FormatoDato(c, 4) + "& mol/L";
+}
+std::string ConDecimales(double x, int decimales) {
+  return FormatoDato(x, CifrasConDecimales(x, decimales));
+}
+std::string Volumen(double mL) {
+  return ConDecimales(mL, 2) + "& mL";
+}
+std::string Masa(double g) {
+  return ConDecimales(g, 3) + "& g";
+}
+// The same data as the answers work from them.
+Medida DatoConcentracion(double c) {
+  return Dato(c, 4);
+}
+Medida DatoVolumen(double mL) {
+  return DatoConDecimales(mL, 2);
+}
+Medida DatoMasa(double g) {
+  return DatoConDecimales(g, 3);
+}
+
+// Every titre fits one filling of a 50 mL burette and reads more than a
+// few millilitres.
+constexpr double kTitreMinimo = 8, kTitreMaximo = 50;
+bool TitreLegible(double mL) {
+  return mL > kTitreMinimo && mL <= kTitreMaximo;
+}
+
+// An answer with the figures its data carry.
+std::string Respuesta(Medida m, const char* unidad) {
+  return FormatoDato(m.valor, m.cifras) + unidad;
 }
 
 struct Resultado {
@@ -135,7 +172,8 @@ Resultado TresMuestras(Datos& d, bool acidos) {
     for (int k = 0; k < 3; ++k) {
       w[k] = c[k] * v[k] * Fila(fila[k]).n / cValorante;
       producto *= Fila(fila[k]).n;
-      vale = vale && w[k] >= 10 && w[k] <= 60 && Cabe(fila[k], c[k]) && FinalVisible(fila[k]);
+      vale = vale && w[k] >= 10 && w[k] <= kTitreMaximo && Cabe(fila[k], c[k]) &&
+             FinalVisible(fila[k]);
     }
     if (vale && producto != 1) {
       (acidos ? d.cb : d.ca) = cValorante;
@@ -144,14 +182,20 @@ Resultado TresMuestras(Datos& d, bool acidos) {
   }
   d.s1 = fila[0];
   r.enunciado = T(acidos ? "Hallar_V_NaoH_val_acidos" : "Hallar_V_HCl_val_bases") + "&LF";
-  for (int k = 0; k < 3; ++k) {
-    r.enunciado += std::string("&SP=5:&+B") + Letra(k + 1) + ")&-B  " + FormatoNumero(v[k]) +
-                   " mL " + Fila(fila[k]).formula + "  " + FC(c[k], 4) + " mol/L.&LF";
-  }
+  const Medida cValorante = DatoConcentracion(acidos ? d.cb : d.ca);
   const std::string volumen = acidos ? "&+IV&-I(NaOH)& =& " : "&+IV&-I(HCl)& =& ";
-  r.solucion =
-      LineaRespuesta(" &+Ba)&-B  " + volumen + FC(w[0], 4) + "& mL        &+Bb)&-B  " + volumen +
-                     FC(w[1], 4) + "& mL        &+Bc)&-B  " + volumen + FC(w[2], 4) + "& mL");
+  std::string respuesta;
+  for (int k = 0; k < 3; ++k) {
+    const std::string muestra = Volumen(v[k]), concentracion = Concentracion(c[k]);
+    r.enunciado += std::string("&SP=5:&+B") + Letra(k + 1) + ")&-B  " +
+                   rt::Replace(muestra, "& ", " ") + " " + Fila(fila[k]).formula + "  " +
+                   rt::Replace(concentracion, "& ", " ") + ".&LF";
+    const Medida titre = DatoVolumen(v[k]) * DatoConcentracion(c[k]) * Exacta(Fila(fila[k]).n) /
+                         cValorante;
+    respuesta += std::string(k == 0 ? " " : "        ") + "&+B" + Letra(k + 1) + ")&-B  " +
+                 volumen + Respuesta(titre, "& mL");
+  }
+  r.solucion = LineaRespuesta(respuesta);
   return r;
 }
 
@@ -184,15 +228,15 @@ void ProblemaValoracion() {
         d.va = A(8, 30, 1);
         d.cb = A(30, 250, 5) / 1000;
         d.vb = d.ca * d.va / d.cb;
-        if (!(d.vb <= 8 || d.vb >= 60 || d.ca <= 0.01)) break;
+        if (TitreLegible(d.vb) && d.ca > 0.01) break;
       }
-      // The answer from the NaOH volume as printed.
-      const double ca = d.cb * Impreso(d.vb, 4) / d.va;
-      const double porcentaje = ca * 60 / (10 * d.den);
+      // The acid from the titre as printed; acetic acid 60.05 g/mol.
+      const Medida ca = DatoConcentracion(d.cb) * DatoVolumen(d.vb) / DatoVolumen(d.va);
+      const Medida porcentaje = ca * Exacta(60.05) / (Exacta(10) * DatoConDecimales(d.den, 3));
       r.enunciado =
           T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") + ".&LF";
-      r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + FC(ca, 4) +
-                                  "& mol/L,    &+Iw&-I(CH_3COOH)& =& " + FC(porcentaje, 4) + "& %");
+      r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + Respuesta(ca, "& mol/L") +
+                                  ",    &+Iw&-I(CH_3COOH)& =& " + Respuesta(porcentaje, "& %"));
       break;
     }
     case 4: {
@@ -202,55 +246,62 @@ void ProblemaValoracion() {
         const double c = A(1, 10, 1);
         if (c <= 4) {
           d.fb = "Na_2CO_3";
-          d.mi = 106;
+          d.mi = 106.0;
         } else if (c <= 7) {
           d.fb = "K_2CO_3";
           d.mi = 138.2;
         } else {
           d.fb = "CaCO_3";
-          d.mi = 100;
+          d.mi = 100.1;
         }
         d.ca = A(60, 800, 5) / 1000;
         d.va = 2 * d.mb / d.mi * 1000 / d.ca;
-        if (!(d.va <= 8 || d.va >= 60 || d.mb == 1)) break;
+        if (TitreLegible(d.va) && d.mb != 1) break;
       }
       r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF";
-      r.solucion = LineaRespuesta(" &+Ic&-I(HCl)& =& " +
-                                  FC(2 * d.mb / d.mi * 1000 / Impreso(d.va, 4), 4) + "& mol/L");
+      const Medida c = Exacta(2) * DatoMasa(d.mb) / DatoConDecimales(d.mi, 1) * Exacta(1000) /
+                       DatoVolumen(d.va);
+      r.solucion = LineaRespuesta(" &+Ic&-I(HCl)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
     case 5: {
-      // The atomic masses the acid weighed needs, and no others.
+      // The atomic masses the acid weighed needs, and no others, each to
+      // one decimal; the acid's mass per hydrogen ion given up to the end
+      // point.
       const char* masas = "";
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         if (c <= 2) {
-          d.fa = "HCOOH", d.mi = 46, masas = "H = 1,  C = 12,  O = 16";
+          d.fa = "HCOOH", d.mi = 46.0, masas = "H = 1&.0,  C = 12&.0,  O = 16&.0";
         } else if (c <= 6) {
-          d.fa = "CH_3COOH", d.mi = 60, masas = "H = 1,  C = 12,  O = 16";
+          d.fa = "CH_3COOH", d.mi = 60.0, masas = "H = 1&.0,  C = 12&.0,  O = 16&.0";
         } else if (c <= 10) {
-          d.fa = "HCl", d.mi = 36.45, masas = "H = 1,  Cl = 35&.45";
+          d.fa = "HCl", d.mi = 36.5, masas = "H = 1&.0,  Cl = 35&.5";
         } else if (c <= 12) {
-          d.fa = "HClO_3", d.mi = 84.45, masas = "H = 1,  O = 16,  Cl = 35&.45";
+          d.fa = "HClO_3", d.mi = 84.5, masas = "H = 1&.0,  O = 16&.0,  Cl = 35&.5";
         } else if (c <= 15) {
           // To the phenolphthalein end point: one hydrogen of H2S (its
           // second, pKa about 13, gives none), two of H3PO4.
-          d.fa = "H_2S", d.mi = 34, masas = "H = 1,  S = 32";
+          d.fa = "H_2S", d.mi = 34.1, masas = "H = 1&.0,  S = 32&.1";
         } else if (c <= 18) {
-          d.fa = "H_2SO_4", d.mi = 98.0 / 2, masas = "H = 1,  O = 16,  S = 32";
+          d.fa = "H_2SO_4", d.mi = 98.1 / 2, masas = "H = 1&.0,  O = 16&.0,  S = 32&.1";
         } else {
-          d.fa = "H_3PO_4", d.mi = 98.0 / 2, masas = "H = 1,  O = 16,  P = 31";
+          d.fa = "H_3PO_4", d.mi = 98.0 / 2, masas = "H = 1&.0,  O = 16&.0,  P = 31&.0";
         }
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
-        if (!(d.vb <= 8 || d.vb >= 60)) break;
+        if (TitreLegible(d.vb)) break;
       }
       r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF  &+I" + T("Masas_atomicas") +
                     " &-I(g/mol):  " + masas + ".&LF";
-      r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " +
-                                  FC(d.ma / d.mi * 1000 / Impreso(d.vb, 4), 4) + "& mol/L");
+      // The molar mass from atomic masses of one decimal keeps that decimal;
+      // d.mi is its part per hydrogen ion given up.
+      const double n = std::round(d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1);
+      const Medida M = DatoConDecimales(d.mi * n, 1);
+      const Medida c = DatoMasa(d.ma) * Exacta(n) / M * Exacta(1000) / DatoVolumen(d.vb);
+      r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
     case 6: {
@@ -260,11 +311,12 @@ void ProblemaValoracion() {
         d.mi = A(40, 200, 1);
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
-        if (!(d.vb <= 8 || d.vb >= 60)) break;
+        if (TitreLegible(d.vb)) break;
       }
       r.enunciado = T("Hallar_MM_acido_valoracNaOH") + ".&LF";
-      r.solucion = LineaRespuesta(" &+IM&-I& =& " + FC(d.ma / (d.cb * Impreso(d.vb, 4) / 1000), 4) +
-                                  "& g/mol");
+      const Medida M =
+          DatoMasa(d.ma) / (DatoConcentracion(d.cb) * DatoVolumen(d.vb) / Exacta(1000));
+      r.solucion = LineaRespuesta(" &+IM&-I& =& " + Respuesta(M, "& g/mol"));
       break;
     }
     case 7: {
@@ -275,11 +327,14 @@ void ProblemaValoracion() {
         d.mb = p * d.mi / 100;
         d.ca = A(60, 800, 5) / 1000;
         d.va = d.mb / 40 * 1000 / d.ca;
-        if (!(d.va <= 8 || d.va >= 60)) break;
+        if (TitreLegible(d.va)) break;
       }
-      const double naoh = d.ca * Impreso(d.va, 4) / 1000 * 40;
+      // NaOH 40.00 g/mol.
+      const Medida naoh =
+          DatoConcentracion(d.ca) * DatoVolumen(d.va) / Exacta(1000) * Exacta(40.00);
       r.enunciado = T("Hallar_%NaOH_valorac_Acido") + ".&LF";
-      r.solucion = LineaRespuesta(" &+Iw&-I(NaOH)& =& " + FC(naoh / d.mi * 100, 4) + "& %");
+      r.solucion = LineaRespuesta(" &+Iw&-I(NaOH)& =& " +
+                                  Respuesta(naoh / DatoMasa(d.mi) * Exacta(100), "& %"));
       break;
     }
     case 8:
@@ -294,7 +349,7 @@ void ProblemaValoracion() {
           d.vb = A(10, 40, 1);
           d.ca = A(60, 800, 5) / 1000;
           d.va = d.cb * d.vb / d.ca;
-          if (!(d.va <= 8 || d.va >= 60 || d.ca == d.cb || d.va == d.vb) && Cabe(d.s1, d.cb)) break;
+          if (TitreLegible(d.va) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.cb)) break;
         } else {
           d.s1 = Indice(1, 8);
           if (RndMayorQue(0.5)) d.s1 = 1;
@@ -302,25 +357,27 @@ void ProblemaValoracion() {
           d.va = A(10, 40, 1);
           d.cb = A(60, 800, 5) / 1000;
           d.vb = d.ca * d.va / d.cb;
-          if (!(d.vb <= 8 || d.vb >= 60 || d.ca == d.cb || d.va == d.vb) && Cabe(d.s1, d.ca)) break;
+          if (TitreLegible(d.vb) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.ca)) break;
         }
       }
       const double k = Fila(d.s1).k;
-      // The conjugate at the equivalence point, from the volumes as printed.
-      const double kc = 1e-14 / k;
-      double c = 0;
-      if (base) {
-        c = d.cb * d.vb / (d.vb + Impreso(d.va, 4));
-      } else {
-        c = d.ca * d.va / (d.va + Impreso(d.vb, 4));
-      }
-      const double x = (-kc + std::sqrt(4 * kc * c + kc * kc)) / 2;
-      const double ph = base ? -std::log10(x) : 14 + std::log10(x);
+      const std::string textoK = FormatoDato(k, CifrasConstante(k));
+      const std::string textoKw = "1&.0&E-14";
+      // The conjugate at the equivalence point, from the sample and the
+      // volumes as printed.
+      const Medida muestraC = DatoConcentracion(base ? d.cb : d.ca);
+      const Medida muestraV = DatoVolumen(base ? d.vb : d.va);
+      const Medida titre = DatoVolumen(base ? d.va : d.vb);
+      const Medida c = muestraC * muestraV / (muestraV + titre);
+      const Medida kc = Dato(1e-14, 2) / Dato(k, CifrasConstante(k));
+      const double x = (-kc.valor + std::sqrt(4 * kc.valor * c.valor + kc.valor * kc.valor)) / 2;
+      // [H3O+] of a weak acid's conjugate base is Kw/[OH-]: the same figures.
+      const Medida iones{x, std::min(c.cifras, kc.cifras)};
       r.enunciado =
           T(base ? "Hallar_pHequiv_Base_valorac_HCl" : "Hallar_pHequiv_Acido_valorac_NaOH") +
           ".&LF" + " &+I" + T("Datos") + (base ? ":& K_b(&-I" : ":& K_a(&-I") + Fila(d.s1).formula +
-          ")& =& " + FC(k, 4) + ",    &+I K_w&-I& =& 1&E-14.&LF";
-      r.solucion = LineaRespuesta(" pH = " + TextoPH(ph));
+          ")& =& " + textoK + ",    &+I K_w&-I& =& " + textoKw + ".&LF";
+      r.solucion = LineaRespuesta(" pH = " + PHDe(iones, !base));
       break;
     }
     default: {
@@ -341,7 +398,7 @@ void ProblemaValoracion() {
         }
         d.ca = x / 1000;
         d.cb = y / 1000;
-        if (!(equivalencia <= 10 || equivalencia >= 60 || x == y || d.va == d.vb ||
+        if (!(equivalencia <= 10 || equivalencia > kTitreMaximo - 1 || x == y || d.va == d.vb ||
               ParteDecimal(equivalencia) != 0))
           break;
       }
@@ -351,37 +408,43 @@ void ProblemaValoracion() {
       if (equivalencia < 20) paso = 0.1;
       if (equivalencia > 40) paso = 0.5;
       const double antes = equivalencia - paso, despues = equivalencia + paso;
-      double phA = 0, phC = 0;
-      if (acidoAnadido) {
-        phA = 14 + std::log10((d.cb * d.vb - antes * d.ca) / (d.vb + antes));
-        phC = -std::log10((despues * d.ca - d.cb * d.vb) / (d.vb + despues));
-      } else {
-        phA = -std::log10((d.ca * d.va - antes * d.cb) / (d.va + antes));
-        phC = 14 + std::log10((despues * d.cb - d.ca * d.va) / (d.va + despues));
-      }
+      // The amounts (mmol) in the flask and added, from the data as
+      // printed: before the equivalence point the sample is in excess,
+      // after it the titrant; the excess over the total volume.
+      const Medida c0 = DatoConcentracion(acidoAnadido ? d.cb : d.ca);
+      const Medida v0 = DatoVolumen(acidoAnadido ? d.vb : d.va);
+      const Medida ct = DatoConcentracion(acidoAnadido ? d.ca : d.cb);
+      auto ph = [&](double vt) {
+        const Medida vol = DatoVolumen(vt);
+        const Medida exceso = ct * vol - c0 * v0;  // of the titrant
+        if (exceso.cifras == 0 || exceso.valor == 0) return std::string("7&.00");
+        const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
+        const Medida total = v0 + vol;
+        const Medida c{std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)};
+        return PHDe(c, !acido);
+      };
       r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +
-                    "&+Ba)&-B& " + FC(antes, 4) + "& mL,   " + "&+Bb)&-B& " + FC(equivalencia, 4) +
-                    "& mL,   " + "&+Bc)&-B& " + FC(despues, 4) + "& mL.&LF";
-      r.solucion =
-          LineaRespuesta(" &+Ba)&-B& pH = " + TextoPH(phA) + "     &+Bb)&-B& pH = " + TextoPH(7) +
-                         "     &+Bc)&-B& pH = " + TextoPH(phC));
+                    "&+Ba)&-B& " + Volumen(antes) + ",   " + "&+Bb)&-B& " + Volumen(equivalencia) +
+                    ",   " + "&+Bc)&-B& " + Volumen(despues) + ".&LF";
+      r.solucion = LineaRespuesta(" &+Ba)&-B& pH = " + ph(antes) + "     &+Bb)&-B& pH = " +
+                                  ph(equivalencia) + "     &+Bc)&-B& pH = " + ph(despues));
       break;
     }
   }
   if (!r.ok) return FallaSorteo("ProblemaValoracion");
 
   std::string enunciado =
-      RellenarMarcadores(r.enunciado, {{"%VA%", Numero(d.va, "& mL")},
-                                       {"%VB%", Numero(d.vb, "& mL")},
-                                       {"%CA%", Numero(d.ca, "& mol/L")},
-                                       {"%CB%", Numero(d.cb, "& mol/L")},
+      RellenarMarcadores(r.enunciado, {{"%VA%", d.va > 0 ? Volumen(d.va) : ""},
+                                       {"%VB%", d.vb > 0 ? Volumen(d.vb) : ""},
+                                       {"%CA%", d.ca > 0 ? Concentracion(d.ca) : ""},
+                                       {"%CB%", d.cb > 0 ? Concentracion(d.cb) : ""},
                                        {"%FA%", d.fa},
                                        {"%FB%", d.fb},
                                        {"%FOR1%", d.s1 ? Fila(d.s1).formula : ""},
-                                       {"%MA%", Numero(d.ma, "& g")},
-                                       {"%MB%", Numero(d.mb, "& g")},
-                                       {"%MI%", Numero(d.mi, "& g")},
-                                       {"%DEN%", Numero(d.den, "& g/mL")}});
+                                       {"%MA%", d.ma > 0 ? Masa(d.ma) : ""},
+                                       {"%MB%", d.mb > 0 ? Masa(d.mb) : ""},
+                                       {"%MI%", d.mi > 0 ? (v == 7 ? Masa(d.mi) : ConDecimales(d.mi, 1) + "& g") : ""},
+                                       {"%DEN%", d.den > 0 ? ConDecimales(d.den, 3) + "& g/mL" : ""}});
   g.Enunciado = rt::Replace(enunciado, "?.", "?");
   g.Solucion = r.solucion;
 }

@@ -2,6 +2,7 @@
 // weak base. Two of pH, degree of dissociation, constant and initial
 // concentration are given and the other two asked; the equilibrium is
 // solved exactly, x²/(C0 - x) = K, with no approximation.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -16,6 +17,9 @@ namespace {
 
 struct EspecieDebil {
   const char* clave;
+  // The name of the pure substance where it is not the acid's: a mass of
+  // hydrogen fluoride is weighed out, not of hydrofluoric acid.
+  const char* claveSustancia;
   const char* formula;
   double k;  // Ka of an acid, Kb of a base
   int c, h, o, x;
@@ -26,20 +30,22 @@ struct EspecieDebil {
   double solubilidad;
 };
 
-// 1-8 weak acids, 9-12 weak bases.
+// 1-8 weak acids, 9-12 weak bases. The constants are those the other
+// types of the module print for the same species (ammonia's Kb is the
+// handbook's 1.8E-5 at 25 °C throughout).
 constexpr EspecieDebil kEspecies[] = {
-    {"N_CH3COOH", "CH_3COOH", 1.8e-5, 2, 4, 2, 0, "", 0, 0},
-    {"N_HF_ac", "HF", 7e-4, 0, 1, 0, 1, "F", 19, 0},
-    {"N_HNO2", "HNO_2", 4.5e-4, 0, 1, 2, 1, "N", 14, 0},
-    {"N_Formico", "HCOOH", 1.8e-4, 1, 2, 2, 0, "", 0, 0},
-    {"N_Benzoico", "C_6H_5COOH", 6.6e-5, 7, 6, 2, 0, "", 0, 0.027},
-    {"N_HClO", "HClO", 3e-8, 0, 1, 1, 1, "Cl", 35.5, 0},
-    {"N_HCN_ac", "HCN", 4e-10, 1, 1, 0, 1, "N", 14, 0},
-    {"N_Butanoico", "CH_3(CH_2)_2COOH", 1.5e-5, 4, 8, 2, 0, "", 0, 0},
-    {"N_metilamina", "CH_3NH_2", 4.4e-4, 1, 5, 0, 1, "N", 14, 0},
-    {"N_anilina", "C_6H_5NH_2", 3.8e-10, 6, 7, 0, 1, "N", 14, 0.38},
-    {"N_etilamina", "C_2H_5NH_2", 6.41e-4, 2, 7, 0, 1, "N", 14, 0},
-    {"N_NH3", "NH_3", 1.77e-5, 0, 3, 0, 1, "N", 14, 0},
+    {"N_CH3COOH", "", "CH_3COOH", 1.8e-5, 2, 4, 2, 0, "", 0, 0},
+    {"N_HF_ac", "N_HF", "HF", 7e-4, 0, 1, 0, 1, "F", 19, 0},
+    {"N_HNO2", "", "HNO_2", 4.5e-4, 0, 1, 2, 1, "N", 14, 0},
+    {"N_Formico", "", "HCOOH", 1.8e-4, 1, 2, 2, 0, "", 0, 0},
+    {"N_Benzoico", "", "C_6H_5COOH", 6.6e-5, 7, 6, 2, 0, "", 0, 0.027},
+    {"N_HClO", "", "HClO", 3e-8, 0, 1, 1, 1, "Cl", 35.5, 0},
+    {"N_HCN_ac", "N_HCN", "HCN", 4e-10, 1, 1, 0, 1, "N", 14, 0},
+    {"N_Butanoico", "", "CH_3(CH_2)_2COOH", 1.5e-5, 4, 8, 2, 0, "", 0, 0},
+    {"N_metilamina", "", "CH_3NH_2", 4.4e-4, 1, 5, 0, 1, "N", 14, 0},
+    {"N_anilina", "", "C_6H_5NH_2", 3.8e-10, 6, 7, 0, 1, "N", 14, 0.38},
+    {"N_etilamina", "", "C_2H_5NH_2", 6.41e-4, 2, 7, 0, 1, "N", 14, 0},
+    {"N_NH3", "", "NH_3", 1.8e-5, 0, 3, 0, 1, "N", 14, 0},
 };
 
 const EspecieDebil& Especie(int i) {
@@ -50,11 +56,13 @@ double MasaMolar(const EspecieDebil& e) {
   return 12.0 * e.c + e.h + 16.0 * e.o + e.masaX * e.x;
 }
 
+// The atomic masses, each to one decimal: the molar mass they give carries
+// more figures than the data and limits nothing.
 std::string LineaMasas(const EspecieDebil& e) {
-  std::string l = "  &+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1";
-  if (e.c > 0) l += ",   C = 12";
-  if (e.o > 0) l += ",   O = 16";
-  if (e.x > 0) l += std::string(",   ") + e.elemento + " = " + FormatoNumero(e.masaX);
+  std::string l = "  &+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1&.0";
+  if (e.c > 0) l += ",   C = 12&.0";
+  if (e.o > 0) l += ",   O = 16&.0";
+  if (e.x > 0) l += std::string(",   ") + e.elemento + " = " + FormatoDato(e.masaX, 3);
   return l + ".&LF";
 }
 
@@ -140,57 +148,73 @@ void ProblemaAcidosBasesDebiles() {
   const double alfa = x / c0;
   const double ph = PHDeConcentracion(x, base);
 
-  // The values the statement prints, and the two unknowns worked from the
-  // two given ones as printed.
-  const double phP = PHImpreso(ph);
-  const double alfaP = AlfaImpreso(alfa);
-  const double xDelPH = ConcentracionDePH(phP, base);
-  double rPH = ph, rAlfa = alfa, rK = K, rC0 = c0;
+  // The data as the statement prints them: the constant with the figures
+  // of the handbook value, a concentration drawn to hundredths (or
+  // thousandths) with two figures, a mass and a volume with three, the pH
+  // to three decimals and the degree of dissociation, worked out, with two
+  // figures as a percentage.
+  const std::string prefijoK = base ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ";
+  const std::string textoK = FormatoDato(K, CifrasConstante(K));
+  const std::string textoC0 = FormatoDato(c0, 2) + "& mol/L";
+  const std::string textoMasa = ConMasa(v) ? FormatoDato(m, 3) + "& g" : std::string();
+  const std::string textoVol = ConMasa(v) ? TextoVolumen(vol, 3) : std::string();
+  const std::string textoPH = TextoPH(ph);
+  const std::string textoAlfa = TextoPorcentaje(100 * alfa, 2);
+
+  // The two unknowns, worked from the two data as printed (the molar mass,
+  // from atomic masses of one decimal, limits nothing).
+  const Medida k = Dato(K, CifrasConstante(K));
+  const Medida cero = ConMasa(v) ? Dato(m, 3) / Exacta(M) / VolumenDato(vol, 3) * Exacta(1000)
+                                 : Dato(c0, 2);
+  const Medida a = Dato(100 * alfa, 2) / Exacta(100);
+  const Medida xPH = ConcentracionDelPH(ph, base);
+  const Medida uno = Exacta(1);
+  Medida rX, rAlfa, rK, rC0;
   switch (v) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: {  // from C0 and K
+      const double xr = (std::sqrt(k.valor * k.valor + 4 * k.valor * cero.valor) - k.valor) / 2;
+      rX = {xr, std::min(k.cifras, cero.cifras)};
+      rAlfa = rX / cero;
+      break;
+    }
     case 5:
     case 6:
     case 7:
-    case 8: {  // from alpha and C0
-      const double xr = alfaP * c0;
-      rPH = PHDeConcentracion(xr, base);
-      rK = c0 * alfaP * alfaP / (1 - alfaP);
+    case 8:  // from alpha and C0
+      rX = a * cero;
+      rK = cero * a * a / (uno - a);
       break;
-    }
     case 9:
     case 10:
     case 11:
     case 12:  // from pH and C0
-      rAlfa = xDelPH / c0;
-      rK = xDelPH * xDelPH / (c0 - xDelPH);
+      rAlfa = xPH / cero;
+      rK = xPH * xPH / (cero - xPH);
       break;
     case 13:
     case 14:  // from pH and K
-      rC0 = xDelPH + xDelPH * xDelPH / K;
-      rAlfa = xDelPH / rC0;
+      rC0 = xPH + xPH * xPH / k;
+      rAlfa = xPH / rC0;
       break;
     case 15:
     case 16:  // from alpha and K
-      rC0 = K * (1 - alfaP) / (alfaP * alfaP);
-      rPH = PHDeConcentracion(alfaP * rC0, base);
+      rC0 = k * (uno - a) / (a * a);
+      rX = a * rC0;
       break;
-    case 17:
-    case 18:  // from alpha and pH
-      rC0 = xDelPH / alfaP;
-      rK = xDelPH * alfaP / (1 - alfaP);
-      break;
-    default:
+    default:  // 17, 18: from alpha and pH
+      rC0 = xPH / a;
+      rK = xPH * a / (uno - a);
       break;
   }
 
-  const std::string prefijoK = base ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ";
-  const std::string textoK = prefijoK + FC(K, 3);
-  const std::string linea = ".&LF  &+I" + T("Dato") + ":&-I& " + textoK + ".&LF";
-  const std::string lineaMasas = ConMasa(v) ? LineaMasas(e) : std::string();
-  const std::string rTextoPH = "pH = " + TextoPH(rPH);
-  const std::string rTextoAlfa = "&alfa = " + TextoAlfa(rAlfa);
-  const std::string rTextoK = prefijoK + FC(rK, 3);
-  // An unknown concentration comes from rounded data: three figures.
-  const std::string rTextoC0 = "&+Ic&-I_0& =& " + FC(rC0, 3) + "& mol/L";
+  const std::string rTextoPH = "pH = " + PHDe(rX, base);
+  const std::string rTextoAlfa =
+      "&alfa = " + TextoPorcentaje(100 * rAlfa.valor, rAlfa.cifras) + "& %";
+  const std::string rTextoK = prefijoK + FormatoDato(rK.valor, rK.cifras);
+  const std::string rTextoC0 = "&+Ic&-I_0& =& " + FormatoDato(rC0.valor, rC0.cifras) + "& mol/L";
 
   struct Forma2 {
     const char* clave;
@@ -208,8 +232,11 @@ void ProblemaAcidosBasesDebiles() {
       {"ABD_Ka_C0_de_alfa_pH", false}, {"ABD_Kb_C0_de_alfa_pH", false},
   };
   const Forma2& f = kFormas[v - 1];
+  const std::string linea = ".&LF  &+I" + T("Dato") + ":&-I& " + prefijoK + textoK + ".&LF";
+  const std::string lineaMasas = ConMasa(v) ? LineaMasas(e) : std::string();
   std::string enunciado = T(f.clave) + (f.lineaDato ? linea : std::string(".&LF")) + lineaMasas;
 
+  // In the order the question asks for them.
   std::string respuesta;
   if (v <= 4) {
     respuesta = rTextoPH + ",   " + rTextoAlfa;
@@ -218,22 +245,24 @@ void ProblemaAcidosBasesDebiles() {
   } else if (v <= 12) {
     respuesta = rTextoAlfa + ",   " + rTextoK;
   } else if (v <= 14) {
-    respuesta = rTextoAlfa + ",   " + rTextoC0;
+    respuesta = rTextoC0 + ",   " + rTextoAlfa;
   } else if (v <= 16) {
     respuesta = rTextoC0 + ",   " + rTextoPH;
   } else {
     respuesta = rTextoK + ",   " + rTextoC0;
   }
 
-  enunciado =
-      RellenarMarcadores(enunciado, {{"%NOM%", nombres[s]},
-                                     {"%deNOM%", PreposicionDe(nombres[s], false)},
-                                     {"%FOR%", e.formula},
-                                     {"%C00%", TextoConcentracion(c0)},
-                                     {"%NG%", ConMasa(v) ? Entero(m) + "& g" : std::string()},
-                                     {"%VD%", ConMasa(v) ? Entero(vol) + "& mL" : std::string()},
-                                     {"%ALFA%", TextoAlfa(alfa)},
-                                     {"%PH%", TextoPH(ph)}});
+  // A mass is of the pure substance, looked up for the species weighed.
+  const std::string nombre =
+      ConMasa(v) && *e.claveSustancia ? T(e.claveSustancia) : nombres[s];
+  enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
+                                             {"%deNOM%", PreposicionDe(nombre, false)},
+                                             {"%FOR%", e.formula},
+                                             {"%C00%", textoC0},
+                                             {"%NG%", textoMasa},
+                                             {"%VD%", textoVol},
+                                             {"%ALFA%", textoAlfa + "& %"},
+                                             {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
 }

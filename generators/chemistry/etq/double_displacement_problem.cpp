@@ -48,6 +48,23 @@ constexpr Rango kAniones[16] = {
     {55, {"CO_3", 2, 60.0}},
 };
 
+// The first and the last pKa at 25 °C of the acid of each anion row, H_nX
+// (CRC Handbook, "Dissociation constants of inorganic acids and bases";
+// the strong acids at -2 or below; H2CO3 as CO2(aq); for the hydroxide and
+// oxide rows, water). An acid sets a weaker one free from its salt only
+// when its own anion takes no hydrogen ion back: phosphate (pKa3 12.3)
+// cannot stay fully deprotonated beside H2S (pKa1 7.0), so H3PO4 and Na2S
+// give no Na3PO4.
+struct Acidez {
+  double primero, ultimo;
+};
+constexpr Acidez kAcidez[16] = {
+    {3.17, 3.17},  {-7, -7},       {-9, -9},     {-10, -10},   {-3, 1.99},   {-1.4, -1.4},
+    {0.85, 9.41},  {2.15, 12.35},  {7.0, 12.9},  {15.7, 15.7}, {15.7, 15.7}, {7.53, 7.53},
+    {1.96, 1.96},  {-1, -1},       {-10, -10},   {6.35, 10.33},
+};
+static_assert(std::size(kAcidez) == std::size(kAniones));
+
 // Rows of kCationes and kAniones as the type draws them.
 int FilaCation() {
   const int k = rt::CLng(Aleatorio(1, 20, 1, 1));
@@ -120,25 +137,23 @@ bool Ocurre(const Compuesto& AX, const Compuesto& BY, const Compuesto& AY, const
          d.fuerza == q::FuerzaImpulsora::ElectrolitoDebil;
 }
 
-// Masses below 100 g with two decimals, others with one; amounts below
-// 1 mol with four, others with three; the decimals decided before the
-// rounding, and all of them written.
-std::string TextoMasa(double m) {
-  const int decimales = m < 100 ? 2 : 1;
-  return ConUnidad(Decimales(RedondearPotencia(m, -1 - decimales), decimales), "g");
-}
-std::string TextoMoles(double n) {
-  const int decimales = n < 1 ? 4 : 3;
-  return ConUnidad(Decimales(RedondearPotencia(n, -1 - decimales), decimales), "mol");
-}
-
 // The test of a drawn pair by its rows, with the compounds of the rows as
 // `compuesto` gives them.
+// Whether the acid reactant, of anion row `dado`, leaves the acid formed,
+// of anion row `formado`, free with its own anion fully deprotonated: its
+// last pKa below the first of the acid formed. Water formed is always
+// free.
+bool AcidoLibre(int dado, int formado) {
+  if (Hidroxido(kAniones[formado].ion)) return true;
+  return kAcidez[dado].ultimo < kAcidez[formado].primero;
+}
+
 template <typename DeFilas>
 bool Admitido(int a, int x, int b, int y, DeFilas compuesto) {
   const Ion &ca = kCationes[a], &cb = kCationes[b], &ax = kAniones[x].ion, &ay = kAniones[y].ion;
   // Neither reactant nor the product BX may be water; AY may.
   const bool aH = std::string_view(ca.simbolo) == "H", bH = std::string_view(cb.simbolo) == "H";
+  if ((aH && !AcidoLibre(x, y)) || (bH && !AcidoLibre(y, x))) return false;
   return !(aH && Hidroxido(ax)) && !(bH && (Hidroxido(ax) || Hidroxido(ay))) &&
          Ocurre(compuesto(a, x), compuesto(b, y), compuesto(a, y), compuesto(b, x));
 }
@@ -192,6 +207,8 @@ void ProblemaDobleDesplazamiento() {
   const std::string ecuacion = EcuacionQuimicaTexto(a.simbolo, x.simbolo, b.simbolo, y.simbolo,
                                                     a.carga, x.carga, b.carga, y.carga, c);
 
+  // The mass, a whole number of grams, given with three figures, and the
+  // answers with as many.
   const double m = Aleatorio(20, 100, 1, 1);
   const double nAX = m / AX.masa;
   const double nBY = nAX * c[1] / c[0];
@@ -204,7 +221,7 @@ void ProblemaDobleDesplazamiento() {
   g.Solucion = "&SP=10:&+Ba)&-B& " + ecuacion + "&LF";
   g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * BY.masa) + ",  " + TextoMoles(nBY) + ",   " +
                 "&+Bc)&-B& " + TextoMasa(nBX * BX.masa) + ",  " + TextoMoles(nBX) + ".&LF";
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%GMA%", FormatoNumero(m) + "& g"},
+  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%GMA%", TextoMasa(m)},
                                                  {"%MA%", AX.formula},
                                                  {"%NA%", BX.formula},
                                                  {"%NB%", BY.formula}});

@@ -1,6 +1,7 @@
 #include "generators/chemistry/etq/etq_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -17,40 +19,67 @@ std::string T(std::string_view clave) {
   return GetL_QUI(clave, -1);
 }
 
+namespace {
+
+// The figures rule's FormatoDato, written directly for the plain numbers
+// (0.01 to 1000) that fill these sheets; the same texts.
+std::string Dato(double x, int cifras) {
+  const double a = std::fabs(x);
+  if (a >= 0.01 && a < 1000 && cifras >= 1) {
+    const int e = static_cast<int>(std::floor(std::log10(a)));
+    const double r = RedondearPotencia(a, e - cifras);
+    if (r < std::pow(10.0, e + 1) && e < cifras) {
+      char texto[48];
+      const auto fin = std::to_chars(texto, texto + sizeof texto, x < 0 ? -r : r,
+                                     std::chars_format::fixed, cifras - 1 - e)
+                           .ptr;
+      std::string t(texto, fin);
+      const size_t punto = t.find('.');
+      if (punto != std::string::npos) t.replace(punto, 1, "&.");
+      return t;
+    }
+  }
+  return FormatoDato(x, cifras);
+}
+
+}  // namespace
+
 std::string FC(double x) {
-  return FormatoCientifico(x, 4);
+  return Dato(x, kCifrasDato);
 }
 
 double Impreso(double x) {
-  std::string t = rt::Replace(FC(x), "&.", ".");
-  t = rt::Replace(t, "&E", "E");
-  return rt::Val(t);
+  return comun::ValorMarkup(FC(x));
 }
 
-std::string Decimales(double x, int decimales) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", decimales, std::fabs(x));
-  std::string t = rt::Replace(texto, ".", "&.");
-  return x < 0 && std::atof(texto) != 0 ? "-" + t : t;
-}
+namespace {
 
-std::string Cifras4(double x) {
+// x with its unit, or with the unit a thousand times larger from 1000 on,
+// and from where its figures would need a power of ten (a mass of two
+// figures is "0&.48& kg", not "4&.8&E2& g").
+std::string ConUnidad(double x, int cifras, const char* unidad, const char* mil) {
   const double a = std::fabs(x);
-  if (a < 0.01 || a >= 100000) return FC(x);
-  // The rounding FC makes, then the decimals that leave 4 figures (9.9996
-  // rounds to 10.00).
-  const double r = RedondearPotencia(a, std::floor(std::log10(a)) - 4);
-  const int e = static_cast<int>(std::floor(std::log10(r)));
-  const std::string t = Decimales(r, std::max(0, 3 - e));
-  return x < 0 ? "-" + t : t;
+  const double r = a > 0 ? RedondearPotencia(a, std::floor(std::log10(a)) - cifras) : 0;
+  if (r >= std::min(1000.0, std::pow(10.0, cifras))) return Dato(x / 1000, cifras) + "& " + mil;
+  return Dato(x, cifras) + "& " + unidad;
 }
 
-std::string ConUnidad(const std::string& numero, const char* unidad) {
-  return numero + "& " + unidad;
+}  // namespace
+
+std::string TextoMasa(double g, int cifras) {
+  return ConUnidad(g, cifras, "g", "kg");
 }
 
-std::string Respuesta(double x, const char* unidad) {
-  return ConUnidad(Cifras4(x), unidad);
+std::string TextoVolumen(double mL, int cifras) {
+  // A thousand litres and more (a gas on an industrial scale) in cubic
+  // metres, and so on as for a mass.
+  const std::string litros = ConUnidad(mL / 1000, cifras, "L", "m^3");
+  if (litros.find("m^3") != std::string::npos) return litros;
+  return ConUnidad(mL, cifras, "mL", "L");
+}
+
+std::string TextoMoles(double n, int cifras) {
+  return Dato(n, cifras) + "& mol";
 }
 
 bool RndMayorQue(double umbral) {

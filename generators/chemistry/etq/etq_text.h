@@ -1,12 +1,14 @@
 #pragma once
-// Pieces shared by the type routines of ANEU_QUIM_ETQ: text lookup, number
-// formatting and the value a printed number stands for, chance decisions,
-// the form of a problem, the catalogue branch, placeholders and the bound on
-// redraws.
+// Pieces shared by the type routines of ANEU_QUIM_ETQ: text lookup, numbers
+// as data and answers with their units, the value a printed number stands
+// for, chance decisions, the form of a problem, the catalogue branch,
+// placeholders and the bound on redraws.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/modules/significant_figures.h"
 
 namespace etq {
 
@@ -14,25 +16,31 @@ namespace etq {
 // missing key gives "" and clears TextosOK.
 std::string T(std::string_view clave);
 
-// x with 4 significant figures, as markup ("1&.420&E-4" or "12&.5").
+// Every datum of a statement is printed with three significant figures
+// (its zeros written), save percentages, which are given as whole numbers
+// or, for a commercial solution, to a tenth: the answers carry the figures
+// of the least precise datum they use.
+inline constexpr int kCifrasDato = 3;
+
+// x as a datum of three figures, as markup ("54&.0", "0&.300", "1&.59&E3").
 std::string FC(double x);
 
 // The value of a number as FC prints it: what a student reads off the sheet.
 double Impreso(double x);
 
-// An answer with 4 significant figures, its trailing zeros kept ("38&.00",
-// "0&.3062", "4749", "1&.420&E-4"), so that every answer of a sheet shows
-// the figures it carries.
-std::string Cifras4(double x);
+// A mass in grams as a datum or answer of `cifras` figures with its unit: in
+// grams below 1000 g, in kilograms from there on ("54&.0& g", "1&.59& kg")
+// and from where the figures would need a power of ten ("0&.48& kg" for
+// 480 g of two figures).
+std::string TextoMasa(double g, int cifras = kCifrasDato);
+// A volume in millilitres the same way: mL below 1000 mL, litres from there
+// on, cubic metres from 1000 L ("815& mL", "1&.09& L", "1&.01& m^3").
+std::string TextoVolumen(double mL, int cifras = kCifrasDato);
+// An amount in mol ("0&.200& mol").
+std::string TextoMoles(double n, int cifras = kCifrasDato);
 
-// x, already rounded to `decimales` decimals, written with all of them
-// ("0&.4480").
-std::string Decimales(double x, int decimales);
-
-// An answer with its unit, as the statements write their data: "38&.00& g".
-std::string ConUnidad(const std::string& numero, const char* unidad);
-// The same with 4 significant figures.
-std::string Respuesta(double x, const char* unidad);
+// The figures of a printed datum (its number first).
+using ::CifrasDe;
 
 // One fresh random fraction, taken in single precision, greater than `umbral`.
 bool RndMayorQue(double umbral);

@@ -12,6 +12,20 @@
 
 namespace etq {
 
+namespace {
+
+// A reaction of form v: two reactants, the first a gas not in solution
+// (form 2), one in solution (forms 3 and 4), both in solution (form 4).
+bool FilaConDosReactivos(const ReaccionEtq& r, int v) {
+  bool hallada = r.NumReactivos == 2;
+  if (v == 2) hallada = hallada && r.HayGasReactivo && !r.HayReactivoAcuoso;
+  if (v >= 3) hallada = hallada && r.HayReactivoAcuoso;
+  if (v == 4) hallada = hallada && r.Estado[1] == "ac" && r.Estado[2] == "ac";
+  return hallada;
+}
+
+}  // namespace
+
 void ProblemaReactivoLimitante() {
   if (RamaCatalogo("080")) return;
   ParametrosGenerador& g = Generador();
@@ -19,16 +33,8 @@ void ProblemaReactivoLimitante() {
   int v = Forma(4);
   if (RndMayorQue(0.8)) v = rt::CLng(Aleatorio(1, 4, 1, 1));
 
-  ReaccionEtq r;
-  bool hallada = false;
-  for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
-    r = DatosReaccionEstequiometria();
-    hallada = r.NumReactivos == 2;
-    if (v == 2) hallada = hallada && r.HayGasReactivo && !r.HayReactivoAcuoso;
-    if (v >= 3) hallada = hallada && r.HayReactivoAcuoso;
-    if (v == 4) hallada = hallada && r.Estado[1] == "ac" && r.Estado[2] == "ac";
-  }
-  if (!hallada) return FallaSorteo("ProblemaReactivoLimitante");
+  const ReaccionEtq r = SortearReaccion(FilaConDosReactivos, v);
+  if (r.Fila == 0) return FallaSorteo("ProblemaReactivoLimitante");
 
   Cantidades q = SortearCondiciones(0.6, 0.6);
   q.cm[1] = Aleatorio(3, 50, 5, 1) / 10;
@@ -53,7 +59,8 @@ void ProblemaReactivoLimitante() {
   }
   if (k.k1 == 0) return FallaSorteo("ProblemaReactivoLimitante");
 
-  // The product forms from the limiting reactant's quantity as printed.
+  // The product forms from the limiting reactant's quantity as printed, and
+  // carries the three figures every datum is given with.
   const Magnitud dada = v == 4 || (v >= 2 && limitante == 1)
                             ? (v == 2 ? Magnitud::VolumenGas : Magnitud::VolumenDisolucion)
                             : Magnitud::Masa;
@@ -70,7 +77,7 @@ void ProblemaReactivoLimitante() {
   g.Enunciado += T("DCH") + ":" + " &+Ba)&-B& " + T("Hallar_ReacLimit") + ". &+Bb)&-B& " +
                  T("Hallar_Masa_IDPROD") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
-               "&+Bb)&-B " + Respuesta(q.m[k.k1], "g") + ".&LF";
+               "&+Bb)&-B " + TextoRespuesta(q.m[k.k1], Magnitud::Masa, kCifrasDato) + ".&LF";
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, r.Ecuacion, k);
 
   AnotarSorteo({r.Fila, v, false, false, k.k1, 0, limitante});

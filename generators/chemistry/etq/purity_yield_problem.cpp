@@ -2,6 +2,7 @@
 // from a sample that may be impure. The yield is given and the products
 // obtained are asked for, or a product obtained is given and the yield is
 // asked for.
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -13,6 +14,19 @@
 #include "platform/runtime.h"
 
 namespace etq {
+
+namespace {
+
+// A reaction of form v: one with a yield, a gas product where a volume is
+// asked or given, a gaseous reactant and none in solution where a volume
+// of it is given.
+bool FilaConRendimiento(const ReaccionEtq& r, int v) {
+  const bool volumen = v == 2 || v == 5 || v == 8;
+  return AdmiteRendimiento(r.Fila) && (!volumen || r.HayGasProducto) &&
+         (v < 7 || (r.HayGasReactivo && !r.HayReactivoAcuoso));
+}
+
+}  // namespace
 
 void ProblemaPurezaRendimiento() {
   if (RamaCatalogo("060")) return;
@@ -27,14 +41,8 @@ void ProblemaPurezaRendimiento() {
   const bool preguntado = RndMayorQue(0.5);
   const bool volumen = v == 2 || v == 5 || v == 8;
 
-  ReaccionEtq r;
-  bool hallada = false;
-  for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
-    r = DatosReaccionEstequiometria();
-    hallada =
-        (!volumen || r.HayGasProducto) && (v < 7 || (r.HayGasReactivo && !r.HayReactivoAcuoso));
-  }
-  if (!hallada) return FallaSorteo("ProblemaPurezaRendimiento");
+  const ReaccionEtq r = SortearReaccion(FilaConRendimiento, v);
+  if (r.Fila == 0) return FallaSorteo("ProblemaPurezaRendimiento");
   const std::string ecuacion = EcuacionMostrada(r);
 
   Cantidades q = SortearCondiciones(0.5, 0.5);
@@ -59,7 +67,9 @@ void ProblemaPurezaRendimiento() {
   // The answers follow from the data as printed: the reactant's quantity,
   // and, when the yield is asked for, the product obtained.
   const Magnitud dada = v <= 2 ? Magnitud::Masa : v <= 5 ? Magnitud::Moles : Magnitud::VolumenGas;
-  Completar(r, q, ExtensionImpresa(r, q, 1, dada), true);
+  const double teorica = ExtensionImpresa(r, q, 1, dada);
+  Completar(r, q, teorica, true);
+  double rendimiento = q.Rendimiento;
   if (preguntado) {
     const double obtenida = volumen ? ExtensionImpresa(r, q, k.k1, Magnitud::VolumenGas)
                                     : ExtensionImpresa(r, q, k.k2, Magnitud::Masa);
@@ -67,39 +77,62 @@ void ProblemaPurezaRendimiento() {
       if (r.Coef[j] > 0) q.n[j] = obtenida * r.Coef[j];
     }
     Derivar(r, q);
+    rendimiento = 100 * obtenida / teorica;
   }
 
   const char* muestra = q.Pureza == 100             ? "ETQ_ecu_MasaPur_NN1"
                         : DisolucionComercial(r, 1) ? "ETQ_ecu_MasaSol_NN1"
                                                     : "ETQ_ecu_MasaImp_NN1";
   const char* clave = v <= 2 ? muestra : v <= 5 ? "ETQ_ecu_Moles_NN1" : "ETQ_ecu_VolGASTP_NN1";
-  std::string segunda, preguntaA, preguntaB;
+  // The answers carry the figures of the data they use: three for every
+  // quantity, two for a purity or a yield given in whole per cent.
+  const int cifrasMuestra = v <= 2 && q.Pureza != 100
+                                ? std::min(kCifrasDato, CifrasDe(TextoPureza(r, 1, q.Pureza)))
+                                : kCifrasDato;
+  const int cifrasRendimiento = CifrasDe(FormatoNumero(q.Rendimiento));
+  // A reaction with one product (ammonia's synthesis) is asked about it
+  // once: its volume, mass or amount in moles beside another would ask one
+  // thing twice, or ask for the product the statement gives.
+  const bool dosPreguntas = k.k2 != k.k1;
+  std::string segunda, preguntaA, preguntaB, solA, solB;
   if (!preguntado) {
+    const int cifras = std::min(cifrasMuestra, cifrasRendimiento);
     segunda = "ETQ_Rendim_es";
     preguntaA = volumen ? "Hallar_Vol_IDPROD_TP" : "Hallar_Masa_IDPROD2";
-    preguntaB = volumen ? "Hallar_Masa_IDPROD2" : "Hallar_Mol_IDPROD";
-    g.Solucion = volumen ? "&SP=10:&+Ba)&-B " + Respuesta(q.V[k.k1], "L") + ",      " +
-                               "&+Bb)&-B " + Respuesta(q.m[k.k2], "g") + ".&LF"
-                         : "&SP=10:&+Ba)&-B " + Respuesta(q.m[k.k2], "g") + ",      " +
-                               "&+Bb)&-B " + Respuesta(q.n[k.k1], "mol") + ".&LF";
+    solA = volumen ? TextoRespuesta(q.V[k.k1], Magnitud::VolumenGas, cifras)
+                   : TextoRespuesta(q.m[k.k2], Magnitud::Masa, cifras);
+    if (dosPreguntas) {
+      preguntaB = volumen ? "Hallar_Masa_IDPROD2" : "Hallar_Mol_IDPROD";
+      solB = volumen ? TextoRespuesta(q.m[k.k2], Magnitud::Masa, cifras)
+                     : TextoRespuesta(q.n[k.k1], Magnitud::Moles, cifras);
+    }
   } else {
+    // The yield from the product obtained as printed; the other product
+    // from the same.
     segunda = volumen ? "VolTP_IDPROD_es" : "Masa_IDPROD2_es";
     preguntaA = "Hallar_rendim_reac";
-    const bool conB = volumen || k.k2 != k.k1;
-    if (conB) preguntaB = "Hallar_Masa_IDPROD";
-    // The yield follows from the printed data to well within 0.05 %.
-    g.Solucion = "&SP=10:&+Ba)&-B " + Decimales(q.Rendimiento, 1) + "_ %";
-    if (conB)
-      g.Solucion +=
-          (volumen ? ",      " : ",     ") + std::string("&+Bb)&-B ") + Respuesta(q.m[k.k1], "g");
-    g.Solucion += ".&LF";
+    solA = FormatoDato(rendimiento, cifrasMuestra) + "_ %";
+    if (dosPreguntas) {
+      // The other product: the salt beside the hydrogen whose volume is
+      // given, or the hydrogen beside the salt whose mass is.
+      preguntaB = volumen ? "Hallar_Masa_IDPROD2" : "Hallar_Masa_IDPROD";
+      solB = TextoRespuesta(q.m[volumen ? k.k2 : k.k1], Magnitud::Masa, kCifrasDato);
+    }
   }
 
   g.Enunciado = T(clave) + "&LF";
   g.Enunciado += T(segunda) + ". ";
-  g.Enunciado += T("DCH") + ":&LF";
-  g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
-  if (!preguntaB.empty()) g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
+  if (preguntaB.empty()) {
+    // One question is asked as a sentence, with no letter.
+    g.Enunciado += T("DCH") + " " + T(preguntaA) + ".&LF";
+    g.Solucion = "&SP=10:" + solA + ".&LF";
+  } else {
+    g.Enunciado += T("DCH") + ":&LF";
+    g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
+    g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
+    g.Solucion = "&SP=10:&+Ba)&-B " + solA + (volumen ? ",      " : ",     ") + "&+Bb)&-B " +
+                 solB + ".&LF";
+  }
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);
 
   AnotarSorteo({r.Fila, v, false, preguntado, k.k1, k.k2, 0});

@@ -1,5 +1,6 @@
 #include "generators/chemistry/etq/reaction_table.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/modules/generator_services.h"
@@ -117,7 +118,11 @@ const FilaEtq& FilaReaccion(int numero) {
   return kTabla[numero - 1];
 }
 
-ReaccionEtq PrepararReaccion(int numero) {
+bool AdmiteRendimiento(int numero) {
+  return numero >= 6 && numero <= 13;
+}
+
+ReaccionEtq PrepararReaccion(int numero, bool conNombres) {
   ReaccionEtq r;
   r.Fila = numero;
   std::string reactivos, reactivosSin, productos, productosSin;
@@ -127,7 +132,7 @@ ReaccionEtq PrepararReaccion(int numero) {
     const double c = e.Coef;
     r.Coef[j] = c;
     r.Formula[j] = e.Formula;
-    r.Nombre[j] = T(e.Clave);
+    if (conNombres) r.Nombre[j] = T(e.Clave);
     r.MasaMolar[j] = e.MasaMolar;
     r.Estado[j] = e.Estado;
     std::string& con = c < 0 ? reactivos : productos;
@@ -150,15 +155,45 @@ ReaccionEtq PrepararReaccion(int numero) {
   return r;
 }
 
-ReaccionEtq DatosReaccionEstequiometria() {
-  // Every name is looked up, so that a missing one shows whatever row comes up.
+namespace {
+
+// Row `numero` prepared without its names, worked out once per row.
+const ReaccionEtq& Estructura(int numero) {
+  static const std::array<ReaccionEtq, kNumReacciones> filas = [] {
+    std::array<ReaccionEtq, kNumReacciones> f;
+    for (int i = 0; i < kNumReacciones; ++i) f[static_cast<size_t>(i)] = PrepararReaccion(i + 1, false);
+    return f;
+  }();
+  return filas[static_cast<size_t>(numero - 1)];
+}
+
+void BuscarNombres() {
   for (const FilaEtq& fila : kTabla) {
     for (const EspecieEtq& e : fila.Especie) {
       if (e.Coef != 0) T(e.Clave);
     }
   }
-  const int fila = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReacciones, 1, 1)));
-  return PrepararReaccion(fila);
+}
+
+int SortearFila() {
+  return static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReacciones, 1, 1)));
+}
+
+}  // namespace
+
+ReaccionEtq SortearReaccion(bool (*admitida)(const ReaccionEtq&, int), int forma) {
+  BuscarNombres();
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const int fila = SortearFila();
+    if (admitida(Estructura(fila), forma)) return PrepararReaccion(fila);
+  }
+  return {};
+}
+
+ReaccionEtq DatosReaccionEstequiometria() {
+  // Every name is looked up, so that a missing one shows whatever row comes up.
+  BuscarNombres();
+  return PrepararReaccion(SortearFila());
 }
 
 }  // namespace etq

@@ -44,11 +44,25 @@ struct ReaccionEtq {
   std::string EcuacionSinAjustar;  // "H_2  +  O_2  &ars  H_2O"
 };
 
+// Whether a reaction of row `numero` is one that runs with a yield below
+// 100 %: ammonia's synthesis, an equilibrium, and a metal dissolved in an
+// acid, whose salt is crystallised and weighed (or whose hydrogen is
+// collected). Combustions and neutralisations go to completion, and the
+// reverse water-gas shift of row 2 is no school preparation.
+bool AdmiteRendimiento(int numero);
+
 // Looks up the names of every row (so that a missing name clears TextosOK
 // whichever row comes up) and draws one row.
 ReaccionEtq DatosReaccionEstequiometria();
 
-// Row `numero` prepared as DatosReaccionEstequiometria hands it over.
-ReaccionEtq PrepararReaccion(int numero);
+// Looks up the names of every row once, then draws rows as
+// DatosReaccionEstequiometria does (one draw each) until `admitida`
+// accepts one, kMaxIntentos at most. The row is judged without its names,
+// which only the one taken looks up; Fila is 0 when none is accepted.
+ReaccionEtq SortearReaccion(bool (*admitida)(const ReaccionEtq&, int), int forma);
+
+// Row `numero` prepared as DatosReaccionEstequiometria hands it over (its
+// names left empty when not `conNombres`).
+ReaccionEtq PrepararReaccion(int numero, bool conNombres = true);
 
 }  // namespace etq

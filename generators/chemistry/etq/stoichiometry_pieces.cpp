@@ -11,7 +11,9 @@ namespace etq {
 
 Cantidades SortearCondiciones(double umbralP, double umbralT) {
   Cantidades q;
-  q.T = Aleatorio(10, 400, 1, 1);
+  // A gas is measured at the temperature of the laboratory: the draw over
+  // 10 to 400 is brought to 15 to 35 °C.
+  q.T = 15 + std::round((Aleatorio(10, 400, 1, 1) - 10) * 20 / 390);
   q.P = Aleatorio(5, 100, 1, 1) / 10;
   if (RndMayorQue(umbralP)) q.P = 1;
   if (RndMayorQue(umbralT)) q.T = 25;
@@ -137,28 +139,44 @@ ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde) {
   return k;
 }
 
+std::string TextoPureza(const ReaccionEtq& r, int slot, double pureza) {
+  // A commercial solution's strength to a tenth of a per cent; a purity in
+  // whole per cent.
+  if (DisolucionComercial(r, slot)) return FormatoDato(pureza, pureza < 10 ? 2 : 3);
+  return FormatoNumero(pureza);
+}
+
+std::string TextoTemperatura(double t) {
+  return FormatoNumero(t) + "& °C";
+}
+
+std::string TextoPresion(double p) {
+  return FC(p) + "& atm";
+}
+
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
-                               const std::string& ecuacion, const ProductosPedidos& k) {
+                               const std::string& ecuacion, const ProductosPedidos& k,
+                               int pesado) {
   const std::string k1 = k.k1 > 0 ? r.Nombre[k.k1] : "";
   const std::string k2 = k.k2 > 0 ? r.Nombre[k.k2] : "";
   std::string t =
       RellenarMarcadores(texto, {
-                                    {"%MASAIMP1%", FC(q.m[1] / q.Pureza * 100) + "& g"},
-                                    {"%MASAIMP2%", FC(q.m[2] / q.Pureza * 100) + "& g"},
-                                    {"%MOLES1%", FC(q.n[1]) + "& mol"},
-                                    {"%MOLES2%", FC(q.n[2]) + "& mol"},
-                                    {"%VOLGAS1%", FC(q.V[1]) + "& L"},
-                                    {"%VOLGAS2%", FC(q.V[2]) + "& L"},
-                                    {"%VOLDIS1%", FC(q.Vd[1]) + "& mL"},
-                                    {"%VOLDIS2%", FC(q.Vd[2]) + "& mL"},
+                                    {"%MASAIMP1%", TextoMasa(q.m[1] / q.Pureza * 100)},
+                                    {"%MASAIMP2%", TextoMasa(q.m[2] / q.Pureza * 100)},
+                                    {"%MOLES1%", TextoMoles(q.n[1])},
+                                    {"%MOLES2%", TextoMoles(q.n[2])},
+                                    {"%VOLGAS1%", TextoVolumen(q.V[1] * 1000)},
+                                    {"%VOLGAS2%", TextoVolumen(q.V[2] * 1000)},
+                                    {"%VOLDIS1%", TextoVolumen(q.Vd[1])},
+                                    {"%VOLDIS2%", TextoVolumen(q.Vd[2])},
                                     {"%MOLAR1%", FC(q.cm[1]) + "& mol/L"},
                                     {"%MOLAR2%", FC(q.cm[2]) + "& mol/L"},
-                                    {"%VOLID%", k.k1 > 0 ? FC(q.V[k.k1]) + "& L" : ""},
-                                    {"%RIQUE%", FormatoNumero(q.Pureza) + "_ %"},
+                                    {"%VOLID%", k.k1 > 0 ? TextoVolumen(q.V[k.k1] * 1000) : ""},
+                                    {"%RIQUE%", TextoPureza(r, pesado, q.Pureza) + "_ %"},
                                     {"%ECUANOAJU%", ecuacion},
-                                    {"%MASAID2%", k.k2 > 0 ? FC(q.m[k.k2]) + "& g" : ""},
-                                    {"%T%", FormatoNumero(q.T) + "& °C"},
-                                    {"%P%", FC(q.P) + "& atm"},
+                                    {"%MASAID2%", k.k2 > 0 ? TextoMasa(q.m[k.k2]) : ""},
+                                    {"%T%", TextoTemperatura(q.T)},
+                                    {"%P%", TextoPresion(q.P)},
                                     {"%REN%", FormatoNumero(q.Rendimiento) + "_ %"},
                                     {"%NN1%", r.Nombre[1]},
                                     {"%deNN1%", PreposicionDe(r.Nombre[1], false)},
@@ -172,6 +190,19 @@ std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, c
                                     {"%deIDPROD2%", PreposicionDe(k2, false)},
                                 });
   return rt::Replace(t, "?.", "?");
+}
+
+std::string TextoRespuesta(double x, Magnitud magnitud, int cifras) {
+  switch (magnitud) {
+    case Magnitud::Masa:
+      return TextoMasa(x, cifras);
+    case Magnitud::Moles:
+      return TextoMoles(x, cifras);
+    case Magnitud::VolumenGas:
+      return TextoVolumen(x * 1000, cifras);
+    default:
+      return TextoVolumen(x, cifras);
+  }
 }
 
 }  // namespace etq

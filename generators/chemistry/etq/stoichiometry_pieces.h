@@ -24,9 +24,10 @@ struct Cantidades {
   double Rendimiento = 100;    // %
 };
 
-// Temperature and pressure: T 10 to 400 °C and P 0.5 to 10 atm, then
-// P := 1 atm when a draw exceeds `umbralP`, T := 25 °C when one exceeds
-// `umbralT`, and 0 °C and 1 atm when one exceeds 0.6.
+// Temperature and pressure: T 15 to 35 °C (a draw over 10 to 400 brought
+// to the laboratory's range) and P 0.5 to 10 atm, then P := 1 atm when a
+// draw exceeds `umbralP`, T := 25 °C when one exceeds `umbralT`, and 0 °C
+// and 1 atm when one exceeds 0.6.
 Cantidades SortearCondiciones(double umbralP, double umbralT);
 
 // Whether the reactant of `slot` is sold as a solution in water (HCl, NH3,
@@ -70,9 +71,21 @@ ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde);
 
 // The statement's placeholders: quantities, conditions, the equation shown
 // and the names of the reactants (NN1, NN2) and of the products asked for
-// (IDPROD, IDPROD2).
+// (IDPROD, IDPROD2); `pesado` is the reactant whose purity is given.
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
-                               const std::string& ecuacion, const ProductosPedidos& k);
+                               const std::string& ecuacion, const ProductosPedidos& k,
+                               int pesado = 1);
+
+// The purity of the sample of `slot` as printed: a commercial solution's
+// strength to a tenth of a per cent, another purity in whole per cent.
+std::string TextoPureza(const ReaccionEtq& r, int slot, double pureza);
+std::string TextoTemperatura(double t);
+std::string TextoPresion(double p);
+
+// An answer of `cifras` figures with its unit: a mass in g (kg from 1000 g),
+// an amount in mol, a gas volume (given in L) or a solution volume (given
+// in mL) in mL below 1000 mL and in L from there on.
+std::string TextoRespuesta(double x, Magnitud magnitud, int cifras);
 
 void AnotarSorteo(const SorteoEtq& s);
 

@@ -2,7 +2,9 @@
 // mass, pure or in an impure sample, an amount, a gas volume or the volume
 // of a solution), or the mass of a product to obtain, and two quantities of
 // the other species are asked for.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -47,15 +49,10 @@ void ProblemaEstequiometria(bool soloBasico) {
     v = 1;
     if (RndMayorQue(0.5)) v = 4;
   }
-  const bool inversa = (v == 1 || v == 4 || v == 7 || v == 10) && RndMayorQue(0.4);
+  bool inversa = (v == 1 || v == 4 || v == 7 || v == 10) && RndMayorQue(0.4);
 
-  ReaccionEtq r;
-  bool hallada = false;
-  for (int intento = 0; intento < kMaxIntentos && !hallada; ++intento) {
-    r = DatosReaccionEstequiometria();
-    hallada = FilaValida(r, v);
-  }
-  if (!hallada) return FallaSorteo("ProblemaEstequiometria");
+  const ReaccionEtq r = SortearReaccion(FilaValida, v);
+  if (r.Fila == 0) return FallaSorteo("ProblemaEstequiometria");
   const std::string ecuacion = EcuacionMostrada(r);
 
   Cantidades q = SortearCondiciones(0.6, 0.6);
@@ -78,8 +75,20 @@ void ProblemaEstequiometria(bool soloBasico) {
   }
   Completar(r, q, q.n[1] / std::fabs(r.Coef[1]), false);
 
-  const ProductosPedidos k = SortearProductos(r, 2);
+  ProductosPedidos k = SortearProductos(r, 2);
   if (k.k1 == 0) return FallaSorteo("ProblemaEstequiometria");
+  // A reaction is run to obtain a product that is worth it: not the water
+  // of a neutralisation or of a burning. The other product is aimed at
+  // instead, or, where that is the carbon dioxide of a burning or there is
+  // none, the quantities are asked from the reactant. (No draw depends on
+  // it: these forms weigh out the first reactant either way.)
+  if (inversa && r.Formula[k.k2] == "H_2O") {
+    if (k.k1 != k.k2 && r.Formula[k.k1] != "CO_2") {
+      std::swap(k.k1, k.k2);
+    } else {
+      inversa = false;
+    }
+  }
 
   // The answers follow from the given quantity as the sheet prints it.
   int dado = 1;
@@ -96,9 +105,24 @@ void ProblemaEstequiometria(bool soloBasico) {
   }
   Completar(r, q, ExtensionImpresa(r, q, dado, magnitud), false);
 
-  std::string clave, preguntaA, preguntaB = "Hallar_Mol_IDPROD";
-  std::string solA, solB = Respuesta(q.n[k.k1], "mol") + ".&LF";
+  // The answers carry three figures, as the data do, or two where they use
+  // a purity given in whole per cent.
   const bool pura = q.Pureza == 100;
+  const int cifrasMuestra =
+      pura ? kCifrasDato : std::min(kCifrasDato, CifrasDe(TextoPureza(r, pesado, q.Pureza)));
+  const bool dadoImpuro = !inversa && magnitud == Magnitud::Masa && dado == pesado;
+  const int cifras = dadoImpuro ? cifrasMuestra : kCifrasDato;
+  auto respuesta = [&](double x, Magnitud m, int c = 0) {
+    return TextoRespuesta(x, m, c > 0 ? c : cifras);
+  };
+
+  // When the product asked for twice is one and the same (a reaction with
+  // one product), part b asks for the amount of the second reactant that
+  // reacts instead of the amount of that product again.
+  const bool unProducto = k.k1 == k.k2;
+  std::string clave, preguntaA, preguntaB = unProducto ? "Hallar_Mol_NN2" : "Hallar_Mol_IDPROD";
+  std::string solA,
+      solB = respuesta(unProducto ? q.n[2] : q.n[k.k1], Magnitud::Moles) + ".&LF";
   const bool disolucion = DisolucionComercial(r, pesado);
   const char* obtenerImpuro =
       disolucion ? "ETQ_ObtMasaIDRPOD2_ecu_NN1_sol" : "ETQ_ObtMasaIDRPOD2_ecu_NN1_imp";
@@ -109,22 +133,22 @@ void ProblemaEstequiometria(bool soloBasico) {
         preguntaA = pura         ? "Hallar_Masa_NN1_puro"
                     : disolucion ? "Hallar_Masa_NN1_sol"
                                  : "Hallar_Masa_NN1_impuro";
-        solA = Respuesta(q.m[1] / q.Pureza * 100, "g") + ",    ";
+        solA = respuesta(q.m[1] / q.Pureza * 100, Magnitud::Masa, cifrasMuestra) + ",    ";
         break;
       case 4:
         clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : obtenerImpuro;
         preguntaA = "Hallar_Mol_NN1";
-        solA = Respuesta(q.n[1], "mol") + ",    ";
+        solA = respuesta(q.n[1], Magnitud::Moles) + ",    ";
         break;
       case 7:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_gas";
         preguntaA = "Hallar_Vol_NN1_TP";
-        solA = Respuesta(q.V[1], "L") + ",    ";
+        solA = respuesta(q.V[1], Magnitud::VolumenGas) + ",    ";
         break;
       default:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_dis";
         preguntaA = "Hallar_VolDis_NN1";
-        solA = Respuesta(q.Vd[1], "mL") + ",    ";
+        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + ",    ";
         break;
     }
   } else {
@@ -137,19 +161,22 @@ void ProblemaEstequiometria(bool soloBasico) {
     switch (v % 3) {
       case 1:  // group A
         preguntaA = "Hallar_Masa_IDPROD2";
-        solA = Respuesta(q.m[k.k2], "g") + ",    ";
+        solA = respuesta(q.m[k.k2], Magnitud::Masa) + ",    ";
         break;
       case 2:  // group B
         preguntaA = "Hallar_Vol_IDPROD_TP";
-        solA = Respuesta(q.V[k.k1], "L") + ",    ";
-        preguntaB = "Hallar_Masa_IDPROD2";
-        solB = Respuesta(q.m[k.k2], "g") + ".&LF";
+        solA = respuesta(q.V[k.k1], Magnitud::VolumenGas) + ",    ";
+        // With one product, part b keeps the amount of the second reactant.
+        if (!unProducto) {
+          preguntaB = "Hallar_Masa_IDPROD2";
+          solB = respuesta(q.m[k.k2], Magnitud::Masa) + ".&LF";
+        }
         break;
       default:  // group C
         preguntaA = "Hallar_VolDis_NN1";
-        solA = Respuesta(q.Vd[1], "mL") + ",    ";
+        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + ",    ";
         preguntaB = "Hallar_Masa_IDPROD";
-        solB = Respuesta(q.m[k.k1], "g") + ".&LF";
+        solB = respuesta(q.m[k.k1], Magnitud::Masa) + ".&LF";
         break;
     }
   }
@@ -159,7 +186,7 @@ void ProblemaEstequiometria(bool soloBasico) {
   g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
   g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + solA + "&+Bb)&-B " + solB;
-  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);
+  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k, pesado);
 
   AnotarSorteo({r.Fila, v, inversa, false, k.k1, k.k2, 0});
 }

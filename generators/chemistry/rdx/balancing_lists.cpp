@@ -17,6 +17,13 @@ namespace {
 
 enum class Medio { Acido, Basico, Mixto };
 
+// An equation as a list compares it with the others: with sodium written
+// as potassium, since the same reaction of the sodium salt is the same
+// exercise ("2KMnO4 + 16HCl" and "2NaMnO4 + 16HCl").
+std::string Clave(const std::string& ecuacion) {
+  return rt::Replace(ecuacion, "Na", "K");
+}
+
 void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado) {
   ParametrosGenerador& g = Generador();
   g.MaxApartados = "027";
@@ -33,9 +40,10 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
     int repeticiones = 0;
     if (RndMayorQue(0.9)) ++saltos;
     EcuacionRedox r;
-    // Each attempt that repeats an earlier item is tried again at the same
-    // row (new slots and direction); nine repeats in a row move one row on.
-    // A list can always be finished: past the bound a repeat is taken.
+    // Each attempt that repeats an earlier item (or gives its reaction with
+    // the other alkali metal) is tried again at the same row (new slots);
+    // nine repeats in a row move one row on. A list can always be
+    // finished: past the bound a repeat is taken.
     for (int intento = 1;; ++intento) {
       const long indice = g.NumVariante + i + saltos;
       bool acida = medio == Medio::Acido;
@@ -48,7 +56,8 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
       } else {
         EcuacionRedoxBasica(static_cast<int16_t>(indice), r);
       }
-      const bool repetida = std::find(hechas.begin(), hechas.end(), r.ecuacion) != hechas.end();
+      const bool repetida =
+          std::find(hechas.begin(), hechas.end(), Clave(r.ecuacion)) != hechas.end();
       if (repetida) ++repeticiones;
       if (repeticiones > 8) {
         ++saltos;
@@ -56,7 +65,7 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
       }
       if (!repetida || intento >= kMaxSorteos) break;
     }
-    hechas.push_back(r.ecuacion);
+    hechas.push_back(Clave(r.ecuacion));
     const char letra = static_cast<char>('a' + i - 1);
     g.Enunciado +=
         std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.sinAjustar, r) + "&LF";

@@ -3,10 +3,12 @@
 // its sulfate, its molar and equivalent mass, its oxidation number, the
 // gas set free at an electrode, the concentration left in solution, and
 // two metals deposited by the same charge.
+#include <cmath>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/water.h"
@@ -40,12 +42,13 @@ struct MetalElectrolisis {
   int estados;  // oxidation states of the metal; 1: its name needs no numeral
   double masa;
 };
+// Molar masses to four figures, as the sheet prints them.
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.4},  {"Cd", "N_Cd", 2, 1, 112.4},
-    {"Co", "N_Co", 2, 2, 58.9},  {"In", "N_In", 3, 2, 114.8}, {"Cr", "N_Cr", 2, 3, 52},
-    {"Cr", "N_Cr", 3, 3, 52},    {"Mn", "N_Mn", 2, 4, 54.9},  {"Ni", "N_Ni", 2, 2, 58.7},
-    {"Sn", "N_Sn", 2, 2, 118.7}, {"Tl", "N_Tl", 1, 2, 204.4}, {"Cu", "N_Cu", 2, 2, 63.5},
-    {"Fe", "N_Fe", 2, 2, 55.8},  {"Fe", "N_Fe", 3, 2, 55.8},
+    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.38},  {"Cd", "N_Cd", 2, 1, 112.4},
+    {"Co", "N_Co", 2, 2, 58.93}, {"In", "N_In", 3, 2, 114.8},  {"Cr", "N_Cr", 2, 3, 52.00},
+    {"Cr", "N_Cr", 3, 3, 52.00}, {"Mn", "N_Mn", 2, 4, 54.94},  {"Ni", "N_Ni", 2, 2, 58.69},
+    {"Sn", "N_Sn", 2, 2, 118.7}, {"Tl", "N_Tl", 1, 2, 204.4},  {"Cu", "N_Cu", 2, 2, 63.55},
+    {"Fe", "N_Fe", 2, 2, 55.85}, {"Fe", "N_Fe", 3, 2, 55.85},
 };
 
 // A species in solution and the gas it gives at one electrode. The four
@@ -87,14 +90,25 @@ double MolaridadMaxima(const MetalElectrolisis& m) {
   return std::string(m.simbolo) == "Tl" ? kMolaridadMaximaTl : kMolaridadMaxima;
 }
 
-std::string TextoMasa(double m) {
-  return m < 1 ? FormatoCientifico(m * 1000, 4) + "& mg" : FormatoCientifico(m, 4) + "& g";
+// Every number of the type follows one rule: a datum is printed with the
+// figures it is given with (a current three, a mass and a molar mass four,
+// a time to the minute, a pressure three, a temperature to the degree), and
+// an answer carries the figures of the least precise datum it is worked
+// out from. The Faraday constant (five figures) and R, a defined
+// constant, do not limit them.
+constexpr int kCifrasMasa = 4, kCifrasCorriente = 3, kCifrasPresion = 3;
+
+std::string TextoMasa(double m, int cifras = kCifrasMasa) {
+  // A milligram mass keeps its figures: 1 g and more in grams.
+  return Impreso(m, cifras) < 1 ? FormatoDato(m * 1000, cifras) + "& mg"
+                                : FormatoDato(m, cifras) + "& g";
 }
 
-// Minutes as the sheet writes them: up to 70 in minutes, beyond in hours
-// and whole minutes.
+// A time datum as the sheet writes it, whole minutes: below 100 minutes in
+// minutes (with the figure of the tenths, "45&.0 min"), from there in
+// hours and minutes, known to the minute.
 std::string TextoTiempo(double t) {
-  if (t <= 70) return FormatoCientifico(t, 4) + "& " + T("Minutos");
+  if (t < 100) return FormatoDato(t, 3) + "& " + T("Minutos");
   double h = rt::Int(t / 60);
   double r = rt::RoundHalfEven(t - 60 * h);
   if (r >= 60) {
@@ -104,8 +118,22 @@ std::string TextoTiempo(double t) {
   return Entero(h) + "& h& " + Entero(r) + "& min";
 }
 
-std::string TextoIntensidad(double i) {
-  return i < 1 ? FormatoCientifico(i * 1000, 4) + "& mA" : FormatoCientifico(i, 4) + "& A";
+// The figures of a time datum: three below 100 minutes, else the digits of
+// the whole minutes it is known to.
+int CifrasTiempo(double t) {
+  if (t < 100) return 3;
+  return static_cast<int>(std::floor(std::log10(rt::RoundHalfEven(t)))) + 1;
+}
+
+// A time answer with `cifras` figures: in minutes below 100, else in hours.
+std::string TextoTiempoRespuesta(double t, int cifras) {
+  if (Impreso(t, cifras) < 100) return FormatoDato(t, cifras) + "& " + T("Minutos");
+  return FormatoDato(t / 60, cifras) + "& h";
+}
+
+std::string TextoIntensidad(double i, int cifras = kCifrasCorriente) {
+  return Impreso(i, cifras) < 1 ? FormatoDato(i * 1000, cifras) + "& mA"
+                                : FormatoDato(i, cifras) + "& A";
 }
 
 int Fila() {
@@ -136,8 +164,8 @@ void ProblemaElectrolisis() {
   const double q = ts * intensidad;
 
   int i = 1, j = 1;
-  double m = 0, mJ = 0, n = 0, temp = 0, pres = 0, vol = 1, n0 = 0, nd = 0;
-  std::string sal, textoM, textoMJ, romanoI, romanoJ;
+  double m = 0, n = 0, temp = 0, pres = 0, vol = 1, n0 = 0, nd = 0;
+  std::string sal, textoM, romanoI, romanoJ;
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
     // more than one. Variant 10 deposits at most 2 mol from a solution that
@@ -176,27 +204,25 @@ void ProblemaElectrolisis() {
         j = Fila();
         if (intento >= kMaxSorteos) j = i == 1 ? 2 : 1;
         const MetalElectrolisis& y = kMetales[j - 1];
-        mJ = ts * intensidad / kFaraday * y.masa / y.z;
-        textoMJ = TextoMasa(mJ);
         if (std::string(y.simbolo) != kMetales[i - 1].simbolo || intento >= kMaxSorteos) break;
       }
     }
   } else {
     i = Fila();
-    // The gas is collected where it stays a gas: chlorine, ammonia and
-    // nitrogen dioxide (as N2O4) condense at the lower temperatures and
-    // higher pressures, so the temperature and pressure are drawn again
-    // until the gas is clear of its vapour pressure; past the bound 120 °C
-    // and 1 atm, where every gas of the table is one.
+    // The gas is collected at the temperature and pressure of the room
+    // (or at 0 °C), where it stays a gas: nitrogen dioxide condenses as
+    // N2O4 at the lower temperatures, so the temperature and pressure are
+    // drawn again until the gas is clear of its vapour pressure; past the
+    // bound 35 °C and 1 atm, where every gas of the table is one.
     for (int intento = 1;; ++intento) {
-      temp = Aleatorio(0, 120, 1, 1);
+      temp = Aleatorio(15, 35, 1, 1);
       if (RndMayorQue(0.6)) temp = 25;
       if (RndMayorQue(0.6)) temp = 0;
-      pres = Aleatorio(5, 100, 1, 1) / 10;
+      pres = Aleatorio(90, 110, 1, 1) / 100;
       if (RndMayorQue(0.5)) pres = 1;
       if (comun::SigueGas(kEspecies[i - 1].producto, pres, temp)) break;
       if (intento >= kMaxSorteos) {
-        temp = 120;
+        temp = 35;
         pres = 1;
         break;
       }
@@ -222,7 +248,7 @@ void ProblemaElectrolisis() {
       {"ELT_DisSAL12", "ELT_hallar_Q", "ELT_hallar_N_ESP2", "ELT_hallar_V_ESP2", 0},
       {"ELT_Metal_Aci_I_T_m", "ELT_hallar_Q", "ELT_hallar_PEQ", nullptr, 0},
       {"ELT_SAL_I_VgP", "ELT_hallar_Q", "ELT_hallar_N_ESP2", "ELT_hallar_T", 0},
-      {"ELT_SAL12_m", "ELT_hallar_Q", "ELT_hallar_MJ", nullptr, 2},
+      {"ELT_SAL12_m", "ELT_hallar_Q_serie", "ELT_hallar_MJ", nullptr, 2},
       {"ELT_SAL_I_T_m", "ELT_hallar_Q", "ELT_hallar_NOX", nullptr, 1},
       {"ELT_Envases_T_m", "ELT_hallar_Q", "ELT_hallar_T", nullptr, 1},
       {"ELT_Disol_I_T", "ELT_hallar_M", "ELT_hallar_Concent", nullptr, 1},
@@ -248,16 +274,24 @@ void ProblemaElectrolisis() {
   if (f.ultimaLinea == 1) {
     e += "&+I";
     e += T("Masa_molar");
-    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoNumero(mi.masa) + ".&LF";
+    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoDato(mi.masa, kCifrasMasa) +
+         ".&LF";
   } else if (f.ultimaLinea == 2) {
     const MetalElectrolisis& mj = kMetales[j - 1];
     e += "&+I";
     e += T("Masas_molares");
-    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoNumero(mi.masa) + ",   " +
-         mj.simbolo + " = " + FormatoNumero(mj.masa) + ".&LF";
+    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoDato(mi.masa, kCifrasMasa) +
+         ",   " + mj.simbolo + " = " + FormatoDato(mj.masa, kCifrasMasa) + ".&LF";
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
-  const std::string cmet = FormatoCientifico(n0 / vol * 1000, 4);
+  // The salt solution as it is made up: a concentration of two figures,
+  // given to three; its volume from 1000 mL up in litres.
+  const double c0 = Impreso(n0 / vol * 1000, 2);
+  const std::string cmet = v == 10 ? FormatoDato(c0, 3) : std::string();
+  const std::string textoVolumen =
+      v != 10       ? std::string()
+      : vol >= 1000 ? FormatoDato(vol / 1000, 3) + "& L"
+                    : FormatoDato(vol, 3) + "& mL";
   g.Enunciado = RellenarMarcadores(e, {
                                           {"%SAL%", sal},
                                           {"%TS%", textoT},
@@ -267,77 +301,102 @@ void ProblemaElectrolisis() {
                                           {"%NMETJ%", nombreJ},
                                           {"%deNMETJ%", PreposicionDe(nombreJ, false)},
                                           {"%ICS%", textoI},
-                                          {"%TEMP%", FormatoCientifico(temp, 4) + "& °C"},
+                                          {"%TEMP%", FormatoNumero(temp) + "& °C"},
                                           {"%ESP1%", kEspecies[i - 1].especie},
                                           {"%ESP2%", kEspecies[i - 1].producto},
                                           {"%NESP2%", productos[i - 1]},
                                           {"%deNESP2%", PreposicionDe(productos[i - 1], false)},
-                                          {"%PRE%", FormatoCientifico(pres, 4) + "& atm"},
-                                          {"%VML%", FormatoNumero(vol) + "& mL"},
-                                          {"%VL%", FormatoCientifico(vol, 4) + "& L"},
+                                          {"%PRE%", FormatoDato(pres, kCifrasPresion) + "& atm"},
+                                          {"%VML%", textoVolumen},
+                                          {"%VL%", FormatoDato(vol, kCifrasMasa) + "& L"},
                                           {"%CMET%", cmet + "& mol/L"},
                                           {"%NITEMS%", FormatoNumero(items)},
-                                          {"%MITEM%", FormatoCientifico(m / items, 4) + "& g"},
+                                          {"%MITEM%", TextoMasa(m / items)},
                                           {"%NROMI%", romanoI},
                                           {"%NROMJ%", romanoJ},
                                       });
 
-  // Each answer follows from the data as the statement prints them: a mass
-  // or a volume given to four figures is worked with at that precision.
-  const double mImpresa = m < 1 ? Impreso(m * 1000) / 1000 : Impreso(m);
+  // Each answer follows from the data as the statement prints them, with
+  // the figures of the least precise of them: the current (three), the
+  // time (to the minute), a mass or a molar mass (four), the pressure
+  // (three) and the temperature in kelvin (to the kelvin).
+  const double mImpresa = Impreso(m, kCifrasMasa);
   const double tK = temp + kCeroCelsius;
+  const int cIT = CifrasResultado({kCifrasCorriente, CifrasTiempo(t)});
+  // A temperature to the degree gives the kelvin to the kelvin.
+  const int cGas =
+      CifrasResultado({kCifrasPresion, static_cast<int>(std::floor(std::log10(std::round(tK)))) + 1});
   double qRespuesta = q;
+  int cQ = cIT;
   std::string resto;
   switch (v) {
     case 1:
       qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
-      resto = TextoIntensidad(qRespuesta / ts) + ".&LF";
+      cQ = kCifrasMasa;
+      resto = TextoIntensidad(qRespuesta / ts, CifrasResultado({cQ, CifrasTiempo(t)})) + ".&LF";
       break;
     case 2:
-      resto = FormatoCientifico(mImpresa * mi.z * kFaraday / q, 4) + " g/mol.&LF";
+      resto = FormatoDato(mImpresa * mi.z * kFaraday / q, CifrasResultado({kCifrasMasa, cIT})) +
+              " g/mol.&LF";
       break;
     case 3:
       qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
-      resto = TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      cQ = kCifrasMasa;
+      resto = TextoTiempoRespuesta(qRespuesta / intensidad / 60,
+                                   CifrasResultado({cQ, kCifrasCorriente})) +
+              ".&LF";
       break;
     case 4:
-      resto = FormatoCientifico(n, 4) + " mol;    &+Bc)&-B " + FormatoCientifico(vol, 4) + " L.&LF";
+      resto = FormatoDato(n, cIT) + " mol;    &+Bc)&-B " +
+              FormatoDato(vol, CifrasResultado({cIT, cGas})) + " L.&LF";
       break;
     case 5:
-      resto = FormatoCientifico(mImpresa * kFaraday / q, 4) + " g/equiv.&LF";
+      resto = FormatoDato(mImpresa * kFaraday / q, CifrasResultado({kCifrasMasa, cIT})) +
+              " g/equiv.&LF";
       break;
     case 6: {
-      const double nGas = pres * Impreso(vol) / (kR * tK);
+      const double nGas = pres * Impreso(vol, kCifrasMasa) / (kR * tK);
       qRespuesta = nGas * kEspecies[i - 1].electrones * kFaraday;
-      resto = FormatoCientifico(nGas, 4) + " mol;    &+Bc)&-B " +
-              TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      cQ = CifrasResultado({kCifrasMasa, cGas});
+      resto = FormatoDato(nGas, cQ) + " mol;    &+Bc)&-B " +
+              TextoTiempoRespuesta(qRespuesta / intensidad / 60,
+                                   CifrasResultado({cQ, kCifrasCorriente})) +
+              ".&LF";
       break;
     }
     case 7: {
       qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      cQ = kCifrasMasa;
       const MetalElectrolisis& mj = kMetales[j - 1];
-      resto = TextoMasa(qRespuesta * mj.masa / (mj.z * kFaraday)) + ".&LF";
+      resto = TextoMasa(qRespuesta * mj.masa / (mj.z * kFaraday), cQ) + ".&LF";
       break;
     }
     case 9:
-      qRespuesta = items * Impreso(m / items) * mi.z * kFaraday / mi.masa;
-      resto = TextoTiempo(qRespuesta / intensidad / 60) + ".&LF";
+      qRespuesta = items * Impreso(m / items, kCifrasMasa) * mi.z * kFaraday / mi.masa;
+      cQ = kCifrasMasa;
+      resto = TextoTiempoRespuesta(qRespuesta / intensidad / 60,
+                                   CifrasResultado({cQ, kCifrasCorriente})) +
+              ".&LF";
       break;
     case 11:
-      resto = textoM + ".&LF";
+      resto = TextoMasa(m, CifrasResultado({cIT, kCifrasMasa})) + ".&LF";
       break;
     default:
       break;
   }
-  const std::string qt = FormatoCientifico(qRespuesta, 4);
+  const std::string qt = FormatoDato(qRespuesta, cQ);
   if (v == 8) {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;     &+Bb)&-B +" + FormatoNumero(mi.z) + ".&LF";
   } else if (v == 10) {
     // The metal ions left: as many per formula unit of the salt as it
-    // holds metal atoms (two in Cr2(SO4)3), less those deposited.
-    const double final =
-        (AtomosEnSal(mi) * Impreso(n0 / vol * 1000) * vol / 1000 - nd) / vol * 1000;
-    g.Solucion = "&SP=10: &+Ba)&-B " + textoM + ";    &+Bb)&-B " + FormatoCientifico(final, 4) +
+    // holds metal atoms (two in Cr2(SO4)3), less those deposited. A
+    // difference: it keeps the decimals of the coarser of its two terms.
+    const int cDepositado = CifrasResultado({cIT, 3});
+    const double depositado = nd / vol * 1000;
+    const double final = AtomosEnSal(mi) * c0 - depositado;
+    g.Solucion = "&SP=10: &+Ba)&-B " + TextoMasa(m, CifrasResultado({cIT, kCifrasMasa})) +
+                 ";    &+Bb)&-B " +
+                 FormatoSuma(final, {cmet, FormatoDato(depositado, cDepositado)}) +
                  "& mol/L.&LF";
   } else {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;    &+Bb)&-B " + resto;

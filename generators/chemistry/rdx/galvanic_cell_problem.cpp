@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "platform/random_stream.h"
@@ -22,16 +23,19 @@ struct ElectrodoMetal {
   double carga;
   double potencial;  // V, cation/metal
 };
-// Au3+/Au 1.498 V and Ni2+/Ni -0.257 V as the handbooks give them (1.42 and
-// -0.236 stood here). Gold(I) and copper(I) ions disproportionate in water
+// Every potential to the millivolt, as the CRC Handbook ("Electrochemical
+// series") gives it: Au3+/Au 1.498 V and Ni2+/Ni -0.257 V (1.42 and -0.236
+// stood here), Cd2+/Cd -0.403, Sn2+/Sn -0.138, Cr3+/Cr -0.744, Fe2+/Fe
+// -0.447, Mg2+/Mg -2.372, Al3+/Al -1.662, Pb2+/Pb -0.126 and Cu2+/Cu
+// 0.342 V (rounded to two decimals, or older values, stood here beside
+// answers to three). Gold(I) and copper(I) ions disproportionate in water
 // into the metal and gold(III) or copper(II) (Greenwood & Earnshaw, ch. 28),
 // so no 1 mol/L solution of them can be made: cobalt(II) and manganese(II),
-// at -0.28 and -1.185 V (CRC Handbook, "Electrochemical series"), take the
-// places of Au+/Au and Cu+/Cu.
+// at -0.280 and -1.185 V, take the places of Au+/Au and Cu+/Cu.
 constexpr ElectrodoMetal kMetales[14] = {
-    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.4},   {"Co", 2, -0.28},  {"Au", 3, 1.498},
-    {"Mg", 2, -2.357}, {"Cr", 3, -0.74},  {"Pb", 2, -0.127}, {"Ni", 2, -0.257}, {"Sn", 2, -0.14},
-    {"Mn", 2, -1.185}, {"Cu", 2, 0.339},  {"Fe", 2, -0.44},  {"Al", 3, -1.676},
+    {"Ag", 1, 0.799},  {"Zn", 2, -0.762}, {"Cd", 2, -0.403}, {"Co", 2, -0.28},  {"Au", 3, 1.498},
+    {"Mg", 2, -2.372}, {"Cr", 3, -0.744}, {"Pb", 2, -0.126}, {"Ni", 2, -0.257}, {"Sn", 2, -0.138},
+    {"Mn", 2, -1.185}, {"Cu", 2, 0.342},  {"Fe", 2, -0.447}, {"Al", 3, -1.662},
 };
 
 struct ElectrodoGas {
@@ -42,17 +46,30 @@ struct ElectrodoGas {
   const char* medio;
   int faseGas;  // 1: the oxidised form is the gas; 2: the reduced form
   double potencial;
+  int ion;  // the column of the ion the half-cell's solution holds at 1 mol/L
 };
-// NO3-/NO2 0.803 V as the handbooks give it (0.78 stood here).
+// NO3-/NO2 0.803 V, NO3-/NO 0.957 V and Cl2/Cl- 1.358 V as the handbooks
+// give them (0.78, 0.96 and 1.36 stood here). Two electrodes no cell can
+// be built with stood in rows 2 and 7: sulfate is not reduced to sulfur
+// dioxide at an electrode in dilute acid, and fluorine oxidises the water
+// of its half-cell (F2/F- 2.87 V against O2/H2O 1.229 V). The oxygen
+// electrode in acid and the hydrogen electrode in base take their places.
 constexpr ElectrodoGas kGases[7] = {
-    {{"H^+", "", "", "H_2", ""}, {-2, 0, -2, 1, 0}, "ACIDO", 2, 0},
-    {{"SO#SPB(L2-#T)(4#SPB)", "H^+", "", "SO_2", "H_2O"}, {-1, -4, -2, 1, 2}, "ACIDO", 2, 0.17},
-    {{"Cl_2", "", "", "Cl#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 1.36},
-    {{"O_2", "H_2O", "", "OH#SPB(L-#T)( #SPB)", ""}, {-1, -2, -4, 4, 0}, "BASICO", 1, 0.401},
-    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.803},
-    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO", "H_2O"}, {-1, -4, -3, 1, 2}, "ACIDO", 2, 0.96},
-    {{"F_2", "", "", "F#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 2.87},
+    {{"H^+", "", "", "H_2", ""}, {-2, 0, -2, 1, 0}, "ACIDO", 2, 0, 0},
+    {{"O_2", "H^+", "", "H_2O", ""}, {-1, -4, -4, 2, 0}, "ACIDO", 1, 1.229, 1},
+    {{"Cl_2", "", "", "Cl#SPB(L-#T)( #SPB)", ""}, {-1, 0, -2, 2, 0}, "ACIDO", 1, 1.358, 3},
+    {{"O_2", "H_2O", "", "OH#SPB(L-#T)( #SPB)", ""}, {-1, -2, -4, 4, 0}, "BASICO", 1, 0.401, 3},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO_2", "H_2O"}, {-1, -2, -1, 1, 1}, "ACIDO", 2, 0.803, 0},
+    {{"NO#SPB(L-#T)(3#SPB)", "H^+", "", "NO", "H_2O"}, {-1, -4, -3, 1, 2}, "ACIDO", 2, 0.957, 0},
+    {{"H_2O", "", "", "H_2", "OH#SPB(L-#T)( #SPB)"}, {-2, 0, -2, 1, 2}, "BASICO", 2, -0.828, 4},
 };
+
+// A potential as the sheet gives it: to the millivolt, its zeros written
+// ("0&.000", "-0&.280"), so that the emf worked from two of them carries
+// the same three decimals.
+std::string Voltios(double e) {
+  return FormatoSuma(e, {"0&.000"});
+}
 
 std::string Cation(const ElectrodoMetal& m) {
   std::string s = m.simbolo;
@@ -144,8 +161,8 @@ void ProblemaPilaGalvanica() {
     const std::string kc = Coeficiente(mcm / c.carga), ka = Coeficiente(mcm / a.carga);
     catodo = Reduccion(c);
     anodo = Oxidacion(a);
-    notacion = "(-)  " + Solido(a) + " | " + Cation(a) + " (1 M) || " + Cation(c) + " (1 M) | " +
-               Solido(c) + "  (+)";
+    notacion = "(-)  " + Solido(a) + " | " + Cation(a) + " (1 mol/L) || " + Cation(c) +
+               " (1 mol/L) | " + Solido(c) + "  (+)";
     // Spaced as the half-reactions and the metal-and-gas cells are, so that
     // every answer of the type reads alike.
     global = kc + Cation(c) + "  +  " + ka + Solido(a) + "  &ars  " + kc + Solido(c) + "  +  " +
@@ -200,13 +217,13 @@ void ProblemaPilaGalvanica() {
     }
     global = izq + "  &ars  " + der;
     const std::string especieGas = Columna(gs, gs.faseGas == 1 ? 0 : 3);
-    const std::string especieIon = Columna(gs, gs.faseGas == 1 ? 3 : 0);
+    const std::string especieIon = Columna(gs, gs.ion);
     if (metalCatodo) {
-      notacion = "(-)  Pt, " + especieGas + " (1 atm) | " + especieIon + " (1 M) || " + Cation(m) +
-                 " (1 M) | " + Solido(m) + "  (+)";
+      notacion = "(-)  Pt, " + especieGas + " (1 atm) | " + especieIon + " (1 mol/L) || " +
+                 Cation(m) + " (1 mol/L) | " + Solido(m) + "  (+)";
     } else {
-      notacion = "(-)  " + Solido(m) + " | " + Cation(m) + " (1 M) || " + especieIon + " (1 M) | " +
-                 especieGas + " (1 atm), Pt  (+)";
+      notacion = "(-)  " + Solido(m) + " | " + Cation(m) + " (1 mol/L) || " + especieIon +
+                 " (1 mol/L) | " + especieGas + " (1 atm), Pt  (+)";
     }
     fem = std::abs(m.potencial - gs.potencial);
     e1 = m.potencial;
@@ -238,15 +255,15 @@ void ProblemaPilaGalvanica() {
     pieza("    &+Bc)&-B ", "Notac_Pila_pte_salino", ".&LF");
     pieza("&+I", "Dato", ":&-I ");
     e += T("Potencial_RedSTD");
-    e += "  &epsilon°(" + par1 + ")=" + FormatoCientifico(e1, 4) + " V.&LF";
+    e += "  &epsilon°(" + par1 + ")=" + Voltios(e1) + " V.&LF";
   } else {
     pieza("    &+Bb)&-B ", "Reaccion_Global", ".&LF");
     pieza("    &+Bc)&-B ", "dPila_STD", ".&LF");
     pieza("    &+Bd)&-B ", v == 1 ? "Notac_Pila_pte_salino" : "Notac_Pila_pte_salino_Pt", ".&LF");
     pieza("&+I", "Datos", ":&-I ");
     e += T("Potenciales_RedSTD");
-    e += "  &epsilon°(" + par1 + ")=" + FormatoCientifico(e1, 4) + " V,  &epsilon°(" + par2 +
-         ")=" + FormatoCientifico(e2, 4) + " V.&LF";
+    e += "  &epsilon°(" + par1 + ")=" + Voltios(e1) + " V,  &epsilon°(" + par2 + ")=" +
+         Voltios(e2) + " V.&LF";
   }
 
   // The electrodes are given alike in every form (the metal-and-gas cell
@@ -256,16 +273,16 @@ void ProblemaPilaGalvanica() {
   s += T("Catodo") + ": ";
   s += T("Reduccion") + " (+):  " + catodo + "&LF";
   if (v == 3) {
-    s += "&SP=10: &+Bb)&-B " + FormatoCientifico(e2, 4) + " V;    &+Bc)&-B " + notacion + ".&LF";
+    s += "&SP=10: &+Bb)&-B " + Voltios(e2) + " V;    &+Bc)&-B " + notacion + ".&LF";
   } else {
-    s += "&SP=10: &+Bb)&-B " + global + ";   &+Bc)&-B " + FormatoCientifico(fem, 4) +
+    s += "&SP=10: &+Bb)&-B " + global + ";   &+Bc)&-B " + Voltios(fem) +
          " V;&LF&SP=10: &+Bd)&-B " + notacion + ".&LF";
   }
   g.Solucion = s;
   g.Enunciado = RellenarMarcadores(e, {
                                           {"%OR1%", par1},
                                           {"%OR2%", par2},
-                                          {"%EPILA%", FormatoCientifico(fem, 4) + "& V"},
+                                          {"%EPILA%", Voltios(fem) + "& V"},
                                           {"%RG%", global},
                                       });
 }

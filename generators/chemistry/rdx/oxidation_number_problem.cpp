@@ -3,11 +3,13 @@
 // of an unbalanced equation; preparing an oxidant solution of a given
 // normality, or finding its molarity and normality from its mass; and the
 // half-reaction of a redox pair.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
@@ -210,7 +212,7 @@ const std::vector<std::string>& TablaNumerosOxidacion() {
       "Al^3^+/Al +3",                          // 188
       "Co^3^+/Co +3",                          // 189
       "Cr^3^+/Cr +3",                          // 190: no free Ni3+ ion exists
-      "Al^3^+/Al +3",                          // 191
+      "Ca^2^+/Ca +2",                          // 191: Al3+ stood here as in row 188
       "Sn^2^+/Sn +2",                          // 192
       "Pb^2^+/Pb +2",                          // 193
       "Pt^2^+/Pt +2",                          // 194
@@ -331,8 +333,6 @@ void OxidanteReductor(ParametrosGenerador& g) {
     if (vale) break;
   }
   const std::string oxidante = Antes(r.ox1.formula, '/');
-  const std::string reducida = Antes(r.rd1.formula, '/');
-  const std::string oxidada = Antes(r.ox2.formula, '/');
   const std::string reductor = Antes(r.rd2.formula, '/');
   std::string e = T("Dada_ReacREDOX_NoAJUS");
   e += "&LF    &+Ba)&-B ";
@@ -343,9 +343,11 @@ void OxidanteReductor(ParametrosGenerador& g) {
   e += T("Forma_reducida_oxida_de_REDUCTOR");
   e += ".&LF";
   g.Enunciado = rt::Replace(e, "%REAC%", ConCondiciones(r.sinAjustar, r));
+  // Both pairs oxidised form first, written with the species that change
+  // (NO3- / NO, Cu2+ / Cu), as every redox pair of a sheet is.
   std::string s = "&SP=10: &+Ba)&-B " + Capitalizar(T("oxidante")) + ": " + oxidante + ",   ";
-  s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + oxidante + " / " +
-       reducida + ";    &+Bc)&-B " + reductor + " / " + oxidada + ".&LF";
+  s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + r.ox1.par +
+       " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
 }
 
@@ -382,32 +384,44 @@ void DisolucionOxidante(ParametrosGenerador& g, int variante) {
   const double masaMolar = rt::Val(Tras(o.formulaMasa, '/'));
   const double molaridad = Aleatorio(5, o.maximo, 1, 1) / 100;
   const double normalidad = molaridad * o.electrones;
-  const double volumen = Aleatorio(50, 900, 5, 1);
+  // The solution is made up in a volumetric flask, whose volume is known
+  // to four figures.
+  constexpr double kMatraces[4] = {100, 250, 500, 1000};  // mL
+  const double volumen = kMatraces[std::clamp(rt::CLng(Aleatorio(1, 4, 1, 1)), 1, 4) - 1];
+  const std::string textoVolumen =
+      volumen >= 1000 ? FormatoDato(volumen / 1000, 4) + "& L" : FormatoDato(volumen, 4) + "& mL";
   const double masa = molaridad * volumen / 1000 * masaMolar;
+  // The normality wanted is given to three figures, the mass weighed out
+  // to four; the answers carry the figures of the data they come from
+  // (the molar mass is the student's own, to more figures).
+  const std::string textoNormalidad = FormatoDato(normalidad, 3);
+  const std::string textoMasa = FormatoDato(masa, 4);
   if (variante == 3) {
     g.Enunciado = T("RDX_Prepa_V_NOR") + ".&LF";
-    const double m = Impreso(normalidad) / o.electrones;
-    g.Solucion = "&SP=10: " + FormatoCientifico(m * volumen / 1000 * masaMolar, 4) + " g,    " +
-                 CuatroCifras(m) + " mol/L.&LF";
+    const double m = Impreso(normalidad, 3) / o.electrones;
+    const int cifras = CifrasResultado({textoNormalidad, FormatoDato(volumen, 4)});
+    g.Solucion = "&SP=10: " + FormatoDato(m * volumen / 1000 * masaMolar, cifras) + " g,    " +
+                 FormatoDato(m, CifrasResultado({textoNormalidad})) + " mol/L.&LF";
   } else {
     g.Enunciado = T("RDX_Prepa_V_m") + ".&LF";
     // From the mass as the sheet prints it; the normality from the
-    // molarity as printed, both to four figures.
+    // molarity as printed.
+    const int cifras = CifrasResultado({textoMasa, FormatoDato(volumen, 4)});
     const double m = Impreso(masa) / masaMolar / volumen * 1000;
-    g.Solucion = "&SP=10: " + CuatroCifras(m) + " mol/L,    " +
-                 CuatroCifras(Impreso(m) * o.electrones) + " equiv/L.&LF";
+    g.Solucion = "&SP=10: " + FormatoDato(m, cifras) + " mol/L,    " +
+                 FormatoDato(Impreso(m, cifras) * o.electrones, cifras) + " equiv/L.&LF";
   }
   g.Enunciado = RellenarMarcadores(
       g.Enunciado, {
-                       {"%V%", FormatoNumero(volumen) + "& mL"},
-                       {"%NOR%", FormatoCientifico(normalidad, 4) + "& N& (equiv/L)"},
+                       {"%V%", textoVolumen},
+                       {"%NOR%", textoNormalidad + "& N& (equiv/L)"},
                        {"%NESP1%", nombres[fila][0]},
                        {"%deNESP1%", PreposicionDe(nombres[fila][0], false)},
                        {"%FOR1%", formula},
                        {"%NESP2%", nombres[fila][1]},
                        {"%deNESP2%", PreposicionDe(nombres[fila][1], false)},
                        {"%FOR2%", o.reducida},
-                       {"%MS%", FormatoCientifico(masa, 4) + "& g"},
+                       {"%MS%", textoMasa + "& g"},
                    });
 }
 
@@ -422,6 +436,9 @@ void ParRedox(ParametrosGenerador& g) {
   const std::string izquierda = rt::Trim(Antes(semi, '='));
   const std::string derecha = rt::Trim(Tras(semi, '='));
   std::string h = izquierda + " &ars " + derecha;
+  // The pair is written oxidised form first whichever of its species the
+  // questions are about.
+  const std::string par = e1 + "& /& " + e2;
   std::string tipo = T("Reduccion");
   std::string papel = T("oxidante");
   std::string forma1 = T("Forma_oxidada");
@@ -447,7 +464,7 @@ void ParRedox(ParametrosGenerador& g) {
   g.Solucion = "&SP=10: &+Ba)&-B " + h + ".&LF&SP=10: &+Bb)&-B " + tipo + ",    &+Bc)&-B " + e1 +
                " : " + papel + ".&LF&SP=10: &+Bd)&-B " + forma1 + " : " + e1 + ",      " + forma2 +
                " : " + e2 + ".&LF";
-  en = rt::Replace(en, "%E1E2%", e1 + "& /& " + e2);
+  en = rt::Replace(en, "%E1E2%", par);
   g.Enunciado = rt::Replace(en, "%E1%", e1);
 }
 

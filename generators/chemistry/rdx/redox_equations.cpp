@@ -45,21 +45,34 @@ std::string NombreMasa(const std::string& clave, const char* masa) {
 }
 
 void Especie(EspecieClave& e, const char* formula, const char* clave, const char* masa,
-             double coef) {
+             double coef, const char* par) {
   e.formula = formula;
   e.nombreMasa = clave ? NombreMasa(clave, masa) : std::string();
   e.coef = coef;
+  e.par = par;
 }
 
 struct Huecos {
   std::string J, Q, X;
 };
 
-std::string Rellenar(std::string s, const Huecos& h) {
-  s = rt::Replace(s, "J", h.J);
-  s = rt::Replace(s, "Q", h.Q);
-  s = rt::Replace(s, "X", h.X);
-  return rt::Replace(s, "(S)", "S");
+// The slots filled in one pass (no slot value holds a slot letter, so the
+// letters may be taken in any order).
+std::string Rellenar(const std::string& s, const Huecos& h) {
+  std::string r;
+  r.reserve(s.size() + 16);
+  for (const char c : s) {
+    if (c == 'J') {
+      r += h.J;
+    } else if (c == 'Q') {
+      r += h.Q;
+    } else if (c == 'X') {
+      r += h.X;
+    } else {
+      r += c;
+    }
+  }
+  return r.find("(S)") == std::string::npos ? r : rt::Replace(r, "(S)", "S");
 }
 
 // One draw of a row: the equation with its slot letters and "=", and the
@@ -72,6 +85,7 @@ struct Reaccion {
   std::string plantilla;
   std::string oxidante[2], reductor[2];
   std::string acido;
+  std::string medio;  // the key of the acid besides the key species, if any
 };
 
 void Pares(Reaccion& rx, const char* ox1, const char* rd1, const char* ox2, const char* rd2) {
@@ -151,6 +165,7 @@ void Terminar(const Reaccion& rx, const Huecos& h, Juicio juicio, EcuacionRedox&
   r.sinAjustar = QuitarCoeficientes(ecuacion);
   r.condiciones = juicio == Juicio::ConAcidoConcentrado ? ConAcidoConcentrado(Rellenar(rx.acido, h))
                                                         : std::string();
+  r.medio = rx.medio;
 }
 
 // The halogen slots share their names: the halogen itself (X_2), its
@@ -183,31 +198,34 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       // are not oxidised by it: their halic acids stand above NO3-/NO2.)
       h.J = Cadena(s, "P", "As", "S", 0.8);
       struct Elemento {
-        const char *simbolo, *plantilla, *coef, *oxoacido, *claveOxo, *masaOxo, *clave, *masa;
+        const char *simbolo, *plantilla, *coef, *oxoacido, *claveOxo, *masaOxo, *clave, *masa,
+            *par;
       };
+      // Phosphoric and arsenic acid are weak and stand as molecules in the
+      // pair; sulfuric acid is strong and gives its sulfate ion.
       static const Elemento elementos[] = {
           {"P", "5HNO_3 + J = 5NO_2 + H_3JO_4 + H_2O", "5", "H_3PO_4/D", "N_H3PO4", "98", "N_P",
-           "31"},
+           "31", "H_3PO_4"},
           {"As", "5HNO_3 + J = 5NO_2 + H_3JO_4 + H_2O", "5", "H_3AsO_4/D", "N_H3AsO4", "141.9",
-           "N_As", "74.9"},
+           "N_As", "74.9", "H_3AsO_4"},
           {"S", "6HNO_3 + J = 6NO_2 + H_2SO_4 + 2H_2O", "6", "H_2SO_4/D", "N_H2SO4", "98", "N_S",
-           "32"},
+           "32", "SO#SPB(L2-#T)(4#SPB)"},
       };
       const Elemento& x = h.J == "P" ? elementos[0] : h.J == "As" ? elementos[1] : elementos[2];
       rx.plantilla = x.plantilla;
       const double n = rt::Val(x.coef);
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", n);
-      Especie(r.rd1, "NO_2/G", "N_NO2", "46", n);
-      Especie(r.ox2, x.oxoacido, x.claveOxo, x.masaOxo, 1);
-      Especie(r.rd2, "J", x.clave, x.masa, 1);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", n, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO_2/G", "N_NO2", "46", n, "NO_2");
+      Especie(r.ox2, x.oxoacido, x.claveOxo, x.masaOxo, 1, x.par);
+      Especie(r.rd2, "J", x.clave, x.masa, 1, "J");
       break;
     }
     case 1: {
       rx.plantilla = "8HNO_3 + 3J = 3J(NO_3)_2 + 2NO + 4H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 8);
-      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
-      Especie(r.ox2, "J(NO_3)_2/D", nullptr, "", 3);
-      Especie(r.rd2, "J", nullptr, "", 3);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 8, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2, "NO");
+      Especie(r.ox2, "J(NO_3)_2/D", nullptr, "", 3, "J^2^+");
+      Especie(r.rd2, "J", nullptr, "", 3, "J");
       struct Metal {
         const char *simbolo, *nitrato, *masa;
       };
@@ -224,10 +242,10 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
         // Nitric acid in excess takes iron on to iron(III) (NO3-/NO 0.957
         // V stands above Fe3+/Fe2+ 0.771 V): iron(III) nitrate, not iron(II).
         rx.plantilla = "4HNO_3 + J = J(NO_3)_3 + NO + 2H_2O";
-        Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
-        Especie(r.rd1, "NO/G", "N_NO_g", "30", 1);
-        Especie(r.ox2, "J(NO_3)_3/D", "N_Fe(NO3)3", "241.8", 1);
-        Especie(r.rd2, "J", "N_Fe", "55.8", 1);
+        Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4, "NO#SPB(L-#T)(3#SPB)");
+        Especie(r.rd1, "NO/G", "N_NO_g", "30", 1, "NO");
+        Especie(r.ox2, "J(NO_3)_3/D", "N_Fe(NO3)3", "241.8", 1, "Fe^3^+");
+        Especie(r.rd2, "J", "N_Fe", "55.8", 1, "Fe");
       }
       Pares(rx, "NO3^-", "NO", "J^2+", "J");
       break;
@@ -240,18 +258,18 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
         // With chlorine this is the classic preparation, which needs the
         // concentrated acid (MnO2/Mn2+ stands below Cl2/Cl- at 1 mol/L).
         rx.plantilla = "MnO_2 + 4HJ = J_2 + MnJ_2 + 2H_2O";
-        Especie(r.ox1, "MnO_2", "N_MnO2", "86.9", 1);
-        Especie(r.rd1, "MnJ_2/D", nullptr, "", 1);
-        Especie(r.ox2, "J_2", nullptr, "", 1);
-        Especie(r.rd2, "HJ/D", nullptr, "", 4);
+        Especie(r.ox1, "MnO_2", "N_MnO2", "86.9", 1, "MnO_2");
+        Especie(r.rd1, "MnJ_2/D", nullptr, "", 1, "Mn^2^+");
+        Especie(r.ox2, "J_2", nullptr, "", 1, "J_2");
+        Especie(r.rd2, "HJ/D", nullptr, "", 4, "J#SPB(L-#T)( #SPB)");
         Pares(rx, "MnO2", "Mn^2+", "J2", "J^-");
         rx.acido = "HJ";
       } else {
         rx.plantilla = "2QMnO_4 + 16HJ = 2QJ + 2MnJ_2 + 5J_2 + 8H_2O";
-        Especie(r.ox1, "QMnO_4/D", nullptr, "", 2);
-        Especie(r.rd1, "MnJ_2/D", nullptr, "", 2);
-        Especie(r.ox2, "J_2", nullptr, "", 5);
-        Especie(r.rd2, "HJ/D", nullptr, "", 16);
+        Especie(r.ox1, "QMnO_4/D", nullptr, "", 2, "MnO#SPB(L-#T)(4#SPB)");
+        Especie(r.rd1, "MnJ_2/D", nullptr, "", 2, "Mn^2^+");
+        Especie(r.ox2, "J_2", nullptr, "", 5, "J_2");
+        Especie(r.rd2, "HJ/D", nullptr, "", 16, "J#SPB(L-#T)( #SPB)");
         Pares(rx, "MnO4^-", "Mn^2+", "J2", "J^-");
       }
       r.rd1.nombreMasa = NombreMasa(x.claveMn, x.masaMn);
@@ -266,10 +284,10 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
     }
     case 4:
       rx.plantilla = "2HNO_3 + S = H_2SO_4 + 2NO";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
-      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
-      Especie(r.ox2, "H_2SO_4/D", "N_H2SO4", "98", 1);
-      Especie(r.rd2, "S", "N_S", "32", 1);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2, "NO");
+      Especie(r.ox2, "H_2SO_4/D", "N_H2SO4", "98", 1, "SO#SPB(L2-#T)(4#SPB)");
+      Especie(r.rd2, "S", "N_S", "32", 1, "S");
       break;
     case 5: {
       // Manganese(IV) oxide takes arsenic(III) oxide to arsenic acid,
@@ -313,13 +331,17 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       break;
     }
     case 7: {
-      rx.plantilla = "5X + 24HJ + 3QMnO_4 = 5XJ_3 + 3MnJ_2 + 3QJ + 12H_2O";
       h.J = Cadena(s, "Cl", "I", "Br", 0.8);
       h.Q = DosValores(s, "K", "Na", 0.8);
       const int k = Entre1y(s, 7);
-      // Metals whose trihalides exist; iron(III) iodide does not, and the
-      // facts send that draw back.
       h.X = k == 1 ? "Al" : k == 2 ? "Cr" : k == 3 ? "Bi" : "Fe";
+      // Permanganate in acid oxidises bromide and iodide (Br2/Br- 1.07 V,
+      // I2/I- 0.54 V stand far below MnO4-/Mn2+ 1.51 V): no hydrobromic or
+      // hydriodic acid can stand beside it as a mere acid. The draws that
+      // took them dissolve the metal in sulfuric acid instead.
+      rx.plantilla = h.J == "Cl"
+                         ? "5X + 24HCl + 3QMnO_4 = 5XCl_3 + 3MnCl_2 + 3QCl + 12H_2O"
+                         : "10X + 24H_2SO_4 + 6QMnO_4 = 5X_2(SO_4)_3 + 6MnSO_4 + 3Q_2SO_4 + 24H_2O";
       break;
     }
     case 8: {
@@ -372,17 +394,18 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       break;
     case 11:
       rx.plantilla = "2KMnO_4 + 5Na_2SO_3 + 3H_2SO_4 = 2MnSO_4 + 5Na_2SO_4 + K_2SO_4 + 3H_2O";
-      Especie(r.ox1, "KMnO_4/D", "N_KMnO4", "158", 2);
-      Especie(r.rd1, "MnSO_4/D", "N_MnSO4", "150.9", 2);
-      Especie(r.ox2, "Na_2SO_4/D", "N_Na2SO4", "142", 5);
-      Especie(r.rd2, "Na_2SO_3/D", "N_Na2SO3", "126", 5);
+      rx.medio = "N_H2SO4";
+      Especie(r.ox1, "KMnO_4/D", "N_KMnO4", "158", 2, "MnO#SPB(L-#T)(4#SPB)");
+      Especie(r.rd1, "MnSO_4/D", "N_MnSO4", "150.9", 2, "Mn^2^+");
+      Especie(r.ox2, "Na_2SO_4/D", "N_Na2SO4", "142", 5, "SO#SPB(L2-#T)(4#SPB)");
+      Especie(r.rd2, "Na_2SO_3/D", "N_Na2SO3", "126", 5, "SO#SPB(L2-#T)(3#SPB)");
       break;
     case 12:
       rx.plantilla = "2HNO_3 + 3H_2S = 2NO + 3S + 4H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
-      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
-      Especie(r.ox2, "S", "N_S", "32", 3);
-      Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2, "NO");
+      Especie(r.ox2, "S", "N_S", "32", 3, "S");
+      Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3, "H_2S");
       break;
     case 13:
       rx.plantilla = "2QMnO_4 + 10QJ + 8H_2SO_4 = 2MnSO_4 + 5J_2 + 6Q_2SO_4 + 8H_2O";
@@ -408,13 +431,13 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       break;
     case 15: {
       rx.plantilla = "4HNO_3 + Q = QO_2 + 4NO_2 + 2H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
-      Especie(r.rd1, "NO_2/G", "N_NO2", "46", 4);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO_2/G", "N_NO2", "46", 4, "NO_2");
       // Lead gives its nitrate, not PbO2: carbon takes its place.
       h.Q = DosValores(s, "Sn", "C", 0.8);
       const bool estano = h.Q == "Sn";
-      Especie(r.ox2, estano ? "QO_2" : "QO_2/G", nullptr, "", 1);
-      Especie(r.rd2, "Q", nullptr, "", 1);
+      Especie(r.ox2, estano ? "QO_2" : "QO_2/G", nullptr, "", 1, "QO_2");
+      Especie(r.rd2, "Q", nullptr, "", 1, "Q");
       r.ox2.nombreMasa = estano ? NombreMasa("N_SnO2", "150.7") : NombreMasa("N_CO2", "44");
       r.rd2.nombreMasa = estano ? NombreMasa("N_Sn", "118.7") : NombreMasa("N_C", "12");
       break;
@@ -480,29 +503,31 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
     }
     case 19:
       rx.plantilla = "K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S = Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O";
-      Especie(r.ox1, "K_2Cr_2O_7/D", "N_K2Cr2O7", "294.2", 1);
-      Especie(r.rd1, "Cr_2(SO_4)_3/D", "N_Cr2(SO4)3", "392", 1);
-      Especie(r.ox2, "S", "N_S", "32", 3);
-      Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3);
+      rx.medio = "N_H2SO4";
+      Especie(r.ox1, "K_2Cr_2O_7/D", "N_K2Cr2O7", "294.2", 1, "Cr_2O#SPB(L2-#T)(7#SPB)");
+      Especie(r.rd1, "Cr_2(SO_4)_3/D", "N_Cr2(SO4)3", "392", 1, "Cr^3^+");
+      Especie(r.ox2, "S", "N_S", "32", 3, "S");
+      Especie(r.rd2, "H_2S/D", "N_H2S_ac", "34", 3, "H_2S");
       break;
     case 20:
       // Dilute sulfuric acid oxidises no metal to SO2 (aluminium gives
       // hydrogen with it): nitric acid dissolves copper in sulfuric acid.
       rx.plantilla = "2HNO_3 + 3Cu + 3H_2SO_4 = 2NO + 3CuSO_4 + 4H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2);
-      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2);
-      Especie(r.ox2, "CuSO_4/D", "N_CuSO4", "159.6", 3);
-      Especie(r.rd2, "Cu", "N_Cu", "63.5", 3);
+      rx.medio = "N_H2SO4";
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 2, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 2, "NO");
+      Especie(r.ox2, "CuSO_4/D", "N_CuSO4", "159.6", 3, "Cu^2^+");
+      Especie(r.rd2, "Cu", "N_Cu", "63.5", 3, "Cu");
       Pares(rx, "NO3^-", "NO", "Cu^2+", "Cu");
       break;
     case 21:
       // Perchloric acid beside zinc and hydrochloric acid gave chlorine
       // that zinc would take up again: silver in nitric acid instead.
       rx.plantilla = "4HNO_3 + 3Ag = 3AgNO_3 + NO + 2H_2O";
-      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4);
-      Especie(r.rd1, "NO/G", "N_NO_g", "30", 1);
-      Especie(r.ox2, "AgNO_3/D", "N_AgNO3", "169.9", 3);
-      Especie(r.rd2, "Ag", "N_Ag", "107.9", 3);
+      Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 4, "NO#SPB(L-#T)(3#SPB)");
+      Especie(r.rd1, "NO/G", "N_NO_g", "30", 1, "NO");
+      Especie(r.ox2, "AgNO_3/D", "N_AgNO3", "169.9", 3, "Ag^+");
+      Especie(r.rd2, "Ag", "N_Ag", "107.9", 3, "Ag");
       Pares(rx, "NO3^-", "NO", "Ag^+", "Ag");
       break;
     default:  // 22
@@ -511,10 +536,11 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       // which stood here, is no reaction: the zinc dissolves in the acid
       // with hydrogen, and no handbook gives ozone oxidising it so.
       rx.plantilla = "O_3 + 2KI + H_2SO_4 = O_2 + I_2 + K_2SO_4 + H_2O";
-      Especie(r.ox1, "O_3", "N_O3", "48", 1);
-      Especie(r.rd1, "O_2/G", "N_O", "32", 1);
-      Especie(r.ox2, "I_2", "N_I", "253.8", 1);
-      Especie(r.rd2, "KI/D", "N_KI", "166", 2);
+      rx.medio = "N_H2SO4";
+      Especie(r.ox1, "O_3", "N_O3", "48", 1, "O_3");
+      Especie(r.rd1, "O_2/G", "N_O", "32", 1, "O_2");
+      Especie(r.ox2, "I_2", "N_I", "253.8", 1, "I_2");
+      Especie(r.rd2, "KI/D", "N_KI", "166", 2, "I#SPB(L-#T)( #SPB)");
       Pares(rx, "O3", "O2", "I2", "I^-");
       break;
   }
@@ -576,6 +602,11 @@ Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
       h.J = Cadena(s, "Br", "Cl", "I", 0.8);
       const int k = Entre1y(s, 9);
       h.X = k == 1 ? "F" : k == 2 ? "Br" : k == 3 ? "I" : "Cl";
+      // A halogen oxidises the halides below it in basic solution as well
+      // (chlorine takes bromide and iodide, bromine iodide, on to their
+      // halates): the chromium(III) halide it would leave untouched is the
+      // chloride.
+      if ((h.J == "Cl" && (h.X == "Br" || h.X == "I")) || (h.J == "Br" && h.X == "I")) h.X = "Cl";
       rx.plantilla = h.X == h.J ? "3J_2 + 2CrX_3 + 16QOH = 2Q_2CrO_4 + 12QX + 8H_2O"
                                 : "3J_2 + 2CrX_3 + 16QOH = 6QJ + 2Q_2CrO_4 + 6QX + 8H_2O";
       Pares(rx, "J2", "J^-", "CrO4^2-", "Cr(OH)3");
@@ -644,16 +675,29 @@ Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
         Pares(rx, cloro ? "ClO3^-" : "BrO3^-", cloro ? "Cl^-" : "Br^-", "MnO4^2-", "MnO2");
       }
       break;
-    case 9:
-      // Chlorite takes cobalt(II), manganese(II) and iron(II) hydroxides
-      // to the metal(III) oxides; nickel(III) oxide does not exist, and
-      // neither iodite nor bromite serves.
+    case 9: {
+      // Chlorite takes cobalt(II) and iron(II) hydroxides to the
+      // metal(III) oxides, and manganese(II) on to manganese(IV) oxide
+      // (MnO2/Mn2O3 0.15 V in base stands far below ClO2-/Cl- 0.76 V);
+      // nickel(III) oxide does not exist. Chlorite oxidises an iodide to
+      // iodate as well (IO3-/I- 0.26 V): the iodides give up both. The
+      // bromides, which it would attack too, gave way to the sulfates.
       h.Q = DosValores(s, "K", "Na", 0.8);
       h.J = Cadena(s, "Cl", "Br", "I", 0.8);
       h.X = Cadena(s, "Co", "Mn", "Fe", 0.8);
-      rx.plantilla = h.J == "Cl" ? "4XCl_2 + 8QOH + QClO_2 = 2X_2O_3 + 9QCl + 4H_2O"
-                                 : "4XJ_2 + 8QOH + QClO_2 = 2X_2O_3 + 8QJ + QCl + 4H_2O";
+      const bool mn = h.X == "Mn";
+      if (h.J == "Cl") {
+        rx.plantilla = mn ? "2MnCl_2 + 4QOH + QClO_2 = 2MnO_2 + 5QCl + 2H_2O"
+                          : "4XCl_2 + 8QOH + QClO_2 = 2X_2O_3 + 9QCl + 4H_2O";
+      } else if (h.J == "Br") {
+        rx.plantilla = mn ? "2MnSO_4 + 4QOH + QClO_2 = 2MnO_2 + 2Q_2SO_4 + QCl + 2H_2O"
+                          : "4XSO_4 + 8QOH + QClO_2 = 2X_2O_3 + 4Q_2SO_4 + QCl + 4H_2O";
+      } else {
+        rx.plantilla = mn ? "2MnI_2 + 7QClO_2 + 4QOH = 2MnO_2 + 4QIO_3 + 7QCl + 2H_2O"
+                          : "4XI_2 + 13QClO_2 + 8QOH = 2X_2O_3 + 8QIO_3 + 13QCl + 4H_2O";
+      }
       break;
+    }
     case 10:
       h.Q = DosValores(s, "Na", "K", 0.8);
       // Chromium(III) sulfide hydrolyses in water: the chloride instead.
@@ -714,7 +758,10 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
       Sacar([&](Sorteo s, Huecos& hh) { return FilaAcida(fila, s, hh, r); }, q::Medio::Acido, r);
   // The slots are filled into the four formulas whatever they hold: the
   // rows without key species leave the caller's values as they were.
-  for (EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) k->formula = Rellenar(k->formula, h);
+  for (EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) {
+    k->formula = Rellenar(k->formula, h);
+    k->par = Rellenar(k->par, h);
+  }
 }
 
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r) {

@@ -16,11 +16,16 @@ namespace rdx {
 
 // One key species of an acid-medium reaction: its formula in markup with a
 // state mark ("/D" dissolved, "/G" gas, none for a solid or liquid), its
-// name and molar mass as "name/mass", and its coefficient.
+// name and molar mass as "name/mass", its coefficient, and the species of
+// it that takes part in the change, as a redox pair writes it: the ion of
+// a salt or of a strong acid ("NO_3^-" of nitric acid, "Cu^2^+" of
+// copper(II) nitrate), the substance itself for an element, a molecule or
+// a weak acid ("NO", "S", "H_2S", "H_3PO_4").
 struct EspecieClave {
   std::string formula;
   std::string nombreMasa;
   double coef = 0;
+  std::string par;
 };
 
 struct EcuacionRedox {
@@ -31,6 +36,10 @@ struct EcuacionRedox {
   // preparations that run only with the acid concentrated ("with
   // concentrated hydrochloric acid"); empty for the others.
   std::string condiciones;
+  // The acid the reaction takes place in, besides its key species, named
+  // by its key ("N_H2SO4" for copper and nitric acid in sulfuric acid);
+  // empty when every reactant is a key species.
+  std::string medio;
   // Oxidant, its reduced form, the oxidised form of the reductant and the
   // reductant. Only the rows that have them set them: a caller empties
   // ox1.formula before the call and reads an empty one as "none".

@@ -6,6 +6,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
@@ -77,12 +78,14 @@ void ProblemaEstequiometriaRedox() {
     ox2 = Leer(r.ox2);
     rd2 = Leer(r.rd2);
     mOX1 = Aleatorio(5, 150, 1, 1);
-    t = Aleatorio(10, 100, 1, 1);
+    // A gas is collected at the temperature and pressure of the room.
+    t = Aleatorio(15, 35, 1, 1);
     if (RndMayorQue(0.6)) t = 25;
-    p = Aleatorio(70, 700, 5, 1) / 100;
+    p = Aleatorio(90, 110, 1, 1) / 100;
     if (RndMayorQue(0.7)) p = 1;
     vsol = Aleatorio(100, 900, 5, 1);
-    conc = mOX1 / ox1.masaMolar / (vsol * 0.001);
+    // The solution as it is prepared: a concentration of two figures.
+    conc = Impreso(mOX1 / ox1.masaMolar / (vsol * 0.001), 2);
     if (intento >= 2 * kMaxSorteos) break;
     // The gas collected stays a gas at the temperature and pressure printed
     // (nitrogen dioxide condenses as N2O4 near room temperature).
@@ -101,25 +104,45 @@ void ProblemaEstequiometriaRedox() {
   // as the sheet prints it, so the answers follow from the printed figures.
   auto masa = [](const Sustancia& s, double avance) { return avance * s.coef * s.masaMolar; };
   auto gas = [&](double avance) { return avance * rd1.coef * kR * tk / p; };
-  const double avance0 = mOX1 / ox1.masaMolar / ox1.coef;
+  const double avance0 = (v == 3 || v == 4 ? conc * vsol * 0.001 : mOX1 / ox1.masaMolar) / ox1.coef;
   const double mRD1 = masa(rd1, avance0), mOX2 = masa(ox2, avance0);
   const double vRD1 = gas(avance0);
+  // The data as printed: masses of the statement with the figures they
+  // are given with (a drawn whole mass three, a worked one four), the
+  // solution's concentration and volume three, the room's temperature
+  // and pressure three. Molar masses come from the student's own table
+  // and do not limit an answer.
+  const std::string textoMOX1 = FormatoDato(mOX1, 3), textoMRD1 = FormatoDato(mRD1, 4),
+                    textoMOX2 = FormatoDato(mOX2, 4), textoVRD1 = FormatoDato(vRD1, 4),
+                    textoVsol = FormatoDato(vsol, 3), textoConc = FormatoDato(conc, 3),
+                    textoT = FormatoDato(t, 2), textoP = FormatoDato(p, 3),
+                    textoTK = FormatoSuma(tk, {textoT, "273&.15"});
   double avance = avance0, vsolRespuesta = vsol;
+  int cb = 3, cc = 3;  // the figures of answers b) and c)
   switch (v) {
     case 2:
       avance = Impreso(mRD1) / rd1.masaMolar / rd1.coef;
+      cb = cc = CifrasResultado({textoMRD1});
       break;
     case 3:
-      avance = Impreso(conc) * vsol * 0.001 / ox1.coef;
+      cb = cc = CifrasResultado({textoConc, textoVsol});
       break;
     case 4:
       avance = Impreso(mOX2) / ox2.masaMolar / ox2.coef;
-      vsolRespuesta = avance * ox1.coef / Impreso(conc) * 1000;
+      vsolRespuesta = avance * ox1.coef / conc * 1000;
+      cb = CifrasResultado({textoMOX2});
+      cc = CifrasResultado({textoMOX2, textoConc});
+      break;
+    case 5:
+      cb = CifrasResultado({textoMOX1, textoTK, textoP});
+      cc = CifrasResultado({textoMOX1});
       break;
     case 6:
       avance = p * Impreso(vRD1) / (kR * tk) / rd1.coef;
+      cb = cc = CifrasResultado({textoVRD1, textoTK, textoP});
       break;
     default:
+      cb = cc = CifrasResultado({textoMOX1});
       break;
   }
 
@@ -193,10 +216,15 @@ void ProblemaEstequiometriaRedox() {
       break;
   }
   g.Solucion = "&SP=10: &+Ba)&-B " + ConCondiciones(r.ecuacion, r) + "&LF&SP=10: &+Bb)&-B " +
-               FormatoCientifico(rb.valor, 4) + rb.unidad + rb.de->formula + "    &+Bc)&-B " +
-               FormatoCientifico(rc.valor, 4) + rc.unidad + rc.de->formula + ".&LF";
+               FormatoDato(rb.valor, cb) + rb.unidad + rb.de->formula + "    &+Bc)&-B " +
+               FormatoDato(rc.valor, cc) + rc.unidad + rc.de->formula + ".&LF";
 
-  const std::string cc = FormatoCientifico(conc, 4);
+  // The acid the reaction runs in, where the key species leave it out
+  // ("copper in dilute sulfuric acid"), so that the sentence names every
+  // reactant of the equation.
+  const std::string medio =
+      r.medio.empty() ? std::string()
+                      : " " + rt::Replace(T("RDX_En_acido_diluido"), "%ACIDO%", T(r.medio));
   e = RellenarMarcadores(e,
                          {
                              {"%NOX1%", ox1.nombre},
@@ -209,17 +237,18 @@ void ProblemaEstequiometriaRedox() {
                              {"%deNRD2%", PreposicionDe(rd2.nombre, false)},
                              {"%UNOX1%", Capitalizar(ox1.nombre)},
                              {"%UNRD2%", Capitalizar(rd2.nombre)},
+                             {"%MEDIO%", medio},
                              {"%REAC%", ConCondiciones(r.sinAjustar, r)},
-                             {"%MR1%", FormatoCientifico(mOX1, 4) + "& g"},
-                             {"%MP1%", FormatoCientifico(mRD1, 4) + "& g"},
-                             {"%MP2%", FormatoCientifico(mOX2, 4) + "& g"},
-                             {"%VD1%", FormatoCientifico(vsol, 4) + "& mL"},
-                             {"%CR1%", cc + "& mol/L"},
-                             {"%T%", FormatoCientifico(t, 4) + "& °C"},
-                             {"%P%", FormatoCientifico(p, 4) + "& atm"},
-                             {"%VGP1%", FormatoCientifico(vRD1, 4) + "& L"},
-                             {"%AA_CR1%", ArticuloIngles(Impreso(conc), true) + cc + "& mol/L"},
-                             {"%LAA_CR1%", ArticuloIngles(Impreso(conc), false) + cc + "& mol/L"},
+                             {"%MR1%", textoMOX1 + "& g"},
+                             {"%MP1%", textoMRD1 + "& g"},
+                             {"%MP2%", textoMOX2 + "& g"},
+                             {"%VD1%", textoVsol + "& mL"},
+                             {"%CR1%", textoConc + "& mol/L"},
+                             {"%T%", textoT + "& °C"},
+                             {"%P%", textoP + "& atm"},
+                             {"%VGP1%", textoVRD1 + "& L"},
+                             {"%AA_CR1%", ArticuloIngles(conc, true) + textoConc + "& mol/L"},
+                             {"%LAA_CR1%", ArticuloIngles(conc, false) + textoConc + "& mol/L"},
                          });
   g.Enunciado = rt::Replace(e, "?.", "?");
 }

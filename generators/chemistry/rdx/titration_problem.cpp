@@ -5,10 +5,12 @@
 // oxalate and the oxalate titrated with permanganate. A titration pairs a
 // dissolved analyte with a titrant whose couple stands above the
 // analyte's in the standard potentials, as the shared facts give them.
+#include <algorithm>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/redox.h"
@@ -26,18 +28,32 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // exist in water; lead(II) goes to PbO2 only with permanganate, and only
 // just: chromium(II), vanadium(III), thallium(I) and iron(II) stand in
 // their places.
+// `ley` is the range of the metal's share (per cent by mass) of the
+// sample whose metal is titrated whole: an ore never holds more of it than
+// its richest mineral (magnetite Fe3O4 72.4 %, cassiterite SnO2 78.8 %,
+// shcherbinaite V2O5 56.0 %, rutile TiO2 59.9 %); thallium, which has no
+// ore, comes from an alloy; chromium(II), which air oxidises, is titrated
+// only in solution (`mena` false).
 struct MetalDosEstados {
   const char *simbolo, *clave;
   double masa;
   int bajo, alto;
   const char *oxidada, *reducida;
+  double leyMinima, leyMaxima;
+  bool mena;
 };
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
-    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+"},  {"Cr", "N_Cr", 52.00, 2, 3, "Cr^3+", "Cr^2+"},
-    {"V", "N_V", 50.94, 3, 4, "VO^2+", "V^3+"},     {"V", "N_V", 50.94, 2, 5, "VO2^+", "VO^2+"},
-    {"Ti", "N_Ti", 47.9, 3, 4, "TiO^2+", "Ti^3+"},  {"Tl", "N_Tl", 204.37, 1, 3, "Tl^3+", "Tl^+"},
-    {"Sn", "N_Sn", 118.69, 2, 4, "Sn^4+", "Sn^2+"}, {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+"},
+    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
+    {"Cr", "N_Cr", 52.00, 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
+    {"V", "N_V", 50.94, 3, 4, "VO^2+", "V^3+", 20, 50, true},
+    {"V", "N_V", 50.94, 2, 5, "VO2^+", "VO^2+", 20, 50, true},
+    {"Ti", "N_Ti", 47.87, 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
+    {"Tl", "N_Tl", 204.4, 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
+    {"Sn", "N_Sn", 118.7, 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
+    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
 };
+// The metal whose sample is an alloy, not an ore.
+constexpr int kTalio = 6;
 
 // The metals of the oxalate titration: the sample is dissolved, the metal
 // precipitated as its oxalate, and the oxalate, set free in sulfuric acid,
@@ -52,12 +68,12 @@ struct MetalOxalato {
   int carga;
 };
 constexpr MetalOxalato kMetalesOxalato[12] = {
-    {"Zn", "N_Zn", "N_ZnC2O4", 65.37, 2},  {"Ca", "N_Ca", "N_CaC2O4", 40.08, 2},
-    {"Co", "N_Co", "N_CoC2O4", 58.93, 2},  {"Ni", "N_Ni", "N_NiC2O4", 58.71, 2},
-    {"Sr", "N_Sr", "N_SrC2O4", 87.62, 2},  {"Ag", "N_Ag", "N_Ag2C2O4", 107.87, 1},
-    {"Cu", "N_Cu", "N_CuC2O4", 63.54, 2},  {"Cd", "N_Cd", "N_CdC2O4", 112.4, 2},
-    {"Mg", "N_Mg", "N_MgC2O4", 24.31, 2},  {"Ba", "N_Ba", "N_BaC2O4", 137.34, 2},
-    {"Hg", "N_Hg", "N_HgC2O4", 200.59, 2}, {"Pb", "N_Pb", "N_PbC2O4", 207.19, 2},
+    {"Zn", "N_Zn", "N_ZnC2O4", 65.38, 2},  {"Ca", "N_Ca", "N_CaC2O4", 40.08, 2},
+    {"Co", "N_Co", "N_CoC2O4", 58.93, 2},  {"Ni", "N_Ni", "N_NiC2O4", 58.69, 2},
+    {"Sr", "N_Sr", "N_SrC2O4", 87.62, 2},  {"Ag", "N_Ag", "N_Ag2C2O4", 107.9, 1},
+    {"Cu", "N_Cu", "N_CuC2O4", 63.55, 2},  {"Cd", "N_Cd", "N_CdC2O4", 112.4, 2},
+    {"Mg", "N_Mg", "N_MgC2O4", 24.31, 2},  {"Ba", "N_Ba", "N_BaC2O4", 137.3, 2},
+    {"Hg", "N_Hg", "N_HgC2O4", 200.6, 2},  {"Pb", "N_Pb", "N_PbC2O4", 207.2, 2},
 };
 
 struct OxidanteValoracion {
@@ -82,11 +98,18 @@ constexpr OxidanteValoracion kValorantes[4] = {
 constexpr int kPermanganato = 3;
 // The most concentrated metal-ion solution titrated.
 constexpr double kMolaridadMaxima = 1;  // mol/L
-// The most concentrated titrant, in hundredths of mol/L: dichromate,
-// permanganate and bromate dissolve only to about 0.4 mol/L (CRC Handbook,
-// "Aqueous solubility of inorganic compounds"), and standard solutions are
-// far more dilute.
-constexpr double kValoranteMaximo = 40;
+// The titrant's concentration in thousandths of mol/L: standard solutions
+// of permanganate, dichromate, cerium(IV) and bromate are made 0.01 to
+// 0.1 mol/L (Vogel, ch. 10), and are given to four figures.
+constexpr double kValoranteMinimo = 10, kValoranteMaximo = 100;
+// The titre in hundredths of mL: it fits one filling of a 50 mL burette,
+// read to 0.05 mL.
+constexpr double kBuretaMinima = 1000, kBuretaMaxima = 4800;
+// The aliquot of a metal-ion solution, measured with a bulb pipette.
+constexpr double kPipetas[4] = {10, 20, 25, 50};  // mL
+// Every volume, concentration, mass and molar mass of the type is given
+// to four figures, and so is every answer.
+constexpr int kCifras = 4;
 
 // Whether the titrant takes the metal ion to its higher state.
 bool Valora(const OxidanteValoracion& o, const MetalDosEstados& m) {
@@ -113,28 +136,31 @@ void ProblemaValoracionRedox() {
 
   int o = 1, k = 1;
   double vRD = 0, vOX = 0, cOX = 0, cRD = 0, m = 0, p = 0, mS = 0;
-  auto concentracion = [] { return Aleatorio(5, kValoranteMaximo, 5, 1) / 100; };
+  auto concentracion = [] {
+    return Aleatorio(kValoranteMinimo, kValoranteMaximo, 1, 1) / 1000;
+  };
+  auto bureta = [] { return Aleatorio(kBuretaMinima, kBuretaMaxima, 5, 1) / 100; };
   if (v != 2) {
     // A metal-ion solution above 1 mol/L (5 mol/L of iron(II) cannot be
-    // made), or a titrant whose potential does not reach the analyte's
-    // couple, is drawn again; past the bound iron(II) with permanganate at
-    // the lowest titrant concentration and nearly equal volumes.
+    // made), a titrant whose potential does not reach the analyte's
+    // couple, or an ore of a metal that has none to titrate, is drawn
+    // again; past the bound iron(II) with permanganate.
     for (int intento = 1;; ++intento) {
       o = rt::CLng(Aleatorio(1, 4, 1, 1));
       k = rt::CLng(Aleatorio(1, 8, 1, 1));
-      vRD = Aleatorio(10, 100, 5, 1);
-      vOX = Aleatorio(10, 100, 5, 1);
-      if (vOX == vRD) vOX += 5;
+      vRD = kPipetas[std::clamp(rt::CLng(Aleatorio(1, 4, 1, 1)), 1, 4) - 1];
+      vOX = bureta();
       cOX = concentracion();
       if (intento >= kMaxSorteos) {
         o = kPermanganato;
         k = 1;
-        cOX = 0.05;
-        vOX = vRD + 5;
+        cOX = 0.02;
       }
       const MetalDosEstados& d = kMetalesDosEstados[k - 1];
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
-      if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d)) || intento >= kMaxSorteos)
+      const bool muestra = v != 4 || d.mena || k == kTalio;
+      if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d) && muestra) ||
+          intento >= kMaxSorteos)
         break;
     }
     m = cRD * kMetalesDosEstados[k - 1].masa * vRD / 1000;
@@ -142,12 +168,16 @@ void ProblemaValoracionRedox() {
     // Permanganate titrates the oxalic acid of the precipitate.
     o = kPermanganato;
     k = rt::CLng(Aleatorio(1, 12, 1, 1));
-    vOX = Aleatorio(10, 100, 5, 1);
+    vOX = bureta();
     cOX = concentracion();
     const MetalOxalato& x = kMetalesOxalato[k - 1];
     m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * x.masa / x.carga;
   }
-  p = Aleatorio(52, 94, 1, 1);
+  // The metal's share of the sample: within what its ore can hold.
+  const bool conLey = v == 4;
+  p = conLey ? Aleatorio(kMetalesDosEstados[k - 1].leyMinima, kMetalesDosEstados[k - 1].leyMaxima,
+                         1, 1)
+             : Aleatorio(52, 94, 1, 1);
   mS = m / p * 100;
   const OxidanteValoracion& ox = kValorantes[o - 1];
 
@@ -162,7 +192,7 @@ void ProblemaValoracionRedox() {
     pieza(e, "Hallar_Masa_%_NMETOJ_en_MUESTRA", ".&LF    &+Bb)&-B ");
     pieza(e, "Hallar_Normali_Esp1", ".&LF");
   } else if (v == 4) {
-    pieza(e, "RDX_Valora_Muestra_VOX", ". ");
+    pieza(e, k == kTalio ? "RDX_Valora_Aleacion_VOX" : "RDX_Valora_Muestra_VOX", ". ");
     pieza(e, "RDX_Valora_PtoEqui_Especies_son", ". ");
     pieza(e, "DCH", ":&LF    &+Ba)&-B ");
     pieza(e, "Hallar_Masa_%_NMETJ_en_MUESTRA", ".&LF    &+Bb)&-B ");
@@ -187,24 +217,31 @@ void ProblemaValoracionRedox() {
     const bool oxalato = v == 2;
     e += std::string(" &-I(g/mol): ") +
          (oxalato ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo) + " = " +
-         FormatoNumero(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa) +
+         FormatoDato(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa,
+                     kCifras) +
          ".&LF";
   }
 
-  // The percentage from the sample mass as the sheet prints it.
-  const double porcentaje = m * 100 / Impreso(mS);
+  // The answers from the data as the sheet prints them: the mass of metal
+  // from the printed molar mass, the percentage from the printed sample.
+  const double masaMolar =
+      Impreso(v == 2 ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa, kCifras);
+  m = v == 2 ? vOX / 1000 * cOX * ox.electrones * masaMolar / kMetalesOxalato[k - 1].carga
+             : m / kMetalesDosEstados[k - 1].masa * masaMolar;
+  const double porcentaje = Impreso(m, kCifras) * 100 / Impreso(mS, kCifras);
+  const std::string normalidad = FormatoDato(cOX * ox.electrones, kCifras);
   if (v == 2 || v == 4) {
-    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoCientifico(m, 4) + " g,  " +
-                 FormatoCientifico(porcentaje, 3) + " %     &+Bb)&-B " +
-                 FormatoCientifico(cOX * ox.electrones, 4) + " equiv/L.&LF";
+    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(m, kCifras) + " g,  " +
+                 FormatoDato(porcentaje, kCifras) + " %     &+Bb)&-B " + normalidad +
+                 " equiv/L.&LF";
   } else {
     // The normality of the metal-ion solution from its molarity as
     // printed, both to four figures.
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
-    g.Solucion = "&SP=10: &+Ba)&-B " + CuatroCifras(cRD) + " mol/L,  " +
-                 CuatroCifras(Impreso(cRD) * (d.alto - d.bajo)) + " equiv/L     &+Bb)&-B " +
-                 FormatoCientifico(cOX * ox.electrones, 4);
-    g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoCientifico(m, 4) + " g.&LF"
+    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(cRD, kCifras) + " mol/L,  " +
+                 FormatoDato(Impreso(cRD, kCifras) * (d.alto - d.bajo), kCifras) +
+                 " equiv/L     &+Bb)&-B " + normalidad;
+    g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoDato(m, kCifras) + " g.&LF"
                          : std::string(" equiv/L.&LF");
   }
 
@@ -224,10 +261,10 @@ void ProblemaValoracionRedox() {
                               });
   }
   e = RellenarMarcadores(e, {
-                                {"%MMUES%", FormatoCientifico(mS, 4) + "& g"},
-                                {"%COX%", FormatoCientifico(cOX, 4) + "& mol/L"},
-                                {"%VRD%", FormatoCientifico(vRD, 4) + "& mL"},
-                                {"%VOX%", FormatoCientifico(vOX, 4) + "& mL"},
+                                {"%MMUES%", FormatoDato(mS, kCifras) + "& g"},
+                                {"%COX%", FormatoDato(cOX, kCifras) + "& mol/L"},
+                                {"%VRD%", FormatoDato(vRD, kCifras) + "& mL"},
+                                {"%VOX%", FormatoDato(vOX, kCifras) + "& mL"},
                                 {"%NESP1%", valorantes[o - 1]},
                                 {"%ESP1%", ox.formula},
                                 {"%ESP2%", ox.reducida},

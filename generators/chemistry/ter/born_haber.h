@@ -14,6 +14,9 @@ struct CicloBornHaber {
   double entalpiaF = 0;              // standard formation enthalpy, kJ/mol
   double reticular = 0;              // lattice energy, kJ/mol
   std::string lineasMetal, lineasX;  // data lines of the cycle's steps
+  // The fewest decimals among the steps' energies as the lines print them:
+  // those a sum of them is known to.
+  int decimales = 3;
 };
 
 // The cycle of compound c (1 .. 96).

@@ -8,9 +8,11 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/born_haber.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
+#include "generators/chemistry/ter/thermo_data.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -89,11 +91,21 @@ constexpr std::array<const char*, kNumCompuestosBornHaber> kCompuestos = {
 constexpr int kCloruroSodico = 44;
 
 // "&SP=12:" text species state value " kJ/mol&LF".
-std::string Linea(const char* clave, const std::string& especie, const char* estado, double valor) {
+std::string Linea(const char* clave, const std::string& especie, const char* estado,
+                  const std::string& valor) {
   std::string linea = "&SP=12:";
   linea += T(clave);
-  linea += " " + especie + estado + FormatoNumero(valor) + " kJ/mol&LF";
+  linea += " " + especie + estado + valor + " kJ/mol&LF";
   return linea;
+}
+
+// The same for a step's energy, printed as the table gives it; the
+// decimals it is known to join the cycle's.
+std::string Linea(const char* clave, const std::string& especie, const char* estado, double valor,
+                  CicloBornHaber& ciclo) {
+  const std::string texto = FormatoNumero(valor);
+  ciclo.decimales = std::min(ciclo.decimales, DecimalesDe(texto));
+  return Linea(clave, especie, estado, texto);
 }
 
 const Metal* BuscarMetal(std::string_view simbolo) {
@@ -137,20 +149,21 @@ CicloBornHaber CicloCompuesto(int c) {
   ciclo.formula += "_(_s_)";
 
   if (m->sublimacion == 0) {
-    ciclo.lineasMetal += Linea("dH_Fusion", metal, "_(_s_) = ", m->fusion);
-    ciclo.lineasMetal += Linea("dH_Vapori", metal, "_(_l_) = ", m->vaporizacion);
+    ciclo.lineasMetal += Linea("dH_Fusion", metal, "_(_s_) = ", m->fusion, ciclo);
+    ciclo.lineasMetal += Linea("dH_Vapori", metal, "_(_l_) = ", m->vaporizacion, ciclo);
   } else {
-    ciclo.lineasMetal += Linea("dH_Sublim", metal, "_(_s_) = ", m->sublimacion);
+    ciclo.lineasMetal += Linea("dH_Sublim", metal, "_(_s_) = ", m->sublimacion, ciclo);
   }
   const char* const claves[3] = {"Eionizac_1", "Eionizac_2", "Eionizac_3"};
   for (int k = 0; k < ciclo.carga; ++k)
-    ciclo.lineasMetal += Linea(claves[k], metal, "_(_g_) = ", m->ionizacion[k]);
+    ciclo.lineasMetal += Linea(claves[k], metal, "_(_g_) = ", m->ionizacion[k], ciclo);
 
-  if (nm->sublimacion != 0) ciclo.lineasX += Linea("dH_Sublim", x, "_2_(_s_) = ", nm->sublimacion);
+  if (nm->sublimacion != 0)
+    ciclo.lineasX += Linea("dH_Sublim", x, "_2_(_s_) = ", nm->sublimacion, ciclo);
   if (nm->vaporizacion != 0)
-    ciclo.lineasX += Linea("dH_Vapori", x, "_2_(_l_) = ", nm->vaporizacion);
-  ciclo.lineasX += Linea("E_disoc", x, "_2_(_g_) = ", nm->disociacion);
-  ciclo.lineasX += Linea("EAfiniE_1", x, "_(_g_) = ", nm->afinidad);
+    ciclo.lineasX += Linea("dH_Vapori", x, "_2_(_l_) = ", nm->vaporizacion, ciclo);
+  ciclo.lineasX += Linea("E_disoc", x, "_2_(_g_) = ", nm->disociacion, ciclo);
+  ciclo.lineasX += Linea("EAfiniE_1", x, "_(_g_) = ", nm->afinidad, ciclo);
 
   double u = ciclo.entalpiaF - m->fusion - m->vaporizacion - m->sublimacion - m->ionizacion[0];
   if (ciclo.carga >= 2) u -= m->ionizacion[1];
@@ -182,12 +195,25 @@ void ProblemaBornHaber() {
   s += T("Datos");
   s += "&-I:";
   s += ciclo.lineasMetal + ciclo.lineasX;
+  // The answer is a sum of the data (the halogen's steps halved, an exact
+  // factor): it is known to the decimals of the coarsest of them. The
+  // lattice energy given for the formation enthalpy is printed to the
+  // decimals of the steps it stands beside, and the answer is worked from
+  // it as printed.
   if (reticular) {
-    s += Linea("dH_Formac", ciclo.formula, " = ", ciclo.entalpiaF);
-    g.Solucion = "&SP=10:" + FormatoCientifico(ciclo.reticular, 6) + " kJ/mol.&LF";
+    const std::string dato = FormatoNumero(ciclo.entalpiaF);
+    s += Linea("dH_Formac", ciclo.formula, " = ", dato);
+    g.Solucion = "&SP=10:" +
+                 ConDecimales(ciclo.reticular, std::min(ciclo.decimales, DecimalesDe(dato))) +
+                 " kJ/mol.&LF";
   } else {
-    s += Linea("E_Reticul", ciclo.formula, " = ", ciclo.reticular);
-    g.Solucion = "&SP=10:" + FormatoCientifico(ciclo.entalpiaF, 6) + " kJ/mol.&LF";
+    const std::string dato = ConDecimales(ciclo.reticular, ciclo.decimales);
+    s += Linea("E_Reticul", ciclo.formula, " = ", dato);
+    const double reticularImpresa = ADecimales(ciclo.reticular, ciclo.decimales);
+    g.Solucion = "&SP=10:" +
+                 ConDecimales(ciclo.entalpiaF - ciclo.reticular + reticularImpresa,
+                              ciclo.decimales) +
+                 " kJ/mol.&LF";
   }
   g.Enunciado = s;
 }

@@ -7,7 +7,9 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_text.h"
+#include "generators/chemistry/ter/thermo_data.h"
 #include "platform/runtime.h"
 
 namespace ter {
@@ -47,6 +49,11 @@ constexpr std::array<Combustible, kNumCombustibles> kCombustibles = {{
 
 constexpr double kCO2 = -393.51;  // kJ/mol
 constexpr double kH2O = -285.83;  // kJ/mol, liquid
+const char* const kTextoCO2 = "-393&.51";
+const char* const kTextoH2O = "-285&.83";
+// The atomic masses the statements give (IUPAC, to four figures), from
+// which a molar mass is worked out to the hundredths.
+constexpr double kC = 12.01, kH = 1.008, kO = 16.00;
 
 using Nombres = std::array<std::string, kNumCombustibles>;
 
@@ -56,11 +63,9 @@ Nombres BuscarNombres() {
   return nombres;
 }
 
-std::string KjMol(double x) {
-  return FormatoNumero(x) + "& kJ/mol";
-}
-std::string Kj(double x) {
-  return FormatoNumero(x) + "& kJ";
+// x rounded to hundredths.
+double ADecimales2(double x) {
+  return RedondearPotencia(x, -3);
 }
 
 void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
@@ -68,65 +73,89 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   ParametrosGenerador& gen = Generador();
   const size_t i = static_cast<size_t>(entrada - 1);
   const Combustible& f = kCombustibles.at(i);
-  const double M = 12 * f.c + f.h + 16 * f.o;
+  // The molar mass from the atomic masses printed, to their hundredths.
+  const double M = ADecimales2(kC * f.c + kH * f.h + kO * f.o);
   const double productos = f.c * kCO2 + f.h / 2 * kH2O;
 
-  double entalpiaF = f.entalpiaF;
-  double dHc = RedondearPotencia(EntalpiaCombustion(f), -3);
-  const std::string calorMol = Kj(std::abs(dHc));
-  const double q1g = RedondearPotencia(std::abs(dHc) / M, -3);
-  const std::string calor1g = Kj(q1g);
-  const double qng = RedondearPotencia(std::abs(dHc) / M * g, -3);
-  std::string calorNg = Kj(qng);
+  // Every number follows one rule: a sum or difference of enthalpies is
+  // known to the decimals of the coarsest of them, a product or quotient to
+  // the figures of the least precise factor; the heat of one mole is given
+  // to the decimals of the data it comes from, the heat of a gram or of a
+  // mass burnt to four figures, the mass to four.
+  const std::string textoDHF = FormatoNumero(f.entalpiaF);
+  double dHc = EntalpiaCombustion(f);
+  // The molar mass to the hundredths of the atomic masses: its figures.
+  const int cifrasM = static_cast<int>(std::floor(std::log10(M))) + 3;
 
   const char* clave = "Hallar_DHCOM_de_DHFOR";
+  std::string a, b;                                // the answers
+  std::string calorMol, calor1g, calorNg, textoG;  // the data each form prints
   switch (tipo) {
     case 4:
       clave = "Hallar_DHFOR_de_DHCOM";
+      calorMol = FormatoSuma(std::abs(dHc), {kTextoCO2, kTextoH2O, textoDHF});
+      a = FormatoSuma(productos + ADecimales(std::abs(dHc), DecimalesDe(calorMol)),
+                      {kTextoCO2, kTextoH2O, calorMol});
       break;
     case 6:
-    case 8:
+    case 8: {
       clave = tipo == 6 ? "Hallar_DHFOR_de_1gCOMB" : "Hallar_DHFOR_de_ngCOMB";
       // Both answers follow from the heat as the statement prints it (per
-      // gram, or for the g grams burnt), so they may differ in the last
-      // digits from the table's formation enthalpy.
-      dHc = tipo == 6 ? -M * q1g : -RedondearPotencia(M * qng / g, -3);
-      entalpiaF = RedondearPotencia(productos - dHc, -3);
+      // gram, or for the g grams burnt): the enthalpy of combustion with
+      // the figures of the heat, the mass and the molar mass, and the
+      // formation enthalpy to the decimals that leaves.
+      int cifras = 0;
+      if (tipo == 6) {
+        const double q1g = Impreso(std::abs(dHc) / M);
+        calor1g = FormatoDato(q1g, 4);
+        dHc = -M * q1g;
+        cifras = CifrasResultado({4, cifrasM});
+      } else {
+        const double qng = Impreso(std::abs(dHc) / M * g);
+        calorNg = FormatoDato(qng, 4);
+        textoG = FormatoDato(g, 4);
+        dHc = -M * qng / g;
+        cifras = CifrasResultado({4, 4, cifrasM});
+      }
+      a = FormatoDato(dHc, cifras);
+      b = FormatoSuma(productos - Impreso(dHc, cifras), {kTextoCO2, kTextoH2O, a});
       break;
+    }
     case 10:
       clave = "Hallar_DHCOM_Q1kg_de_DHFOR";
-      calorNg = Kj(RedondearPotencia(std::abs(dHc) / M * 1000, -2));
+      a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
+      b = FormatoDato(std::abs(ADecimales(dHc, DecimalesDe(a))) / M * 1000,
+                      CifrasResultado({CifrasDe(a), cifrasM}));
       break;
     default:
+      a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
       break;
   }
   std::string s = T(clave);
   // The atomic mass of oxygen joins the data of a fuel that holds oxygen;
-  // the fixed blanks keep "O = 16" on one line.
-  if (tipo >= 6 && f.o != 0) s += ",   O& =& 16";
+  // the fixed blanks keep "O = 16.00" on one line.
+  if (tipo >= 6 && f.o != 0) s += ",   O& =& 16&.00";
   s += ".&LF";
   gen.Enunciado = RellenarMarcadores(s, {{"%F%", f.formula},
                                          {"%N%", nombres[i]},
                                          {"%deN%", PreposicionDe(nombres[i], false)},
-                                         {"%DHF%", KjMol(entalpiaF)},
-                                         {"%DHFCO2%", "-393&.51& kJ/mol"},
-                                         {"%DHFH2O%", "-285&.83& kJ/mol"},
-                                         {"%CALOR1mol%", calorMol},
-                                         {"%CALOR1g%", calor1g},
-                                         {"%CALORng%", calorNg},
-                                         {"%G%", FormatoNumero(g)}});
+                                         {"%DHF%", textoDHF + "& kJ/mol"},
+                                         {"%DHFCO2%", std::string(kTextoCO2) + "& kJ/mol"},
+                                         {"%DHFH2O%", std::string(kTextoH2O) + "& kJ/mol"},
+                                         {"%CALOR1mol%", calorMol + "& kJ"},
+                                         {"%CALOR1g%", calor1g + "& kJ"},
+                                         {"%CALORng%", calorNg + "& kJ"},
+                                         {"%G%", textoG}});
   switch (tipo) {
     case 2:
-      gen.Solucion = "&SP=10:" + KjMol(dHc) + ".&LF";
-      break;
     case 4:
-      gen.Solucion = "&SP=10:" + KjMol(entalpiaF) + ".&LF";
+      gen.Solucion = "&SP=10:" + a + "& kJ/mol.&LF";
       break;
     case 10:
-      gen.Solucion = "&SP=10:&+Ba)&-B " + KjMol(dHc) + ";    &+Bb)&-B " + calorNg + ".&LF";
+      gen.Solucion = "&SP=10:&+Ba)&-B " + a + "& kJ/mol;    &+Bb)&-B " + b + "& kJ.&LF";
       break;
     default:
-      gen.Solucion = "&SP=10:&+Ba)&-B " + KjMol(dHc) + ";    &+Bb)&-B " + KjMol(entalpiaF) + ".&LF";
+      gen.Solucion = "&SP=10:&+Ba)&-B " + a + "& kJ/mol;    &+Bb)&-B " + b + "& kJ/mol.&LF";
       break;
   }
 }

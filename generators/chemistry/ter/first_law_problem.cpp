@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/combustion.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -31,21 +32,39 @@ std::string Kj(double x, int cifras) {
 
 // Forms 1 and 3: a reaction of the table with ΔH° (form 1) or ΔU° (form 3)
 // given; the other one and the energy for a mass of the first reactant asked.
+// The datum is known to the decimals of the formation enthalpies it comes
+// from; the work Δn·R·T to the four figures of R (25 °C, the standard
+// temperature, is exact), and ΔU° = ΔH° - Δn·R·T to the decimals of the
+// coarser of the two. The energy carries the figures of the mass (four),
+// the molar mass (four) and the enthalpy change.
 void ReaccionDada(int forma, const ReaccionTermo& d) {
   ParametrosGenerador& g = Generador();
   double dH = 0;
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
-  dH = RedondearPotencia(dH, -3);
+  const int decimales = DecimalesEntalpias(d);
   const double trabajo = d.deltaNGas * kR * kT;
-  const double dU = RedondearPotencia(dH - trabajo, -3);
-  // Form 3 prints ΔU° to hundredths: ΔH° is worked back from it as printed.
-  if (forma == 3) dH = RedondearPotencia(dU + trabajo, -3);
+  const std::string textoTrabajo = d.deltaNGas == 0 ? std::string() : FormatoDato(trabajo, 4);
+  const double trabajoImpreso = d.deltaNGas == 0 ? 0 : Impreso(trabajo);
+  std::string textoDatoH, textoDatoU;
+  if (forma == 3) {
+    // ΔU° given: ΔH° is worked back from it as printed.
+    textoDatoU = ConDecimales(dH - trabajo, decimales);
+    const double dU = ADecimales(dH - trabajo, decimales);
+    textoDatoH = FormatoSuma(dU + trabajoImpreso, {textoDatoU, textoTrabajo});
+    dH = ADecimales(dU + trabajoImpreso, DecimalesDe(textoDatoH));
+  } else {
+    textoDatoH = ConDecimales(dH, decimales);
+    dH = ADecimales(dH, decimales);
+    textoDatoU = FormatoSuma(dH - trabajoImpreso, {textoDatoH, textoTrabajo});
+  }
   const std::string porMol = d.tipoReaccion == "COM" || d.tipoReaccion == "FOR" ? "/mol" : "";
-  const std::string textoH = "&Delta&+IH&-I° = " + FormatoNumero(dH) + " kJ" + porMol;
-  const std::string textoU = "&Delta&+IU&-I° = " + FormatoNumero(dU) + " kJ" + porMol;
+  const std::string textoH = "&Delta&+IH&-I° = " + textoDatoH + " kJ" + porMol;
+  const std::string textoU = "&Delta&+IU&-I° = " + textoDatoU + " kJ" + porMol;
 
   const double m = Aleatorio(30, 300, 5, 1);
+  const std::string textoM = FormatoDato(m, 4);
   const double e = EnergiaParaMasa(d, m, dH);
+  const int cifras = CifrasResultado({CifrasDe(textoM), kCifrasMasaMolar, CifrasDe(textoDatoH)});
 
   std::string s = T("Dada_reaccion25C");
   s += "&LF&SP=5:" + d.ecuacion + "     " + (forma == 1 ? textoH : textoU) + "&LF";
@@ -53,14 +72,18 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   s += ": &+Ba)&-B& ";
   s += T(forma == 1 ? "dU_25C" : "dH_25C");
   s += ". &+Bb)&-B& ";
-  s += T(dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada");
+  // A change of state is named as what it is: water vaporises.
+  s += T(dH < 0                      ? "Ener_Liberada_Pcte_masa_dada"
+         : d.tipoReaccion == "VAP" ? "Ener_Necesari_Vaporizar"
+                                   : "Ener_Necesari_Pcte_masa_dada");
   s += ".&LF";
-  g.Enunciado = RellenarMarcadores(
-      s, {{"%M%", FormatoNumero(m) + "& g"}, {"%N%", NombreConMasaMolar(d)}});
-  // ΔU° (or ΔH°) in the unit of the one given; the energy with the four
-  // figures the mass and the molar mass justify.
-  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(forma == 1 ? dU : dH) + " kJ" + porMol + ";    ";
-  g.Solucion += "&+Bb)&-B " + FormatoCientifico(e, 4) + " kJ.&LF";
+  g.Enunciado =
+      RellenarMarcadores(s, {{"%M%", textoM + "& g"}, {"%N%", NombreConMasaMolar(d)}});
+  // ΔU° (or ΔH°) in the unit of the one given; the energy as a quantity
+  // whose direction the question has given (released, absorbed).
+  g.Solucion = "&SP=10:&+Ba)&-B " + (forma == 1 ? textoDatoU : textoDatoH) + " kJ" + porMol +
+               ";    ";
+  g.Solucion += "&+Bb)&-B " + FormatoDato(e, cifras) + " kJ.&LF";
 }
 
 // Gases of the table that condense at 25 °C and 1 atm: water (it boils at
@@ -176,10 +199,11 @@ void Combustion(const char* clave, const std::string& combustible) {
   g.Enunciado = RellenarMarcadores(s, {{"%COMB%", nombre},
                                        {"%EC%", ec.texto},
                                        {"%T%", FormatoNumero(kCelsius) + "& °C"},
-                                       {"%N%", FormatoNumero(n) + "& mol"},
+                                       {"%N%", FormatoDato(n, 3) + "& mol"},
                                        {"%Q%", Kj(x.q, 4)},
                                        {"%W%", Kj(x.w, 3)}});
-  g.Solucion = "&SP=10:" + FormatoNumero(x.dU) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + FormatoSuma(x.dU, {FormatoCifras(x.q, 4), FormatoCifras(x.w, 3)}) +
+               " kJ.&LF";
 }
 
 // Form 4: a reaction between gases at constant pressure and 25 °C. The heat
@@ -205,12 +229,12 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
   s += ".&LF";
   g.Enunciado = RellenarMarcadores(s, {{"%EC%", d.ecuacion},
                                        {"%T%", FormatoNumero(kCelsius) + "& °C"},
-                                       {"%N%", FormatoNumero(n) + "& mol"},
+                                       {"%N%", FormatoDato(n, 3) + "& mol"},
                                        {"%NOM%", d.nombre[0]},
                                        {"%Q%", Kj(q, 4)},
                                        {"%W%", Kj(w, 3)}});
-  g.Solucion =
-      "&SP=10:&+Ba)&-B " + FormatoNumero(q) + " kJ;    &+Bb)&-B " + FormatoNumero(dU) + " kJ.&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoCifras(q, 4) + " kJ;    &+Bb)&-B " +
+               FormatoSuma(dU, {FormatoCifras(q, 4), FormatoCifras(w, 3)}) + " kJ.&LF";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
@@ -93,17 +94,31 @@ void ProblemaEnergiaGibbs() {
     b = Calcular(d);
     if (intento >= kMaxSorteos) break;
   }
-  const double dH = RedondearPotencia(b.dH, -3);
-  const double dS = RedondearPotencia(b.dS, -3);
-  const double dG25 = RedondearPotencia(dH - dS * 298.15 / 1000, -3);
+  // ΔH° and ΔS° to the decimals of the data they are summed from (given or
+  // printed); T·ΔS° with the figures of ΔS° and of T (25 °C, the standard
+  // temperature, is exact; another to the kelvin), and ΔG° = ΔH° - T·ΔS°
+  // to the decimals of the coarser term; the temperature of change,
+  // ΔH°/ΔS°, with the figures of the two, less 273.15.
+  const std::string textoDH = ConDecimales(b.dH, DecimalesEntalpias(d));
+  const std::string textoDS = ConDecimales(b.dS, DecimalesEntropias(d));
+  const double dH = ADecimales(b.dH, DecimalesEntalpias(d));
+  const double dS = ADecimales(b.dS, DecimalesEntropias(d));
+  const int cifrasDS = CifrasDe(textoDS);
+  const double dG25 = dH - 298.15 * dS / 1000;
+  const std::string textoG25 =
+      FormatoSuma(dG25, {textoDH, FormatoDato(298.15 * dS / 1000, cifrasDS)});
+  // The temperature is drawn for every form, as it always was.
   const double t = Temperatura(d);
-  const double dGt = RedondearPotencia(dH - (t + kCeroCelsius) * dS / 1000, -3);
-  double tc = 0;
-  if (forma >= 3) {
-    tc = TemperaturaCambio(dH, dS);
-    if (tc <= 100) tc = RedondearPotencia(tc, -3);
-    if (tc > 100) tc = RedondearPotencia(tc, -2);
-    if (tc > 1000) tc = RedondearPotencia(tc, -1);
+  std::string textoGT, textoTC;
+  if (forma <= 2) {
+    // Known to the kelvin: 650 °C is 923 K, three figures.
+    const double tk = t + kCeroCelsius;
+    const int cifrasT = static_cast<int>(std::floor(std::log10(std::round(tk)))) + 1;
+    textoGT = FormatoSuma(dH - tk * dS / 1000,
+                          {textoDH, FormatoDato(tk * dS / 1000, std::min(cifrasT, cifrasDS))});
+  } else {
+    const std::string tk = FormatoDato(dH * 1000 / dS, std::min(CifrasDe(textoDH), cifrasDS));
+    textoTC = FormatoSuma(TemperaturaCambio(dH, dS), {tk, "273&.15"});
   }
 
   std::string s = T("Dada_reaccion");
@@ -113,6 +128,8 @@ void ProblemaEnergiaGibbs() {
     s += T("dH_dS_es");
     s += ".&LF";
   }
+  // Where the statement has taken ΔH° and ΔS° as independent of
+  // temperature already, the question does not say it again.
   s += T("DCH");
   s += ":&LF";
   char letra = 'a';
@@ -127,10 +144,10 @@ void ProblemaEnergiaGibbs() {
   }
   if (forma <= 2) {
     pregunta("dG_25C");
-    pregunta("dG_T");
+    pregunta(datos ? "dG_T" : "dG_T_constantes");
   } else {
     pregunta("dG_25C_ESP_NOESP");
-    pregunta("Temp_Cambia_ESPONT");
+    pregunta(datos ? "Temp_Cambia_ESPONT" : "Temp_Cambia_ESPONT_constantes");
   }
   if (datos) {
     s += T("Datos_dH_Formac_kJmol_25C_1atm");
@@ -140,21 +157,19 @@ void ProblemaEnergiaGibbs() {
   }
 
   std::string sol = "&SP=10:";
-  if (datos) {
-    sol += "&+Ba)&-B " + FormatoNumero(dH) + " kJ;    &+Bb)&-B " + FormatoNumero(dS) + " J/K;    ";
-  }
+  if (datos) sol += "&+Ba)&-B " + textoDH + " kJ;    &+Bb)&-B " + textoDS + " J/K;    ";
   const char a = datos ? 'c' : 'a';
   const char bl = datos ? 'd' : 'b';
-  sol += std::string("&+B") + a + ")&-B " + FormatoNumero(dG25) + " kJ";
+  sol += std::string("&+B") + a + ")&-B " + textoG25 + " kJ";
   if (forma <= 2) {
-    sol += std::string(";    &+B") + bl + ")&-B " + FormatoNumero(dGt) + " kJ.&LF";
+    sol += std::string(";    &+B") + bl + ")&-B " + textoGT + " kJ.&LF";
   } else {
     sol += " (";
     sol += T(dG25 < 0 ? "espontanea" : "no_espontanea");
-    sol += std::string(");    &+B") + bl + ")&-B " + FormatoNumero(tc) + " °C.&LF";
+    sol += std::string(");    &+B") + bl + ")&-B " + textoTC + " °C.&LF";
   }
-  g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", FormatoNumero(dH) + "& kJ"},
-                                                   {"%DS%", FormatoNumero(dS) + "& J/K"},
+  g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", textoDH + "& kJ"},
+                                                   {"%DS%", textoDS + "& J/K"},
                                                    {"%T%", FormatoNumero(t) + "& °C"}}),
                             "?.", "?");
   g.Solucion = sol;

@@ -3,12 +3,15 @@
 // from them exactly, since every set is consistent.
 #include "generators/chemistry/ter/hess_problem.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
+#include "generators/chemistry/ter/thermo_data.h"
 
 namespace ter {
 namespace {
@@ -116,19 +119,23 @@ void ProblemaLeyHess() {
   s += ":&LF";
   const bool alReves = RndMayorQue(0.5);
   int letra = 0;
+  // The enthalpy asked is a sum of the given ones (each times a whole or
+  // half number): it is known to the decimals of the coarsest of them.
+  int decimales = 3;
   for (int n = 0; n < 4; ++n) {
     const int i = alReves ? 4 - n : n + 1;
     const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
     if (e.ecuacion == nullptr || i == u) continue;
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
-    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + FormatoNumero(e.entalpia) +
-         " kJ&LF";
+    const std::string dato = FormatoNumero(e.entalpia);
+    decimales = std::min(decimales, DecimalesDe(dato));
+    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + dato + " kJ&LF";
   }
   s += T("Hallar_dH_Hess");
   const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:" + FormatoNumero(pedida.entalpia) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + ConDecimales(pedida.entalpia, decimales) + " kJ.&LF";
 }
 
 }  // namespace ter

@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/combustion.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -53,11 +54,18 @@ void ProblemaEntalpiaReaccion() {
   for (int intento = 1; EntalpiasNoNulas(d) < 2; ++intento)
     d = intento < kMaxSorteos ? tabla.Sortear() : tabla.Numero(kReaccionFija);
 
+  // ΔH° to the decimals of the formation enthalpies printed; the heat for
+  // the mass with the figures of the mass and the molar mass (four each)
+  // and ΔH°, and with ΔH°'s sign: heat given out counts negative, as it
+  // does in ΔH° itself.
   double dH = 0;
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
-  dH = RedondearPotencia(dH, -3);
+  const std::string textoDH = ConDecimales(dH, DecimalesEntalpias(d));
+  dH = ADecimales(dH, DecimalesEntalpias(d));
   const double m = Aleatorio(30, 300, 5, 1);
-  const double q = EnergiaParaMasa(d, m, dH);
+  const std::string textoM = FormatoDato(m, 4);
+  const double q = std::copysign(EnergiaParaMasa(d, m, dH), dH);
+  const int cifras = CifrasResultado({CifrasDe(textoM), kCifrasMasaMolar, CifrasDe(textoDH)});
 
   std::string s = T("Dada_reaccion");
   s += "&LF&SP=5:" + d.ecuacion + "&LF";
@@ -67,14 +75,14 @@ void ProblemaEntalpiaReaccion() {
   s += ". &+Bb)&-B& ";
   s += T("Energia_para_masa_Comp_Pcte");
   s += ".&LF";
-  s = RellenarMarcadores(s, {{"%M%", FormatoNumero(m)},
+  s = RellenarMarcadores(s, {{"%M%", textoM},
                              {"%N%", NombreConMasaMolar(d)},
                              {"%deN%", PreposicionDe(d.nombre[0], false)}});
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
   s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoNumero(dH) + " kJ;    &+Bb)&-B " +
-               FormatoCientifico(q, 4) + " kJ.&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + textoDH + " kJ;    &+Bb)&-B " + FormatoDato(q, cifras) +
+               " kJ.&LF";
 }
 
 }  // namespace ter

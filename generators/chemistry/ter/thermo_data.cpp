@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "platform/runtime.h"
 
@@ -23,44 +24,46 @@ struct Sustancia {
   double tMin = -kSinLimite, tMax = kSinLimite;  // °C
 };
 
-// Standard data at 25 °C and 1 atm; entries 1 .. 36.
+// Standard data at 25 °C and 1 atm; entries 1 .. 36. The molar masses to
+// four figures, as a statement gives them beside a mass of four figures
+// (whole numbers, "M = 26 g/mol", stood here).
 constexpr std::array<Sustancia, 36> kSustancias = {{
-    {"H_2_ _(_g_)", "N_H", 2, 0, 0, 130.7},
-    {"O_2_ _(_g_)", "N_O", 32, 0, 0, 205.03},
-    {"N_2_ _(_g_)", "N_N", 28, 0, 0, 191.5},
-    {"C_ _(_s_)", "N_C", 12, 0, 0, 5.74, -kSinLimite, 3825},
-    {"CH_4_ _(_g_)", "N_CH4", 16, -74.85, -50.8, 186.3},
-    {"C_3H_8_ _(_g_)", "N_C3H8", 44, -104.68, -24.4, 270.3},
-    {"CO_2_ _(_g_)", "N_CO2", 44, -393.51, -394.36, 213.6},
-    {"CO_ _(_g_)", "N_CO_g", 28, -110.53, -137.15, 197.9},
-    {"H_2O_ _(_g_)", "N_H2O_g", 18, -241.82, -228.57, 188.8},
-    {"H_2O_ _(_l_)", "N_H2O_l", 18, -285.83, -237.13, 69.9, 0, 99.97},
-    {"C_2H_2_ _(_g_)", "N_C2H2", 26, 227.48, 209.97, 200.82},
-    {"C_6H_6_ _(_l_)", "N_C6H6", 78, 49.08, 124.42, 172, 5.5, 80.1},
-    {"CH_3OH_ _(_l_)", "N_CH3OH", 32, -238.66, -166.35, 126.8, -97.5, 64.6},
-    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46, -277.69, -174.89, 161.25, -114.1, 78.3},
-    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60, -484.5, -390, 159.8, 16.6, 117.9},
-    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180, -1273.3, -910, 212, -kSinLimite, 146},
-    {"SO_2_ _(_g_)", "N_SO2", 64, -296.83, -300.19, 248.11},
-    {"SO_3_ _(_g_)", "N_SO3", 80, -395.72, -371.08, 256.76},
-    {"NH_3_ _(_g_)", "N_NH3", 17, -46.11, -16.48, 192.34},
-    {"S_ _(_s_)", "N_S", 32, 0, 0, 31.8, -kSinLimite, 115.2},
-    {"C_2H_6_ _(_g_)", "N_C2H6", 30, -83.85, -31.95, 229.49},
+    {"H_2_ _(_g_)", "N_H", 2.016, 0, 0, 130.7},
+    {"O_2_ _(_g_)", "N_O", 32.00, 0, 0, 205.03},
+    {"N_2_ _(_g_)", "N_N", 28.01, 0, 0, 191.5},
+    {"C_ _(_s_)", "N_C", 12.01, 0, 0, 5.74, -kSinLimite, 3825},
+    {"CH_4_ _(_g_)", "N_CH4", 16.04, -74.85, -50.8, 186.3},
+    {"C_3H_8_ _(_g_)", "N_C3H8", 44.10, -104.68, -24.4, 270.3},
+    {"CO_2_ _(_g_)", "N_CO2", 44.01, -393.51, -394.36, 213.6},
+    {"CO_ _(_g_)", "N_CO_g", 28.01, -110.53, -137.15, 197.9},
+    {"H_2O_ _(_g_)", "N_H2O_g", 18.02, -241.82, -228.57, 188.8},
+    {"H_2O_ _(_l_)", "N_H2O_l", 18.02, -285.83, -237.13, 69.9, 0, 99.97},
+    {"C_2H_2_ _(_g_)", "N_C2H2", 26.04, 227.48, 209.97, 200.82},
+    {"C_6H_6_ _(_l_)", "N_C6H6", 78.11, 49.08, 124.42, 172, 5.5, 80.1},
+    {"CH_3OH_ _(_l_)", "N_CH3OH", 32.04, -238.66, -166.35, 126.8, -97.5, 64.6},
+    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46.07, -277.69, -174.89, 161.25, -114.1, 78.3},
+    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60.05, -484.5, -390, 159.8, 16.6, 117.9},
+    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180.2, -1273.3, -910, 212, -kSinLimite, 146},
+    {"SO_2_ _(_g_)", "N_SO2", 64.07, -296.83, -300.19, 248.11},
+    {"SO_3_ _(_g_)", "N_SO3", 80.07, -395.72, -371.08, 256.76},
+    {"NH_3_ _(_g_)", "N_NH3", 17.03, -46.11, -16.48, 192.34},
+    {"S_ _(_s_)", "N_S", 32.07, 0, 0, 31.8, -kSinLimite, 115.2},
+    {"C_2H_6_ _(_g_)", "N_C2H6", 30.07, -83.85, -31.95, 229.49},
     {"I_2_ _(_g_)", "N_I2_g", 253.8, 62.44, 19.36, 260.58},
     {"HI_ _(_g_)", "N_HI", 127.9, 26.48, 1.72, 206.49},
-    {"Cl_2_ _(_g_)", "N_Cl", 70.9, 0, 0, 223.07},
-    {"HCl_ _(_g_)", "N_HCl", 36.5, -92.31, -95.3, 186.8},
+    {"Cl_2_ _(_g_)", "N_Cl", 70.90, 0, 0, 223.07},
+    {"HCl_ _(_g_)", "N_HCl", 36.46, -92.31, -95.3, 186.8},
     {"Br_2_ _(_g_)", "N_Br2_g", 159.8, 30.91, 3.11, 245.46},
-    {"HBr_ _(_g_)", "N_HBr", 80.9, -36.2, -53.22, 198.48},
-    {"NO_2_ _(_g_)", "N_NO2", 46, 33.18, 51.29, 239.95},
-    {"NO_ _(_g_)", "N_NO_g", 30, 90.25, 86.55, 210.65},
-    {"N_2O_4_ _(_g_)", "N_N2O4", 92, 9.16, 97.89, 304.29},
+    {"HBr_ _(_g_)", "N_HBr", 80.91, -36.2, -53.22, 198.48},
+    {"NO_2_ _(_g_)", "N_NO2", 46.01, 33.18, 51.29, 239.95},
+    {"NO_ _(_g_)", "N_NO_g", 30.01, 90.25, 86.55, 210.65},
+    {"N_2O_4_ _(_g_)", "N_N2O4", 92.01, 9.16, 97.89, 304.29},
     {"PCl_5_ _(_g_)", "N_PCl5", 208.2, -374.9, -305, 364.58},
     {"PCl_3_ _(_g_)", "N_PCl3", 137.3, -287, -267.8, 311.78},
     {"CaCO_3_ _(_s_)", "N_CaCO3", 100.1, -1206.92, -1128.84, 92.9, -kSinLimite, 1330},
-    {"CaO_ _(_s_)", "N_CaO", 56.1, -635.09, -604.03, 39.75, -kSinLimite, 2613},
-    {"COCl_2_ _(_g_)", "N_COCl2", 99, -218.8, -204.6, 283.53},
-    {"C_4H_1_0_ _(_g_)", "N_C4H10", 58, -125.65, -16.56, 310},
+    {"CaO_ _(_s_)", "N_CaO", 56.08, -635.09, -604.03, 39.75, -kSinLimite, 2613},
+    {"COCl_2_ _(_g_)", "N_COCl2", 98.92, -218.8, -204.6, 283.53},
+    {"C_4H_1_0_ _(_g_)", "N_C4H10", 58.12, -125.65, -16.56, 310},
 }};
 // The states' limits are the melting and boiling points at 1 atm; glucose
 // melts (with decomposition) at 146 °C, sulfur at 115 °C; calcite melts at
@@ -193,11 +196,64 @@ ReaccionTermo ReaccionTermoSinNombres(int numero) {
 }
 
 std::string NombreConMasaMolar(const ReaccionTermo& d) {
-  return d.nombre[0] + " (&+IM&-I = " + FormatoNumero(d.masaMolar[0]) + " g/mol)";
+  // A name that already ends in brackets ("ethyne (acetylene)") takes the
+  // molar mass inside them: one bracket after the name.
+  const std::string masa = "&+IM&-I = " + FormatoDato(d.masaMolar[0], kCifrasMasaMolar) + " g/mol";
+  const std::string& n = d.nombre[0];
+  if (!n.empty() && n.back() == ')') return n.substr(0, n.size() - 1) + ", " + masa + ")";
+  return n + " (" + masa + ")";
 }
 
 double EnergiaParaMasa(const ReaccionTermo& d, double m, double dH) {
   return std::abs(m / d.masaMolar[0] / d.coef[0] * dH);
+}
+
+namespace {
+
+// The decimals a table value is written with, up to `tope`: what
+// FormatoNumero shows of it (-484.5 one, 69.9 one, -287 none), without
+// writing it out.
+int DecimalesEscritos(double x, int tope) {
+  double escala = 1;
+  for (int d = 0; d < tope; ++d, escala *= 10) {
+    const double y = x * escala;
+    if (std::abs(y - std::round(y)) < 1e-6 * escala) return d;
+  }
+  return tope;
+}
+
+}  // namespace
+
+int DecimalesEntalpias(const ReaccionTermo& d) {
+  int decimales = 3;
+  for (int k = 0; k < 4; ++k) {
+    if (d.coef[k] != 0 && d.entalpiaF[k] != 0)
+      decimales = std::min(decimales, DecimalesEscritos(d.entalpiaF[k], 3));
+  }
+  return decimales;
+}
+
+int DecimalesEntropias(const ReaccionTermo& d) {
+  int decimales = 3;
+  for (int k = 0; k < 4; ++k) {
+    if (d.coef[k] != 0) decimales = std::min(decimales, DecimalesEscritos(d.entropia[k], 3));
+  }
+  return decimales;
+}
+
+double Impreso(double x, int cifras) {
+  if (x == 0 || !std::isfinite(x)) return x;
+  const double potencia = std::floor(std::log10(std::abs(x))) - cifras;
+  return std::copysign(RedondearPotencia(std::abs(x), potencia), x);
+}
+
+double ADecimales(double x, int decimales) {
+  return RedondearPotencia(x, -decimales - 1.0);
+}
+
+std::string ConDecimales(double x, int decimales) {
+  return FormatoSuma(x, {decimales > 0 ? "0&." + std::string(static_cast<size_t>(decimales), '0')
+                                       : std::string("0")});
 }
 
 ReaccionTermo DatosTermoquimicos() {

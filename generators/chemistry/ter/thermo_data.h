@@ -58,9 +58,25 @@ ReaccionTermo ReaccionTermoNumero(int r);
 // (no text is looked up), for choosing among the reactions.
 ReaccionTermo ReaccionTermoSinNombres(int r);
 
+// The figures a molar mass is printed with.
+inline constexpr int kCifrasMasaMolar = 4;
+
 // The name of the first reactant with the molar mass the answers take for
-// it: "ethanol (&+IM&-I = 46 g/mol)".
+// it: "ethanol (&+IM&-I = 46&.07 g/mol)", "ethyne (acetylene, &+IM&-I = ...)".
 std::string NombreConMasaMolar(const ReaccionTermo& d);
+
+// The fewest decimals among the formation enthalpies (or entropies) of the
+// reaction's substances as a statement prints them: those a sum of them is
+// known to. Elements, whose formation enthalpy is 0 by definition, do not
+// count.
+int DecimalesEntalpias(const ReaccionTermo& d);
+int DecimalesEntropias(const ReaccionTermo& d);
+
+// x rounded to `decimales` decimals, and written with them ("-566&.00").
+double ADecimales(double x, int decimales);
+// x rounded to `cifras` significant figures: the value FormatoDato prints.
+double Impreso(double x, int cifras = 4);
+std::string ConDecimales(double x, int decimales);
 
 // The energy (kJ, without sign) when m grams of the first reactant react
 // as the equation says, the reaction's enthalpy (or internal-energy)

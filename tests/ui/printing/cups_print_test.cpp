@@ -179,7 +179,7 @@ class CupsPrintTest : public PrintTest {
     w.imprimir = [this] { command_->Ejecutar(); };
     EXPECT_TRUE(AbrirColeccion(PagedCollection(pages, title + ".col")));
     command_->mostrar_dialogo = [&w, pages, fill] {
-      frmImprimir d(&w, UltimaPaginaElegible(pages), 1);
+      frmImprimir d(&w, UltimaPaginaElegible(pages), 1, pages);
       ChooseTheQueue(d);
       if (fill) fill(d);
       d.cmdImprimir_Click();
@@ -210,7 +210,7 @@ TEST_F(CupsPrintTest, CopiesOfTwoPagesGoOutAsOneJobCollatedOrNot) {
     ASSERT_TRUE(AbrirColeccion(PagedCollection(6, title + ".col")));
     // The dialog as the user fills it: the queue, two copies of pages 2 and 5.
     command_->mostrar_dialogo = [&] {
-      frmImprimir d(&w, UltimaPaginaElegible(6), 1);
+      frmImprimir d(&w, UltimaPaginaElegible(6), 1, 6);
       ChooseTheQueue(d);
       d.Text1().setText("2");
       d.Text2().setText("2, 5");

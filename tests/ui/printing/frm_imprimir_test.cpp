@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
+#include <functional>
 
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/startup/picture_button.h"
@@ -120,6 +122,91 @@ TEST_F(DialogTest, TheCopiesBoxTakesDigitsOnlyAndTheArrowsCount) {
   EXPECT_EQ(copies.text(), "3");
   d->VScroll1().setValue(40);
   EXPECT_EQ(copies.text(), "40");
+}
+
+// A page choice that prints nothing is refused at once, before a PDF file
+// is asked for, and the window stays open to be corrected: ranges that
+// name no page at all, and pages the collection does not have. Where the
+// pages are not known (a folder's collections), only the first is told.
+TEST_F(DialogTest, AChoiceOfNoPageIsRefusedBeforeThePdfFileIsAskedFor) {
+  const std::string none = "No page was chosen: type the pages to print, for example 1, 3, 6-9.";
+  const std::string outside =
+      "None of the chosen pages is in this collection (it has 3 pages): nothing was printed.";
+  struct Case {
+    int option;
+    const char* ranges;
+    int32_t collection_pages;
+    std::string message;  // "" when accepted
+  } cases[] = {
+      {2, ",,,", 3, none},
+      {2, ", ,", 0, none},
+      {2, "9", 3, outside},
+      {2, "4-9", 3, outside},
+      {5, "", 1,
+       "None of the chosen pages is in this collection (it has 1 "
+       "pages): nothing was printed."},
+      {2, "9", 0, ""},
+      {2, "3, 9", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ranges) + " / " + std::to_string(c.collection_pages));
+    messages_->shown.clear();
+    dialogs_.asked.clear();
+    Impresion().Impresora = DestinoImpresion{true, {}, {}};
+    Impresion().ImpresionAceptada = false;
+    frmImprimir d(nullptr, kPaginasConMarca, 1, c.collection_pages);
+    d.Text2().setText(c.ranges);
+    d.Option(c.option).setChecked(true);
+    PdfAnswers(1);
+    d.cmdImprimir_Click();
+    if (c.message.empty()) {
+      EXPECT_TRUE(Impresion().ImpresionAceptada);
+      EXPECT_EQ(dialogs_.asked.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(dialogs_.asked.empty()) << "the PDF file was asked for first";
+    dialogs_.save_answers.clear();
+    EXPECT_FALSE(Impresion().ImpresionAceptada);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(d.Text2().text().toStdString(), c.ranges);
+  }
+}
+
+// The copies box as the teacher types in it, from its " 1": the "1" put
+// back when the number is deleted is chosen, so that the next digit replaces it, and
+// Ctrl+A chooses the whole number.
+TEST_F(DialogTest, TheNextDigitReplacesTheOnePutBackOrChosenWithCtrlA) {
+  struct Case {
+    const char* how;
+    std::function<void(QLineEdit&)> keys;
+    const char* shown;
+  } cases[] = {
+      {"Backspace", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Backspace); }, "2"},
+      {"Delete",
+       [](QLineEdit& e) {
+         e.home(false);
+         QTest::keyClick(&e, Qt::Key_Delete);  // the blank
+         QTest::keyClick(&e, Qt::Key_Delete);  // the 1
+       },
+       "2"},
+      {"Ctrl+A", [](QLineEdit& e) { QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier); }, "2"},
+      {"Ctrl+A, then 3",
+       [](QLineEdit& e) {
+         QTest::keyClick(&e, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(&e, "3");
+       },
+       "32"},
+  };
+  for (const Case& c : cases) {
+    auto d = Dialog();
+    QLineEdit& copies = d->Text1();  // " 1", the caret at its end
+    copies.end(false);
+    c.keys(copies);
+    QTest::keyClicks(&copies, "2");
+    EXPECT_EQ(copies.text().toStdString(), c.shown) << c.how;
+  }
 }
 
 TEST_F(DialogTest, PrintRefusesTheFirstFaultAndLeavesTheWindowAsTheUserLeftIt) {
@@ -259,6 +346,10 @@ TEST_F(DialogTest, TheLanguageFileHoldsEveryTextTheDialogAndThePrintCommandRead)
                           "NoPagesSent",
                           "PrintCancelled",
                           "NoChosenPageInCollection",
+                          "NoPageChosen",
+                          "PdfNotWritten",
+                          "PrintFileNotWritten",
+                          "DiskFull",
                           "FolderNoChosenPage",
                           "StudentNamesChanged",
                           "StudentNamesAlike",

@@ -1,13 +1,22 @@
 // File > Print on the main window: the sheets of one job, the window while
 // the run draws them and afterwards, stopping, and printer failures.
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPdfWriter>
 #include <QProgressDialog>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <set>
 
 #include "engine/engine_state.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "tests/support/pdf_streams.h"
+#include "tests/support/small_disk.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/main/page_area.h"
 #include "ui/main/page_box.h"
@@ -222,6 +231,163 @@ TEST_F(PrintTest, NothingToPrintOrACancelledDialogPrintsNothing) {
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(jobs, 0);
   EXPECT_EQ(w.Textos().TooltipBoton[9], "Print (PDF file)");
+}
+
+// The print dialog as File > Print shows it, on a collection of `pages`
+// pages, with the PDF file chosen and given as `pdf`; `fill` sets the rest
+// as the teacher would before pressing Print.
+void PrintToPdfThroughTheDialog(FormMain& w, ComandoImprimir& command, RecordingDialogs& dialogs,
+                                int pages, const std::filesystem::path& pdf,
+                                std::function<void(frmImprimir&)> fill) {
+  command.mostrar_dialogo = [&w, &dialogs, pages, pdf, fill] {
+    frmImprimir d(&w, UltimaPaginaElegible(pages), 1, pages);
+    const int file = d.Combo1().count() - 1;
+    d.Combo1().setCurrentIndex(file);
+    Q_EMIT d.Combo1().activated(file);
+    if (fill) fill(d);
+    dialogs.save_answers.push_back(pdf);  // an existing file: "replace it?" answered Yes
+    d.cmdImprimir_Click();
+  };
+}
+
+// Two copies of pages 2-3, collated, typed as a teacher types them into the
+// copies box: four sheets, whether the 1 was deleted or chosen with Ctrl+A.
+TEST_F(PrintTest, CopiesTypedIntoTheBoxPrintThatManySets) {
+  FormMain& w = ShownWith(6);
+  const std::function<void(QLineEdit&)> ways[] = {
+      [](QLineEdit& copies) {
+        copies.end(false);
+        QTest::keyClick(&copies, Qt::Key_Backspace);
+      },
+      [](QLineEdit& copies) { QTest::keyClick(&copies, Qt::Key_A, Qt::ControlModifier); },
+  };
+  for (const auto& clear : ways) {
+    const auto pdf = work_.path() / "copies.pdf";
+    PrintToPdfThroughTheDialog(w, *command_, dialogs_, 6, pdf, [&](frmImprimir& d) {
+      clear(d.Text1());
+      QTest::keyClicks(&d.Text1(), "2");
+      d.Text2().setText("2-3");
+    });
+    w.Menus().mnu_File_Print->trigger();
+    EXPECT_EQ(PdfPageWords(pdf, work_.path(), 6), "2 3 2 3");
+    EXPECT_TRUE(messages_->shown.empty());
+  }
+}
+
+// File > Print with "9" on a 3-page collection, the dialog the command
+// shows: refused there, before any PDF file is asked for.
+TEST_F(PrintTest, TheCommandsDialogRefusesPagesTheCollectionLacksBeforeAskingForAFile) {
+  FormMain& w = ShownWith(3);
+  command_ = std::make_unique<ComandoImprimir>(w);  // its own dialog
+  Impresion().Impresora = DestinoImpresion{true, {}, {}};
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = dynamic_cast<frmImprimir*>(QApplication::activeModalWidget());
+    ASSERT_NE(d, nullptr);
+    seen = true;
+    d->Text2().setText("9");
+    d->cmdImprimir_Click();
+    d->CmdCancelar_Click();
+  });
+  command_->Ejecutar();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(dialogs_.asked.empty());
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "None of the chosen pages is in this collection (it has 3 pages): nothing was "
+            "printed.");
+}
+
+// A PDF file onto a disk without room enough for it, through File > Print
+// and its dialog: the teacher is told the disk is full; the PDF file of
+// that name printed before, which the new one was to replace, stays whole;
+// nothing else is left on the disk, not even an empty file. Given room, the
+// same print comes out whole.
+TEST_F(PrintTest, APdfFileOnAFullDiskKeepsTheOldFileAndSaysTheDiskIsFull) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  const testing_support::SmallDisk disk(work_.path() / "disk", 1024);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  FormMain& w = ShownWith(6);
+  const auto old = disk.path() / "Paged.pdf";
+  const std::string old_bytes = "%PDF-1.4 the sheets printed last week";
+  ASSERT_TRUE(files::WriteFileAtomic(old, old_bytes));
+  const auto listing = [&] {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(disk.path()))
+      names.insert(e.path().filename().string());
+    return names;
+  };
+  struct Case {
+    std::uintmax_t room;
+    std::filesystem::path pdf;
+  } cases[] = {{16 * 1024, old}, {0, old}, {0, disk.path() / "New.pdf"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.room) + " " + c.pdf.filename().string());
+    messages_->shown.clear();
+    disk.Fill(c.room);
+    PrintToPdfThroughTheDialog(w, *command_, dialogs_, 6, c.pdf, {});
+    w.Menus().mnu_File_Print->trigger();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text,
+              "The PDF file " + c.pdf.string() +
+                  " could not be written: the disk is full. Nothing was printed; a file of that "
+                  "name from before is kept as it was.");
+    EXPECT_EQ(files::ReadWholeFile(old), old_bytes);
+    EXPECT_EQ(listing(), (std::set<std::string>{"Paged.pdf", "filler"}));
+    EXPECT_FALSE(Coleccion().AppOcupada);
+  }
+
+  std::filesystem::remove(disk.path() / "filler");
+  messages_->shown.clear();
+  PrintToPdfThroughTheDialog(w, *command_, dialogs_, 6, old, {});
+  w.Menus().mnu_File_Print->trigger();
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_EQ(PdfPageWords(old, work_.path(), 6), "1 2 3 4 5 6");
+  EXPECT_EQ(listing(), (std::set<std::string>{"Paged.pdf"}));
+}
+
+// Any other failure to write the PDF file is told with the system's own
+// words: here a folder that is gone by the time the file is written.
+TEST_F(PrintTest, APdfFileThatCannotBeWrittenIsToldWithTheSystemsReason) {
+  FormMain& w = ShownWith(2);
+  const auto pdf = work_.path() / "gone" / "Paged.pdf";
+  PrintToPdfThroughTheDialog(w, *command_, dialogs_, 2, pdf, {});
+  w.Menus().mnu_File_Print->trigger();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "The PDF file " + pdf.string() + " could not be written: " + std::strerror(ENOENT) +
+                ". Nothing was printed; a file of that name from before is kept as it was.");
+  EXPECT_FALSE(std::filesystem::exists(pdf.parent_path()));
+}
+
+// A print on a printer goes through a temporary PDF file of the job: where
+// that file does not fit, no cut-off file reaches the queue, the teacher
+// is told why and nothing is left behind.
+TEST_F(PrintTest, APrintJobWhoseFileDoesNotFitNeverReachesTheQueue) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  const testing_support::SmallDisk disk(work_.path() / "disk", 64);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  ShownWith(4);
+  disk.Fill(8 * 1024);
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QByteArray::fromStdString(disk.path().string()));
+  command_->mostrar_dialogo = [] {
+    AjustesImpresion& a = Impresion();
+    a.Impresora = DestinoImpresion{false, "QuillomarNoSuchQueue", {}};
+    a.PaginasAImprimir = CalcularPaginas(EleccionPaginas::Todas, "", 1).paginas;
+    a.NumCopias = 1;
+    a.ImpresionAceptada = true;
+  };
+  window_->Menus().mnu_File_Print->trigger();
+  qputenv("TMPDIR", tmpdir);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& text = messages_->shown[0].text;
+  const std::string start =
+      "The print job could not be written to " + disk.path().string() + "/quillomar-job-";
+  EXPECT_EQ(text.substr(0, start.size()), start) << text;
+  EXPECT_NE(text.find(".pdf: the disk is full. No page reached the printer."), std::string::npos)
+      << text;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
 }
 
 TEST(PageList, PagesThatWentOutAreListedOnceInRuns) {

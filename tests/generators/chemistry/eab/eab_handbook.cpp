@@ -83,8 +83,9 @@ const std::map<std::string, double>& Solubilidades() {
 }
 
 // The organic acids and bases of the module, their ions and salts: acetic,
-// formic, benzoic and butanoic acids, methylamine, ethylamine and aniline
-// (CRC Handbook, "Physical constants of organic compounds").
+// formic, benzoic, propanoic and butanoic acids, phenol, methylamine,
+// ethylamine, dimethylamine, trimethylamine, pyridine and aniline (CRC
+// Handbook, "Physical constants of organic compounds").
 bool Organica(const std::string& f) {
   static const std::set<std::string> especies = {
       "CH_3COOH",
@@ -101,6 +102,16 @@ bool Organica(const std::string& f) {
       "CH_3-CH_2-NH_2",
       "CH_3-CH_2-NH#SPB(L+#T)(3#SPB)",
       "C_6H_5NH_2",
+      "(CH_3)_2NH",
+      "(CH_3)_2NH#SPB(L+#T)(2#SPB)",
+      "(CH_3)_3N",
+      "(CH_3)_3NH^+",
+      "C_5H_5N",
+      "C_5H_5NH^+",
+      "CH_3-CH_2-COOH",
+      "CH_3-CH_2-COO#SPB(L-#T)(#SPB)",
+      "C_6H_5OH",
+      "C_6H_5O#SPB(L-#T)(#SPB)",
   };
   if (especies.count(f) > 0) return true;
   // Salts: an organic ion with an ion that does not hydrolyse.
@@ -144,17 +155,28 @@ constexpr AcidoManual kAcidosManual[] = {
     {"HC2O4", -1, 4.27},  {"H2CrO4", 0, -0.61},  {"HCrO4", -1, 5.9},    {"H2Cr2O7", 0, -1},
     {"HCr2O7", -1, 0.07}, {"CH3COOH", 0, 4.756}, {"HCOOH", 0, 3.75},    {"C6H5COOH", 0, 4.20},
     {"NH4", 1, 9.25},     {"CH3NH3", 1, 10.66},  {"C2H5NH3", 1, 10.65},
+    // The conjugate acids of dimethylamine, trimethylamine and pyridine,
+    // propanoic acid and phenol (CRC, "... of organic acids and bases").
+    {"(CH3)2NH2", 1, 10.73}, {"(CH3)3NH", 1, 9.80}, {"C5H5NH", 1, 5.23},
+    {"CH3CH2COOH", 0, 4.87}, {"C6H5OH", 0, 9.99},
 };
 
 }  // namespace
 
 double PKaDeEspecie(const std::string& acido) {
+  // The table read once into atoms and charge.
+  static const std::vector<std::pair<Especie, double>> tabla = [] {
+    std::vector<std::pair<Especie, double>> t;
+    for (const AcidoManual& a : kAcidosManual) {
+      Especie x = LeerEspecie(a.formula);
+      x.carga = a.carga;
+      t.emplace_back(x, a.pKa);
+    }
+    return t;
+  }();
   const Especie e = LeerEspecie(acido);
-  for (const AcidoManual& a : kAcidosManual) {
-    Especie x = LeerEspecie(a.formula);
-    x.carga = a.carga;
-    if (x == e) return a.pKa;
-  }
+  for (const auto& [x, pKa] : tabla)
+    if (x == e) return pKa;
   return NAN;
 }
 

@@ -44,6 +44,36 @@ Especie LeerEspecie(const std::string& markup);
 // Br 79.9, I 126.9); NaN for another element.
 double MasaImpresa(const std::string& formula);
 
+// The printed text of the number that starts at `pos` ("0&.0340",
+// "1&.8&E-5"), of the first number after `ancla`, and of every number that
+// stands right before `despues`; "" (none) where there is no number.
+std::string TextoNumeroEn(const std::string& texto, size_t pos);
+std::string TextoNumeroTras(const std::string& texto, const std::string& ancla, size_t desde = 0);
+std::vector<std::string> TextosAntesDe(const std::string& texto, const std::string& despues);
+
+// A quantity worked out from printed data with the figures the rule gives
+// it, worked here apart from the module: products and quotients keep the
+// fewer figures of their factors, sums and differences the figures left at
+// the fewer decimals of their terms (0 when nothing is left). Exact numbers
+// carry kExacta.
+inline constexpr int kExacta = 99;
+struct Cifrada {
+  double valor = 0;
+  int cifras = kExacta;
+};
+Cifrada operator*(Cifrada a, Cifrada b);
+Cifrada operator/(Cifrada a, Cifrada b);
+Cifrada operator+(Cifrada a, Cifrada b);
+Cifrada operator-(Cifrada a, Cifrada b);
+// A printed datum (its figures from the text); a volume text in mL ("1&.20& L" is 1200 mL).
+Cifrada Dato(const std::string& impreso);
+Cifrada VolumenML(const std::string& impreso);
+
+// Whether a printed answer carries exactly the figures (for a logarithm:
+// the decimals) its data allow.
+::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras);
+::testing::AssertionResult TieneDecimales(const std::string& respuesta, int decimales);
+
 // The structural faults of a markup text (the shared checks, with the
 // units this module prints) and unbalanced style switches. Empty when there
 // are none.

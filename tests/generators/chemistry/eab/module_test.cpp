@@ -2,10 +2,12 @@
 // the worked examples, the corrected data, and qcdev's view of the module.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/dis/solution_densities.h"
@@ -109,35 +111,41 @@ TEST_F(ModuloEab, WorkedExamples) {
     const char* solucion;
   };
   const Caso casos[] = {
-      // -log10(0.0192) = 1.717; 14 - 1.717 for KOH.
+      // -log10(0.0192) = 1.717; 14 - 1.717 for KOH: three decimals from
+      // three figures.
       {1, 0, 7, 0, "0&.0192& mol/L aqueous solution of perchloric acid (HClO_4)",
        "&SP=10:pH = 1&.717.&LF"},
       {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283.&LF"},
-      // (0.22·1000 + 0.33·800) mmol / 1800 mL = 0.2689 mol/L of H3O+.
-      {1, 9, 7, 0, "1000& mL of a 0&.22& mol/L solution of nitric acid", "&SP=10:pH = 0&.570.&LF"},
-      // Two different bases: (0.22·1000 + 0.33·800) mmol of OH- / 1800 mL.
+      // (0.220·1000 + 0.330·800) mmol / 1800 mL = 0.2689 mol/L of H3O+; a
+      // volume from 1000 mL up in litres.
+      {1, 9, 7, 0, "1&.00& L of a 0&.220& mol/L solution of nitric acid",
+       "&SP=10:pH = 0&.570.&LF"},
+      // Two different bases: (0.220·1000 + 0.330·800) mmol of OH- / 1800 mL.
       {1, 10, 7, 0,
-       "1000& mL of a 0&.22& mol/L solution of sodium hydroxide (NaOH) is mixed with 800& mL of a "
-       "0&.33& mol/L solution of potassium hydroxide (KOH)",
+       "1&.00& L of a 0&.220& mol/L solution of sodium hydroxide (NaOH) is mixed with 800& mL of "
+       "a 0&.330& mol/L solution of potassium hydroxide (KOH)",
        "&SP=10:pH = 13&.430.&LF"},
-      // 1450 mL · 0.42 mol/L of HCl exactly neutralised by 2900 mL · 0.21 mol/L of NaOH.
+      // 1.45 L · 0.420 mol/L of HCl exactly neutralised by 2.90 L · 0.210 mol/L of NaOH.
       {1, 8, 23, 0,
-       "0&.42& mol/L solution of hydrochloric acid (HCl) is mixed with 2900& mL of a 0&.21& mol/L",
-       "&SP=10:pH = 7&.000.&LF"},
-      // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3.
-      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.80&E-5",
-       "pH = 2&.562,   &alfa = 0&.6525& %"},
+       "1&.45& L of a 0&.420& mol/L solution of hydrochloric acid (HCl) is mixed with 2&.90& L of "
+       "a 0&.210& mol/L",
+       "&SP=10:pH = 7&.00.&LF"},
+      // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3: two figures, as Ka has.
+      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.8&E-5",
+       "pH = 2&.56,   &alfa = 0&.65& %"},
       // Benzoic acid only up to its solubility.
       {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid, C_6H_5COOH,",
-       "pH = 3&.017,   &alfa = 6&.42& %"},
-      // Kh = 1E-14/4.4E-4: methylamine's one constant.
-      {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.40&E-4", "pH = 5&.456,   &alfa_H = 6&.49&E-4& %"},
-      // Equal acid and base concentrations: pH = pKa and pOH = pKb.
-      {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.745 "},
-      {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.255 "},
-      // 4.745 + log(0.73/0.78), then log((67.16 + 5.75)/(71.76 - 5.75)).
-      {4, 0, 7, 0, "0&.78& mol/L in acetic acid (CH_3COOH) and 0&.73& mol/L",
-       "&+Ba)&-B pH = 4&.716     &+Bb)&-B pH = 4&.788    &DeltapH = 0&.072.&LF"},
+       "pH = 3&.02,   &alfa = 6&.4& %"},
+      // Kh = 1E-14/4.4E-4: methylamine's one constant; the degree of
+      // hydrolysis as a fraction, 6.5E-6.
+      {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.4&E-4", "pH = 5&.46,   &alfa_H = 6&.5&E-6"},
+      // Equal acid and base concentrations: pH = pKa and pOH = pKb, to the
+      // two decimals Ka's two figures give.
+      {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.74 "},
+      {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.26 "},
+      // 4.74 + log(0.730/0.780), then log((67.2 + 5.75)/(71.8 - 5.75)).
+      {4, 0, 7, 0, "0&.780& mol/L in acetic acid (CH_3COOH) and 0&.730& mol/L",
+       "&+Ba)&-B pH = 4&.72     &+Bb)&-B pH = 4&.79    &DeltapH = 0&.07.&LF"},
       // Sodium fluoride where sodium selenide stood, and sodium nitrite in
       // place of calcium sulfide, which hydrolyses.
       {6, 0, 7, 5,
@@ -145,23 +153,26 @@ TEST_F(ModuloEab, WorkedExamples) {
        "&SP=5:&+Be)&-B  CaCl_2&LF",
        "basic&SP=30:&+Bb)&-B  acidic&SP=50:&+Bc)&-B  basic&SP=70:&+Bd)&-B  basic&LF&SP=10:&+Be)&-B "
        " neutral&LF"},
-      // 21 mL · 0.215 mol/L · 2 / 0.195 mol/L: carbonate takes two H+ up to
-      // the methyl orange end point.
-      {8, 1, 7, 0, "21 mL K_2CO_3  0&.215 mol/L", "&+Bb)&-B  &+IV&-I(HCl)& =& 46&.31& mL"},
-      // Arsenic acid gives two H+ up to the phenolphthalein end point:
-      // 30 mL · 0.13 mol/L · 2 / 0.15 mol/L; H2S2O7 is two H2SO4: 17 · 0.125 · 4 / 0.15.
-      {8, 0, 1, 0, "30 mL H_3AsO_4  0&.13 mol/L",
-       "&+Ba)&-B  &+IV&-I(NaOH)& =& 56&.67& mL        &+Bb)&-B  &+IV&-I(NaOH)& =& 52& mL"},
-      // 0.11 mol/L · 47.11 mL / 10 mL = 0.5182 mol/L; 0.5182 · 60 / (10 · 1.003) = 3.1 %.
-      {8, 2, 3, 0, "density 1&.003& g/mL",
-       "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.1& %.&LF"},
-      // 1.9 g / 84.45 g/mol / 0.04545 L.
-      {8, 4, 7, 0, "1&.9& g of HClO_3", "&SP=10: &+Ic&-I(NaOH)& =& 0&.495& mol/L.&LF"},
-      // H2S gives one H+ up to the phenolphthalein end point: 0.9 g / 34 g/mol / 0.04685 L.
-      {8, 4, 3, 0, "0&.9& g of H_2S", "&SP=10: &+Ic&-I(NaOH)& =& 0&.565& mol/L.&LF"},
-      // (15.6 - 15.45) mmol OH- in 75.5 mL; (15.75 - 15.6) mmol H3O+ in 76.5 mL.
-      {8, 9, 7, 0, "24& mL of a 0&.65& mol/L KOH solution",
-       "&+Ba)&-B& pH = 11&.298     &+Bb)&-B& pH = 7&.000     &+Bc)&-B& pH = 2&.708.&LF"},
+      // 21.00 mL · 0.2150 mol/L · 2 / 0.1950 mol/L: carbonate takes two H+
+      // up to the methyl orange end point.
+      {8, 1, 7, 0, "21&.00 mL K_2CO_3  0&.2150 mol/L", "&+Bb)&-B  &+IV&-I(HCl)& =& 46&.31& mL"},
+      // H2S2O7 is two H2SO4: 17.00 · 0.1050 · 4 / 0.1500; arsenic acid gives
+      // two H+ up to the phenolphthalein end point: 40.00 · 0.07500 · 2 / 0.1500.
+      {8, 0, 6, 0, "17&.00 mL H_2S_2O_7  0&.1050 mol/L",
+       "&+Bb)&-B  &+IV&-I(NaOH)& =& 47&.60& mL        &+Bc)&-B  &+IV&-I(NaOH)& =& 40&.00& mL"},
+      // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; 0.5182 · 60.05 / (10 · 1.003) = 3.103 %.
+      {8, 2, 3, 0, "density 1&.003& g/mL|(CH_3COOH: 60&.05 g/mol)",
+       "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
+      // 1.900 g / 84.5 g/mol / 0.04542 L: three figures, as the molar mass has.
+      {8, 4, 7, 0, "1&.900& g of HClO_3", "&SP=10: &+Ic&-I(NaOH)& =& 0&.495& mol/L.&LF"},
+      // H2S gives one H+ up to the phenolphthalein end point: 0.900 g / 34.1 g/mol / 0.04671 L.
+      {8, 4, 3, 0, "0&.900& g of H_2S", "&SP=10: &+Ic&-I(NaOH)& =& 0&.565& mol/L.&LF"},
+      // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
+      // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.
+      {8, 9, 7, 0,
+       "36&.00& mL of a 0&.08000& mol/L NaOH solution|&+Ba)&-B& 11&.90& mL,   &+Bb)&-B& 12&.00& "
+       "mL,   &+Bc)&-B& 12&.10& mL",
+       "&+Ba)&-B& pH = 10&.70     &+Bb)&-B& pH = 7&.00     &+Bc)&-B& pH = 3&.30.&LF"},
   };
   for (const Caso& c : casos) {
     const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(c.semilla), c.apartados);
@@ -174,21 +185,64 @@ TEST_F(ModuloEab, WorkedExamples) {
   }
 }
 
-// Corrected data: methylamine has one Kb wherever it appears, and a
-// titration never uses a hydroxide too insoluble to make the solution.
-TEST_F(ModuloEab, MethylamineHasOneConstant) {
-  for (int tipo : {2, 3, 8}) {
-    int vistos = 0;
-    for (int semilla = 0; semilla < 400; ++semilla) {
-      const Problema p = Generar(tipo, tipo == 8 ? 7 : semilla, 300 + semilla);
+// One value per constant: a species' Ka or Kb is printed alike in every
+// type that gives it, the handbook's value at 25 °C (CRC Handbook, 97th
+// ed.: pKa of NH4+ 9.25, Kb of ammonia 1.8E-5; pKa of acetic acid 4.756,
+// Ka 1.8E-5; pKa of CH3NH3+ 10.66).
+TEST_F(ModuloEab, EachConstantHasOneValue) {
+  std::map<std::string, std::set<std::string>> constantes;  // species -> printed constants
+  auto anotar = [&](const std::string& especie, const std::string& k) {
+    if (!especie.empty() && !k.empty()) constantes[especie].insert(k);
+  };
+  for (int semilla = 0; semilla < 400; ++semilla) {
+    for (int tipo : {2, 3, 4, 8}) {
+      const Problema p = Generar(tipo, tipo == 8 ? 7 + 11 * (semilla % 2) : semilla, 300 + semilla);
       const std::string& t = p.enunciado;
-      const size_t especie = t.find("CH_3NH_2");
-      const size_t dato = t.find("& =& ", especie == std::string::npos ? t.size() : especie);
-      if (dato == std::string::npos) continue;
-      ++vistos;
-      EXPECT_NEAR(eab_test::NumeroEn(t, dato + 5), 4.4e-4, 1e-12) << t;
+      if (tipo == 2) {
+        // The constant given as a datum: "CH_3NH_2, ... &+IK_b&-I& =& 4&.4&E-4".
+        const size_t k = t.find("&-I& =& ");
+        const size_t coma = t.find(", ");
+        if (k == std::string::npos || coma == std::string::npos) continue;
+        const std::string f = t.substr(coma + 2, t.find(',', coma + 2) - coma - 2);
+        anotar(f, eab_test::TextoNumeroTras(t, "&-I& =& "));
+      } else if (tipo == 4) {
+        const bool acida = t.find("acetic acid") != std::string::npos;
+        anotar(acida ? "CH_3COOH" : "NH_3", eab_test::TextoNumeroTras(t, "&-I = "));
+      } else {
+        // "K_b&-I(NH_3)& =& 1&.8&E-5" or "K_b(&-INH_3)& =& ...".
+        const size_t k = t.find(")& =& ");
+        if (k == std::string::npos) continue;
+        const size_t abre = t.rfind('(', k);
+        std::string f = t.substr(abre + 1, k - abre - 1);
+        if (f.rfind("&-I", 0) == 0) f = f.substr(3);
+        anotar(f, eab_test::TextoNumeroTras(t, ")& =& "));
+      }
     }
-    EXPECT_GT(vistos, 0) << "type " << tipo;
+  }
+  for (const auto& [especie, valores] : constantes) EXPECT_EQ(valores.size(), 1u) << especie;
+  const struct {
+    const char* especie;
+    const char* valor;
+  } manual[] = {{"NH_3", "1&.8&E-5"}, {"CH_3COOH", "1&.8&E-5"}, {"CH_3NH_2", "4&.4&E-4"}};
+  for (const auto& m : manual) {
+    ASSERT_EQ(constantes.count(m.especie), 1u) << m.especie;
+    EXPECT_EQ(*constantes[m.especie].begin(), m.valor) << m.especie;
+  }
+}
+
+// The module writes its many plain numbers directly: the texts must be the
+// figures rule's own, roundings that reach a power of ten included.
+TEST(TextosEab, NumbersWrittenAsTheFiguresRuleWritesThem) {
+  for (double x : {0.01, 0.0125, 0.0999, 0.099996, 0.28, 0.5, 0.9996, 1.0, 1.015, 2.5, 9.9996,
+                   12.0, 38.0, 99.95, 100.0, 125.14, 999.4, 999.6, 1015.0, 0.00234}) {
+    for (int cifras = 1; cifras <= 5; ++cifras) {
+      EXPECT_EQ(eab::FormatoDato(x, cifras), ::FormatoDato(x, cifras)) << x << " " << cifras;
+      EXPECT_EQ(eab::FormatoDato(-x, cifras), ::FormatoDato(-x, cifras)) << -x << " " << cifras;
+    }
+  }
+  for (double ph : {-0.05, 0.0, 0.0004, 2.4449, 7.0, 8.7, 9.9996, 13.6049, 14.0}) {
+    for (int cifras = 0; cifras <= 4; ++cifras)
+      EXPECT_EQ(eab::FormatoLogaritmo(ph, cifras), ::FormatoLogaritmo(ph, cifras)) << ph;
   }
 }
 
@@ -200,13 +254,13 @@ TEST_F(ModuloEab, VinegarDensity) {
 }
 
 // The degenerate pairings of the reactions list: with eighteen items every
-// row of the table is used, so the twin rows must be kept apart.
+// row of the table is used, and no species may react with itself.
 TEST_F(ModuloEab, FullReactionListNeverReactsASpeciesWithItself) {
   for (int semilla = 0; semilla < 300; ++semilla) {
     const Problema p = Generar(7, 0, 900 + semilla, 18);
-    for (const char* par : {"HS#SPB(L-#T)(#SPB)  +  S#SPB(L2-#T)(#SPB)  &ars  HS#SPB(L-#T)(#SPB)  "
+    for (const char* par : {"HS#SPB(L-#T)(#SPB)  +  S#SPB(L2-#T)(#SPB)  &Q  HS#SPB(L-#T)(#SPB)  "
                             "+  S#SPB(L2-#T)(#SPB)",
-                            "HSe#SPB(L-#T)(#SPB)  +  Se#SPB(L2-#T)(#SPB)  &ars  "}) {
+                            "HSe#SPB(L-#T)(#SPB)  +  Se#SPB(L2-#T)(#SPB)  &Q  "}) {
       EXPECT_FALSE(Tiene(p.solucion, par)) << p.solucion;
     }
   }

@@ -2,11 +2,14 @@
 // answers presented alike, the chemistry recomputed from the numbers the
 // statement prints, and every species, constant and condition checked
 // against handbook data and the shared chemical facts.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
 
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/common/facts/water.h"
 #include "tests/generators/chemistry/eab/eab_handbook.h"
@@ -24,6 +27,8 @@ using eab_test::MasaImpresa;
 using eab_test::NumerosAntesDe;
 using eab_test::NumeroTras;
 using eab_test::Problema;
+using eab_test::Cifrada;
+using eab_test::kExacta;
 using eab_test::Reproduce;
 using eab_test::ReproduceDecimales;
 
@@ -41,38 +46,17 @@ std::vector<std::string> Formulas(const std::string& t) {
   return out;
 }
 
-double PHImpreso(const std::string& t) {
+// The pH a statement gives, as printed ("" when none), and its value.
+std::string TextoPHDato(const std::string& t) {
   for (const char* ancla : {"pH of ", "pH is ", "pH to be "}) {
-    const double ph = NumeroTras(t, ancla);
-    if (!std::isnan(ph)) return ph;
+    const std::string ph = eab_test::TextoNumeroTras(t, ancla);
+    if (!ph.empty()) return ph;
   }
-  return NAN;
+  return "";
 }
-
-// The weak-electrolyte equilibrium x²/(C0 - x) = K, closed from any two of
-// x, C0, K and alpha.
-struct Equilibrio {
-  double x = NAN, c0 = NAN, k = NAN;
-};
-Equilibrio Cerrar(double c0, double k, double alfa, double x) {
-  Equilibrio e{x, c0, k};
-  if (!std::isnan(c0) && !std::isnan(k) && std::isnan(x) && std::isnan(alfa)) {
-    e.x = (-k + std::sqrt(k * k + 4 * k * c0)) / 2;
-  } else if (!std::isnan(alfa) && !std::isnan(c0)) {
-    e.x = alfa * c0;
-    e.k = e.x * e.x / (c0 - e.x);
-  } else if (!std::isnan(x) && !std::isnan(c0)) {
-    e.k = x * x / (c0 - x);
-  } else if (!std::isnan(x) && !std::isnan(k)) {
-    e.c0 = x + x * x / k;
-  } else if (!std::isnan(alfa) && !std::isnan(k)) {
-    e.c0 = k * (1 - alfa) / (alfa * alfa);
-    e.x = alfa * e.c0;
-  } else if (!std::isnan(alfa) && !std::isnan(x)) {
-    e.c0 = x / alfa;
-    e.k = x * alfa / (1 - alfa);
-  }
-  return e;
+double PHImpreso(const std::string& t) {
+  const std::string ph = TextoPHDato(t);
+  return ph.empty() ? NAN : generator_test::LeerNumero(ph);
 }
 
 double PH(double x, bool base) {
@@ -80,30 +64,6 @@ double PH(double x, bool base) {
 }
 double XDePH(double ph, bool base) {
   return base ? std::pow(10.0, ph - 14) : std::pow(10.0, -ph);
-}
-
-// Checks a printed percentage alpha (fraction `alfa` recomputed).
-::testing::AssertionResult AlfaConcuerda(double impresoPorCiento, double alfa) {
-  const double a = 100 * alfa;
-  if (a < 0.02) return Reproduce(impresoPorCiento, a, 3);
-  return ReproduceDecimales(impresoPorCiento, a, a < 1 ? 4 : 2);
-}
-
-void ComunesATodos(const Problema& p) {
-  EXPECT_TRUE(p.textosOK);
-  EXPECT_FALSE(p.enunciado.empty());
-  EXPECT_EQ(eab_test::FallosMarkup(p.enunciado), "");
-  EXPECT_EQ(eab_test::FallosMarkup(p.solucion), "");
-  EXPECT_EQ(p.enunciado.find("<ERROR>"), std::string::npos);
-}
-
-// The number after the first " = " or " =& " of a text (not a code's "=").
-double ValorTrasIgual(const std::string& t, size_t desde = 0) {
-  size_t p = t.find(" =", desde);
-  if (p == std::string::npos) return NAN;
-  ++p;
-  p += t.compare(p + 1, 2, "& ") == 0 ? 3 : 2;
-  return eab_test::NumeroEn(t, p);
 }
 
 // The elements an atomic-masses line names ("(g/mol):  H = 1,   O = 16,
@@ -126,14 +86,80 @@ std::set<std::string> ElementosDe(const std::string& formula) {
   return r;
 }
 
+void ComunesATodos(const Problema& p) {
+  EXPECT_TRUE(p.textosOK);
+  EXPECT_FALSE(p.enunciado.empty());
+  EXPECT_EQ(eab_test::FallosMarkup(p.enunciado), "");
+  EXPECT_EQ(eab_test::FallosMarkup(p.solucion), "");
+  EXPECT_EQ(p.enunciado.find("<ERROR>"), std::string::npos);
+  // A volume from 1000 mL up is given in litres, and no volume or mass
+  // needs a power of ten.
+  for (const std::string* t : {&p.enunciado, &p.solucion}) {
+    for (const std::string& v : eab_test::TextosAntesDe(*t, "& mL")) {
+      EXPECT_LT(generator_test::LeerNumero(v), 1000) << v;
+      EXPECT_EQ(v.find("&E"), std::string::npos) << v;
+    }
+    for (const std::string& m : eab_test::TextosAntesDe(*t, "& g"))
+      EXPECT_EQ(m.find("&E"), std::string::npos) << m;
+  }
+}
+
+// The number after the first " = " or " =& " of a text (not a code's "="),
+// as printed.
+std::string TextoTrasIgual(const std::string& t, size_t desde = 0) {
+  size_t p = t.find(" =", desde);
+  if (p == std::string::npos) return "";
+  ++p;
+  p += t.compare(p + 1, 2, "& ") == 0 ? 3 : 2;
+  return eab_test::TextoNumeroEn(t, p);
+}
+double ValorTrasIgual(const std::string& t, size_t desde = 0) {
+  return generator_test::LeerNumero(TextoTrasIgual(t, desde));
+}
+
+// The volumes of a text in the order they stand, each with its unit
+// ("850& mL", "1&.20& L").
+std::vector<std::string> Volumenes(const std::string& t) {
+  std::vector<std::pair<size_t, std::string>> v;
+  for (const char* unidad : {"& mL", "& L"}) {
+    for (size_t p = t.find(unidad); p != std::string::npos; p = t.find(unidad, p + 1)) {
+      size_t inicio = p;
+      while (inicio > 0 && (std::isdigit(static_cast<unsigned char>(t[inicio - 1])) ||
+                            t[inicio - 1] == '&' || t[inicio - 1] == '.'))
+        --inicio;
+      while (inicio < p && !std::isdigit(static_cast<unsigned char>(t[inicio]))) ++inicio;
+      if (inicio < p) v.emplace_back(inicio, t.substr(inicio, p - inicio) + unidad);
+    }
+  }
+  std::sort(v.begin(), v.end());
+  std::vector<std::string> r;
+  for (const auto& [pos, texto] : v) r.push_back(texto);
+  return r;
+}
+
+// The molar mass of a formula from the atomic masses its statement prints
+// ("(g/mol):  H = 1&.0,   Cl = 35&.5"), with the figures their sum keeps.
+Cifrada MasaMolarDeLinea(const std::string& e, const std::string& formula) {
+  const size_t p = e.find("(g/mol):");
+  if (p == std::string::npos) return {NAN, 0};
+  const std::string linea = e.substr(p, e.find("&LF", p) - p);
+  static const std::regex masa(R"(([A-Z][a-z]?) = ([0-9]+(?:&\.[0-9]+)?))");
+  std::map<std::string, Cifrada> masas;
+  for (std::sregex_iterator it(linea.begin(), linea.end(), masa), fin; it != fin; ++it)
+    masas[(*it)[1]] = eab_test::Dato((*it)[2]);
+  Cifrada m{0, kExacta};
+  for (const auto& [elemento, n] : LeerEspecie(formula).atomos) {
+    if (!masas.count(elemento)) return {NAN, 0};
+    m = m + Cifrada{static_cast<double>(n), kExacta} * masas[elemento];
+  }
+  return m;
+}
+
 // ---- How answers are presented ----
 // Every answer of a numeric type names its quantity, shows its unit the
-// same way and ends with a full stop: each type's answers are one of the
-// shapes below, built from these pieces.
+// same way and ends with a full stop; a pH has the decimals its data allow.
 const std::string kNum = "-?[0-9]+(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?";
-const std::string kPH = "pH = -?[0-9]+&\\.[0-9]{3}";  // every pH to three decimals
-const std::string kAlfa = "&alfa(?:_H)? = " + kNum + "& %";
-const std::string kK = "&\\+IK_[ab]&-I& =& " + kNum;
+const std::string kPH = "pH = -?[0-9]+&\\.[0-9]+";
 // A quantity: its italic symbol, what it is of ("\\(HCl\\)"), its value and unit.
 std::string Magnitud(const std::string& simbolo, const std::string& unidad,
                      const std::string& de = "") {
@@ -146,10 +172,37 @@ std::string Magnitud(const std::string& simbolo, const std::string& unidad,
   return ::testing::AssertionFailure() << "the answer is not of the shape " << patron;
 }
 
+// A pH printed from a concentration of H3O+ (of OH-, for a base): the value
+// of -log c, with as many decimals as c has figures.
+void ComprobarPH(const std::string& impreso, Cifrada c, bool base) {
+  EXPECT_TRUE(eab_test::TieneDecimales(impreso, c.cifras));
+  EXPECT_TRUE(
+      ReproduceDecimales(generator_test::LeerNumero(impreso), PH(c.valor, base), c.cifras));
+}
+// Any other answer: its value and its figures.
+void ComprobarCifrada(const std::string& impreso, Cifrada x) {
+  EXPECT_TRUE(eab_test::TieneCifras(impreso, x.cifras));
+  EXPECT_TRUE(Reproduce(generator_test::LeerNumero(impreso), x.valor, x.cifras));
+}
+
+// The name a weighed substance takes: the pure hydrogen halides and
+// hydrogen cyanide, not their aqueous acids.
+const std::map<std::string, std::string> kSustanciasPesadas = {
+    {"HCl", "hydrogen chloride"}, {"HBr", "hydrogen bromide"}, {"HI", "hydrogen iodide"},
+    {"HF", "hydrogen fluoride"},  {"HCN", "hydrogen cyanide"}};
+void ComprobarNombrePesado(const std::string& e, const std::string& formula) {
+  const auto it = kSustanciasPesadas.find(formula);
+  if (it == kSustanciasPesadas.end()) return;
+  EXPECT_TRUE(e.find(it->second + " (" + formula + ")") != std::string::npos ||
+              e.find(it->second + ", " + formula + ",") != std::string::npos)
+      << "a mass of " << formula << " is of " << it->second;
+}
+
 TEST_F(SoakEab, StrongAcidsAndBases) {
   const std::set<std::string> bases = {"NaOH", "KOH"};
   const std::string respuestas = "(?:" + kPH + "|" + Magnitud("c", "mol/L") + "|" +
-                                 Magnitud("V", "mL") + "|" + Magnitud("m", "g") + ")";
+                                 Magnitud("V", "m?L") + "|" + Magnitud("m", "g") + ")";
+  const Cifrada mil{1000, kExacta};
   for (int semilla = 0; semilla < kSemillas; ++semilla) {
     const int variante = semilla * 7 + 3;
     const int v = variante % 11 + 1;
@@ -163,58 +216,67 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     for (const std::string& especie : f) EXPECT_TRUE(ExisteEnAgua(especie));
     const bool base = bases.count(f[0]) > 0;
     EXPECT_EQ(base, v == 2 || v == 4 || v == 6 || v == 11);
-    const double respuesta = ValorTrasIgual(p.solucion);
-    const double M = MasaImpresa(f[0]);
-    const auto mL = NumerosAntesDe(e, "& mL");
-    const auto C = NumerosAntesDe(e, "& mol/L");
-    const auto g = NumerosAntesDe(e, "& g");
+    const std::string respuesta = TextoTrasIgual(p.solucion);
+    const std::vector<std::string> C = eab_test::TextosAntesDe(e, "& mol/L");
+    const std::vector<std::string> V = Volumenes(e);
+    const std::vector<std::string> g = eab_test::TextosAntesDe(e, "& g");
+    const bool pesada = v == 3 || v == 4 || v == 7 || v == 8;
     if (!g.empty()) {
       EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
+      ComprobarNombrePesado(e, f[0]);
     }
     // The atomic masses given are those of the substance weighed (or to be
     // weighed), and no others.
-    const bool pesada = v == 3 || v == 4 || v == 7 || v == 8;
     EXPECT_EQ(ElementosDeLaLineaDeMasas(e), pesada ? ElementosDe(f[0]) : std::set<std::string>{});
     // pH = -log c holds for dilute solutions: no strong acid or base above
     // 1 mol/L, no pH below 0 or above 14.
-    const double phHallado = v >= 5 && v <= 8 ? NAN : respuesta;
-    for (const double ph : {PHImpreso(e), phHallado}) {
+    const double phDato = PHImpreso(e);
+    for (const double ph : {phDato, v >= 5 && v <= 8 ? NAN : ValorTrasIgual(p.solucion)}) {
       if (std::isnan(ph)) continue;
       EXPECT_GE(ph, 0);
       EXPECT_LE(ph, 14);
     }
-    if (v == 3 || v == 4) {
-      EXPECT_LE(g.at(0) / M / (mL.at(0) / 1000), 1 + 1e-9);
-    }
-    for (const double c : C) EXPECT_LE(c, 1);
-    if (v <= 4) {
-      const double c = v <= 2 ? C.at(0) : g.at(0) / M / (mL.at(0) / 1000);
-      EXPECT_TRUE(ReproduceDecimales(respuesta, PH(c, base), 3));
-    } else if (v <= 8) {
-      const double c = XDePH(PHImpreso(e), base);
-      if (v <= 6) {
-        EXPECT_TRUE(Reproduce(respuesta, c, 3));
-      }
-      if (v == 7) {
-        EXPECT_TRUE(Reproduce(respuesta, g.at(0) / M / c * 1000, 3));
-      }
-      if (v == 8) {
-        EXPECT_TRUE(Reproduce(respuesta, c * mL.at(0) / 1000 * M, 3));
-      }
+    for (const std::string& c : C) EXPECT_LE(generator_test::LeerNumero(c), 1);
+    const Cifrada M = pesada ? MasaMolarDeLinea(e, f[0]) : Cifrada{};
+    // The concentration a printed pH stands for, its decimals as figures.
+    const Cifrada cDelPH{XDePH(phDato, base), std::isnan(phDato) ? 0 : DecimalesDe(TextoPHDato(e))};
+    if (v <= 2) {
+      ComprobarPH(respuesta, eab_test::Dato(C.at(0)), base);
+    } else if (v <= 4) {
+      const Cifrada c = eab_test::Dato(g.at(0)) / M / eab_test::VolumenML(V.at(0)) * mil;
+      EXPECT_LE(c.valor, 1 + 1e-9);
+      ComprobarPH(respuesta, c, base);
+    } else if (v <= 6) {
+      ComprobarCifrada(respuesta, cDelPH);
+    } else if (v == 7) {
+      // The volume in the unit it is printed in.
+      const Cifrada vol = eab_test::Dato(g.at(0)) / M / cDelPH * mil;
+      const std::vector<std::string> r = Volumenes(p.solucion);
+      ASSERT_EQ(r.size(), 1u);
+      EXPECT_TRUE(eab_test::TieneCifras(r[0], vol.cifras));
+      EXPECT_TRUE(Reproduce(eab_test::VolumenML(r[0]).valor, vol.valor, vol.cifras));
+    } else if (v == 8) {
+      ComprobarCifrada(respuesta, cDelPH * eab_test::VolumenML(V.at(0)) / mil * M);
     } else {
       ASSERT_EQ(f.size(), 2u);
       // A mixture of two solutions of one solute is no mixture.
       EXPECT_NE(f[0], f[1]);
       const bool base2 = bases.count(f[1]) > 0;
-      // Moles of H3O+ minus moles of OH-, per litre of mixture.
-      const double n1 = mL.at(0) * C.at(0) * (base ? -1 : 1),
-                   n2 = mL.at(1) * C.at(1) * (base2 ? -1 : 1);
-      const double exceso = (n1 + n2) / (mL.at(0) + mL.at(1));
-      const double ph = std::fabs(exceso) < 1e-12 ? 7
-                        : exceso > 0              ? -std::log10(exceso)
-                                                  : 14 + std::log10(-exceso);
-      EXPECT_TRUE(ReproduceDecimales(respuesta, ph, 3));
       EXPECT_EQ(v == 9, base != base2);
+      // mmol of H3O+ minus mmol of OH-, over the total volume.
+      const Cifrada n1 = eab_test::Dato(C.at(0)) * eab_test::VolumenML(V.at(0));
+      const Cifrada n2 = eab_test::Dato(C.at(1)) * eab_test::VolumenML(V.at(1));
+      const Cifrada cero{0, kExacta};
+      const Cifrada exceso =
+          ((base ? cero : n1) + (base2 ? cero : n2)) - ((base ? n1 : cero) + (base2 ? n2 : cero));
+      const Cifrada total = eab_test::VolumenML(V.at(0)) + eab_test::VolumenML(V.at(1));
+      if (exceso.cifras == 0 || exceso.valor == 0) {
+        EXPECT_EQ(respuesta, "7&.00");
+      } else {
+        ComprobarPH(respuesta,
+                    {std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)},
+                    exceso.valor < 0);
+      }
     }
   }
 }
@@ -223,12 +285,54 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
 // The pK of the constant printed for `especie` is within this of the handbook's.
 constexpr double kToleranciaPK = 0.25;
 
+// The quantities a question asks for, in the order it names them, and
+// those its answer gives, in the order they stand.
+std::vector<std::string> Ordenadas(const std::string& t,
+                                   std::initializer_list<std::pair<const char*, const char*>> marcas) {
+  std::vector<std::pair<size_t, std::string>> hallados;
+  for (const auto& [marca, cantidad] : marcas) {
+    // "a pH of 8&.502" gives the pH; it does not ask for it.
+    size_t p = t.find(marca);
+    while (p != std::string::npos && t.compare(p, 6, "pH of ") == 0 && p + 6 < t.size() &&
+           std::isdigit(static_cast<unsigned char>(t[p + 6])))
+      p = t.find(marca, p + 1);
+    if (p != std::string::npos) hallados.emplace_back(p, cantidad);
+  }
+  std::sort(hallados.begin(), hallados.end());
+  std::vector<std::string> r;
+  for (const auto& [p, c] : hallados)
+    if (r.empty() || r.back() != c) r.push_back(c);
+  return r;
+}
+std::vector<std::string> OrdenPreguntado(const std::string& enunciado) {
+  const size_t calcula = enunciado.find("Calculate");
+  const std::string q = enunciado.substr(calcula, enunciado.find("&LF", calcula) - calcula);
+  return Ordenadas(q, {{"pH", "pH"},
+                       {"degree of", "alfa"},
+                       {"fraction", "alfa"},
+                       {"constant", "K"},
+                       {"concentration", "c"},
+                       {"mass of", "m"}});
+}
+std::vector<std::string> OrdenRespondido(const std::string& solucion) {
+  return Ordenadas(solucion, {{"pH = ", "pH"},
+                              {"&alfa", "alfa"},
+                              {"&+IK_", "K"},
+                              {"&+Ic&-I", "c"},
+                              {"&+Im&-I", "m"}});
+}
+
 TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
-  const std::string c0 = Magnitud("c", "mol/L");
-  const std::string respuestasDebiles =
-      "(?:" + kPH + "|" + kAlfa + "|" + kK + "|" + "&\\+Ic&-I_0& =& " + kNum + "& mol/L" + ")";
-  const std::string respuestasSal =
-      "(?:(?:" + kPH + "|" + c0 + "),   " + kAlfa + "|" + Magnitud("m", "g") + ")";
+  const std::string kK = "&\\+IK_[ab]&-I& =& " + kNum;
+  // A degree of dissociation as a percentage written out, one of
+  // hydrolysis as a fraction.
+  const std::string alfaPorCiento = "&alfa = [0-9]+(?:&\\.[0-9]+)?& %";
+  const std::string alfaH = "&alfa_H = " + kNum;
+  const std::string respuestasDebiles = "(?:" + kPH + "|" + alfaPorCiento + "|" + kK + "|" +
+                                        "&\\+Ic&-I_0& =& " + kNum + "& mol/L" + ")";
+  const std::string respuestasSal = "(?:(?:" + kPH + "|" + Magnitud("c", "mol/L") + "),   " +
+                                    alfaH + "|" + Magnitud("m", "g") + ")";
+  const Cifrada uno{1, kExacta}, cien{100, kExacta}, mil{1000, kExacta};
   for (int tipo : {2, 3}) {
     for (int semilla = 0; semilla < kSemillas; ++semilla) {
       const Problema p = Generar(tipo, semilla * 13 + 1, 5000 + semilla);
@@ -241,11 +345,12 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       } else {
         EXPECT_TRUE(Forma(s, respuestasSal));
       }
+      // The answers in the order the question asks for them.
+      EXPECT_EQ(OrdenRespondido(s), OrdenPreguntado(e));
       const bool kb = (e + s).find("K_b") != std::string::npos;
       // A salt: Ka of the anion's parent acid makes a basic solution.
       const bool base = tipo == 2 ? kb : !kb;
-      double k = NumeroTras(e, ")& =& ");
-      if (tipo == 2) k = NumeroTras(e, "&-I& =& ");
+      const std::string textoK = eab_test::TextoNumeroTras(e, tipo == 2 ? "&-I& =& " : ")& =& ");
       const std::vector<std::string> f = Formulas(e);
       ASSERT_FALSE(f.empty());
       EXPECT_TRUE(ExisteEnAgua(f[0]));
@@ -259,60 +364,91 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       }
       {
         const bool kDeBase = tipo == 2 ? base : !base;
-        const double kImpresa =
-            std::isnan(k) ? NumeroTras(s, kDeBase ? "K_b&-I& =& " : "K_a&-I& =& ") : k;
-        EXPECT_NEAR(-std::log10(kImpresa), eab_test::PKManual(conjugado, kDeBase), kToleranciaPK)
+        const std::string kImpresa =
+            textoK.empty() ? eab_test::TextoNumeroTras(s, kDeBase ? "K_b&-I& =& " : "K_a&-I& =& ")
+                           : textoK;
+        EXPECT_NEAR(-std::log10(generator_test::LeerNumero(kImpresa)),
+                    eab_test::PKManual(conjugado, kDeBase), kToleranciaPK)
             << conjugado;
       }
-      if (tipo == 3) k = 1e-14 / k;
-      double c0 = NAN;
-      const auto mL = NumerosAntesDe(e, "& mL");
-      const auto g = NumerosAntesDe(e, "& g");
-      const auto C = NumerosAntesDe(e, "& mol/L");
+      // The data as printed, each with its figures; Kw at 25 °C is exact.
+      Cifrada k = textoK.empty() ? Cifrada{NAN, 0} : eab_test::Dato(textoK);
+      if (tipo == 3) k = Cifrada{1e-14, kExacta} / k;
+      Cifrada c0{NAN, 0};
+      const auto mL = Volumenes(e);
+      const auto g = eab_test::TextosAntesDe(e, "& g");
+      const auto C = eab_test::TextosAntesDe(e, "& mol/L");
+      Cifrada M{NAN, 0};
       if (tipo == 2) {
         const bool pesada = !g.empty();
         EXPECT_EQ(ElementosDeLaLineaDeMasas(e),
                   pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+        if (pesada) M = MasaMolarDeLinea(e, f[0]);
+      } else if (!g.empty()) {
+        M = eab_test::Dato(eab_test::TextoNumeroTras(e, f[0] + "& =& "));
       }
-      if (!g.empty() && !mL.empty() && e.find("Calculate the mass") == std::string::npos) {
+      const bool calculaMasa = e.find("Calculate the mass") != std::string::npos;
+      if (!g.empty() && !mL.empty() && !calculaMasa) {
         EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
-        const double M = tipo == 3 ? NumeroTras(e, f[0] + "& =& ") : MasaImpresa(f[0]);
-        c0 = g[0] / M / (mL[0] / 1000);
+        if (tipo == 2) ComprobarNombrePesado(e, f[0]);
+        c0 = eab_test::Dato(g[0]) / M / eab_test::VolumenML(mL[0]) * mil;
       } else if (!C.empty()) {
-        c0 = C[0];
+        c0 = eab_test::Dato(C[0]);
       }
-      const auto alfas = NumerosAntesDe(e, "& %");
-      const double alfa = alfas.empty() ? NAN : alfas[0] / 100;
-      const double ph = PHImpreso(e);
-      const double x = std::isnan(ph) ? NAN : XDePH(ph, base);
-      Equilibrio q = Cerrar(c0, std::isnan(alfa) || std::isnan(x) ? k : NAN, alfa, x);
-      if (std::isnan(q.k)) q.k = k;
-      // Every quantity the answer gives.
-      if (s.find("pH = ") != std::string::npos) {
-        EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), PH(q.x, base), 3));
+      const auto alfas = eab_test::TextosAntesDe(e, "& %");
+      const Cifrada alfa = alfas.empty() ? Cifrada{NAN, 0} : eab_test::Dato(alfas[0]) / cien;
+      const std::string textoPH = TextoPHDato(e);
+      const Cifrada x = textoPH.empty()
+                            ? Cifrada{NAN, 0}
+                            : Cifrada{XDePH(generator_test::LeerNumero(textoPH), base),
+                                      DecimalesDe(textoPH)};
+      // The equilibrium x²/(c0 - x) = K closed from the two data given.
+      const bool hayX = !std::isnan(x.valor), hayC0 = !std::isnan(c0.valor),
+                 hayK = !std::isnan(k.valor), hayAlfa = !std::isnan(alfa.valor);
+      Cifrada rx = x, rc0 = c0, rk = k;
+      if (hayC0 && hayK && !hayAlfa && !hayX) {
+        rx = {(-k.valor + std::sqrt(k.valor * k.valor + 4 * k.valor * c0.valor)) / 2,
+              std::min(k.cifras, c0.cifras)};
+      } else if (hayAlfa && hayC0) {
+        rx = alfa * c0;
+        rk = c0 * alfa * alfa / (uno - alfa);
+      } else if (hayX && hayC0) {
+        rk = x * x / (c0 - x);
+      } else if (hayX && hayK) {
+        rc0 = x + x * x / k;
+      } else if (hayAlfa && hayK) {
+        rc0 = k * (uno - alfa) / (alfa * alfa);
+        rx = alfa * rc0;
+      } else if (hayAlfa && hayX) {
+        rc0 = x / alfa;
+        rk = x * alfa / (uno - alfa);
       }
-      const double alfaR = NumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
-      if (!std::isnan(alfaR)) {
-        EXPECT_TRUE(AlfaConcuerda(alfaR, q.x / q.c0));
+      const Cifrada ra = hayAlfa ? alfa : rx / rc0;
+      // Every quantity the answer gives, from those data with their figures.
+      const std::string rPH = eab_test::TextoNumeroTras(s, "pH = ");
+      if (!rPH.empty()) ComprobarPH(rPH, rx, base);
+      const std::string rAlfa =
+          eab_test::TextoNumeroTras(s, tipo == 2 ? "&alfa = " : "&alfa_H = ");
+      if (!rAlfa.empty()) {
+        ComprobarCifrada(rAlfa, tipo == 2 ? ra * cien : ra);
+        // A percentage is written out, never "1&.28&E-3& %".
+        if (tipo == 2) {
+          EXPECT_EQ(rAlfa.find("&E"), std::string::npos);
+        }
       }
       if (tipo == 2 && s.find("K_") != std::string::npos) {
-        EXPECT_TRUE(Reproduce(NumeroTras(s, base ? "K_b&-I& =& " : "K_a&-I& =& "), q.k, 3));
+        ComprobarCifrada(eab_test::TextoNumeroTras(s, base ? "K_b&-I& =& " : "K_a&-I& =& "), rk);
       }
-      const auto cR = NumerosAntesDe(s, "& mol/L");
-      if (!cR.empty()) {
-        EXPECT_TRUE(Reproduce(cR[0], q.c0, 3));
-      }
-      const auto gR = NumerosAntesDe(s, "& g");
-      if (!gR.empty()) {
-        const double M = NumeroTras(e, f[0] + "& =& ");
-        EXPECT_TRUE(Reproduce(gR[0], q.c0 * mL.at(0) / 1000 * M, 3));
-      }
+      const auto cR = eab_test::TextosAntesDe(s, "& mol/L");
+      if (!cR.empty()) ComprobarCifrada(cR[0], rc0);
+      const auto gR = eab_test::TextosAntesDe(s, "& g");
+      if (!gR.empty()) ComprobarCifrada(gR[0], rc0 * eab_test::VolumenML(mL.at(0)) / mil * M);
       // Sparingly soluble compounds stay below their solubility.
       if (f[0] == "C_6H_5COOH") {
-        EXPECT_LE(q.c0, 0.0275);
+        EXPECT_LE(rc0.valor, 0.0275);
       }
       if (f[0] == "C_6H_5NH_2") {
-        EXPECT_LE(q.c0, 0.39);
+        EXPECT_LE(rc0.valor, 0.39);
       }
       if (tipo == 3) {
         // The salt's character follows from its parent acid and base.
@@ -333,46 +469,66 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
     ComunesATodos(p);
     const std::string& e = p.enunciado;
     const bool acida = v % 2 == 1;
-    const double cAcido =
-        NumerosAntesDe(e, acida ? "& mol/L in acetic acid" : "& mol/L in ammonium chloride").at(0);
-    const double cBase =
-        NumerosAntesDe(e, acida ? "& mol/L in sodium acetate" : "& mol/L in ammonia").at(0);
+    const Cifrada cAcido = eab_test::Dato(
+        eab_test::TextosAntesDe(e, acida ? "& mol/L in acetic acid" : "& mol/L in ammonium chloride")
+            .at(0));
+    const Cifrada cBase = eab_test::Dato(
+        eab_test::TextosAntesDe(e, acida ? "& mol/L in sodium acetate" : "& mol/L in ammonia")
+            .at(0));
     const bool naoh = e.find("NaOH(aq)") != std::string::npos;
     EXPECT_EQ(naoh, v == 1 || v == 4 || v == 5);
-    const double cs = NumerosAntesDe(e, naoh ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
-    auto mL = NumerosAntesDe(e, "& mL");
+    const Cifrada cs = eab_test::Dato(
+        eab_test::TextosAntesDe(e, naoh ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0));
+    std::vector<Cifrada> mL;
+    for (const std::string& t : Volumenes(e)) mL.push_back(eab_test::VolumenML(t));
     ASSERT_GE(mL.size(), 2u);
-    const double vAdd = *std::min_element(mL.begin(), mL.end());
-    const double vBuf = *std::max_element(mL.begin(), mL.end());
-    const double k = NumeroTras(e, "&-I = ");
+    auto menor = [](const Cifrada& a, const Cifrada& b) { return a.valor < b.valor; };
+    const Cifrada vAdd = *std::min_element(mL.begin(), mL.end(), menor);
+    const Cifrada vBuf = *std::max_element(mL.begin(), mL.end(), menor);
+    const std::string textoK = eab_test::TextoNumeroTras(e, "&-I = ");
+    const double k = generator_test::LeerNumero(textoK);
     EXPECT_NEAR(-std::log10(k), eab_test::PKManual(acida ? "CH_3COOH" : "NH_3", !acida),
                 kToleranciaPK);
+    // pKa (14 - pKb for the basic buffer) has as many decimals as K figures.
     const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
+    const int decimalesPKa = CifrasDe(textoK);
     auto cambio = [](char letra) {
-      return std::string("     &\\+B") + letra + "\\)&-B " + kPH +
-             "    &DeltapH = -?[0-9]+&\\.[0-9]{3}";
+      return std::string("     &\\+B") + letra + "\\)&-B " + kPH + "    &DeltapH = " + kNum;
     };
-    EXPECT_TRUE(Forma(
-        p.solucion, "&\\+Ba\\)&-B " + kPH + cambio('b') + (v >= 5 ? cambio('c') : std::string())));
-    const double na = cAcido * vBuf, nb = cBase * vBuf, nAdd = cs * vAdd;
-    // The added reagent uses up 5 % to 40 % of each component.
-    EXPECT_GE((na - nAdd) / na, 0.6 - 1e-9);
-    EXPECT_LE((nb - nAdd) / nb, 0.95 + 1e-9);
-    const double ph0 = pKa + std::log10(nb / na);
-    const double ph1 = naoh ? pKa + std::log10((nb + nAdd) / (na - nAdd))
-                            : pKa + std::log10((nb - nAdd) / (na + nAdd));
+    EXPECT_TRUE(Forma(p.solucion,
+                      "&\\+Ba\\)&-B " + kPH + cambio('b') + (v >= 5 ? cambio('c') : std::string())));
+    const Cifrada na = cAcido * vBuf, nb = cBase * vBuf, nAdd = cs * vAdd;
+    // The added reagent uses up 5 % to 40 % of each component (of the
+    // drawn data; the printed ones may stray by their rounding).
+    EXPECT_GE((na.valor - nAdd.valor) / na.valor, 0.6 - 0.02);
+    EXPECT_LE((nb.valor - nAdd.valor) / nb.valor, 0.95 + 0.02);
+    // pKa + log(base/acid), with the decimals of the less precise of the two.
+    auto comprobar = [&](const std::string& impreso, Cifrada b, Cifrada a) {
+      const int decimales = std::min(decimalesPKa, (b / a).cifras);
+      EXPECT_TRUE(eab_test::TieneDecimales(impreso, decimales));
+      EXPECT_TRUE(ReproduceDecimales(generator_test::LeerNumero(impreso),
+                                     pKa + std::log10(b.valor / a.valor), decimales));
+      return decimales;
+    };
     const std::string& s = p.solucion;
-    EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Ba)&-B pH = "), ph0, 3));
-    EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Bb)&-B pH = "), ph1, 3));
-    const double d1 = NumeroTras(s, "&DeltapH = ");
-    EXPECT_EQ(d1 > 0, naoh);
+    const std::string ph0 = eab_test::TextoNumeroTras(s, "&+Ba)&-B pH = ");
+    const std::string ph1 = eab_test::TextoNumeroTras(s, "&+Bb)&-B pH = ");
+    const int d0 = comprobar(ph0, nb, na);
+    const int d1 =
+        naoh ? comprobar(ph1, nb + nAdd, na - nAdd) : comprobar(ph1, nb - nAdd, na + nAdd);
     // The change is the difference of the two pH values as printed.
-    EXPECT_NEAR(d1, NumeroTras(s, "&+Bb)&-B pH = ") - NumeroTras(s, "&+Ba)&-B pH = "), 1e-9);
-    EXPECT_TRUE(ReproduceDecimales(d1, ph1 - ph0, 2));
+    const std::string d = eab_test::TextoNumeroTras(s, "&DeltapH = ");
+    EXPECT_EQ(generator_test::LeerNumero(d) > 0, naoh);
+    EXPECT_TRUE(eab_test::TieneDecimales(d, std::min(d0, d1)));
+    EXPECT_TRUE(ReproduceDecimales(
+        generator_test::LeerNumero(d),
+        generator_test::LeerNumero(ph1) - generator_test::LeerNumero(ph0), std::min(d0, d1)));
     if (v >= 5) {
-      const double c = nAdd / (vAdd + vBuf);
-      const double phAgua = naoh ? 14 + std::log10(c) : -std::log10(c);
-      EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "&+Bc)&-B pH = "), phAgua, 3));
+      const std::string ph2 = eab_test::TextoNumeroTras(s, "&+Bc)&-B pH = ");
+      ComprobarPH(ph2, nAdd / (vAdd + vBuf), naoh);
+      const std::string d2 = eab_test::TextoNumeroTras(s, "&DeltapH = ", s.find("&+Bc)"));
+      EXPECT_TRUE(eab_test::TieneDecimales(d2, DecimalesDe(ph2)));
+      EXPECT_NEAR(generator_test::LeerNumero(d2), generator_test::LeerNumero(ph2) - 7, 1e-9);
     }
   }
 }
@@ -388,7 +544,7 @@ TEST_F(SoakEab, Titrations) {
     return " &\\+Ba\\)&-B  " + v + "        &\\+Bb\\)&-B  " + v + "        &\\+Bc\\)&-B  " + v;
   };
   const std::string tresPH =
-      " &\\+Ba\\)&-B& " + kPH + "     &\\+Bb\\)&-B& pH = 7&\\.000     " + "&\\+Bc\\)&-B& " + kPH;
+      " &\\+Ba\\)&-B& " + kPH + "     &\\+Bb\\)&-B& pH = 7&\\.00     " + "&\\+Bc\\)&-B& " + kPH;
   const std::string formas[11] = {
       tresVolumenes(volumen("NaOH")),
       tresVolumenes(volumen("HCl")),
@@ -403,6 +559,7 @@ TEST_F(SoakEab, Titrations) {
       tresPH,
       tresPH,
   };
+  const Cifrada mil{1000, kExacta};
   for (int semilla = 0; semilla < 2 * kSemillas; ++semilla) {
     const int variante = semilla;
     const int v = variante % 11 + 1;
@@ -412,20 +569,31 @@ TEST_F(SoakEab, Titrations) {
     EXPECT_TRUE(Forma(p.solucion, formas[v - 1]));
     const std::string& e = p.enunciado;
     const std::string& s = p.solucion;
-    auto num = [&](const std::string& ancla) { return NumerosAntesDe(e, ancla); };
+    auto num = [&](const std::string& ancla) { return eab_test::TextosAntesDe(e, ancla); };
+    auto dato = [&](const std::string& ancla) { return eab_test::Dato(num(ancla).at(0)); };
+    // Volumes are read to hundredths of a millilitre, and every titre fits
+    // one filling of a 50 mL burette.
+    for (const char* unidad : {"& mL", " mL"}) {
+      for (const std::string& vol : num(unidad)) {
+        EXPECT_EQ(DecimalesDe(vol), 2) << vol;
+        EXPECT_LE(generator_test::LeerNumero(vol), 50) << vol;
+      }
+    }
+    for (const std::string& vol : eab_test::TextosAntesDe(s, "& mL"))
+      EXPECT_LE(generator_test::LeerNumero(vol), 50 + 1e-9) << vol;
     if (v != 5) {
       EXPECT_TRUE(ElementosDeLaLineaDeMasas(e).empty());
     }
     if (v <= 2) {
-      const double ct = num(v == 1 ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)").at(0);
-      static const std::regex item(R"(\)&-B  ([0-9]+) mL (\S+)  (\S+) mol/L)");
+      const Cifrada ct = dato(v == 1 ? "& mol/L NaOH(aq)" : "& mol/L HCl(aq)");
+      static const std::regex item(R"(\)&-B  ([0-9]+&\.[0-9]+) mL (\S+)  (\S+) mol/L)");
       std::set<std::string> vistas;
       int producto = 1;
       int k = 0;
       for (std::sregex_iterator it(e.begin(), e.end(), item), fin; it != fin; ++it, ++k) {
-        const double vol = std::stod((*it)[1]);
+        const Cifrada vol = eab_test::Dato((*it)[1]);
         const std::string f = (*it)[2];
-        const double c = eab_test::NumeroEn((*it)[3], 0);
+        const Cifrada c = eab_test::Dato((*it)[3]);
         EXPECT_TRUE(ExisteEnAgua(f));
         // Hydrogen ions exchanged up to the indicator's end point, by the
         // handbook's constants: none for a sample that shows no end point.
@@ -433,89 +601,104 @@ TEST_F(SoakEab, Titrations) {
         EXPECT_GT(n, 0) << f;
         EXPECT_EQ(insolubles.count(f), 0u) << f;
         if (f == "Sr(OH)_2") {
-          EXPECT_LE(c, 0.1);
+          EXPECT_LE(c.valor, 0.1);
         }
         vistas.insert(f);
         producto *= n;
-        const double w = c * vol * n / ct;
-        EXPECT_GE(w, 10 - 1e-9);
-        EXPECT_LE(w, 60 + 1e-9);
+        const Cifrada w = c * vol * Cifrada{static_cast<double>(n), kExacta} / ct;
+        EXPECT_GE(w.valor, 10 - 1e-9);
         const std::string ancla = std::string("&+B") + static_cast<char>('a' + k) + ")&-B  ";
-        EXPECT_TRUE(Reproduce(ValorTrasIgual(s, s.find(ancla)), w, 4));
+        ComprobarCifrada(TextoTrasIgual(s, s.find(ancla)), w);
       }
       EXPECT_EQ(k, 3);
       EXPECT_EQ(vistas.size(), 3u);
       EXPECT_GT(producto, 1);
     } else if (v == 3) {
-      const double va = num("& mL sample").at(0), vb = num("& mL of the base").at(0);
-      const double den = num("& g/mL").at(0);
-      const double cb = num("& mol/L NaOH").at(0);
-      const double ca = cb * vb / va;
-      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), ca, 4));
-      const double porcentaje = ca * 60 / (10 * den);
-      EXPECT_TRUE(Reproduce(NumerosAntesDe(s, "& %").at(0), porcentaje, 4));
-      EXPECT_NEAR(DensidadVinagre(porcentaje), den, 0.0006);
+      const Cifrada va = dato("& mL sample"), vb = dato("& mL of the base");
+      const Cifrada den = dato("& g/mL");
+      const Cifrada cb = dato("& mol/L NaOH");
+      const Cifrada ca = cb * vb / va;
+      ComprobarCifrada(TextoTrasIgual(s), ca);
+      // Acetic acid's molar mass as the statement gives it: the handbook's.
+      const Cifrada masaMolar = eab_test::Dato(eab_test::TextoNumeroTras(e, "CH_3COOH: "));
+      EXPECT_NEAR(masaMolar.valor, 60.05, 0.005);
+      const Cifrada porcentaje = ca * masaMolar / (Cifrada{10, kExacta} * den);
+      ComprobarCifrada(eab_test::TextosAntesDe(s, "& %").at(0), porcentaje);
+      EXPECT_NEAR(DensidadVinagre(porcentaje.valor), den.valor, 0.0006);
     } else if (v == 4) {
-      const double m = num("& g sample").at(0), M = num("& g/mol").at(0),
-                   va = num("& mL of the acid").at(0);
-      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), 2 * m / M / (va / 1000), 4));
+      const Cifrada m = dato("& g sample"), M = dato("& g/mol"), va = dato("& mL of the acid");
+      ComprobarCifrada(TextoTrasIgual(s), Cifrada{2, kExacta} * m / M / va * mil);
     } else if (v == 5) {
       const std::string f =
           e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7);
       EXPECT_TRUE(ExisteEnAgua(f));
       // The atomic masses given are those of the acid weighed, and no others.
       EXPECT_EQ(ElementosDeLaLineaDeMasas(e), ElementosDe(f)) << f;
-      const double m = num("& g of").at(0), vb = num("& mL of the base").at(0);
-      const double M =
-          MasaImpresa(f) + (f == "HCl" || f == "HClO_3" ? -0.05 : 0);  // Cl printed 35.45
+      const Cifrada m = dato("& g of"), vb = dato("& mL of the base");
       const int n = eab_test::ProtonesHastaElViraje(f, false);
       EXPECT_GT(n, 0) << f;
-      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), m * n / M / (vb / 1000), 4)) << f;
+      ComprobarCifrada(TextoTrasIgual(s), m * Cifrada{static_cast<double>(n), kExacta} /
+                                              MasaMolarDeLinea(e, f) / vb * mil);
     } else if (v == 6) {
-      const double m = num("& g of a monoprotic").at(0), cb = num("& mol/L NaOH").at(0),
-                   vb = num("& mL of the base").at(0);
-      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), m / (cb * vb / 1000), 4));
+      const Cifrada m = dato("& g of a monoprotic"), cb = dato("& mol/L NaOH"),
+                    vb = dato("& mL of the base");
+      ComprobarCifrada(TextoTrasIgual(s), m / (cb * vb / mil));
     } else if (v == 7) {
-      const double m = num("& g sample").at(0), ca = num("& mol/L HCl").at(0),
-                   va = num("& mL of the acid").at(0);
-      EXPECT_TRUE(Reproduce(ValorTrasIgual(s), ca * va / 1000 * 40 / m * 100, 4));
+      const Cifrada m = dato("& g sample"), ca = dato("& mol/L HCl"),
+                    va = dato("& mL of the acid");
+      // Sodium hydroxide's molar mass as the statement gives it: the handbook's.
+      const Cifrada M = eab_test::Dato(eab_test::TextoNumeroTras(e, "NaOH: "));
+      EXPECT_NEAR(M.valor, 40.00, 0.005);
+      ComprobarCifrada(TextoTrasIgual(s), ca * va / mil * M / m * Cifrada{100, kExacta});
     } else if (v <= 9) {
       const bool base = v == 8;
       const auto mL = num("& mL");
       const auto C = num("& mol/L");
-      const double k = NumeroTras(e, ")& =& ");
+      const std::string textoK = eab_test::TextoNumeroTras(e, ")& =& ");
       const size_t a = e.find("&-I", e.find(base ? "K_b(" : "K_a(")) + 3;
       const std::string f = e.substr(a, e.find(")& =& ", a) - a);
       EXPECT_TRUE(ExisteEnAgua(f));
-      EXPECT_NEAR(-std::log10(k), eab_test::PKManual(f, base), kToleranciaPK) << f;
+      EXPECT_NEAR(-std::log10(generator_test::LeerNumero(textoK)), eab_test::PKManual(f, base),
+                  kToleranciaPK)
+          << f;
+      const Cifrada kw = eab_test::Dato(eab_test::TextoNumeroTras(e, "K_w&-I& =& "));
+      EXPECT_NEAR(kw.valor, 1e-14, 1e-17);
       // Sample volume and concentration first, titrant concentration and volume after.
-      const double vs = mL.at(0), cs = C.at(0), vt = mL.at(1);
-      const double c = cs * vs / (vs + vt);
-      const double kc = 1e-14 / k;
-      const double x = (-kc + std::sqrt(kc * kc + 4 * kc * c)) / 2;
-      const double ph = base ? -std::log10(x) : 14 + std::log10(x);
-      EXPECT_EQ(base, ph < 7);
-      EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, "pH = "), ph, 3));
-      EXPECT_NEAR(cs * vs, C.at(1) * vt, 0.0005 * cs * vs);
+      const Cifrada vs = eab_test::Dato(mL.at(0)), cs = eab_test::Dato(C.at(0)),
+                    vt = eab_test::Dato(mL.at(1));
+      const Cifrada c = cs * vs / (vs + vt);
+      const Cifrada kc = kw / eab_test::Dato(textoK);
+      const Cifrada x{(-kc.valor + std::sqrt(kc.valor * kc.valor + 4 * kc.valor * c.valor)) / 2,
+                      std::min(c.cifras, kc.cifras)};
+      ComprobarPH(eab_test::TextoNumeroTras(s, "pH = "), x, !base);
+      EXPECT_EQ(base, generator_test::NumeroTras(s, "pH = ") < 7);
+      // The titre is the equivalence volume read to hundredths of a mL.
+      EXPECT_NEAR(cs.valor * vs.valor, generator_test::LeerNumero(C.at(1)) * vt.valor,
+                  0.005 * generator_test::LeerNumero(C.at(1)) * (1 + 1e-9));
     } else {
       const bool acidoAnadido = v == 10;
       const auto C = num("& mol/L");
       const auto mL = num("& mL");
       ASSERT_EQ(mL.size(), 4u);
-      const double v0 = mL[0], c0 = C.at(0), ct = C.at(1);
-      const double equivalencia = mL[2];
+      const Cifrada v0 = eab_test::Dato(mL[0]), c0 = eab_test::Dato(C.at(0)),
+                    ct = eab_test::Dato(C.at(1));
+      const double equivalencia = generator_test::LeerNumero(mL[2]);
       EXPECT_EQ(equivalencia, std::round(equivalencia));
-      EXPECT_NEAR(c0 * v0, ct * equivalencia, 1e-9);
+      EXPECT_NEAR(c0.valor * v0.valor, ct.valor * equivalencia, 1e-9);
       const std::string pH[3] = {"&+Ba)&-B& pH = ", "&+Bb)&-B& pH = ", "&+Bc)&-B& pH = "};
       for (int i = 0; i < 3; ++i) {
-        const double vt = mL[static_cast<size_t>(i + 1)];
-        const double exceso = (ct * vt - c0 * v0) / (v0 + vt);  // of the titrant
-        double ph = 7;
-        if (std::fabs(exceso) > 1e-12) {
-          const bool acido = acidoAnadido ? exceso > 0 : exceso < 0;
-          ph = acido ? -std::log10(std::fabs(exceso)) : 14 + std::log10(std::fabs(exceso));
+        const Cifrada vt = eab_test::Dato(mL[static_cast<size_t>(i + 1)]);
+        const Cifrada exceso = ct * vt - c0 * v0;  // mmol of the titrant
+        const std::string impreso = eab_test::TextoNumeroTras(s, pH[i]);
+        if (exceso.cifras == 0 || exceso.valor == 0) {
+          EXPECT_EQ(impreso, "7&.00") << i;
+          continue;
         }
-        EXPECT_TRUE(ReproduceDecimales(NumeroTras(s, pH[i]), ph, 3)) << i;
+        const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
+        const Cifrada total = v0 + vt;
+        ComprobarPH(impreso,
+                    {std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)},
+                    !acido);
       }
     }
   }
@@ -549,13 +732,23 @@ Especie Suma(const std::vector<std::string>& lado) {
   return t;
 }
 
+// The sign of an equation: the one-way arrow or the equilibrium sign.
+enum class Signo { Ninguno, Flecha, Equilibrio };
+Signo SignoDe(const std::string& linea) {
+  if (linea.find("  &ars  ") != std::string::npos) return Signo::Flecha;
+  if (linea.find("  &Q  ") != std::string::npos) return Signo::Equilibrio;
+  return Signo::Ninguno;
+}
+
 // The two sides of an equation, checked: balanced in atoms and charge, and
 // every species one that exists in water.
 std::pair<std::vector<std::string>, std::vector<std::string>> Ecuacion(const std::string& linea) {
-  const size_t f = linea.find("  &ars  ");
-  EXPECT_NE(f, std::string::npos) << linea;
-  if (f == std::string::npos) return {};
-  auto izq = Lado(linea.substr(0, f)), der = Lado(linea.substr(f + 8));
+  const Signo signo = SignoDe(linea);
+  EXPECT_NE(signo, Signo::Ninguno) << linea;
+  if (signo == Signo::Ninguno) return {};
+  const std::string marca = signo == Signo::Flecha ? "  &ars  " : "  &Q  ";
+  const size_t f = linea.find(marca);
+  auto izq = Lado(linea.substr(0, f)), der = Lado(linea.substr(f + marca.size()));
   const Especie a = Suma(izq), b = Suma(der);
   EXPECT_EQ(a.atomos, b.atomos) << linea;
   EXPECT_EQ(a.carga, b.carga) << linea;
@@ -584,6 +777,13 @@ std::vector<std::string> Lineas(const std::string& t) {
   return ::testing::AssertionSuccess();
 }
 
+// A reaction goes to completion when a strong acid (pKa below 0 by the
+// handbook) gives up its hydrogen ion: it takes the one-way arrow; every
+// other reaction of these lists is an equilibrium.
+Signo SignoEsperado(const std::string& acido) {
+  return eab_test::PKaDeEspecie(acido) < 0 ? Signo::Flecha : Signo::Equilibrio;
+}
+
 TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
   for (int apartados : {0, 1, 2, 5, 8, 12, 13, 26}) {
     const int esperados = std::min(std::max(apartados, 2), 12);
@@ -591,7 +791,7 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
       const Problema p = Generar(5, 0, 40000 + semilla * 31 + apartados, apartados);
       SCOPED_TRACE(p.enunciado + "\n" + p.solucion);
       ComunesATodos(p);
-      std::set<std::string> clases;
+      std::set<std::string> clases, especies, conjugados;
       int items = 0;
       for (const std::string& l : Lineas(p.solucion)) {
         const size_t dos = l.find(":&SP=28:");
@@ -601,18 +801,28 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
         const std::string eq = l.substr(l.find("&SP=28:") + 7);
         const auto [izq, der] = Ecuacion(eq);
         if (izq.empty()) continue;
+        // A Brønsted acid or base reacts with water by a proton transfer:
+        // no hydroxide that merely dissociates ("LiOH -> Li+ + OH-").
+        ASSERT_EQ(izq.size(), 2u) << l;
+        EXPECT_EQ(izq[1], "H_2O") << l;
         const bool hidronio = std::find(der.begin(), der.end(), "H_3O^+") != der.end();
-        // A hydrogen ion taken from water: the acid formed is weak.
-        if (!hidronio && izq.size() == 2) {
-          for (const std::string& x : der) {
-            if (x != "OH#SPB(L-#T)(#SPB)") {
-              EXPECT_TRUE(AcidoConjugadoDebil(x)) << l;
-            }
-          }
+        // The acid that gives up the hydrogen ion: the species, or the
+        // conjugate acid it forms from water.
+        std::string acido = izq[0], conjugado;
+        for (const std::string& x : der) {
+          if (x != "OH#SPB(L-#T)(#SPB)" && x != "H_3O^+") conjugado = x;
         }
+        if (!hidronio) {
+          // A hydrogen ion taken from water: the acid formed is weak.
+          EXPECT_TRUE(AcidoConjugadoDebil(conjugado)) << l;
+          acido = conjugado;
+        }
+        EXPECT_EQ(SignoDe(eq), SignoEsperado(acido)) << l;
+        especies.insert(izq[0]);
+        conjugados.insert(conjugado);
         if (!clase.empty()) {
           ++items;
-          clases.insert(clase == "Base" && izq.size() == 1 ? "Hydroxide" : clase);
+          clases.insert(clase);
           EXPECT_EQ(hidronio, clase != "Base") << l;
         } else {
           EXPECT_FALSE(hidronio) << l;  // the amphoteric species' second line takes H+
@@ -620,6 +830,9 @@ TEST_F(SoakEab, BronstedSpeciesClassifiedWithBalancedReactions) {
       }
       EXPECT_EQ(items, esperados);
       EXPECT_GT(clases.size(), 1u);
+      // No item is the conjugate of another: its reaction would be the
+      // other's read backwards.
+      for (const std::string& c : conjugados) EXPECT_EQ(especies.count(c), 0u) << c;
     }
   }
 }
@@ -690,6 +903,30 @@ bool Conjugados(const std::string& a, const std::string& b) {
   return x.atomos == y.atomos;
 }
 
+// The acid and the base on the left of an item, each with the species it
+// becomes on the right (the base gains the hydrogen ion the acid loses).
+struct Transferencia {
+  std::string acido, baseConjugada, base, acidoConjugado;
+};
+std::optional<Transferencia> LeerTransferencia(const std::vector<std::string>& izq,
+                                               const std::vector<std::string>& der) {
+  if (izq.size() != 2 || der.size() != 2) return std::nullopt;
+  auto h = [](const std::string& s) {
+    const Especie e = LeerEspecie(s);
+    return e.atomos.count("H") ? e.atomos.at("H") : 0;
+  };
+  for (size_t i : {0u, 1u}) {
+    for (size_t j : {0u, 1u}) {
+      const std::string &acido = izq[i], &base = izq[1 - i];
+      const std::string &baseConjugada = der[j], &acidoConjugado = der[1 - j];
+      if (Conjugados(acido, baseConjugada) && h(acido) == h(baseConjugada) + 1 &&
+          Conjugados(base, acidoConjugado) && h(acidoConjugado) == h(base) + 1)
+        return Transferencia{acido, baseConjugada, base, acidoConjugado};
+    }
+  }
+  return std::nullopt;
+}
+
 TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
   for (int apartados : {0, 3, 9, 18, 25}) {
     const int esperados = std::min(std::max(apartados, 2), 18);
@@ -701,6 +938,28 @@ TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
       const auto soluciones = Lineas(p.solucion);
       ASSERT_EQ(soluciones.size(), static_cast<size_t>(esperados));
       ASSERT_EQ(enunciados.size(), soluciones.size() + 1);
+      // The statement calls the items what they are: equilibria when every
+      // one is, reactions when some go to completion.
+      bool algunaCompleta = false;
+      // No conjugate pair in two items: one would show what the other asks.
+      std::set<std::pair<std::string, std::string>> pares;
+      for (size_t i = 0; i < soluciones.size(); ++i) {
+        const std::string sol = soluciones[i].substr(soluciones[i].find(")&-B  ") + 6);
+        const auto [izq, der] = Ecuacion(sol);
+        const std::optional<Transferencia> t = LeerTransferencia(izq, der);
+        ASSERT_TRUE(t.has_value()) << sol;
+        // One way when a strong acid gives up its hydrogen ion.
+        const Signo esperado = SignoEsperado(t->acido);
+        EXPECT_EQ(SignoDe(sol), esperado) << sol;
+        algunaCompleta = algunaCompleta || esperado == Signo::Flecha;
+        for (const auto& par : {std::pair{t->acido, t->baseConjugada},
+                                std::pair{t->acidoConjugado, t->base}})
+          EXPECT_TRUE(pares.insert(par).second) << par.first << " / " << par.second;
+      }
+      EXPECT_EQ(enunciados[0].find(" equilibria ") != std::string::npos, !algunaCompleta)
+          << enunciados[0];
+      EXPECT_EQ(enunciados[0].find(" reactions ") != std::string::npos, algunaCompleta)
+          << enunciados[0];
       for (size_t i = 0; i < soluciones.size(); ++i) {
         const std::string sol = soluciones[i].substr(soluciones[i].find(")&-B  ") + 6);
         const std::string enu = enunciados[i + 1].substr(enunciados[i + 1].find(")&-B  ") + 6);
@@ -744,30 +1003,6 @@ TEST_F(SoakEab, ReactionsAreProtonTransfersBetweenConjugatePairs) {
       }
     }
   }
-}
-
-// The acid and the base on the left of an item, each with the species it
-// becomes on the right (the base gains the hydrogen ion the acid loses).
-struct Transferencia {
-  std::string acido, baseConjugada, base, acidoConjugado;
-};
-std::optional<Transferencia> LeerTransferencia(const std::vector<std::string>& izq,
-                                               const std::vector<std::string>& der) {
-  if (izq.size() != 2 || der.size() != 2) return std::nullopt;
-  auto h = [](const std::string& s) {
-    const Especie e = LeerEspecie(s);
-    return e.atomos.count("H") ? e.atomos.at("H") : 0;
-  };
-  for (size_t i : {0u, 1u}) {
-    for (size_t j : {0u, 1u}) {
-      const std::string &acido = izq[i], &base = izq[1 - i];
-      const std::string &baseConjugada = der[j], &acidoConjugado = der[1 - j];
-      if (Conjugados(acido, baseConjugada) && h(acido) == h(baseConjugada) + 1 &&
-          Conjugados(base, acidoConjugado) && h(acidoConjugado) == h(base) + 1)
-        return Transferencia{acido, baseConjugada, base, acidoConjugado};
-    }
-  }
-  return std::nullopt;
 }
 
 // Every item of every item count over the soak's seeds: the base on the

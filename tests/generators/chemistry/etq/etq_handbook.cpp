@@ -58,6 +58,17 @@ const std::vector<std::string> kSeDescomponen = {
 // 6.4E-3 and LiF 1.8E-3 stay dissolved); aluminium, iron(III) and
 // chromium(III) hold fluoride as MF6 3- and give none up.
 const std::vector<std::string> kCarbonatosBasicos = {"Cu", "Zn", "Pb", "Mg"};
+
+// The first and last pKa at 25 °C of the acid of each anion (CRC Handbook,
+// 97th ed., "Dissociation constants of inorganic acids and bases"; H2CO3
+// as CO2(aq); the strong acids below 0). An acid sets another free from
+// its salt only if its own anion, left fully deprotonated, is the weaker
+// base: its last pKa below the first of the acid set free.
+const std::map<std::string, std::pair<double, double>> kPKa = {
+    {"F", {3.17, 3.17}},     {"Cl", {-7, -7}},      {"Br", {-9, -9}},         {"I", {-10, -10}},
+    {"SO_4", {-3, 1.99}},    {"NO_3", {-1.4, -1.4}}, {"P_2O_7", {0.85, 9.41}}, {"PO_4", {2.15, 12.35}},
+    {"S", {7.05, 12.9}},     {"ClO", {7.53, 7.53}}, {"ClO_2", {1.96, 1.96}},  {"ClO_3", {-1, -1}},
+    {"ClO_4", {-10, -10}},   {"CO_3", {6.35, 10.33}}};
 const std::vector<std::string> kFluorurosQuePrecipitan = {"Mg", "Ca", "Sr", "Ba", "Pb"};
 const std::vector<std::pair<std::string, int>> kFluoroComplejos = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}};
 
@@ -315,6 +326,16 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
         std::find(kFluoroComplejos.begin(), kFluoroComplejos.end(),
                   std::pair{i->cation, i->CargaCation()}) != kFluoroComplejos.end())
       return *f + " holds its fluoride as a complex";
+  }
+
+  // An acid that sets a weaker one free: phosphate cannot stay fully
+  // deprotonated beside H2S (pKa3 12.35 against pKa1 7.05).
+  for (const auto& [acido, formado] : {std::pair{&ax, &ay}, std::pair{&by, &bx}}) {
+    const std::optional<Iones> a = LeerIones(*acido), f = LeerIones(*formado);
+    if (!a || !f || a->cation != "H" || f->cation != "H" || *formado == "H_2O") continue;
+    if (!kPKa.count(a->anion) || !kPKa.count(f->anion)) continue;
+    if (kPKa.at(a->anion).second >= kPKa.at(f->anion).first)
+      return *formado + " would give its hydrogen ions back to the anion of " + *acido;
   }
 
   // The solubility rules' own judgement.

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/balancing_lists.h"
@@ -279,19 +280,38 @@ TEST(PlantillasEtq, EveryFillingIsARealReaction) {
   for (const char* f : inexistentes) EXPECT_EQ(todas.count(f), 0u) << f;
 }
 
-// Answers keep the figures they carry.
-TEST(RespuestasEtq, FourSignificantFiguresAndFixedDecimals) {
+// Data and answers are written with their figures, zeros kept, and with
+// the larger unit from a thousand up: no "1.145×10^5 mL", no "7830 g".
+TEST(RespuestasEtq, FiguresAndUnitsOfDataAndAnswers) {
   const struct {
     double x;
-    const char* texto;
-  } cifras[] = {{38, "38&.00"},        {0.306249, "0&.3062"},    {4749.2, "4749"},
-                {9.99996, "10&.00"},   {1.425, "1&.425"},        {-2.5, "-2&.500"},
-                {123456, "1&.235&E5"}, {0.001234, "1&.234&E-3"}, {0.01, "0&.01000"},
-                {99994, "99990"}};
-  for (const auto& c : cifras) EXPECT_EQ(etq::Cifras4(c.x), c.texto) << c.x;
-  EXPECT_EQ(etq::Decimales(0.448, 4), "0&.4480");
-  EXPECT_EQ(etq::Decimales(105.4, 1), "105&.4");
-  EXPECT_EQ(etq::Respuesta(82.2, "g"), "82&.20& g");
+    int cifras;
+    const char *masa, *volumen;
+  } casos[] = {
+      {54, 3, "54&.0& g", "54&.0& mL"},          {0.3, 3, "0&.300& g", "0&.300& mL"},
+      {999.4, 3, "999& g", "999& mL"},           {999.6, 3, "1&.00& kg", "1&.00& L"},
+      {7830, 3, "7&.83& kg", "7&.83& L"},        {114500, 4, "114&.5& kg", "114&.5& L"},
+      {1594.2, 2, "1&.6& kg", "1&.6& L"},        {38, 2, "38& g", "38& mL"},
+      {480, 2, "0&.48& kg", "0&.48& L"},         {99.6, 2, "0&.10& kg", "0&.10& L"},
+      {0.001234, 3, "1&.23&E-3& g", "1&.23&E-3& mL"},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(etq::TextoMasa(c.x, c.cifras), c.masa) << c.x;
+    EXPECT_EQ(etq::TextoVolumen(c.x, c.cifras), c.volumen) << c.x;
+  }
+  // A gas on an industrial scale in cubic metres.
+  EXPECT_EQ(etq::TextoVolumen(1.0123e6), "1&.01& m^3");
+  EXPECT_EQ(etq::TextoVolumen(999.4e3), "999& L");
+  EXPECT_EQ(etq::TextoMoles(2), "2&.00& mol");
+  // Written as the figures rule writes them, roundings that reach a power
+  // of ten included.
+  for (double x : {0.01, 0.0123, 0.099996, 0.28, 0.9996, 1.015, 9.9996, 38.0, 99.95, 125.14,
+                   999.4, 0.00234, 1234.0}) {
+    for (int c = 1; c <= 4; ++c)
+      EXPECT_EQ(etq::TextoMoles(x, c), ::FormatoDato(x, c) + "& mol") << x << " " << c;
+  }
+  EXPECT_EQ(etq::FC(8.9), "8&.90");
+  EXPECT_EQ(etq::Impreso(125.14), 125);
 }
 
 TEST_F(ModuloEtq, PreparedRowsGiveBothEquationsAndTheirFlags) {
@@ -348,27 +368,30 @@ TEST_F(ModuloEtq, WorkedExamples) {
   } casos[] = {
       {"Zinc and hydrochloric acid: hydrogen at 0 °C and 1 atm", 1, 1, 7,
        [](const Problema& p) {
-         // 44 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g).
-         EXPECT_TRUE(Tiene(p.enunciado, "44& g of hydrochloric acid")) << p.enunciado;
+         // 44.0 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g),
+         // to the three figures of the data.
+         EXPECT_TRUE(Tiene(p.enunciado, "44&.0& g of hydrochloric acid")) << p.enunciado;
          EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.51& L,    &+Bb)&-B 82&.20& g.&LF");
+         EXPECT_TRUE(Tiene(p.enunciado, "measured at 0& °C and 1&.00& atm"));
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.5& L,    &+Bb)&-B 82&.2& g.&LF");
        }},
       {"Limiting reagent: perchloric acid and lithium hydroxide solutions", 3, 3, 7,
        [](const Problema& p) {
-         // 0.4597 mol HClO4 and 0.3284 mol LiOH: LiOH limits; 0.3284 mol LiClO4.
-         EXPECT_TRUE(Tiene(p.enunciado, "106&.9& mL of a 4&.3& mol/L solution of perchloric acid"));
+         // 0.4601 mol HClO4 and 0.3284 mol LiOH: LiOH limits; 0.3284 mol
+         // LiClO4, 34.94 g.
+         EXPECT_TRUE(Tiene(p.enunciado, "107& mL of a 4&.30& mol/L solution of perchloric acid"));
          EXPECT_TRUE(
-             Tiene(p.enunciado, "99&.5& mL of a 3&.3& mol/L solution of lithium hydroxide"));
+             Tiene(p.enunciado, "99&.5& mL of a 3&.30& mol/L solution of lithium hydroxide"));
          EXPECT_EQ(p.solucion,
-                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 34&.94& g.&LF");
+                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 34&.9& g.&LF");
        }},
       {"Yield from the aluminium sulfate obtained", 2, 50, 5,
        [](const Problema& p) {
-         // 1.6 mol H2SO4 give 0.5333 mol Al2(SO4)3 (182.4 g) at full yield;
-         // 136.8 g is 75 %, and 0.4 mol formed goes with 1.2 mol H2 (2.4 g).
-         EXPECT_TRUE(Tiene(p.enunciado, "1&.6& mol of sulfuric acid"));
-         EXPECT_TRUE(Tiene(p.enunciado, "136&.8& g of aluminium sulfate"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.0_ %,     &+Bb)&-B 2&.400& g.&LF");
+         // 1.60 mol H2SO4 give 0.5333 mol Al2(SO4)3 (182.4 g) at full yield;
+         // 137 g is 75.1 %, and 0.4006 mol formed goes with 1.202 mol H2 (2.40 g).
+         EXPECT_TRUE(Tiene(p.enunciado, "1&.60& mol of sulfuric acid"));
+         EXPECT_TRUE(Tiene(p.enunciado, "137& g of aluminium sulfate"));
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.1_ %,     &+Bb)&-B 2&.40& g.&LF");
        }},
   };
   for (const Caso& c : casos) {
@@ -387,10 +410,10 @@ TEST_F(ModuloEtq, NeutralisationAsDoubleDisplacement) {
     const double m = cep_test::NumeroTras(p.enunciado, "");
     EXPECT_TRUE(Tiene(p.enunciado, "of NaOH that react")) << p.enunciado;
     EXPECT_TRUE(Tiene(p.enunciado, "of NaCl formed")) << p.enunciado;
+    // The mass of NaOH to the three figures of the mass of HCl.
     const double n = m / 36.5;
     const double mNaOH = cep_test::NumeroTras(p.solucion, "&+Bb)&-B& ");
-    EXPECT_NEAR(mNaOH, std::round(n * 40 * (n * 40 < 100 ? 100 : 10)) / (n * 40 < 100 ? 100 : 10),
-                1e-9);
+    EXPECT_TRUE(cep_test::Reproduce(mNaOH, n * 40, 3)) << p.solucion;
     return;
   }
   ADD_FAILURE() << "no seed gives HCl with NaOH";

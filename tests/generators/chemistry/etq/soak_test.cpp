@@ -13,6 +13,7 @@
 #include <set>
 
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
@@ -26,8 +27,6 @@ namespace {
 
 using namespace etq_test;
 using cep_test::LeerNumero;
-using cep_test::NumerosAntesDe;
-using cep_test::NumeroTras;
 using cep_test::Reproduce;
 
 constexpr double kR = 0.082057;
@@ -56,6 +55,10 @@ class SoakEtq : public EtqTest {
       // One of a unit is never the subject of a plural verb.
       static const std::regex uno(R"((^|&LF)1& (g|mol|L|mL) of ((?! and )[^:.])* (react|are)\b)");
       ASSERT_FALSE(std::regex_search(p.enunciado, uno));
+      // A mass or a volume never needs a power of ten: it takes the larger
+      // unit ("0&.48& kg", not "4&.8&E2& g"; "115& L", not "1&.145&E5& mL").
+      static const std::regex potencia(R"(&E-?[0-9]+& (g|kg|mL|L|m\^3)\b)");
+      ASSERT_FALSE(std::regex_search(p.enunciado + p.solucion, potencia));
       oraculo(p);
       if (HasFailure()) return;  // one report per code
     }
@@ -76,76 +79,157 @@ std::string EcuacionMostrada(const std::string& enunciado) {
   return e;
 }
 
-double Primero(const std::vector<double>& v) {
-  return v.empty() ? NAN : v.front();
-}
-double Ultimo(const std::vector<double>& v) {
-  return v.empty() ? NAN : v.back();
+// A quantity as the sheet prints it: its number (markup) and its value in
+// g, mol, L of gas, mL of solution, mol/L or %.
+struct Cantidad {
+  std::string texto;
+  double valor = NAN;
+};
+
+const std::string kNumero = "([0-9]+(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)";
+
+// Every match of `patron` in `t`: group 1 the number, group 2 the unit,
+// worth `menor` for g or mL, a thousand times that for kg or L, and a
+// million times for m^3.
+std::vector<Cantidad> Cantidades(const std::string& t, const std::regex& re, double menor = 1) {
+  std::vector<Cantidad> r;
+  for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it) {
+    const std::string unidad = it->size() > 2 ? (*it)[2].str() : "";
+    const double factor = unidad == "kg" || unidad == "L" ? 1000 : unidad == "m^3" ? 1e6 : 1;
+    r.push_back({(*it)[1], LeerNumero((*it)[1]) * factor * menor});
+  }
+  return r;
 }
 
 // What one numeric problem prints and draws, read back.
 struct Lectura {
   etq::SorteoEtq s;
   const etq::FilaEtq* fila = nullptr;
-  double T = NAN, P = NAN;
-  std::vector<double> masas, moles, gases, disoluciones, molaridades, porcentajes;
-  double a = NAN, b = NAN;
+  std::string T, P;  // as printed
+  std::vector<Cantidad> masas, moles, gases, disoluciones, molaridades, porcentajes;
+  Cantidad a, b;  // the answers, in g, mol, mL (every volume) or %
 
   double c(int j) const { return std::abs(fila->Especie[j - 1].Coef); }
   double M(int j) const { return fila->Especie[j - 1].MasaMolar; }
   std::string estado(int j) const { return fila->Especie[j - 1].Estado; }
-  double RT() const { return kR * (T + 273.15); }
+  double RT() const { return kR * (LeerNumero(T) + 273.15); }
 };
+
+// The answer that starts at `desde`: its number, and its value in g, mol,
+// mL or %.
+Cantidad Respuesta(const std::string& s, size_t desde) {
+  static const std::regex re("^" + kNumero + "(?:& (g|kg|mol|mL|L|m\\^3)|_ %)");
+  std::smatch m;
+  const std::string resto = s.substr(desde);
+  if (!std::regex_search(resto, m, re)) return {};
+  const std::string unidad = m[2];
+  const double factor = unidad == "kg" || unidad == "L" ? 1000 : unidad == "m^3" ? 1e6 : 1;
+  return {m[1], LeerNumero(m[1]) * factor};
+}
 
 Lectura Leer(const Problema& p) {
   Lectura l;
   l.s = etq::UltimoSorteo();
   l.fila = &etq::FilaReaccion(l.s.Fila);
   const std::string& e = p.enunciado;
-  l.T = Primero(NumerosAntesDe(e, "& °C"));
-  l.P = Primero(NumerosAntesDe(e, "& atm"));
-  l.masas = NumerosAntesDe(e, "& g of");
-  l.moles = NumerosAntesDe(e, "& mol of");
-  l.gases = NumerosAntesDe(e, "& L of");
-  l.disoluciones = NumerosAntesDe(e, "& mL of");
-  l.molaridades = NumerosAntesDe(e, "& mol/L");
-  l.porcentajes = NumerosAntesDe(e, "_ %");
-  l.a = NumeroTras(p.solucion, "&+Ba)&-B ");
-  l.b = NumeroTras(p.solucion, "&+Bb)&-B ");
+  static const std::regex t(kNumero + "& °C"), pr(kNumero + "& atm"),
+      masas(kNumero + "& (g|kg) of"), moles(kNumero + "& (mol) of"),
+      gases(kNumero + "& (mL|L|m\\^3) of (?!a [0-9])"),
+      disoluciones(kNumero + "& (mL|L|m\\^3) of a [0-9]"), molaridades(kNumero + "& mol/L"),
+      porcentajes(kNumero + "_ %");
+  const auto temperaturas = Cantidades(e, t);
+  const auto presiones = Cantidades(e, pr);
+  l.T = temperaturas.empty() ? "" : temperaturas[0].texto;
+  l.P = presiones.empty() ? "" : presiones[0].texto;
+  l.masas = Cantidades(e, masas);
+  l.moles = Cantidades(e, moles);
+  l.gases = Cantidades(e, gases, 0.001);
+  l.disoluciones = Cantidades(e, disoluciones);
+  l.molaridades = Cantidades(e, molaridades);
+  l.porcentajes = Cantidades(e, porcentajes);
+  // A lettered answer, or the one answer of a single question.
+  const std::string& s = p.solucion;
+  const size_t a = s.find("&+Ba)&-B ");
+  l.a = Respuesta(s, a == std::string::npos ? std::string("&SP=10:").size() : a + 9);
+  const size_t b = s.find("&+Bb)&-B ");
+  if (b != std::string::npos) l.b = Respuesta(s, b + 9);
   return l;
 }
 
-// Every answer of the solution, "&+Ba)&-B 38&.00& g", is shown with 4
-// significant figures (trailing zeros kept) and its unit after a hard
-// blank; a yield with one decimal.
-void ComprobarRespuestas(const std::string& solucion) {
-  static const std::regex respuesta(R"(&\+B[ab]\)&-B ([0-9&.E-]+)(& (g|mol|L|mL)|_ %)([,.]))");
-  int n = 0;
-  for (auto it = std::sregex_iterator(solucion.begin(), solucion.end(), respuesta);
-       it != std::sregex_iterator(); ++it, ++n) {
-    std::string cifras = (*it)[1];
-    const std::string unidad = (*it)[2];
-    SCOPED_TRACE(cifras + unidad);
-    if (unidad == "_ %") {
-      EXPECT_EQ(cifras.size() - cifras.find("&.") - 2, 1u);
-      continue;
-    }
-    const bool entero = cifras.find("&.") == std::string::npos;
-    cifras = cifras.substr(0, cifras.find("&E"));
-    cifras.erase(
-        std::remove_if(cifras.begin(), cifras.end(),
-                       [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
-        cifras.end());
-    cifras.erase(0, cifras.find_first_not_of('0'));
-    if (entero && cifras.size() >= 5) {
-      // A whole number of five figures or more ends in the zeros of its rounding.
-      cifras.erase(cifras.find_last_not_of('0') + 1);
-      EXPECT_LE(cifras.size(), 4u);
-    } else {
-      EXPECT_EQ(cifras.size(), 4u);
+// The figures of the kelvin temperature a printed Celsius one stands for:
+// whole degrees from 0 °C up give three.
+int CifrasKelvin(const std::string& celsius) {
+  return static_cast<int>(std::floor(std::log10(LeerNumero(celsius) + 273.15))) + 1 +
+         DecimalesDe(celsius);
+}
+
+// An answer printed with the figures its data allow (the fewest among
+// them), and its value recomputed from those data.
+void Comprobar(const Cantidad& impreso, double recalculado, int cifras) {
+  ASSERT_FALSE(impreso.texto.empty());
+  EXPECT_EQ(CifrasDe(impreso.texto), cifras) << impreso.texto;
+  EXPECT_TRUE(Reproduce(impreso.valor, recalculado, cifras)) << impreso.texto;
+}
+
+// The data a teacher gives: masses, amounts, volumes, concentrations and
+// pressures with three figures, in g below 1000 g and kg from there on,
+// in mL below 1000 mL and L from there on, with no power of ten; a gas
+// measured at 0 °C, at 25 °C or at the laboratory's 15 to 35 °C.
+void ComprobarDatos(const std::string& e) {
+  static const std::regex dato(kNumero + "& (g|kg|mol|mL|L|m\\^3|mol/L|atm)[ .,:]");
+  for (std::sregex_iterator it(e.begin(), e.end(), dato), fin; it != fin; ++it) {
+    const std::string n = (*it)[1], unidad = (*it)[2];
+    EXPECT_EQ(CifrasDe(n), 3) << n << " " << unidad;
+    EXPECT_EQ(n.find("&E"), std::string::npos) << n << " " << unidad;
+    if (unidad == "g" || unidad == "mL" || unidad == "L") {
+      EXPECT_LT(LeerNumero(n), 1000) << n << " " << unidad;
     }
   }
-  EXPECT_GE(n, 1);
+  static const std::regex celsius(kNumero + "& °C");
+  for (const Cantidad& t : Cantidades(e, celsius)) {
+    EXPECT_TRUE(t.valor == 0 || t.valor == 25 || (t.valor >= 15 && t.valor <= 35))
+        << t.texto << " °C";
+  }
+}
+
+// The species of a row a text names (the longest of their names it holds).
+int EspecieNombrada(const etq::FilaEtq& fila, const std::string& t) {
+  int especie = 0;
+  size_t largo = 0;
+  for (int j = 1; j <= 4; ++j) {
+    const etq::EspecieEtq& x = fila.Especie[j - 1];
+    if (x.Coef == 0) continue;
+    // Every wording of the name, looked up once.
+    static std::map<std::string, std::set<std::string>> nombres;
+    if (!nombres.count(x.Clave))
+      for (int v = 0; v < 4; ++v) nombres[x.Clave].insert(" " + GetL_QUI(x.Clave, v) + " ");
+    for (const std::string& nombre : nombres[x.Clave]) {
+      if (nombre.size() > largo && t.find(nombre) != std::string::npos) {
+        especie = j;
+        largo = nombre.size();
+      }
+    }
+  }
+  return especie;
+}
+
+// No question asks twice about one species (its mass, then its amount),
+// and none asks for the product whose mass the statement gives.
+void ComprobarPreguntas(const Problema& p, const Lectura& l) {
+  const std::string& e = p.enunciado;
+  std::set<int> preguntadas;
+  static const std::regex pregunta(R"(&\+B[a-z]\)&-B (.+?)\.&LF)");
+  for (std::sregex_iterator it(e.begin(), e.end(), pregunta), fin; it != fin; ++it) {
+    const int j = EspecieNombrada(*l.fila, (*it)[1]);
+    if (j == 0) continue;  // the yield, the balanced equation
+    EXPECT_TRUE(preguntadas.insert(j).second) << "asked twice: " << (*it)[1];
+  }
+  static const std::regex dada(R"((?:obtain|gives|produces) [0-9&.]+& (?:k?g|m?L) of ([^&,]+?)(?: from| by|,|\.))");
+  std::smatch m;
+  if (std::regex_search(e, m, dada)) {
+    const int j = EspecieNombrada(*l.fila, " " + m[1].str() + " ");
+    EXPECT_EQ(preguntadas.count(j), 0u) << "given and asked: " << m[1];
+  }
 }
 
 // The shown equation is the row's, balanced or with its coefficients left out.
@@ -189,72 +273,97 @@ void OraculoEstequiometria(const Problema& p) {
   const Lectura l = Leer(p);
   const int v = l.s.Variante;
   ComprobarEcuacion(p, l, false);
-  ComprobarRespuestas(p.solucion);
+  ComprobarDatos(p.enunciado);
+  ComprobarPreguntas(p, l);
   const int k1 = l.s.K1, k2 = l.s.K2;
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
-  const double pureza = l.porcentajes.empty() ? 100 : l.porcentajes.front();
+  const bool impura = !l.porcentajes.empty();
+  const double pureza = impura ? l.porcentajes.front().valor : 100;
+  const int cifrasPureza = impura ? CifrasDe(l.porcentajes.front().texto) : 99;
   // Only a solid or a liquid is weighed out as an impure sample.
-  if (!l.porcentajes.empty()) {
+  if (impura) {
     const int pesado = !l.s.Inversa && v == 3 ? 2 : 1;
     EXPECT_NE(l.estado(pesado), "g") << p.enunciado;
     ComprobarMuestra(p, l, pesado, pureza);
   }
-  const double cm1 = Ultimo(l.molaridades);
+  const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
+  const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
   double x = NAN;  // extent of reaction, mol
+  int cifras = 99;  // of the datum the extent comes from
   if (l.s.Inversa) {
+    // A product worth obtaining: not water, not what a fuel burns to.
+    EXPECT_NE(std::string(l.fila->Especie[k2 - 1].Formula), "H_2O") << p.enunciado;
+    EXPECT_NE(std::string(l.fila->Especie[1].Formula), "O_2") << p.enunciado;
     ASSERT_EQ(l.masas.size(), 1u);
-    x = l.masas[0] / l.M(k2) / l.c(k2);
+    x = l.masas[0].valor / l.M(k2) / l.c(k2);
+    cifras = CifrasDe(l.masas[0].texto);
   } else {
     const int dado = v % 3 == 0 ? 2 : 1;
     switch ((v - 1) / 3) {
       case 0:
         ASSERT_EQ(l.masas.size(), 1u);
-        x = l.masas[0] * pureza / 100 / l.M(dado) / l.c(dado);
+        x = l.masas[0].valor * pureza / 100 / l.M(dado) / l.c(dado);
+        cifras = std::min(CifrasDe(l.masas[0].texto), cifrasPureza);
         break;
       case 1:
-        x = Primero(l.moles) / l.c(dado);
+        x = l.moles.at(0).valor / l.c(dado);
+        cifras = CifrasDe(l.moles[0].texto);
         break;
       case 2:
         EXPECT_EQ(l.estado(dado), "g");
-        x = l.P * Primero(l.gases) / l.RT() / l.c(dado);
+        x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(dado);
+        cifras = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
         break;
       default:
         EXPECT_EQ(l.estado(dado), "ac");
-        x = Primero(l.disoluciones) * Primero(l.molaridades) / 1000 / l.c(dado);
+        x = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000 / l.c(dado);
+        cifras = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
         break;
     }
   }
   ASSERT_FALSE(std::isnan(x));
-  double a = NAN, b = x * l.c(k1);
+  // Part b: the amount of the product asked, or of the second reactant
+  // where the reaction has one product only.
+  double b = x * (k1 == k2 ? l.c(2) : l.c(k1));
+  int cifrasB = cifras;
+  double a = NAN;
+  int cifrasA = cifras;
   if (l.s.Inversa) {
     switch (v) {
       case 1:
         a = x * l.c(1) * l.M(1) * 100 / pureza;
+        cifrasA = std::min(cifras, cifrasPureza);
         break;
       case 4:
         a = x * l.c(1);
         break;
       case 7:
-        a = x * l.c(1) * l.RT() / l.P;
+        a = x * l.c(1) * l.RT() / LeerNumero(l.P) * 1000;
+        cifrasA = std::min(cifras, cifrasGas);
         break;
       default:
-        a = x * l.c(1) / cm1 * 1000;
+        a = x * l.c(1) / LeerNumero(cm1) * 1000;
+        cifrasA = std::min(cifras, CifrasDe(cm1));
         break;
     }
   } else if (v % 3 == 1) {
     a = x * l.c(k2) * l.M(k2);
   } else if (v % 3 == 2) {
     EXPECT_EQ(l.estado(k1), "g");
-    a = x * l.c(k1) * l.RT() / l.P;
-    b = x * l.c(k2) * l.M(k2);
+    a = x * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000;
+    cifrasA = std::min(cifras, cifrasGas);
+    // Beside the volume of the only product, the amount of the second
+    // reactant that reacts.
+    b = k1 == k2 ? x * l.c(2) : x * l.c(k2) * l.M(k2);
   } else {
     EXPECT_EQ(l.estado(1), "ac");
-    a = x * l.c(1) / cm1 * 1000;
+    a = x * l.c(1) / LeerNumero(cm1) * 1000;
+    cifrasA = std::min(cifras, CifrasDe(cm1));
     b = x * l.c(k1) * l.M(k1);
   }
-  EXPECT_TRUE(Reproduce(l.a, a));
-  EXPECT_TRUE(Reproduce(l.b, b));
+  Comprobar(l.a, a, cifrasA);
+  Comprobar(l.b, b, cifrasB);
 }
 
 TEST_F(SoakEtq, MassMoleAndVolumeProblems) {
@@ -269,6 +378,22 @@ TEST_F(SoakEtq, MassMoleAndVolumeProblems) {
   Recorrer(6, 0, 1000, OraculoEstequiometria);
 }
 
+// Whether a reaction is one a yield below 100 % belongs to: a metal
+// dissolved by an acid (its salt crystallised and weighed, its hydrogen
+// collected) or ammonia's synthesis, an equilibrium. Combustions,
+// neutralisations and the other acid-base reactions go to completion, and
+// CO2 + H2 -> CO + H2O is no school preparation.
+bool ConRendimiento(const Ecuacion& e) {
+  std::set<std::string> reactivos, productos;
+  for (const TerminoEcuacion& t : e.reactivos) reactivos.insert(t.texto);
+  for (const TerminoEcuacion& t : e.productos) productos.insert(t.texto);
+  if (reactivos == std::set<std::string>{"N_2", "H_2"}) return productos.count("NH_3") > 0;
+  bool metal = false;
+  for (const TerminoEcuacion& t : e.reactivos)
+    metal = metal || (Atomos(t.texto).size() == 1 && SobreHidrogeno(t.texto));
+  return metal && productos.count("H_2") > 0;
+}
+
 TEST_F(SoakEtq, PurityAndYieldProblems) {
   std::set<int> variantes;
   for (int variante = 0; variante < 8; ++variante) {
@@ -278,7 +403,11 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       variantes.insert(v);
       ASSERT_TRUE(v != 3 && v != 6);
       ComprobarEcuacion(p, l, false);
-      ComprobarRespuestas(p.solucion);
+      ComprobarDatos(p.enunciado);
+      ComprobarPreguntas(p, l);
+      EXPECT_TRUE(ConRendimiento(EcuacionDeFila(*l.fila))) << EcuacionMostrada(p.enunciado);
+      // Water is never the product measured or asked for.
+      EXPECT_EQ(p.enunciado.find("of water"), std::string::npos);
       const int k1 = l.s.K1, k2 = l.s.K2;
       const bool volumen = v == 2 || v == 5 || v == 8;
       if (volumen) {
@@ -286,38 +415,53 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       }
       // The data: the first reactant, then the yield or the product obtained.
       const bool impura = v <= 2 && l.porcentajes.size() == (l.s.RendimientoPreguntado ? 1u : 2u);
-      const double pureza = impura ? l.porcentajes.front() : 100;
+      const double pureza = impura ? l.porcentajes.front().valor : 100;
       if (impura) {
         EXPECT_NE(l.estado(1), "g") << p.enunciado;
         ComprobarMuestra(p, l, 1, pureza);
       }
+      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
       double x = NAN;
-      if (v <= 2)
-        x = l.masas.front() * pureza / 100 / l.M(1) / l.c(1);
-      else if (v <= 5)
-        x = Primero(l.moles) / l.c(1);
-      else
-        x = l.P * Primero(l.gases) / l.RT() / l.c(1);
+      int cifras = 99;
+      if (v <= 2) {
+        x = l.masas.front().valor * pureza / 100 / l.M(1) / l.c(1);
+        cifras = CifrasDe(l.masas.front().texto);
+        if (impura) cifras = std::min(cifras, CifrasDe(l.porcentajes.front().texto));
+      } else if (v <= 5) {
+        x = l.moles.at(0).valor / l.c(1);
+        cifras = CifrasDe(l.moles[0].texto);
+      } else {
+        x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(1);
+        cifras = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
+      }
+      // One question only where the reaction has one product.
+      EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
       if (!l.s.RendimientoPreguntado) {
-        const double y = Ultimo(l.porcentajes) / 100;
+        const Cantidad& r = l.porcentajes.back();
+        const double y = r.valor / 100;
+        const int c = std::min(cifras, CifrasDe(r.texto));
         if (volumen) {
-          EXPECT_TRUE(Reproduce(l.a, x * y * l.c(k1) * l.RT() / l.P));
-          EXPECT_TRUE(Reproduce(l.b, x * y * l.c(k2) * l.M(k2)));
+          Comprobar(l.a, x * y * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000, std::min(c, cifrasGas));
+          if (k1 != k2) Comprobar(l.b, x * y * l.c(k2) * l.M(k2), c);
         } else {
-          EXPECT_TRUE(Reproduce(l.a, x * y * l.c(k2) * l.M(k2)));
-          EXPECT_TRUE(Reproduce(l.b, x * y * l.c(k1)));
+          Comprobar(l.a, x * y * l.c(k2) * l.M(k2), c);
+          if (k1 != k2) Comprobar(l.b, x * y * l.c(k1), c);
         }
       } else {
-        // The yield from the product obtained, to the tenth of a percent printed.
-        const double obtenida = volumen ? l.P * Ultimo(l.gases) / l.RT() / l.c(k1)
-                                        : Ultimo(l.masas) / l.M(k2) / l.c(k2);
-        EXPECT_NEAR(l.a, 100 * obtenida / x, 0.05);
-        EXPECT_GE(l.a, 30);
-        EXPECT_LE(l.a, 85);
-        if (volumen || k1 != k2) {
-          EXPECT_TRUE(Reproduce(l.b, obtenida * l.c(k1) * l.M(k1)));
-        } else {
-          EXPECT_TRUE(std::isnan(l.b));
+        // The yield from the product obtained, as printed.
+        const Cantidad& obtenido = volumen ? l.gases.back() : l.masas.back();
+        const double obtenida = volumen ? LeerNumero(l.P) * obtenido.valor / l.RT() / l.c(k1)
+                                        : obtenido.valor / l.M(k2) / l.c(k2);
+        const int cifrasObtenido =
+            volumen ? std::min(CifrasDe(obtenido.texto), cifrasGas) : CifrasDe(obtenido.texto);
+        Comprobar(l.a, 100 * obtenida / x, std::min(cifras, cifrasObtenido));
+        EXPECT_GE(l.a.valor, 29);
+        EXPECT_LE(l.a.valor, 86);
+        if (k1 != k2) {
+          // The other product: the salt beside the hydrogen given, or the
+          // hydrogen beside the salt.
+          const int otro = volumen ? k2 : k1;
+          Comprobar(l.b, obtenida * l.c(otro) * l.M(otro), cifrasObtenido);
         }
       }
     });
@@ -331,38 +475,48 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       const Lectura l = Leer(p);
       const int v = l.s.Variante;
       ComprobarEcuacion(p, l, true);
-      ComprobarRespuestas(p.solucion);
-      // Amounts of both reactants from the data printed.
+      ComprobarDatos(p.enunciado);
+      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
+      // Amounts of both reactants from the data printed, with their figures.
       double n1 = NAN, n2 = NAN;
+      int c1 = 99, c2 = 99;
       switch (v) {
         case 1:
           ASSERT_EQ(l.masas.size(), 2u);
-          n1 = l.masas[0] / l.M(1);
-          n2 = l.masas[1] / l.M(2);
+          n1 = l.masas[0].valor / l.M(1);
+          n2 = l.masas[1].valor / l.M(2);
+          c1 = CifrasDe(l.masas[0].texto);
+          c2 = CifrasDe(l.masas[1].texto);
           break;
         case 2:
           EXPECT_EQ(l.estado(1), "g");
-          n1 = l.P * Primero(l.gases) / l.RT();
-          n2 = Primero(l.masas) / l.M(2);
+          n1 = LeerNumero(l.P) * l.gases.at(0).valor / l.RT();
+          n2 = l.masas.at(0).valor / l.M(2);
+          c1 = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
+          c2 = CifrasDe(l.masas[0].texto);
           break;
         case 3:
           EXPECT_EQ(l.estado(1), "ac");
-          n1 = Primero(l.disoluciones) * Primero(l.molaridades) / 1000;
-          n2 = Primero(l.masas) / l.M(2);
+          n1 = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000;
+          n2 = l.masas.at(0).valor / l.M(2);
+          c1 = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
+          c2 = CifrasDe(l.masas[0].texto);
           break;
         default:
           ASSERT_EQ(l.disoluciones.size(), 2u);
           ASSERT_EQ(l.molaridades.size(), 2u);
           EXPECT_TRUE(l.estado(1) == "ac" && l.estado(2) == "ac");
-          n1 = l.disoluciones[0] * l.molaridades[0] / 1000;
-          n2 = l.disoluciones[1] * l.molaridades[1] / 1000;
+          n1 = l.disoluciones[0].valor * l.molaridades[0].valor / 1000;
+          n2 = l.disoluciones[1].valor * l.molaridades[1].valor / 1000;
+          c1 = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
+          c2 = std::min(CifrasDe(l.disoluciones[1].texto), CifrasDe(l.molaridades[1].texto));
           break;
       }
       const double x1 = n1 / l.c(1), x2 = n2 / l.c(2);
       const int limitante = x1 < x2 ? 1 : 2;
       const double exceso = std::max(x1, x2) / std::min(x1, x2);
-      EXPECT_GT(exceso, 1.24);
-      EXPECT_LT(exceso, 2.01);
+      EXPECT_GT(exceso, 1.23);
+      EXPECT_LT(exceso, 2.02);
       EXPECT_EQ(limitante, l.s.Limitante);
       const etq::EspecieEtq& r = l.fila->Especie[limitante - 1];
       EXPECT_EQ(p.solucion.find(std::string("&SP=10:&+Ba)&-B ") + r.Formula + ", " +
@@ -370,10 +524,16 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
                 0u);
       const int k = l.s.K1;
       ASSERT_GT(l.fila->Especie[k - 1].Coef, 0);
-      EXPECT_TRUE(
-          Reproduce(NumeroTras(p.solucion, "&+Bb)&-B "), std::min(x1, x2) * l.c(k) * l.M(k)));
+      Comprobar(l.b, std::min(x1, x2) * l.c(k) * l.M(k), limitante == 1 ? c1 : c2);
     });
   }
+}
+
+// The number a text starts with, as printed.
+std::string TextoInicial(const std::string& t) {
+  static const std::regex numero("^" + kNumero);
+  std::smatch m;
+  return std::regex_search(t, m, numero) ? m[1].str() : "";
 }
 
 // The double displacements the sheets held that do not occur.
@@ -393,7 +553,9 @@ const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  + 
                                            "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
                                            "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
                                            "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
-                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3"};
+                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3",
+                                           "2H_3PO_4  +  3Na_2S  &ars  3H_2S  +  2Na_3PO_4",
+                                           "H_3PO_4  +  3NaF  &ars  3HF  +  Na_3PO_4"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)
@@ -403,10 +565,10 @@ TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
 }
 
 TEST_F(SoakEtq, DoubleDisplacementProblems) {
-  // "&+Bb)&-B& 67&.91& g,  1&.211& mol,   &+Bc)&-B& 105&.4& g,  0&.6053& mol.&LF"
+  // "&+Bb)&-B& 67&.9& g,  1&.21& mol,   &+Bc)&-B& 105& g,  0&.605& mol.&LF"
   static const std::regex respuestas(
-      R"(&\+Bb\)&-B& ([0-9]+&\.[0-9]+)& g,  ([0-9]+&\.[0-9]+)& mol,   )"
-      R"(&\+Bc\)&-B& ([0-9]+&\.[0-9]+)& g,  ([0-9]+&\.[0-9]+)& mol\.&LF$)");
+      R"(&\+Bb\)&-B& ([0-9&.]+)& (k?g),  ([0-9&.E-]+)& mol,   )"
+      R"(&\+Bc\)&-B& ([0-9&.]+)& (k?g),  ([0-9&.E-]+)& mol\.&LF$)");
   std::set<comun::quimica::FuerzaImpulsora> fuerzas;
   Recorrer(4, 0, 3000, [&](const Problema& p) {
     const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;
@@ -417,28 +579,29 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     fuerzas.insert(
         comun::quimica::DobleDesplazamientoEnAgua(e.reactivos[0].texto, e.reactivos[1].texto)
             .fuerza);
-    // The statement names AX, BY and BX.
+    // The statement names AX, BY and BX, the mass of AX with three figures.
     const TerminoEcuacion &ax = e.reactivos[0], &by = e.reactivos[1], &bx = e.productos[1];
-    const double m = NumeroTras(p.enunciado, "");
-    EXPECT_EQ(p.enunciado.find(FormatoNumero(m) + "& g of " + ax.texto + " "), 0u);
+    const std::string masa = TextoInicial(p.enunciado);
+    const double m = LeerNumero(masa);
+    EXPECT_EQ(CifrasDe(masa), 3) << masa;
+    EXPECT_EQ(p.enunciado.find(masa + "& g of " + ax.texto + " "), 0u);
     EXPECT_NE(p.enunciado.find(" " + by.texto + " that react"), std::string::npos);
     EXPECT_NE(p.enunciado.find(" " + bx.texto + " formed"), std::string::npos);
     EXPECT_GE(m, 20);
     EXPECT_LE(m, 100);
-    // Masses below 100 g with two decimals, others with one; amounts below
-    // 1 mol with four, others with three; trailing zeros kept.
+    // Masses and amounts with the three figures of the mass given.
     std::smatch r;
     ASSERT_TRUE(std::regex_search(p.solucion, r, respuestas)) << p.solucion;
     const double n = m / MasaRedondeada(ax.texto) / ax.coeficiente;
     const TerminoEcuacion* especies[2] = {&by, &bx};
     for (int k = 0; k < 2; ++k) {
-      const std::string masa = r[1 + 2 * k], moles = r[2 + 2 * k];
+      const std::string masaK = r[1 + 3 * k], unidad = r[2 + 3 * k], moles = r[3 + 3 * k];
       const double nk = n * especies[k]->coeficiente, mk = nk * MasaRedondeada(especies[k]->texto);
-      EXPECT_EQ(masa.size() - masa.find("&.") - 2, mk < 100 ? 2u : 1u) << masa;
-      EXPECT_EQ(moles.size() - moles.find("&.") - 2, nk < 1 ? 4u : 3u) << moles;
-      EXPECT_NEAR(LeerNumero(masa), mk, (mk < 100 ? 0.005 : 0.05) + 1e-9 * mk)
+      EXPECT_EQ(CifrasDe(masaK), 3) << masaK;
+      EXPECT_EQ(CifrasDe(moles), 3) << moles;
+      EXPECT_TRUE(Reproduce(LeerNumero(masaK) * (unidad == "kg" ? 1000 : 1), mk, 3))
           << especies[k]->texto;
-      EXPECT_NEAR(LeerNumero(moles), nk, (nk < 1 ? 0.00005 : 0.0005) + 1e-12) << especies[k]->texto;
+      EXPECT_TRUE(Reproduce(LeerNumero(moles), nk, 3)) << especies[k]->texto;
     }
   });
   // A precipitate, a gas, water and a weak acid all drive some of them.

@@ -46,6 +46,25 @@ void ComprobarClave(const EcuacionRedox& r, const rdx::EspecieClave& k, bool pro
   EXPECT_GT(barra, 0u) << "no name for " << formula;
   const double masa = rt::Val(k.nombreMasa.substr(barra + 1));
   EXPECT_NEAR(masa, MasaMolar(formula), 0.01 * masa) << formula;
+  // The species of it a redox pair is written with is part of it.
+  const Especie par = LeerEspecie(k.par), entera = LeerEspecie(formula);
+  ASSERT_TRUE(par.leida) << k.par;
+  for (const auto& [el, n] : par.atomos) {
+    EXPECT_TRUE(entera.atomos.count(el) && entera.atomos.at(el) >= n) << k.par << " of " << formula;
+  }
+}
+
+// A couple of key species, oxidised form first: one element stands
+// higher in it than in the reduced form.
+void ComprobarPar(const rdx::EspecieClave& oxidada, const rdx::EspecieClave& reducida) {
+  const auto a = NumerosOxidacion(oxidada.par), b = NumerosOxidacion(reducida.par);
+  ASSERT_TRUE(a && b) << oxidada.par << " / " << reducida.par;
+  int baja = 0;
+  for (const auto& [el, n] : *a) baja += b->count(el) && b->at(el) < n ? 1 : 0;
+  // Ozone's oxygen keeps its number in the dioxygen it gives (O3 / O2).
+  if (oxidada.par != "O_3") {
+    EXPECT_EQ(baja, 1) << oxidada.par << " / " << reducida.par;
+  }
 }
 
 // Every reaction of the tables happens as written: it balances with the
@@ -57,6 +76,7 @@ void ComprobarReaccion(const std::string& ecuacion, bool basica, const std::stri
   EXPECT_EQ(NoMinima(ecuacion), "");
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
+  EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
   const std::string acido = AcidoConcentrado(ecuacion);
   if (acido.empty()) {
     EXPECT_EQ(NoOcurre(ecuacion, basica), "");
@@ -88,6 +108,17 @@ TEST_F(TablasRedox, EveryAcidRowIsARealReactionWithConsistentKeySpecies) {
         ComprobarClave(r, r.rd1, true);
         ComprobarClave(r, r.ox2, true);
         ComprobarClave(r, r.rd2, false);
+        ComprobarPar(r.ox1, r.rd1);
+        ComprobarPar(r.ox2, r.rd2);
+        // Every reactant is a key species, water, or the acid the row
+        // names for the sentence that states the reaction.
+        for (const Termino& t : LeerEcuacion(r.ecuacion)) {
+          if (t.coef > 0 || t.formula == "H_2O") continue;
+          const bool clave = t.formula == r.ox1.formula.substr(0, r.ox1.formula.find('/')) ||
+                             t.formula == r.rd2.formula.substr(0, r.rd2.formula.find('/'));
+          EXPECT_TRUE(clave || (t.formula == "H_2SO_4" && r.medio == "N_H2SO4"))
+              << t.formula << " is not named";
+        }
       }
       if (HasFailure()) return;
     }
@@ -159,6 +190,18 @@ TEST_F(TablasRedox, NoneOfTheReactionsFoundOnTheSheetsCanBeDrawn) {
       "4Cu + HNO_3",
       "4Hg + HNO_3",
       "10NO + 6",
+      // A bromide or iodide left beside an oxidant that oxidises it.
+      "3Cl_2 + 2CrI_3",
+      "3Cl_2 + 2CrBr_3",
+      "3Br_2 + 2CrI_3",
+      "4FeI_2 + 8",
+      "4CoI_2 + 8",
+      "4MnI_2 + 8",
+      "4FeBr_2 + 8",
+      "24HBr + 3",
+      "24HI + 3",
+      // Chlorite takes manganese(II) on to MnO2.
+      "Mn_2O_3",
   };
   std::set<std::string> vistas;
   for (int semilla = 1; semilla <= 600; ++semilla) {
@@ -245,6 +288,22 @@ TEST_F(TablasRedox, WorkedExamples) {
        "Al + HNO_3 + HCl &ars AlCl_3 + NH_4Cl + H_2O"},
       {true, 8, "8Mg + 2HNO_3 + 9H_2SO_4 &ars 8MgSO_4 + (NH_4)_2SO_4 + 6H_2O",
        "Mg + HNO_3 + H_2SO_4 &ars MgSO_4 + (NH_4)_2SO_4 + H_2O"},
+      // Sulfuric acid, not hydrobromic or hydriodic acid, beside
+      // permanganate.
+      {true, 7, "10Fe + 24H_2SO_4 + 6KMnO_4 &ars 5Fe_2(SO_4)_3 + 6MnSO_4 + 3K_2SO_4 + 24H_2O",
+       "Fe + H_2SO_4 + KMnO_4 &ars Fe_2(SO_4)_3 + MnSO_4 + K_2SO_4 + H_2O"},
+      // Chlorite takes manganese(II) to MnO2, oxidises an iodide to iodate
+      // too, and stands beside the sulfate where the bromide stood.
+      {false, 9, "2MnCl_2 + 4KOH + KClO_2 &ars 2MnO_2 + 5KCl + 2H_2O",
+       "MnCl_2 + KOH + KClO_2 &ars MnO_2 + KCl + H_2O"},
+      {false, 9, "4FeI_2 + 13KClO_2 + 8KOH &ars 2Fe_2O_3 + 8KIO_3 + 13KCl + 4H_2O",
+       "FeI_2 + KClO_2 + KOH &ars Fe_2O_3 + KIO_3 + KCl + H_2O"},
+      {false, 9, "4FeSO_4 + 8KOH + KClO_2 &ars 2Fe_2O_3 + 4K_2SO_4 + KCl + 4H_2O",
+       "FeSO_4 + KOH + KClO_2 &ars Fe_2O_3 + K_2SO_4 + KCl + H_2O"},
+      // Chlorine with the chromium(III) chloride, not an iodide or bromide
+      // it would oxidise.
+      {false, 4, "3Cl_2 + 2CrCl_3 + 16NaOH &ars 2Na_2CrO_4 + 12NaCl + 8H_2O",
+       "Cl_2 + CrCl_3 + NaOH &ars Na_2CrO_4 + NaCl + H_2O"},
       {false, 2, "8Al + 3NaNO_3 + 5NaOH + 2H_2O &ars 3NH_3 + 8NaAlO_2",
        "Al + NaNO_3 + NaOH + H_2O &ars NH_3 + NaAlO_2"},
       {false, 16, "3Br_2 + 2CrBr_3 + 16NaOH &ars 2Na_2CrO_4 + 12NaBr + 8H_2O",
@@ -271,7 +330,7 @@ TEST_F(TablasRedox, WorkedExamples) {
 
 TEST_F(TablasRedox, RowWithoutKeySpeciesLeavesTheCallersValues) {
   EcuacionRedox r;
-  r.rd1 = {"keep", "kept/1", 7};
+  r.rd1 = {"keep", "kept/1", 7, ""};
   rdx::EcuacionRedoxAcida(13, r);
   EXPECT_EQ(r.ox1.formula, "");
   EXPECT_EQ(r.rd1.nombreMasa, "kept/1");

@@ -110,10 +110,13 @@ TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
 }
 
 // The galvanic examples, found among seeds: Zn with chlorine, Mg with
-// oxygen, silver with the sulfate electrode, the corrected potentials of
-// nickel, gold(III) and nitrate to NO2, and fluorine at 2.87 V. Gold(I)
-// and copper(I), which disproportionate in water, make no cell; cobalt(II)
-// and manganese(II) stand in their places.
+// oxygen, gold(III) with the oxygen electrode in acid and lead(II) with the
+// hydrogen electrode in base, the potentials as the CRC Handbook gives
+// them to the millivolt (Cd2+/Cd -0.403 V, not -0.4), the solutions at
+// 1 mol/L. Gold(I) and copper(I), which disproportionate in water, make no
+// cell; cobalt(II) and manganese(II) stand in their places. No cell has a
+// fluorine electrode (fluorine oxidises the water of its half-cell) or a
+// sulfate one (sulfate is not reduced to SO2 at an electrode).
 TEST_F(ModuloRdx, GalvanicCellExamples) {
   struct Ejemplo {
     const char* clave;
@@ -121,23 +124,26 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
   };
   std::vector<Ejemplo> ejemplos = {
       {"&+Bb)&-B Zn_(&+I_s&-I_)  +  Cl_2_(&+I_g&-I_)  &ars  Zn^2^+  +  2Cl#SPB(L-#T)( #SPB);   "
-       "&+Bc)&-B 2&.122 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 M) || Cl#SPB(L-#T)( "
-       "#SPB) (1 M) | Cl_2_(&+I_g&-I_) (1 atm), Pt  (+).&LF",
+       "&+Bc)&-B 2&.120 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 mol/L) || "
+       "Cl#SPB(L-#T)( #SPB) (1 mol/L) | Cl_2_(&+I_g&-I_) (1 atm), Pt  (+).&LF",
        true, false},
       {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg^2^+  +  4OH#SPB(L-#T)( #SPB)",
        true, false},
-      {"2Ag^+  +  SO_2_(&+I_g&-I_)  +  2H_2O  &ars  2Ag_(&+I_s&-I_)  +  SO#SPB(L2-#T)(4#SPB)  +  "
-       "4H^+;",
+      {"4Au^3^+  +  6H_2O  &ars  4Au_(&+I_s&-I_)  +  3O_2_(&+I_g&-I_)  +  12H^+;", true, false},
+      {"(-)  Pt, H_2_(&+I_g&-I_) (1 atm) | OH#SPB(L-#T)( #SPB) (1 mol/L) || Pb^2^+ (1 mol/L)",
        true, false},
       {"&epsilon°(Ni^2^+/Ni_(&+I_s&-I_))=-0&.257 V", true, false},
       {"&epsilon°(Au^3^+/Au_(&+I_s&-I_))=1&.498 V", true, false},
+      {"&epsilon°(Cd^2^+/Cd_(&+I_s&-I_))=-0&.403 V", true, false},
       {"&epsilon°(NO#SPB(L-#T)(3#SPB)/NO_2_(&+I_g&-I_))=0&.803 V", true, false},
-      {"&epsilon°(F_2_(&+I_g&-I_)/F#SPB(L-#T)( #SPB))=2&.87 V", true, false},
-      {"&epsilon°(Co^2^+/Co_(&+I_s&-I_))=-0&.28 V", true, false},
+      {"&epsilon°(H^+/H_2_(&+I_g&-I_))=0&.000 V", true, false},
+      {"&epsilon°(Co^2^+/Co_(&+I_s&-I_))=-0&.280 V", true, false},
       {"&epsilon°(Mn^2^+/Mn_(&+I_s&-I_))=-1&.185 V", true, false},
+      {"F_2", false, false},
+      {"SO_2", false, false},
+      {"(1 M)", false, false},
       {"Cu^+", false, false},
       {"Au^+", false, false},
-      {"Au^3^+ (1 M) || Au^+ (1 M)", false, false},
       {"3Au^+  +  Au_(&+I_s&-I_)  &ars  3Au_(&+I_s&-I_)  +  Au^3^+", false, false},
   };
   for (uint64_t semilla = 1; semilla <= 3000; ++semilla) {
@@ -162,7 +168,8 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
       {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
       {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"}, {6, "HNO_3"},       {6, "HIO_3"},
-      {7, "Cu^+/"},         {7, "Au^+/"},         {7, "Cu^+ (1 M)"},  {7, "Au^+ (1 M)"},
+      {7, "Cu^+/"},         {7, "Au^+/"},         {7, "Cu^+ (1"},     {7, "Au^+ (1"},
+      {6, "ore of chromium"}, {6, "ore of thallium"},
   };
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);

@@ -81,7 +81,9 @@ constexpr Par kPares[] = {
     {"Mn", 7, 6, AB, 0.558},
     {"Mn", 7, 4, B, 0.595},
     {"Mn", 6, 4, B, 0.60},
-    {"Mn", 3, 2, B, 0.15},  // Mn(OH)3/Mn(OH)2
+    {"Mn", 3, 2, B, 0.15},   // Mn(OH)3/Mn(OH)2
+    {"Mn", 4, 3, B, 0.15},   // MnO2/Mn2O3
+    {"Mn", 4, 2, B, -0.05},  // MnO2/Mn(OH)2
     {"Mn", 2, 0, AB, -1.185},
     // Chromium
     {"Cr", 6, 3, A, 1.33},
@@ -411,6 +413,62 @@ std::string NoOcurre(const std::string& ecuacion, bool basico) {
   if (const std::string no = SinReaccion(reducciones, oxidaciones, basico); !no.empty())
     return no + ": " + ecuacion;
   return "";
+}
+
+static std::string SeQuedaCortaSinMemoria(const std::string& ecuacion, bool basico) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
+  if (!ec) return "cannot read " + ecuacion;
+  std::vector<Cambio> reducciones, oxidaciones;
+  if (const std::string fallo = Cambios(*ec, reducciones, oxidaciones); !fallo.empty())
+    return fallo;
+  // The oxidation numbers each element shows, reactants and products.
+  std::map<std::string, std::set<double>> numeros;
+  for (const auto* lado : {&ec->reactivos, &ec->productos}) {
+    for (const q::TerminoEcuacion& t : *lado) {
+      const auto on = NumerosOxidacion(t.texto);
+      if (!on) return "no oxidation numbers for " + t.texto;
+      for (const auto& [el, n] : *on) numeros[el].insert(n);
+    }
+  }
+  for (const Cambio& rd : reducciones) {
+    const double e = PotencialManual(rd.el, rd.desde, rd.hasta, basico);
+    if (std::isnan(e)) continue;
+    // A bromide or an iodide that stays one beside an oxidant standing
+    // above its couple (Br2/Br- 1.066 V and I2/I- 0.536 V in acid,
+    // BrO3-/Br- 0.61 V and IO3-/I- 0.26 V in base, where the halogen goes
+    // on to its halate).
+    for (const char* x : {"Br", "I"}) {
+      if (numeros[x] != std::set<double>{-1}) continue;
+      const double ex = basico ? PotencialManual(x, 5, -1, true) : PotencialManual(x, 0, -1, false);
+      if (e > ex)
+        return std::string(x) + "- left beside " + rd.el + " " + Numero(rd.desde) + "/" +
+               Numero(rd.hasta) + ", which oxidises it: " + ecuacion;
+    }
+    // In base, a hydroxide or oxide left in a state the oxidant takes a
+    // step further: its next couple stands 0.3 V or more below the
+    // oxidant's, far enough for the step to go to completion (manganese(II)
+    // with chlorite gives MnO2, not Mn2O3 at 0.15 V). In acid a limiting
+    // oxidant stops where the equation says (ozone sets iodine free from
+    // iodide in excess).
+    for (const Cambio& ox : oxidaciones) {
+      if (!basico) break;
+      const double siguiente = PotencialManual(ox.el, ox.hasta + 1, ox.hasta, basico);
+      if (!std::isnan(siguiente) && e - siguiente >= 0.3)
+        return rd.el + " " + Numero(rd.desde) + "/" + Numero(rd.hasta) + " takes " + ox.el +
+               " beyond " + Numero(ox.hasta) + ": " + ecuacion;
+    }
+  }
+  return "";
+}
+
+std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
+  // The tables give a few hundred equations, met again and again by the
+  // soaks: each is judged once.
+  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
+  const auto clave = std::make_pair(ecuacion, basico);
+  const auto it = juzgadas.find(clave);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[clave] = SeQuedaCortaSinMemoria(ecuacion, basico);
 }
 
 std::string AcidoConcentrado(const std::string& ecuacion) {

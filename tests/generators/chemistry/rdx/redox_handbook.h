@@ -34,6 +34,14 @@ double PotencialManual(const std::string& elemento, double desde, double hasta, 
 // what is wrong.
 std::string NoOcurre(const std::string& ecuacion, bool basico);
 
+// "" unless the oxidant of the equation would go on where the equation
+// stops: a bromide or an iodide left as such beside an oxidant whose
+// couple stands above the halide's (X2/X- in acid, XO3-/X- in base, the
+// handbook values), or in base an element left in a state that the
+// oxidant takes a step further, 0.3 V or more down (manganese(II) with
+// chlorite gives MnO2, not Mn2O3). Otherwise what is left.
+std::string SeQuedaCorta(const std::string& ecuacion, bool basico);
+
 // The acid, as the equation writes it ("HCl", "H_2SO_4"), of a classic
 // preparation that runs only with that acid concentrated (chlorine from
 // MnO2 or dichromate and hydrochloric acid, bromine or iodine from their

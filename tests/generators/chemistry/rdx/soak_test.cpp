@@ -13,12 +13,14 @@
 #include <regex>
 #include <set>
 
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"
 #include "tests/generators/chemistry/rdx/redox_handbook.h"
+#include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/vapour_handbook.h"
 
 namespace {
@@ -29,6 +31,11 @@ using cep_test::NumeroEn;
 using cep_test::NumerosAntesDe;
 using cep_test::NumeroTras;
 using cep_test::Reproduce;
+using generator_test::ConCifrasDe;
+using generator_test::ConDecimalesDe;
+using generator_test::TextoNumeroAntesDe;
+using generator_test::TextoNumeroEn;
+using generator_test::TextoNumeroTras;
 
 constexpr double kF = 96485, kR = 0.082057;
 
@@ -65,6 +72,13 @@ double Coef(const std::vector<Termino>& t, const std::string& formula) {
 
 namespace q = comun::quimica;
 
+// The relative error a printed answer carries from its rounding: half a
+// unit in its last place, over its value.
+double Holgura(const std::string& impreso) {
+  const double x = cep_test::LeerNumero(impreso);
+  return generator_test::MedioUlp(x, CifrasDe(impreso)) / std::abs(x);
+}
+
 // The equation of a printed line, without the conditions that may follow
 // it in brackets ("  (with concentrated hydrochloric acid)").
 std::string SinCondiciones(const std::string& linea) {
@@ -78,6 +92,7 @@ std::string SinCondiciones(const std::string& linea) {
 void Real(const std::string& ecuacion, bool basica, const std::string& contexto) {
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
+  EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
   static const std::map<std::string, std::string> kNombres = {{"HCl", "hydrochloric acid"},
                                                               {"H_2SO_4", "sulfuric acid"}};
   const std::string acido = AcidoConcentrado(ecuacion);
@@ -93,35 +108,57 @@ void Real(const std::string& ecuacion, bool basica, const std::string& contexto)
   }
 }
 
-// The significant figures of a printed number ("0&.3200" four, "1&.5"
-// two, "2&.500&E-3" four).
-int Cifras(const std::string& numero) {
-  int cifras = 0;
-  for (const char c : numero.substr(0, numero.find("&E"))) {
-    if (std::isdigit(static_cast<unsigned char>(c)) && (cifras > 0 || c != '0')) ++cifras;
-  }
-  return cifras;
+// The number printed right before `unidad` in an answer, as text.
+std::string NumeroAntes(const std::string& t, const std::string& unidad) {
+  return TextoNumeroAntesDe(t, unidad);
 }
 
-// The number printed right before `unidad`, as text.
-std::string NumeroAntes(const std::string& t, const std::string& unidad) {
-  const size_t fin = t.find(unidad);
-  if (fin == std::string::npos) return "";
-  size_t i = fin;
-  while (i > 0 && (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '&' ||
-                   t[i - 1] == '.' || t[i - 1] == 'E' || t[i - 1] == '-'))
-    --i;
-  return t.substr(i, fin - i);
+// A printed answer against the value recomputed from the printed data, to
+// the figures it is printed with.
+::testing::AssertionResult Reproduce(const std::string& impreso, double recalculado) {
+  return Reproduce(cep_test::LeerNumero(impreso), recalculado, CifrasDe(impreso));
 }
 
 // A molarity and the normality worked from it, as the answer prints them:
-// both to four figures, the normality the printed molarity times the
-// equivalents per formula unit ("0&.32 mol/L, 0&.9599 equiv/L" was one).
-void MolaridadYNormalidad(const std::string& s, double equivalentes) {
+// both with the figures of the data (`cifras`), the normality the printed
+// molarity times the equivalents per formula unit ("0&.32 mol/L, 0&.9599
+// equiv/L" was one).
+void MolaridadYNormalidad(const std::string& s, double equivalentes, int cifras) {
   const std::string m = NumeroAntes(s, " mol/L"), n = NumeroAntes(s, " equiv/L");
-  EXPECT_EQ(Cifras(m), 4) << s;
-  EXPECT_EQ(Cifras(n), 4) << s;
-  EXPECT_TRUE(Reproduce(cep_test::LeerNumero(n), cep_test::LeerNumero(m) * equivalentes)) << s;
+  EXPECT_TRUE(ConCifrasDe(m, {cifras})) << s;
+  EXPECT_TRUE(ConCifrasDe(n, {cifras})) << s;
+  EXPECT_TRUE(Reproduce(n, cep_test::LeerNumero(m) * equivalentes)) << s;
+}
+
+// A redox pair of a solution, "oxidised / reduced", written with the
+// species that change: one element stands at a higher oxidation number in
+// the first than in the second, every other element is hydrogen or oxygen,
+// and no strong acid stands whole for its anion (NO3- / NO, not
+// HNO3 / NO; Cu2+ / Cu, not Cu(NO3)2 / Cu).
+void ParEscrito(const std::string& par, const std::string& contexto) {
+  const size_t barra = par.find(" / ");
+  ASSERT_NE(barra, std::string::npos) << par;
+  const std::string oxidada = par.substr(0, barra), reducida = par.substr(barra + 3);
+  const auto a = NumerosOxidacion(oxidada), b = NumerosOxidacion(reducida);
+  ASSERT_TRUE(a && b) << par;
+  int cambian = 0;
+  for (const auto& [el, n] : *a) {
+    if (b->count(el) && b->at(el) < n) ++cambian;
+  }
+  // Ozone's oxygen keeps its number in the dioxygen it gives (O3 / O2, the
+  // handbook couple, the third atom going to water).
+  if (oxidada != "O_3") {
+    EXPECT_EQ(cambian, 1) << "not oxidised / reduced: " << par << " in " << contexto;
+  }
+  for (const auto* lado : {&*a, &*b}) {
+    for (const auto& [el, n] : *lado) {
+      const bool cambia = a->count(el) && b->count(el) && a->at(el) != b->at(el);
+      EXPECT_TRUE(cambia || el == "H" || el == "O" || lado->size() == 1)
+          << el << " does not change in " << par << ": a whole compound";
+    }
+  }
+  static const std::set<std::string> kFuertes = {"HNO_3", "H_2SO_4", "HCl", "HBr", "HI"};
+  EXPECT_FALSE(kFuertes.count(oxidada) || kFuertes.count(reducida)) << par;
 }
 
 bool Basica(const std::string& ecuacion) {
@@ -207,30 +244,54 @@ void NumerosOxidacion(const Problema& p, int v) {
     const std::string red = Entre(s, "Reducing agent: ", ".&LF");
     EXPECT_EQ(lado(ox), -1);
     EXPECT_EQ(lado(red), -1);
-    EXPECT_EQ(Entre(s, "&+Bb)&-B ", " / "), ox);
-    EXPECT_EQ(lado(Entre(s, ox + " / ", ";")), 1);
-    EXPECT_EQ(Entre(s, "&+Bc)&-B ", " / "), red);
-    EXPECT_EQ(lado(Entre(s, red + " / ", ".&LF")), 1);
+    // Both pairs oxidised form first, with the species that change: the
+    // oxidant's oxidised form is made of the oxidant's atoms, the
+    // reductant's reduced form of the reductant's.
+    const std::string parOx = Entre(s, "&+Bb)&-B ", ";"), parRed = Entre(s, "&+Bc)&-B ", ".&LF");
+    ParEscrito(parOx, e);
+    ParEscrito(parRed, e);
+    auto dentro = [](const std::string& especie, const std::string& formula) {
+      const Especie x = LeerEspecie(especie), f = LeerEspecie(formula);
+      for (const auto& [el, n] : x.atomos) {
+        if (!f.atomos.count(el) || f.atomos.at(el) < n) return false;
+      }
+      return true;
+    };
+    EXPECT_TRUE(dentro(parOx.substr(0, parOx.find(" / ")), ox)) << parOx << " of " << ox;
+    EXPECT_TRUE(dentro(parRed.substr(parRed.find(" / ") + 3), red)) << parRed << " of " << red;
+    EXPECT_EQ(e.find("(reduced form / oxidised form"), std::string::npos) << e;
   } else if (v == 3 || v == 4) {
     const std::string ox = Entre(e, ", ", ", ");
     const std::string reducido = Entre(e, "reduced to ", ".");
     const double el = Electrones(ox, reducido);
     const double mm = MasaMolar(ox);
-    const double vol = Uno(e, "& mL");
+    // The solution is made up in a volumetric flask (100, 250, 500 mL or
+    // 1 L), whose volume is known to four figures.
+    std::string textoVol = TextoNumeroAntesDe(e, "& mL");
+    double vol = cep_test::LeerNumero(textoVol);
+    if (textoVol.empty()) {
+      textoVol = TextoNumeroAntesDe(e, "& L");
+      vol = 1000 * cep_test::LeerNumero(textoVol);
+    }
+    EXPECT_TRUE(vol == 100 || vol == 250 || vol == 500 || vol == 1000) << e;
+    EXPECT_EQ(CifrasDe(textoVol), 4) << e;
     const double tope = SolubilidadOxidante(ox);
     std::vector<double> sol = cep_test::NumerosSueltos(s);
     ASSERT_EQ(sol.size(), 2u) << s;
     if (v == 3) {
-      const double n = Uno(e, "& N");
-      const double molar = n / el;
-      EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.002)) << e << s;
-      EXPECT_TRUE(Reproduce(sol[1], molar)) << e << s;
-      EXPECT_EQ(Cifras(NumeroAntes(s, " mol/L")), 4) << s;
+      const std::string normalidad = TextoNumeroAntesDe(e, "& N");
+      const double molar = cep_test::LeerNumero(normalidad) / el;
+      const std::string masa = TextoNumeroAntesDe(s, " g");
+      EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.005)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(masa, {CifrasDe(normalidad), CifrasDe(textoVol)})) << e << s;
+      EXPECT_TRUE(Reproduce(NumeroAntes(s, " mol/L"), molar)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(NumeroAntes(s, " mol/L"), {CifrasDe(normalidad)})) << s;
       EXPECT_LE(molar, tope) << e;
     } else {
-      const double molar = Uno(e, "& g") / mm / vol * 1000;
+      const std::string masa = TextoNumeroAntesDe(e, "& g");
+      const double molar = cep_test::LeerNumero(masa) / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
-      MolaridadYNormalidad(s, el);
+      MolaridadYNormalidad(s, el, CifrasResultado({CifrasDe(masa), CifrasDe(textoVol)}));
       EXPECT_LE(molar, tope * 1.01) << e;
     }
   } else {
@@ -240,7 +301,11 @@ void NumerosOxidacion(const Problema& p, int v) {
     EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
     const std::string e1 = Entre(s, "&+Bc)&-B ", " : ");
     EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
-    const std::string oxidada = Entre(s, "oxidised form : ", ",");
+    std::string oxidada = Entre(s, "oxidised form : ", ".&LF");
+    oxidada = oxidada.substr(0, oxidada.find(",  "));
+    // The pair is written oxidised form first, whichever species the
+    // questions are about.
+    EXPECT_EQ(Entre(e, "For the redox pair ", "& /& "), oxidada) << e << s;
     // The oxidised form stands on the side of the electrons.
     const size_t flecha = h.find("&ars");
     EXPECT_EQ(h.find(oxidada) < flecha, reduccion) << h;
@@ -266,7 +331,8 @@ void Lista(const Problema& p, int tipo, int apartados) {
     EXPECT_EQ(NoMinima(b), "");
     Real(b, Basica(b), u);
     EXPECT_EQ(rdx::QuitarCoeficientes(lineaB), u);
-    EXPECT_TRUE(vistas.insert(b).second) << "repeated " << b;
+    // No reaction twice in a list, not even with the other alkali metal.
+    EXPECT_TRUE(vistas.insert(rt::Replace(b, "Na", "K")).second) << "repeated " << b;
     if (tipo == 3) {
       EXPECT_NE(b.find("OH"), std::string::npos) << b;
     }
@@ -295,6 +361,17 @@ void Estequiometria(const Problema& p, int v) {
   const auto t = LeerEcuacion(ecuacion);
   ASSERT_FALSE(t.empty());
   ASSERT_LT(t[0].coef, 0) << "written backwards: " << ecuacion;
+  // The sentence names every acid the equation takes ("copper and nitric
+  // acid in dilute sulfuric acid"), before the equation it introduces.
+  static const std::map<std::string, std::string> kAcidos = {
+      {"H_2SO_4", "sulfuric acid"}, {"HCl", "hydrochloric acid"}, {"HNO_3", "nitric acid"}};
+  const std::string frase = rt::LCase(e.substr(0, e.find("equation")));
+  for (const Termino& x : t) {
+    if (x.coef < 0 && kAcidos.count(x.formula)) {
+      EXPECT_NE(frase.find(kAcidos.at(x.formula)), std::string::npos)
+          << x.formula << " is not named: " << e;
+    }
+  }
   const std::string ox1 = t[0].formula;
   // The reduced form holds the element the oxidant gives up its oxygen or
   // charge from: the one element of it that is not H, O, K or Na (O in ozone).
@@ -312,9 +389,18 @@ void Estequiometria(const Problema& p, int v) {
   const bool gas = v >= 5;
   const double celsius = gas ? Uno(e, "& °C") : NAN;
   const double temp = celsius + 273.15, pres = gas ? Uno(e, "& atm") : NAN;
+  // The figures of the data: a temperature to the degree gives the kelvin
+  // to the kelvin.
+  const std::string textoT = TextoNumeroAntesDe(e, "& °C"), textoP = TextoNumeroAntesDe(e, "& atm");
+  const int cT = gas ? generator_test::CifrasDeValor(temp, DecimalesDe(textoT)) : 0;
+  const int cP = CifrasDe(textoP);
   if (gas) {
     EXPECT_LT(pres, generator_test::PresionVaporTablas(rd1, celsius))
         << rd1 << " condenses at " << celsius << " C: " << e;
+    // A gas collected in the laboratory, at the temperature and pressure
+    // of the room.
+    EXPECT_TRUE(celsius >= 15 && celsius <= 35) << e;
+    EXPECT_TRUE(pres >= 0.9 && pres <= 1.1) << e;
   }
   // Nitric acid gives nitrogen dioxide only when concentrated (65 to 70 %,
   // 14 to 16 mol/L); below it the product is nitrogen monoxide.
@@ -324,12 +410,13 @@ void Estequiometria(const Problema& p, int v) {
   auto avanceGas = [&](double v) { return pres * v / (kR * temp) / Coef(t, rd1); };
   struct Resp {
     double valor;
-    std::string unidad, formula;
+    std::string unidad, formula, texto;
   };
   auto respuesta = [&](char l) {
     const std::string r = Entre(s, std::string("&+B") + l + ")&-B ", l == 'b' ? "    " : ".&LF");
     const size_t b1 = r.find(' '), b2 = r.find(' ', b1 + 1);
-    return Resp{NumeroEn(r, 0), r.substr(b1 + 1, b2 - b1 - 1), r.substr(b2 + 1)};
+    return Resp{NumeroEn(r, 0), r.substr(b1 + 1, b2 - b1 - 1), r.substr(b2 + 1),
+                TextoNumeroEn(r, 0)};
   };
   const Resp b = respuesta('b'), c = respuesta('c');
   auto avance = [&](const Resp& r) {
@@ -339,7 +426,36 @@ void Estequiometria(const Problema& p, int v) {
   };
   const double xb = avance(b);
   if (c.unidad != "mL") {
-    EXPECT_TRUE(Cerca(avance(c), xb)) << e << s;
+    EXPECT_TRUE(Cerca(avance(c), xb, 0.004 + Holgura(b.texto) + Holgura(c.texto))) << e << s;
+  }
+  // Each answer with the figures of the least precise datum it comes from
+  // (molar masses are the student's own, to more figures).
+  const std::string textoMasa = TextoNumeroAntesDe(e, "& g");
+  const int cMasa = CifrasDe(textoMasa), cConc = CifrasDe(TextoNumeroAntesDe(e, "& mol/L"));
+  const int cVsol = CifrasDe(TextoNumeroAntesDe(e, "& mL"));
+  const int cGas = CifrasDe(TextoNumeroAntesDe(e, "& L"));
+  switch (v) {
+    case 1:
+    case 2:
+      EXPECT_TRUE(ConCifrasDe(b.texto, {cMasa})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(c.texto, {cMasa})) << e << s;
+      break;
+    case 3:
+      EXPECT_TRUE(ConCifrasDe(b.texto, {cConc, cVsol})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(c.texto, {cConc, cVsol})) << e << s;
+      break;
+    case 4:
+      EXPECT_TRUE(ConCifrasDe(b.texto, {cMasa})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(c.texto, {cMasa, cConc})) << e << s;
+      break;
+    case 5:
+      EXPECT_TRUE(ConCifrasDe(b.texto, {cMasa, cT, cP})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(c.texto, {cMasa})) << e << s;
+      break;
+    default:
+      EXPECT_TRUE(ConCifrasDe(b.texto, {cGas, cT, cP})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(c.texto, {cGas, cT, cP})) << e << s;
+      break;
   }
   double dato = NAN;
   switch (v) {
@@ -362,7 +478,9 @@ void Estequiometria(const Problema& p, int v) {
       EXPECT_GE(conc, concentrado ? 12 : 0.05) << e;
       EXPECT_LE(conc, concentrado ? 16 : ox1 == "KMnO_4" || ox1 == "K_2Cr_2O_7" ? 0.4 : 5) << e;
       EXPECT_EQ(c.unidad, "mL");
-      EXPECT_TRUE(Cerca(c.valor, xb * Coef(t, ox1) / conc * 1000)) << e << s;
+      EXPECT_TRUE(Cerca(c.valor, xb * Coef(t, ox1) / conc * 1000,
+                        0.004 + Holgura(b.texto) + Holgura(c.texto)))
+          << e << s;
       dato = xb;
       break;
     }
@@ -370,7 +488,7 @@ void Estequiometria(const Problema& p, int v) {
       dato = avanceGas(Uno(e, "& L"));
       break;
   }
-  EXPECT_TRUE(Cerca(xb, dato)) << e << s;
+  EXPECT_TRUE(Cerca(xb, dato, 0.004 + Holgura(b.texto))) << e << s;
 }
 
 // ---- Type 6 ----
@@ -455,9 +573,19 @@ void Valoracion(const Problema& p, int v) {
   EXPECT_EQ(linea != std::string::npos, v != 1) << e;
   const double mm = linea == std::string::npos ? NAN : NumeroTras(e, " = ", linea);
   EXPECT_TRUE(Reproduce(sol.back(), v == 3 ? sol.back() : cox * el)) << s;
-  // Permanganate, dichromate and bromate dissolve to about 0.4 mol/L
-  // (CRC Handbook); titrants are used far more dilute still.
-  EXPECT_LE(cox, 0.4);
+  // Standard solutions of permanganate, dichromate, cerium(IV) and bromate
+  // are made 0.01 to 0.1 mol/L (Vogel, ch. 10), and the titre fits one
+  // filling of a 50 mL burette.
+  EXPECT_GE(cox, 0.01) << e;
+  EXPECT_LE(cox, 0.1) << e;
+  ASSERT_FALSE(vols.empty()) << e;
+  EXPECT_LE(vols.back(), 50) << e;
+  // Every datum of the type is printed to four figures, and each answer
+  // carries the figures of the data it is worked from.
+  const int cCox = CifrasDe(TextoNumeroAntesDe(e, "& mol/L"));
+  const int cTitulo = CifrasDe(TextoNumeroAntesDe(e, "& mL of it"));
+  const int cMasaMolar = CifrasDe(TextoNumeroTras(e, "(g/mol): "));
+  EXPECT_TRUE(ConCifrasDe(TextoNumeroTras(s, "&+Bb)&-B "), {cCox})) << e << s;
   if (v == 1 || v == 3) {
     ASSERT_EQ(vols.size(), 2u) << e;
     static const std::regex iones(R"(of ([a-z]+)\(([IV]+)\) ions)");
@@ -472,11 +600,16 @@ void Valoracion(const Problema& p, int v) {
     const double crd = vols[1] * el * cox / vols[0] / delta;
     EXPECT_LE(crd, 1);
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
-    MolaridadYNormalidad(s, delta);
+    // The aliquot is measured with a bulb pipette.
+    EXPECT_TRUE(vols[0] == 10 || vols[0] == 20 || vols[0] == 25 || vols[0] == 50) << e;
+    const int cAlicuota = CifrasDe(TextoNumeroTras(e, "A sample of "));
+    MolaridadYNormalidad(s, delta, CifrasResultado({cCox, cTitulo, cAlicuota}));
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
       EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
       EXPECT_TRUE(Reproduce(sol[3], crd * mm * vols[0] / 1000)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(NumeroAntes(s, " g.&LF"), {cCox, cTitulo, cAlicuota, cMasaMolar}))
+          << e << s;
     }
     return;
   }
@@ -512,9 +645,31 @@ void Valoracion(const Problema& p, int v) {
     masa = vols[0] / 1000 * cox * el / carga * mm;
   }
   EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
-  EXPECT_TRUE(Reproduce(sol[1], masa * 100 / muestra, 3)) << e << s;
-  EXPECT_GE(sol[1], 51.5);
-  EXPECT_LE(sol[1], 94.5);
+  const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
+  EXPECT_TRUE(Reproduce(textoPorcentaje, cep_test::LeerNumero(textoMasa) * 100 / muestra)) << e << s;
+  const int cMuestra = CifrasDe(TextoNumeroTras(e, "A sample of "));
+  EXPECT_TRUE(ConCifrasDe(textoMasa, {cCox, cTitulo, cMasaMolar})) << e << s;
+  EXPECT_TRUE(ConCifrasDe(textoPorcentaje, {cCox, cTitulo, cMasaMolar, cMuestra})) << e << s;
+  // An ore holds no more of its metal than the richest mineral of it does,
+  // worked out from standard atomic masses: magnetite Fe3O4, cassiterite
+  // SnO2, shcherbinaite V2O5, rutile TiO2 (chromium's richest, chromite
+  // FeCr2O4, gives chromium(III), not the chromium(II) titrated here, and
+  // thallium has no ore). Other samples are 52 to 94 % metal.
+  static const std::map<std::string, std::string> kMineral = {
+      {"iron", "Fe_3O_4"}, {"tin", "SnO_2"}, {"vanadium", "V_2O_5"}, {"titanium", "TiO_2"}};
+  static const std::regex mena(R"(an ore of ([a-z]+))");
+  std::smatch mm2;
+  if (std::regex_search(e, mm2, mena)) {
+    ASSERT_TRUE(kMineral.count(mm2[1])) << "no ore of " << mm2[1] << ": " << e;
+    const std::string mineral = kMineral.at(mm2[1]);
+    const std::string simbolo = DeNombre(mm2[1]).simbolo;
+    const double ley = 100 * LeerEspecie(mineral).atomos.at(simbolo) *
+                       MasaMolar(simbolo) / MasaMolar(mineral);
+    EXPECT_LE(sol[1], ley) << "richer than " << mineral << ": " << e;
+  } else {
+    EXPECT_GE(sol[1], 51.5);
+    EXPECT_LE(sol[1], 94.5);
+  }
 }
 
 // ---- Type 7 ----
@@ -532,8 +687,14 @@ void Pila(const Problema& p) {
     potenciales.push_back(NumeroTras(e, ")=", i));
   }
   ASSERT_FALSE(potenciales.empty()) << e;
-  // Each couple's potential as the handbooks give it, within the 0.02 V
-  // their editions differ by, and its ions ones that exist.
+  // Each couple's potential printed to the millivolt, as the CRC Handbook
+  // gives it to that millivolt, and its ions ones that exist. A cell that can be built: no electrode whose oxidant
+  // oxidises the water of its half-cell (F2/F- at 2.87 V stands far above
+  // O2/H2O at 1.229 V) and no sulfate electrode (sulfate is not reduced to
+  // sulfur dioxide at an electrode in dilute acid; Greenwood & Earnshaw,
+  // ch. 15).
+  const bool basico = e.find("in basic medium") != std::string::npos;
+  std::vector<int> decimales;
   for (size_t i = e.find("&epsilon°("); i != std::string::npos; i = e.find("&epsilon°(", i + 1)) {
     const size_t desde = i + std::string("&epsilon°(").size();
     const std::string par = e.substr(desde, e.find(")=", desde) - desde);
@@ -542,10 +703,17 @@ void Pila(const Problema& p) {
     ASSERT_TRUE(a && b) << par;
     double manual = NAN;
     for (const auto& [el, n] : *a) {
+      // The medium is the gas electrode's; a metal's couple is its ion's.
+      const bool conGas = par.find("_(&+I_g&-I_)") != std::string::npos;
       if (b->count(el) && b->at(el) < n)
-        manual = PotencialManual(el, n, b->at(el), red.find("OH") != std::string::npos);
+        manual = PotencialManual(el, n, b->at(el), basico && conGas);
     }
-    EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.02) << par;
+    EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.001 + 1e-9) << par;
+    EXPECT_LT(manual, 2.0) << par << " oxidises water: " << e;
+    EXPECT_FALSE(a->count("S") && a->at("S") == 6) << par << " is no electrode: " << e;
+    const std::string impreso = TextoNumeroTras(e, ")=", i);
+    EXPECT_EQ(DecimalesDe(impreso), 3) << par << ": " << impreso;
+    decimales.push_back(DecimalesDe(impreso));
     for (const std::string& especie : {ox, red}) {
       const q::Veredicto ve = q::ConsultarFormula(especie);
       EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
@@ -582,10 +750,13 @@ void Pila(const Problema& p) {
     const double ea = std::min(potenciales[0], potenciales[1]);
     EXPECT_NEAR(fem, ec - ea, 1e-9) << e << s;
     EXPECT_GE(fem, 0.2 - 1e-9);
+    EXPECT_TRUE(ConDecimalesDe(TextoNumeroTras(s, "&+Bc)&-B "), decimales)) << e << s;
   } else {
     const double fem = NumeroTras(e, "emf of the cell is ");
     const double e2 = NumeroTras(s, "&+Bb)&-B ");
     EXPECT_NEAR(std::abs(e2 - potenciales[0]), fem, 1e-9) << e << s;
+    decimales.push_back(DecimalesDe(TextoNumeroTras(e, "emf of the cell is ")));
+    EXPECT_TRUE(ConDecimalesDe(TextoNumeroTras(s, "&+Bb)&-B "), decimales)) << e << s;
     // The couple with the higher potential is the cathode.
     const bool primeroCatodo = potenciales[0] > e2;
     const std::string par1 = Entre(e, "&epsilon°(", "/");
@@ -595,26 +766,49 @@ void Pila(const Problema& p) {
 
 // ---- Type 8 ----
 
-double Minutos(const std::string& t, size_t desde) {
-  // "45& min" or "2& h& 5& min"
-  const size_t h = t.find("& h& ", desde);
+// A time as printed from `desde` on: "45&.0& min", "2& h& 5& min" (a datum
+// known to the minute), or "5&.77& h" (an answer); its minutes and its
+// significant figures (those of the whole minutes for hours and minutes).
+struct Tiempo {
+  double minutos = NAN;
+  int cifras = 0;
+};
+Tiempo LeerTiempo(const std::string& t, size_t desde) {
+  const size_t hm = t.find("& h& ", desde);
   const size_t min = t.find("& min", desde);
-  if (min == std::string::npos) return NAN;
-  if (h != std::string::npos && h < min) {
-    size_t i = h;
+  const size_t h = t.find("& h", desde);
+  if (hm != std::string::npos && hm < min) {
+    size_t i = hm;
     while (i > 0 && std::isdigit(static_cast<unsigned char>(t[i - 1]))) --i;
-    return 60 * NumeroEn(t, i) + NumeroEn(t, h + 5);
+    const double m = 60 * NumeroEn(t, i) + NumeroEn(t, hm + 5);
+    return {m, static_cast<int>(std::floor(std::log10(m))) + 1};
   }
-  size_t i = min;
-  while (i > 0 &&
-         (std::isdigit(static_cast<unsigned char>(t[i - 1])) || t[i - 1] == '.' || t[i - 1] == '&'))
-    --i;
-  return NumeroEn(t, i);
+  if (h != std::string::npos && h < min) {
+    const std::string horas = TextoNumeroAntesDe(t, "& h", desde);
+    return {60 * cep_test::LeerNumero(horas), CifrasDe(horas)};
+  }
+  if (min == std::string::npos) return {};
+  const std::string minutos = TextoNumeroAntesDe(t, "& min", desde);
+  return {cep_test::LeerNumero(minutos), CifrasDe(minutos)};
+}
+
+double Minutos(const std::string& t, size_t desde) {
+  return LeerTiempo(t, desde).minutos;
 }
 
 double Corriente(const std::string& e) {
   const auto ma = NumerosAntesDe(e, "& mA");
   return ma.empty() ? Uno(e, "& A") : ma[0] / 1000;
+}
+
+// The figures of the printed current and of a printed mass.
+int CifrasCorriente(const std::string& e) {
+  const std::string ma = TextoNumeroAntesDe(e, "& mA");
+  return CifrasDe(ma.empty() ? TextoNumeroAntesDe(e, "& A") : ma);
+}
+int CifrasMasa(const std::string& t) {
+  const std::string mg = TextoNumeroAntesDe(t, "& mg");
+  return CifrasDe(mg.empty() ? TextoNumeroAntesDe(t, "& g") : mg);
 }
 
 double Masa(const std::string& t) {
@@ -636,16 +830,37 @@ int CargaIon(const std::string& e, const std::string& nombre) {
   return fijo.count(nombre) ? fijo.at(nombre) : 0;
 }
 
+// A printed time against the value recomputed, in minutes, to the
+// figures and in the unit it is printed with.
+::testing::AssertionResult TiempoReproduce(const std::string& t, size_t desde, double minutos) {
+  const Tiempo x = LeerTiempo(t, desde);
+  const size_t h = t.find("& h", desde), min = t.find("& min", desde);
+  const bool horas = h != std::string::npos && h < min && t.find("& h& ", desde) != h;
+  if (horas) return Reproduce(x.minutos / 60, minutos / 60, x.cifras);
+  return Reproduce(x.minutos, minutos, x.cifras);
+}
+
 void Electrolisis(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
   std::map<std::string, double> mm;
+  std::map<std::string, int> cifrasMM;
   static const std::regex linea(R"(([A-Z][a-z]?) = ([0-9&.]+)(?:,|\.&LF))");
   for (std::sregex_iterator i(e.begin(), e.end(), linea), fin; i != fin; ++i) {
     mm[(*i)[1]] = NumeroEn((*i)[2], 0);
+    cifrasMM[(*i)[1]] = CifrasDe((*i)[2].str());
   }
-  const double q = NumeroEn(s, s.find(")&-B ") + 5);
+  // The Faraday constant as printed (five figures).
+  const int cF = CifrasDe(TextoNumeroTras(e, "1 Faraday = "));
+  EXPECT_EQ(cF, 5) << e;
+  const std::string textoQ = TextoNumeroEn(s, s.find(")&-B ") + 5);
   const size_t b = s.find("&+Bb)&-B ") + 9;
+  const std::string textoB = TextoNumeroEn(s, b);
+  // The current, the time and a mass as printed, with their figures.
+  const bool conCorriente = e.find("current of ") != std::string::npos;
+  const int cI = conCorriente ? CifrasCorriente(e) : 0;
+  const Tiempo tiempo = LeerTiempo(e, 0);
+  const int cT = tiempo.cifras;
   if (v == 4 || v == 6) {
     // The gases species in solution give at an electrode, and the
     // electrons per molecule: chlorine comes from chloride only (its
@@ -661,21 +876,35 @@ void Electrolisis(const Problema& p, int v) {
     const std::string par = mr[1].str() + ">" + mr[2].str();
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
     const double el = kE.at(par);
-    const double tk = Uno(e, "& °C") + 273.15, pres = Uno(e, "& atm");
+    const double celsius = Uno(e, "& °C"), tk = celsius + 273.15, pres = Uno(e, "& atm");
     EXPECT_LT(pres, generator_test::PresionVaporTablas(mr[2].str(), tk - 273.15))
         << mr[2] << " condenses: " << e;
+    // The gas is collected at 0 °C or at the temperature and pressure of
+    // the room.
+    EXPECT_TRUE(celsius == 0 || (celsius >= 15 && celsius <= 35)) << e;
+    EXPECT_TRUE(pres >= 0.9 && pres <= 1.1) << e;
+    const int cTK = generator_test::CifrasDeValor(tk, DecimalesDe(TextoNumeroAntesDe(e, "& °C")));
+    const int cP = CifrasDe(TextoNumeroAntesDe(e, "& atm"));
     const double i = Corriente(e);
     if (v == 4) {
       const double t = Minutos(e, 0) * 60;
-      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
       const double n = i * t / kF / el;
-      EXPECT_TRUE(Reproduce(NumeroEn(s, b), n)) << e << s;
-      EXPECT_TRUE(Reproduce(NumeroTras(s, "&+Bc)&-B "), n * kR * tk / pres)) << e << s;
+      EXPECT_TRUE(Reproduce(textoB, n)) << e << s;
+      EXPECT_TRUE(Reproduce(TextoNumeroTras(s, "&+Bc)&-B "), n * kR * tk / pres)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoB, {cI, cT, cF})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(TextoNumeroTras(s, "&+Bc)&-B "), {cI, cT, cF, cTK, cP})) << e << s;
     } else {
-      const double n = pres * Uno(e, "& L") / (kR * tk);
-      EXPECT_TRUE(Reproduce(q, n * el * kF)) << e << s;
-      EXPECT_TRUE(Reproduce(NumeroEn(s, b), n)) << e << s;
-      EXPECT_NEAR(Minutos(s, s.find("&+Bc)")), n * el * kF / i / 60, 0.51) << e << s;
+      const std::string volumen = TextoNumeroAntesDe(e, "& L");
+      const double n = pres * cep_test::LeerNumero(volumen) / (kR * tk);
+      EXPECT_TRUE(Reproduce(textoQ, n * el * kF)) << e << s;
+      EXPECT_TRUE(Reproduce(textoB, n)) << e << s;
+      EXPECT_TRUE(TiempoReproduce(s, s.find("&+Bc)"), n * el * kF / i / 60)) << e << s;
+      const int cGas = CifrasResultado({cP, CifrasDe(volumen), cTK});
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cGas, cF})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoB, {cGas})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, s.find("&+Bc)")).cifras, CifrasResultado({cGas, cF, cI})) << e << s;
     }
     return;
   }
@@ -709,29 +938,41 @@ void Electrolisis(const Problema& p, int v) {
         << ms[0];
   }
   const double m = v == 9 ? NAN : (v == 10 || v == 11 ? NAN : Masa(e));
-  const double M = mm.count(kNombres.at(nombre)) ? mm.at(kNombres.at(nombre)) : NAN;
+  const int cM = v == 10 || v == 11 ? 0 : CifrasMasa(e);
+  const std::string simbolo = kNombres.at(nombre);
+  const double M = mm.count(simbolo) ? mm.at(simbolo) : NAN;
+  const int cMM = cifrasMM.count(simbolo) ? cifrasMM.at(simbolo) : 0;
   const double i = (v == 1 || v == 7) ? NAN : Corriente(e);
   const double t = Minutos(e, 0) * 60;
   switch (v) {
     case 1:
-      EXPECT_TRUE(Reproduce(q, m * z * kF / M)) << e << s;
-      EXPECT_TRUE(Reproduce(NumeroEn(s, b) / (s.find("mA") != std::string::npos ? 1000 : 1),
-                            m * z * kF / M / t))
+      EXPECT_TRUE(Reproduce(textoQ, m * z * kF / M)) << e << s;
+      EXPECT_TRUE(Reproduce(cep_test::LeerNumero(textoB) /
+                                (s.find("mA") != std::string::npos ? 1000 : 1),
+                            m * z * kF / M / t, CifrasDe(textoB)))
           << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoB, {cM, cMM, cF, cT})) << e << s;
       break;
     case 2:
       ASSERT_GT(z, 0) << e;
-      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
-      EXPECT_TRUE(Reproduce(NumeroEn(s, b), m * z * kF / (i * t))) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(textoB, m * z * kF / (i * t))) << e << s;
       EXPECT_NE(s.find(" g/mol.&LF"), std::string::npos) << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoB, {cM, cF, cI, cT})) << e << s;
       break;
     case 3:
-      EXPECT_TRUE(Reproduce(q, m * z * kF / M)) << e << s;
-      EXPECT_NEAR(Minutos(s, b), m * z * kF / M / i / 60, 0.51) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, m * z * kF / M)) << e << s;
+      EXPECT_TRUE(TiempoReproduce(s, b, m * z * kF / M / i / 60)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, b).cifras, CifrasResultado({cM, cMM, cF, cI})) << e << s;
       break;
     case 5:
-      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
-      EXPECT_TRUE(Reproduce(NumeroEn(s, b), m * kF / (i * t))) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(textoB, m * kF / (i * t))) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoB, {cM, cF, cI, cT})) << e << s;
       break;
     case 7: {
       static const std::regex segundo(R"(second a solution of a salt of ([a-z]+))");
@@ -743,13 +984,21 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_NE(kNombres.at(nombreJ), kNombres.at(nombre));
       EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombreJ), zj)) << e;
       const double qq = m * z * kF / M;
-      EXPECT_TRUE(Reproduce(q, qq)) << e << s;
-      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), qq * mm.at(kNombres.at(nombreJ)) / (zj * kF), 4))
+      EXPECT_TRUE(Reproduce(textoQ, qq)) << e << s;
+      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), qq * mm.at(kNombres.at(nombreJ)) / (zj * kF),
+                            CifrasMasa(s.substr(b))))
           << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
+      EXPECT_EQ(CifrasMasa(s.substr(b)),
+                CifrasResultado({cM, cMM, cF, cifrasMM.at(kNombres.at(nombreJ))}))
+          << e << s;
+      // Two cells in series: the same charge passes through each.
+      EXPECT_NE(e.find("through each cell"), std::string::npos) << e;
       break;
     }
     case 8: {
-      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
       const double zz = M * i * t / (m * kF);
       EXPECT_NEAR(zz, std::round(zz), 0.01 * zz) << e;
       EXPECT_EQ(NumeroEn(s, b + 1), std::round(zz)) << s;
@@ -760,24 +1009,41 @@ void Electrolisis(const Problema& p, int v) {
     }
     case 9: {
       const double items = NumeroEn(e, 0);
-      const double cada = NumerosAntesDe(e, "& g").at(0);
+      const double cada = Masa(e);
       const double qq = items * cada * z * kF / M;
-      EXPECT_TRUE(Reproduce(q, qq)) << e << s;
-      EXPECT_NEAR(Minutos(s, b), qq / i / 60, 0.51) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, qq)) << e << s;
+      EXPECT_TRUE(TiempoReproduce(s, b, qq / i / 60)) << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, b).cifras, CifrasResultado({cM, cMM, cF, cI})) << e << s;
       break;
     }
     case 10: {
-      const double vol = Uno(e, "& mL");
-      const double c0 = Uno(e, "& mol/L");
+      // The volume from 1000 mL up in litres.
+      const std::string textoMl = TextoNumeroAntesDe(e, "& mL");
+      const double vol =
+          textoMl.empty() ? 1000 * Uno(e, "& L") : cep_test::LeerNumero(textoMl);
+      EXPECT_EQ(textoMl.empty(), vol >= 1000) << e;
+      const int cVol = CifrasDe(textoMl.empty() ? TextoNumeroAntesDe(e, "& L") : textoMl);
+      const std::string textoC0 = TextoNumeroAntesDe(e, "& mol/L");
+      const double c0 = cep_test::LeerNumero(textoC0);
       const double depositado = i * t / kF / z;
-      EXPECT_TRUE(Reproduce(Masa(s), depositado * M)) << e << s;
-      const double final = NumerosAntesDe(s, "& mol/L").at(0);
+      EXPECT_TRUE(Reproduce(Masa(s), depositado * M, CifrasMasa(s))) << e << s;
+      EXPECT_EQ(CifrasMasa(s), CifrasResultado({cI, cT, cF, cMM})) << e << s;
+      const std::string textoFinal = TextoNumeroAntesDe(s, "& mol/L");
+      const double final = cep_test::LeerNumero(textoFinal);
       // The metal ions left: as many per formula unit of the salt as it
       // holds metal atoms, less those deposited ([Cr3+] from
-      // Cr2(SO4)3 is twice the salt's concentration).
+      // Cr2(SO4)3 is twice the salt's concentration). A difference: the
+      // decimals of the coarser of its terms.
       const std::string sal = Entre(e, "solution of ", " of concentration");
       const double atomos = LeerEspecie(sal).atomos.at(kNombres.at(nombre));
-      EXPECT_TRUE(Reproduce(final, atomos * c0 - depositado / vol * 1000)) << e << s;
+      const double porLitro = depositado / vol * 1000;
+      EXPECT_TRUE(Reproduce(textoFinal, atomos * c0 - porLitro)) << e << s;
+      EXPECT_TRUE(ConDecimalesDe(
+          textoFinal,
+          {DecimalesDe(textoC0),
+           generator_test::DecimalesDeValor(porLitro, CifrasResultado({cI, cT, cF, cVol}))}))
+          << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
       // A solution that can be made (copper(II) sulfate dissolves to about
@@ -795,8 +1061,11 @@ void Electrolisis(const Problema& p, int v) {
       break;
     }
     default: {  // 11
-      EXPECT_TRUE(Reproduce(q, i * t)) << e << s;
-      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), i * t * M / (z * kF))) << e << s;
+      EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
+      EXPECT_TRUE(Reproduce(Masa(s.substr(b)), i * t * M / (z * kF), CifrasMasa(s.substr(b))))
+          << e << s;
+      EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
+      EXPECT_EQ(CifrasMasa(s.substr(b)), CifrasResultado({cI, cT, cF, cMM})) << e << s;
       break;
     }
   }

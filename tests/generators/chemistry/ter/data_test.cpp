@@ -341,23 +341,31 @@ TEST_F(DatosTer, CombustionWorkedValues) {
   };
   const Caso casos[] = {
       {2, 3, 20, "&SP=10:-890&.32& kJ/mol.&LF"},  // methane
-      {6, 3, 20, "&SP=10:&+Ba)&-B -890&.4& kJ/mol;    &+Bb)&-B -74&.77& kJ/mol.&LF"},
-      {10, 3, 20, "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 55645& kJ.&LF"},
+      // From the heat of a gram (four figures) and the molar mass worked
+      // from the atomic masses printed (16.04): ΔHc° to four figures, ΔHf°
+      // to the tenths that leaves.
+      {6, 3, 20, "&SP=10:&+Ba)&-B -890&.4& kJ/mol;    &+Bb)&-B -74&.8& kJ/mol.&LF"},
+      // The heat of a kilogram with the four figures of the molar mass.
+      {10, 3, 20, "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 5&.551&E4& kJ.&LF"},
       {2, 1, 20, "&SP=10:-3267&.63& kJ/mol.&LF"},  // benzene
       {2, 6, 20, "&SP=10:-1300&.33& kJ/mol.&LF"},  // ethyne
       {4, 3, 20, "&SP=10:-74&.85& kJ/mol.&LF"},
       {2, 13, 20, "&SP=10:-254&.62& kJ/mol.&LF"},   // methanoic acid
-      {2, 14, 20, "&SP=10:-1460&.41& kJ/mol.&LF"},  // methoxymethane, a gas
+      // Methoxymethane, a gas, whose formation enthalpy is given to the
+      // tenths (-184.1 kJ/mol): its combustion enthalpy to the tenths.
+      {2, 14, 20, "&SP=10:-1460&.4& kJ/mol.&LF"},
   };
   for (const Caso& c : casos) {
     ter::EscribirCombustion(c.tipo, c.entrada, c.g);
     EXPECT_EQ(Generador().Solucion, c.solucion);
   }
   ter::EscribirCombustion(6, 3, 20);
-  EXPECT_NE(Generador().Enunciado.find("55&.65& kJ"), std::string::npos) << Generador().Enunciado;
+  EXPECT_NE(Generador().Enunciado.find("55&.51& kJ"), std::string::npos) << Generador().Enunciado;
   EXPECT_EQ(Generador().Enunciado.find("O& =& 16"), std::string::npos);
   ter::EscribirCombustion(8, 2, 20);  // ethanol holds oxygen
-  EXPECT_NE(Generador().Enunciado.find("H& =& 1,   O& =& 16.&LF"), std::string::npos);
+  EXPECT_NE(Generador().Enunciado.find("C& =& 12&.01,   H& =& 1&.008,   O& =& 16&.00.&LF"),
+            std::string::npos)
+      << Generador().Enunciado;
   EXPECT_TRUE(Generador().TextosOK);
 }
 

@@ -100,8 +100,12 @@ TEST_F(ModuloTer, WorkedExamplesHoldForEverySeed) {
       // types give ethyne and benzene.
       {3, 0, 0, "&SP=10:-633&.36 kJ.&LF", "      3_ C_2H_2_ _(_g_)  &ars  C_6H_6_ _(_l_)&LF"},
       {3, 3, 0, "&SP=10:-571&.66 kJ.&LF", nullptr},  // three equations: u = 4 becomes 2
-      {3, 7, 0, "&SP=10:-1076&.8 kJ.&LF", nullptr},  // CS2 burns
-      {3, 24, 0, "&SP=10:-265&.2 kJ.&LF", nullptr},  // mended set: H2S to sulfur gives out heat
+      // The answer keeps the hundredths its data are given to ...
+      {3, 7, 0, "&SP=10:-1076&.80 kJ.&LF", nullptr},  // CS2 burns
+      {3, 24, 0, "&SP=10:-265&.20 kJ.&LF", nullptr},  // mended set: H2S to sulfur gives out heat
+      // ... and only the tenths where one is given to the tenths (26.6 and
+      // -414.8 kJ beside -571.66 kJ: -142.27 is known to -142.3).
+      {3, 2, 0, "&SP=10:-142&.3 kJ.&LF", nullptr},
       {4, 1, 0, "&SP=10:-482 kJ.&LF",
        "&+IE&-I(H-H)=436&,  &+IE&-I(O&=O)=498&,  &+IE&-I(O-H)=463&LF"},
       {4, 5, 0, "&SP=10:-93 kJ.&LF", "&+IE&-I(N&#N)=945"},

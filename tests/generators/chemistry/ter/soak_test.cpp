@@ -8,11 +8,13 @@
 #include <regex>
 #include <set>
 
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/facts/bonding.h"
 #include "platform/runtime.h"
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"
+#include "tests/generators/support/answer_figures.h"
 
 namespace {
 
@@ -24,6 +26,44 @@ using generator_test::NumerosAntesDe;
 using generator_test::NumerosSueltos;
 using generator_test::NumeroTras;
 using generator_test::Reproduce;
+using generator_test::ConCifrasDe;
+using generator_test::ConDecimalesDe;
+using generator_test::DecimalesDeValor;
+using generator_test::TextoNumeroAntesDe;
+using generator_test::TextoNumeroEn;
+using generator_test::TextoNumeroTras;
+
+// A printed answer against the value recomputed from the printed data, to
+// the figures it is printed with.
+::testing::AssertionResult Reproduce(const std::string& impreso, double recalculado) {
+  return Reproduce(generator_test::LeerNumero(impreso), recalculado, CifrasDe(impreso));
+}
+
+// A printed answer worked out by sums and differences against the value
+// recomputed from the printed data: within half a unit of its last
+// decimal (and the last bits of a double).
+::testing::AssertionResult CercaDecimales(const std::string& impreso, double recalculado) {
+  const double x = generator_test::LeerNumero(impreso);
+  const double medio = 0.5 * std::pow(10.0, -DecimalesDe(impreso)) + 1e-9 * std::abs(recalculado);
+  if (!impreso.empty() && std::abs(x - recalculado) <= medio) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "printed " << impreso << ", recomputed " << recalculado;
+}
+
+// The decimals of every "prefix(SPECIES)& =& VALUE" datum of a line.
+std::vector<int> DecimalesDatos(const std::string& e, const std::string& prefijo) {
+  std::vector<int> d;
+  for (size_t p = e.find(prefijo); p != std::string::npos; p = e.find(prefijo, p + 1)) {
+    const size_t b = e.find(")& =& ", p);
+    if (b == std::string::npos) break;
+    d.push_back(DecimalesDe(TextoNumeroEn(e, b + 6)));
+  }
+  return d;
+}
+
+// The answer after the bold letter "x)", as printed.
+std::string TextoRespuesta(const std::string& s, char letra) {
+  return TextoNumeroTras(s, std::string("&+B") + letra + ")&-B");
+}
 
 constexpr double kRT = 0.008314 * 298.15;  // kJ/mol, with R as printed
 constexpr double kCO2 = -393.51, kH2O = -285.83;
@@ -142,32 +182,50 @@ void NombreDeFormula(const std::string& nombre, const std::string& formula) {
   EXPECT_EQ(Atomos(it->second), Atomos(formula)) << nombre << " is not " << formula;
 }
 
-// The substance named between "& g of " and " react" (or " to react"),
-// with the molar mass the statement gives it: "ethanol (&+IM&-I = 46 g/mol)".
+// The substance named after "& g of ", with the molar mass the statement
+// gives it in one bracket:
+// "ethanol (&+IM&-I = 46&.07 g/mol)", "ethyne (acetylene, &+IM&-I = 26&.04 g/mol)".
 struct Nombrada {
   std::string nombre;
   double masaMolar;
+  int cifras;  // of the molar mass as printed
 };
 Nombrada Nombrado(const std::string& e) {
-  std::string nombre = Entre(e, "& g of ", " react");
-  if (nombre.size() > 3 && nombre.compare(nombre.size() - 3, 3, " to") == 0)
-    nombre.resize(nombre.size() - 3);
-  const size_t m = nombre.find(" (&+IM&-I = ");
-  if (m == std::string::npos) return {nombre, NAN};
-  return {nombre.substr(0, m), NumeroEn(nombre, m + 12)};
+  const size_t a = e.find("& g of ");
+  const size_t f = e.find(" g/mol)", a);
+  if (a == std::string::npos || f == std::string::npos) return {"", NAN, 0};
+  const std::string nombre = e.substr(a + 7, f + 7 - a - 7);
+  EXPECT_EQ(nombre.find(") ("), std::string::npos) << "two brackets: " << nombre;
+  const size_t m = nombre.find("&+IM&-I = ");
+  if (m == std::string::npos || m < 2) return {nombre, NAN, 0};
+  const std::string masa = TextoNumeroEn(nombre, m + 10);
+  // "name (M = ...)" or "name (other name, M = ...)".
+  const std::string antes = nombre.substr(0, m);
+  const std::string n = antes.compare(antes.size() - 2, 2, ", ") == 0
+                            ? antes.substr(0, antes.size() - 2) + ")"
+                            : antes.substr(0, antes.size() - 2);
+  return {n, generator_test::LeerNumero(masa), CifrasDe(masa)};
 }
 
 // The first reactant as a statement names it: its name and printed molar
-// mass fit its formula (within 1 % of the handbook's molar mass), and the
-// energy of the answer follows from the printed mass and molar mass.
-void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& primero, double dH) {
+// mass fit its formula, and the energy of the answer follows from the
+// printed mass and molar mass. The answer carries the figures of the mass, the molar mass and the
+// enthalpy change it is worked from (`textoDH` as printed); `conSigno`
+// when it is the heat exchanged, signed as ΔH° is (given out, negative).
+void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& primero,
+                   const std::string& textoDH, bool conSigno) {
   const Nombrada n = Nombrado(e);
   NombreDeFormula(n.nombre, primero.formula);
   const double manual = MasaMolar(primero.formula);
-  EXPECT_NEAR(n.masaMolar, manual, 0.01 * manual) << e;
-  const double m = NumerosAntesDe(e, "& g").at(0);
+  // The molar mass to its four figures (within 0.1 % of the handbook's).
+  EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual) << e;
+  const std::string textoM = TextoNumeroAntesDe(e, "& g");
+  const double m = generator_test::LeerNumero(textoM);
+  const double dH = generator_test::LeerNumero(textoDH);
   const double energia = m / n.masaMolar / std::abs(primero.coef) * std::abs(dH);
-  EXPECT_TRUE(Reproduce(Respuesta(s, 'b'), energia, 4)) << e << s;
+  const std::string b = TextoRespuesta(s, 'b');
+  EXPECT_TRUE(Reproduce(b, conSigno ? std::copysign(energia, dH) : energia)) << e << s;
+  EXPECT_TRUE(ConCifrasDe(b, {CifrasDe(textoM), n.cifras, CifrasDe(textoDH)})) << e << s;
 }
 
 // The reaction's standard enthalpy from handbook formation enthalpies.
@@ -195,7 +253,11 @@ void ComprobarTexto(const Problema& p) {
   EXPECT_TRUE(p.textosOK);
   ASSERT_FALSE(p.enunciado.empty());
   ASSERT_FALSE(p.solucion.empty());
-  EXPECT_EQ(FallosMarkup(p.enunciado), "") << p.enunciado;
+  // "=& " starts a number, or the italic symbol of a formula kept on one
+  // line by unbreakable blanks ("&Delta&+IU&-I& =& &+IQ&-I& +& &+IW&-I").
+  static const std::string kFalta =
+      std::string(generator_test::kFaltaNumero).replace(0, 13, "=& (?![-0-9]|&\\+I)");
+  EXPECT_EQ(FallosMarkup(p.enunciado, kFalta.c_str()), "") << p.enunciado;
   EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
   EXPECT_EQ(p.solucion.rfind("&SP=10:", 0), 0u) << p.solucion;
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 3), "&LF");
@@ -247,6 +309,18 @@ void CalorTrabajoYEnergia(const std::string& e, const std::string& s, double q, 
   };
   const double ultimo = std::pow(10.0, -std::min(decimales(q, 4), decimales(w, 3)));
   EXPECT_NEAR(dU, q + w, ultimo / 2 + 1e-9) << e << s;
+  // The amount burnt or reacted is given with its figures ("1&.30 mol"),
+  // and ΔU = Q + W stays on one line: no breakable blank inside it.
+  EXPECT_EQ(CifrasDe(TextoNumeroAntesDe(e, "& mol of ")), 3) << e;
+  EXPECT_EQ(e.find("&+IU&-I = "), std::string::npos) << e;
+  EXPECT_EQ(e.find("&-I + &+IW"), std::string::npos) << e;
+}
+
+// ΔU printed with the decimals of the coarser of Q and W as printed.
+void DecimalesPrimerPrincipio(const std::string& e, const std::string& dU) {
+  const size_t kj = e.find("& kJ");
+  const std::string q = TextoNumeroAntesDe(e, "& kJ"), w = TextoNumeroAntesDe(e, "& kJ", kj + 1);
+  EXPECT_TRUE(ConDecimalesDe(dU, {DecimalesDe(q), DecimalesDe(w)})) << e;
 }
 
 // A reaction between gases at constant pressure: the heat is the enthalpy
@@ -287,8 +361,10 @@ void GasesAPresionConstante(const std::string& e, const std::string& s) {
   const double q = liberado ? -qw[0] : qw[0];
   const double w = TrabajoConSigno(e, qw[1]);
   EXPECT_EQ(Respuesta(s, 'a'), q) << e << s;
+  EXPECT_EQ(CifrasDe(TextoRespuesta(s, 'a')), CifrasDe(TextoNumeroAntesDe(e, "& kJ"))) << e << s;
   CalorTrabajoYEnergia(e, s, q, w, avance * EntalpiaReaccionManual(t), avance * kTolEntalpia,
                        -dn * avance * kRManual * (celsius + 273.15), Respuesta(s, 'b'));
+  DecimalesPrimerPrincipio(e, TextoRespuesta(s, 'b'));
 }
 
 // A fuel burning at constant pressure in a cylinder closed by a piston: the
@@ -333,6 +409,7 @@ void CombustionEnCilindro(const std::string& e, const std::string& s) {
   ASSERT_EQ(s.rfind("&SP=10:", 0), 0u) << s;
   CalorTrabajoYEnergia(e, s, q, w, n * EntalpiaReaccionManual(t), n * kTolEntalpia,
                        -DeltaNGas(t) * n * kRManual * (celsius + 273.15), NumeroEn(s, 7));
+  DecimalesPrimerPrincipio(e, TextoNumeroEn(s, 7));
   // Beside a combustion's heat the work is a few parts in a hundred at most.
   EXPECT_LT(std::abs(w), 0.05 * std::abs(q)) << e;
 }
@@ -346,18 +423,36 @@ void PrimerPrincipio(const Problema& p) {
     const double dn = DeltaNGas(t);
     const bool dadoH = e.find("     &Delta&+IH&-I° = ") != std::string::npos;
     const std::string ancla = dadoH ? "&Delta&+IH&-I° = " : "&Delta&+IU&-I° = ";
-    const double dato = NumeroTras(e, ancla);
-    const double a = Respuesta(s, 'a');
-    EXPECT_NEAR(a, dadoH ? dato - dn * kRT : dato + dn * kRT, 0.0051) << e << s;
+    const std::string textoDato = TextoNumeroTras(e, ancla);
+    const double dato = generator_test::LeerNumero(textoDato);
+    const std::string textoA = TextoRespuesta(s, 'a');
+    EXPECT_TRUE(CercaDecimales(textoA, dadoH ? dato - dn * kRT : dato + dn * kRT)) << e << s;
+    // ΔU = ΔH - Δn·R·T to the decimals of the coarser term: the datum, and
+    // Δn·R·T with the figures of R as printed (25 °C, the standard
+    // temperature, is exact).
+    std::vector<int> decimales = {DecimalesDe(textoDato)};
+    if (dn != 0) {
+      const int cR = CifrasDe(TextoNumeroTras(e, "R = "));
+      EXPECT_EQ(cR, 4) << e;
+      decimales.push_back(DecimalesDeValor(dn * kRT, cR));
+    }
+    EXPECT_TRUE(ConDecimalesDe(textoA, decimales)) << e << s;
     // The answer is in the unit of the datum, per mole or not.
     const bool porMol = e.find(" kJ/mol&LF", e.find(ancla)) == e.find(" kJ", e.find(ancla));
     EXPECT_EQ(s.find(" kJ/mol;") != std::string::npos, porMol) << e << s;
-    const double dH = dadoH ? dato : a;
+    const double dH = dadoH ? dato : generator_test::LeerNumero(textoA);
     EXPECT_NEAR(dH, EntalpiaReaccionManual(t), kTolEntalpia) << e;
-    EnergiaDeMasa(e, s, t[0], dH);
-    EXPECT_TRUE(
-        ContieneTexto(e, dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada"))
-        << e;
+    EnergiaDeMasa(e, s, t[0], dadoH ? textoDato : textoA, false);
+    // A change of state is named as what it is: water vaporises, it does
+    // not "react according to the equation".
+    const bool vaporizacion = t.size() == 2 && t[0].formula == "H_2O" && t[0].estado == "l" &&
+                              t[1].formula == "H_2O" && t[1].estado == "g";
+    EXPECT_EQ(e.find(" vaporise") != std::string::npos, vaporizacion) << e;
+    if (!vaporizacion) {
+      EXPECT_TRUE(ContieneTexto(
+          e, dH < 0 ? "Ener_Liberada_Pcte_masa_dada" : "Ener_Necesari_Pcte_masa_dada"))
+          << e;
+    }
     return;
   }
   if (e.find(" burns") != std::string::npos) {  // a fuel burns in a cylinder
@@ -389,9 +484,13 @@ void EntalpiaReaccion(const Problema& p) {
       }
     }
     EXPECT_GE(conDato, 2);
-    const double a = Respuesta(s, 'a');
-    EXPECT_NEAR(a, dH, 0.0051) << e << s;
-    EnergiaDeMasa(e, s, t[0], a);
+    // ΔH° to the decimals of the formation enthalpies printed; the heat
+    // for the mass signed as ΔH° is, one convention in one problem.
+    const std::string a = TextoRespuesta(s, 'a');
+    EXPECT_TRUE(CercaDecimales(a, dH)) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(a, DecimalesDatos(e, "&Delta&+IH&-I_f°("))) << e << s;
+    EnergiaDeMasa(e, s, t[0], a, true);
+    EXPECT_EQ(Respuesta(s, 'a') < 0, Respuesta(s, 'b') < 0) << e << s;
     return;
   }
   static const std::regex formula(R"(of ([^,]+), ([A-Za-z0-9_()]+?)_ _\(_([gls])_\), )");
@@ -409,35 +508,70 @@ void EntalpiaReaccion(const Problema& p) {
   const double c = at.count("C") ? at.at("C") : 0, h = at.count("H") ? at.at("H") : 0,
                o = at.count("O") ? at.at("O") : 0;
   ASSERT_GT(c, 0) << e;
-  const double M = 12 * c + h + 16 * o;
+  // The molar mass from the atomic masses the statement prints (IUPAC,
+  // C 12.011, H 1.008, O 15.999: the printed ones to their four figures),
+  // known to the decimals of the coarsest.
+  double M = NAN;
+  int cifrasM = 0;
+  if (e.find("C& =& ") != std::string::npos) {
+    const std::string tc = TextoNumeroTras(e, "C& =& "), th = TextoNumeroTras(e, "H& =& ");
+    const std::string to = o > 0 ? TextoNumeroTras(e, "O& =& ") : std::string("0&.00");
+    for (const auto& [texto, manualA] :
+         {std::pair{tc, 12.011}, std::pair{th, 1.008}, std::pair{to, o > 0 ? 15.999 : 0.0}}) {
+      EXPECT_EQ(CifrasDe(texto) >= 4 || manualA == 0, true) << texto << " in " << e;
+      EXPECT_NEAR(generator_test::LeerNumero(texto), manualA, 0.01) << e;
+    }
+    M = c * generator_test::LeerNumero(tc) + h * generator_test::LeerNumero(th) +
+        o * generator_test::LeerNumero(to);
+    const int decimalesM = std::min({DecimalesDe(tc), DecimalesDe(th), o > 0 ? DecimalesDe(to) : 9});
+    M = std::round(M * std::pow(10.0, decimalesM)) / std::pow(10.0, decimalesM);
+    cifrasM = generator_test::CifrasDeValor(M, decimalesM);
+  }
   const double productos = c * kCO2 + h / 2 * kH2O;
+  const int dCO2 = DecimalesDe(TextoNumeroTras(e, "(CO_2_ _(_g_)) = "));
+  const int dH2O = DecimalesDe(TextoNumeroTras(e, "(H_2O_ _(_l_)) = "));
   EXPECT_NE(NumerosAntesDe(e, "& kJ/mol").size(), 0u);
   // The kilogram text and the plain combustion text begin alike: the
   // lettered answers tell them apart.
   const bool letras = s.find("&+Ba)") != std::string::npos;
   double entalpiaF = NAN;
   if (!letras && ContieneTexto(e, "Hallar_DHCOM_de_DHFOR")) {
-    entalpiaF = NumerosAntesDe(e, "& kJ/mol").at(0);
-    EXPECT_NEAR(NumeroEn(s, 7), productos - entalpiaF, 0.0051) << e;
+    const std::string dato = TextoNumeroAntesDe(e, "& kJ/mol");
+    entalpiaF = generator_test::LeerNumero(dato);
+    EXPECT_TRUE(CercaDecimales(TextoNumeroEn(s, 7), productos - entalpiaF)) << e;
+    EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, DecimalesDe(dato)})) << e << s;
   } else if (!letras && ContieneTexto(e, "Hallar_DHFOR_de_DHCOM")) {
+    const std::string calor = TextoNumeroAntesDe(e, "& kJ of");
     entalpiaF = NumeroEn(s, 7);
-    EXPECT_NEAR(entalpiaF, productos + NumerosAntesDe(e, "& kJ of").at(0), 0.0051) << e;
+    EXPECT_TRUE(CercaDecimales(TextoNumeroEn(s, 7), productos + generator_test::LeerNumero(calor)))
+        << e;
+    EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, DecimalesDe(calor)})) << e << s;
   } else if (ContieneTexto(e, "Hallar_DHCOM_Q1kg_de_DHFOR")) {
-    entalpiaF = NumerosAntesDe(e, "& kJ/mol").at(0);
-    const double dHc = Respuesta(s, 'a');
-    EXPECT_NEAR(dHc, productos - entalpiaF, 0.0051) << e;
-    EXPECT_NEAR(Respuesta(s, 'b'), -dHc / M * 1000, 0.051) << e << s;
+    const std::string dato = TextoNumeroAntesDe(e, "& kJ/mol");
+    entalpiaF = generator_test::LeerNumero(dato);
+    const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
+    EXPECT_TRUE(CercaDecimales(a, productos - entalpiaF)) << e;
+    EXPECT_TRUE(ConDecimalesDe(a, {dCO2, dH2O, DecimalesDe(dato)})) << e << s;
+    EXPECT_TRUE(Reproduce(b, -generator_test::LeerNumero(a) / M * 1000)) << e << s;
+    EXPECT_TRUE(ConCifrasDe(b, {CifrasDe(a), cifrasM})) << e << s;
   } else {
     const bool unGramo = ContieneTexto(e, "Hallar_DHFOR_de_1gCOMB");
     EXPECT_NE(unGramo, ContieneTexto(e, "Hallar_DHFOR_de_ngCOMB")) << e;
-    const double q = NumerosAntesDe(e, "& kJ of").at(0);
-    const double g = unGramo ? 1 : NumerosAntesDe(e, "& g of").at(0);
+    const std::string calor = TextoNumeroAntesDe(e, "& kJ of");
+    const double q = generator_test::LeerNumero(calor);
+    const std::string masa = unGramo ? std::string() : TextoNumeroAntesDe(e, "& g of");
+    const double g = unGramo ? 1 : generator_test::LeerNumero(masa);
     EXPECT_NE(g, M);
-    const double dHc = Respuesta(s, 'a');
-    EXPECT_NEAR(dHc, -M * q / g, unGramo ? 1e-6 : 0.0051) << e << s;
-    entalpiaF = Respuesta(s, 'b');
-    EXPECT_NEAR(entalpiaF, productos - dHc, 0.0051) << e << s;
+    const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
+    EXPECT_TRUE(Reproduce(a, -M * q / g)) << e << s;
+    // One gram is exact; a mass burnt is given with its figures.
+    EXPECT_TRUE(ConCifrasDe(a, {CifrasDe(calor), unGramo ? 0 : CifrasDe(masa), cifrasM})) << e << s;
+    entalpiaF = generator_test::LeerNumero(b);
+    EXPECT_TRUE(CercaDecimales(b, productos - generator_test::LeerNumero(a))) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, DecimalesDe(a)})) << e << s;
   }
+  // Within the handbook tolerance and the rounding of an answer known to
+  // the tens or units.
   EXPECT_NEAR(entalpiaF, manual->entalpiaF, kTolEntalpia) << nombre << " in " << e << s;
   if (s.find("&+Ba)") != std::string::npos) {
     EXPECT_EQ(e.find("O& =& 16") != std::string::npos, o > 0) << e;
@@ -449,6 +583,7 @@ void EntalpiaReaccion(const Problema& p) {
 void LeyHess(const Problema& p) {
   const std::string& e = p.enunciado;
   std::vector<EcuacionDada> dadas;
+  std::vector<int> decimales;
   char letra = 'a';
   for (size_t i = e.find(":&LF  a) "); i != std::string::npos;) {
     const std::string inicio = std::string("  ") + letra + ") ";
@@ -457,6 +592,7 @@ void LeyHess(const Problema& p) {
     const size_t tab = e.find("&SP=", a);
     const std::string ecuacion = e.substr(a + inicio.size(), tab - a - inicio.size());
     dadas.push_back({EcuacionBalanceada(ecuacion), NumeroTras(e, "&Delta&+IH&-I° = ", tab)});
+    decimales.push_back(DecimalesDe(TextoNumeroTras(e, "&Delta&+IH&-I° = ", tab)));
     ++letra;
     i = tab;
   }
@@ -465,7 +601,10 @@ void LeyHess(const Problema& p) {
   ASSERT_NE(pedida, std::string::npos);
   const auto objetivo = EcuacionBalanceada(Entre(e.substr(pedida), ":&LF      ", "&LF"));
   const double respuesta = NumeroEn(p.solucion, 7);
-  EXPECT_NEAR(respuesta, EntalpiaHess(dadas, objetivo), 0.005) << e << p.solucion;
+  // A sum of the given enthalpies: to the decimals of the coarsest.
+  EXPECT_TRUE(CercaDecimales(TextoNumeroEn(p.solucion, 7), EntalpiaHess(dadas, objetivo)))
+      << e << p.solucion;
+  EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(p.solucion, 7), decimales)) << e << p.solucion;
   // Every enthalpy, given or asked, within a few kJ of what handbook
   // formation enthalpies give.
   dadas.push_back({objetivo, respuesta});
@@ -509,10 +648,12 @@ void EnergiasEnlace(const Problema& p) {
   const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
   ASSERT_FALSE(t.empty());
   std::map<std::string, double> energia;
+  std::vector<int> decimales;
   static const std::regex dato(R"(&\+IE&-I\(([^)]*)\)=(\d+))");
   for (std::sregex_iterator i(e.begin(), e.end(), dato), fin; i != fin; ++i) {
     const std::string etiqueta = rt::Replace(rt::Replace((*i)[1].str(), "&=", "="), "&#", "#");
     energia[etiqueta] = std::stod((*i)[2]);
+    decimales.push_back(DecimalesDe((*i)[2].str()));
     // Average bond enthalpies differ among tables by a few per cent.
     EXPECT_NEAR(energia[etiqueta], EnlaceManual(etiqueta), 10) << etiqueta;
   }
@@ -529,6 +670,7 @@ void EnergiasEnlace(const Problema& p) {
     }
   }
   EXPECT_NEAR(NumeroEn(p.solucion, 7), dH, 1e-9) << e << p.solucion;
+  EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(p.solucion, 7), decimales)) << e << p.solucion;
 }
 
 // ---- Type 5: Gibbs energy ----
@@ -539,7 +681,11 @@ void EnergiaGibbs(const Problema& p) {
   const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
   ASSERT_FALSE(t.empty());
   const bool conDatos = ContieneTexto(e, "Datos_Entrop_Jmol_25C_1atm");
+  // ΔH° and ΔS° taken as independent of temperature once in a problem.
+  const std::string independientes = "as independent of temperature";
+  EXPECT_EQ(e.find(independientes, e.find(independientes) + 1), std::string::npos) << e;
   double dH, dS;
+  std::string textoDH, textoDS;
   if (conDatos) {
     const auto hf = Datos(e, "&Delta&+IH&-I_f°(");
     const auto so = Datos(e, "&+IS&-I°(");
@@ -558,13 +704,19 @@ void EnergiaGibbs(const Problema& p) {
       }
     }
     EXPECT_GE(conDato, 2);
-    dH = Respuesta(s, 'a');
-    dS = Respuesta(s, 'b');
-    EXPECT_NEAR(dH, h, 0.0051) << e << s;
-    EXPECT_NEAR(dS, sum, 0.0051) << e << s;
+    textoDH = TextoRespuesta(s, 'a');
+    textoDS = TextoRespuesta(s, 'b');
+    dH = generator_test::LeerNumero(textoDH);
+    dS = generator_test::LeerNumero(textoDS);
+    EXPECT_TRUE(CercaDecimales(textoDH, h)) << e << s;
+    EXPECT_TRUE(CercaDecimales(textoDS, sum)) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(textoDH, DecimalesDatos(e, "&Delta&+IH&-I_f°("))) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(textoDS, DecimalesDatos(e, "&+IS&-I°("))) << e << s;
   } else {
-    dH = NumeroTras(e, "&Delta&+IH&-I° = ");
-    dS = NumeroTras(e, "&Delta&+IS&-I° = ");
+    textoDH = TextoNumeroTras(e, "&Delta&+IH&-I° = ");
+    textoDS = TextoNumeroTras(e, "&Delta&+IS&-I° = ");
+    dH = generator_test::LeerNumero(textoDH);
+    dS = generator_test::LeerNumero(textoDS);
     double sManual = 0;
     for (const Termino& x : t) sManual += x.coef * EntropiaManual(Especie(x.formula, x.estado));
     EXPECT_NEAR(dH, EntalpiaReaccionManual(t), kTolEntalpia) << e;
@@ -580,15 +732,25 @@ void EnergiaGibbs(const Problema& p) {
     return std::string();
   };
   const char l1 = conDatos ? 'c' : 'a', l2 = conDatos ? 'd' : 'b';
-  const double g25 = Respuesta(s, l1);
-  EXPECT_NEAR(g25, dH - 298.15 * dS / 1000, 0.0051) << e << s;
+  // ΔG° = ΔH° - T·ΔS°: T·ΔS° with the figures of ΔS° and T (25 °C exact,
+  // another temperature to the kelvin), the difference to the decimals of
+  // the coarser term.
+  const std::string textoG25 = TextoRespuesta(s, l1);
+  const double g25 = generator_test::LeerNumero(textoG25);
+  EXPECT_TRUE(CercaDecimales(textoG25, dH - 298.15 * dS / 1000)) << e << s;
+  EXPECT_TRUE(ConDecimalesDe(
+      textoG25, {DecimalesDe(textoDH), DecimalesDeValor(298.15 * dS / 1000, CifrasDe(textoDS))}))
+      << e << s;
   if (s.find("°C") != std::string::npos) {
     EXPECT_GT(dH * dS, 0) << e;
     const double tk = dH * 1000 / dS;
     EXPECT_LE(tk, 10000);
     const double tc = tk - 273.15;
-    const double tol = tc <= 100 ? 0.0051 : tc <= 1000 ? 0.051 : 0.51;
-    EXPECT_NEAR(Respuesta(s, l2), tc, tol) << e << s;
+    const std::string textoTC = TextoRespuesta(s, l2);
+    EXPECT_TRUE(CercaDecimales(textoTC, tc)) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(
+        textoTC, {DecimalesDeValor(tk, CifrasResultado({CifrasDe(textoDH), CifrasDe(textoDS)})), 2}))
+        << e << s;
     EXPECT_LE(tc, kTemperaturaPractica) << e;
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     const std::string veredicto = GetL_QUI(g25 < 0 ? "espontanea" : "no_espontanea", 0);
@@ -599,7 +761,15 @@ void EnergiaGibbs(const Problema& p) {
     const double tc = temperaturas[0];
     EXPECT_TRUE(tc >= 10 && tc <= 900 && std::abs(tc - 25) >= 5) << tc;
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
-    EXPECT_NEAR(Respuesta(s, l2), dH - (tc + 273.15) * dS / 1000, 0.0051) << e << s;
+    const std::string textoGT = TextoRespuesta(s, l2);
+    const double tk = tc + 273.15;
+    const int cifrasTK =
+        generator_test::CifrasDeValor(tk, DecimalesDe(TextoNumeroAntesDe(e, "& °C")));
+    EXPECT_TRUE(CercaDecimales(textoGT, dH - tk * dS / 1000)) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(
+        textoGT, {DecimalesDe(textoDH),
+                  DecimalesDeValor(tk * dS / 1000, CifrasResultado({cifrasTK, CifrasDe(textoDS)}))}))
+        << e << s;
   }
 }
 
@@ -644,6 +814,7 @@ void BornHaber(const Problema& p) {
                                        "dH_Sublim",  "Eionizac_1", "Eionizac_2", "Eionizac_3",
                                        "E_disoc",    "EAfiniE_1"};
   double metal = 0, x2 = 0, afinidad = 0, dato = NAN;
+  std::vector<int> decimales;
   int ionizaciones = 0;
   std::string compuesto;
   bool reticularPedida = false;
@@ -653,6 +824,7 @@ void BornHaber(const Problema& p) {
     const std::string l = linea.substr(sp);
     const double valor = NumeroTras(l, " = ");
     ASSERT_FALSE(std::isnan(valor)) << l;
+    decimales.push_back(DecimalesDe(TextoNumeroTras(l, " = ")));
     std::string clave;
     for (const char* k : kPasos) {
       if (l.rfind(texto(k), 0) == 0) clave = k;
@@ -687,7 +859,10 @@ void BornHaber(const Problema& p) {
   const double pasos = metal + n * (x2 / 2 + afinidad);
   const double respuesta = NumeroEn(p.solucion, 7);
   const double esperado = reticularPedida ? dato - pasos : dato + pasos;
-  EXPECT_NEAR(respuesta, esperado, MedioUlp(esperado, 6) + 1e-9) << e << p.solucion;
+  // A sum of the data (the halogen's steps halved, an exact factor): to the
+  // decimals of the coarsest of them.
+  EXPECT_TRUE(CercaDecimales(TextoNumeroEn(p.solucion, 7), esperado)) << e << p.solucion;
+  EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(p.solucion, 7), decimales)) << e << p.solucion;
   EXPECT_LT(reticularPedida ? respuesta : dato, 0);
   // The formation enthalpy, given or answered, within a few kJ of the
   // handbook's (two compounds are not in the handbook part here).
