@@ -252,6 +252,17 @@ std::bitset<100> NumerosTrasBlanco(const std::string& s) {
 
 }  // namespace
 
+std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
+  std::string lista;
+  std::vector<std::string_view> dados;
+  for (const MasaDada& m : masas) {
+    if (std::find(dados.begin(), dados.end(), m.simbolo) != dados.end()) continue;
+    dados.push_back(m.simbolo);
+    lista += (lista.empty() ? "" : ",  ") + m.simbolo + " = " + m.masa;
+  }
+  return "&+I" + T("Masas_atomicas") + " &-I(g/mol): " + lista + ".&LF";
+}
+
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {
   std::string s = " " + std::string(ecuacion);
   // The few coefficients that occur are found in one pass over the text,

@@ -87,6 +87,18 @@ double ValorMarkup(std::string_view markup);
 // x as FormatoCientifico(x, cifras) prints it: the value a student reads.
 double ComoImpreso(double x, int cifras);
 
+// An atomic mass as a statement gives it: the symbol and the mass as
+// printed ("Cl", "35&.5").
+struct MasaDada {
+  std::string simbolo;
+  std::string masa;
+};
+
+// The one way every problem writes the atomic masses it gives, each element
+// once, in the order given: "&+IAtomic masses &-I(g/mol): H = 1,  Cl =
+// 35&.5.&LF".
+std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
+
 // A quantity worked out from the printed data, with the significant figures
 // those data allow it by the figures rule (core/modules/significant_figures.h):
 // products and quotients take the fewest figures of their factors, sums and

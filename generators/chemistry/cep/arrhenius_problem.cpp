@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 
@@ -14,6 +15,10 @@ namespace {
 constexpr double kR = 8.314472;          // J/(mol·K), to draw the data
 constexpr double kRImpreso = 8.3145;     // J/(mol·K), as the statement gives it
 constexpr double kCeroCelsius = 273.15;  // K
+
+// The rate constants and the activation energy are given to three figures,
+// as the temperatures in kelvin have them; the answers carry three.
+constexpr int kCifras = 3;
 
 // Unit of the rate constant by overall order 0 .. 3.
 const char* const kUnidades[4] = {"mol·L^-^1·s^-^1", "s^-^1", "mol^-^1·L·s^-^1",
@@ -83,16 +88,16 @@ Respuestas Resolver(int forma, const Arrhenius& d) {
   switch (forma) {
     case 1:
       r.ea = std::log(d.fk) * kRImpreso / (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
-      r.k = Extrapolar(Impreso(d.k[4], 4), d.t[4], d.t[3], r.ea);
+      r.k = Extrapolar(Impreso(d.k[4], kCifras), d.t[4], d.t[3], r.ea);
       break;
     case 2:
-      r.ea = Impreso(d.ea / 1000, 4) * 1000;
-      r.k = Extrapolar(Impreso(d.k[1], 4), d.t[1], d.t[2], r.ea);
+      r.ea = Impreso(d.ea / 1000, kCifras) * 1000;
+      r.k = Extrapolar(Impreso(d.k[1], kCifras), d.t[1], d.t[2], r.ea);
       break;
     default: {
-      const double k1 = Impreso(d.k[1], 4);
-      r.ea =
-          kRImpreso * std::log(Impreso(d.k[2], 4) / k1) / (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
+      const double k1 = Impreso(d.k[1], kCifras);
+      r.ea = kRImpreso * std::log(Impreso(d.k[2], kCifras) / k1) /
+             (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
       r.a = k1 * std::exp(r.ea / (kRImpreso * Kelvin(d.t[1])));
       r.k = Extrapolar(k1, d.t[1], d.t[3], r.ea);
       break;
@@ -118,8 +123,8 @@ void ProblemaArrhenius() {
     DatosEnergia(forma, d);
   }
   const Respuestas r = Resolver(forma, d);
-  const std::string ea = "&+IE&-I_a& =& " + FC(r.ea / 1000, 4) + "& kJ/mol";
-  const std::string k = "&+Ik&-I& =& " + FC(r.k, 4) + "& " + u;
+  const std::string ea = "&+IE&-I_a& =& " + FormatoDato(r.ea / 1000, kCifras) + "& kJ/mol";
+  const std::string k = "&+Ik&-I& =& " + FormatoDato(r.k, kCifras) + "& " + u;
   switch (forma) {
     case 1:
       g.Enunciado = T("EA_de_K12_K3") + ".&LF";
@@ -130,27 +135,26 @@ void ProblemaArrhenius() {
       g.Solucion = "&SP=10: " + k + ".&LF";
       break;
     default:
-      // The pre-exponential factor magnifies the rounding of the printed
-      // constants some twenty times: three figures are all it has.
       g.Enunciado = T("EA_A_K3_de_K1_K2") + ".&LF";
-      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& &+IA&-I& =& " + FC(r.a, 3) + "& " +
-                   u + ";    &+Bc)&-B& " + k + ".&LF";
+      g.Solucion = "&SP=10: &+Ba)&-B& " + ea + ";    &+Bb)&-B& &+IA&-I& =& " +
+                   FormatoDato(r.a, kCifras) + "& " + u + ";    &+Bc)&-B& " + k + ".&LF";
       break;
   }
   auto temperatura = [&](int i) { return FC(d.t[i], 3) + "& °C"; };
-  auto constante = [&](int i) { return FC(d.k[i], 4) + "& " + u; };
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {
-                                                    {"%T1%", temperatura(1)},
-                                                    {"%T2%", temperatura(2)},
-                                                    {"%T3%", temperatura(3)},
-                                                    {"%T4%", temperatura(4)},
-                                                    {"%FK%", FormatoNumero(d.fk)},
-                                                    {"%K1%", constante(1)},
-                                                    {"%K2%", constante(2)},
-                                                    {"%K4%", constante(4)},
-                                                    {"%EA%", FC(d.ea / 1000, 4) + "& kJ/mol"},
-                                                    {"%R%", dato},
-                                                });
+  auto constante = [&](int i) { return FormatoDato(d.k[i], kCifras) + "& " + u; };
+  g.Enunciado =
+      RellenarMarcadores(g.Enunciado, {
+                                          {"%T1%", temperatura(1)},
+                                          {"%T2%", temperatura(2)},
+                                          {"%T3%", temperatura(3)},
+                                          {"%T4%", temperatura(4)},
+                                          {"%FK%", FormatoNumero(d.fk)},
+                                          {"%K1%", constante(1)},
+                                          {"%K2%", constante(2)},
+                                          {"%K4%", constante(4)},
+                                          {"%EA%", FormatoDato(d.ea / 1000, kCifras) + "& kJ/mol"},
+                                          {"%R%", dato},
+                                      });
 }
 
 }  // namespace cep

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -74,7 +75,10 @@ bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, IonComun&
   d.sal = DatosSalPocoSoluble(Generador().NumVariante + offset);
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
-  d.ksp = Impreso(Aleatorio(60, 160, 10, 1) * d.sal.kps / 100, 4);
+  // A named salt has its handbook constant; the draw that once scattered it
+  // is still taken, so that the later draws keep their order.
+  Aleatorio(60, 160, 10, 1);
+  d.ksp = d.sal.kps;
   d.s = std::pow(d.ksp / (std::pow(a, a) * std::pow(b, b)), 1 / (a + b));
 
   bool aceptada = true;
@@ -109,29 +113,35 @@ std::string Enunciado(int forma) {
   }
 }
 
+// The figures of the data: the constant has its handbook's two, the
+// solubility, an ion's and the common salt's concentration three, and the
+// pH two decimals, which give [OH-] two figures.
+constexpr int kCifrasDato = 3;
+constexpr int kCifrasKps = 2;
+
 // The answers, recomputed from what the statement prints: Ksp (forms 1
 // and 4), the solubility (form 2) or the cation's concentration (form 3),
-// the common salt's concentration with its three figures and the pH with
-// its two decimals. The solubility with the common ion carries no more
-// figures than the datum that sets it.
+// the common salt's concentration and the pH; each with the figures of the
+// least precise datum it comes from.
 std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::string& textoPh) {
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
   double s = d.s;
   double ksp = d.ksp;
-  if (forma == 2) s = Impreso(d.s, 4);
-  if (forma == 3) s = Impreso(a * d.s, 4) / a;
+  if (forma == 2) s = Impreso(d.s, kCifrasDato);
+  if (forma == 3) s = Impreso(a * d.s, kCifrasDato) / a;
   if (forma == 2 || forma == 3) ksp = std::pow(a, a) * std::pow(b, b) * std::pow(s, a + b);
-  const std::string ts = "&+Is&-I& =& " + FC(s, 4) + "& mol/L";
-  const std::string tksp = "&+IK&-I_s_p& =& " + FC(ksp, 4);
+  const int c = forma == 2 || forma == 3 ? kCifrasDato : kCifrasKps;
+  const std::string ts = "&+Is&-I& =& " + FormatoDato(s, c) + "& mol/L";
+  const std::string tksp = "&+IK&-I_s_p& =& " + FormatoDato(ksp, c);
   if (forma == 4) {
     const double oh = std::pow(10.0, rt::Val(rt::Replace(textoPh, "&.", ".")) - 14);
     return "&SP=10: &+Ba)&-B& " + ts + ",    &+Bb)&-B& &+Is&-I'& =& " +
-           FC(SolubilidadConAnion(ksp, a, b, s, oh), 2) + "& mol/L.&LF";
+           FormatoDato(SolubilidadConAnion(ksp, a, b, s, oh), kCifrasKps) + "& mol/L.&LF";
   }
-  const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, 3))
-                               : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, 3));
-  const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FC(sc, 3) + "& mol/L.&LF";
+  const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, kCifrasDato))
+                               : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, kCifrasDato));
+  const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FormatoDato(sc, c) + "& mol/L.&LF";
   switch (forma) {
     case 1:
       return "&SP=10: &+Ba)&-B& " + ts + ",    " + tsc;
@@ -142,9 +152,9 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   }
 }
 
-// "a " or "an " for the concentration as FC shows it, then the concentration.
+// "a " or "an " for the concentration as printed, then the concentration.
 std::string ConArticulo(double cc) {
-  const std::string texto = FC(cc, 3);
+  const std::string texto = FormatoDato(cc, kCifrasDato);
   const long e = rt::InStr(texto, "&E");
   const std::string mantisa = e > 0 ? rt::Left(texto, e - 1) : texto;
   return ArticuloIngles(rt::Val(rt::Replace(mantisa, "&.", ".")), false) + texto + "& mol/L";
@@ -177,23 +187,24 @@ void ProblemaIonComun() {
     cc = d.c2;
   }
 
-  g.Enunciado = RellenarMarcadores(Enunciado(forma),
-                                   {
-                                       {"%NSAL%", d.sal.nombre},
-                                       {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
-                                       {"%FSAL%", d.sal.formula},
-                                       {"%NSC%", nombreComun},
-                                       {"%deNSC%", PreposicionDe(nombreComun, false)},
-                                       {"%FSC%", formulaComun},
-                                       {"%KPS%", FC(d.ksp, 4)},
-                                       {"%FCAT%", d.sal.cation},
-                                       {"%FSANI%", d.sal.salSodio},
-                                       {"%S%", FC(d.s, 4) + "& mol/L"},
-                                       {"%MSC%", FC(cc, 3) + "& mol/L"},
-                                       {"%MCAT%", FC(d.sal.coefCation * d.s, 4) + "& mol/L"},
-                                       {"%PH%", "pH& =& " + textoPh},
-                                       {"%AAN_MSC%", ConArticulo(cc)},
-                                   });
+  g.Enunciado = RellenarMarcadores(
+      Enunciado(forma),
+      {
+          {"%NSAL%", d.sal.nombre},
+          {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
+          {"%FSAL%", d.sal.formula},
+          {"%NSC%", nombreComun},
+          {"%deNSC%", PreposicionDe(nombreComun, false)},
+          {"%FSC%", formulaComun},
+          {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
+          {"%FCAT%", d.sal.cation},
+          {"%FSANI%", d.sal.salSodio},
+          {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
+          {"%MSC%", FormatoDato(cc, kCifrasDato) + "& mol/L"},
+          {"%MCAT%", FormatoDato(d.sal.coefCation * d.s, kCifrasDato) + "& mol/L"},
+          {"%PH%", "pH& =& " + textoPh},
+          {"%AAN_MSC%", ConArticulo(cc)},
+      });
   g.Solucion = Solucion(forma, d, conNitrato, textoPh);
 }
 

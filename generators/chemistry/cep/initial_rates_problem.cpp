@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/kinetics_pieces.h"
@@ -13,8 +14,13 @@
 namespace cep {
 namespace {
 
-// Orders of A and B by form.
-constexpr int kOrdenes[6][2] = {{0, 1}, {2, 1}, {1, 1}, {1, 0}, {1, 2}, {2, 2}};
+// Orders of A and B by form: school rate laws go to an overall order of
+// three.
+constexpr int kOrdenes[6][2] = {{0, 1}, {2, 1}, {1, 1}, {1, 0}, {1, 2}, {2, 0}};
+
+// Concentrations and rates are measured to three figures, and the constant
+// and the rate worked out from them carry three.
+constexpr int kCifras = 3;
 
 // The rules across the table: text written in white under a single or a
 // double rule, 64 characters long.
@@ -28,13 +34,15 @@ struct Experiencia {
 };
 
 std::string Fila(const Experiencia& x) {
-  return "&SP=20:" + FC(x.a, 4) + "&SP=35:" + FC(x.b, 4) + "&SP=50:" + FC(x.r, 4) + "&LF";
+  return "&SP=20:" + FormatoDato(x.a, kCifras) + "&SP=35:" + FormatoDato(x.b, kCifras) +
+         "&SP=50:" + FormatoDato(x.r, kCifras) + "&LF";
 }
 
 // The rate constant that an experiment of the table gives, from its
 // printed values.
 double ConstanteDeFila(const Experiencia& x, int m, int n) {
-  return Impreso(x.r, 4) / (std::pow(Impreso(x.a, 4), m) * std::pow(Impreso(x.b, 4), n));
+  return Impreso(x.r, kCifras) /
+         (std::pow(Impreso(x.a, kCifras), m) * std::pow(Impreso(x.b, kCifras), n));
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ void ProblemaVelocidadesIniciales() {
   // follows from it and the printed concentrations.
   double kMedia = 0;
   for (const Experiencia& fila : filas) kMedia += ConstanteDeFila(fila, m, n) / 3;
-  const double vd = kMedia * std::pow(Impreso(cA, 4), m) * std::pow(Impreso(cB, 4), n);
+  const double vd = kMedia * std::pow(Impreso(cA, kCifras), m) * std::pow(Impreso(cB, kCifras), n);
 
   std::string e = rt::Replace(T("Sea_la_reaccion_cinetica"), "%R%", reaccion) + ". " +
                   T("Veloc_reac_tabla") + ".&LF";
@@ -98,12 +106,13 @@ void ProblemaVelocidadesIniciales() {
   e += "    &+Bb)&-B " + T("Cinet_Veloc_conc") + ".&LF";
   e += "    &+Bc)&-B " + T("Cinet_K_media") + ".&LF";
   e += "    &+Bd)&-B " + T("Cinet_Veloc_AB_dados") + ".&LF";
-  e = rt::Replace(e, "%A%", "[A] = " + FC(cA, 4) + "& mol/L");
-  g.Enunciado = rt::Replace(e, "%B%", "[B] = " + FC(cB, 4) + "& mol/L");
+  e = rt::Replace(e, "%A%", "[A] = " + FormatoDato(cA, kCifras) + "& mol/L");
+  g.Enunciado = rt::Replace(e, "%B%", "[B] = " + FormatoDato(cB, kCifras) + "& mol/L");
 
   g.Solucion = "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    " + "&+Bb)&-B& &+Iv = k&-I·" +
-               LeyVelocidad(m, n) + ";    &+Bc)&-B& &+Ik&-I& =& " + FC(kMedia, 4) + unidad +
-               ";    &+Bd)&-B& &+Iv&-I& =& " + FC(vd, 4) + "& mol/(L·s).&LF";
+               LeyVelocidad(m, n) + ";    &+Bc)&-B& &+Ik&-I& =& " + FormatoDato(kMedia, kCifras) +
+               unidad + ";    &+Bd)&-B& &+Iv&-I& =& " + FormatoDato(vd, kCifras) +
+               "& mol/(L·s).&LF";
 }
 
 }  // namespace cep

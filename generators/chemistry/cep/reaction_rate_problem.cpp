@@ -4,6 +4,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/kinetics_pieces.h"
@@ -21,8 +22,15 @@ struct Valores {
   double vD = 0;
 };
 
-// Orders of A and B of form 1, by NumVariante mod 5.
-constexpr int kOrdenes[5][2] = {{2, 2}, {2, 1}, {1, 1}, {1, 0}, {1, 2}};
+// Orders of A and B of form 1, by NumVariante mod 5: school rate laws go to
+// an overall order of three.
+constexpr int kOrdenes[5][2] = {{2, 0}, {2, 1}, {1, 1}, {1, 0}, {1, 2}};
+
+// The rate constant (1.5 to 9.0 times a power of ten) and the
+// concentrations (0.02 to 0.90 mol/L) are given to two figures, the rates
+// of a species to three; the answers carry the figures of their data.
+constexpr int kCifrasLey = 2;
+constexpr int kCifrasVelocidad = 3;
 
 std::string LeyDada(Valores& val) {
   int resto = Generador().NumVariante % 5;
@@ -40,16 +48,19 @@ std::string LeyDada(Valores& val) {
   if (RndMayorQue(0.6)) val.reaccion = ReaccionModelo(3);
   // The rate law's constant carries the units of its order; the statement
   // says in which units the rate and the concentrations go into it.
-  val.velocidad = T("Cinet_Veloc_SIMB") + "& =& " + FC(k, 4) + "·" + LeyVelocidad(m, n);
+  val.velocidad =
+      T("Cinet_Veloc_SIMB") + "& =& " + FormatoDato(k, kCifrasLey) + "·" + LeyVelocidad(m, n);
 
   Generador().Enunciado = T("Sea_la_reaccion_cinetica") + ".&LF" + T("Cinet_EcVeloc_es") + ". " +
                           T("DCH") + ":&LF" + "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF" +
                           "    &+Bb)&-B " + T("Cinet_K") + ".&LF" + "    &+Bc)&-B " +
                           T("Cinet_Veloc_AB_dados") + ".&LF";
   // The rate from k and the concentrations as printed.
-  const double v = Impreso(k, 4) * std::pow(Impreso(val.x, 4), m) * std::pow(Impreso(val.y, 4), n);
-  return "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B& &+Ik&-I& =& " + FC(k, 4) +
-         UnidadConstante(p) + ";    &+Bc)&-B& &+Iv&-I& =& " + FC(v, 4) + "& mol/(L·s).&LF";
+  const double v = Impreso(k, kCifrasLey) * std::pow(Impreso(val.x, kCifrasLey), m) *
+                   std::pow(Impreso(val.y, kCifrasLey), n);
+  return "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B& &+Ik&-I& =& " +
+         FormatoDato(k, kCifrasLey) + UnidadConstante(p) + ";    &+Bc)&-B& &+Iv&-I& =& " +
+         FormatoDato(v, kCifrasLey) + "& mol/(L·s).&LF";
 }
 
 // The coefficient as written before a formula: nothing for 1.
@@ -98,14 +109,16 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
   // The asked rates follow from the given one as printed.
   if (RndMayorQue(0.5)) {
     enunciado += T("VC_VD_de_VA") + ".&LF";
-    const double dada = Impreso(vA, 4);
-    return "&SP=10: " + w + "(C)& =& " + FC(dada / a * c, 4) + "& mol/(L·s),    " + w + "(D)& =& " +
-           FC(dada / a * d, 4) + "& mol/(L·s).&LF";
+    const double dada = Impreso(vA, kCifrasVelocidad);
+    return "&SP=10: " + w + "(C)& =& " + FormatoDato(dada / a * c, kCifrasVelocidad) +
+           "& mol/(L·s),    " + w + "(D)& =& " + FormatoDato(dada / a * d, kCifrasVelocidad) +
+           "& mol/(L·s).&LF";
   }
   enunciado += T("VA_VB_de_VD") + ".&LF";
-  const double dada = Impreso(val.vD, 4);
-  return "&SP=10: " + w + "(A)& =& " + FC(dada / d * a, 4) + "& mol/(L·s),    " + w + "(B)& =& " +
-         FC(dada / d * b, 4) + "& mol/(L·s).&LF";
+  const double dada = Impreso(val.vD, kCifrasVelocidad);
+  return "&SP=10: " + w + "(A)& =& " + FormatoDato(dada / d * a, kCifrasVelocidad) +
+         "& mol/(L·s),    " + w + "(B)& =& " + FormatoDato(dada / d * b, kCifrasVelocidad) +
+         "& mol/(L·s).&LF";
 }
 
 }  // namespace
@@ -116,14 +129,15 @@ void ProblemaVelocidadReaccion() {
   const int forma = Forma(3);
   Valores val;
   g.Solucion = forma == 1 ? LeyDada(val) : VelocidadesEspecies(forma, val);
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {
-                                                    {"%R%", val.reaccion},
-                                                    {"%VEL%", val.velocidad},
-                                                    {"%VA%", FC(val.x, 4) + "& mol/(L·s)"},
-                                                    {"%VD%", FC(val.vD, 4) + "& mol/(L·s)"},
-                                                    {"%A%", "[A]_0 = " + FC(val.x, 4) + "& mol/L"},
-                                                    {"%B%", "[B]_0 = " + FC(val.y, 4) + "& mol/L"},
-                                                });
+  g.Enunciado = RellenarMarcadores(
+      g.Enunciado, {
+                       {"%R%", val.reaccion},
+                       {"%VEL%", val.velocidad},
+                       {"%VA%", FormatoDato(val.x, kCifrasVelocidad) + "& mol/(L·s)"},
+                       {"%VD%", FormatoDato(val.vD, kCifrasVelocidad) + "& mol/(L·s)"},
+                       {"%A%", "[A]_0 = " + FormatoDato(val.x, kCifrasLey) + "& mol/L"},
+                       {"%B%", "[B]_0 = " + FormatoDato(val.y, kCifrasLey) + "& mol/L"},
+                   });
 }
 
 }  // namespace cep

@@ -4,6 +4,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -45,7 +46,10 @@ bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, Saturada&
   d.sal = DatosSalPocoSoluble(Generador().NumVariante + offset);
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
-  d.ksp = Impreso(Aleatorio(60, 160, 10, 1) * d.sal.kps / 100, 4);
+  // A named salt has its handbook constant; the draw that once scattered it
+  // is still taken, so that the later draws keep their order.
+  Aleatorio(60, 160, 10, 1);
+  d.ksp = d.sal.kps;
   d.s = SolubilidadDeKps(d.sal, d.ksp);
   d.v = Aleatorio(250, 3000, 50, 1);
   double n = d.s * d.v / 1000;
@@ -62,7 +66,7 @@ bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, Saturada&
   if ((forma == 2 || forma == 6) && a == 1 && b == 1 && RndMayorQue(0.2)) rechazar();
   if ((forma == 2 || forma == 5 || forma == 6) && hidrox) rechazar();
   if (forma == 3) {
-    d.masa = Aleatorio(5, 45, 1, 1) / 20;
+    d.masa = Aleatorio(5, 45, 1, 1) / 20;  // 0.250 to 2.25 g
     n = d.masa / d.sal.masaMolar;
     d.v = n / d.s;
     if (d.v > 400) rechazar();
@@ -71,15 +75,29 @@ bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, Saturada&
   return aceptada;
 }
 
-std::string TextoMasa(double masa) {
-  if (masa < 0.01) return FC(masa * 1000, 4) + "& mg";
-  return FC(masa, 4) + "& g";
+// The figures of the data the statements give (the constant has its
+// handbook's two) and of the answers each form works out from them.
+constexpr int kCifrasDato = 3;
+constexpr int kCifrasKps = 2;
+int CifrasRespuesta(int forma) {
+  return forma == 1 || forma == 5 || forma == 6 ? kCifrasDato : kCifrasKps;
+}
+
+std::string TextoMasa(double masa, int cifras) {
+  if (masa < 0.01) return FormatoDato(masa * 1000, cifras) + "& mg";
+  return FormatoDato(masa, cifras) + "& g";
 }
 
 // The mass as its text shows it, in g.
 double MasaImpresa(double masa) {
-  if (masa < 0.01) return Impreso(masa * 1000, 4) / 1000;
-  return Impreso(masa, 4);
+  if (masa < 0.01) return Impreso(masa * 1000, kCifrasDato) / 1000;
+  return Impreso(masa, kCifrasDato);
+}
+
+// A volume of solution: in mL below a litre, in litres from 1000 mL up.
+std::string TextoVolumen(double mL) {
+  return mL < 1000 ? FormatoDato(mL, kCifrasDato) + "& mL"
+                   : FormatoDato(mL / 1000, kCifrasDato) + "& L";
 }
 
 // The answers of an accepted draw, recomputed from what the statement
@@ -99,11 +117,11 @@ void ResolverDesdeDatos(int forma, Saturada& d) {
       d.masa = M * d.s * d.v / 1000;
       break;
     case 5:
-      d.s = Impreso(d.s, 4);
+      d.s = Impreso(d.s, kCifrasDato);
       d.ksp = KpsDeSolubilidad(d.sal, d.s);
       break;
     case 6:
-      d.s = Impreso(d.sal.coefAnion * d.s, 4) / d.sal.coefAnion;
+      d.s = Impreso(d.sal.coefAnion * d.s, kCifrasDato) / d.sal.coefAnion;
       d.ksp = KpsDeSolubilidad(d.sal, d.s);
       break;
     default:
@@ -113,27 +131,29 @@ void ResolverDesdeDatos(int forma, Saturada& d) {
 }
 
 std::string Solucion(int forma, const Saturada& d) {
-  const std::string s = "&+Is&-I& =& " + FC(d.s, 4) + "& mol/L";
-  const std::string ksp = "&+IK&-I_s_p& =& " + FC(d.ksp, 4);
+  const int c = CifrasRespuesta(forma);
+  const std::string s = "&+Is&-I& =& " + FormatoDato(d.s, c) + "& mol/L";
+  const std::string ksp = "&+IK&-I_s_p& =& " + FormatoDato(d.ksp, c);
   const std::string cation =
-      "[" + d.sal.cation + "]& =& " + FC(d.sal.coefCation * d.s, 4) + "& mol/L";
-  const std::string anion = "[" + d.sal.anion + "]& =& " + FC(d.sal.coefAnion * d.s, 4) + "& mol/L";
+      "[" + d.sal.cation + "]& =& " + FormatoDato(d.sal.coefCation * d.s, c) + "& mol/L";
+  const std::string anion =
+      "[" + d.sal.anion + "]& =& " + FormatoDato(d.sal.coefAnion * d.s, c) + "& mol/L";
   switch (forma) {
     case 1:
       return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + ksp + ".&LF";
     case 2:
       return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
     case 3:
-      return "&SP=10: &+IV&-I& =& " + FC(d.v, 4) + "& L.&LF";
+      return "&SP=10: &+IV&-I& =& " + FormatoDato(d.v, c) + "& L.&LF";
     case 4:
-      return "&SP=10: &+Im&-I& =& " + TextoMasa(d.masa) + ".&LF";
+      return "&SP=10: &+Im&-I& =& " + TextoMasa(d.masa, c) + ".&LF";
     case 5:
       return "&SP=10: &+Ba)&-B& " + ksp + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
     case 6:
       return "&SP=10: &+Ba)&-B& " + s + ",    " + ksp + ",    &+Bb)&-B& " + cation + ".&LF";
     default:
       return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    &+Bc)&-B& pH& =& " +
-             FC(d.ph, 4) + ".&LF";
+             FormatoLogaritmo(d.ph, c) + ".&LF";
   }
 }
 
@@ -180,20 +200,19 @@ void ProblemaSolubilidad() {
   // The statement shows the drawn data; the answers follow from them as printed.
   Saturada datos = d;
 
-  g.Enunciado =
-      RellenarMarcadores(Enunciado(forma), {
-                                               {"%NSAL%", d.sal.nombre},
-                                               {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
-                                               {"%FSAL%", d.sal.formula},
-                                               {"%V%", FC(d.v, 4) + "& mL"},
-                                               {"%KPS%", FC(d.ksp, 4)},
-                                               {"%FCAT%", d.sal.cation},
-                                               {"%FANI%", d.sal.anion},
-                                               {"%S%", FC(d.s, 4) + "& mol/L"},
-                                               {"%CANI%", FC(d.sal.coefAnion * d.s, 4) + "& mol/L"},
-                                               {"%PH%", "pH& =& " + FC(d.ph, 4)},
-                                               {"%MS%", TextoMasa(d.masa)},
-                                           });
+  g.Enunciado = RellenarMarcadores(
+      Enunciado(forma), {
+                            {"%NSAL%", d.sal.nombre},
+                            {"%deNSAL%", PreposicionDe(d.sal.nombre, false)},
+                            {"%FSAL%", d.sal.formula},
+                            {"%V%", TextoVolumen(d.v)},
+                            {"%KPS%", FormatoDato(d.ksp, kCifrasKps)},
+                            {"%FCAT%", d.sal.cation},
+                            {"%FANI%", d.sal.anion},
+                            {"%S%", FormatoDato(d.s, kCifrasDato) + "& mol/L"},
+                            {"%CANI%", FormatoDato(d.sal.coefAnion * d.s, kCifrasDato) + "& mol/L"},
+                            {"%MS%", TextoMasa(d.masa, kCifrasDato)},
+                        });
   if (forma == 1 || forma == 3 || forma == 4) g.Enunciado += LineaMasaMolar(d.sal);
   ResolverDesdeDatos(forma, datos);
   g.Solucion = Solucion(forma, datos);

@@ -6,6 +6,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 
@@ -31,8 +32,29 @@ constexpr Soluto kSolutos[9] = {
     {"N_glucosa", "C_6H_1_2O_6", 180},
 };
 
-constexpr double kKe = 0.52;  // °C·kg/mol
-constexpr double kKc = 1.86;  // °C·kg/mol
+// Ebullioscopic and cryoscopic constants of water (CRC Handbook).
+constexpr double kKe = 0.512;  // °C·kg/mol
+constexpr double kKc = 1.86;   // °C·kg/mol
+
+// An unnamed solute is a real one: none is lighter than urea (60 g/mol),
+// and its molar mass drawn from 62 g/mol stays at 60 or more when it is
+// worked back from the rounded change of temperature or pressure.
+constexpr double kMasaMolarMinima = 62;  // g/mol
+
+// Data and answers carry three figures; the changes of temperature are
+// read to three figures too (a boiling point to the thousandth).
+constexpr int kCifras = 3;
+
+std::string TextoDato(double x) {
+  return FormatoDato(x, kCifras);
+}
+
+// A boiling point 100 °C + dTb, written with the decimals of the rise to
+// three figures: "100&.523".
+std::string TextoEbullicion(double dTb) {
+  const std::string subida = TextoDato(dTb);
+  return FormatoDato(100 + comun::ValorMarkup(subida), 3 + DecimalesDe(subida));
+}
 
 // The laws of dilute solutions hold, near enough for a problem sheet, up to
 // 2 mol/kg; below that the change must still show on a thermometer or a
@@ -49,6 +71,9 @@ struct TablaSolutos {
     for (int i = 1; i <= 8; ++i) nombres[i] = T(kSolutos[i].clave);
   }
 };
+
+// The vapour pressure of pure water is given to four figures.
+constexpr int kCifrasP0 = 4;
 
 // Vapour pressure of pure water (mmHg) at 10, 15, ... 50 °C.
 double PresionVaporAgua(double t) {
@@ -76,7 +101,7 @@ void ProblemaCrioscopiaEbulloscopia() {
         s = AEntero(1, filas);
         M = kSolutos[s].masaMolar;
       } else {
-        M = A(20, 400, 1);
+        M = A(kMasaMolarMinima, 400, 1);
       }
       ms = A(10, 120, 1);
       Vw = A(130, vMax, 10);
@@ -96,71 +121,74 @@ void ProblemaCrioscopiaEbulloscopia() {
   // Molar masses and masses asked for are worked from the temperature as
   // printed, with the three figures it carries.
   auto masaMolarImpresa = [&](double deltaImpreso, double k) {
-    return FC(ms / (deltaImpreso / k * Vw / 1000), 3) + "& g/mol.&LF";
+    return TextoDato(ms / (deltaImpreso / k * Vw / 1000)) + "& g/mol.&LF";
   };
   auto masaImpresa = [&](double deltaImpreso, double k) {
-    return FC(deltaImpreso / k * Vw / 1000 * M, 3) + "& g.&LF";
+    return TextoDato(deltaImpreso / k * Vw / 1000 * M) + "& g.&LF";
   };
+  // The rise of the boiling point as the statement prints it.
+  auto subidaImpresa = [](double dTb) { return Impreso(dTb, kCifras); };
   switch (v) {
     case 1:
       clave = "TE_de_TC";
       dTf = A(10, 37, 1) / 10;  // 1.0 to 3.7 °C: at most 2 mol/kg
       dTb = dTf * kKe / kKc;
-      respuesta = FC(100 + dTb, 5) + "& °C.&LF";
+      respuesta = TextoEbullicion(dTb) + "& °C.&LF";
       break;
     case 2:
       clave = "MS_de_VDT_TC";
       sortear(true, 8, 900, true);
       dTf = kKc * molalidad();
-      respuesta = masaImpresa(-Impreso(-dTf, 3), kKc);
+      respuesta = masaImpresa(-Impreso(-dTf, kCifras), kKc);
       break;
     case 3:
       clave = "TE_de_MS_VDT";
       sortear(true, 8, 900, false);
       dTb = kKe * molalidad();
-      respuesta = FC(100 + dTb, 5) + "& °C.&LF";
+      respuesta = TextoEbullicion(dTb) + "& °C.&LF";
       break;
     case 4:
       clave = "MMOL_de_MS_VDT_TC";
       sortear(false, 8, 600, true);
       dTf = kKc * molalidad();
-      respuesta = masaMolarImpresa(-Impreso(-dTf, 3), kKc);
+      respuesta = masaMolarImpresa(-Impreso(-dTf, kCifras), kKc);
       break;
     case 5:
       clave = "TC_de_TE";
       dTb = A(50, 100, 1) / 100;  // 0.50 to 1.00 °C: at most 2 mol/kg
       dTf = dTb * kKc / kKe;
-      respuesta = FC(-dTf, 3) + "& °C.&LF";
+      respuesta = TextoDato(-dTf) + "& °C.&LF";
       break;
     case 6:
       clave = "MS_de_VDT_TE";
       sortear(true, 6, 900, false);
       dTb = kKe * molalidad();
-      respuesta = masaImpresa(Impreso(100 + dTb, 5) - 100, kKe);
+      respuesta = masaImpresa(subidaImpresa(dTb), kKe);
       break;
     case 7:
       clave = "TC_de_MS_VDT";
       sortear(true, 8, 900, true);
       dTf = kKc * molalidad();
-      respuesta = FC(-dTf, 3) + "& °C.&LF";
+      respuesta = TextoDato(-dTf) + "& °C.&LF";
       break;
     default:
       clave = "TE_de_MS_VDT_unk";
       sortear(false, 8, 600, false);
       dTb = kKe * molalidad();
-      respuesta = masaMolarImpresa(Impreso(100 + dTb, 5) - 100, kKe);
+      respuesta = masaMolarImpresa(subidaImpresa(dTb), kKe);
       break;
   }
-  const double TC = -dTf, TE = 100 + dTb;
+  const double TC = -dTf;
   g.Enunciado = T(clave) + ".&LF";
   g.Solucion = "&SP=10:" + respuesta;
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%TC%", FC(TC, 3) + "& °C"},
-                                                 {"%TE%", FC(TE, 5) + "& °C"},
-                                                 {"%NS%", tabla.nombres[s]},
-                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
-                                                 {"%FS%", kSolutos[s].formula},
-                                                 {"%VDT%", FN(Vw) + "& mL"},
-                                                 {"%MS%", FN(ms) + "& g"}});
+  g.Enunciado = RellenarUsados(g.Enunciado,
+                               {{"%TC%", [&] { return TextoDato(TC) + "& °C"; }},
+                                {"%TE%", [&] { return TextoEbullicion(dTb) + "& °C"; }},
+                                {"%NS%", [&] { return tabla.nombres[s]; }},
+                                {"%deNS%", [&] { return PreposicionDe(tabla.nombres[s], false); }},
+                                {"%FS%", [&] { return kSolutos[s].formula; }},
+                                {"%VDT%", [&] { return TextoDato(Vw) + "& mL"; }},
+                                {"%MS%", [&] { return TextoDato(ms) + "& g"; }}});
 }
 
 void ProblemaPresionOsmotica() {
@@ -168,7 +196,7 @@ void ProblemaPresionOsmotica() {
   ParametrosGenerador& g = Generador();
   const TablaSolutos tabla;
   const int v = Forma(4);
-  constexpr double kR = 0.082057;
+  constexpr double kR = 0.08206;  // atm·L/(mol·K), as the statements give it
   int s = 0;
   double M = 0, ms = 0, X = 0, Tc = 0, pi = 0, dP = 0;
   std::string posm;
@@ -182,7 +210,7 @@ void ProblemaPresionOsmotica() {
         s = AEntero(1, 8);
         M = kSolutos[s].masaMolar;
       } else {
-        M = A(20, 400, 1);
+        M = A(kMasaMolarMinima, 400, 1);
       }
       ms = A(10, 120, 1);
       X = A(130, 600, 10);
@@ -197,14 +225,14 @@ void ProblemaPresionOsmotica() {
       Tc = 25;
       pi = (ms / M) / (X / 1000) * kR * (Tc + 273.15) * 760;
     }
-    posm = pi < 600 ? FC(pi, 3) + "& mmHg" : FC(pi / 760, 3) + "& atm";
+    posm = pi < 600 ? TextoDato(pi) + "& mmHg" : TextoDato(pi / 760) + "& atm";
     if (v == 1) {
       respuesta = posm + ".&LF";
     } else {
       // The molar mass that follows from the pressure as printed.
-      const double piImpreso = pi < 600 ? Impreso(pi, 3) : Impreso(pi / 760, 3) * 760;
+      const double piImpreso = pi < 600 ? Impreso(pi, kCifras) : Impreso(pi / 760, kCifras) * 760;
       const double c = piImpreso / 760 / (kR * (Tc + 273.15));
-      respuesta = FC(ms / (c * X / 1000), 3) + "& g/mol.&LF";
+      respuesta = TextoDato(ms / (c * X / 1000)) + "& g/mol.&LF";
     }
   } else {
     clave = v == 3 ? "DP_de_MS_MDT_T0" : "MMOL_MS_MDT_T0_DP";
@@ -214,13 +242,14 @@ void ProblemaPresionOsmotica() {
         s = AEntero(1, 8);
         M = kSolutos[s].masaMolar;
       } else {
-        M = A(20, 400, 1);
+        M = A(kMasaMolarMinima, 400, 1);
       }
       Tc = A(10, 50, 5);
       ms = A(10, 120, 1);
       X = A(130, 900, 10);
+      // The lowering from the vapour pressure of water as printed.
       const double x = (ms / M) / (ms / M + X / 18);
-      dP = x * PresionVaporAgua(Tc);
+      dP = x * Impreso(PresionVaporAgua(Tc), kCifrasP0);
     } while (!((ms / M) / (X / 1000) <= kMolalidadMaxima && dP >= kDescensoPresionMinimo) &&
              ++n < kMaxSorteos);
     if (n == kMaxSorteos) {  // 12 g of urea (or 60 g/mol) in 200 g of water at 50 °C
@@ -229,29 +258,31 @@ void ProblemaPresionOsmotica() {
       Tc = 50;
       ms = 12;
       X = 200;
-      dP = (ms / M) / (ms / M + X / 18) * PresionVaporAgua(Tc);
+      dP = (ms / M) / (ms / M + X / 18) * Impreso(PresionVaporAgua(Tc), kCifrasP0);
     }
     if (v == 3) {
-      respuesta = FC(dP, 4) + "& mmHg.&LF";
+      respuesta = TextoDato(dP) + "& mmHg.&LF";
     } else {
       // Raoult's law worked back from the lowering and vapour pressure as printed.
-      const double x = Impreso(dP, 4) / Impreso(PresionVaporAgua(Tc), 5);
+      const double x = Impreso(dP, kCifras) / Impreso(PresionVaporAgua(Tc), kCifrasP0);
       const double moles = x * (X / 18) / (1 - x);
-      respuesta = FC(ms / moles, 4) + "& g/mol.&LF";
+      respuesta = TextoDato(ms / moles) + "& g/mol.&LF";
     }
   }
   g.Enunciado = T(clave) + ".&LF";
   g.Solucion = "&SP=10:" + respuesta;
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%NS%", tabla.nombres[s]},
-                                                 {"%deNS%", PreposicionDe(tabla.nombres[s], false)},
-                                                 {"%FS%", kSolutos[s].formula},
-                                                 {"%MS%", FN(ms) + "& g"},
-                                                 {"%MDT%", FN(X) + "& g"},
-                                                 {"%T0%", FN(Tc) + "& °C"},
-                                                 {"%VD%", FN(X) + "& mL"},
-                                                 {"%DP%", FC(dP, 4) + "& mmHg"},
-                                                 {"%POSM%", posm},
-                                                 {"%P0%", FC(PresionVaporAgua(Tc), 5) + "& mmHg"}});
+  g.Enunciado = RellenarUsados(
+      g.Enunciado,
+      {{"%NS%", [&] { return tabla.nombres[s]; }},
+       {"%deNS%", [&] { return PreposicionDe(tabla.nombres[s], false); }},
+       {"%FS%", [&] { return kSolutos[s].formula; }},
+       {"%MS%", [&] { return TextoDato(ms) + "& g"; }},
+       {"%MDT%", [&] { return TextoDato(X) + "& g"; }},
+       {"%T0%", [&] { return FN(Tc) + "& °C"; }},
+       {"%VD%", [&] { return TextoDato(X) + "& mL"; }},
+       {"%DP%", [&] { return TextoDato(dP) + "& mmHg"; }},
+       {"%POSM%", [&] { return posm; }},
+       {"%P0%", [&] { return FormatoDato(PresionVaporAgua(Tc), kCifrasP0) + "& mmHg"; }}});
 }
 
 }  // namespace dis

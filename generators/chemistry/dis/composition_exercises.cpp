@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/formula_compounds.h"
@@ -184,10 +185,13 @@ void EjercicioMasaMolesParticulas() {
         break;
     }
     const char* particulas = c.unidadesFormula ? "UnidadesFormula" : "Moleculas";
-    const std::string textoMasa = FC(m, 4) + "& g";
-    const std::string textoMoles = FC(mol, 4) + "& mol";
-    const std::string textoParticulas = FC(N, 4) + "& " + T(particulas);
-    const std::string textoOxigeno = FC(AO, 4) + "& " + T("AtomOxig");
+    // Data and answers with three figures: "20&.0 g", "0&.400 mol",
+    // "2&.00&E23 molecules", and what they give.
+    const auto tres = [](double x) { return FormatoDato(x, 3); };
+    const std::string textoMasa = tres(m) + "& g";
+    const std::string textoMoles = tres(mol) + "& mol";
+    const std::string textoParticulas = tres(N) + "& " + T(particulas);
+    const std::string textoOxigeno = tres(AO) + "& " + T("AtomOxig");
     static constexpr int kRespuesta[11] = {0, 1, 2, 0, 2, 1, 0, 3, 3, 0, 1};
     const std::string* respuestas[4] = {&textoMasa, &textoMoles, &textoParticulas, &textoOxigeno};
 
@@ -195,10 +199,10 @@ void EjercicioMasaMolesParticulas() {
     const char* clave = (c.unidadesFormula ? kClavesUnidades : kClaves)[k];
     g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + T(clave);
     g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%C%", c.formula},
-                                                   {"%M%", FC(m, 4)},
-                                                   {"%N%", FC(mol, 4)},
-                                                   {"%NM%", FC(N, 4)},
-                                                   {"%AO%", FC(AO, 4)}});
+                                                   {"%M%", tres(m)},
+                                                   {"%N%", tres(mol)},
+                                                   {"%NM%", tres(N)},
+                                                   {"%AO%", tres(AO)}});
     g.Enunciado += ".&LF";
     g.Solucion += i % 2 == 1 ? "&SP=10:" : "&SP=50:";
     g.Solucion += std::string("&+B") + letra + ")&-B " + *respuestas[kRespuesta[k]] + ".";

@@ -1,10 +1,16 @@
 // Types 1, 2 and 3: solutions in water. Percentage by mass, grams per
 // litre and density; molarity, molality, mole fraction and purity of an
 // acid or a base; dilution of a commercial concentrated solution.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/solution_densities.h"
@@ -19,13 +25,17 @@ using Densidad = double (*)(double);
 struct SolutoMasico {
   const char* clave;
   Densidad densidad;
+  const char* acido;  // the aqueous acid's name, for a hydracid; null otherwise
 };
 
+// Hydrogen chloride is the gas weighed out; its aqueous solution is
+// hydrochloric acid.
 constexpr SolutoMasico kSolutosMasicos[10] = {
-    {"N_NaCl", DensidadNaCl},       {"N_azucar", DensidadSacarosa}, {"N_glucosa", DensidadGlucosa},
-    {"N_NH3", DensidadNH3},         {"N_HNO3", DensidadHNO3},       {"N_HCl_ac", DensidadHCl},
-    {"N_H2SO4", DensidadH2SO4},     {"N_NaOH", DensidadNaOH},       {"N_KOH", DensidadKOH},
-    {"N_CH3COOH", DensidadVinagre},
+    {"N_NaCl", DensidadNaCl, nullptr},       {"N_azucar", DensidadSacarosa, nullptr},
+    {"N_glucosa", DensidadGlucosa, nullptr}, {"N_NH3", DensidadNH3, nullptr},
+    {"N_HNO3", DensidadHNO3, nullptr},       {"N_HCl", DensidadHCl, "N_HCl_ac"},
+    {"N_H2SO4", DensidadH2SO4, nullptr},     {"N_NaOH", DensidadNaOH, nullptr},
+    {"N_KOH", DensidadKOH, nullptr},         {"N_CH3COOH", DensidadVinagre, nullptr},
 };
 
 struct AcidoBase {
@@ -36,6 +46,7 @@ struct AcidoBase {
   double maximo;          // the greatest percentage by mass a solution can reach
   const char* formula;    // markup: "H_2SO_4"
   const char* comercial;  // the name of what is sold, where it is not the solute's
+  const char* acido;      // the aqueous acid's name, for a hydracid; null otherwise
 };
 
 // Sulfurous acid holds a few per cent of SO2 at most, aluminium hydroxide
@@ -43,30 +54,44 @@ struct AcidoBase {
 // hydrobromic, perchloric and acetic acid stand in their rows. A gas
 // dissolved in water (HCl, HBr, NH3) and the acids are sold as solutions,
 // so a commercial sample of them is a solution of a percentage by mass;
-// the hydroxides are solids that come impure.
+// the hydroxides are solids that come impure. The solute weighed out of a
+// hydracid is the gas, hydrogen chloride or bromide; its solution is the
+// acid.
 constexpr AcidoBase kAcidosBases[10] = {
-    {"NTS_H2SO4", 98, "H=1    S=32    O=16", DensidadH2SO4, 50, "H_2SO_4", nullptr},
-    {"NTS_H3PO4", 98, "H=1    P=31    O=16", DensidadH3PO4, 50, "H_3PO_4", nullptr},
-    {"NTS_HBr", 81, "H=1    Br=80", DensidadHBr, 48, "HBr", "N_HBr_ac"},
-    {"N_CH3COOH", 60, "H=1    C=12    O=16", DensidadVinagre, 50, "CH_3COOH", nullptr},
-    {"NTS_HNO3", 63, "H=1    N=14    O=16", DensidadHNO3, 50, "HNO_3", nullptr},
-    {"N_HCl_ac", 36.5, "H=1    Cl=35&.5", DensidadHCl, 37, "HCl", nullptr},
-    {"N_NaOH", 40, "Na=23    O=16    H=1", DensidadNaOH, 50, "NaOH", nullptr},
-    {"N_KOH", 56.1, "K=39&.1   O=16    H=1", DensidadKOH, 50, "KOH", nullptr},
-    {"NTS_HClO4", 100.5, "H=1    Cl=35&.5    O=16", DensidadHClO4, 50, "HClO_4", nullptr},
-    {"N_NH3", 17, "N=14    H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac"},
+    {"NTS_H2SO4", 98, "H=1 S=32 O=16", DensidadH2SO4, 50, "H_2SO_4", nullptr, nullptr},
+    {"NTS_H3PO4", 98, "H=1 P=31 O=16", DensidadH3PO4, 50, "H_3PO_4", nullptr, nullptr},
+    {"NTS_HBr", 81, "H=1 Br=80", DensidadHBr, 48, "HBr", "N_HBr_ac", "N_HBr_ac"},
+    {"N_CH3COOH", 60, "H=1 C=12 O=16", DensidadVinagre, 50, "CH_3COOH", nullptr, nullptr},
+    {"NTS_HNO3", 63, "H=1 N=14 O=16", DensidadHNO3, 50, "HNO_3", nullptr, nullptr},
+    {"N_HCl", 36.5, "H=1 Cl=35&.5", DensidadHCl, 37, "HCl", "N_HCl_ac", "N_HCl_ac"},
+    {"N_NaOH", 40, "Na=23 O=16 H=1", DensidadNaOH, 50, "NaOH", nullptr, nullptr},
+    {"N_KOH", 56.1, "K=39&.1 O=16 H=1", DensidadKOH, 50, "KOH", nullptr, nullptr},
+    {"NTS_HClO4", 100.5, "H=1 Cl=35&.5 O=16", DensidadHClO4, 50, "HClO_4", nullptr, nullptr},
+    {"N_NH3", 17, "N=14 H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac", nullptr},
 };
 
+// The commercial solution a row's solute is sold as (null for a solid),
+// looked up once for the table.
+const comun::quimica::DisolucionComercial* Comercial(const AcidoBase& fila) {
+  static const std::vector<const comun::quimica::DisolucionComercial*> kComerciales = [] {
+    std::vector<const comun::quimica::DisolucionComercial*> c;
+    for (const AcidoBase& f : kAcidosBases)
+      c.push_back(comun::quimica::DisolucionComercialDe(f.formula));
+    return c;
+  }();
+  return kComerciales[static_cast<size_t>(&fila - kAcidosBases)];
+}
+
 // The purity of a commercial sample, in %: a solution's strength within
-// its commercial grades; a solid hydroxide from 10 to 95 %.
+// its commercial grades; solid sodium hydroxide is sold 97 to 99 % pure,
+// potassium hydroxide 85 to 90 % (it holds water and carbonate).
 struct Riqueza {
   double minimo, maximo;
 };
 Riqueza RiquezaComercial(const AcidoBase& fila) {
-  if (const comun::quimica::DisolucionComercial* d =
-          comun::quimica::DisolucionComercialDe(fila.formula))
-    return {d->minimo, d->maximo};
-  return {10, 95};
+  if (const comun::quimica::DisolucionComercial* d = Comercial(fila)) return {d->minimo, d->maximo};
+  if (std::string_view(fila.formula) == "NaOH") return {97, 99};
+  return {85, 90};
 }
 
 // The names of a table, all looked up on every generation.
@@ -75,19 +100,77 @@ void Nombres(const Fila (&tabla)[N], std::string (&nombres)[N]) {
   for (size_t i = 0; i < N; ++i) nombres[i] = T(tabla[i].clave);
 }
 
+// The solution of a solute, with its article: the acid for a hydracid
+// ("hydrochloric acid"), else "an aqueous solution of sodium chloride".
+std::string DisolucionDe(const std::string& nombre, const char* acido) {
+  return acido ? T(acido) : T("Disolucion_acuosa_de") + " " + nombre;
+}
+
+std::string Mayuscula(std::string texto) {
+  if (!texto.empty())
+    texto[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(texto[0])));
+  return texto;
+}
+
 // The atomic masses of the solute, and those of water where the problem
 // asks for the mole fraction: no element the problem does not hold.
 std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
-  const std::string masas = fila.masas;
-  const bool conOxigeno = masas.find("O=") != std::string::npos;
-  return "&+I" + T("Masas_atomicas") + " &-I(g/mol)" + ":  " + masas +
-         (agua && !conOxigeno ? "    O=16" : "") + "&LF";
+  // The masses of each row, read once from its "H=1 S=32 O=16".
+  static const std::vector<std::vector<comun::MasaDada>> kMasas = [] {
+    std::vector<std::vector<comun::MasaDada>> filas;
+    for (const AcidoBase& f : kAcidosBases) {
+      std::vector<comun::MasaDada>& masas = filas.emplace_back();
+      std::string_view resto = f.masas;
+      while (!resto.empty()) {
+        const size_t fin = std::min(resto.find(' '), resto.size());
+        const std::string_view par = resto.substr(0, fin);
+        const size_t igual = par.find('=');
+        masas.push_back({std::string(par.substr(0, igual)), std::string(par.substr(igual + 1))});
+        resto.remove_prefix(fin < resto.size() ? fin + 1 : fin);
+      }
+    }
+    return filas;
+  }();
+  std::vector<comun::MasaDada> masas = kMasas[static_cast<size_t>(&fila - kAcidosBases)];
+  if (agua) {
+    masas.push_back({"H", "1"});
+    masas.push_back({"O", "16"});
+  }
+  return comun::LineaMasasAtomicas(masas);
 }
 
-// A mass: one decimal above 1000 g, two up to it.
-double RedondearMasa(double m) {
-  const double r = R(m, -3);
-  return r > 1000 ? R(r, -2) : r;
+// Data are given, and answers written, with three figures (densities with
+// four): the figures a balance, a burette or a flask gives.
+constexpr int kCifras = 3;
+constexpr int kCifrasDensidad = 4;
+
+double Dato(double x) {
+  return Impreso(x, kCifras);
+}
+std::string TextoDato(double x) {
+  return FormatoDato(x, kCifras);
+}
+
+// An amount a teacher would weigh out or make up: to 10 below 100, to 50
+// from 100 up ("463" g of solution is "450" g).
+double Redondeado(double x) {
+  const double paso = x < 100 ? 10 : 50;
+  const double r = std::round(x / paso) * paso;
+  return r < paso ? paso : r;
+}
+
+// A volume: in mL below a litre, in litres from 1000 mL up.
+std::string TextoVolumen(double mL) {
+  return mL < 1000 ? FormatoDato(mL, kCifras) + "& mL" : FormatoDato(mL / 1000, kCifras) + "& L";
+}
+
+// The volumetric flask a dilution is made up in, the nearest to `mL`.
+double Matraz(double mL) {
+  static constexpr double kMatraces[] = {50, 100, 250, 500, 1000, 2000};
+  double mejor = kMatraces[0];
+  for (double v : kMatraces)
+    if (std::fabs(v - mL) < std::fabs(mejor - mL)) mejor = v;
+  return mejor;
 }
 
 }  // namespace
@@ -103,19 +186,31 @@ void ProblemaConcentracionMasica() {
   const double k = A(3, 8, 1);
   const double c = A(50, 99, 1);
   const double mdt = k * ms + c;
-  const double md = mdt + ms;
-  const double TPS = R(ms / md * 100, -3);
-  // The density as the statement shows it gives the volume, so that the
-  // volume follows from the printed data.
-  const double DEN = R(kSolutosMasicos[s - 1].densidad(TPS), -4);
-  const double VD = static_cast<int>(md / DEN + 0.5);
-  const double GL = R(ms / VD * 1000, -3);
+  // A sample of a stock solution is a round mass; the solution made from
+  // weighed solute and water has the mass they add up to.
+  const double md = v == 2 ? Redondeado(mdt + ms) : mdt + ms;
+  const double TPS = Dato(ms / (mdt + ms) * 100);
+  const double DEN = Impreso(kSolutosMasicos[s - 1].densidad(TPS), kCifrasDensidad);
+  // The volume of the solution made (forms 4 and 7), or a round volume
+  // taken from a stock (forms 3 and 6).
+  const double VD =
+      v == 3 || v == 6 ? Redondeado(md / DEN) : Dato(static_cast<int>(md / DEN + 0.5));
+  // The grams per litre of the solution: of the solution made (form 7), or
+  // of the stock a round volume is taken from (form 6).
+  const double GL = Dato(ms / (v == 6 ? md / DEN : VD) * 1000);
 
   const std::string a1 = "&SP=10:&+Ba)&-B ", b5 = "     &+Bb)&-B ", b7 = "       &+Bb)&-B ",
                     gap = "    ";
-  auto gramos = [](double x) { return FN(x) + "& g"; };
-  auto porcentaje = [](double x) { return FN(x) + "& %"; };
-  auto gl = [](double x) { return FN(x) + "& g/L"; };
+  auto gramos = [](const std::string& x) { return TextoMasa(x); };
+  auto porcentaje = [](const std::string& x) { return x + "& %"; };
+  auto gl = [](const std::string& x) { return x + "& g/L"; };
+  auto tMS = [&] { return TextoDato(ms); };
+  auto tMDT = [&] { return TextoDato(mdt); };
+  auto tMD = [&] { return TextoDato(md); };
+  auto tTPS = [&] { return TextoDato(TPS); };
+  auto tDEN = [&] { return FormatoDato(DEN, kCifrasDensidad); };
+  auto tVD = [&] { return TextoVolumen(VD); };
+  auto tGL = [&] { return TextoDato(GL); };
   static constexpr const char* kClaves[8] = {"",
                                              "TPS_de_MS_MDT",
                                              "MS_MDT_de_MD_TPS",
@@ -124,55 +219,67 @@ void ProblemaConcentracionMasica() {
                                              "MD_MDT_de_MS_TPS",
                                              "MS_TPS_de_VD_GL_DEN",
                                              "TPS_GL_de_MS_MDT_VD"};
+  // Every answer is worked from the data as printed: products and
+  // quotients with three figures, a mass found by difference to the
+  // decimals of the masses it comes from.
   std::string sol;
   switch (v) {
     case 1:
-      sol = "&SP=10:" + porcentaje(TPS);
+      sol = "&SP=10:" + porcentaje(TextoDato(ms / (ms + mdt) * 100));
       break;
-    case 2:
-      sol = a1 + gramos(ms) + b5 + gramos(mdt);
-      break;
-    case 3: {
-      // Worked from the printed volume, percentage and density.
-      const double md3 = R(VD * DEN, -3);
-      const double ms3 = R(md3 * TPS / 100, -3);
-      sol = a1 + gramos(ms3) + gap + gramos(R(md3 - ms3, -3)) + gap + gramos(md3) + b7 +
-            gl(R(DEN * TPS * 10, -3));
+    case 2: {
+      const std::string ms2 = TextoDato(md * TPS / 100);
+      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - Dato(md * TPS / 100), {tMD(), ms2}));
       break;
     }
-    case 4:
-      sol = a1 + FN(VD) + "& mL" + gap + porcentaje(TPS) + b7 + gl(GL);
+    case 3: {
+      const double md3 = Dato(VD * DEN), ms3 = Dato(md3 * TPS / 100);
+      const std::string tMd3 = TextoDato(md3), tMs3 = TextoDato(ms3);
+      sol = a1 + gramos(tMs3) + gap + gramos(FormatoSuma(md3 - ms3, {tMd3, tMs3})) + gap +
+            gramos(tMd3) + b7 + gl(TextoDato(DEN * TPS * 10));
       break;
+    }
+    case 4: {
+      const std::string tMd4 = FormatoSuma(ms + mdt, {tMS(), tMDT()});
+      const double V4 = comun::ValorMarkup(tMd4) / DEN;
+      sol = a1 + TextoVolumen(Dato(V4)) + gap + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 +
+            gl(TextoDato(ms / Dato(V4) * 1000));
+      break;
+    }
     case 5: {
-      // The solution's mass from the printed percentage.
-      const double md5 = R(ms * 100 / TPS, -2);
-      sol = a1 + gramos(R(md5 - ms, -2)) + b5 + gramos(md5);
+      const double md5 = Dato(ms * 100 / TPS);
+      const std::string tMd5 = TextoDato(md5);
+      sol = a1 + gramos(FormatoSuma(md5 - ms, {tMd5, tMS()})) + b5 + gramos(tMd5);
       break;
     }
     case 6: {
-      const double ms6 = R(GL * VD / 1000, -3);
-      sol = a1 + gramos(ms6) + b7 + porcentaje(R(ms6 / (VD * DEN) * 100, -3));
+      const double ms6 = Dato(GL * VD / 1000);
+      sol = a1 + gramos(TextoDato(ms6)) + b7 + porcentaje(TextoDato(ms6 / (VD * DEN) * 100));
       break;
     }
     default:
-      sol = a1 + porcentaje(TPS) + b7 + gl(GL);
+      sol = a1 + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 + gl(tGL());
       break;
   }
   g.Enunciado = T(kClaves[v]) + ".&LF";
   g.Solucion = sol + "&LF";
+  const SolutoMasico& soluto = kSolutosMasicos[s - 1];
   const std::string& ns = nombres[s - 1];
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%DEN%", FN(DEN) + "& g/mL"},
-                                       {"%GL%", gl(GL)},
-                                       {"%MS%", gramos(ms)},
-                                       {"%MDT%", gramos(mdt)},
-                                       {"%MD%", gramos(md)},
-                                       {"%NS%", ns},
-                                       {"%TPS%", porcentaje(TPS)},
-                                       {"%deNS%", PreposicionDe(ns, false)},
-                                       {"%VD%", FN(VD) + "& mL"},
-                                       {"%AAN_MD%", ArticuloIngles(md, true) + gramos(md)},
-                                       {"%AAN_VD%", ArticuloIngles(VD, true) + FN(VD) + "& mL"}});
+  auto dns = [&] { return DisolucionDe(ns, soluto.acido); };
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%DEN%", [&] { return tDEN() + "& g/mL"; }},
+                    {"%GL%", [&] { return gl(tGL()); }},
+                    {"%MS%", [&] { return gramos(tMS()); }},
+                    {"%MDT%", [&] { return gramos(tMDT()); }},
+                    {"%MD%", [&] { return gramos(tMD()); }},
+                    {"%DNSM%", [&] { return Mayuscula(dns()); }},
+                    {"%DNS%", [&] { return dns(); }},
+                    {"%NS%", [&] { return ns; }},
+                    {"%TPS%", [&] { return porcentaje(tTPS()); }},
+                    {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                    {"%VD%", [&] { return tVD(); }},
+                    {"%AAN_MD%", [&] { return ArticuloIngles(md, true) + gramos(tMD()); }},
+                    {"%AAN_VD%", [&] { return ArticuloIngles(VD, true) + tVD(); }}});
 }
 
 void ProblemaConcentracionMolar() {
@@ -186,13 +293,16 @@ void ProblemaConcentracionMolar() {
   const int r = AEntero(1, 10);
   double V = A(200, 500, 5);
   if (Suceso(0.2)) V = A(500, 2000, 10);
+  // A solution made up to a volume is made up in a volumetric flask; a
+  // volume taken from a solution (forms 5 and 6) may be any.
+  if (v == 1 || v == 2 || v >= 7) V = Matraz(V);
   const AcidoBase& fila = kAcidosBases[r - 1];
   // The percentage of the solution, and the purity of the commercial sample
   // (drawn last, as always): in the forms about purity the sample's mass
   // goes into the solution's, so it must be richer than the solution, by 5
   // points; both are drawn again together until it is.
   const Riqueza riqueza = RiquezaComercial(fila);
-  const bool disolucion = comun::quimica::DisolucionComercialDe(fila.formula) != nullptr;
+  const bool disolucion = Comercial(fila) != nullptr;
   double w = 0, RIQ = 0;
   for (int intento = 0; intento == 0 || (intento < kMaxSorteos && v >= 7 && RIQ < w + 5);
        ++intento) {
@@ -207,24 +317,37 @@ void ProblemaConcentracionMolar() {
   const std::string& ns = nombres[r - 1];
   const double M = fila.masaMolar;
 
-  const double d = R(fila.densidad(w), -4);
-  // The solution's mass is never printed: it stays the product of the
-  // printed volume and density, so that the masses worked from it follow
-  // from the data as printed.
-  const double m = R(V * d, -3);
-  const double ms = RedondearMasa(w * m / 100);
-  const double mw = RedondearMasa(m - ms);
-  const double n = ms / M;
-  const double MLR = R(n / V * 1000, -3);
-  const double MLL = R(n / mw * 1000, -3);
-  // The mole fraction with three figures: a dilute solution's is a few
-  // thousandths.
-  auto fraccionMolar = [&](double agua) { return FN(Impreso(n / (agua / 18 + n), 3)); };
-  const double MSIMP = R(ms / RIQ * 100, -3);
+  // The solution's mass is never printed: it is the product of the volume
+  // and the density. Where a solution is made from weighed solute and
+  // water (forms 3 and 4), the water is a round mass, the solute what
+  // gives the drawn percentage, and the density that of the solution made.
+  double d = Impreso(fila.densidad(w), kCifrasDensidad);
+  double ms = Dato(w * V * d / 100);
+  double mw = Dato(V * d - ms);
+  if (v == 3 || v == 4) {
+    mw = Redondeado(V * d * (100 - w) / 100);
+    ms = Dato(mw * w / (100 - w));
+    d = Impreso(fila.densidad(ms / (ms + mw) * 100), kCifrasDensidad);
+  }
+  const double MLR = Dato(ms / M / V * 1000);
+  const double MSIMP = Dato(ms / RIQ * 100);
+  auto tV = [&] { return TextoVolumen(V); };
+  auto tMS = [&] { return TextoDato(ms); };
+  auto tMW = [&] { return TextoDato(mw); };
+  auto tD = [&] { return FormatoDato(d, kCifrasDensidad); };
+  auto tW = [&] { return TextoDato(w); };
+  auto tMLR = [&] { return TextoDato(MLR); };
+  auto tRIQ = [&] { return TextoDato(RIQ); };
+  auto tMSIMP = [&] { return TextoDato(MSIMP); };
 
-  auto gramos = [](double x) { return FN(x) + "& g"; };
-  const std::string tMLR = FN(MLR) + "& mol/L", tMLL = FN(MLL) + "& mol/kg", tMS = gramos(ms),
-                    tMDT = gramos(mw), tTPS = FN(w) + "& %", gap = "    ";
+  auto gramos = [](const std::string& x) { return TextoMasa(x); };
+  auto molar = [](double x) { return TextoDato(x) + "& mol/L"; };
+  auto molal = [](double x) { return TextoDato(x) + "& mol/kg"; };
+  const std::string gap = "    ";
+  // The mole fraction of the solute, with water at 18 g/mol.
+  auto fraccionMolar = [&](double soluto, double agua) {
+    return TextoDato(soluto / M / (agua / 18 + soluto / M));
+  };
   // A commercial solution is "hydrobromic acid that is 48 % HBr by mass".
   static constexpr const char* kClavesDisolucion[3] = {
       "MLR_de_MSIMP_RIQ_CD_dis", "RIQ_de_MSIMP_VD_MLR_dis", "MSIMP_de_VD_MLR_RIQ_dis"};
@@ -238,55 +361,75 @@ void ProblemaConcentracionMolar() {
                                               "MLR_de_MSIMP_RIQ_CD",
                                               "RIQ_de_MSIMP_VD_MLR",
                                               "MSIMP_de_VD_MLR_RIQ"};
-  // The mass of pure solute that the printed molarity gives: the answers
-  // that start from the molarity are worked from it.
+  // Every answer is worked from the data as printed, with three figures;
+  // a mass found by difference to the decimals of the masses it comes from.
   const double msDeMLR = MLR * V / 1000 * M;
   std::string sol;
   switch (v) {
     case 1:
-      sol = tMLR;
+      sol = molar(ms / M / V * 1000);
       break;
     case 2:
-      sol = gramos(RedondearMasa(msDeMLR));
+      sol = gramos(TextoDato(msDeMLR));
       break;
     case 3:
-      sol = tMLL + gap + fraccionMolar(mw);
+      sol = molal(ms / M / mw * 1000) + gap + fraccionMolar(ms, mw);
       break;
-    case 4:
-      sol = tMLR + gap + tMLL + gap + tTPS;
+    case 4: {
+      const std::string tM = FormatoSuma(ms + mw, {tMS(), tMW()});
+      const double V4 = comun::ValorMarkup(tM) / d;
+      sol = molar(ms / M / V4 * 1000) + gap + molal(ms / M / mw * 1000) + gap +
+            TextoDato(ms / (ms + mw) * 100) + "& %";
       break;
-    case 5:
-      sol = tMS + gap + tMDT + gap + tMLR + gap + tMLL;
+    }
+    case 5: {
+      // The solution's mass V·d is not asked for: it is carried whole, and
+      // gives the water its decimals.
+      const double m5 = V * d, ms5 = Dato(m5 * w / 100);
+      const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
+      const std::string tMw5 = FormatoSuma(m5 - ms5, {tM5, tMs5});
+      sol = gramos(tMs5) + gap + gramos(tMw5) + gap + molar(ms5 / M / V * 1000) + gap +
+            molal(ms5 / M / comun::ValorMarkup(tMw5) * 1000);
       break;
-    case 6:
-      sol = tMDT + gap + tMLR + gap + tTPS + gap + fraccionMolar(mw);
+    }
+    case 6: {
+      const double m6 = V * d;
+      const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
+      const double mw6 = comun::ValorMarkup(tMw6);
+      sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) + "& %" +
+            gap + fraccionMolar(ms, mw6);
       break;
+    }
     case 7:
-      sol = tMLR;
+      sol = molar(MSIMP * RIQ / 100 / M / V * 1000);
       break;
     case 8:
-      sol = FN(R(msDeMLR / MSIMP * 100, -2)) + "& %";
+      sol = TextoDato(msDeMLR / MSIMP * 100) + "& %";
       break;
     default:
-      sol = gramos(R(msDeMLR / RIQ * 100, -3));
+      sol = gramos(TextoDato(msDeMLR / RIQ * 100));
       break;
   }
   g.Enunciado = T(v >= 7 && disolucion ? kClavesDisolucion[v - 7] : kClaves[v]) + ".&LF" + datos;
   g.Solucion = "&SP=10:" + sol + "&LF";
+  auto dns = [&] { return DisolucionDe(ns, fila.acido); };
   g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%VD%", FN(V) + "& mL"},
-                                       {"%MS%", tMS},
-                                       {"%NS%", ns},
-                                       {"%deNS%", PreposicionDe(ns, false)},
-                                       {"%MLR%", tMLR},
-                                       {"%MDT%", tMDT},
-                                       {"%DEN%", FN(d) + "& g/mL"},
-                                       {"%TPS%", tTPS},
-                                       {"%MSIMP%", gramos(MSIMP)},
-                                       {"%RIQ%", FN(RIQ) + "& %"},
-                                       {"%NSC%", comerciales[r - 1]},
-                                       {"%FS%", fila.formula},
-                                       {"%AAN_VD%", ArticuloIngles(V, true) + FN(V) + "& mL"}});
+      RellenarUsados(g.Enunciado, {{"%VD%", [&] { return tV(); }},
+                                   {"%MS%", [&] { return gramos(tMS()); }},
+                                   {"%DNSM%", [&] { return Mayuscula(dns()); }},
+                                   {"%DNS%", [&] { return dns(); }},
+                                   {"%NS%", [&] { return ns; }},
+                                   {"%NSA%", [&] { return fila.acido ? T(fila.acido) : ns; }},
+                                   {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                                   {"%MLR%", [&] { return tMLR() + "& mol/L"; }},
+                                   {"%MDT%", [&] { return gramos(tMW()); }},
+                                   {"%DEN%", [&] { return tD() + "& g/mL"; }},
+                                   {"%TPS%", [&] { return tW() + "& %"; }},
+                                   {"%MSIMP%", [&] { return gramos(tMSIMP()); }},
+                                   {"%RIQ%", [&] { return tRIQ() + "& %"; }},
+                                   {"%NSC%", [&] { return comerciales[r - 1]; }},
+                                   {"%FS%", [&] { return fila.formula; }},
+                                   {"%AAN_VD%", [&] { return ArticuloIngles(V, true) + tV(); }}});
 }
 
 void ProblemaDilucionMezcla() {
@@ -297,32 +440,36 @@ void ProblemaDilucionMezcla() {
   Nombres(kAcidosBases, nombres);
   const int r = AEntero(1, 10);
   const AcidoBase& fila = kAcidosBases[r - 1];
-  const std::string datos = LineaMasas(fila);
   const std::string& ns = nombres[r - 1];
   const double M = fila.masaMolar;
 
   const double VD1 = A(50, 900, 1) / 10;
   const double k = A(5, 10, 1);
-  const double VD2 = R(k * VD1 + 8 * Rnd(), -1);
+  // The diluted solution is made up in a volumetric flask.
+  const double VD2 = Matraz(R(k * VD1 + 8 * Rnd(), -1));
   A(100, 850, 5);  // a density, drawn as before; the fit gives it now
   const double f = A(10, 40, 1) / 10;
-  // A commercial concentrated solution: 30 to 50 % where the solute allows
-  // it, the last 5 % below its limit otherwise (ammonia 25 to 30 %), with
-  // the density of that solution.
+  // The stock solution: 30 to 50 % where the solute allows it, the last 5 %
+  // below its limit otherwise (ammonia 25 to 30 %), with the density of
+  // that solution. It is called concentrated only at a strength it is sold
+  // at (hydrochloric acid, ammonia).
   const double alto = fila.maximo < 50 ? fila.maximo : 50;
   const double TPS1 = A(alto < 35 ? alto - 5 : 30, alto, 1);
-  const double DEN1 = R(fila.densidad(TPS1), -4);
+  const comun::quimica::DisolucionComercial* comercial = Comercial(fila);
+  const bool concentrada =
+      comercial != nullptr && TPS1 >= comercial->minimo && TPS1 <= comercial->maximo;
+  const double DEN1 = Impreso(fila.densidad(TPS1), kCifrasDensidad);
   const double DEN2 = (DEN1 * f + 1) / (f + 1);
-  const double MD1 = R(DEN1 * VD1, -3);
-  const double MD2 = R(DEN2 * VD2, -3);
-  const double MS = R(MD1 * TPS1 / 100, -3);
-  const double TPS2 = R(MS / MD2 * 100, -3);
+  const double MD1 = Dato(DEN1 * VD1);
+  // The mass of the diluted solution of form 5 is a round amount to make.
+  const double MD2 = v == 5 ? Redondeado(DEN2 * VD2) : Dato(DEN2 * VD2);
+  const double MS = Dato(MD1 * TPS1 / 100);
+  const double TPS2 = Dato(MS / MD2 * 100);
   const double n = MS / M;
-  const double MLR1 = R(n / VD1 * 1000, -3);
-  const double MLR2 = R(n / VD2 * 1000, -3);
+  const double MLR1 = Dato(n / VD1 * 1000);
+  const double MLR2 = Dato(n / VD2 * 1000);
 
-  // The answers are worked from the data as printed: the molarities and the
-  // percentage of the dilution carry two decimals only.
+  // The answers are worked from the data as printed, with three figures.
   double respuesta = 0;
   std::string unidad = "& mL";
   static constexpr const char* kClaves[6] = {"",
@@ -333,36 +480,51 @@ void ProblemaDilucionMezcla() {
                                              "VD1_de_TPS1_DEN1_MD2_TPS2"};
   switch (v) {
     case 1:
-      respuesta = MLR2;
-      unidad = "& M";
+      respuesta = Impreso(VD1, kCifras) * DEN1 * TPS1 / 100 / M / VD2 * 1000;
+      unidad = "& mol/L";
       break;
     case 2:
-      respuesta = R(MLR2 * VD2 / 1000 * M * 100 / TPS1, -3);
+      respuesta = MLR2 * VD2 / 1000 * M * 100 / TPS1;
       unidad = "& g";
       break;
     case 3:
-      respuesta = R(MLR2 * VD2 / 1000 * M * 100 / TPS1 / DEN1, -3);
+      respuesta = MLR2 * VD2 / 1000 * M * 100 / TPS1 / DEN1;
       break;
     case 4:
-      respuesta = R(MLR2 * VD2 / MLR1, -3);
+      respuesta = MLR2 * VD2 / MLR1;
       break;
     default:
-      respuesta = R(MD2 * TPS2 / TPS1 / DEN1, -3);
+      respuesta = MD2 * TPS2 / TPS1 / DEN1;
       break;
   }
   g.Enunciado = T(kClaves[v]) + ".&LF";
-  if (v <= 4) g.Enunciado += datos;
-  g.Solucion = "&SP=10:" + FN(respuesta) + unidad + "&LF";
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%MD2%", FN(MD2) + "& g"},
-                                                 {"%NS%", ns},
-                                                 {"%VD1%", FN(VD1) + "& mL"},
-                                                 {"%VD2%", FN(VD2) + "& mL"},
-                                                 {"%deNS%", PreposicionDe(ns, false)},
-                                                 {"%TPS1%", FN(TPS1) + "& %"},
-                                                 {"%TPS2%", FN(TPS2) + "& %"},
-                                                 {"%DEN1%", FN(DEN1) + "& g/mL"},
-                                                 {"%MLR1%", FN(MLR1) + "& M"},
-                                                 {"%MLR2%", FN(MLR2) + "& M"}});
+  if (v <= 4) g.Enunciado += LineaMasas(fila);
+  g.Solucion = "&SP=10:" +
+               (unidad == "& mL"  ? TextoVolumen(Dato(respuesta))
+                : unidad == "& g" ? TextoMasa(TextoDato(respuesta))
+                                  : TextoDato(respuesta) + unidad) +
+               "&LF";
+  // The stock: "concentrated hydrochloric acid", "hydrobromic acid", "an
+  // aqueous solution of sulfuric acid".
+  auto stock = [&] {
+    return concentrada ? T("Concentrado") + " " + (fila.comercial ? T(fila.comercial) : ns)
+                       : DisolucionDe(ns, fila.acido);
+  };
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%MD2%", [&] { return TextoMasa(TextoDato(MD2)); }},
+                    {"%DCM%", [&] { return Mayuscula(stock()); }},
+                    {"%DC%", [&] { return stock(); }},
+                    {"%NSA%", [&] { return fila.acido ? T(fila.acido) : ns; }},
+                    {"%NS%", [&] { return ns; }},
+                    {"%FS%", [&] { return fila.formula; }},
+                    {"%VD1%", [&] { return TextoVolumen(VD1); }},
+                    {"%VD2%", [&] { return TextoVolumen(VD2); }},
+                    {"%deNS%", [&] { return PreposicionDe(ns, false); }},
+                    {"%TPS1%", [&] { return TextoDato(TPS1) + "& %"; }},
+                    {"%TPS2%", [&] { return TextoDato(TPS2) + "& %"; }},
+                    {"%DEN1%", [&] { return FormatoDato(DEN1, kCifrasDensidad) + "& g/mL"; }},
+                    {"%MLR1%", [&] { return TextoDato(MLR1) + "& mol/L"; }},
+                    {"%MLR2%", [&] { return TextoDato(MLR2) + "& mol/L"; }}});
 }
 
 }  // namespace dis

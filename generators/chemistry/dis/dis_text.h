@@ -3,6 +3,7 @@
 // formatting, draws and chance decisions, the form of a problem, the
 // catalogue branch, placeholders and the bound on redraw loops.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,40 @@ std::string FN(double x);
 using comun::FC;
 
 // The value that FC(x, cifras) shows, read back: the datum a student takes
-// from the sheet.
-inline double Impreso(double x, int cifras) {
-  return comun::ComoImpreso(x, cifras);
-}
+// from the sheet. Worked out without writing the text where FC writes a
+// plain decimal (from 0.01 to 100000), the same double to the last bit.
+double Impreso(double x, int cifras);
+
+// How a placeholder's value is written: a reference to a callable that
+// lives through the call it is handed to (a lambda written in the list of
+// RellenarUsados), called only where the text holds the placeholder.
+class ValorDiferido {
+ public:
+  template <typename F>
+  ValorDiferido(const F& f)  // NOLINT(google-explicit-constructor): written as a lambda
+      : f_(&f), llamar_([](const void* p) { return std::string((*static_cast<const F*>(p))()); }) {}
+  std::string operator()() const { return llamar_(f_); }
+
+ private:
+  const void* f_;
+  std::string (*llamar_)(const void*);
+};
+
+// A placeholder of a statement and how its value is written.
+struct MarcadorUsado {
+  const char* nombre;
+  ValorDiferido valor;
+};
+
+// The placeholders of `texto` filled in order, each value written only
+// where the text holds its placeholder: a form uses a few of the many a
+// type fills.
+std::string RellenarUsados(std::string texto, std::initializer_list<MarcadorUsado> marcadores);
+
+// A mass written with the figures of `numero` (markup): in grams below
+// 1000 g, in kilograms from 1000 g up, as a balance shows it ("250& g",
+// "1&.25& kg", never "1&.25&E3& g").
+std::string TextoMasa(const std::string& numero);
 
 // x rounded at the power of ten e + 1 (-1 whole numbers, -2 tenths, -3
 // hundredths, -4 thousandths).

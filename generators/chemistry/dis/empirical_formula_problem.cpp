@@ -227,17 +227,18 @@ void ProblemaFormulaEmpirica() {
       e += T("Hallar_FEmp_FMolec") + ".&LF";
       break;
   }
-  g.Enunciado = RellenarMarcadores(e, {{"%MGAS%", FN(mG) + "& g"},
-                                       {"%MCOMB%", FN(mC) + "& g"},
-                                       {"%DEN%", FC(d, 3) + "& g/L"},
-                                       {"%MCO2%", FC(mCO2, 4) + "& g"},
-                                       {"%MH2O%", FC(mH2O, 4) + "& g"},
-                                       {"%PTC%", FC(pC, 4) + "& %"},
-                                       {"%PTH%", FC(pH, pH < 10 ? 3 : 4) + "& %"},
-                                       {"%V%", V < 1 ? FC(V * 1000, 3) + "& mL" : FC(V, 3) + "& L"},
-                                       {"%T%", FN(Tc) + "& °C"},
-                                       {"%P%", FC(P, 3) + "& atm"},
-                                       {"%MM%", FC(M * f, 4) + "& g/mol"}});
+  g.Enunciado = RellenarMarcadores(
+      e, {{"%MGAS%", FN(mG) + "& g"},
+          {"%MCOMB%", FN(mC) + "& g"},
+          {"%DEN%", FC(d, 3) + "& g/L"},
+          {"%MCO2%", FC(mCO2, 4) + "& g"},
+          {"%MH2O%", FC(mH2O, 4) + "& g"},
+          {"%PTC%", FC(pC, 4) + "& %"},
+          {"%PTH%", FC(pH, pH < 10 ? 3 : 4) + "& %"},
+          {"%V%", Impreso(V * 1000, 3) < 1000 ? FC(V * 1000, 3) + "& mL" : FC(V, 3) + "& L"},
+          {"%T%", FN(Tc) + "& °C"},
+          {"%P%", FC(P, 3) + "& atm"},
+          {"%MM%", FC(M * f, 4) + "& g/mol"}});
 }
 
 }  // namespace dis

@@ -6,6 +6,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/gas_table.h"
@@ -13,9 +14,22 @@
 namespace dis {
 namespace {
 
-// A mass of gas: hundredths up to 100 g, tenths above.
+// Data are given, and answers written, with three figures: "1&.00 atm",
+// "2&.50 L", "45&.3 g". Temperatures in °C are whole degrees, three
+// figures in kelvin; a density datum has four.
+constexpr int kCifras = 3;
+constexpr int kCifrasDensidad = 4;
+
+double Dato(double x) {
+  return Impreso(x, kCifras);
+}
+std::string TextoDato(double x) {
+  return FormatoDato(x, kCifras);
+}
+
+// A mass of gas as the statement gives it.
 double RedondearMasa(double m) {
-  return m <= 100 ? R(m, -3) : R(m, -2);
+  return Dato(m);
 }
 
 // The state of a gas that the problems of type 4 reach: pressures within
@@ -53,7 +67,7 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         if (Suceso(0.2)) d.T1 = 25;
         d.T2 = A0(0, 150, 5);
         d.V2 = A(1.5, 45, 0.5);
-        d.respuesta = R(d.P1 * d.V1 / (d.T1 + 273) * (d.T2 + 273) / d.V2, -3);
+        d.respuesta = d.P1 * d.V1 / (d.T1 + 273) * (d.T2 + 273) / d.V2;
         if (Separados(d.T1, d.T2, 30) && Separados(d.V1, d.V2, 4) && PresionPosible(d.respuesta))
           return true;
         break;
@@ -62,14 +76,14 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         d.V1 = A(1.1, 15, 0.1);
         if (Suceso(0.2)) d.P1 = 1;
         d.V2 = A(1.1, 15, 0.1);
-        d.respuesta = R(d.P1 * d.V1 / d.V2, -3);
+        d.respuesta = d.P1 * d.V1 / d.V2;
         if (Separados(d.V1, d.V2, 4) && PresionPosible(d.respuesta)) return true;
         break;
       case 3:
         d.P1 = A(0.5, 40, 0.5);
         d.T1 = A0(0, 150, 5);
         d.P2 = A(0.5, 40, 0.5);
-        d.respuesta = R((d.T1 + 273) * d.P2 / d.P1 - 273, -2);
+        d.respuesta = (d.T1 + 273) * d.P2 / d.P1 - 273;
         if (Separados(d.P1, d.P2, 8) && TemperaturaPosible(d.respuesta)) return true;
         break;
       default:
@@ -77,7 +91,7 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         d.T1 = A0(0, 150, 5);
         for (int m = 0; m == 0 || (m < kMaxSorteos && !Separados(d.T1, d.T2, 30)); ++m)
           d.T2 = A(0, 150, 0.5);
-        d.respuesta = R(d.V1 * (d.T2 + 273) / (d.T1 + 273), -3);
+        d.respuesta = d.V1 * (d.T2 + 273) / (d.T1 + 273);
         if (Separados(d.T1, d.T2, 30)) return true;
         break;
     }
@@ -92,7 +106,8 @@ struct GasIdeal {
   std::string solucion;
 };
 
-constexpr double kR = 0.082;
+// The gas constant as every gas problem gives it, and works with.
+constexpr double kR = 0.08206;  // atm·L/(mol·K)
 
 // A pressure as the sheet gives it where the wording asks for mmHg: in
 // mmHg near one atmosphere, what a mercury manometer or barometer reads
@@ -100,7 +115,7 @@ constexpr double kR = 0.082;
 constexpr double kMmHgMaximo = 1000;
 std::string PresionEnMmHg(double atm) {
   const double mmHg = atm * 760;
-  return mmHg <= kMmHgMaximo ? FN(mmHg) + "& mmHg" : FN(atm) + "& atm";
+  return mmHg <= kMmHgMaximo ? TextoDato(mmHg) + "& mmHg" : TextoDato(atm) + "& atm";
 }
 
 // Draws two different gases (that do not react, for the mixture) and the
@@ -118,25 +133,24 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.P = A(0.7, 15, 0.1);
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
-      d.V = R(d.n * kR * (d.Tc + 273) / d.P, -3);
-      d.solucion = FN(d.V) + "& L.&LF";
+      d.V = d.n * kR * (d.Tc + 273) / d.P;
+      d.solucion = TextoDato(d.V) + "& L.&LF";
       break;
     case 2: {
       d.m1 = A(1.5, 60, 0.1);
       d.P = A(1.5, 15, 0.1);
       d.Tc = A0(30, 150, 5);
-      d.V = R(d.m1 / M1 * kR * (d.Tc + 273) / d.P, -3);
-      const double V0 = R(d.m1 / M1 * 22.4, -3);
-      d.solucion = FN(d.V) + "& L,   " + FN(V0) + "& L.&LF";
+      d.V = d.m1 / M1 * kR * (d.Tc + 273) / d.P;
+      const double V0 = d.m1 / M1 * kR * 273 / 1;
+      d.solucion = TextoDato(d.V) + "& L,   " + TextoDato(V0) + "& L.&LF";
       break;
     }
     case 3:
       d.P = A(0.7, 2.5, 0.1);
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
-      // Four figures: a light gas is well under 1 g/L.
-      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), 4);
-      d.solucion = FN(d.d) + "& g/L.&LF";
+      d.d = M1 * d.P / kR / (d.Tc + 273);
+      d.solucion = TextoDato(d.d) + "& g/L.&LF";
       break;
     case 4:
       d.P = A(0.7, 3, 0.1);
@@ -144,31 +158,32 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
       d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
-      d.d = Impreso(d.m1 / d.V, 4);
-      d.solucion = FN(M1) + "& g/mol;  " + FN(d.d) + "& g/L.&LF";
+      d.d = d.m1 / d.V;
+      // The molar mass worked back from the printed mass, not the table's.
+      d.solucion = TextoDato(d.m1 * kR * (d.Tc + 273) / (d.P * d.V)) + "& g/mol;  " +
+                   TextoDato(d.d) + "& g/L.&LF";
       break;
     case 5:
       d.P = A(0.7, 40, 0.1);
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
-      // The density is the datum here: four figures keep the molar mass
-      // that follows from it within half a unit.
-      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), 4);
-      d.solucion = FN(M1) + "& g/mol.&LF";
+      // The density is the datum here, to four figures.
+      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
+      d.solucion = TextoDato(d.d * kR * (d.Tc + 273) / d.P) + "& g/mol.&LF";
       break;
     case 6:
       d.n = A(1.5, 7, 0.5);
       d.V = A(5, 90, 0.2);
       d.Tc = A(0, 150, 5);
-      d.P = R(d.n * kR * (d.Tc + 273) / d.V, -3);
-      d.solucion = FN(d.P) + "& atm.&LF";
+      d.P = d.n * kR * (d.Tc + 273) / d.V;
+      d.solucion = TextoDato(d.P) + "& atm.&LF";
       break;
     case 7:
       d.P = A(0.7, 15, 0.1);
       d.V = A(8, 40, 1);
       d.Tc = A0(0, 150, 5);
       d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
-      d.solucion = FN(d.P) + "& atm.&LF";
+      d.solucion = TextoDato(d.m1 / M1 * kR * (d.Tc + 273) / d.V) + "& atm.&LF";
       break;
     case 8:
       d.m1 = A(1.5, 60, 0.1);
@@ -176,8 +191,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.Tc = 25;
-      d.V = R(d.m1 / M1 * kR * (d.Tc + 273) / d.P, -3);
-      d.solucion = FN(d.m1) + "& g.&LF";
+      d.V = Dato(d.m1 / M1 * kR * (d.Tc + 273) / d.P);
+      d.solucion = TextoMasa(TextoDato(d.V * d.P / (kR * (d.Tc + 273)) * M1)) + ".&LF";
       break;
     case 9:
       d.m1 = A(20, 100, 1);
@@ -185,8 +200,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       d.V = A(0.7, 15, 0.1);
       if (Suceso(0.2)) d.Tc = 25;
-      d.P = R((d.m2 / M2 + d.m1 / M1) * kR * (d.Tc + 273) / d.V, -3);
-      d.solucion = FN(d.P) + "& atm.&LF";
+      d.P = (d.m2 / M2 + d.m1 / M1) * kR * (d.Tc + 273) / d.V;
+      d.solucion = TextoDato(d.P) + "& atm.&LF";
       break;
     default:
       d.n = A(1.5, 4, 0.1);
@@ -194,8 +209,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       if (Suceso(0.1)) d.P = 1;
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.1)) d.Tc = 25;
-      d.V = R(d.n * kR * (d.Tc + 273) / d.P, -3);
-      d.solucion = FN(d.n) + "& mol.&LF";
+      d.V = Dato(d.n * kR * (d.Tc + 273) / d.P);
+      d.solucion = TextoDato(d.V * d.P / (kR * (d.Tc + 273))) + "& mol.&LF";
       break;
   }
 }
@@ -240,13 +255,18 @@ void ProblemaLeyesGases() {
   if (!SortearLeyesGases(v, d))
     return comun::FallaSorteo("ProblemaLeyesGases", "final state a gas can take", kMaxSorteos);
   g.Enunciado = T(kClaves[v]) + ".&LF";
-  g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%V%", FN(d.V1) + "& L"},
-                                                 {"%V2%", FN(d.V2) + "& L"},
-                                                 {"%T%", FN(d.T1) + "& °C"},
-                                                 {"%T2%", FN(d.T2) + "& °C"},
-                                                 {"%P%", FN(d.P1) + "& atm"},
-                                                 {"%P2%", FN(d.P2) + "& atm"}});
-  g.Solucion = "&SP=10:" + FN(d.respuesta) + kUnidades[v];
+  g.Enunciado = RellenarUsados(g.Enunciado, {{"%V%", [&] { return TextoDato(d.V1) + "& L"; }},
+                                             {"%V2%", [&] { return TextoDato(d.V2) + "& L"; }},
+                                             {"%T%", [&] { return FN(d.T1) + "& °C"; }},
+                                             {"%T2%", [&] { return FN(d.T2) + "& °C"; }},
+                                             {"%P%", [&] { return TextoDato(d.P1) + "& atm"; }},
+                                             {"%P2%", [&] { return TextoDato(d.P2) + "& atm"; }}});
+  // A temperature found is the kelvin value, with three figures, less 273:
+  // whole degrees.
+  const std::string respuesta =
+      v == 3 ? FormatoSuma(Dato(d.respuesta + 273) - 273, {TextoDato(d.respuesta + 273), "273"})
+             : TextoDato(d.respuesta);
+  g.Solucion = "&SP=10:" + respuesta + kUnidades[v];
 }
 
 void ProblemaGasIdeal() {
@@ -281,24 +301,33 @@ void ProblemaGasIdeal() {
                                               "P_de_m1_m2_T_V_MM1_MM2",
                                               "n_de_P_T_V"};
   const bool conDatos = v == 2 || v == 3 || v == 7 || v == 8 || v == 9;
-  g.Enunciado = T(kClaves[v]) + ".&LF";
+  // Every problem of the type needs R, and gives it the way the other gas
+  // problems do: in brackets at the end of the sentence.
+  std::string texto = T(kClaves[v]);
+  const std::string dato = " (&+IR&-I = 0&.08206 atm·L/(mol·K))";
+  if (!texto.empty() && texto.back() == '?') {
+    texto.insert(texto.size() - 1, dato);
+  } else {
+    texto += dato;
+  }
+  g.Enunciado = texto + ".&LF";
   if (conDatos) g.Enunciado += datos;
-  g.Enunciado =
-      RellenarMarcadores(g.Enunciado, {{"%V%", FN(d.V) + "& L"},
-                                       {"%N%", FN(d.n) + "& mol"},
-                                       {"%NOM1%", nombres[d.g1 - 1]},
-                                       {"%NOM2%", nombres[d.g2 - 1]},
-                                       {"%deNOM1%", PreposicionDe(nombres[d.g1 - 1], false)},
-                                       {"%deNOM2%", PreposicionDe(nombres[d.g2 - 1], false)},
-                                       {"%PATM%", FN(d.P) + "& atm"},
-                                       {"%TC%", FN(d.Tc) + "& °C"},
-                                       {"%MG1%", FN(d.m1) + "& g"},
-                                       {"%MG2%", FN(d.m2) + "& g"},
-                                       {"%FOR1%", gas1.formula},
-                                       {"%FOR2%", gas2.formula},
-                                       {"%PMMHG%", PresionEnMmHg(d.P)},
-                                       {"%DEN%", FN(d.d) + "& g/L"},
-                                       {"?.", "?"}});
+  g.Enunciado = RellenarUsados(
+      g.Enunciado, {{"%V%", [&] { return TextoDato(d.V) + "& L"; }},
+                    {"%N%", [&] { return TextoDato(d.n) + "& mol"; }},
+                    {"%NOM1%", [&] { return nombres[d.g1 - 1]; }},
+                    {"%NOM2%", [&] { return nombres[d.g2 - 1]; }},
+                    {"%deNOM1%", [&] { return PreposicionDe(nombres[d.g1 - 1], false); }},
+                    {"%deNOM2%", [&] { return PreposicionDe(nombres[d.g2 - 1], false); }},
+                    {"%PATM%", [&] { return TextoDato(d.P) + "& atm"; }},
+                    {"%TC%", [&] { return FN(d.Tc) + "& °C"; }},
+                    {"%MG1%", [&] { return TextoMasa(TextoDato(d.m1)); }},
+                    {"%MG2%", [&] { return TextoMasa(TextoDato(d.m2)); }},
+                    {"%FOR1%", [&] { return gas1.formula; }},
+                    {"%FOR2%", [&] { return gas2.formula; }},
+                    {"%PMMHG%", [&] { return PresionEnMmHg(d.P); }},
+                    {"%DEN%", [&] { return FormatoDato(d.d, kCifrasDensidad) + "& g/L"; }},
+                    {"?.", [] { return "?"; }}});
   g.Solucion = "&SP=10:" + d.solucion;
 }
 

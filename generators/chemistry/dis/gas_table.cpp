@@ -49,18 +49,11 @@ bool Reaccionan(int fila1, int fila2) {
 }
 
 std::string LineaMasas(const std::vector<const Gas*>& gases) {
-  std::string lista;
-  std::vector<std::string> dados;
+  std::vector<comun::MasaDada> masas;
   for (const Gas* gas : gases)
-    for (const MasaAtomica& m : gas->masas) {
-      if (!m.simbolo) continue;
-      bool repetido = false;
-      for (const std::string& s : dados) repetido = repetido || s == m.simbolo;
-      if (repetido) continue;
-      dados.emplace_back(m.simbolo);
-      lista += (lista.empty() ? "" : ",  ") + std::string(m.simbolo) + " = " + m.masa;
-    }
-  return "&+I" + T("Masas_Atomicas") + " &-I(g/mol)" + ": " + lista + ".&LF";
+    for (const MasaAtomica& m : gas->masas)
+      if (m.simbolo) masas.push_back({m.simbolo, m.masa});
+  return comun::LineaMasasAtomicas(masas);
 }
 
 }  // namespace dis

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
@@ -95,23 +96,29 @@ void ProblemaConstanteEquilibrio() {
     case 1:
     case 2:
       g.Enunciado = cabecera();
-      g.Enunciado += T("Hallar_Kequil") + ".&LF";
+      // KC is written with the concentrations, KP with the partial pressures.
+      g.Enunciado += T(forma == 1 ? "Hallar_Kequil_Kc" : "Hallar_Kequil_Kp") + ".&LF";
       ke = forma == 1 ? kKc : kKp;
       g.Solucion = "&SP=10:" + ke + " = " + (forma == 1 ? r.ExpresionKc : r.ExpresionKp) + ".&LF";
       break;
     case 3: {
-      // The asked constant follows from the given one as printed.
+      // The asked constant follows from the given one as printed, with its
+      // figures.
       std::string pregunta;
       if (RndMayorQue(0.5)) {
-        ke = kKcIgual + FC(kc, 3) + unidadKc;
+        ke = kKcIgual + FormatoDato(kc, kCifrasConstante) + unidadKc;
         pregunta = T("Hallar_Kp_de_atm");
-        g.Solucion = std::string("&SP=10:") + kKpIgual + FC(KpDeKc(Impreso(kc, 3), dn, r.T1), 3) +
-                     unidadKp + ".&LF";
+        g.Solucion =
+            std::string("&SP=10:") + kKpIgual +
+            FormatoDato(KpDeKc(Impreso(kc, kCifrasConstante), dn, r.T1), kCifrasConstante) +
+            unidadKp + ".&LF";
       } else {
-        ke = kKpIgual + FC(kp, 3) + unidadKp;
+        ke = kKpIgual + FormatoDato(kp, kCifrasConstante) + unidadKp;
         pregunta = T("Hallar_Kc_de_mol/L");
-        g.Solucion = std::string("&SP=10:") + kKcIgual + FC(KpDeKc(Impreso(kp, 3), -dn, r.T1), 3) +
-                     unidadKc + ".&LF";
+        g.Solucion =
+            std::string("&SP=10:") + kKcIgual +
+            FormatoDato(KpDeKc(Impreso(kp, kCifrasConstante), -dn, r.T1), kCifrasConstante) +
+            unidadKc + ".&LF";
       }
       g.Enunciado = T("Dada_Reac_temper") + "  " + e + "&LF";
       g.Enunciado += T("Sea_Kequil") + ". ";
@@ -124,6 +131,9 @@ void ProblemaConstanteEquilibrio() {
         volumen = Aleatorio(1, 10, 1, 1);
         if (RndMayorQue(0.8)) volumen = 1;
       }
+      // The amounts are measured to four figures and the vessel to three:
+      // the constant carries the figures of the least precise of them.
+      const int cifras = forma == 6 ? kCifrasRecipiente : kCifrasComposicion;
       const bool presiones = forma == 5;
       const std::optional<std::array<double, 4>> mezcla = Mezcla(r, presiones ? kp : kc, presiones);
       if (!mezcla) return FallaSorteo("ProblemaConstanteEquilibrio");
@@ -132,17 +142,17 @@ void ProblemaConstanteEquilibrio() {
       for (size_t i = 0; i < 4; ++i) {
         if (r.CoefGas[i] == 0) continue;
         const double cantidad = (*mezcla)[i] * volumen;
-        impresos[i] = Impreso(cantidad, 4);
+        impresos[i] = Impreso(cantidad, kCifrasComposicion);
+        const std::string texto = FormatoDato(cantidad, kCifrasComposicion);
         if (forma == 4) {
-          datos.push_back("[" + f[i] + "]& =& " + FC(cantidad, 4) + "& mol/L");
+          datos.push_back("[" + f[i] + "]& =& " + texto + "& mol/L");
         } else if (forma == 5) {
-          datos.push_back("&+IP&-I(" + f[i] + ")& =& " + FC(cantidad, 4) + "& atm");
+          datos.push_back("&+IP&-I(" + f[i] + ")& =& " + texto + "& atm");
         } else {
-          datos.push_back(FC(cantidad, 4) + "& mol& " + f[i]);
+          datos.push_back(texto + "& mol& " + f[i]);
         }
       }
-      std::string lista;
-      for (const std::string& d : datos) lista += (lista.empty() ? "" : ",  ") + d;
+      const std::string lista = Lista(datos);
       const double k = ConstanteDeImpresos(r, impresos, volumen);
       g.Enunciado = cabecera();
       if (forma == 4) {
@@ -156,12 +166,13 @@ void ProblemaConstanteEquilibrio() {
         g.Enunciado += T("Sea_Volum_reaccion") + ". ";
         g.Enunciado += T("Hallar_Kc_de_mol/L") + ".&LF";
       }
-      g.Solucion = std::string("&SP=10:") + (presiones ? kKpIgual : kKcIgual) + FC(k, 3) +
-                   (presiones ? unidadKp : unidadKc) + ".&LF";
-      g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%LC%", lista},
-                                                     {"%LP%", lista},
-                                                     {"%LM%", lista},
-                                                     {"%V%", FormatoNumero(volumen) + "& L"}});
+      g.Solucion = std::string("&SP=10:") + (presiones ? kKpIgual : kKcIgual) +
+                   FormatoDato(k, cifras) + (presiones ? unidadKp : unidadKc) + ".&LF";
+      g.Enunciado = RellenarMarcadores(g.Enunciado,
+                                       {{"%LC%", lista},
+                                        {"%LP%", lista},
+                                        {"%LM%", lista},
+                                        {"%V%", FormatoDato(volumen, kCifrasRecipiente) + "& L"}});
       break;
     }
   }

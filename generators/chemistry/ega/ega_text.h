@@ -56,6 +56,14 @@ inline constexpr const char* kKpIgual = "&+IK&-I_P& =& ";
 inline constexpr const char* kAlfaIgual = "&alfa& =& ";
 inline constexpr const char* kPresionTotal = "&+IP&-I_t_o_t_a_l& =& ";
 
+// The figures of the data and answers: a constant is given to three, an
+// amount or pressure measured at equilibrium to four, the vessel's volume
+// and the starting amounts to three; an answer carries the figures of the
+// least precise datum it is worked out from.
+inline constexpr int kCifrasConstante = 3;
+inline constexpr int kCifrasComposicion = 4;
+inline constexpr int kCifrasRecipiente = 3;
+
 // The gas constant in atm·L/(mol·K) and the kelvin of 0 °C.
 inline constexpr double kR = 0.082057;
 inline constexpr double kCeroCelsius = 273.15;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/gas_conditions.h"
 #include "platform/runtime.h"
@@ -74,7 +75,11 @@ std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
 }
 
 std::string TextoAlfa(double alfa) {
-  return FC(alfa, alfa > 90 ? 4 : 3) + "& %";
+  return TextoAlfa(alfa, alfa > 90 ? 4 : 3);
+}
+
+std::string TextoAlfa(double alfa, int cifras) {
+  return FormatoDato(alfa, cifras) + "& %";
 }
 
 }  // namespace ega

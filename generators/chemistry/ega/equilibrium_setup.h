@@ -57,8 +57,12 @@ std::optional<std::array<double, 4>> EquilibrioDelPlanteamiento(Planteamiento& p
 std::string ListaEspecies(const std::function<bool(size_t)>& incluir,
                           const std::function<std::string(size_t)>& elemento);
 
-// The degree of dissociation as printed: three figures, four above 90 %,
+// The degree of dissociation as a datum: three figures, four above 90 %
+// (where the amount left is the small difference a student works from),
 // then "%".
 std::string TextoAlfa(double alfa);
+
+// The degree of dissociation as an answer, with `cifras` figures, then "%".
+std::string TextoAlfa(double alfa, int cifras);
 
 }  // namespace ega

@@ -6,6 +6,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
@@ -70,10 +71,12 @@ bool Intento(int forma) {
   const size_t ra = p.UltimoReactivo();
   double ptot = 0;
   for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? (*equilibrio)[i] : 0;
-  const double ptotImpreso = Impreso(ptot, 4);
+  const double ptotImpreso = Impreso(ptot, kCifrasComposicion);
 
-  // The answers, solved from the printed constant and data.
-  const double kImpreso = Impreso(conKc ? p.kc : p.kp, 3);
+  // The answers, solved from the printed constant and data, carry the
+  // constant's figures, the fewest of the data.
+  const int cifras = kCifrasConstante;
+  const double kImpreso = Impreso(conKc ? p.kc : p.kp, kCifrasConstante);
   Cantidades inicial = p.a0;
   Cantidades a{};
   if (forma == 3) {
@@ -95,35 +98,50 @@ bool Intento(int forma) {
   }
   std::string alfa;
   if (p.nR == 1 && !p.r.Invertida) {
-    alfa = kAlfaIgual + TextoAlfa((inicial[ra] - a[ra]) * 100 / inicial[ra]);
+    alfa = kAlfaIgual + TextoAlfa((inicial[ra] - a[ra]) * 100 / inicial[ra], cifras);
   }
 
   auto reactivos = [&](size_t i) { return p.Reactivo(i); };
   auto usadas = [&](size_t i) { return p.Usada(i); };
-  const std::string lc0 =
-      ListaEspecies(reactivos, [&](size_t i) { return FC(p.a0[i], 4) + "& mol/L " + p.f[i]; });
-  const std::string nmol0 =
-      ListaEspecies(reactivos, [&](size_t i) { return FC(p.v * p.a0[i], 4) + " mol " + p.f[i]; });
-  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
-    return "&+IP&-I(" + p.f[i] + ")& =& " + FC(p.a0[i], 4) + "& atm";
+  const int cifrasInicial = kCifrasRecipiente;
+  const std::string lc0 = ListaEspecies(reactivos, [&](size_t i) {
+    return FormatoDato(p.a0[i], cifrasInicial) + "& mol/L " + p.f[i];
   });
-  const std::string lce = ListaEspecies(
-      usadas, [&](size_t i) { return "[" + p.f[i] + "]& =& " + FC(a[i], 4) + "& mol/L"; });
-  const std::string lppe = ListaEspecies(
-      usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(a[i], 4) + "& atm"; });
-  const std::string kc = kKcIgual + FC(p.kc, 3) + p.unidadKc;
-  const std::string kp = kKpIgual + FC(p.kp, 3) + p.unidadKp;
+  const std::string nmol0 = ListaEspecies(reactivos, [&](size_t i) {
+    return FormatoDato(p.v * p.a0[i], cifrasInicial) + " mol " + p.f[i];
+  });
+  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(p.a0[i], cifrasInicial) + "& atm";
+  });
+  const std::string lce = ListaEspecies(usadas, [&](size_t i) {
+    return "[" + p.f[i] + "]& =& " + FormatoDato(a[i], cifras) + "& mol/L";
+  });
+  const std::string lppe = ListaEspecies(usadas, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(a[i], cifras) + "& atm";
+  });
+  const std::string kc = kKcIgual + FormatoDato(p.kc, kCifrasConstante) + p.unidadKc;
+  const std::string kp = kKpIgual + FormatoDato(p.kp, kCifrasConstante) + p.unidadKp;
   const std::string temp = FC(p.t, 4) + "& °C";
-  const std::string ptotTexto = FC(ptot, 4) + "& atm";
-  const std::string preguntas = ". " + T("DCH") + ":&LF";
+  const std::string ptotTexto = FormatoDato(ptot, kCifrasComposicion) + "& atm";
+  const std::string calcular = T("DCH");
+  const std::string preguntas = ". " + calcular + ":&LF";
   auto item = [](const char* letra, const std::string& texto) {
     return std::string("&SP=5:&+B") + letra + ")&-B " + texto + ".&LF";
   };
   auto respuesta = [](const char* letra, const std::string& texto) {
     return std::string("&SP=10:&+B") + letra + ")&-B " + texto + ".&LF";
   };
-  auto itemAlfa = [&] {
-    if (alfa.empty()) return;
+  // A question and its answer, lettered a) and b) where the degree of
+  // dissociation follows; a lone question takes no letter.
+  auto preguntasConAlfa = [&](const std::string& cabeza, const std::string& pregunta,
+                              const std::string& contestacion) {
+    if (alfa.empty()) {
+      g.Enunciado = cabeza + ". " + calcular + " " + pregunta + ".&LF";
+      g.Solucion = "&SP=10:" + contestacion + ".&LF";
+      return;
+    }
+    g.Enunciado = cabeza + ". " + calcular + ":&LF" + item("a", pregunta);
+    g.Solucion = respuesta("a", contestacion);
     g.Enunciado += item("b", T("EGA_Grado_disoc"));
     g.Solucion += respuesta("b", alfa);
   };
@@ -132,10 +150,8 @@ bool Intento(int forma) {
   std::string& s = g.Solucion;
   switch (forma) {
     case 1:
-      e = T("En_recip_ECU") + T("Concen0_son") + ". " + T("EGA_Dada_Kc") + preguntas +
-          item("a", T("EGA_Molarid_equil"));
-      s = respuesta("a", lce);
-      itemAlfa();
+      preguntasConAlfa(T("En_recip_ECU") + T("Concen0_son") + ". " + T("EGA_Dada_Kc"),
+                       T("EGA_Molarid_equil"), lce);
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
                                  {"%LC0%", lc0},
                                  {"%KC%", kc},
@@ -143,12 +159,11 @@ bool Intento(int forma) {
                                  {"%T%", temp}});
       break;
     case 2:
-      e = T("En_recip_ECU") + T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " +
-          T("EGA_Dada_Kp") + preguntas + item("a", T("EGA_PParciales_equil"));
-      s = respuesta("a", lppe);
-      itemAlfa();
+      preguntasConAlfa(T("En_recip_ECU") + T(p.nR == 1 ? "EGA_1PParc0" : "EGA_nPParc0") + ". " +
+                           T("EGA_Dada_Kp"),
+                       T("EGA_PParciales_equil"), lppe);
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
-                                 {"%1PPAR0%", FC(p.a0[ra], 4) + "& atm"},
+                                 {"%1PPAR0%", FormatoDato(p.a0[ra], cifrasInicial) + "& atm"},
                                  {"%LPP0%", lpp0},
                                  {"%KP%", kp},
                                  {"%ECUAC%", p.r.Ecuacion},
@@ -168,7 +183,8 @@ bool Intento(int forma) {
       // No change in gas moles: Kc equals Kp.
       e = T("En_recip_Temp_nMolINI_Ptot_Kp_ECU") + preguntas +
           item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kc_de_mol/L"));
-      s = respuesta("a", lppe) + respuesta("b", kKcIgual + FC(kImpreso, 3) + p.unidadKc);
+      s = respuesta("a", lppe) +
+          respuesta("b", kKcIgual + FormatoDato(kImpreso, kCifrasConstante) + p.unidadKc);
       e = RellenarMarcadores(e, {{"%KP%", kp},
                                  {"%NMOL0%", nmol0},
                                  {"%ECUAC%", p.r.Ecuacion},
@@ -176,12 +192,10 @@ bool Intento(int forma) {
                                  {"%P%", ptotTexto}});
       break;
     default:
-      e = T("En_recip_Vol_nMolIni_Kc_ECU") + preguntas + item("a", T("EGA_Molarid_equil"));
-      s = respuesta("a", lce);
-      itemAlfa();
+      preguntasConAlfa(T("En_recip_Vol_nMolIni_Kc_ECU"), T("EGA_Molarid_equil"), lce);
       e = RellenarMarcadores(e, {{"%KC%", kc},
                                  {"%NMOL0%", nmol0},
-                                 {"%VOL%", FormatoNumero(p.v) + "& L"},
+                                 {"%VOL%", FormatoDato(p.v, kCifrasRecipiente) + "& L"},
                                  {"%ECUAC%", p.r.Ecuacion},
                                  {"%ESPE0%", p.f[ra]},
                                  {"%T%", temp}});

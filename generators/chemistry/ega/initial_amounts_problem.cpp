@@ -8,6 +8,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/equilibrium_setup.h"
@@ -100,43 +101,56 @@ bool Intento(int forma) {
       hallado = Cercanas(p, a, b);
     }
     if (!hallado) return false;
-    textoDato = forma == 1 ? FC(p.v * a[dato], 4) + "& mol " + p.f[dato] : FC(a[dato], 4) + "& atm";
+    textoDato = forma == 1 ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
+                           : FormatoDato(a[dato], kCifrasComposicion) + "& atm";
   } else {
     const double alfaImpreso = Impreso(alfa, alfa > 90 ? 4 : 3) / 100;
-    if (forma == 5) inicial[ra] = Impreso(ptot, 4) / (1 + alfaImpreso * p.dn / nuRa);
+    // The total pressure is given to three figures, as the answers are
+    // written: a degree of dissociation above 90 % has four, yet the gas
+    // left of it only the three its difference from 100 % keeps.
+    if (forma == 5)
+      inicial[ra] = Impreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
     if (!Cercanas(p, a, b)) return false;
   }
   const double k = Constante(p, b);
   const double kc = presiones ? KpDeKc(k, -p.dn, p.t) : k;
   const double kp = presiones ? k : KpDeKc(k, p.dn, p.t);
-  const std::string kcTexto = FC(kc, 3) + p.unidadKc;
-  const std::string kpTexto = FC(kp, 3) + p.unidadKp;
+  // The answers carry the figures of the starting amounts, the fewest of
+  // the data.
+  const int cifras = kCifrasRecipiente;
+  const std::string kcTexto = FormatoDato(kc, cifras) + p.unidadKc;
+  const std::string kpTexto = FormatoDato(kp, cifras) + p.unidadKp;
   std::string alfaTexto, espe;
   if (hayAlfa) {
     espe = p.f[ra];
-    alfaTexto = forma == 1 || forma == 3 ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra])
-                                         : TextoAlfa(alfa);
+    alfaTexto = forma == 1 || forma == 3
+                    ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra], cifras)
+                    : TextoAlfa(alfa);
   }
 
   auto reactivos = [&](size_t i) { return p.Reactivo(i); };
   auto usadas = [&](size_t i) { return p.Usada(i); };
-  const std::string nmol0 =
-      ListaEspecies(reactivos, [&](size_t i) { return FC(p.v * p.a0[i], 4) + "& mol& " + p.f[i]; });
-  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
-    return "&+IP&-I(" + p.f[i] + ")& =& " + FC(p.a0[i], 4) + "& atm";
+  const int cifrasInicial = kCifrasRecipiente;
+  const std::string nmol0 = ListaEspecies(reactivos, [&](size_t i) {
+    return FormatoDato(p.v * p.a0[i], cifrasInicial) + "& mol& " + p.f[i];
   });
-  const std::string lppe = ListaEspecies(
-      usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + FC(b[i], 4) + "& atm"; });
-  const std::string lce = ListaEspecies(
-      usadas, [&](size_t i) { return "[" + p.f[i] + "]& =& " + FC(b[i], 4) + "& mol/L"; });
+  const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(p.a0[i], cifrasInicial) + "& atm";
+  });
+  const std::string lppe = ListaEspecies(usadas, [&](size_t i) {
+    return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(b[i], cifras) + "& atm";
+  });
+  const std::string lce = ListaEspecies(usadas, [&](size_t i) {
+    return "[" + p.f[i] + "]& =& " + FormatoDato(b[i], cifras) + "& mol/L";
+  });
   const std::string lne = ListaEspecies(usadas, [&](size_t i) {
-    return "&+In&-I(" + p.f[i] + ")& =& " + FC(p.v * b[i], 4) + "& mol";
+    return "&+In&-I(" + p.f[i] + ")& =& " + FormatoDato(p.v * b[i], cifras) + "& mol";
   });
   double sumaB = 0;
   for (size_t i = 0; i < 4; ++i) sumaB += p.Usada(i) ? b[i] : 0;
-  const std::string ppar0 = FC(p.a0[ra], 4) + "& atm";
-  const std::string vol = FormatoNumero(p.v) + "& L";
+  const std::string ppar0 = FormatoDato(p.a0[ra], cifrasInicial) + "& atm";
+  const std::string vol = FormatoDato(p.v, kCifrasRecipiente) + "& L";
   const std::string temp = FC(p.t, 4) + "& °C";
   const std::string kcIgual = kKcIgual + kcTexto;
   const std::string kpIgual = kKpIgual + kpTexto;
@@ -206,7 +220,7 @@ bool Intento(int forma) {
       }
       if (RndMayorQue(0.3)) {
         e += item(letra, T("EGA_Ptot_equil"));
-        s += mismaLinea(letra, kPresionTotal + FC(sumaB, 4) + "& atm");
+        s += mismaLinea(letra, kPresionTotal + FormatoDato(sumaB, cifras) + "& atm");
       }
       s += ".&LF";
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
@@ -232,7 +246,8 @@ bool Intento(int forma) {
               {"%ECUAC%", p.r.Ecuacion},
               {"%ESPE%", espe},
               {"%ALFA%", alfaTexto},
-              {forma == 4 ? "%1PPAR0%" : "%P%", forma == 4 ? ppar0 : FC(ptot, 4) + "& atm"}});
+              {forma == 4 ? "%1PPAR0%" : "%P%",
+               forma == 4 ? ppar0 : FormatoDato(ptot, kCifrasRecipiente) + "& atm"}});
       break;
   }
   return true;

@@ -69,7 +69,9 @@ void ProblemaLeChatelier() {
   std::string ac = Desplazamiento(-coefEspecie * sC);
   ac += Razon(sC > 0 ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE");
 
-  const std::string h = "      &Delta&+IH&-I = " + FormatoNumero(r.DeltaH) + " kJ&LF";
+  // An enthalpy carries its sign: "+131.3 kJ" for an endothermic reaction.
+  const std::string h = "      &Delta&+IH&-I = " + std::string(r.DeltaH > 0 ? "+" : "") +
+                        FormatoNumero(r.DeltaH) + " kJ&LF";
   auto cabecera = [&](bool conEntalpia) {
     return T("Dada_reaccion") + "&LF&SP=5:" + r.Ecuacion + (conEntalpia ? h : std::string("&LF"));
   };

@@ -50,7 +50,7 @@ TEST_F(Cinetica, InitialRatesAnswerTheRateLaw) {
     const char* ley;
   } casos[] = {{0, "&+Bb)&-B& &+Iv = k&-I·[B];"},       {1, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B];"},
                {2, "&+Bb)&-B& &+Iv = k&-I·[A]·[B];"},   {3, "&+Bb)&-B& &+Iv = k&-I·[A];"},
-               {4, "&+Bb)&-B& &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B& &+Iv = k&-I·[A]^2·[B]^2;"}};
+               {4, "&+Bb)&-B& &+Iv = k&-I·[A]·[B]^2;"}, {5, "&+Bb)&-B& &+Iv = k&-I·[A]^2;"}};
   for (const Caso& c : casos) {
     const Problema p = Generar(4, c.variante, 9);
     EXPECT_NE(p.solucion.find(c.ley), std::string::npos) << p.solucion;

@@ -2,11 +2,13 @@
 // the markup is sound, the data can exist, and every answer is what a
 // student computes from the statement's data as printed, rounded to the
 // figures the answer shows.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <regex>
 
+#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 
@@ -27,8 +29,9 @@ struct Sal {
   const char* nitrato;  // none for copper(I)
 };
 
-// Constants of the standard tables at 25 °C; the problems scatter theirs
-// from 60 % to 160 % of a textbook value close to these.
+// Constants at 25 °C from the CRC Handbook of Chemistry and Physics
+// ("Solubility product constants"); a problem gives a named salt its
+// handbook constant, to two figures, and no other.
 const Sal kSales[] = {
     {"AgCl", 1, 1, 1.77e-10, "NaCl", "AgNO_3"},
     {"CaF_2", 1, 2, 3.45e-11, "NaF", "Ca(NO_3)_2"},
@@ -108,6 +111,52 @@ double SolubilidadComun(const Sal& s, double kps, double c, bool cationComun) {
 
 // ---- Statement and answer reading ------------------------------------------
 
+// The constant a statement gives a salt: the handbook's, to the 5 % that two
+// figures of it allow, and one value for the salt over every problem.
+void KpsDelManual(const Sal& s, double ksp, const std::string& e) {
+  EXPECT_NEAR(ksp / s.kps, 1, 0.05) << e;
+  static std::map<std::string, double> vistos;
+  const auto [it, nuevo] = vistos.emplace(s.formula, ksp);
+  if (!nuevo) {
+    EXPECT_EQ(it->second, ksp) << s.formula << " given two constants\n" << e;
+  }
+}
+
+// Every number an answer states (after "=", or before a unit; the pH
+// aside) has `cifras` significant figures, its trailing zeros written.
+void CifrasDeRespuestas(const std::string& solucion, int cifras) {
+  static const std::regex ph("pH& =& [-0-9&.]+");
+  static const std::regex numero(
+      "=& "
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?"
+      ")& "
+      "(?:mol|m?g\\b|L\\b|kJ)");
+  const std::string s = std::regex_replace(solucion, ph, "");
+  int vistos = 0;
+  for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
+    const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    EXPECT_EQ(CifrasDe(n), cifras) << n << " in " << solucion;
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0) << solucion;
+}
+
+// The figures the answers of the problem under test are printed with (set
+// per problem by the soak); an answer is reproduced to those figures.
+int gCifras = 4;
+::testing::AssertionResult ReproduceCifras(double impreso, double recalculado, int cifras = 4) {
+  return generator_test::Reproduce(impreso, recalculado, std::min(cifras, gCifras));
+}
+
+double Unico(const V& v);
+
+// The one volume of the statement, in mL: litres from 1000 mL up.
+double Mililitros(const std::string& e) {
+  const V ml = NumerosAntesDe(e, "& mL"), l = NumerosAntesDe(e, "& L ");
+  if (ml.size() + l.size() != 1) return NAN;
+  return ml.empty() ? l[0] * 1000 : ml[0];
+}
+
 double Unico(const V& v) {
   return v.size() == 1 ? v[0] : NAN;
 }
@@ -144,6 +193,9 @@ void ComprobarTexto(const Problema& p) {
   // Every answer of the module ends the same way: a full stop.
   EXPECT_EQ(p.solucion.substr(p.solucion.size() - 4), ".&LF") << p.solucion;
   EXPECT_EQ(p.enunciado.substr(p.enunciado.size() - 3), "&LF");
+  // Volumes from 1000 mL up are written in litres.
+  const std::string todo = p.enunciado + p.solucion;
+  for (double mL : NumerosAntesDe(todo, "& mL")) EXPECT_LT(mL, 1000) << todo;
 }
 
 // ---- Type 1 ---------------------------------------------------------------
@@ -160,10 +212,7 @@ void Solubilidad(int forma, const Problema& p) {
   const Sal s = *sal;
   const V r = NumerosSueltos(p.solucion);
   const double ksp = Ksp(e);
-  if (!std::isnan(ksp)) {  // 60 % to 160 % of a constant within a factor 2.5 of the table's
-    EXPECT_GE(ksp, 0.6 / 2.5 * s.kps) << e;
-    EXPECT_LE(ksp, 1.6 * 2.5 * s.kps) << e;
-  }
+  if (!std::isnan(ksp)) KpsDelManual(s, ksp, e);
   double M = NAN;
   if (forma == 1 || forma == 3 || forma == 4) {
     M = MasaMolarDada(e, s);
@@ -174,54 +223,54 @@ void Solubilidad(int forma, const Problema& p) {
   switch (forma) {
     case 1: {  // s and Ksp from a volume and the mass it holds
       ASSERT_EQ(r.size(), 2u) << p.solucion;
-      const double sol = Masa(e) / M / (Unico(NumerosAntesDe(e, "& mL")) / 1000);
-      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
-      EXPECT_TRUE(Reproduce(r[1], Kps(s, sol))) << e;
+      const double sol = Masa(e) / M / (Mililitros(e) / 1000);
+      EXPECT_TRUE(ReproduceCifras(r[0], sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[1], Kps(s, sol))) << e;
       break;
     }
     case 2:
     case 7: {  // s and ion concentrations (and the pH) from Ksp
       ASSERT_EQ(r.size(), 3u) << p.solucion;
       const double sol = SolubilidadPura(s, ksp);
-      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
-      EXPECT_TRUE(Reproduce(r[1], s.a * sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[1], s.a * sol)) << e;
       if (forma == 2) {
-        EXPECT_TRUE(Reproduce(r[2], s.b * sol)) << e;
+        EXPECT_TRUE(ReproduceCifras(r[2], s.b * sol)) << e;
       } else {
         EXPECT_EQ(std::string(s.formula).find("(OH)_"), 2u);
-        EXPECT_TRUE(Reproduce(r[2], 14 + std::log10(s.b * sol))) << e;
+        EXPECT_TRUE(ReproduceCifras(r[2], 14 + std::log10(s.b * sol))) << e;
         EXPECT_GE(r[2], 8);
       }
       break;
     }
     case 3: {  // the volume in litres that holds a mass
       ASSERT_EQ(r.size(), 1u) << p.solucion;
-      EXPECT_TRUE(Reproduce(r[0], Masa(e) / M / SolubilidadPura(s, ksp))) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], Masa(e) / M / SolubilidadPura(s, ksp))) << e;
       EXPECT_LE(r[0], 400);
       break;
     }
     case 4: {  // the mass held in a volume
       ASSERT_EQ(r.size(), 1u) << p.solucion;
       const double escala = p.solucion.find("& mg.") != std::string::npos ? 1000 : 1;
-      const double v = Unico(NumerosAntesDe(e, "& mL"));
-      EXPECT_TRUE(Reproduce(r[0], escala * SolubilidadPura(s, ksp) * v / 1000 * M))
+      const double v = Mililitros(e);
+      EXPECT_TRUE(ReproduceCifras(r[0], escala * SolubilidadPura(s, ksp) * v / 1000 * M))
           << e << p.solucion;
       break;
     }
     case 5: {  // Ksp and ion concentrations from s
       ASSERT_EQ(r.size(), 3u) << p.solucion;
       const double sol = NumerosAntesDe(e, "& mol/L").at(0);
-      EXPECT_TRUE(Reproduce(r[0], Kps(s, sol))) << e;
-      EXPECT_TRUE(Reproduce(r[1], s.a * sol)) << e;
-      EXPECT_TRUE(Reproduce(r[2], s.b * sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], Kps(s, sol))) << e;
+      EXPECT_TRUE(ReproduceCifras(r[1], s.a * sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[2], s.b * sol)) << e;
       break;
     }
     case 6: {  // s, Ksp and the cation from the anion's concentration
       ASSERT_EQ(r.size(), 3u) << p.solucion;
       const double sol = Unico(NumerosAntesDe(e, "& mol/L")) / s.b;
-      EXPECT_TRUE(Reproduce(r[0], sol)) << e;
-      EXPECT_TRUE(Reproduce(r[1], Kps(s, sol))) << e;
-      EXPECT_TRUE(Reproduce(r[2], s.a * sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], sol)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[1], Kps(s, sol))) << e;
+      EXPECT_TRUE(ReproduceCifras(r[2], s.a * sol)) << e;
       break;
     }
   }
@@ -239,6 +288,7 @@ void IonComun(int forma, const Problema& p) {
   const Sal s = *sal;
   const bool hidroxido = std::string(s.formula).find("(OH)") != std::string::npos;
   EXPECT_EQ(hidroxido, forma == 4) << e;
+  if (!std::isnan(Ksp(e))) KpsDelManual(s, Ksp(e), e);
   const V r = NumerosSueltos(p.solucion);
   ASSERT_EQ(r.size(), forma == 3 ? 3u : 2u) << p.solucion;
   const double sc = r.back();
@@ -250,8 +300,9 @@ void IonComun(int forma, const Problema& p) {
     const double pH = NumeroEn(e, ph + 7, &largo);
     EXPECT_EQ(largo, e.find("&.", ph) + 4 - ph - 7) << "pH with two decimals: " << e;
     EXPECT_LE(pH, 14) << e;
-    EXPECT_TRUE(Reproduce(r[0], SolubilidadPura(s, ksp))) << e;
-    EXPECT_TRUE(Reproduce(sc, SolubilidadComun(s, ksp, std::pow(10, pH - 14), false), 2)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[0], SolubilidadPura(s, ksp))) << e;
+    EXPECT_TRUE(ReproduceCifras(sc, SolubilidadComun(s, ksp, std::pow(10, pH - 14), false), 2))
+        << e;
     return;
   }
   const bool cationComun = s.nitrato != nullptr && Nombrada(e, s.nitrato);
@@ -264,20 +315,20 @@ void IonComun(int forma, const Problema& p) {
   switch (forma) {
     case 1:
       kps = Ksp(e);
-      EXPECT_TRUE(Reproduce(r[0], SolubilidadPura(s, kps))) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], SolubilidadPura(s, kps))) << e;
       break;
     case 2:
       kps = Kps(s, c.at(0));
-      EXPECT_TRUE(Reproduce(r[0], kps)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], kps)) << e;
       break;
     default:
       kps = Kps(s, c.at(0) / s.a);
-      EXPECT_TRUE(Reproduce(r[0], c.at(0) / s.a)) << e;
-      EXPECT_TRUE(Reproduce(r[1], kps)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[0], c.at(0) / s.a)) << e;
+      EXPECT_TRUE(ReproduceCifras(r[1], kps)) << e;
       break;
   }
   // The common salt's concentration has three figures, and so has the answer.
-  EXPECT_TRUE(Reproduce(sc, SolubilidadComun(s, kps, cc, cationComun), 3))
+  EXPECT_TRUE(ReproduceCifras(sc, SolubilidadComun(s, kps, cc, cationComun), 3))
       << e << "&&" << p.solucion;
   EXPECT_LT(sc, SolubilidadPura(s, kps));
 }
@@ -355,7 +406,7 @@ void VelocidadReaccion(int forma, const Problema& p) {
     EXPECT_EQ(r[3], k);
     EXPECT_TRUE(ConstanteDeLaRejilla(k)) << k;
     EXPECT_NE(p.solucion.find(Unidad(m + n) + ";"), std::string::npos) << p.solucion;
-    EXPECT_TRUE(Reproduce(
+    EXPECT_TRUE(ReproduceCifras(
         r[4], k * std::pow(NumeroTras(e, "[A]_0 = "), m) * std::pow(NumeroTras(e, "[B]_0 = "), n)))
         << e;
     return;
@@ -376,12 +427,12 @@ void VelocidadReaccion(int forma, const Problema& p) {
   ASSERT_EQ(r.size(), 2u) << p.solucion;
   const double dada = Unico(NumerosAntesDe(e, "& mol/(L·s)"));
   if (p.solucion.find("(C)& =& ") != std::string::npos) {  // A's rate given
-    EXPECT_TRUE(Reproduce(r[0], dada / q.a * q.c)) << e;
-    EXPECT_TRUE(Reproduce(r[1], dada / q.a * q.d)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[0], dada / q.a * q.c)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[1], dada / q.a * q.d)) << e;
   } else {  // D's rate given
     ASSERT_NE(p.solucion.find("(A)& =& "), std::string::npos);
-    EXPECT_TRUE(Reproduce(r[0], dada / q.d * q.a)) << e;
-    EXPECT_TRUE(Reproduce(r[1], dada / q.d * q.b)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[0], dada / q.d * q.a)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[1], dada / q.d * q.b)) << e;
   }
 }
 
@@ -443,11 +494,11 @@ void VelocidadesIniciales(const Problema& p) {
   // strays from it by no more than the 2 % of a measurement, twice.
   double k = 0;
   for (const Experiencia& f : filas) k += f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / 3;
-  EXPECT_TRUE(Reproduce(r[3], k)) << e;
+  EXPECT_TRUE(ReproduceCifras(r[3], k)) << e;
   for (const Experiencia& f : filas) {
     EXPECT_NEAR(f.v / (std::pow(f.a, m) * std::pow(f.b, n)) / k, 1, 0.041) << e;
   }
-  EXPECT_TRUE(Reproduce(
+  EXPECT_TRUE(ReproduceCifras(
       r[4], k * std::pow(NumeroTras(e, "[A] = "), m) * std::pow(NumeroTras(e, "[B] = "), n)))
       << e;
 }
@@ -486,8 +537,8 @@ void Arrhenius(int forma, const Problema& p) {
     EXPECT_GE(t4 - t2, 10);
     EXPECT_LE(t4 - t2, 20);
     const double ea = kR * std::log(fk) / (1 / t1 - 1 / t2);
-    EXPECT_TRUE(Reproduce(r[0], ea / 1000)) << e;
-    EXPECT_TRUE(Reproduce(r[1], extrapolar(k[0], t4, t3, ea))) << e;
+    EXPECT_TRUE(ReproduceCifras(r[0], ea / 1000)) << e;
+    EXPECT_TRUE(ReproduceCifras(r[1], extrapolar(k[0], t4, t3, ea))) << e;
     return;
   }
   if (forma == 2) {  // k at T1 and Ea; k at T2
@@ -495,7 +546,7 @@ void Arrhenius(int forma, const Problema& p) {
     ASSERT_EQ(k.size(), 1u) << e;
     ASSERT_EQ(r.size(), 1u) << s;
     const double ea = Unico(NumerosAntesDe(e, "& kJ/mol")) * 1000;
-    EXPECT_TRUE(Reproduce(r[0], extrapolar(k[0], t[0] + kCero, t[1] + kCero, ea))) << e;
+    EXPECT_TRUE(ReproduceCifras(r[0], extrapolar(k[0], t[0] + kCero, t[1] + kCero, ea))) << e;
     return;
   }
   // k at T1 and T2; Ea, A (three figures) and k at T3
@@ -504,9 +555,9 @@ void Arrhenius(int forma, const Problema& p) {
   ASSERT_EQ(r.size(), 3u) << s;
   const double t1 = t[0] + kCero, t2 = t[1] + kCero, t3 = t[2] + kCero;
   const double ea = kR * std::log(k[1] / k[0]) / (1 / t1 - 1 / t2);
-  EXPECT_TRUE(Reproduce(r[0], ea / 1000)) << e;
-  EXPECT_TRUE(Reproduce(r[1], k[0] * std::exp(ea / (kR * t1)), 3)) << e;
-  EXPECT_TRUE(Reproduce(r[2], extrapolar(k[0], t1, t3, ea))) << e;
+  EXPECT_TRUE(ReproduceCifras(r[0], ea / 1000)) << e;
+  EXPECT_TRUE(ReproduceCifras(r[1], k[0] * std::exp(ea / (kR * t1)), 3)) << e;
+  EXPECT_TRUE(ReproduceCifras(r[2], extrapolar(k[0], t1, t3, ea))) << e;
 }
 
 // ---- The soak ----
@@ -576,6 +627,21 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
     SCOPED_TRACE("seed " + std::to_string(semilla));
     const Problema p = Generar(c.tipo, c.variante, static_cast<uint64_t>(semilla) * 7919);
     ComprobarTexto(p);
+    // The figures of the answers: those of the least precise datum (the
+    // constant two, the other data three).
+    static const std::map<std::pair<int, int>, int> kCifras = {
+        {{1, 1}, 3}, {{1, 5}, 3}, {{1, 6}, 3}, {{2, 2}, 3}, {{2, 3}, 3}, {{3, 1}, 2}, {{3, 2}, 0}};
+    const int formas[] = {0, 7, 4, 3, 6, 3};
+    const int forma = c.variante % formas[c.tipo] + 1;
+    const auto cifras = kCifras.find({c.tipo, forma});
+    const int esperadas = cifras != kCifras.end() ? cifras->second : (c.tipo <= 2 ? 2 : 3);
+    if (esperadas > 0) CifrasDeRespuestas(p.solucion, esperadas);
+    gCifras = esperadas > 0 ? esperadas : 4;
+    // School rate laws go to an overall order of three.
+    const size_t global = p.solucion.find("overall order ");
+    if (global != std::string::npos) {
+      EXPECT_LE(p.solucion[global + 14] - '0', 3) << p.solucion;
+    }
     switch (c.tipo) {
       case 1:
         Solubilidad(c.variante % 7 + 1, p);

@@ -37,8 +37,8 @@ std::vector<Numero> Antes(const std::string& texto, const std::string& unidad);
 // The one number before `unidad`; fails the test when there is not exactly one.
 Numero Uno(const std::string& texto, const std::string& unidad);
 
-// Checks that `impreso` is `recalculado` to the decimal places it shows:
-// within `medios` halves of a unit of its last decimal place.
+// Checks that `impreso` is `recalculado` to the last figure it shows
+// ("1&.65&E3" to the ten): within `medios` halves of a unit of that place.
 ::testing::AssertionResult ALaCifra(const Numero& impreso, double recalculado, double medios = 1);
 
 // Element counts of a formula in markup ("Ca_3(PO_4)_2", "C_1_0H_1_4N_2",

@@ -1,5 +1,6 @@
 #include "tests/generators/chemistry/dis/handbook_data.h"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -98,7 +99,8 @@ const std::vector<Disolucion>& Disoluciones() {
         {36, 1.1789},
         {38, 1.1885},
         {40, 1.1980}},
-       42},
+       42,
+       "hydrogen chloride"},
       {"sulfuric acid",
        {{0, 0.9982},
         {1, 1.0051},
@@ -171,7 +173,8 @@ const std::vector<Disolucion>& Disoluciones() {
        100},
       {"hydrogen bromide",
        {{0, 0.9982}, {10, 1.0723}, {20, 1.1579}, {30, 1.2580}, {40, 1.3772}, {50, 1.5173}},
-       66},
+       66,
+       "hydrobromic acid"},
       {"perchloric acid",
        {{0, 0.9982}, {10, 1.0597}, {20, 1.1279}, {30, 1.2067}, {40, 1.2991}, {50, 1.4103}},
        72.5},
@@ -180,11 +183,20 @@ const std::vector<Disolucion>& Disoluciones() {
 }
 
 const Disolucion* DisolucionEn(const std::string& texto) {
+  // A name may open the sentence: "Hydrobromic acid is 41 % HBr".
+  std::string bajo = texto;
+  for (char& c : bajo) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const Disolucion* hallada = nullptr;
+  size_t largo = 0;
   for (const Disolucion& d : Disoluciones())
-    if (texto.find(d.nombre) != std::string::npos &&
-        (!hallada || std::string(d.nombre).size() > std::string(hallada->nombre).size()))
-      hallada = &d;
+    for (const char* nombre : {d.nombre, d.otroNombre}) {
+      if (!nombre || bajo.find(nombre) == std::string::npos) continue;
+      const size_t n = std::string(nombre).size();
+      if (n > largo) {
+        hallada = &d;
+        largo = n;
+      }
+    }
   return hallada;
 }
 

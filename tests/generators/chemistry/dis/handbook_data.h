@@ -23,12 +23,16 @@ struct Disolucion {
   // The greatest percentage by mass a solution of it (or a commercial
   // sample) reaches at 20 °C: saturation, or the azeotrope sold.
   double maximo;
+  // The other name a hydracid goes by: the gas weighed out is hydrogen
+  // chloride, its solution hydrochloric acid.
+  const char* otroNombre = nullptr;
 };
 
 // Every solute of the concentration problems.
 const std::vector<Disolucion>& Disoluciones();
 
-// The solute the text names (the longest name found); nullptr when none.
+// The solute the text names, by either of its names (the longest name
+// found); nullptr when none.
 const Disolucion* DisolucionEn(const std::string& texto);
 
 // The handbook density at `porcentaje`, linear between the tabulated

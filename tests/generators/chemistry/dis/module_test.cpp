@@ -127,9 +127,10 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
       {"0090000001000000", "S", " L,   ", true},
       // Ideal gas, NumVariante 3: form 4, molar mass and density.
       {"0090000003000000", "S", " g/mol;  ", true},
-      // Ideal gas, NumVariante 8: form 9, a mixture, with the atomic masses
-      // of its two gases on a line of their own.
-      {"0090000008000000", "E", "of the mixture.&LF&+IAtomic masses &-I(g/mol): ", true},
+      // Ideal gas, NumVariante 8: form 9, a mixture, with R and the atomic
+      // masses of its two gases on a line of their own.
+      {"0090000008000000", "E",
+       "of the mixture (&+IR&-I = 0&.08206 atm·L/(mol·K)).&LF&+IAtomic masses &-I(g/mol): ", true},
       {"0090000008000000", "E", "Cl = 35&.5)", false},
       // Gas laws, NumVariante 2: form 3, a temperature.
       {"0040000002000000", "S", "& °C.&LF", true},

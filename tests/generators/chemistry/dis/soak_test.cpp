@@ -1,6 +1,8 @@
 // Every type of ANEU_QUIM_DIS over 1,000 seeds: the texts are complete, the
 // markup is sound, and every answer agrees, to the precision it is printed
 // with, with the chemistry recomputed from the numbers of the statement.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -8,8 +10,10 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/facts/compounds.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/chemistry/dis/handbook_data.h"
@@ -32,6 +36,13 @@ const std::map<std::string, double> kEnteras = {{"H", 1},  {"He", 4},    {"C", 1
                                                 {"N", 14}, {"O", 16},    {"F", 19},
                                                 {"S", 32}, {"Cl", 35.5}, {"Ar", 40}};
 
+// The figures the answers of the problem under test are printed with (set
+// per problem by the soak); an answer is reproduced to those figures.
+int gCifras = 4;
+::testing::AssertionResult ReproduceCifras(double impreso, double recalculado, int cifras = 4) {
+  return generator_test::Reproduce(impreso, recalculado, std::min(cifras, gCifras));
+}
+
 std::vector<double> Valores(const std::vector<Numero>& v) {
   std::vector<double> out;
   for (const Numero& n : v) out.push_back(n.valor);
@@ -45,6 +56,41 @@ std::vector<std::string> FormulasEntreParentesis(const std::string& t) {
   for (std::sregex_iterator it(t.begin(), t.end(), formula), fin; it != fin; ++it)
     out.push_back((*it)[1]);
   return out;
+}
+
+// The volumes of a text in mL, in the order they stand, whether written in
+// mL or, from 1000 mL up, in litres.
+std::vector<Numero> Volumenes(const std::string& texto) {
+  static const std::regex volumen("(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& (mL|L)\\b");
+  std::vector<Numero> out;
+  for (std::sregex_iterator it(texto.begin(), texto.end(), volumen), fin; it != fin; ++it) {
+    const bool litros = (*it)[2] == "L";
+    out.push_back({LeerNumero((*it)[1]) * (litros ? 1000 : 1), (*it)[1]});
+    if (litros) out.back().texto += "&E3";  // the place of its last figure, in mL
+  }
+  return out;
+}
+
+// The text with its masses in kilograms written in grams ("1&.25& kg" as
+// "1&.25&E3& g", to the same place), for the checks that read grams.
+std::string EnGramos(const std::string& texto) {
+  if (texto.find("& kg") == std::string::npos) return texto;
+  static const std::regex kg("([0-9][0-9_]*(?:&\\.[0-9]+)?)& kg\\b");
+  return std::regex_replace(texto, kg, "$1&E3& g");
+}
+
+// The one volume of a text, in mL.
+Numero UnVolumen(const std::string& texto) {
+  const auto v = Volumenes(texto);
+  EXPECT_EQ(v.size(), 1u) << texto;
+  return v.empty() ? Numero{NAN, ""} : v[0];
+}
+
+// The sum of two printed masses as a student writes it: to the fewest
+// decimals of the two ("54&.5" + "400" is 455).
+double SumaImpresa(const Numero& a, const Numero& b) {
+  const double paso = std::pow(10.0, -std::min(DecimalesDe(a.texto), DecimalesDe(b.texto)));
+  return std::round((a.valor + b.valor) / paso) * paso;
 }
 
 // ---- Gases ------------------------------------------------------------------
@@ -95,12 +141,13 @@ void LeyesGases(const Problema& p, int v, const std::string& d) {
   for (double x : presiones) EXPECT_TRUE(x >= 0.5 && x <= kPresionMaxima) << d;
 }
 
-// The gas of the table with this molar mass (the answer of the forms that
-// do not name it).
+// The gas of the table with this molar mass, worked back to three figures
+// (the answer of the forms that do not name it): no two of them lie within
+// 5 % of each other.
 std::string FormulaDeMasa(double M) {
   for (const char* f :
        {"H_2", "He", "N_2", "O_2", "F_2", "Cl_2", "NO", "CO_2", "SO_2", "SO_3", "Ar", "CH_4"})
-    if (std::fabs(MasaMolar(f, kEnteras) - M) < 1e-9) return f;
+    if (std::fabs(MasaMolar(f, kEnteras) / M - 1) < 0.01) return f;
   return "";
 }
 
@@ -118,7 +165,8 @@ std::map<std::string, double> MasasDeLaLinea(const std::string& e) {
 
 void GasIdeal(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
-  constexpr double R = 0.082;
+  // The gas constant every problem of the type prints, and works with.
+  constexpr double R = 0.08206;  // atm·L/(mol·K)
   const auto atm = Valores(Antes(e, "& atm")), mmHg = Valores(Antes(e, "& mmHg"));
   double P = atm.size() == 1 ? atm[0] : (mmHg.size() == 1 ? mmHg[0] / 760 : NAN);
   // mmHg only near one atmosphere, as a mercury manometer reads it.
@@ -141,19 +189,19 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(V.size(), 2u) << d;
       const double n = uno("& g") / M1;
       EXPECT_TRUE(ALaCifra(V[0], n * R * T / P)) << d;
-      EXPECT_TRUE(ALaCifra(V[1], n * 22.4)) << d;
+      EXPECT_TRUE(ALaCifra(V[1], n * R * 273)) << d;  // at 0 °C and 1 atm
       // Also a gas at 0 °C and 1 atm.
       EXPECT_LT(1, PresionVaporManual(f.at(0), 0)) << d;
       break;
     }
     case 3:
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/L").valor, M1 * P / (R * T))) << d;
+      EXPECT_TRUE(ReproduceCifras(Uno(p.solucion, "& g/L").valor, M1 * P / (R * T))) << d;
       break;
     case 4: {
       const double m = uno("& g"), V = uno("& L");
       const Numero M = Uno(p.solucion, "& g/mol");
       EXPECT_TRUE(ALaCifra(M, m * R * T / (P * V))) << d;
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/L").valor, m / V)) << d;
+      EXPECT_TRUE(ReproduceCifras(Uno(p.solucion, "& g/L").valor, m / V)) << d;
       gases.emplace_back(FormulaDeMasa(M.valor), P);
       break;
     }
@@ -221,6 +269,13 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   const auto temperatura = Antes(e, "& °C");
   const auto masa = Antes(e, "& g");
   const auto agua = Antes(e, "& mL");
+  // A boiling point is 100 °C and a rise read to three figures, as a
+  // freezing point is: "100&.413", "100&.76", never "100&.4131".
+  for (const Numero& t : Antes(e + p.solucion, "& °C")) {
+    if (t.valor < 99) continue;
+    const double subida = t.valor - 100;
+    EXPECT_EQ(std::floor(std::log10(subida) + 1e-9) + 1 + DecimalesDe(t.texto), 3) << t.texto << d;
+  }
   const double t = temperatura.empty() ? NAN : temperatura[0].valor;
   const double ms = masa.empty() ? NAN : masa[0].valor;
   const double kg = agua.empty() ? NAN : agua[0].valor / 1000;
@@ -232,47 +287,48 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   switch (v) {
     case 1:
       b = -t / 1.86;
-      EXPECT_TRUE(Reproduce(respuesta.valor, 100 - t * 0.52 / 1.86, 5)) << d;
+      // A boiling point to the decimals of its rise: "100&.413".
+      EXPECT_TRUE(ALaCifra(respuesta, 100 - t * 0.512 / 1.86)) << d;
       break;
     case 2:
       b = -t / 1.86;
-      EXPECT_TRUE(Reproduce(respuesta.valor, b * kg * M, 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, b * kg * M, 3)) << d;
       break;
     case 3:
       b = ms / M / kg;
       congelacion = false;
-      EXPECT_TRUE(Reproduce(respuesta.valor, 100 + 0.52 * b, 5)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta, 100 + 0.512 * b)) << d;
       break;
     case 4:
       b = -t / 1.86;
-      EXPECT_TRUE(Reproduce(respuesta.valor, ms / (b * kg), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
     case 5:
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
-      EXPECT_TRUE(Reproduce(respuesta.valor, -b * 1.86, 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, -b * 1.86, 3)) << d;
       break;
     case 6:
       EXPECT_NE(M, 180) << d;  // never glucose here
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
-      EXPECT_TRUE(Reproduce(respuesta.valor, b * kg * M, 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, b * kg * M, 3)) << d;
       break;
     case 7:
       b = ms / M / kg;
-      EXPECT_TRUE(Reproduce(respuesta.valor, -1.86 * b, 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, -1.86 * b, 3)) << d;
       break;
     default:
-      b = (t - 100) / 0.52;
+      b = (t - 100) / 0.512;
       congelacion = false;
-      EXPECT_TRUE(Reproduce(respuesta.valor, ms / (b * kg), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(respuesta.valor, ms / (b * kg), 3)) << d;
       break;
   }
   EXPECT_LE(b, kMolalidadMaxima * (1 + 1e-3)) << d;
   if (congelacion) {
     EXPECT_GE(1.86 * b, 1 - 1e-3) << d;
   } else {
-    EXPECT_GE(0.52 * b, 0.5 - 5e-3) << d;
+    EXPECT_GE(0.512 * b, 0.5 - 5e-3) << d;
   }
 }
 
@@ -284,7 +340,7 @@ const std::map<int, double> kPresionAgua = {{10, 9.209},  {15, 12.788}, {20, 17.
 
 void Osmotica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
-  constexpr double R = 0.082057;
+  constexpr double R = 0.08206;  // atm·L/(mol·K), as the statement gives it
   const auto f = FormulasEntreParentesis(e);
   const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   const auto t = Antes(e, "& °C");
@@ -294,7 +350,8 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   ASSERT_FALSE(masas.empty()) << d;
   const double ms = masas[0];
   if (v <= 2) {
-    const double L = Uno(e, "& mL").valor / 1000;
+    EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
+    const double L = UnVolumen(e).valor / 1000;
     const std::string& conPresion = v == 1 ? p.solucion : e;
     const auto mm = Antes(conPresion, "& mmHg"), atm = Antes(conPresion, "& atm");
     ASSERT_EQ(mm.size() + atm.size(), 1u) << d;
@@ -305,10 +362,12 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
     }
     if (v == 1) {
       const double pi = ms / M / L * R * T;
-      EXPECT_TRUE(Reproduce(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
+      EXPECT_TRUE(
+          ReproduceCifras(mm.empty() ? atm[0].valor : mm[0].valor, mm.empty() ? pi : pi * 760, 3))
           << d;
     } else {
-      EXPECT_TRUE(Reproduce(Uno(p.solucion, "& g/mol").valor, ms / (piAtm / (R * T) * L), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(Uno(p.solucion, "& g/mol").valor, ms / (piAtm / (R * T) * L), 3))
+          << d;
     }
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
@@ -322,13 +381,13 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
     if (v == 3) {
       soluto = ms / M;
       const Numero dP = Uno(p.solucion, "& mmHg");
-      EXPECT_TRUE(Reproduce(dP.valor, soluto / (soluto + moles) * P0)) << d;
+      EXPECT_TRUE(ReproduceCifras(dP.valor, soluto / (soluto + moles) * P0)) << d;
       EXPECT_GE(dP.valor, 0.2) << d;
     } else {
       ASSERT_EQ(presiones.size(), 2u) << d;
       const double x = presiones[0] / P0;
       const Numero Mr = Uno(p.solucion, "& g/mol");
-      EXPECT_TRUE(Reproduce(Mr.valor, ms / (x * moles / (1 - x)))) << d;
+      EXPECT_TRUE(ReproduceCifras(Mr.valor, ms / (x * moles / (1 - x)))) << d;
       EXPECT_GE(presiones[0], 0.2) << d;
       soluto = ms / Mr.valor;
     }
@@ -365,8 +424,8 @@ std::optional<Cuenta> CompuestoAdmitido(const std::string& formula, const std::s
 // A molar mass from the handbook's atomic weights stands within 2.5E-4 of
 // the module's (the older values of S, Se and Sb); an answer that goes
 // through it is checked to that much beside its rounding.
-::testing::AssertionResult Aproxima(double impreso, double recalculado) {
-  const double margen = MedioUlp(recalculado) + 2.5e-4 * std::fabs(recalculado);
+::testing::AssertionResult Aproxima(double impreso, double recalculado, int cifras) {
+  const double margen = MedioUlp(impreso, cifras) + 2.5e-4 * std::fabs(recalculado);
   if (std::fabs(impreso - recalculado) <= margen) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << impreso << " against " << recalculado;
 }
@@ -407,20 +466,23 @@ void MasaMoles(const Problema& p, const std::string& d) {
                      : clase == " oxygen atoms" ? x / oxigenos / NA
                                                 : x / NA;
     const double y = LeerNumero(r);
+    const int cifras = CifrasDe(r);
     if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos) {
       EXPECT_GT(oxigenos, 0) << d << " " << formula;
     }
     // Answers reached without a molar mass follow from the printed data to
     // the last figure.
     if (r.find("& g.") != std::string::npos) {
-      EXPECT_TRUE(Aproxima(y, n * M)) << d << " " << pregunta;
+      EXPECT_TRUE(Aproxima(y, n * M, cifras)) << d << " " << pregunta;
     } else if (r.find("& mol.") != std::string::npos) {
-      EXPECT_TRUE(gramos ? Aproxima(y, n) : Reproduce(y, n)) << d << " " << pregunta;
+      EXPECT_TRUE(gramos ? Aproxima(y, n, cifras) : ReproduceCifras(y, n)) << d << " " << pregunta;
     } else if (r.find("& " + particulas + ".") != std::string::npos) {
-      EXPECT_TRUE(gramos ? Aproxima(y, n * NA) : Reproduce(y, n * NA)) << d << " " << pregunta;
+      EXPECT_TRUE(gramos ? Aproxima(y, n * NA, cifras) : ReproduceCifras(y, n * NA))
+          << d << " " << pregunta;
     } else {
       ASSERT_NE(r.find("& oxygen atoms."), std::string::npos) << d << r;
-      EXPECT_TRUE(gramos ? Aproxima(y, n * NA * oxigenos) : Reproduce(y, n * NA * oxigenos))
+      EXPECT_TRUE(gramos ? Aproxima(y, n * NA * oxigenos, cifras)
+                         : ReproduceCifras(y, n * NA * oxigenos))
           << d << " " << pregunta;
     }
   }
@@ -544,7 +606,7 @@ const Disolucion* Soluto(const std::string& e, double* M) {
   const Disolucion* hallado = DisolucionEn(e);
   if (!hallado || !kFormulas.count(hallado->nombre)) return nullptr;
   std::map<std::string, double> masas;
-  static const std::regex par("([A-Z][a-z]?)=([0-9]+(?:&\\.[0-9]+)?)");
+  static const std::regex par("([A-Z][a-z]?) = ([0-9]+(?:&\\.[0-9]+)?)");
   for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
     masas[(*it)[1]] = LeerNumero((*it)[2]);
   *M = masas.empty() ? NAN : MasaMolar(kFormulas.at(hallado->nombre), masas);
@@ -558,7 +620,7 @@ void MasasDelSoluto(const std::string& e, bool agua, const std::string& d) {
   const Disolucion* soluto = DisolucionEn(e);
   ASSERT_TRUE(soluto && kFormulas.count(soluto->nombre)) << d;
   std::set<std::string> dados, esperados;
-  static const std::regex par("([A-Z][a-z]?)=[0-9]");
+  static const std::regex par("([A-Z][a-z]?) = [0-9]");
   for (std::sregex_iterator it(e.begin(), e.end(), par), fin; it != fin; ++it)
     dados.insert((*it)[1]);
   for (const auto& [elemento, n] : Atomos(kFormulas.at(soluto->nombre))) esperados.insert(elemento);
@@ -586,57 +648,87 @@ void SolucionReal(const Problema& p, const std::string& d) {
       << soluto->nombre << " at " << w << " %: handbook " << manual << " g/mL";
 }
 
+// A difference of two masses is written to the fewest decimals of the two
+// (given as the places of their last figures).
+::testing::AssertionResult DecimalesDeDiferencia(const Numero& r, int a, int b) {
+  if (DecimalesDe(r.texto) == std::min(a, b)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << r.texto << " from masses to " << a << " and " << b << " decimals";
+}
+
+// The decimals of a mass not printed, carried to three figures.
+int DecimalesTresCifras(double x) {
+  return 2 - static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-9));
+}
+
+// Types 1 to 3 give their data with three figures (densities four), and
+// every answer follows from the data as printed, to its last figure; an
+// answer worked from an earlier one (a mass of water from the masses of
+// solution and solute) follows from that one as printed.
 void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   SolucionReal(p, d);
-  const auto g = Valores(Antes(e, "& g"));
+  const auto g = Antes(e, "& g");
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   const auto sol_g = Antes(p.solucion, "& g");
   switch (v) {
     case 1:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), g.at(0) / (g.at(0) + g.at(1)) * 100)) << d;
+      EXPECT_TRUE(
+          ALaCifra(Uno(p.solucion, "& %"), g.at(0).valor / (g.at(0).valor + g.at(1).valor) * 100))
+          << d;
       break;
     case 2: {
-      const double md = g.at(0), w = dato("& %");
+      const double md = g.at(0).valor, w = dato("& %");
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[1], md - md * w / 100)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], md - sol_g[0].valor)) << d;
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(sol_g[1], DecimalesDe(g.at(0).texto), DecimalesDe(sol_g[0].texto)))
+          << d;
       break;
     }
     case 3: {
-      const double md = dato("& mL") * dato("& g/mL"), ms = md * dato("& %") / 100;
+      const double V = UnVolumen(e).valor, den = dato("& g/mL"), w = dato("& %");
       ASSERT_EQ(sol_g.size(), 3u) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[0], ms, 2)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[1], md - ms, 3)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[2], md)) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / dato("& mL") * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[2], V * den)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[2].valor * w / 100)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], sol_g[2].valor - sol_g[0].valor)) << d;
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(sol_g[1], DecimalesDe(sol_g[2].texto), DecimalesDe(sol_g[0].texto)))
+          << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), den * w * 10)) << d;
       break;
     }
     case 4: {
-      const double ms = g.at(0), md = g.at(0) + g.at(1);
-      const Numero V = Uno(p.solucion, "& mL");
+      const double ms = g.at(0).valor, md = SumaImpresa(g.at(0), g.at(1));
+      const Numero V = UnVolumen(p.solucion);
       EXPECT_TRUE(ALaCifra(V, md / dato("& g/mL"))) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / md * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (g.at(0).valor + g.at(1).valor) * 100))
+          << d;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / V.valor * 1000)) << d;
       break;
     }
     case 5: {
-      const double md = g.at(0) * 100 / dato("& %");
+      const double md = g.at(0).valor * 100 / dato("& %");
       ASSERT_EQ(sol_g.size(), 2u) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[0], md - g.at(0), 2)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[1].valor - g.at(0).valor)) << d;
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(sol_g[0], DecimalesDe(sol_g[1].texto), DecimalesDe(g.at(0).texto)))
+          << d;
       break;
     }
     case 6: {
-      const double V = dato("& mL"), ms = dato("& g/L") * V / 1000;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g"), ms)) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (V * dato("& g/mL")) * 100, 2)) << d;
+      const double V = UnVolumen(e).valor;
+      const Numero ms = Uno(p.solucion, "& g");
+      EXPECT_TRUE(ALaCifra(ms, dato("& g/L") * V / 1000)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms.valor / (V * dato("& g/mL")) * 100)) << d;
       break;
     }
     default: {
-      const double ms = g.at(0), md = g.at(0) + g.at(1);
+      const double ms = g.at(0).valor, md = g.at(0).valor + g.at(1).valor;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / md * 100)) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / dato("& mL") * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / UnVolumen(e).valor * 1000)) << d;
       break;
     }
   }
@@ -687,13 +779,13 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   auto respuesta = [&](const char* u) { return Uno(p.solucion, u); };
-  // Masses above 1000 g keep one decimal, so two chained roundings may add up.
-  const double holgura = 3;
+  const auto volumenes = Volumenes(e);
+  const double mL = volumenes.size() == 1 ? volumenes[0].valor : NAN;
   if (v >= 7) {
     // The commercial sample goes into the solution: it weighs less than the
     // solution, whose density the handbook gives at its percentage.
     const auto mol = Antes(e, "& mol/L");
-    const double V = dato("& mL") / 1000;
+    const double V = mL / 1000;
     const double soluto_g = (mol.empty() ? respuesta("& mol/L") : mol[0]).valor * V * M;
     const double muestra = g.empty() ? respuesta("& g").valor : g[0];
     const double tope = soluto->densidades.back().porcentaje;
@@ -705,10 +797,10 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   }
   switch (v) {
     case 1:
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), g.at(0) / M / dato("& mL") * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), g.at(0) / M / mL * 1000)) << d;
       break;
     case 2:
-      EXPECT_TRUE(ALaCifra(respuesta("& g"), dato("& mol/L") * dato("& mL") / 1000 * M)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& g"), dato("& mol/L") * mL / 1000 * M)) << d;
       break;
     case 3: {
       const double n = g.at(0) / M;
@@ -716,50 +808,55 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs =
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(Reproduce(xs[0], n / (n + g.at(1) / 18), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(xs[0], n / (n + g.at(1) / 18), 3)) << d;
       break;
     }
     case 4: {
-      const double n = g.at(0) / M, m = g.at(0) + g.at(1);
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / (m / dato("& g/mL")) * 1000, holgura)) << d;
+      const auto masas = Antes(e, "& g");
+      const double n = g.at(0) / M, m = SumaImpresa(masas.at(0), masas.at(1));
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / (m / dato("& g/mL")) * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / g.at(1) * 1000)) << d;
-      EXPECT_TRUE(ALaCifra(respuesta("& %"), g.at(0) / m * 100)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& %"), g.at(0) / (g.at(0) + g.at(1)) * 100)) << d;
       break;
     }
     case 5: {
-      const double w = dato("& %");
-      const double m = dato("& mL") * dato("& g/mL"), ms = m * w / 100, n = ms / M;
+      // The mass of solute, then of water from it, then the molality from
+      // that mass of water as printed.
+      const double m = mL * dato("& g/mL");
       const auto masas = Antes(p.solucion, "& g");
       ASSERT_EQ(masas.size(), 2u) << d;
-      EXPECT_TRUE(ALaCifra(masas[0], ms, holgura)) << d;
-      EXPECT_TRUE(ALaCifra(masas[1], m - ms, holgura)) << d;
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000, holgura)) << d;
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / (m - ms) * 1000, holgura)) << d;
+      EXPECT_TRUE(ALaCifra(masas[0], m * dato("& %") / 100)) << d;
+      EXPECT_TRUE(ALaCifra(masas[1], m - masas[0].valor)) << d;
+      EXPECT_TRUE(
+          DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m), DecimalesDe(masas[0].texto)))
+          << d;
+      const double n = masas[0].valor / M;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / masas[1].valor * 1000)) << d;
       break;
     }
     case 6: {
-      const double ms = g.at(0), m = dato("& mL") * dato("& g/mL"), n = ms / M;
-      EXPECT_TRUE(ALaCifra(respuesta("& g"), m - ms, holgura)) << d;
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / dato("& mL") * 1000)) << d;
+      const double ms = g.at(0), m = mL * dato("& g/mL"), n = ms / M;
+      const Numero agua = respuesta("& g");
+      EXPECT_TRUE(ALaCifra(agua, m - ms)) << d;
+      EXPECT_TRUE(DecimalesDeDiferencia(agua, DecimalesTresCifras(m),
+                                        DecimalesDe(Antes(e, "& g")[0].texto)))
+          << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(Reproduce(xs[0], n / (n + (m - ms) / 18), 3)) << d;
+      EXPECT_TRUE(ReproduceCifras(xs[0], n / (n + agua.valor / 18), 3)) << d;
       break;
     }
     case 7:
-      EXPECT_TRUE(
-          ALaCifra(respuesta("& mol/L"), g.at(0) * dato("& %") / 100 / M / dato("& mL") * 1000))
-          << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), g.at(0) * dato("& %") / 100 / M / mL * 1000)) << d;
       break;
     case 8:
-      EXPECT_TRUE(
-          ALaCifra(respuesta("& %"), dato("& mol/L") * dato("& mL") / 1000 * M / g.at(0) * 100))
-          << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& %"), dato("& mol/L") * mL / 1000 * M / g.at(0) * 100)) << d;
       break;
     default:
-      EXPECT_TRUE(
-          ALaCifra(respuesta("& g"), dato("& mol/L") * dato("& mL") / 1000 * M / dato("& %") * 100))
+      EXPECT_TRUE(ALaCifra(respuesta("& g"), dato("& mol/L") * mL / 1000 * M / dato("& %") * 100))
           << d;
       break;
   }
@@ -772,15 +869,15 @@ void Dilucion(const Problema& p, int v, const std::string& d) {
   ASSERT_TRUE(soluto) << d << e;
   EXPECT_EQ(std::isfinite(M), v <= 4) << d;  // the last form needs no atomic masses
   if (v <= 4) MasasDelSoluto(e, false, d);
-  const auto mL = Valores(Antes(e, "& mL"));
-  const auto molar = Valores(Antes(e, "& M"));
+  const auto mL = Valores(Volumenes(e));
+  const auto molar = Valores(Antes(e, "& mol/L"));
   const auto tanto = Valores(Antes(e, "& %"));
   const auto den = Antes(e, "& g/mL");
   SolucionReal(p, d);
   switch (v) {
     case 1: {
       const double n = mL.at(0) * den.at(0).valor * tanto.at(0) / 100 / M;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& M"), n / mL.at(1) * 1000, 3)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mol/L"), n / mL.at(1) * 1000)) << d;
       break;
     }
     case 2:
@@ -789,19 +886,149 @@ void Dilucion(const Problema& p, int v, const std::string& d) {
           << d;
       break;
     case 3:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"),
+      EXPECT_TRUE(ALaCifra(UnVolumen(p.solucion),
                            molar.at(0) * mL.at(0) / 1000 * M * 100 / tanto.at(0) / den.at(0).valor))
           << d;
       break;
     case 4:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"), molar.at(1) * mL.at(0) / molar.at(0))) << d;
+      EXPECT_TRUE(ALaCifra(UnVolumen(p.solucion), molar.at(1) * mL.at(0) / molar.at(0))) << d;
       break;
     default:
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& mL"),
+      EXPECT_TRUE(ALaCifra(UnVolumen(p.solucion),
                            Uno(e, "& g").valor * tanto.at(1) / tanto.at(0) / den.at(0).valor))
           << d;
       break;
   }
+}
+
+// Every answer number before a unit has three significant figures, its
+// zeros written: the data are given with three (densities four).
+void TresCifras(const std::string& solucion, const std::string& d) {
+  static const std::regex numero(
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)& "
+      "(?:g/mol|g/L|g|mol/L|mol/kg|mol|mL|L|atm|mmHg|"
+      "%|°C)");
+  for (std::sregex_iterator it(solucion.begin(), solucion.end(), numero), fin; it != fin; ++it)
+    EXPECT_EQ(CifrasDe((*it)[1].str()), 3) << (*it)[1].str() << "\n" << d;
+}
+
+// The forms whose answers are all products and quotients of the data (no
+// mass found by difference, no temperature on the Celsius scale from a sum).
+bool SoloProductos(int tipo, int v) {
+  switch (tipo) {
+    case 1:
+      return v == 1 || v == 4 || v == 6 || v == 7;
+    case 2:
+      return v != 5 && v != 6;
+    case 4:
+      return v != 3;
+    case 5:
+      return v != 1 && v != 3;
+    case 3:
+    case 6:
+    case 9:
+    case 10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sheet-wide style and data a teacher gives: "mol/L" (never the unit "M"),
+// litres from 1000 mL up, one way of writing atomic masses, R wherever the
+// ideal-gas equation is used, hydrogen chloride and bromide weighed out (the
+// acids are their solutions), commercial hydroxides as pure as they are
+// sold, "concentrated" only at a strength that is sold, and an unnamed
+// solute no lighter than urea.
+void EstiloYDatos(const Problema& p, int tipo, int v, const std::string& d) {
+  const std::string& e = p.enunciado;
+  const std::string todo = e + p.solucion;
+  // (The patterns run only on texts that hold what they look for: the
+  // soak walks every seed.)
+  if (todo.find(" M") != std::string::npos) {
+    static const std::regex unidadM("& M\\b|[0-9] M ");
+    EXPECT_FALSE(std::regex_search(todo, unidadM)) << d;
+  }
+  for (const Numero& x : Antes(todo, "& mL")) EXPECT_LT(x.valor, 1000) << d;
+  // Masses from 1000 g up in kilograms, as volumes in litres (the mole
+  // exercises aside, where powers of ten are the point).
+  if (tipo != 6) {
+    for (const Numero& x : Antes(todo, "& g")) EXPECT_LT(x.valor, 1000) << d;
+  }
+  for (size_t igual = e.find('='); igual != std::string::npos; igual = e.find('=', igual + 1)) {
+    static const std::regex pegada("(^|[^A-Za-z&])[A-Z][a-z]?=[0-9]");
+    if (igual > 0 && std::isalpha(static_cast<unsigned char>(e[igual - 1])) &&
+        igual + 1 < e.size() && std::isdigit(static_cast<unsigned char>(e[igual + 1]))) {
+      EXPECT_FALSE(std::regex_search(e, pegada)) << d;
+      break;
+    }
+  }
+  if (tipo == 9) {
+    EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
+  }
+  // (A mass of the acid is a mass of its solution, whose strength follows.)
+  static const std::regex hidracido(
+      "g of hydro(chloric|bromic) acid(?! that is)|solution of hydrogen (chloride|bromide)|"
+      "hydro(chloric|bromic) acid \\(H|mol/L in hydrogen (chloride|bromide)");
+  if (e.find("hydro") != std::string::npos) {
+    EXPECT_FALSE(std::regex_search(e, hidracido)) << d;
+  }
+  // Commercial purities: NaOH pellets 97-99 %, KOH 85-90 % (Merck Index;
+  // Greenwood & Earnshaw, ch. 4).
+  for (const auto& [nombre, minimo, maximo] : {std::tuple{"sodium hydroxide", 97.0, 99.0},
+                                               std::tuple{"potassium hydroxide", 85.0, 90.0}}) {
+    const std::string muestra = std::string("commercial sample of ") + nombre + " that is ";
+    const size_t en = e.find(muestra);
+    if (en == std::string::npos) continue;
+    const double pureza = LeerNumero(e.substr(en + muestra.size()));
+    EXPECT_GE(pureza, minimo) << d;
+    EXPECT_LE(pureza, maximo) << d;
+  }
+  // Strengths sold as concentrated reagents (CRC Handbook, "Concentrations
+  // of commercial reagents"): HCl 36-38 %, HBr 48 %, NH3 28-30 %.
+  const size_t concentrada = e.find("concentrated ");
+  if (tipo == 3 && concentrada != std::string::npos) {
+    const double w = Antes(e, "& %").at(0).valor;
+    const bool vendida = (e.find("hydrochloric") != std::string::npos && w >= 32 && w <= 38) ||
+                         (e.find("hydrobromic") != std::string::npos && w >= 47 && w <= 49) ||
+                         (e.find("ammonia") != std::string::npos && w >= 25 && w <= 32);
+    EXPECT_TRUE(vendida) << d;
+  }
+  // Amounts a teacher prepares: a sample of a stock weighed or measured out
+  // in round tens, water weighed out in round tens, and a solution made up
+  // to a volume in a volumetric flask.
+  auto redonda = [](double x) { return std::fabs(std::remainder(x, 10)) < 1e-6; };
+  static const std::set<double> kMatraces = {50, 100, 250, 500, 1000, 2000};
+  const auto masas = Antes(EnGramos(e), "& g");
+  const auto volumenes = Valores(Volumenes(e));
+  if (tipo == 1 && v == 2) {
+    EXPECT_TRUE(redonda(masas.at(0).valor)) << d;
+  }
+  if (tipo == 1 && (v == 3 || v == 6)) {
+    EXPECT_TRUE(redonda(volumenes.at(0))) << d;
+  }
+  if (tipo == 2 && (v == 3 || v == 4)) {
+    EXPECT_TRUE(redonda(masas.at(1).valor)) << d;
+  }
+  if (tipo == 2 && (v <= 2 || v >= 7)) {
+    EXPECT_EQ(kMatraces.count(volumenes.at(0)), 1u) << d;
+  }
+  if (tipo == 3 && v <= 4) {
+    EXPECT_EQ(kMatraces.count(*std::max_element(volumenes.begin(), volumenes.end())), 1u) << d;
+  }
+  if (tipo == 3 && v == 5) {
+    EXPECT_TRUE(redonda(masas.at(0).valor)) << d;
+  }
+  // A gas warmed at constant pressure in a balloon stays at temperatures a
+  // balloon stands.
+  if (tipo == 4 && e.find("balloon") != std::string::npos) {
+    for (const Numero& t : Antes(e, "& °C")) EXPECT_LE(t.valor, 50) << d;
+  }
+  // No solute is lighter than urea, CO(NH2)2, 60.06 g/mol.
+  if ((tipo == 5 && (v == 4 || v == 8)) || (tipo == 10 && (v == 2 || v == 4))) {
+    EXPECT_GE(Uno(p.solucion, "& g/mol").valor, 60) << d;
+  }
+  if (SoloProductos(tipo, v)) TresCifras(p.solucion, d);
 }
 
 class Soak : public DisTest, public ::testing::WithParamInterface<int> {};
@@ -812,7 +1039,7 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
     const int variante = (semilla * 7919) % 10000;
     const int apartados = semilla % 31;
-    const Problema p = Generar(Codigo(tipo, variante, apartados), static_cast<uint64_t>(semilla));
+    Problema p = Generar(Codigo(tipo, variante, apartados), static_cast<uint64_t>(semilla));
     const int v = tipo <= 10 ? variante % formas[tipo] + 1 : 0;
     const std::string d = "type " + std::to_string(tipo) + " variant " + std::to_string(variante) +
                           " items " + std::to_string(apartados) + " seed " +
@@ -822,6 +1049,12 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.enunciado), "") << d;
     EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
+    if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
+    if (tipo <= 10) {
+      p.enunciado = EnGramos(p.enunciado);
+      p.solucion = EnGramos(p.solucion);
+    }
+    gCifras = tipo <= 10 && tipo != 7 && tipo != 8 ? 3 : 4;
     switch (tipo) {
       case 1:
         ConcentracionMasica(p, v, d);

@@ -165,7 +165,7 @@ TEST_F(ModuloEga, WorkedExamples) {
        [&](const Problema& p) { return Tiene(p.enunciado, "  " + n2o4 + "&LF"); },
        [](const Problema& p) {
          EXPECT_EQ(p.solucion, "&SP=10:&+IK&-I_C = #COC([NO_2]^2#N)([N_2O_4]#COC).&LF");
-         EXPECT_TRUE(Contiene(p.enunciado, "Hallar_Kequil"));
+         EXPECT_TRUE(Contiene(p.enunciado, "Hallar_Kequil_Kc"));
          EXPECT_TRUE(Tiene(p.enunciado, "&+IK&-I_C"));
        }},
       {"Heating N2O4 <=> 2NO2 shifts it to the right", 2, 0,
@@ -174,7 +174,7 @@ TEST_F(ModuloEga, WorkedExamples) {
                 Contiene(p.enunciado, "Hallar_efecto_AUMEN_TEMP");
        },
        [&](const Problema& p) {
-         EXPECT_TRUE(Tiene(p.enunciado, n2o4 + "      &Delta&+IH&-I = 58 kJ&LF"));
+         EXPECT_TRUE(Tiene(p.enunciado, n2o4 + "      &Delta&+IH&-I = +58 kJ&LF"));
          EXPECT_EQ(p.solucion, "&SP=10:" + GetL_QUI("Desplaza_a_derecha", 0) +
                                    ".&LF&SP=10:" + GetL_QUI("Porque_AUM_temp_ENDOT", 0) + ".&LF");
        }},

@@ -6,10 +6,14 @@
 // constant against what the standard enthalpy and entropy of reaction give
 // at the temperature printed, every mixture's total pressure, every gas
 // above its condensation point, every reaction enthalpy.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
 
+#include <regex>
+
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/support/test_support.h"
@@ -22,6 +26,54 @@ using generator_test::NumeroTras;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 constexpr double kR = 0.082057;
+
+// What every problem of the module says as a teacher would: a question
+// alone takes no letter, an enthalpy carries its sign, KP is written with
+// partial pressures, a list of amounts ends with "and", and every answer
+// has the figures of its least precise datum (`cifras`; 0 where the
+// answers hold no number).
+void RedaccionYCifras(const Problema& p, int cifras) {
+  const std::string& e = p.enunciado;
+  const std::string& s = p.solucion;
+  EXPECT_EQ(s.find("&+Ba)") != std::string::npos, s.find("&+Bb)") != std::string::npos);
+  EXPECT_EQ(e.find("&+Ba)") != std::string::npos, e.find("&+Bb)") != std::string::npos);
+  static const std::regex sinSigno("&Delta&\\+IH&-I = [0-9]");
+  EXPECT_FALSE(std::regex_search(e, sinSigno));
+  EXPECT_EQ(e.find("equilibrium amounts of its gases"), std::string::npos);
+  EXPECT_EQ(e.find("For the following reaction"), std::string::npos);
+  // Lists are joined by ",  " and end with " and " before the sentence
+  // ends.
+  for (size_t coma = e.find(",  "); coma != std::string::npos; coma = e.find(",  ", coma + 1)) {
+    const size_t fin = std::min(e.find(".&LF", coma), e.find(". ", coma));
+    EXPECT_NE(e.substr(coma, fin - coma).find(" and "), std::string::npos) << e;
+  }
+  if (cifras == 0) return;
+  static const std::regex numero(
+      "=& "
+      "(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?)|(-?[0-9][0-9_]*(?:&\\.[0-9]+)?(?:&E-?[0-9]+)?"
+      ")& "
+      "(?:mol|atm|%)");
+  int vistos = 0;
+  for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
+    const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    EXPECT_EQ(CifrasDe(n), cifras) << n;
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 0);
+}
+
+// The figures of the answers by type and code variant: a constant is given
+// with three, the equilibrium amounts with four, the vessel and the
+// starting amounts with three.
+int CifrasRespuesta(int tipo, int variante) {
+  if (tipo == 2 || (tipo == 1 && variante <= 1)) return 0;
+  if (tipo == 1 && (variante == 3 || variante == 4)) return 4;
+  return 3;
+}
+
+// The figures the answers of the problem under test are printed with (set
+// per problem by the soak); an answer is checked to those figures.
+int gCifras = 4;
 
 class SoakEga : public EgaTest {
  protected:
@@ -43,6 +95,8 @@ class SoakEga : public EgaTest {
       const std::vector<Especie> ecuacion = LeerEcuacion(p.enunciado);
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));
+      RedaccionYCifras(p, CifrasRespuesta(tipo, variante));
+      gCifras = CifrasRespuesta(tipo, variante) > 0 ? CifrasRespuesta(tipo, variante) : 4;
       oraculo(p, ecuacion);
       if (HasFatalFailure() || HasNonfatalFailure()) return;  // one report per form
     }
@@ -109,9 +163,22 @@ double Constante(const std::vector<Especie>& ecuacion, const std::map<std::strin
   return k;
 }
 
+// The reaction enthalpy a statement gives, its sign written: "+41" for an
+// endothermic reaction, "-92" for an exothermic one.
+double Entalpia(const std::string& e) {
+  const std::string marca = "&Delta&+IH&-I = ";
+  const size_t en = e.find(marca);
+  if (en == std::string::npos) return NAN;
+  const char signo = e[en + marca.size()];
+  EXPECT_TRUE(signo == '+' || signo == '-') << "an enthalpy without its sign: " << e;
+  return NumeroTras(e.substr(0, en + marca.size()) + e.substr(en + marca.size() + (signo == '+')),
+                    marca);
+}
+
 // Agreement of a printed answer with `cifras` figures and a recomputed value.
 ::testing::AssertionResult Cerca(double impreso, double calculado, int cifras,
                                  double relativo = 1e-9) {
+  cifras = std::min(cifras, gCifras);
   if (std::isfinite(impreso) && impreso > 0 &&
       std::fabs(impreso - calculado) <= Tolerancia(calculado, cifras, relativo))
     return ::testing::AssertionSuccess();
@@ -256,7 +323,7 @@ std::vector<std::string> Apartados(const std::string& s) {
 }
 
 void TemperaturaAcertada(const std::string& e, const std::string& respuesta, bool sube) {
-  const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+  const double dh = Entalpia(e);
   ASSERT_FALSE(std::isnan(dh));
   EXPECT_EQ(Sentido(respuesta), Por((sube ? 1 : -1) * dh));
   EXPECT_TRUE(Contiene(respuesta, sube ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE"));
@@ -293,7 +360,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
       const std::string pregunta = e.substr(e.find("&LF", e.find("&Q")));
       const double dn = DeltaN(ecuacion);
       EXPECT_EQ(e.find("?."), std::string::npos);
-      const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+      const double dh = Entalpia(e);
       if (!std::isnan(dh)) {
         EXPECT_NEAR(dh, EntalpiaReaccion(ecuacion), 5) << "standard reaction enthalpy, kJ";
       }
@@ -319,7 +386,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
           break;
         }
         default: {
-          const double dh = NumeroTras(e, "&Delta&+IH&-I = ");
+          const double dh = Entalpia(e);
           EXPECT_TRUE(Contiene(p.solucion, dh > 0 ? "Debe_ser_Temp_alta" : "Debe_ser_Temp_baja"));
           EXPECT_TRUE(Contiene(p.solucion, dn > 0    ? "Debe_ser_Presion_baja"
                                            : dn == 0 ? "Presion_no_afecta_equil"
@@ -444,25 +511,14 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       ConstantesReales(p, ecuacion, t);
       CondicionesReales(ecuacion, inicial, t, !presion);
       CondicionesReales(ecuacion, a, t, !presion);
-      // The constants from the printed equilibrium amounts.
-      std::vector<Dato> datos;
-      std::vector<const Especie*> gases = Gases(ecuacion);
-      for (const Especie* g : gases) {
-        datos.push_back(
-            DatoImpreso(ValorEspecie(s, g->formula, presion ? Forma::Presion : Forma::Cantidad)));
-      }
-      auto k = [&](const std::vector<double>& x) {
-        double q = 1;
-        for (size_t i = 0; i < gases.size(); ++i)
-          q *= std::pow(x[i] / (presion ? 1 : v), gases[i]->coef);
-        return q;
-      };
+      // The constant from the equilibrium the statement's own data give (not
+      // from the rounded amounts of the answer), to the three figures it is
+      // printed with.
       const double kImpreso = NumeroTras(s, presion ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
-      EXPECT_TRUE(Concuerda(kImpreso, k, datos, 3));
+      EXPECT_TRUE(Cerca(kImpreso, Constante(ecuacion, a), 3));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
-        EXPECT_TRUE(
-            Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3, 2e-3));
+        EXPECT_TRUE(Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3));
       }
       if (variante == 0 && s.find("[") != std::string::npos) {
         ComprobarEquilibrio(s, ecuacion, a, Forma::Concentracion, 1, 1e-9);
