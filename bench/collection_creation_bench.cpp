@@ -54,6 +54,12 @@ void Preparar() {
   Coleccion().Cabecera.PosSol = 2;
 }
 
+// What the last creation with the repeat check spent on redraws.
+CuentaRedibujos& UltimaCuenta() {
+  static CuentaRedibujos c;
+  return c;
+}
+
 // Tree to records, shuffle and generation: what New does before the pages.
 // Without the sheet's repeat check every problem is generated once from its
 // code: the cost that the check is measured against. The stream starts
@@ -67,7 +73,7 @@ void CrearProblemas(bool sinRepetir = true) {
                                        static_cast<size_t>(col.Cabecera.NProb));
   Barajar(problemas);
   if (sinRepetir) {
-    GenerarProblemas(problemas);
+    GenerarProblemas(problemas, {}, &UltimaCuenta());
   } else {
     for (TProblema& p : problemas) GenerarDesdeCodigo(p);
   }
@@ -85,6 +91,9 @@ void BM_CreateFiveHundredProblems(benchmark::State& state) {
     if (Coleccion().Problema(i).Enunciado.find("<ERROR") != std::string::npos) ++errores;
   }
   state.counters["errors"] = errores;  // 0 when every module answered
+  // Generations the repeat check spent: 500 when no problem was drawn again.
+  state.counters["generations"] = UltimaCuenta().generaciones;
+  state.counters["redrawn"] = UltimaCuenta().redibujados;
 }
 BENCHMARK(BM_CreateFiveHundredProblems)->Unit(benchmark::kMillisecond);
 
