@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/modules/generator_services.h"
+#include "platform/runtime.h"
 
 namespace {
 
@@ -119,7 +120,19 @@ double ValorDe(std::string_view numero) {
 
 double ValorImpreso(double x, int cifras) {
   const double a = std::fabs(x);
-  if (!(a >= 0.01 && a < 100000)) return ValorDe(FormatoCientifico(x, cifras));
+  if (!(a >= 0.01 && a < 100000)) {
+    // With a power of ten the text shows the figures N that FormatoCientifico
+    // rounds a to, times a power of ten 10^q: the double nearest that
+    // decimal is N times or over the exact 10^|q| (to 10^22), worked out
+    // without writing the text.
+    const double e = rt::Int(std::log(a) / std::log(10.0));
+    const double q = e - cifras + 1;
+    if (!(a > 0) || !std::isfinite(a) || cifras < 1 || cifras > 15 || std::fabs(q) > 22)
+      return ValorDe(FormatoCientifico(x, cifras));
+    const double n = std::round(RedondearPotencia(a, e - cifras) * std::pow(10.0, -q));
+    const double r = q >= 0 ? n * std::pow(10.0, q) : n / std::pow(10.0, -q);
+    return x < 0 ? -r : r;
+  }
   // The text rounds at the power of ten of its last figure and shows the
   // rounded decimal, which reads back as the double nearest it: the
   // quotient by an exact power of ten, or a whole number where the last

@@ -1,5 +1,7 @@
 #include "core/modules/significant_figures.h"
 
+#include "core/modules/generator_services.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,6 +68,16 @@ TEST_P(FiguresUnderLocale, TheValueOfADatumIsTheValueItsTextShows) {
           EXPECT_EQ(CifrasDe(texto), cifras) << x << " " << texto;
         }
       }
+    }
+  }
+  // Below 0.01 and from 100000 up the value is read off the figures and the
+  // power of ten the scientific writer shows.
+  for (const double base : {1.0, 1.8, 9.9996, 9.95, 1.005, 2.675, 4.4445, 6.02214}) {
+    for (int potencia = -24; potencia <= 25; ++potencia) {
+      const double x = base * std::pow(10.0, potencia);
+      for (int cifras = 1; cifras <= 6; ++cifras)
+        EXPECT_EQ(ValorImpreso(x, cifras), ValorDe(FormatoCientifico(x, cifras)))
+            << x << " " << cifras;
     }
   }
   EXPECT_EQ(FormatoDato(9.9996, 4), "10&.00");
