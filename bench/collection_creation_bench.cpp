@@ -49,21 +49,34 @@ void Preparar() {
     Comunes().TxtPag = "Page";
     hecho = true;
   }
-  SharedRandom().UseFixedSeed(7);
   Coleccion() = EstadoColeccion{};
   Coleccion().Cabecera.Titulo = "Kinetics and solubility";
   Coleccion().Cabecera.PosSol = 2;
 }
 
+// What the last creation with the repeat check spent on redraws.
+CuentaRedibujos& UltimaCuenta() {
+  static CuentaRedibujos c;
+  return c;
+}
+
 // Tree to records, shuffle and generation: what New does before the pages.
-void CrearProblemas() {
+// Without the sheet's repeat check every problem is generated once from its
+// code: the cost that the check is measured against. The stream starts
+// from one seed each time, so that every run makes the same 500 problems.
+void CrearProblemas(bool sinRepetir = true) {
+  SharedRandom().UseFixedSeed(7);
   EstadoColeccion& col = Coleccion();
   ArbolDeQuinientos();
   Arbol_to_Var(ArbolTemas(), col.Cabecera, col.Problemas);
   const std::span<TProblema> problemas(col.Problemas.data(),
                                        static_cast<size_t>(col.Cabecera.NProb));
   Barajar(problemas);
-  GenerarProblemas(problemas);
+  if (sinRepetir) {
+    GenerarProblemas(problemas, {}, &UltimaCuenta());
+  } else {
+    for (TProblema& p : problemas) GenerarDesdeCodigo(p);
+  }
 }
 
 void BM_CreateFiveHundredProblems(benchmark::State& state) {
@@ -78,8 +91,21 @@ void BM_CreateFiveHundredProblems(benchmark::State& state) {
     if (Coleccion().Problema(i).Enunciado.find("<ERROR") != std::string::npos) ++errores;
   }
   state.counters["errors"] = errores;  // 0 when every module answered
+  // Generations the repeat check spent: 500 when no problem was drawn again.
+  state.counters["generations"] = UltimaCuenta().generaciones;
+  state.counters["redrawn"] = UltimaCuenta().redibujados;
 }
 BENCHMARK(BM_CreateFiveHundredProblems)->Unit(benchmark::kMillisecond);
+
+void BM_CreateFiveHundredProblemsWithoutRepeatCheck(benchmark::State& state) {
+  Preparar();
+  for (auto _ : state) {
+    CrearProblemas(false);
+    benchmark::DoNotOptimize(Coleccion().Problemas[499].Solucion);
+  }
+  state.counters["problems"] = Coleccion().Cabecera.NProb;
+}
+BENCHMARK(BM_CreateFiveHundredProblemsWithoutRepeatCheck)->Unit(benchmark::kMillisecond);
 
 class VentanaBanco : public VentanaColeccion {
  public:

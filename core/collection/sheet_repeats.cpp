@@ -1,7 +1,19 @@
 #include "core/collection/sheet_repeats.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// A sheet reads every problem it makes, redraws included, so the reading
+// has to cost little next to generating the problem: each text is read in
+// one pass where it can be, into buffers that live as long as the thread
+// (no string is made for an item, a substance or a number), and hashed as
+// it is read.
 
 namespace {
 
@@ -21,94 +33,235 @@ enum Clase : uint64_t {
 constexpr uint64_t kFnvBase = 0xcbf29ce484222325ULL;
 constexpr uint64_t kFnvPrimo = 0x100000001b3ULL;
 
-uint64_t Mezclar(uint64_t h, std::string_view s) {
-  for (const char c : s) {
-    h ^= static_cast<unsigned char>(c);
-    h *= kFnvPrimo;
+inline uint64_t Paso(uint64_t h, unsigned char c) { return (h ^ c) * kFnvPrimo; }
+
+inline uint64_t Mezclar(uint64_t h, const char* s, size_t n) {
+  size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    h = Paso(h, static_cast<unsigned char>(s[k]));
+    h = Paso(h, static_cast<unsigned char>(s[k + 1]));
+    h = Paso(h, static_cast<unsigned char>(s[k + 2]));
+    h = Paso(h, static_cast<unsigned char>(s[k + 3]));
   }
+  for (; k < n; ++k) h = Paso(h, static_cast<unsigned char>(s[k]));
   return h;
 }
 
-uint64_t Mezclar(uint64_t h, uint64_t v) {
-  for (int i = 0; i < 8; ++i) {
-    h ^= (v >> (8 * i)) & 0xFF;
-    h *= kFnvPrimo;
-  }
+inline uint64_t Mezclar(uint64_t h, std::string_view s) { return Mezclar(h, s.data(), s.size()); }
+
+inline uint64_t Mezclar(uint64_t h, uint64_t v) {
+  for (int i = 0; i < 8; ++i) h = Paso(h, static_cast<unsigned char>(v >> (8 * i)));
   return h;
 }
 
-uint64_t Hash(Clase clase, std::string_view s) { return Mezclar(Mezclar(kFnvBase, clase), s); }
+inline uint64_t Hash(Clase clase, std::string_view s) {
+  return Mezclar(Mezclar(kFnvBase, static_cast<uint64_t>(clase)), s);
+}
 
 bool Empieza(std::string_view t, size_t i, std::string_view prefijo) {
   return t.compare(i, prefijo.size(), prefijo) == 0;
 }
 
-bool EsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr bool EsLetra(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+constexpr bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Sixteen characters at a time, as a bit for each (the first in the
+// lowest bit): the texts of a sheet are read whole, and most of their
+// characters need no closer look.
+constexpr size_t kBloque = 16;
+
+// Where in p[0, 16) the characters a and b stand one after the other
+// (reads p[16] too).
+inline unsigned MascaraPar(const char* p, char a, char b) {
+#if defined(__SSE2__)
+  const __m128i uno = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i otro = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  return static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_and_si128(_mm_cmpeq_epi8(uno, _mm_set1_epi8(a)), _mm_cmpeq_epi8(otro, _mm_set1_epi8(b)))));
+#else
+  unsigned m = 0;
+  for (size_t k = 0; k < kBloque; ++k) m |= static_cast<unsigned>(p[k] == a && p[k + 1] == b) << k;
+  return m;
+#endif
+}
+
+// Where in p[0, 16) stands an '&' or one of "-./0123456789": the places
+// where a layout code or a number may start ('.' and '/' only cost a
+// closer look).
+inline unsigned MascaraDatos(const char* p) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // Signed bytes: the characters from 0x80 up fall below ','.
+  const __m128i rango = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8(',')),
+                                      _mm_cmplt_epi8(v, _mm_set1_epi8(':')));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(rango, _mm_cmpeq_epi8(v, _mm_set1_epi8('&')))));
+#else
+  unsigned m = 0;
+  for (size_t k = 0; k < kBloque; ++k)
+    m |= static_cast<unsigned>(p[k] == '&' || (p[k] >= '-' && p[k] <= '9')) << k;
+  return m;
+#endif
+}
+
+// The first place from `desde` on where the characters a and b stand one
+// after the other, or npos.
+size_t BuscarPar(std::string_view t, size_t desde, char a, char b) {
+  const char* s = t.data();
+  const size_t n = t.size();
+  size_t i = desde;
+  for (; i + kBloque + 1 <= n; i += kBloque) {
+    if (const unsigned m = MascaraPar(s + i, a, b)) return i + static_cast<size_t>(std::countr_zero(m));
+  }
+  for (; i + 1 < n; ++i) {
+    if (s[i] == a && s[i + 1] == b) return i;
+  }
+  return std::string_view::npos;
+}
+
+// t.find(aguja, desde), for a needle of two characters or more, sixteen
+// places at a time.
+size_t Buscar(std::string_view t, std::string_view aguja, size_t desde = 0) {
+  const size_t n = t.size(), largo = aguja.size();
+  for (size_t i = BuscarPar(t, desde, aguja[0], aguja[1]); i != std::string_view::npos;
+       i = BuscarPar(t, i + 1, aguja[0], aguja[1])) {
+    if (i + largo > n) break;
+    if (std::memcmp(t.data() + i + 2, aguja.data() + 2, largo - 2) == 0) return i;
+  }
+  return std::string_view::npos;
+}
 
 // A layout code "&SP=10:", "&FS=11:" or "&FC=NEGRO:" that starts at i: its
 // length, or 0. Structure codes ("&EC=SDSSDS:") are content and stay.
-size_t CodigoDeFormato(std::string_view t, size_t i) {
-  if (!Empieza(t, i, "&SP=") && !Empieza(t, i, "&FS=") && !Empieza(t, i, "&FC=")) return 0;
-  const size_t fin = t.find(':', i);
-  return fin == std::string_view::npos ? t.size() - i : fin - i + 1;
+inline size_t CodigoDeFormato(std::string_view t, size_t i) {
+  if (i + 4 > t.size() || t[i] != '&' || t[i + 3] != '=') return 0;
+  const char a = t[i + 1], b = t[i + 2];
+  if (!((a == 'S' && b == 'P') || (a == 'F' && (b == 'S' || b == 'C')))) return 0;
+  const void* dos = std::memchr(t.data() + i, ':', t.size() - i);
+  if (dos == nullptr) return t.size() - i;
+  return static_cast<size_t>(static_cast<const char*>(dos) - t.data()) - i + 1;
 }
+
+// How the normal form reads a character: kept (in lower case), dropped as a
+// blank, or looked at with what follows it.
+enum Lectura : unsigned char { kSeQueda, kBlanco, kAmpersand, kSubrayado };
+
+struct TablaNormal {
+  std::array<unsigned char, 256> lectura{};
+  std::array<char, 256> minuscula{};
+};
+
+constexpr TablaNormal kTablaNormal = [] {
+  TablaNormal t;
+  for (int c = 0; c < 256; ++c) {
+    const char x = static_cast<char>(c);
+    t.lectura[static_cast<size_t>(c)] = EsBlanco(x) ? kBlanco : x == '&' ? kAmpersand : x == '_' ? kSubrayado : kSeQueda;
+    t.minuscula[static_cast<size_t>(c)] = (x >= 'A' && x <= 'Z') ? static_cast<char>(x - 'A' + 'a') : x;
+  }
+  return t;
+}();
 
 // The text as it reads, for comparing items: layout codes, style switches
 // and blanks gone, the markup's hyphen, decimal sign and double bond read
 // as characters, letters in lower case, closing punctuation dropped. Two
-// items that print alike compare alike.
-void NormalEn(std::string_view t, std::string& out, bool sinLetrasDeItem = false) {
-  out.clear();
-  out.reserve(t.size());
+// items that print alike compare alike. Written to `out`, which has room
+// for the whole text (the normal form is never longer); returns its length.
+size_t Normalizar(std::string_view t, char* out, bool sinLetrasDeItem = false) {
+  const char* s = t.data();
   const size_t n = t.size();
+  char* o = out;
   for (size_t i = 0; i < n;) {
-    const char c = t[i];
-    if (c == '&') {
-      if (sinLetrasDeItem && i + 8 <= n && Empieza(t, i, "&+B") && t[i + 3] >= 'a' &&
-          t[i + 3] <= 'z' && t[i + 4] == ')' && Empieza(t, i + 5, "&-B")) {
-        i += 8;
-      } else if (const size_t largo = CodigoDeFormato(t, i)) {
-        i += largo;
-      } else if (Empieza(t, i, "&hy")) {
-        out += '-';
-        i += 3;
-      } else if (Empieza(t, i, "&LF")) {
-        i += 3;
-      } else if (i + 2 < n && (t[i + 1] == '+' || t[i + 1] == '-') && EsLetra(t[i + 2])) {
-        i += 3;  // bold, italics, underline on or off
-      } else if (i + 1 < n && (t[i + 1] == '.' || t[i + 1] == '=' || t[i + 1] == '#' ||
-                               t[i + 1] == ',')) {
-        out += t[i + 1];
-        i += 2;
-      } else if (i + 1 < n && EsBlanco(t[i + 1])) {
-        i += 1;  // "& " keeps a number and its unit together
-      } else {
-        out += '&';
+    const auto c = static_cast<unsigned char>(s[i]);
+    switch (kTablaNormal.lectura[c]) {
+      case kSeQueda:
+        *o++ = kTablaNormal.minuscula[c];
         ++i;
-      }
-      continue;
+        continue;
+      case kBlanco:
+        ++i;
+        continue;
+      case kSubrayado:
+        if (i + 1 < n && s[i + 1] == ' ') {
+          i += 2;  // a narrow blank
+        } else {
+          *o++ = '_';
+          ++i;
+        }
+        continue;
+      default:
+        break;
     }
-    if (c == '_' && i + 1 < n && t[i + 1] == ' ') {
-      i += 2;  // a narrow blank
-      continue;
+    // '&': what the code that it starts stands for.
+    const size_t resto = n - i;
+    const char d = resto > 1 ? s[i + 1] : '\0';
+    const char e = resto > 2 ? s[i + 2] : '\0';
+    switch (d) {
+      case '+':
+        if (sinLetrasDeItem && resto >= 8 && e == 'B' && s[i + 3] >= 'a' && s[i + 3] <= 'z' &&
+            s[i + 4] == ')' && s[i + 5] == '&' && s[i + 6] == '-' && s[i + 7] == 'B') {
+          i += 8;  // an item letter
+          continue;
+        }
+        [[fallthrough]];
+      case '-':
+        if (EsLetra(e)) {
+          i += 3;  // bold, italics, underline on or off
+          continue;
+        }
+        break;
+      case 'S':
+      case 'F':
+        if (const size_t largo = CodigoDeFormato(t, i)) {
+          i += largo;
+          continue;
+        }
+        break;
+      case 'h':
+        if (e == 'y') {
+          *o++ = '-';
+          i += 3;
+          continue;
+        }
+        break;
+      case 'L':
+        if (e == 'F') {
+          i += 3;  // a line break
+          continue;
+        }
+        break;
+      case '.':
+      case '=':
+      case '#':
+      case ',':
+        *o++ = d;
+        i += 2;
+        continue;
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        i += 1;  // "& " keeps a number and its unit together
+        continue;
+      default:
+        break;
     }
-    if (EsBlanco(c)) {
-      ++i;
-      continue;
-    }
-    out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    *o++ = '&';
     ++i;
   }
-  while (!out.empty() && (out.back() == '.' || out.back() == ',' || out.back() == ';' ||
-                          out.back() == ':'))
-    out.pop_back();
+  while (o > out && (o[-1] == '.' || o[-1] == ',' || o[-1] == ';' || o[-1] == ':')) --o;
+  return static_cast<size_t>(o - out);
+}
+
+// The normal form of a text, in `buffer`.
+std::string_view NormalEn(std::string_view t, std::string& buffer, bool sinLetrasDeItem = false) {
+  if (buffer.size() < t.size()) buffer.resize(std::max(t.size(), 2 * buffer.size()));
+  return {buffer.data(), Normalizar(t, buffer.data(), sinLetrasDeItem)};
 }
 
 std::string Normal(std::string_view t) {
-  std::string out;
-  NormalEn(t, out);
+  std::string out(t.size(), '\0');
+  out.resize(Normalizar(t, out.data()));
   return out;
 }
 
@@ -122,14 +275,13 @@ struct Marca {
   char letra;
 };
 
-std::vector<Marca> Marcas(std::string_view t) {
-  std::vector<Marca> marcas;
-  for (size_t i = t.find("&+B"); i != std::string_view::npos; i = t.find("&+B", i + 1)) {
+void Marcas(std::string_view t, std::vector<Marca>& marcas) {
+  marcas.clear();
+  for (size_t i = Buscar(t, "&+B"); i != std::string_view::npos; i = Buscar(t, "&+B", i + 1)) {
     if (i + 8 <= t.size() && t[i + 3] >= 'a' && t[i + 3] <= 'z' && t[i + 4] == ')' &&
         Empieza(t, i + 5, "&-B"))
       marcas.push_back({i, i + 8, t[i + 3]});
   }
-  return marcas;
 }
 
 // The text of each item: from its letter to the next letter or the end of
@@ -139,28 +291,30 @@ struct Item {
   std::string_view texto;
 };
 
-std::vector<Item> Items(std::string_view t) {
-  const std::vector<Marca> marcas = Marcas(t);
-  std::vector<Item> items;
-  items.reserve(marcas.size());
+void Items(std::string_view t, std::vector<Item>& items) {
+  thread_local std::vector<Marca> marcas;
+  Marcas(t, marcas);
+  items.clear();
   for (size_t k = 0; k < marcas.size(); ++k) {
-    size_t fin = std::min(t.find("&LF", marcas[k].texto), t.size());
+    size_t fin = std::min(Buscar(t, "&LF", marcas[k].texto), t.size());
     if (k + 1 < marcas.size()) fin = std::min(fin, marcas[k + 1].inicio);
     items.push_back({marcas[k].letra, t.substr(marcas[k].texto, fin - marcas[k].texto)});
   }
-  return items;
 }
 
 // The two sides of a conversion or an equality item ("0 °C = .... °F",
 // "0 °C = 32 °F"): those that hold a number, normalised. Nothing for an
 // item with no equals sign or with several ("n = 2, l = 1, ...").
 std::vector<std::string> Lados(std::string_view t) {
+  // Both " = " and "& =& " hold " =": most items have neither.
+  if (t.find(" =") == std::string_view::npos) return {};
   std::string plano(t);
   for (size_t p; (p = plano.find("& =& ")) != std::string::npos;) plano.replace(p, 5, " = ");
   const size_t p = plano.find(" = ");
   if (p == std::string::npos || plano.find(" = ", p + 3) != std::string::npos) return {};
   std::vector<std::string> lados;
-  for (std::string lado : {Normal(plano.substr(0, p)), Normal(plano.substr(p + 3))}) {
+  const std::string_view vista(plano);
+  for (std::string lado : {Normal(vista.substr(0, p)), Normal(vista.substr(p + 3))}) {
     if (std::any_of(lado.begin(), lado.end(), EsDigito)) lados.push_back(std::move(lado));
   }
   return lados;
@@ -174,59 +328,96 @@ struct Flecha {
 };
 
 // The reaction arrows of a text, the arrow with texts above and below it
-// included.
-std::vector<Flecha> Flechas(std::string_view t) {
-  std::vector<Flecha> flechas;
-  for (size_t i = t.find("&a"); i != std::string_view::npos; i = t.find("&a", i + 2)) {
-    for (std::string_view f : {"&alrs", "&alrd", "&ars", "&ard"}) {
-      if (Empieza(t, i, f) && !(i + f.size() < t.size() && EsLetra(t[i + f.size()]))) {
-        flechas.push_back({i, i + f.size()});
-        break;
+// included, in the order they stand.
+void Flechas(std::string_view t, std::vector<Flecha>& flechas) {
+  flechas.clear();
+  const char* s = t.data();
+  const size_t n = t.size();
+  // One reading for the arrows "&a..." and for the first "#ATX(".
+  size_t primeraTexto = std::string_view::npos;
+  auto mirar = [&](size_t i) {
+    if (s[i] == '&') {
+      for (std::string_view f : {"&alrs", "&alrd", "&ars", "&ard"}) {
+        if (Empieza(t, i, f) && !(i + f.size() < n && EsLetra(s[i + f.size()]))) {
+          flechas.push_back({i, i + f.size()});
+          break;
+        }
       }
+    } else if (primeraTexto == std::string_view::npos && Empieza(t, i, "#ATX(")) {
+      primeraTexto = i;
     }
+  };
+  size_t i = 0;
+  for (; i + kBloque + 1 <= n; i += kBloque) {
+    for (unsigned m = MascaraPar(s + i, '&', 'a') | MascaraPar(s + i, '#', 'A'); m != 0; m &= m - 1)
+      mirar(i + static_cast<size_t>(std::countr_zero(m)));
   }
-  for (size_t i = t.find("#ATX("); i != std::string_view::npos; i = t.find("#ATX(", i + 5)) {
-    const size_t cierre = t.find("#ATX)", i);
+  for (; i + 1 < n; ++i) {
+    if ((s[i] == '&' && s[i + 1] == 'a') || (s[i] == '#' && s[i + 1] == 'A')) mirar(i);
+  }
+  if (primeraTexto == std::string_view::npos) return;
+  // An arrow with texts above and below it, up to its closing code.
+  for (size_t a = primeraTexto; a != std::string_view::npos; a = Buscar(t, "#ATX(", a + 5)) {
+    const size_t cierre = Buscar(t, "#ATX)", a);
     if (cierre == std::string_view::npos) break;
-    flechas.push_back({i, cierre + 5});
-    i = cierre;
+    flechas.push_back({a, cierre + 5});
+    a = cierre;
   }
   std::sort(flechas.begin(), flechas.end(),
             [](const Flecha& a, const Flecha& b) { return a.inicio < b.inicio; });
-  return flechas;
 }
 
-// Where the line around an arrow begins: after a line break, a layout
-// code or an item letter.
+// Where the line around an arrow that starts at `hasta` begins: after a
+// line break, a layout code or an item letter, whichever is last. Read
+// backwards from the arrow until nothing further back can move it.
 size_t InicioDeTramo(std::string_view t, size_t hasta) {
-  size_t inicio = 0;
-  const std::string_view antes = t.substr(0, hasta);
-  if (size_t p = antes.rfind("&LF"); p != std::string_view::npos) inicio = std::max(inicio, p + 3);
-  if (size_t p = antes.rfind("&SP="); p != std::string_view::npos) {
-    const size_t dos = antes.find(':', p);
-    if (dos != std::string_view::npos) inicio = std::max(inicio, dos + 1);
+  constexpr size_t npos = std::string_view::npos;
+  const char* s = t.data();
+  size_t salto = npos, letra = npos, codigo = npos;  // the last "&LF", ")&-B" and "&SP="
+  size_t dos = npos;        // the first ':' after the place read
+  size_t finCodigo = npos;  // the first ':' after the last "&SP="
+  for (size_t j = hasta; j-- > 0;) {
+    const char c = s[j];
+    if (c == ':') {
+      dos = j;
+    } else if (c == '&') {
+      if (salto == npos && j + 3 <= hasta && s[j + 1] == 'L' && s[j + 2] == 'F') {
+        salto = j;
+      } else if (codigo == npos && j + 4 <= hasta && s[j + 1] == 'S' && s[j + 2] == 'P' &&
+                 s[j + 3] == '=') {
+        codigo = j;
+        finCodigo = dos;
+      }
+    } else if (c == ')' && letra == npos && j + 4 <= hasta && s[j + 1] == '&' && s[j + 2] == '-' &&
+               s[j + 3] == 'B') {
+      letra = j;
+    }
+    // Once the last layout code is known, a break or a letter further back
+    // than one already found ends before it.
+    if (codigo != npos && (salto != npos || letra != npos)) break;
   }
-  if (size_t p = antes.rfind(")&-B"); p != std::string_view::npos) inicio = std::max(inicio, p + 4);
+  size_t inicio = 0;
+  if (salto != npos) inicio = std::max(inicio, salto + 3);
+  if (finCodigo != npos) inicio = std::max(inicio, finCodigo + 1);
+  if (letra != npos) inicio = std::max(inicio, letra + 4);
   return inicio;
 }
 
+// Where the line after an arrow ends: at a line break, a layout code or an
+// item letter.
 size_t FinDeTramo(std::string_view t, size_t desde) {
-  size_t fin = t.size();
-  for (std::string_view corte : {"&LF", "&SP=", "&+B"}) fin = std::min(fin, t.find(corte, desde));
-  return fin;
-}
-
-std::string SinBlancosEstrechos(std::string_view t) {
-  std::string s;
-  s.reserve(t.size());
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == '_' && i + 1 < t.size() && t[i + 1] == ' ') {
-      ++i;
-      continue;
-    }
-    s += t[i];
+  const char* s = t.data();
+  const size_t n = t.size();
+  for (size_t j = desde; j < n;) {
+    const void* a = std::memchr(s + j, '&', n - j);
+    if (a == nullptr) break;
+    j = static_cast<size_t>(static_cast<const char*>(a) - s);
+    if (j + 3 <= n && ((s[j + 1] == 'L' && s[j + 2] == 'F') || (s[j + 1] == '+' && s[j + 2] == 'B')))
+      return j;
+    if (j + 4 <= n && s[j + 1] == 'S' && s[j + 2] == 'P' && s[j + 3] == '=') return j;
+    ++j;
   }
-  return s;
+  return n;
 }
 
 std::string_view Recortar(std::string_view s) {
@@ -237,31 +428,82 @@ std::string_view Recortar(std::string_view s) {
 
 // One substance of an equation as it is named there: without its
 // coefficient and its state. Empty for a blank to fill in ("......") and
-// for a letter that stands for any substance ("A", "B").
-std::string Sustancia(std::string_view termino, bool& electron) {
-  std::string s = Normal(Recortar(termino));
+// for a letter that stands for any substance ("A", "B"). Its normal form
+// is written to `out`, with room for the term; `escrito` gets how much of
+// it was used.
+std::string_view Sustancia(std::string_view termino, char* out, size_t& escrito, bool& electron) {
+  escrito = Normalizar(Recortar(termino), out);
+  std::string_view s(out, escrito);
   // The state in brackets: "(g)", "(aq)" and their subscript forms.
-  for (std::string_view estado : {"_(_g_)", "_(_l_)", "_(_s_)", "_(_a_q_)", "(_g_)", "(_l_)",
-                                  "(_s_)", "(_a_q_)", "(g)", "(l)", "(s)", "(aq)"}) {
-    if (s.size() >= estado.size() && s.compare(s.size() - estado.size(), estado.size(), estado) == 0) {
-      s.erase(s.size() - estado.size());
-      break;
+  if (s.ends_with(')')) {
+    for (std::string_view estado : {"_(_g_)", "_(_l_)", "_(_s_)", "_(_a_q_)", "(_g_)", "(_l_)",
+                                    "(_s_)", "(_a_q_)", "(g)", "(l)", "(s)", "(aq)"}) {
+      if (s.ends_with(estado)) {
+        s.remove_suffix(estado.size());
+        break;
+      }
     }
   }
   size_t k = 0;
   while (k < s.size() && (EsDigito(s[k]) || s[k] == '/' || s[k] == '.')) ++k;
-  if (k < s.size()) s.erase(0, k);
-  if (s.rfind("e^-", 0) == 0 || s == "e-") electron = true;
-  if (s.size() <= 1 || std::none_of(s.begin(), s.end(), [](char c) { return EsLetra(c); }))
-    return {};
+  if (k < s.size()) s.remove_prefix(k);
+  if (s.starts_with("e^-") || s == "e-") electron = true;
+  if (s.size() <= 1 || std::none_of(s.begin(), s.end(), EsLetra)) return {};
   return s;
 }
 
-std::vector<std::string> Sustancias(std::string_view lado, bool izquierda, bool& electron) {
-  const std::string plano = SinBlancosEstrechos(lado);
-  std::vector<std::string_view> terminos;
-  std::string_view resto = plano;
-  for (size_t p; (p = resto.find(" + ")) != std::string_view::npos;) {
+// The sides of equations read so far in the problem being read. A list
+// reads each of its reactions twice, in its item and in the whole text, and
+// the side is then the same piece of the same text.
+struct LadoLeido {
+  const char* inicio;
+  size_t largo;
+  bool izquierda;
+  bool sustancias;
+  bool electron;
+  uint64_t hash;
+};
+constexpr size_t kLadosRecordados = 32;
+thread_local std::array<LadoLeido, kLadosRecordados> ladosLeidos;
+thread_local size_t numLadosLeidos = 0;
+
+bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash);
+
+// One side of an equation as the hash of its substances, sorted and each
+// once, whatever their coefficients; false when it names none.
+bool HashLado(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash) {
+  for (size_t k = 0; k < numLadosLeidos; ++k) {
+    const LadoLeido& l = ladosLeidos[k];
+    if (l.inicio == lado.data() && l.largo == lado.size() && l.izquierda == izquierda) {
+      electron = electron || l.electron;
+      hash = l.hash;
+      return l.sustancias;
+    }
+  }
+  bool suyo = false;
+  const bool sustancias = HashLadoNuevo(lado, izquierda, suyo, hash);
+  electron = electron || suyo;
+  if (numLadosLeidos < kLadosRecordados)
+    ladosLeidos[numLadosLeidos++] = {lado.data(), lado.size(), izquierda, sustancias, suyo, hash};
+  return sustancias;
+}
+
+bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64_t& hash) {
+  thread_local std::string plano, nombres;
+  thread_local std::vector<std::string_view> terminos, sustancias;
+  // Narrow blanks out: "2_ H_2O" is "2H_2O".
+  if (plano.size() < lado.size()) plano.resize(std::max(lado.size(), 2 * plano.size()));
+  size_t largo = 0;
+  for (size_t i = 0; i < lado.size(); ++i) {
+    if (lado[i] == '_' && i + 1 < lado.size() && lado[i + 1] == ' ') {
+      ++i;
+      continue;
+    }
+    plano[largo++] = lado[i];
+  }
+  terminos.clear();
+  std::string_view resto(plano.data(), largo);
+  for (size_t p; (p = Buscar(resto, " + ")) != std::string_view::npos;) {
     terminos.push_back(resto.substr(0, p));
     resto.remove_prefix(p + 3);
   }
@@ -282,42 +524,48 @@ std::vector<std::string> Sustancias(std::string_view lado, bool izquierda, bool&
       if (const size_t p = ultimo.find(corte); p != std::string_view::npos) ultimo = ultimo.substr(0, p);
     }
   }
-  std::vector<std::string> sustancias;
+  // The terms are parts of the side, so their normal forms fit in as much.
+  if (nombres.size() < largo) nombres.resize(std::max(largo, 2 * nombres.size()));
+  char* libre = nombres.data();
+  sustancias.clear();
   for (std::string_view termino : terminos) {
-    std::string s = Sustancia(termino, electron);
-    if (!s.empty()) sustancias.push_back(std::move(s));
+    size_t escrito = 0;
+    const std::string_view s = Sustancia(termino, libre, escrito, electron);
+    libre += escrito;
+    if (!s.empty()) sustancias.push_back(s);
   }
   std::sort(sustancias.begin(), sustancias.end());
   sustancias.erase(std::unique(sustancias.begin(), sustancias.end()), sustancias.end());
-  return sustancias;
-}
-
-uint64_t HashLado(const std::vector<std::string>& sustancias) {
-  uint64_t h = kFnvBase;
-  for (const std::string& s : sustancias) h = Mezclar(Mezclar(h, s), std::string_view("+"));
-  return h;
+  hash = kFnvBase;
+  for (std::string_view s : sustancias) hash = Paso(Mezclar(hash, s), '+');
+  return !sustancias.empty();
 }
 
 // The reactions of a text, each as one hash of its two sets of
-// substances, whichever way it is written. Half-equations (with
-// electrons) and reactions of letters are left out: they are the pieces
-// of a cell or of a rate problem, not what it is about.
-std::vector<uint64_t> Ecuaciones(std::string_view t) {
-  std::vector<uint64_t> hashes;
-  for (const Flecha& f : Flechas(t)) {
+// substances, whichever way it is written, added to `hashes` (which the
+// caller sorts and keeps each once). Half-equations (with electrons) and
+// reactions of letters are left out: they are the pieces of a cell or of a
+// rate problem, not what it is about.
+void Ecuaciones(std::string_view t, std::vector<uint64_t>& hashes) {
+  thread_local std::vector<Flecha> flechas;
+  Flechas(t, flechas);
+  for (const Flecha& f : flechas) {
     const size_t inicio = InicioDeTramo(t, f.inicio);
     const size_t fin = FinDeTramo(t, f.fin);
     bool electron = false;
-    const std::vector<std::string> izquierda =
-        Sustancias(t.substr(inicio, f.inicio - inicio), true, electron);
-    const std::vector<std::string> derecha = Sustancias(t.substr(f.fin, fin - f.fin), false, electron);
-    if (electron || izquierda.empty() || derecha.empty()) continue;
-    const uint64_t a = HashLado(izquierda), b = HashLado(derecha);
-    hashes.push_back(Mezclar(Mezclar(Mezclar(kFnvBase, kEcuacion), std::min(a, b)), std::max(a, b)));
+    uint64_t a = 0, b = 0;
+    // A side with no substance (letters that stand for any) makes no reaction.
+    if (!HashLado(t.substr(inicio, f.inicio - inicio), true, electron, a) ||
+        !HashLado(t.substr(f.fin, fin - f.fin), false, electron, b) || electron)
+      continue;
+    hashes.push_back(Mezclar(Mezclar(Mezclar(kFnvBase, static_cast<uint64_t>(kEcuacion)), std::min(a, b)),
+                             std::max(a, b)));
   }
-  std::sort(hashes.begin(), hashes.end());
-  hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-  return hashes;
+}
+
+void OrdenarSinRepetir(std::vector<uint64_t>& v) {
+  std::sort(v.begin(), v.end());
+  v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 // ---- Data ------------------------------------------------------------------------
@@ -336,58 +584,78 @@ uint64_t Mezcla(uint64_t h) {
 // The statement's words with every number taken out, hashed, and the hash
 // of each number as printed. A number counts where it stands on its own:
 // not inside a formula ("H_2O", "Ca^2^+") or a layout code.
+// The characters that may start a layout code, a number or a negative
+// number.
+constexpr std::array<bool, 256> kAbreDatos = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = c == '&' || c == '-' || EsDigito(static_cast<char>(c));
+  return t;
+}();
+
 uint64_t LeerDatos(std::string_view t, std::vector<uint64_t>& numeros) {
   uint64_t esqueleto = kFnvBase;
+  const char* s = t.data();
   const size_t n = t.size();
   for (size_t i = 0; i < n;) {
-    const char c = t[i];
+    // The words up to the next place where a code or a number may start.
+    size_t j = i;
+    for (;;) {
+      if (j + kBloque > n) {
+        while (j < n && !kAbreDatos[static_cast<unsigned char>(s[j])]) ++j;
+        break;
+      }
+      if (const unsigned m = MascaraDatos(s + j)) {
+        j += static_cast<size_t>(std::countr_zero(m));
+        break;
+      }
+      j += kBloque;
+    }
+    esqueleto = Mezclar(esqueleto, s + i, j - i);
+    i = j;
+    if (i == n) break;
+    const char c = s[i];
     if (c == '&') {
       if (const size_t largo = CodigoDeFormato(t, i)) {
         i += largo;
         continue;
       }
-    }
-    const bool signo = c == '-' && i + 1 < n && EsDigito(t[i + 1]);
-    if (EsDigito(c) || signo) {
-      const char previo = i > 0 ? t[i - 1] : ' ';
+    } else if (EsDigito(c) || (c == '-' && i + 1 < n && EsDigito(s[i + 1]))) {
+      const char previo = i > 0 ? s[i - 1] : ' ';
       const bool suelto = !EsLetra(previo) && !EsDigito(previo) && previo != '_' && previo != '^' &&
                           previo != '.' && previo != '#';
       if (suelto) {
         uint64_t numero = kFnvBase;
-        auto tomar = [&] {
-          numero = (numero ^ static_cast<unsigned char>(t[i])) * kFnvPrimo;
-          ++i;
-        };
-        if (signo) tomar();
+        auto tomar = [&] { numero = Paso(numero, static_cast<unsigned char>(s[i++])); };
         auto digitos = [&] {
-          while (i < n && EsDigito(t[i])) tomar();
+          while (i < n && EsDigito(s[i])) tomar();
         };
+        if (c == '-') tomar();
         digitos();
-        for (;;) {
-          if (Empieza(t, i, "&.") && i + 2 < n && EsDigito(t[i + 2])) {
+        while (i + 2 < n) {
+          const char a = s[i], b = s[i + 1], d = s[i + 2];
+          if (a == '&' && b == '.' && EsDigito(d)) {
             tomar();
             tomar();
             digitos();
-          } else if (Empieza(t, i, "_ ") && i + 2 < n && EsDigito(t[i + 2])) {
+          } else if (a == '_' && b == ' ' && EsDigito(d)) {
             i += 2;  // digits grouped in threes
             digitos();
-          } else if (Empieza(t, i, "&E") && i + 2 < n &&
-                     (EsDigito(t[i + 2]) || ((t[i + 2] == '-' || t[i + 2] == '+') && i + 3 < n &&
-                                              EsDigito(t[i + 3])))) {
+          } else if (a == '&' && b == 'E' &&
+                     (EsDigito(d) || ((d == '-' || d == '+') && i + 3 < n && EsDigito(s[i + 3])))) {
             tomar();
             tomar();
-            if (t[i] == '-' || t[i] == '+') tomar();
+            if (s[i] == '-' || s[i] == '+') tomar();
             digitos();
           } else {
             break;
           }
         }
         numeros.push_back(Mezcla(numero));
-        esqueleto = (esqueleto ^ '#') * kFnvPrimo;
+        esqueleto = Paso(esqueleto, '#');
         continue;
       }
     }
-    esqueleto = (esqueleto ^ static_cast<unsigned char>(c)) * kFnvPrimo;
+    esqueleto = Paso(esqueleto, static_cast<unsigned char>(c));
     ++i;
   }
   return esqueleto;
@@ -405,7 +673,7 @@ void HuellaNumerica(std::string_view enunciado, std::string_view solucion, Huell
   thread_local std::vector<uint64_t> numeros;
   numeros.clear();
   const uint64_t esqueleto = LeerDatos(enunciado, numeros);
-  uint64_t enOrden = Mezclar(Mezclar(kFnvBase, kDatos), esqueleto);
+  uint64_t enOrden = Mezclar(Mezclar(kFnvBase, static_cast<uint64_t>(kDatos)), esqueleto);
   uint64_t suma = 0;
   for (uint64_t x : numeros) {
     enOrden = Mezclar(enOrden, x);
@@ -413,33 +681,34 @@ void HuellaNumerica(std::string_view enunciado, std::string_view solucion, Huell
   }
   h.Pide.push_back(enOrden);
   if (numeros.size() >= kNumerosParaConjunto)
-    h.Pide.push_back(Mezclar(Mezclar(kFnvBase, kNumeros), suma));
+    h.Pide.push_back(Mezclar(Mezclar(kFnvBase, static_cast<uint64_t>(kNumeros)), suma));
   if (numeros.size() >= kNumerosParaCasi) {
-    const uint64_t base = Mezclar(Mezclar(kFnvBase, kCasi), esqueleto);
+    const uint64_t base = Mezclar(Mezclar(kFnvBase, static_cast<uint64_t>(kCasi)), esqueleto);
     for (uint64_t x : numeros) h.Pide.push_back(Mezclar(base, suma - x));
   }
   // The answer with its item letters gone: two problems that answer alike
   // asked alike.
   thread_local std::string normal;
-  NormalEn(solucion, normal, true);
-  if (normal.size() >= kLargoRespuesta) h.Pide.push_back(Hash(kRespuesta, normal));
+  const std::string_view respuesta = NormalEn(solucion, normal, true);
+  if (respuesta.size() >= kLargoRespuesta) h.Pide.push_back(Hash(kRespuesta, respuesta));
 }
 
 // ---- Lists -----------------------------------------------------------------------
 
 // The rows of the answer's tables: lines of three cells or more, with a
 // number in them, that are not a line of lettered answers.
-std::vector<uint64_t> FilasDeTabla(std::string_view solucion) {
-  std::vector<uint64_t> filas;
+void FilasDeTabla(std::string_view solucion, std::vector<uint64_t>& filas) {
+  filas.clear();
   size_t inicio = 0;
   while (inicio < solucion.size()) {
-    const size_t fin = std::min(solucion.find("&LF", inicio), solucion.size());
+    const size_t fin = std::min(Buscar(solucion, "&LF", inicio), solucion.size());
     const std::string_view linea = solucion.substr(inicio, fin - inicio);
     inicio = fin + 3;
     size_t celdas = 0;
-    for (size_t p = linea.find("&SP="); p != std::string_view::npos; p = linea.find("&SP=", p + 1))
+    for (size_t p = Buscar(linea, "&SP="); p != std::string_view::npos && celdas < 3;
+         p = Buscar(linea, "&SP=", p + 1))
       ++celdas;
-    if (celdas < 3 || linea.find("&+B") != std::string_view::npos) continue;
+    if (celdas < 3 || Buscar(linea, "&+B") != std::string_view::npos) continue;
     std::string celdasPartidas;
     for (size_t i = 0; i < linea.size();) {
       if (const size_t largo = CodigoDeFormato(linea, i); largo && Empieza(linea, i, "&SP=")) {
@@ -454,52 +723,69 @@ std::vector<uint64_t> FilasDeTabla(std::string_view solucion) {
     if (std::none_of(fila.begin(), fila.end(), EsDigito)) continue;
     filas.push_back(Hash(kFila, fila));
   }
-  return filas;
+}
+
+// Whether [inicio, fin) holds x.
+bool Tiene(const uint64_t* inicio, const uint64_t* fin, uint64_t x) {
+  return std::find(inicio, fin, x) != fin;
 }
 
 void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaProblema& h) {
-  const std::vector<Item> preguntas = Items(enunciado);
-  const std::vector<Item> respuestas = Items(solucion);
+  thread_local std::vector<Item> preguntas, respuestas;
+  Items(enunciado, preguntas);
+  Items(solucion, respuestas);
   // What each item asks and what its answer gives, to find an item asked
-  // twice, or answered by another item of the same list.
-  std::vector<std::vector<uint64_t>> pide(preguntas.size()), responde(preguntas.size());
-  for (size_t k = 0; k < preguntas.size(); ++k) {
-    const std::string pregunta = Normal(preguntas[k].texto);
-    if (pregunta.empty()) continue;
-    pide[k].push_back(Hash(kItem, pregunta));
-    const std::vector<std::string> ladosPregunta = Lados(preguntas[k].texto);
-    for (const std::string& lado : ladosPregunta) pide[k].push_back(Hash(kItem, lado));
-    for (uint64_t e : Ecuaciones(preguntas[k].texto)) pide[k].push_back(e);
-    const auto r = std::find_if(respuestas.begin(), respuestas.end(),
-                                [&](const Item& i) { return i.letra == preguntas[k].letra; });
-    if (r == respuestas.end()) continue;
-    const std::string respuesta = Normal(r->texto);
-    if (!respuesta.empty() && respuesta != pregunta) responde[k].push_back(Hash(kItem, respuesta));
-    for (const std::string& lado : Lados(r->texto)) {
-      if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
-        responde[k].push_back(Hash(kItem, lado));
+  // twice, or answered by another item of the same list: item k's hashes
+  // are pide[desdePide[k], desdePide[k + 1]), and so for responde.
+  thread_local std::vector<uint64_t> pide, responde;
+  thread_local std::vector<size_t> desdePide, desdeResponde;
+  thread_local std::string pregunta, respuesta;
+  pide.clear();
+  responde.clear();
+  desdePide.assign(1, 0);
+  desdeResponde.assign(1, 0);
+  for (const Item& item : preguntas) {
+    const std::string_view asks = NormalEn(item.texto, pregunta);
+    if (!asks.empty()) {
+      const size_t desde = pide.size();
+      pide.push_back(Hash(kItem, asks));
+      const std::vector<std::string> ladosPregunta = Lados(item.texto);
+      for (const std::string& lado : ladosPregunta) pide.push_back(Hash(kItem, lado));
+      Ecuaciones(item.texto, pide);
+      const auto r = std::find_if(respuestas.begin(), respuestas.end(),
+                                  [&](const Item& i) { return i.letra == item.letra; });
+      if (r != respuestas.end()) {
+        const std::string_view answers = NormalEn(r->texto, respuesta);
+        if (!answers.empty() && answers != asks) responde.push_back(Hash(kItem, answers));
+        for (const std::string& lado : Lados(r->texto)) {
+          if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
+            responde.push_back(Hash(kItem, lado));
+        }
+        Ecuaciones(r->texto, pide);
+      }
+      std::sort(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end());
+      pide.erase(std::unique(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end()), pide.end());
     }
-    for (uint64_t e : Ecuaciones(r->texto)) pide[k].push_back(e);
+    desdePide.push_back(pide.size());
+    desdeResponde.push_back(responde.size());
   }
-  for (auto& v : pide) {
-    std::sort(v.begin(), v.end());
-    v.erase(std::unique(v.begin(), v.end()), v.end());
-  }
-  for (size_t a = 0; a < preguntas.size() && !h.RepiteDentro; ++a) {
-    for (size_t b = 0; b < preguntas.size() && !h.RepiteDentro; ++b) {
+  const size_t items = preguntas.size();
+  const uint64_t* p = pide.data();
+  const uint64_t* r = responde.data();
+  for (size_t a = 0; a < items && !h.RepiteDentro; ++a) {
+    for (size_t b = 0; b < items && !h.RepiteDentro; ++b) {
       if (a == b) continue;
-      for (uint64_t x : pide[a]) {
-        const bool pedido = a < b && std::find(pide[b].begin(), pide[b].end(), x) != pide[b].end();
-        const bool respondido = std::find(responde[b].begin(), responde[b].end(), x) != responde[b].end();
+      for (const uint64_t* x = p + desdePide[a]; x != p + desdePide[a + 1]; ++x) {
+        const bool pedido = a < b && Tiene(p + desdePide[b], p + desdePide[b + 1], *x);
+        const bool respondido = Tiene(r + desdeResponde[b], r + desdeResponde[b + 1], *x);
         if (pedido || respondido) h.RepiteDentro = true;
       }
     }
   }
-  for (size_t k = 0; k < preguntas.size(); ++k) {
-    h.Pide.insert(h.Pide.end(), pide[k].begin(), pide[k].end());
-    h.Responde.insert(h.Responde.end(), responde[k].begin(), responde[k].end());
-  }
-  const std::vector<uint64_t> filas = FilasDeTabla(solucion);
+  h.Pide.insert(h.Pide.end(), pide.begin(), pide.end());
+  h.Responde.insert(h.Responde.end(), responde.begin(), responde.end());
+  thread_local std::vector<uint64_t> filas;
+  FilasDeTabla(solucion, filas);
   for (size_t k = 0; k < filas.size(); ++k) {
     if (std::find(filas.begin(), filas.begin() + static_cast<std::ptrdiff_t>(k), filas[k]) !=
         filas.begin() + static_cast<std::ptrdiff_t>(k))
@@ -516,6 +802,7 @@ constexpr size_t kReaccionesDeUnSistema = 3;
 }  // namespace
 
 HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista) {
+  numLadosLeidos = 0;
   HuellaProblema h;
   h.Pide.reserve(16);
   if (esLista) {
@@ -523,22 +810,20 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   } else {
     HuellaNumerica(enunciado, solucion, h);
   }
-  std::vector<uint64_t> reacciones = Ecuaciones(enunciado);
-  const std::vector<uint64_t> deLaSolucion = Ecuaciones(solucion);
-  reacciones.insert(reacciones.end(), deLaSolucion.begin(), deLaSolucion.end());
-  std::sort(reacciones.begin(), reacciones.end());
-  reacciones.erase(std::unique(reacciones.begin(), reacciones.end()), reacciones.end());
+  thread_local std::vector<uint64_t> reacciones;
+  reacciones.clear();
+  Ecuaciones(enunciado, reacciones);
+  Ecuaciones(solucion, reacciones);
+  OrdenarSinRepetir(reacciones);
   if (!esLista && reacciones.size() >= kReaccionesDeUnSistema) {
-    uint64_t sistema = Mezclar(kFnvBase, kSistema);
+    uint64_t sistema = Mezclar(kFnvBase, static_cast<uint64_t>(kSistema));
     for (uint64_t r : reacciones) sistema = Mezclar(sistema, r);
     h.Pide.push_back(sistema);
   } else {
     h.Pide.insert(h.Pide.end(), reacciones.begin(), reacciones.end());
   }
-  std::sort(h.Pide.begin(), h.Pide.end());
-  h.Pide.erase(std::unique(h.Pide.begin(), h.Pide.end()), h.Pide.end());
-  std::sort(h.Responde.begin(), h.Responde.end());
-  h.Responde.erase(std::unique(h.Responde.begin(), h.Responde.end()), h.Responde.end());
+  OrdenarSinRepetir(h.Pide);
+  OrdenarSinRepetir(h.Responde);
   return h;
 }
 

@@ -1,6 +1,7 @@
 // The photoelectric effect: light of a given wavelength on a metal of
 // known work function; threshold, energies, electron speed and its de
 // Broglie wavelength.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -21,6 +22,9 @@ struct Metal {
   const char* claveNombre;
   double w0;  // work function, eV
 };
+
+// The shortest wavelength (nm) of the incident light: air absorbs below it.
+constexpr double kLambdaMinima = 200;
 
 // By NumVariante mod 35: the common metals come up more often. Only
 // metals: the texts speak of "the metal", and a teacher asks it of metal
@@ -143,7 +147,15 @@ void ProblemaFotoelectrico() {
   const std::string nombre = GetL_QUI(metal.claveNombre, -1);
   const double f0 = metal.w0 * kJulioPorEv / kPlanck;
   const double l0 = rt::Int(kLuz / f0 / 1E-9 + 0.5);
-  const double l = Aleatorio(rt::Int(0.5 * l0), rt::Int(0.9 * l0), 1, 1);
+  // The incident light, of a wavelength a school experiment has (from the
+  // 200 nm that still cross air to the visible), from half the threshold
+  // up to nine tenths of it; below 200 nm air absorbs it (the vacuum
+  // ultraviolet). Platinum, whose threshold stands at 209 nm, takes light
+  // from 200 nm to a few nanometres short of it.
+  const double desde = std::max(rt::Int(0.5 * l0), kLambdaMinima);
+  double hasta = rt::Int(0.9 * l0);
+  if (hasta < desde) hasta = l0 - 4;
+  const double l = Aleatorio(desde, hasta, 1, 1);
   const double ec = (kLuz / (l * 1E-9) - f0) * kPlanck / kJulioPorEv;
   const double v = std::sqrt(2 * ec * kJulioPorEv / kMasaElectron);
 

@@ -91,13 +91,14 @@ bool Cabe(int fila, double c) {
   return c <= Fila(fila).solubilidad;
 }
 
-// A weak acid or base whose constant is below this (pK above 8) changes the
-// pH too little near its equivalence point for an indicator to show it:
-// HCN and aniline are not titrated in water.
-constexpr double kConstanteValorable = 1e-8;
+// A weak acid or base is titrated in water with a visual indicator only
+// where its constant times its concentration reaches this: below it the pH
+// changes too little near the equivalence point for the colour change to
+// mark it. HCN and aniline never reach it, HClO only from about 0.33 mol/L.
+constexpr double kValorableMinimo = 1e-8;
 
-bool FinalVisible(int fila) {
-  return Fila(fila).k >= kConstanteValorable;
+bool Valorable(int fila, double c) {
+  return Fila(fila).k * c >= kValorableMinimo;
 }
 
 // The working quantities of one problem; every placeholder is filled from
@@ -173,7 +174,7 @@ Resultado TresMuestras(Datos& d, bool acidos) {
       w[k] = c[k] * v[k] * Fila(fila[k]).n / cValorante;
       producto *= Fila(fila[k]).n;
       vale = vale && w[k] >= 10 && w[k] <= kTitreMaximo && Cabe(fila[k], c[k]) &&
-             FinalVisible(fila[k]);
+             Valorable(fila[k], c[k]);
     }
     if (vale && producto != 1) {
       (acidos ? d.cb : d.ca) = cValorante;
@@ -282,8 +283,9 @@ void ProblemaValoracion() {
         } else if (c <= 12) {
           d.fa = "HClO_3", d.mi = 84.5, masas = "H = 1&.0,  O = 16&.0,  Cl = 35&.5";
         } else if (c <= 15) {
-          // To the phenolphthalein end point: one hydrogen of H2S (its
-          // second, pKa about 13, gives none), two of H3PO4.
+          // Drawn, and drawn again: H2S is too weak an acid (Ka1 about
+          // 1E-7) in too dilute a solution (about 0.1 mol/L saturated) for
+          // phenolphthalein to mark its end point.
           d.fa = "H_2S", d.mi = 34.1, masas = "H = 1&.0,  S = 32&.1";
         } else if (c <= 18) {
           d.fa = "H_2SO_4", d.mi = 98.1 / 2, masas = "H = 1&.0,  O = 16&.0,  S = 32&.1";
@@ -292,7 +294,7 @@ void ProblemaValoracion() {
         }
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
-        if (TitreLegible(d.vb)) break;
+        if (TitreLegible(d.vb) && d.fa != "H_2S") break;
       }
       r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF  &+I" + T("Masas_atomicas") +
                     " &-I(g/mol):  " + masas + ".&LF";
@@ -349,7 +351,9 @@ void ProblemaValoracion() {
           d.vb = A(10, 40, 1);
           d.ca = A(60, 800, 5) / 1000;
           d.va = d.cb * d.vb / d.ca;
-          if (TitreLegible(d.va) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.cb)) break;
+          if (TitreLegible(d.va) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.cb) &&
+              Valorable(d.s1, d.cb))
+            break;
         } else {
           d.s1 = Indice(1, 8);
           if (RndMayorQue(0.5)) d.s1 = 1;
@@ -357,7 +361,9 @@ void ProblemaValoracion() {
           d.va = A(10, 40, 1);
           d.cb = A(60, 800, 5) / 1000;
           d.vb = d.ca * d.va / d.cb;
-          if (TitreLegible(d.vb) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.ca)) break;
+          if (TitreLegible(d.vb) && d.ca != d.cb && d.va != d.vb && Cabe(d.s1, d.ca) &&
+              Valorable(d.s1, d.ca))
+            break;
         }
       }
       const double k = Fila(d.s1).k;

@@ -42,7 +42,7 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-2, "Al", "s", "N_Al", 27},
       {1, "Al_2(SO_4)_3", "s", "N_Al2(SO4)3", 342},
       {3, "H_2", "g", "N_H", 2}}},
-    {{{-6, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-6, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-2, "Al", "s", "N_Al", 27},
       {2, "AlCl_3", "s", "N_AlCl3", 133.5},
       {3, "H_2", "g", "N_H", 2}}},
@@ -54,7 +54,7 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-2, "Al", "s", "N_Al", 27},
       {2, "AlPO_4", "s", "N_AlPO4", 122},
       {3, "H_2", "g", "N_H", 2}}},
-    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "Zn", "s", "N_Zn", 65.37},
       {1, "ZnCl_2", "s", "N_ZnCl2", 136.37},
       {1, "H_2", "g", "N_H", 2}}},
@@ -62,7 +62,7 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-3, "Zn", "s", "N_Zn", 65.37},
       {1, "Zn_3(PO_4)_2", "s", "N_Zn3(PO4)2", 386.11},
       {3, "H_2", "g", "N_H", 2}}},
-    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "NH_3", "g", "N_NH3", 17},
       {1, "NH_4Cl", "s", "N_NH4Cl", 53.5},
       {}}},
@@ -78,11 +78,11 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-1, "CO_2", "g", "N_CO2", 44},
       {1, "NaHCO_3", "s", "N_NaHCO3", 84},
       {}}},
-    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-2, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "Ca(OH)_2", "s", "N_Ca(OH)2", 74},
       {1, "CaCl_2", "s", "N_CaCl2", 111},
       {2, "H_2O", "l", "N_H2O_l", 18}}},
-    {{{-3, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-3, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "Al(OH)_3", "s", "N_Al(OH)3", 78},
       {1, "AlCl_3", "s", "N_AlCl3", 133.5},
       {3, "H_2O", "l", "N_H2O_l", 18}}},
@@ -94,7 +94,7 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-2, "NaOH", "ac", "N_NaOH", 40},
       {1, "Na_2SO_4", "s", "N_Na2SO4", 142},
       {2, "H_2O", "l", "N_H2O_l", 18}}},
-    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "NaOH", "ac", "N_NaOH", 40},
       {1, "NaCl", "s", "N_NaCl", 58.5},
       {1, "H_2O", "l", "N_H2O_l", 18}}},
@@ -106,7 +106,7 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {-1, "KOH", "ac", "N_KOH", 56.1},
       {1, "KNO_3", "s", "N_KNO3", 101.1},
       {1, "H_2O", "l", "N_H2O_l", 18}}},
-    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5},
+    {{{-1, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "NH_3", "ac", "N_NH3", 17},
       {1, "NH_4Cl", "s", "N_NH4Cl", 53.5},
       {}}},
@@ -132,7 +132,14 @@ ReaccionEtq PrepararReaccion(int numero, bool conNombres) {
     const double c = e.Coef;
     r.Coef[j] = c;
     r.Formula[j] = e.Formula;
-    if (conNombres) r.Nombre[j] = T(e.Clave);
+    if (conNombres) {
+      r.Nombre[j] = T(e.Clave);
+      r.NombreCantidad[j] =
+          e.ClaveSoluto
+              ? RellenarMarcadores(T("ETQ_Soluto_como_NN"),
+                                   {{"%SOLUTO%", T(e.ClaveSoluto)}, {"%NN%", r.Nombre[j]}})
+              : r.Nombre[j];
+    }
     r.MasaMolar[j] = e.MasaMolar;
     r.Estado[j] = e.Estado;
     std::string& con = c < 0 ? reactivos : productos;
@@ -171,8 +178,10 @@ void BuscarNombres() {
   for (const FilaEtq& fila : kTabla) {
     for (const EspecieEtq& e : fila.Especie) {
       if (e.Coef != 0) T(e.Clave);
+      if (e.ClaveSoluto) T(e.ClaveSoluto);
     }
   }
+  T("ETQ_Soluto_como_NN");
 }
 
 int SortearFila() {

@@ -17,6 +17,11 @@ struct EspecieEtq {
   const char* Estado = "";   // "g", "l", "ac" or "s"
   const char* Clave = "";    // language key of the name
   double MasaMolar = 0;      // g/mol
+  // The language key of the pure substance a mass or an amount of it is
+  // counted in, where that is not the species named: a hydracid in
+  // solution reacts as hydrochloric acid, but the grams or moles that react
+  // are of the solute, hydrogen chloride. Null for every other species.
+  const char* ClaveSoluto = nullptr;
 };
 
 struct FilaEtq {
@@ -33,6 +38,10 @@ struct ReaccionEtq {
   std::array<double, 5> Coef{};
   std::array<std::string, 5> Formula;
   std::array<std::string, 5> Nombre;
+  // The name a mass or an amount of the species is given or asked in: the
+  // solute, as the acid, for a hydracid in solution ("hydrogen chloride
+  // (as hydrochloric acid)"); Nombre for every other species.
+  std::array<std::string, 5> NombreCantidad;
   std::array<double, 5> MasaMolar{};
   std::array<std::string, 5> Estado;
   int NumReactivos = 0;

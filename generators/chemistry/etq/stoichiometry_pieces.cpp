@@ -178,6 +178,8 @@ std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, c
                                     {"%T%", TextoTemperatura(q.T)},
                                     {"%P%", TextoPresion(q.P)},
                                     {"%REN%", FormatoNumero(q.Rendimiento) + "_ %"},
+                                    {"%CNN1%", r.NombreCantidad[1]},
+                                    {"%CNN2%", r.NombreCantidad[2]},
                                     {"%NN1%", r.Nombre[1]},
                                     {"%deNN1%", PreposicionDe(r.Nombre[1], false)},
                                     {"%FNN1%", r.Formula[1]},

@@ -70,7 +70,8 @@ struct ProductosPedidos {
 ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde);
 
 // The statement's placeholders: quantities, conditions, the equation shown
-// and the names of the reactants (NN1, NN2) and of the products asked for
+// and the names of the reactants (NN1, NN2, and CNN1, CNN2 where a mass or
+// an amount of them is given or asked) and of the products asked for
 // (IDPROD, IDPROD2); `pesado` is the reactant whose purity is given.
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
                                const std::string& ecuacion, const ProductosPedidos& k,

@@ -407,15 +407,16 @@ class Plantillas {
     return r;
   }
   // A primary alcohol is heated with the acid; with hydrogen chloride it
-  // needs zinc chloride as well (Lucas's reagent).
+  // needs zinc chloride as well (Lucas's reagent), written over the arrow
+  // with the heat under it. Heat alone goes over the arrow.
   Reaccion AlcoholHX() {
-    Reaccion r{"[ALCO]  +  H[X]  " + Flecha("[CAT]", c_.calor) + "  <[HALC]>  +  H_2O", "",
-               "Tipo_ReacOrga_SUS"};
+    Reaccion r{"[ALCO]  +  H[X]  [FLECHA]  <[HALC]>  +  H_2O", "", "Tipo_ReacOrga_SUS"};
     const int c = Sorteo(1, 6);
     ReemplazarTodo(r.e, "[HALC]", Haloalcano(c));
     ReemplazarTodo(r.e, "[ALCO]", c_.alcoholes[static_cast<size_t>(c)].formula);
     const Halogeno& h = X(r.e, comun::quimica::ReaccionHalogeno::AlcoholConHX);
-    ReemplazarTodo(r.e, "[CAT]", h.simbolo == "Cl" ? "ZnCl_2" : "");
+    ReemplazarTodo(r.e, "[FLECHA]",
+                   h.simbolo == "Cl" ? Flecha("ZnCl_2", c_.calor) : Flecha(c_.calor, ""));
     r.frase = c_.alcoholes[static_cast<size_t>(c)].nombre + " + " + NombreHX(h) + " &ars " +
               Locante(c) + h.prefijo + c_.alcanos[static_cast<size_t>(c)].nombre + " + " + c_.agua;
     return r;

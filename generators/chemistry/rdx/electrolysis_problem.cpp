@@ -56,14 +56,18 @@ constexpr MetalElectrolisis kMetales[14] = {
 // electrode (they are reduced to chloride, perchlorate not at all):
 // hydroxide (oxygen at the anode), hydrogen ion (hydrogen at the cathode),
 // oxalate (carbon dioxide at the anode) and hydrazine (nitrogen at the
-// anode) take their places.
+// anode) take their places. Fluoride gives fluorine only from a melt: in
+// water the anode sets oxygen free (F2/F- at 2.87 V stands far above
+// O2/H2O at 1.23 V), so fluorine is made by electrolysing molten KF·2HF,
+// and the statement says so.
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
-  double electrones;  // per molecule of product
+  double electrones;          // per molecule of product
+  bool fundido = false;       // electrolysed as a melt, not in water
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
     {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1}, {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
-    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},     {"F^-", "N_F-", "F_2", "N_F", 2},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},     {"F^-", "N_F-", "F_2", "N_F", 2, true},
     {"H_2O", "N_H2O", "H_2", "N_H", 2},       {"H_2O", "N_H2O", "O_2", "N_O", 4},
     {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},    {"OH^-", "N_OH-", "O_2", "N_O", 4},
     {"H^+", "N_H+", "H_2", "N_H", 2},         {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1},
@@ -284,6 +288,11 @@ void ProblemaElectrolisis() {
          ",   " + mj.simbolo + " = " + FormatoDato(mj.masa, kCifrasMasa) + ".&LF";
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
+  // "an electrolysis", or the melt the gas comes from.
+  const std::string electrolisis =
+      v != 4 && v != 6          ? std::string()
+      : kEspecies[i - 1].fundido ? T("ELT_Electrolisis_fundido")
+                                 : T("ELT_Una_electrolisis");
   // The salt solution as it is made up: a concentration of two figures,
   // given to three; its volume from 1000 mL up in litres.
   const double c0 = Impreso(n0 / vol * 1000, 2);
@@ -303,6 +312,7 @@ void ProblemaElectrolisis() {
                                           {"%ICS%", textoI},
                                           {"%TEMP%", FormatoNumero(temp) + "& Â°C"},
                                           {"%ESP1%", kEspecies[i - 1].especie},
+                                          {"%ELECTROLISIS%", electrolisis},
                                           {"%ESP2%", kEspecies[i - 1].producto},
                                           {"%NESP2%", productos[i - 1]},
                                           {"%deNESP2%", PreposicionDe(productos[i - 1], false)},

@@ -97,45 +97,70 @@ void Pares(Reaccion& rx, const char* ox1, const char* rd1, const char* ox2, cons
 
 enum class Juicio { NoOcurre, Ocurre, ConAcidoConcentrado };
 
+// A judgement, and for a reaction that needs it the acid that must be
+// concentrated, as the facts write it ("HCl", "H2SO4", "HNO3").
+struct Veredicto {
+  Juicio juicio = Juicio::NoOcurre;
+  std::string acido;
+};
+
+// The acid of a reaction that goes by the potentials but gives a product
+// its acid gives only concentrated (nitrogen dioxide from nitric acid);
+// empty for any other.
+std::string AcidoConcentradoPorProducto(const q::Ecuacion& ec) {
+  for (const q::TerminoEcuacion& a : ec.reactivos) {
+    for (const q::TerminoEcuacion& p : ec.productos) {
+      if (q::ReducidoSoloConcentrado(a.texto, p.texto)) return rt::Replace(a.texto, "_", "");
+    }
+  }
+  return "";
+}
+
 // A reaction that happens as written: every species exists (in solution at
 // least) and none of them reacts with the water the reaction runs in, and
 // the oxidant's couple stands above the reductant's in the standard
 // potentials, unless the facts know the pairing does not run all the same;
-// or it is a preparation that runs with the row's acid concentrated. The
-// species and couples come filled in.
-Juicio Juzgar(const std::string& plantilla, const std::string (&par)[4], const std::string& acido,
-              q::Medio medio) {
+// or it is a preparation that runs with the row's acid concentrated. One
+// that gives a product of the concentrated acid (NO2 from nitric acid)
+// runs with that acid concentrated. The species and couples come filled
+// in.
+Veredicto Juzgar(const std::string& plantilla, const std::string (&par)[4],
+                 const std::string& acido, q::Medio medio) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(plantilla);
-  if (!ec) return Juicio::NoOcurre;
+  if (!ec) return {};
   for (const auto* lado : {&ec->reactivos, &ec->productos}) {
     for (const q::TerminoEcuacion& t : *lado) {
       const q::Existencia e = q::ConsultarFormula(t.texto).existencia;
-      if (e != q::Existencia::Existe && e != q::Existencia::EnDisolucion) return Juicio::NoOcurre;
+      if (e != q::Existencia::Existe && e != q::Existencia::EnDisolucion) return {};
       if (q::ComportamientoEnAguaFormula(t.texto).solubilidad == q::Solubilidad::SeDescompone)
-        return Juicio::NoOcurre;
+        return {};
     }
   }
+  const auto ocurre = [&]() -> Veredicto {
+    const std::string concentrado = AcidoConcentradoPorProducto(*ec);
+    if (concentrado.empty()) return {Juicio::Ocurre, ""};
+    return {Juicio::ConAcidoConcentrado, concentrado};
+  };
   const auto& [ox, suRed, red, suOx] = par;
-  if (ox.empty()) return Juicio::Ocurre;
+  if (ox.empty()) return ocurre();
   if (q::Oxida(ox, suRed, red, suOx, medio).value_or(false))
-    return q::NoReaccionaAunqueOxide(ox, suRed, red, suOx, medio) ? Juicio::NoOcurre
-                                                                  : Juicio::Ocurre;
+    return q::NoReaccionaAunqueOxide(ox, suRed, red, suOx, medio) ? Veredicto{} : ocurre();
   if (!acido.empty() && q::OxidaConAcidoConcentrado(ox, suRed, red, suOx, acido))
-    return Juicio::ConAcidoConcentrado;
-  return Juicio::NoOcurre;
+    return {Juicio::ConAcidoConcentrado, acido};
+  return {};
 }
 
 // The judgement of a row's draw. A table row gives only a handful of
 // reactions, judged again on every draw of every list; the judgement,
 // which depends on nothing but the reaction, is kept the first time.
-Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
+Veredicto Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
   const std::string plantilla = Rellenar(rx.plantilla, h);
   const std::string par[4] = {Rellenar(rx.oxidante[0], h), Rellenar(rx.oxidante[1], h),
                               Rellenar(rx.reductor[1], h), Rellenar(rx.reductor[0], h)};
   const std::string acido = Rellenar(rx.acido, h);
   const std::string clave = std::to_string(static_cast<int>(medio)) + "|" + plantilla + "|" +
                             par[0] + "|" + par[1] + "|" + par[2] + "|" + par[3] + "|" + acido;
-  static std::unordered_map<std::string, Juicio> juzgadas;
+  static std::unordered_map<std::string, Veredicto> juzgadas;
   const auto it = juzgadas.find(clave);
   if (it != juzgadas.end()) return it->second;
   return juzgadas[clave] = Juzgar(plantilla, par, acido, medio);
@@ -144,7 +169,9 @@ Juicio Real(const Reaccion& rx, const Huecos& h, q::Medio medio) {
 // "with concentrated hydrochloric acid": the wording a sheet gives a
 // preparation that needs the concentrated acid.
 std::string ConAcidoConcentrado(const std::string& acido) {
-  const std::string nombre = T(acido == "HCl" ? "N_HCl_ac" : "N_H2SO4");
+  const std::string nombre = T(acido == "HCl"    ? "N_HCl_ac"
+                               : acido == "HNO3" ? "N_HNO3"
+                                                 : "N_H2SO4");
   return rt::Replace(T("RDX_Con_acido_concentrado"), "%ACIDO%", nombre);
 }
 
@@ -157,14 +184,15 @@ constexpr int kSorteosFila = 200;
 // its reverse never happens: the draw that once wrote one equation in five
 // backwards is still made, so that the draws after it stay in step, and
 // changes nothing.
-void Terminar(const Reaccion& rx, const Huecos& h, Juicio juicio, EcuacionRedox& r) {
+void Terminar(const Reaccion& rx, const Huecos& h, const Veredicto& veredicto, EcuacionRedox& r) {
   const std::string ecuacion = rt::Replace(Rellenar(rx.plantilla, h), "=", "&ars");
   RndMayorQue(0.8);
   r.invertida = false;
   r.ecuacion = ecuacion;
   r.sinAjustar = QuitarCoeficientes(ecuacion);
-  r.condiciones = juicio == Juicio::ConAcidoConcentrado ? ConAcidoConcentrado(Rellenar(rx.acido, h))
-                                                        : std::string();
+  r.condiciones = veredicto.juicio == Juicio::ConAcidoConcentrado
+                      ? ConAcidoConcentrado(veredicto.acido)
+                      : std::string();
   r.medio = rx.medio;
 }
 
@@ -247,7 +275,18 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
         Especie(r.ox2, "J(NO_3)_3/D", "N_Fe(NO3)3", "241.8", 1, "Fe^3^+");
         Especie(r.rd2, "J", "N_Fe", "55.8", 1, "Fe");
       }
-      Pares(rx, "NO3^-", "NO", "J^2+", "J");
+      if (h.J == "Zn" || h.J == "Mg" || h.J == "Ca") {
+        // The active metals take dilute nitric acid further down, to
+        // dinitrogen oxide (to ammonium when very dilute): not to NO.
+        rx.plantilla = "10HNO_3 + 4J = 4J(NO_3)_2 + N_2O + 5H_2O";
+        Especie(r.ox1, "HNO_3/D", "N_HNO3", "63", 10, "NO#SPB(L-#T)(3#SPB)");
+        Especie(r.rd1, "N_2O/G", "N_N2O", "44", 1, "N_2O");
+        r.ox2.coef = 4;
+        r.rd2.coef = 4;
+        Pares(rx, "NO3^-", "N2O", "J^2+", "J");
+      } else {
+        Pares(rx, "NO3^-", "NO", "J^2+", "J");
+      }
       break;
     }
     case 2:
@@ -342,6 +381,14 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
       rx.plantilla = h.J == "Cl"
                          ? "5X + 24HCl + 3QMnO_4 = 5XCl_3 + 3MnCl_2 + 3QCl + 12H_2O"
                          : "10X + 24H_2SO_4 + 6QMnO_4 = 5X_2(SO_4)_3 + 6MnSO_4 + 3Q_2SO_4 + 24H_2O";
+      // Permanganate takes chromium past chromium(III) on to dichromate
+      // (Cr2O7 2-/Cr3+ 1.33 V stands below MnO4-/Mn2+ 1.51 V).
+      if (h.X == "Cr") {
+        rx.plantilla = h.J == "Cl"
+                           ? "10X + 26HCl + 12QMnO_4 = 5Q_2Cr_2O_7 + 12MnCl_2 + 2QCl + 13H_2O"
+                           : "10X + 13H_2SO_4 + 12QMnO_4 = 5Q_2Cr_2O_7 + 12MnSO_4 + Q_2SO_4 + "
+                             "13H_2O";
+      }
       break;
     }
     case 8: {
@@ -730,9 +777,9 @@ Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
   for (int intento = 1; intento <= kSorteosFila; ++intento) {
     Huecos h;
     const Reaccion rx = fila(Sorteo{true}, h);
-    const Juicio juicio = Real(rx, h, medio);
-    if (juicio != Juicio::NoOcurre) {
-      Terminar(rx, h, juicio, r);
+    const Veredicto veredicto = Real(rx, h, medio);
+    if (veredicto.juicio != Juicio::NoOcurre) {
+      Terminar(rx, h, veredicto, r);
       return h;
     }
   }

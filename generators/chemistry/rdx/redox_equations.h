@@ -5,8 +5,9 @@
 // random, so one row gives several reactions. Every reaction is one that
 // happens as written: its species exist in water and the shared facts'
 // standard potentials make it go, or it is a classic preparation with a
-// concentrated acid, which the equation's conditions name; a draw the
-// facts reject is drawn again.
+// concentrated acid; where the acid must be concentrated (those
+// preparations, nitric acid that gives nitrogen dioxide) the equation's
+// conditions name it. A draw the facts reject is drawn again.
 // Nothing comes back written backwards, as the reverse of a reaction that
 // goes does not.
 
@@ -33,8 +34,9 @@ struct EcuacionRedox {
   std::string sinAjustar;  // the same without its coefficients
   bool invertida = false;  // written backwards: never, see above
   // What the reaction needs beyond the table's medium, in words, for the
-  // preparations that run only with the acid concentrated ("with
-  // concentrated hydrochloric acid"); empty for the others.
+  // reactions that run as written only with the acid concentrated ("with
+  // concentrated hydrochloric acid", "with concentrated nitric acid");
+  // empty for the others.
   std::string condiciones;
   // The acid the reaction takes place in, besides its key species, named
   // by its key ("N_H2SO4" for copper and nitric acid in sulfuric acid);

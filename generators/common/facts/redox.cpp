@@ -63,6 +63,10 @@ constexpr Semirreaccion kSemirreacciones[] = {
     {"IO3^-", "I^-", 6, 1.085, A},
     {"Pt^2+", "Pt", 2, 1.18, C},
     {"SeO4^2-", "H2SeO3", 2, 1.151, A},
+    // 2NO3- + 10H+ + 8e- -> N2O + 5H2O, combined from the CRC's NO3-/NO
+    // (0.957 V, 3 e-) and 2NO/N2O (1.591 V, 2 e-): (6 x 0.957 + 2 x
+    // 1.591) / 8, as their Gibbs energies add.
+    {"NO3^-", "N2O", 8, 1.116, A},
     {"Br2", "Br^-", 2, 1.066, C},
     {"H6TeO6", "TeO2", 2, 1.02, A},
     {"VO2^+", "VO^2+", 1, 0.991, A},
@@ -220,6 +224,17 @@ constexpr ConAcidoConcentrado kConAcidoConcentrado[] = {
     {"SO4^2-", "H2S", "I^-", "I2", "H2SO4"},     {"SO4^2-", "SO2", "I^-", "I2", "H2SO4"},
     {"SO4^2-", "SO2", "Cu", "Cu^2+", "H2SO4"},
 };
+
+// An acid and a product it is reduced to only while concentrated:
+// concentrated nitric acid gives NO2, the dilute acid NO, more dilute acid
+// with the active metals N2O or NH4+ (Greenwood & Earnshaw, ch. 11, nitric
+// acid); sulfuric acid oxidises with its sulfate, to SO2 or H2S, only
+// concentrated, the dilute acid only with its H+ (ibid., ch. 15).
+struct SoloConcentrado {
+  const char *acido, *producto;
+};
+constexpr SoloConcentrado kSoloConcentrado[] = {
+    {"HNO3", "NO2"}, {"H2SO4", "SO2"}, {"H2SO4", "H2S"}};
 
 // A species of those tables read once; an empty one stands for any.
 std::optional<Especie> LeerOCualquiera(const char* texto) {
@@ -387,6 +402,19 @@ bool OxidaConAcidoConcentrado(std::string_view oxidante, std::string_view suRedu
   if (!p.oxidante || !p.suReducida || !p.reductor || !p.suOxidada || !a) return false;
   for (const auto& [pareja, conAcido] : reglas)
     if (conAcido == *a && CasaPareja(pareja, p)) return true;
+  return false;
+}
+
+bool ReducidoSoloConcentrado(std::string_view acido, std::string_view producto) {
+  static const std::vector<std::pair<Especie, Especie>> reglas = [] {
+    std::vector<std::pair<Especie, Especie>> r;
+    for (const SoloConcentrado& x : kSoloConcentrado) r.emplace_back(*Leer(x.acido), *Leer(x.producto));
+    return r;
+  }();
+  const std::optional<Especie> a = Leer(acido), p = Leer(producto);
+  if (!a || !p) return false;
+  for (const auto& [conAcido, conProducto] : reglas)
+    if (conAcido == *a && conProducto == *p) return true;
   return false;
 }
 

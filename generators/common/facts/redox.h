@@ -64,6 +64,14 @@ bool OxidaConAcidoConcentrado(std::string_view oxidante, std::string_view suRedu
                               std::string_view reductor, std::string_view suOxidada,
                               std::string_view acido);
 
+// True when `acido` is taken down to `producto` only while it is
+// concentrated (species as in Oxida): nitric acid gives nitrogen dioxide
+// when concentrated, nitrogen monoxide when dilute (and with the active
+// metals dinitrogen oxide or ammonium); sulfuric acid gives sulfur dioxide
+// or hydrogen sulfide only concentrated. A sheet names the acid
+// concentrated wherever a reaction takes it to such a product.
+bool ReducidoSoloConcentrado(std::string_view acido, std::string_view producto);
+
 // ---- Activity series ---------------------------------------------------------
 
 struct MetalActivo {

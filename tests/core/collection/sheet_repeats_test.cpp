@@ -172,6 +172,49 @@ TEST(SheetRepeats, TheRowsOfAnAnswerTableAreItems) {
   EXPECT_TRUE(Huella(tabla(estroncio + "&LF" + estroncio)).RepiteDentro);
 }
 
+// The texts are read many characters at a time: a reaction, a number or an
+// item letter is found wherever it falls among them.
+TEST(SheetRepeats, WhatRepeatsIsFoundWhereverItStandsInTheText) {
+  const Texto reaccion = Numerico("Reaction:&LF&SP=5:C_2H_4  +  3O_2  &ars  2CO_2  +  2H_2O&LF");
+  const Texto datos = Numerico("Mix 25& g with 500& g at 20 °C.&LF");
+  const Texto lista = ListaDe({"water"}, {"H_2O"});
+  for (size_t relleno = 0; relleno <= 40; ++relleno) {
+    const std::string antes(relleno, 'x');
+    SCOPED_TRACE(relleno);
+    EXPECT_TRUE(Repite(reaccion, Numerico(antes + " burns:&LFC_2H_4  +  O_2  &ars  CO_2  +  H_2O&LF")));
+    EXPECT_TRUE(Repite(reaccion, Numerico(antes + " burns: C_2H_4  +  O_2  &ars  CO_2  +  H_2O")));
+    EXPECT_FALSE(Repite(reaccion, Numerico(antes + " burns:&LFCH_4  +  O_2  &ars  CO_2  +  H_2O&LF")));
+    // The same three data in other words, and one of them changed.
+    EXPECT_TRUE(Repite(datos, Numerico(antes + " 20 °C, 500& g and 25& g")));
+    EXPECT_FALSE(Repite(datos, Numerico(antes + " 20 °C, 500& g and 26& g")));
+    EXPECT_TRUE(Repite(lista, {antes + "&LF&+Ba)&-B Water", "&+Ba)&-B H_2O", true}));
+  }
+}
+
+// A text read in the place of another of the same length (a redraw into
+// the same problem) gives its own hashes, not those of the one before.
+TEST(SheetRepeats, ATextReadWhereAnotherWasGivesItsOwnHashes) {
+  std::string enunciado = "Reaction:&LF&SP=5:CH_4  +  2O_2  &ars  CO_2  +  2H_2O&LF";
+  std::string solucion = "&SP=10:&+Ba)&-B  CH_4  +  2O_2  &ars  CO_2  +  2H_2O&LF";
+  for (const bool lista : {false, true}) {
+    HuellaDe(enunciado, solucion, lista);
+    const std::string otroEnunciado = "Reaction:&LF&SP=5:NH_3  +  2O_2  &ars  NO_2  +  2H_2O&LF";
+    const std::string otraSolucion = "&SP=10:&+Ba)&-B  NH_3  +  2O_2  &ars  NO_2  +  2H_2O&LF";
+    ASSERT_EQ(otroEnunciado.size(), enunciado.size());
+    ASSERT_EQ(otraSolucion.size(), solucion.size());
+    const char* donde = enunciado.data();
+    enunciado.replace(0, enunciado.size(), otroEnunciado);
+    solucion.replace(0, solucion.size(), otraSolucion);
+    ASSERT_EQ(enunciado.data(), donde);
+    const HuellaProblema aqui = HuellaDe(enunciado, solucion, lista);
+    const HuellaProblema copia = HuellaDe(otroEnunciado, otraSolucion, lista);
+    EXPECT_EQ(aqui.Pide, copia.Pide) << lista;
+    EXPECT_EQ(aqui.Responde, copia.Responde) << lista;
+    enunciado = "Reaction:&LF&SP=5:CH_4  +  2O_2  &ars  CO_2  +  2H_2O&LF";
+    solucion = "&SP=10:&+Ba)&-B  CH_4  +  2O_2  &ars  CO_2  +  2H_2O&LF";
+  }
+}
+
 TEST(SheetRepeats, ASheetStandingOnAnotherLooksInBothAndNotesInItselfOnly) {
   const Texto a = ListaDe({"water"}, {"H_2O"});
   const Texto b = ListaDe({"NaCl"}, {"sodium chloride"});

@@ -40,6 +40,10 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
       {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
       // Added for the redox titrations.
       {"Tl^3^+", "Tl^+", 1.252, Medio::Acido},
+      // Added for the active metals with nitric acid: 2NO3-/N2O, from the
+      // CRC's NO3-/NO (0.957 V) and 2NO/N2O (1.591 V), (6 x 0.957 + 2 x
+      // 1.591) / 8.
+      {"NO_3^-", "N_2O", 1.116, Medio::Acido},
   };
   for (const auto& c : casos) {
     const std::optional<double> e = PotencialEstandar(c.oxidada, c.reducida, c.medio);
@@ -162,6 +166,23 @@ TEST(FactsRedox, TheClassicPreparationsRunWithTheConcentratedAcidOnly) {
   EXPECT_EQ(Oxida("MnO_2", "Mn^2^+", "Cl^-", "Cl_2"), false);
   EXPECT_EQ(Oxida("Cr_2O_7^2^-", "Cr^3^+", "Cl^-", "Cl_2"), false);
   EXPECT_FALSE(OxidaConAcidoConcentrado("not", "a", "species", "at all", "HCl"));
+}
+
+// Nitric acid gives nitrogen dioxide only concentrated, nitrogen monoxide
+// and dinitrogen oxide dilute; sulfuric acid gives SO2 and H2S only
+// concentrated, hydrogen dilute (Greenwood & Earnshaw, ch. 11 and 15).
+TEST(FactsRedox, SomeProductsComeOnlyFromTheConcentratedAcid) {
+  const struct {
+    const char *acido, *producto;
+    bool concentrado;
+  } casos[] = {
+      {"HNO_3", "NO_2", true},   {"HNO3", "NO2", true},      {"HNO_3", "NO", false},
+      {"HNO_3", "N_2O", false},  {"H_2SO_4", "SO_2", true},  {"H_2SO_4", "H_2S", true},
+      {"H_2SO_4", "H_2", false}, {"HCl", "Cl_2", false},     {"not", "species", false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(ReducidoSoloConcentrado(c.acido, c.producto), c.concentrado)
+        << c.acido << " to " << c.producto;
 }
 
 TEST(FactsRedox, ActivitySeries) {

@@ -355,6 +355,15 @@ void ComprobarFotoelectrico(const Problema& p, int variante, const std::string& 
                         : v == 5         ? hc / (l.valor * 1e-9) / kE - ec.valor
                                          : hc / (umbral * 1e-9) / kE;
   ComprobarMetalFotoelectrico(e, w0Dado, donde);
+  // The incident light, given or asked for, is one a school experiment
+  // has: from 200 nm, below which air absorbs it (the vacuum ultraviolet,
+  // 10 to 200 nm, ISO 21348), to the red end of the visible.
+  const double incidente = v == 1   ? r[0].valor
+                           : v == 2 ? r[1].valor
+                           : v == 4 ? r[2].valor
+                                    : l.valor;
+  EXPECT_GE(incidente, 200) << donde << " vacuum ultraviolet: " << e << p.solucion;
+  EXPECT_LE(incidente, 700) << donde << " beyond the visible: " << e;
   switch (variante % 6) {
     case 0:  // W0 and λ: λ0, Ec, v
       EXPECT_TRUE(conc(r[0], [&](const V& x) { return hc / (x[0] * kE) * 1e9; }, {dato(w0)}))

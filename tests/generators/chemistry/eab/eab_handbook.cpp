@@ -202,6 +202,25 @@ int ProtonesHastaElViraje(const std::string& formula, bool base) {
   return n;
 }
 
+::testing::AssertionResult FinalVisibleEnAgua(const std::string& formula, bool base, double c) {
+  // The titration rule of thumb (D. C. Harris, Quantitative Chemical
+  // Analysis; Vogel's Textbook of Quantitative Chemical Analysis): a weak
+  // acid or base gives an end point a visual indicator marks only where
+  // its constant times its concentration reaches about 1E-8.
+  const double pk = PKManual(formula, base);
+  if (std::isnan(pk)) return ::testing::AssertionFailure() << formula << " not in the table";
+  const double kc = std::pow(10.0, -pk) * c;
+  if (kc >= 1e-8) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << formula << " at " << c << " mol/L: K*c = " << kc;
+}
+
+double ConcentracionMaxima(const std::string& formula) {
+  // CRC Handbook, 97th ed., "Solubility of selected gases in water": H2S
+  // at 25 C under 1 atm, mole fraction 1.83E-3, about 0.10 mol/L. The
+  // other acids weighed out mix with water or are strong.
+  return formula == "H_2S" ? 0.10 : INFINITY;
+}
+
 namespace {
 
 constexpr int kOx = 1, kRed = 2;

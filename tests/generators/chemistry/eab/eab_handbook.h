@@ -30,6 +30,17 @@ double PKManual(const std::string& formula, bool base);
 // aniline) and -1 for a formula the table lacks.
 int ProtonesHastaElViraje(const std::string& formula, bool base);
 
+// Whether a sample of `formula`, an acid or (`base`) a base, at `c` mol/L
+// shows its first end point to a visual indicator in water: its first
+// handbook constant (Ka, or Kb = Kw/Ka of the conjugate acid) times c at
+// least 1E-8. A later end point of a polyprotic species is not judged here.
+::testing::AssertionResult FinalVisibleEnAgua(const std::string& formula, bool base, double c);
+
+// The most concentrated solution of `formula` there can be at 25 °C, mol/L
+// (a gas's saturated solution under 1 atm); infinity for an acid that
+// mixes with water.
+double ConcentracionMaxima(const std::string& formula);
+
 // The pKa at 25 °C of an acid written in markup as the Brønsted lists
 // write it ("HSO#SPB(L-#T)(4#SPB)", "H_2CO_3", "NH#SPB(L+#T)(4#SPB)"),
 // read as atoms and charge; NaN for an acid the table lacks. A strong

@@ -165,8 +165,9 @@ TEST_F(ModuloEab, WorkedExamples) {
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
       // 1.900 g / 84.5 g/mol / 0.04542 L: three figures, as the molar mass has.
       {8, 4, 7, 0, "1&.900& g of HClO_3", "&SP=10: &+Ic&-I(NaOH)& =& 0&.495& mol/L.&LF"},
-      // H2S gives one H+ up to the phenolphthalein end point: 0.900 g / 34.1 g/mol / 0.04671 L.
-      {8, 4, 3, 0, "0&.900& g of H_2S", "&SP=10: &+Ic&-I(NaOH)& =& 0&.565& mol/L.&LF"},
+      // The draw that gave H2S, too weak an acid for phenolphthalein to
+      // mark, gives acetic acid: 0.550 g / 60.0 g/mol / 0.02736 L.
+      {8, 4, 3, 0, "0&.550& g of CH_3COOH", "&SP=10: &+Ic&-I(NaOH)& =& 0&.335& mol/L.&LF"},
       // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
       // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.
       {8, 9, 7, 0,

@@ -599,6 +599,7 @@ TEST_F(SoakEab, Titrations) {
         // handbook's constants: none for a sample that shows no end point.
         const int n = eab_test::ProtonesHastaElViraje(f, v == 2);
         EXPECT_GT(n, 0) << f;
+        EXPECT_TRUE(eab_test::FinalVisibleEnAgua(f, v == 2, c.valor));
         EXPECT_EQ(insolubles.count(f), 0u) << f;
         if (f == "Sr(OH)_2") {
           EXPECT_LE(c.valor, 0.1);
@@ -637,6 +638,8 @@ TEST_F(SoakEab, Titrations) {
       const Cifrada m = dato("& g of"), vb = dato("& mL of the base");
       const int n = eab_test::ProtonesHastaElViraje(f, false);
       EXPECT_GT(n, 0) << f;
+      // Its solution, however it is made up, can show the end point.
+      EXPECT_TRUE(eab_test::FinalVisibleEnAgua(f, false, eab_test::ConcentracionMaxima(f)));
       ComprobarCifrada(TextoTrasIgual(s), m * Cifrada{static_cast<double>(n), kExacta} /
                                               MasaMolarDeLinea(e, f) / vb * mil);
     } else if (v == 6) {
@@ -666,6 +669,8 @@ TEST_F(SoakEab, Titrations) {
       // Sample volume and concentration first, titrant concentration and volume after.
       const Cifrada vs = eab_test::Dato(mL.at(0)), cs = eab_test::Dato(C.at(0)),
                     vt = eab_test::Dato(mL.at(1));
+      // A sample that shows its end point to an indicator.
+      EXPECT_TRUE(eab_test::FinalVisibleEnAgua(f, base, cs.valor));
       const Cifrada c = cs * vs / (vs + vt);
       const Cifrada kc = kw / eab_test::Dato(textoK);
       const Cifrada x{(-kc.valor + std::sqrt(kc.valor * kc.valor + 4 * kc.valor * c.valor)) / 2,

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <vector>
 
 #include "generators/common/facts/facts.h"
@@ -219,6 +220,30 @@ std::optional<double> FuerzaComercialMaxima(const std::string& formula) {
   const auto it = kMaximos.find(formula);
   if (it == kMaximos.end()) return std::nullopt;
   return it->second;
+}
+
+std::string HidracidoContadoComoAcido(const std::string& texto) {
+  // IUPAC, Nomenclature of Inorganic Chemistry (2005), IR-8.4 and table IX:
+  // the aqueous solution is named as the acid, the substance itself (a gas
+  // at room temperature; the solute of the acid) as the hydrogen compound.
+  static const std::map<std::string, std::string> kSolutos = {
+      {"hydrochloric acid", "hydrogen chloride"}, {"hydrobromic acid", "hydrogen bromide"},
+      {"hydroiodic acid", "hydrogen iodide"},     {"hydrofluoric acid", "hydrogen fluoride"},
+      {"hydrocyanic acid", "hydrogen cyanide"},
+  };
+  // A mass or an amount, given or asked, of the acid rather than of the
+  // solution of it.
+  static const std::regex kContado(
+      R"((?:[0-9]& (?:g|kg|mol)|the (?:mass|amount)) of (hydro(?:chloric|bromic|iodic|fluoric|cyanic) acid)(?! solution))");
+  std::smatch m;
+  if (std::regex_search(texto, m, kContado)) return m.str();
+  // The solute named with its own acid.
+  static const std::regex kComo(R"((hydrogen [a-z]+) \(as ([a-z]+ acid)\))");
+  for (std::sregex_iterator it(texto.begin(), texto.end(), kComo), fin; it != fin; ++it) {
+    const auto soluto = kSolutos.find((*it)[2]);
+    if (soluto == kSolutos.end() || soluto->second != (*it)[1]) return it->str();
+  }
+  return "";
 }
 
 bool SobreHidrogeno(const std::string& metal) {

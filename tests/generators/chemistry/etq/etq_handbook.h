@@ -42,6 +42,14 @@ bool SeDescomponeEnAgua(const std::string& formula);
 // nothing for one sold pure or as a solid.
 std::optional<double> FuerzaComercialMaxima(const std::string& formula);
 
+// The first place where a text counts a mass or an amount (given or asked)
+// of a hydracid as the acid ("44&.0& g of hydrochloric acid", "the mass of
+// hydrobromic acid"), where the grams or moles are those of the solute,
+// hydrogen chloride (bromide, iodide, fluoride) or hydrogen cyanide; or
+// names a solute as the solution of another acid. "" when there is none;
+// a mass of the acid's solution is no fault.
+std::string HidracidoContadoComoAcido(const std::string& texto);
+
 // The greatest percentage by mass of a sulfuric acid that gives hydrogen
 // with zinc or aluminium: the concentrated acid gives SO2 with zinc and
 // leaves aluminium passive.

@@ -370,7 +370,8 @@ TEST_F(ModuloEtq, WorkedExamples) {
        [](const Problema& p) {
          // 44.0 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g),
          // to the three figures of the data.
-         EXPECT_TRUE(Tiene(p.enunciado, "44&.0& g of hydrochloric acid")) << p.enunciado;
+         EXPECT_TRUE(Tiene(p.enunciado, "44&.0& g of hydrogen chloride (as hydrochloric acid)"))
+             << p.enunciado;
          EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
          EXPECT_TRUE(Tiene(p.enunciado, "measured at 0& °C and 1&.00& atm"));
          EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.5& L,    &+Bb)&-B 82&.2& g.&LF");

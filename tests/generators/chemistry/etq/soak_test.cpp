@@ -59,6 +59,8 @@ class SoakEtq : public EtqTest {
       // unit ("0&.48& kg", not "4&.8&E2& g"; "115& L", not "1&.145&E5& mL").
       static const std::regex potencia(R"(&E-?[0-9]+& (g|kg|mL|L|m\^3)\b)");
       ASSERT_FALSE(std::regex_search(p.enunciado + p.solucion, potencia));
+      // The grams or moles of a hydracid that react are of its solute.
+      ASSERT_EQ(HidracidoContadoComoAcido(p.enunciado + p.solucion), "");
       oraculo(p);
       if (HasFailure()) return;  // one report per code
     }
@@ -199,10 +201,15 @@ int EspecieNombrada(const etq::FilaEtq& fila, const std::string& t) {
   for (int j = 1; j <= 4; ++j) {
     const etq::EspecieEtq& x = fila.Especie[j - 1];
     if (x.Coef == 0) continue;
-    // Every wording of the name, looked up once.
+    // Every wording of the name, and of the solute a mass or an amount of
+    // it is counted in, looked up once.
     static std::map<std::string, std::set<std::string>> nombres;
-    if (!nombres.count(x.Clave))
-      for (int v = 0; v < 4; ++v) nombres[x.Clave].insert(" " + GetL_QUI(x.Clave, v) + " ");
+    if (!nombres.count(x.Clave)) {
+      for (int v = 0; v < 4; ++v) {
+        nombres[x.Clave].insert(" " + GetL_QUI(x.Clave, v) + " ");
+        if (x.ClaveSoluto) nombres[x.Clave].insert(" " + GetL_QUI(x.ClaveSoluto, v) + " ");
+      }
+    }
     for (const std::string& nombre : nombres[x.Clave]) {
       if (nombre.size() > largo && t.find(nombre) != std::string::npos) {
         especie = j;

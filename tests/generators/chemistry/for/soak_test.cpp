@@ -539,6 +539,9 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
           std::smatch cond;
           const std::string arriba =
               std::regex_search(completa, cond, flecha) ? cond[1].str() : std::string();
+          // A condition stands over the arrow, a second one under it: no
+          // arrow with nothing over it and its condition below.
+          EXPECT_FALSE(!cond.empty() && arriba.empty()) << "nothing over the arrow: " << completa;
           std::vector<const char*> catalizadores = regla.catalizadores;
           if (clase == Clase::AlcoholHX && x == "Cl") catalizadores = {"ZnCl_2"};
           if (!catalizadores.empty()) {

@@ -78,11 +78,17 @@ void ComprobarReaccion(const std::string& ecuacion, bool basica, const std::stri
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
   EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
   const std::string acido = AcidoConcentrado(ecuacion);
-  if (acido.empty()) {
+  // Nitric acid goes to nitrogen dioxide by the potentials as well; only
+  // its product needs the acid concentrated.
+  if (acido.empty() || acido == "HNO_3") {
     EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+  }
+  if (acido.empty()) {
     EXPECT_EQ(condiciones, "");
   } else {
-    const std::string nombre = acido == "HCl" ? "hydrochloric acid" : "sulfuric acid";
+    const std::string nombre = acido == "HCl"     ? "hydrochloric acid"
+                               : acido == "HNO_3" ? "nitric acid"
+                                                  : "sulfuric acid";
     EXPECT_EQ(condiciones, "with concentrated " + nombre);
   }
 }
@@ -254,8 +260,21 @@ TEST_F(TablasRedox, WorkedExamples) {
       // Hydrochloric acid in place of hydrogen sulfide (no Cr2S3 in water).
       {true, 9, "K_2Cr_2O_7 + 6HI + 8HCl &ars 2KCl + 2CrCl_3 + 3I_2 + 7H_2O",
        "K_2Cr_2O_7 + HI + HCl &ars KCl + CrCl_3 + I_2 + H_2O"},
-      // Phosphorus in place of the halogens nitric acid does not oxidise.
-      {true, 0, "5HNO_3 + P &ars 5NO_2 + H_3PO_4 + H_2O", "HNO_3 + P &ars NO_2 + H_3PO_4 + H_2O"},
+      // Phosphorus in place of the halogens nitric acid does not oxidise;
+      // nitrogen dioxide comes from the concentrated acid.
+      {true, 0, "5HNO_3 + P &ars 5NO_2 + H_3PO_4 + H_2O", "HNO_3 + P &ars NO_2 + H_3PO_4 + H_2O",
+       "with concentrated nitric acid"},
+      {true, 15, "4HNO_3 + C &ars CO_2 + 4NO_2 + 2H_2O", "HNO_3 + C &ars CO_2 + NO_2 + H_2O",
+       "with concentrated nitric acid"},
+      // Calcium takes dilute nitric acid down to dinitrogen oxide; copper
+      // gives nitrogen monoxide.
+      {true, 1, "10HNO_3 + 4Ca &ars 4Ca(NO_3)_2 + N_2O + 5H_2O",
+       "HNO_3 + Ca &ars Ca(NO_3)_2 + N_2O + H_2O"},
+      {true, 1, "8HNO_3 + 3Cu &ars 3Cu(NO_3)_2 + 2NO + 4H_2O",
+       "HNO_3 + Cu &ars Cu(NO_3)_2 + NO + H_2O"},
+      // Permanganate takes chromium on to dichromate.
+      {true, 7, "10Cr + 13H_2SO_4 + 12KMnO_4 &ars 5K_2Cr_2O_7 + 12MnSO_4 + K_2SO_4 + 13H_2O",
+       "Cr + H_2SO_4 + KMnO_4 &ars K_2Cr_2O_7 + MnSO_4 + K_2SO_4 + H_2O"},
       // The classic preparations with a concentrated acid, back where the
       // 1 mol/L potentials had dropped them.
       {true, 2, "MnO_2 + 4HCl &ars Cl_2 + MnCl_2 + 2H_2O", "MnO_2 + HCl &ars Cl_2 + MnCl_2 + H_2O",
@@ -430,6 +449,8 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
       {"N_Ce(SO4)2", "Ce(SO_4)_2"}, {"N_Ce+3", "Ce^3^+"},
       {"N_KBrO3", "KBrO_3"}};
   for (const auto& [clave, formula] : otros) formulaDe[GetL_QUI(clave, 0)] = formula;
+  // The parser reads dinitrogen oxide by its common name only.
+  const std::map<std::string, std::string> comunes = {{"dinitrogen oxide", "nitrous oxide"}};
   std::map<std::string, std::string> leibles;
   for (const auto& [nombre, formula] : formulaDe) {
     // "chromium(III) ion", "carbon (graphite)": the parser reads the name
@@ -437,7 +458,8 @@ TEST_F(TablasRedox, NamesReadAsTheirFormulas) {
     const size_t fin = nombre.rfind(' ');
     const bool cola = fin != std::string::npos &&
                       (nombre.substr(fin) == " ion" || nombre.substr(fin) == " (graphite)");
-    leibles[cola ? nombre.substr(0, fin) : nombre] = formula;
+    const std::string leible = cola ? nombre.substr(0, fin) : nombre;
+    leibles[comunes.count(leible) ? comunes.at(leible) : leible] = formula;
   }
   formulaDe = leibles;
   std::vector<std::string> nombres;

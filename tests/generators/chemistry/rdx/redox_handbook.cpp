@@ -68,6 +68,7 @@ constexpr Par kPares[] = {
     {"N", 5, 3, A, 0.934},   // NO3-/HNO2
     {"N", 5, 2, A, 0.957},   // NO3-/NO
     {"N", 3, 2, A, 0.983},   // HNO2/NO
+    {"N", 2, 1, A, 1.591},   // 2NO/N2O
     {"N", 5, -3, A, 0.875},  // NO3-/NH4+ (Bard, Parsons & Jordan)
     {"N", 5, 3, B, 0.01},    // NO3-/NO2-
     {"N", 5, -3, B, -0.12},  // NO3-/NH3
@@ -444,6 +445,18 @@ static std::string SeQuedaCortaSinMemoria(const std::string& ecuacion, bool basi
         return std::string(x) + "- left beside " + rd.el + " " + Numero(rd.desde) + "/" +
                Numero(rd.hasta) + ", which oxidises it: " + ecuacion;
     }
+    // In acid, a metal ion left in a state below one whose couple stands
+    // under the oxidant's: permanganate (MnO4-/Mn2+ 1.507 V) takes
+    // chromium(III) on to dichromate (Cr2O7 2-/Cr3+ 1.33 V).
+    for (const Cambio& ox : oxidaciones) {
+      if (basico || !q::EsMetal(ox.el)) continue;
+      for (double alto = ox.hasta + 1; alto <= 7; ++alto) {
+        const double siguiente = PotencialManual(ox.el, alto, ox.hasta, false);
+        if (!std::isnan(siguiente) && e > siguiente)
+          return rd.el + " " + Numero(rd.desde) + "/" + Numero(rd.hasta) + " takes " + ox.el +
+                 " beyond " + Numero(ox.hasta) + ": " + ecuacion;
+      }
+    }
     // In base, a hydroxide or oxide left in a state the oxidant takes a
     // step further: its next couple stands 0.3 V or more below the
     // oxidant's, far enough for the step to go to completion (manganese(II)
@@ -491,6 +504,13 @@ std::string AcidoConcentrado(const std::string& ecuacion) {
       {{"S", 6, 4}, {"I", -1, 0}, {"H2SO4", nullptr}},
       {{"S", 6, 4}, {"Cu", 0, 2}, {"H2SO4", nullptr}},  // copper in the hot acid
   };
+  // Nitric acid gives nitrogen dioxide only concentrated (65 to 70 %); the
+  // dilute acid gives nitrogen monoxide (Greenwood & Earnshaw, ch. 11).
+  if (Hay(reducciones, "N", 5, 4)) {
+    for (const q::TerminoEcuacion& t : ec->reactivos) {
+      if (t.formula.atomos == q::LeerFormula("HNO3")->atomos) return t.texto;
+    }
+  }
   for (const Preparacion& p : kPreparaciones) {
     const Cambio& rd = p.reduccion;
     const Cambio& ox = p.oxidacion;
@@ -542,6 +562,16 @@ std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
         (atomos.count("Cl") || atomos.count("Br") || atomos.count("I")) && t.formula.carga == 0)
       return t.texto + " set free in basic solution: " + ecuacion;
     if (!nitrato) continue;
+    // Zinc and the metals more active than it (magnesium, calcium) take
+    // dilute nitric acid down to dinitrogen oxide, very dilute to ammonium
+    // (Greenwood & Earnshaw, ch. 11, nitric acid): not to nitrogen
+    // monoxide, which the less active metals give (copper, silver, iron).
+    if (on->count("N") && on->at("N") == 2) {
+      for (const auto& [el, n] : antes) {
+        if (q::EsMetal(el) && n.count(0) && PotencialManual(el, 2, 0, false) <= -0.7618)
+          return el + " takes dilute nitric acid beyond nitrogen monoxide: " + ecuacion;
+      }
+    }
     if (on->count("N") && on->at("N") == -3) {
       for (const auto& [el, n] : antes) {
         if (q::EsMetal(el) && n.count(0) && !kActivos.count(el))

@@ -37,21 +37,26 @@ std::string NoOcurre(const std::string& ecuacion, bool basico);
 // "" unless the oxidant of the equation would go on where the equation
 // stops: a bromide or an iodide left as such beside an oxidant whose
 // couple stands above the halide's (X2/X- in acid, XO3-/X- in base, the
-// handbook values), or in base an element left in a state that the
+// handbook values), in acid a metal left in a state below one whose couple
+// stands under the oxidant's (chromium(III) beside permanganate, which
+// gives dichromate), or in base an element left in a state that the
 // oxidant takes a step further, 0.3 V or more down (manganese(II) with
 // chlorite gives MnO2, not Mn2O3). Otherwise what is left.
 std::string SeQuedaCorta(const std::string& ecuacion, bool basico);
 
-// The acid, as the equation writes it ("HCl", "H_2SO_4"), of a classic
-// preparation that runs only with that acid concentrated (chlorine from
-// MnO2 or dichromate and hydrochloric acid, bromine or iodine from their
-// salts and sulfuric acid, SO2 from copper); "" for any other equation.
+// The acid, as the equation writes it ("HCl", "H_2SO_4", "HNO_3"), of a
+// reaction that runs only with that acid concentrated: a classic
+// preparation (chlorine from MnO2 or dichromate and hydrochloric acid,
+// bromine or iodine from their salts and sulfuric acid, SO2 from copper),
+// or nitric acid taken down to nitrogen dioxide; "" for any other
+// equation.
 std::string AcidoConcentrado(const std::string& ecuacion);
 
 // "" when the products are those the reagents give, by what the
 // handbooks (Greenwood & Earnshaw, Chemistry of the Elements) say beyond
 // the potentials: nitrate goes down to ammonium only with the active
-// metals zinc, magnesium and aluminium (in very dilute acid); nitric acid
+// metals zinc, magnesium and aluminium (in very dilute acid), and zinc and
+// the metals above it take dilute nitric acid past NO (to N2O); nitric acid
 // leaves no metal ion that it oxidises further (iron(II), tin(II),
 // mercury(I): their couples stand below NO3-/NO); a halogen set free in
 // basic solution does not last (it disproportionates); water takes up an

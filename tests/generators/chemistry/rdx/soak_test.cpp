@@ -87,17 +87,22 @@ std::string SinCondiciones(const std::string& linea) {
 
 // A printed reaction that happens as written (see redox_handbook.h): by
 // the potentials, or as a classic preparation with a concentrated acid
-// that `contexto`, the text the student reads it in, names so; and no
-// acid named concentrated where the reaction needs none.
+// that `contexto`, the text the student reads it in, names so (nitric
+// acid that gives nitrogen dioxide goes by the potentials too, but only
+// concentrated gives that product); and no acid named concentrated where
+// the reaction needs none.
 void Real(const std::string& ecuacion, bool basica, const std::string& contexto) {
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
   EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
   static const std::map<std::string, std::string> kNombres = {{"HCl", "hydrochloric acid"},
-                                                              {"H_2SO_4", "sulfuric acid"}};
+                                                              {"H_2SO_4", "sulfuric acid"},
+                                                              {"HNO_3", "nitric acid"}};
   const std::string acido = AcidoConcentrado(ecuacion);
-  if (acido.empty()) {
+  if (acido.empty() || acido == "HNO_3") {
     EXPECT_EQ(NoOcurre(ecuacion, basica), "");
+  }
+  if (acido.empty()) {
     for (const auto& [formula, nombre] : kNombres) {
       EXPECT_EQ(contexto.find("concentrated " + nombre), std::string::npos)
           << "needs no concentrated acid: " << ecuacion;
@@ -345,8 +350,8 @@ void Lista(const Problema& p, int tipo, int apartados) {
 // ---- Type 5 ----
 
 const std::set<std::string>& FormasReducidas() {
-  static const std::set<std::string> k = {"NO_2",   "NO",     "MnCl_2",       "MnBr_2", "MnI_2",
-                                          "MnSO_4", "PbCl_2", "Cr_2(SO_4)_3", "O_2"};
+  static const std::set<std::string> k = {"NO_2",   "NO",     "N_2O",         "MnCl_2", "MnBr_2",
+                                          "MnI_2",  "MnSO_4", "PbCl_2", "Cr_2(SO_4)_3", "O_2"};
   return k;
 }
 
@@ -870,11 +875,23 @@ void Electrolisis(const Problema& p, int v) {
         {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
         {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
         {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
-    static const std::regex reaccion(R"(electrolysis, (\S+) gives [^,]+, (\S+), at)");
+    static const std::regex reaccion(R"(electrolysis(?: of [^,]+)?, (\S+) gives [^,]+, (\S+), at)");
     std::smatch mr;
     ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
     const std::string par = mr[1].str() + ">" + mr[2].str();
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
+    // A halogen whose couple stands far above O2/H2O (1.229 V; fluorine
+    // at 2.87 V) cannot be set free from water, where the anode gives
+    // oxygen: it comes from a melt (fluorine from molten KF·2HF, Greenwood
+    // & Earnshaw, ch. 17), and the statement says so. Chlorine (1.36 V)
+    // comes from brine.
+    const auto halogeno = rdx_test::NumerosOxidacion(mr[2].str());
+    ASSERT_TRUE(halogeno) << mr[2];
+    const std::string elemento = halogeno->begin()->first;
+    if (halogeno->size() == 1 && PotencialManual(elemento, 0, -1, false) > 2) {
+      EXPECT_NE(e.find("electrolysis of molten "), std::string::npos)
+          << mr[2] << " from water: " << e;
+    }
     const double el = kE.at(par);
     const double celsius = Uno(e, "& Â°C"), tk = celsius + 273.15, pres = Uno(e, "& atm");
     EXPECT_LT(pres, generator_test::PresionVaporTablas(mr[2].str(), tk - 273.15))
