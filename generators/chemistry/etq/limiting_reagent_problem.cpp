@@ -15,13 +15,15 @@ namespace etq {
 namespace {
 
 // A reaction of form v: two reactants, the first a gas not in solution
-// (form 2), one in solution (forms 3 and 4), both in solution (form 4).
+// (form 2), one in solution (forms 3 and 4), both in solution (form 4),
+// and a product worth asking for.
 bool FilaConDosReactivos(const ReaccionEtq& r, int v) {
   bool hallada = r.NumReactivos == 2;
   if (v == 2) hallada = hallada && r.HayGasReactivo && !r.HayReactivoAcuoso;
   if (v >= 3) hallada = hallada && r.HayReactivoAcuoso;
   if (v == 4) hallada = hallada && r.Estado[1] == "ac" && r.Estado[2] == "ac";
-  return hallada;
+  // Hydrogen burning gives only water: there is no product to ask for.
+  return hallada && (ProductoRecogido(r, 3) || ProductoRecogido(r, 4));
 }
 
 }  // namespace
@@ -58,6 +60,9 @@ void ProblemaReactivoLimitante() {
     if (r.Coef[j] > 0) k.k1 = j;
   }
   if (k.k1 == 0) return FallaSorteo("ProblemaReactivoLimitante");
+  // Not the water of a neutralisation or of a burning, which nobody
+  // collects: the salt or the carbon dioxide beside it.
+  if (!ProductoRecogido(r, k.k1)) k.k1 = 7 - k.k1;
 
   // The product forms from the limiting reactant's quantity as printed, and
   // carries the three figures every datum is given with.

@@ -122,6 +122,21 @@ bool AdmiteRendimiento(int numero) {
   return numero >= 6 && numero <= 13;
 }
 
+bool AguaDeNeutralizacionOCombustion(const ReaccionEtq& r, int j) {
+  if (r.Coef[j] <= 0 || r.Formula[j] != "H_2O") return false;
+  // Burnt in oxygen, or neutralised by a hydroxide; the water vapour of the
+  // reverse water-gas shift is neither.
+  for (int i = 1; i <= 4; ++i) {
+    if (r.Coef[i] < 0 && (r.Formula[i] == "O_2" || r.Formula[i].find("OH") != std::string::npos))
+      return true;
+  }
+  return false;
+}
+
+bool ProductoRecogido(const ReaccionEtq& r, int j) {
+  return r.Coef[j] > 0 && !AguaDeNeutralizacionOCombustion(r, j);
+}
+
 ReaccionEtq PrepararReaccion(int numero, bool conNombres) {
   ReaccionEtq r;
   r.Fila = numero;

@@ -60,6 +60,16 @@ struct ReaccionEtq {
 // reverse water-gas shift of row 2 is no school preparation.
 bool AdmiteRendimiento(int numero);
 
+// Whether slot `j` holds water formed by a neutralisation or a burning: it
+// stays in the solution, or leaves with the flue gas, and nobody runs the
+// reaction to collect it. What a teacher asks for is the salt, or the
+// carbon dioxide that can be collected and weighed.
+bool AguaDeNeutralizacionOCombustion(const ReaccionEtq& r, int j);
+
+// Whether slot `j` holds a product worth asking for: one formed, and not
+// the water above.
+bool ProductoRecogido(const ReaccionEtq& r, int j);
+
 // Looks up the names of every row (so that a missing name clears TextosOK
 // whichever row comes up) and draws one row.
 ReaccionEtq DatosReaccionEstequiometria();

@@ -25,6 +25,8 @@ bool FilaValida(const ReaccionEtq& r, int v) {
   if ((v == 7 || v == 8) && r.HayReactivoAcuoso) return false;
   if ((v == 3 || v == 6 || v >= 9) && !r.HayReactivoAcuoso) return false;
   if ((v == 3 || v == 6 || v == 9 || v == 12) && r.NumReactivos != 2) return false;
+  // Hydrogen burning gives only water: there is no product to ask for.
+  if (!ProductoRecogido(r, 3) && !ProductoRecogido(r, 4)) return false;
   if (v == 12 && (r.Estado[1] != "ac" || r.Estado[2] != "ac")) return false;
   return true;
 }
@@ -77,11 +79,17 @@ void ProblemaEstequiometria(bool soloBasico) {
 
   ProductosPedidos k = SortearProductos(r, 2);
   if (k.k1 == 0) return FallaSorteo("ProblemaEstequiometria");
-  // A reaction is run to obtain a product that is worth it: not the water
-  // of a neutralisation or of a burning. The other product is aimed at
-  // instead, or, where that is the carbon dioxide of a burning or there is
-  // none, the quantities are asked from the reactant. (No draw depends on
-  // it: these forms weigh out the first reactant either way.)
+  // The water of a neutralisation or of a burning is neither obtained nor
+  // asked for: the salt or the carbon dioxide is the one product asked
+  // about, and part b asks the amount of the second reactant that reacts,
+  // as for a reaction of one product.
+  if (!ProductoRecogido(r, k.k1)) k.k1 = k.k2;
+  if (!ProductoRecogido(r, k.k2)) k.k2 = k.k1;
+  // A reaction is run to obtain a product that is worth it: not water, nor
+  // the carbon dioxide a fuel burns to. The other product is aimed at
+  // instead, or, where there is none, the quantities are asked from the
+  // reactant. (No draw depends on it: these forms weigh out the first
+  // reactant either way.)
   if (inversa && r.Formula[k.k2] == "H_2O") {
     if (k.k1 != k.k2 && r.Formula[k.k1] != "CO_2") {
       std::swap(k.k1, k.k2);
@@ -89,6 +97,7 @@ void ProblemaEstequiometria(bool soloBasico) {
       inversa = false;
     }
   }
+  if (inversa && r.Formula[k.k2] == "CO_2") inversa = false;
 
   // The answers follow from the given quantity as the sheet prints it.
   int dado = 1;

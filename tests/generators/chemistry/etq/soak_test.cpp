@@ -27,9 +27,12 @@ namespace {
 
 using namespace etq_test;
 using cep_test::LeerNumero;
+using cep_test::MedioUlp;
 using cep_test::Reproduce;
 
 constexpr double kR = 0.082057;
+
+bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
 
 class SoakEtq : public EtqTest {
  protected:
@@ -39,6 +42,7 @@ class SoakEtq : public EtqTest {
   template <typename F>
   void Recorrer(int tipo, int variante, int semillas, F oraculo, int items = 0) {
     testing_support::RecordMessages mensajes;
+    int aguaPedida = 0;
     const int recorridas = generator_test::SemillasDeRemojo(semillas);
     for (int semilla = 1; semilla <= recorridas; ++semilla) {
       items_ = items >= 0 ? items : semilla % 28;
@@ -61,9 +65,12 @@ class SoakEtq : public EtqTest {
       ASSERT_FALSE(std::regex_search(p.enunciado + p.solucion, potencia));
       // The grams or moles of a hydracid that react are of its solute.
       ASSERT_EQ(HidracidoContadoComoAcido(p.enunciado + p.solucion), "");
+      if (PideAguaDeNeutralizacionOCombustion(p.enunciado)) ++aguaPedida;
       oraculo(p);
       if (HasFailure()) return;  // one report per code
     }
+    EXPECT_EQ(aguaPedida, 0) << "problems of type " << tipo << " variant " << variante
+                             << " that ask for the water of a neutralisation or a burning";
     EXPECT_TRUE(mensajes->shown.empty());
   }
 
@@ -79,6 +86,21 @@ std::string EcuacionMostrada(const std::string& enunciado) {
   const size_t p = e.find(nota);
   if (p != std::string::npos) e = e.substr(0, p);
   return e;
+}
+
+// Whether a statement asks for the water a neutralisation or a burning
+// forms (its mass or amount obtained, or a mass of it to obtain): that
+// water stays in the solution or leaves with the flue gas, and a teacher
+// asks for the salt, or for the carbon dioxide, instead.
+bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado) {
+  static const std::regex agua(
+      R"((?:(?:mass|amount) of water (?:obtained|formed)|(?:obtain|gives|produces) [0-9&.]+& (?:k?g|mol) of water)(?! vapour))");
+  if (!std::regex_search(enunciado, agua)) return false;
+  for (const TerminoEcuacion& t : LeerEcuacion(EcuacionMostrada(enunciado)).reactivos) {
+    // Burnt in oxygen, or neutralised by a hydroxide.
+    if (t.texto == "O_2" || t.texto.find("OH") != std::string::npos) return true;
+  }
+  return false;
 }
 
 // A quantity as the sheet prints it: its number (markup) and its value in
@@ -113,6 +135,7 @@ struct Lectura {
 
   double c(int j) const { return std::abs(fila->Especie[j - 1].Coef); }
   double M(int j) const { return fila->Especie[j - 1].MasaMolar; }
+  double MIupac(int j) const { return MasaMolarIupac(fila->Especie[j - 1].Formula); }
   std::string estado(int j) const { return fila->Especie[j - 1].Estado; }
   double RT() const { return kR * (LeerNumero(T) + 273.15); }
 };
@@ -284,7 +307,18 @@ void OraculoEstequiometria(const Problema& p) {
   ComprobarPreguntas(p, l);
   const int k1 = l.s.K1, k2 = l.s.K2;
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
-  ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0);
+  // One product asked about where the reaction has one, or where the other
+  // is the water of a neutralisation or a burning.
+  auto aguaSinRecoger = [&](int j) {
+    const etq::EspecieEtq& e = l.fila->Especie[j - 1];
+    if (e.Coef <= 0 || std::string(e.Formula) != "H_2O") return false;
+    for (const etq::EspecieEtq& r : l.fila->Especie) {
+      const std::string f = r.Formula;
+      if (r.Coef < 0 && (f == "O_2" || f.find("OH") != std::string::npos)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0 || aguaSinRecoger(3) || aguaSinRecoger(4));
   const bool impura = !l.porcentajes.empty();
   const double pureza = impura ? l.porcentajes.front().valor : 100;
   const int cifrasPureza = impura ? CifrasDe(l.porcentajes.front().texto) : 99;
@@ -297,6 +331,8 @@ void OraculoEstequiometria(const Problema& p) {
   const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
   const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
   double x = NAN;  // extent of reaction, mol
+  double xIupac = NAN;  // the same by the IUPAC atomic weights
+  bool porMasa = false;  // the extent comes from a reactant's mass
   int cifras = 99;  // of the datum the extent comes from
   if (l.s.Inversa) {
     // A product worth obtaining: not water, not what a fuel burns to.
@@ -311,6 +347,8 @@ void OraculoEstequiometria(const Problema& p) {
       case 0:
         ASSERT_EQ(l.masas.size(), 1u);
         x = l.masas[0].valor * pureza / 100 / l.M(dado) / l.c(dado);
+        xIupac = l.masas[0].valor * pureza / 100 / l.MIupac(dado) / l.c(dado);
+        porMasa = true;
         cifras = std::min(CifrasDe(l.masas[0].texto), cifrasPureza);
         break;
       case 1:
@@ -330,6 +368,16 @@ void OraculoEstequiometria(const Problema& p) {
     }
   }
   ASSERT_FALSE(std::isnan(x));
+  if (!porMasa) xIupac = x;
+  // A product's mass by the IUPAC atomic weights, within the answer's last
+  // figure and what the table's rounded molar masses carry.
+  auto comprobarIupac = [&](const Cantidad& impreso, int producto, int c) {
+    const double masa = xIupac * l.c(producto) * l.MIupac(producto);
+    const double redondeo = kRedondeoMasaMolar *
+                            (1 / l.MIupac(producto) + (porMasa ? 1 / l.MIupac(v % 3 == 0 ? 2 : 1) : 0));
+    EXPECT_NEAR(impreso.valor, masa, MedioUlp(impreso.valor, c) + masa * redondeo)
+        << GetL_QUI(l.fila->Especie[producto - 1].Clave, 0) << " by IUPAC atomic weights";
+  };
   // Part b: the amount of the product asked, or of the second reactant
   // where the reaction has one product only.
   double b = x * (k1 == k2 ? l.c(2) : l.c(k1));
@@ -356,6 +404,7 @@ void OraculoEstequiometria(const Problema& p) {
     }
   } else if (v % 3 == 1) {
     a = x * l.c(k2) * l.M(k2);
+    comprobarIupac(l.a, k2, cifrasA);
   } else if (v % 3 == 2) {
     EXPECT_EQ(l.estado(k1), "g");
     a = x * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000;
@@ -363,11 +412,13 @@ void OraculoEstequiometria(const Problema& p) {
     // Beside the volume of the only product, the amount of the second
     // reactant that reacts.
     b = k1 == k2 ? x * l.c(2) : x * l.c(k2) * l.M(k2);
+    if (k1 != k2) comprobarIupac(l.b, k2, cifrasB);
   } else {
     EXPECT_EQ(l.estado(1), "ac");
     a = x * l.c(1) / LeerNumero(cm1) * 1000;
     cifrasA = std::min(cifras, CifrasDe(cm1));
     b = x * l.c(k1) * l.M(k1);
+    comprobarIupac(l.b, k1, cifrasB);
   }
   Comprobar(l.a, a, cifrasA);
   Comprobar(l.b, b, cifrasB);
@@ -484,28 +535,30 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       ComprobarEcuacion(p, l, true);
       ComprobarDatos(p.enunciado);
       const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
-      // Amounts of both reactants from the data printed, with their figures.
-      double n1 = NAN, n2 = NAN;
+      // Amounts of both reactants from the data printed, with their
+      // figures: the masses given (NaN for a reactant given otherwise),
+      // and the amounts of a gas or a solution.
+      double m1 = NAN, m2 = NAN, n1 = NAN, n2 = NAN;
       int c1 = 99, c2 = 99;
       switch (v) {
         case 1:
           ASSERT_EQ(l.masas.size(), 2u);
-          n1 = l.masas[0].valor / l.M(1);
-          n2 = l.masas[1].valor / l.M(2);
+          m1 = l.masas[0].valor;
+          m2 = l.masas[1].valor;
           c1 = CifrasDe(l.masas[0].texto);
           c2 = CifrasDe(l.masas[1].texto);
           break;
         case 2:
           EXPECT_EQ(l.estado(1), "g");
           n1 = LeerNumero(l.P) * l.gases.at(0).valor / l.RT();
-          n2 = l.masas.at(0).valor / l.M(2);
+          m2 = l.masas.at(0).valor;
           c1 = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
           c2 = CifrasDe(l.masas[0].texto);
           break;
         case 3:
           EXPECT_EQ(l.estado(1), "ac");
           n1 = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000;
-          n2 = l.masas.at(0).valor / l.M(2);
+          m2 = l.masas.at(0).valor;
           c1 = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
           c2 = CifrasDe(l.masas[0].texto);
           break;
@@ -519,7 +572,11 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
           c2 = std::min(CifrasDe(l.disoluciones[1].texto), CifrasDe(l.molaridades[1].texto));
           break;
       }
-      const double x1 = n1 / l.c(1), x2 = n2 / l.c(2);
+      // The extents each reactant allows, by the given molar masses.
+      auto extension = [&](int j, double masa, double n, double M) {
+        return (std::isnan(masa) ? n : masa / M) / l.c(j);
+      };
+      const double x1 = extension(1, m1, n1, l.M(1)), x2 = extension(2, m2, n2, l.M(2));
       const int limitante = x1 < x2 ? 1 : 2;
       const double exceso = std::max(x1, x2) / std::min(x1, x2);
       EXPECT_GT(exceso, 1.23);
@@ -531,7 +588,18 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
                 0u);
       const int k = l.s.K1;
       ASSERT_GT(l.fila->Especie[k - 1].Coef, 0);
-      Comprobar(l.b, std::min(x1, x2) * l.c(k) * l.M(k), limitante == 1 ? c1 : c2);
+      const int cifras = limitante == 1 ? c1 : c2;
+      Comprobar(l.b, std::min(x1, x2) * l.c(k) * l.M(k), cifras);
+      // The same mass from the IUPAC atomic weights, within the answer's
+      // last figure and what the table's rounded molar masses carry.
+      const double xIupac = limitante == 1 ? extension(1, m1, n1, l.MIupac(1))
+                                           : extension(2, m2, n2, l.MIupac(2));
+      const double masa = xIupac * l.c(k) * l.MIupac(k);
+      const bool pesado = !std::isnan(limitante == 1 ? m1 : m2);
+      const double redondeo =
+          kRedondeoMasaMolar * (1 / l.MIupac(k) + (pesado ? 1 / l.MIupac(limitante) : 0));
+      EXPECT_NEAR(l.b.valor, masa, MedioUlp(l.b.valor, cifras) + masa * redondeo)
+          << GetL_QUI(l.fila->Especie[k - 1].Clave, 0) << " by IUPAC atomic weights";
     });
   }
 }
