@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,16 +183,30 @@ Par SortearTemperatura(int kind) {
 
 // ---- The list --------------------------------------------------------------
 
+// What an earlier item is compared by: its statement, the quantity given
+// and the one asked with the margin within which a value counts as the
+// same, worked out once for all the later items of the list.
+struct Anterior {
+  std::string enunciado;
+  size_t huella;  // hash of the statement, tried before the statement
+  double dato, resultado;
+  double margenDato, margenResultado;
+  const char* origen;
+  const char* destino;
+};
+
+double Margen(double x) { return 1e-9 * std::max(1.0, std::fabs(x)); }
+
+bool MismaUnidad(const char* u, const char* v) { return u == v || std::strcmp(u, v) == 0; }
+
 // Whether item c repeats an earlier one, or gives away an earlier item's
 // answer or has its own given away by one: "32 °F = ... °C" beside
 // "0 °C = ... °F".
-bool ChocaCon(const Conversion& c, const std::vector<Conversion>& anteriores) {
-  const auto igual = [](double x, const char* u, double y, const char* v) {
-    return std::fabs(x - y) <= 1e-9 * std::max(1.0, std::fabs(x)) && std::strcmp(u, v) == 0;
-  };
-  for (const Conversion& a : anteriores) {
-    if (a.enunciado == c.enunciado || igual(a.resultado, a.destino, c.dato, c.origen) ||
-        igual(a.dato, a.origen, c.resultado, c.destino))
+bool ChocaCon(const Conversion& c, size_t huella, const std::vector<Anterior>& anteriores) {
+  for (const Anterior& a : anteriores) {
+    if ((a.huella == huella && a.enunciado == c.enunciado) ||
+        (std::fabs(a.resultado - c.dato) <= a.margenResultado && MismaUnidad(a.destino, c.origen)) ||
+        (std::fabs(a.dato - c.resultado) <= a.margenDato && MismaUnidad(a.origen, c.destino)))
       return true;
   }
   return false;
@@ -206,12 +221,15 @@ void ListaHuecos(SortearItem item) {
   ParametrosGenerador& g = Generador();
   const int n = NumeroApartados();
   g.Enunciado = GetL_MAT("RealizarConversiones", -1) + ":&LF";
-  std::vector<Conversion> anteriores;
+  const std::hash<std::string> hash;
+  std::vector<Anterior> anteriores;
   anteriores.reserve(static_cast<size_t>(n));
   for (int i = 1; i <= n; ++i) {
     Conversion c = item.Primero(i);
-    for (int intento = 1; intento < kMaxIntentos && ChocaCon(c, anteriores); ++intento) {
+    size_t huella = hash(c.enunciado);
+    for (int intento = 1; intento < kMaxIntentos && ChocaCon(c, huella, anteriores); ++intento) {
       c = item.Otro();
+      huella = hash(c.enunciado);
     }
     const std::string columna = Columna3(i);
     const char letra = Letra(i);
@@ -221,7 +239,8 @@ void ListaHuecos(SortearItem item) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
     }
-    anteriores.push_back(std::move(c));
+    anteriores.push_back({std::move(c.enunciado), huella, c.dato, c.resultado, Margen(c.dato),
+                          Margen(c.resultado), c.origen, c.destino});
   }
   g.Enunciado += "&LF";
 }

@@ -183,6 +183,18 @@ TEST(GeneratorServices, ArticlesOfAGeneratedTextGoWithWhatIsReadAfterThem) {
   }
 }
 
+TEST(GeneratorServices, ArticlesPutInAndTakenOutAlikeAllThroughALongText) {
+  // A long list mends dozens of articles in one text, some gaining their
+  // "n" and some losing it, on both sides of the lines that need none.
+  std::string antes, despues;
+  for (int i = 0; i < 40; ++i) {
+    antes += "&+Bx)&-B a 8 g sample; an 1 mL flask, a pH of 8.&LF";
+    despues += "&+Bx)&-B an 8 g sample; a 1 mL flask, a pH of 8.&LF";
+  }
+  ArticulosIngleses(antes);
+  EXPECT_EQ(antes, despues);
+}
+
 TEST(GeneratorServices, PreposicionDeElidesBeforeVowels) {
   EXPECT_EQ(PreposicionDe("agua", false), "d'agua");
   EXPECT_EQ(PreposicionDe("hielo", false), "d'hielo");
