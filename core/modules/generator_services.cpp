@@ -1,5 +1,6 @@
 #include "core/modules/generator_services.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
@@ -81,9 +82,28 @@ std::string FormatoCifras(double x, int cifras) {
   if (a == 0 || !std::isfinite(a) || cifras < 1) return FormatoCientifico(x, cifras);
   int e = static_cast<int>(std::floor(std::log10(a)));
   const double r = RedondearPotencia(a, e - cifras);
+  if (a >= 0.01 && a < 1000 && e < cifras && r < std::pow(10.0, e + 1)) {
+    // The plain numbers most data and answers are (from 0.01 to 1000, no
+    // power of ten): r is the double nearest the rounded decimal, written
+    // directly with its decimals.
+    char texto[48];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, x < 0 ? -r : r,
+                                   std::chars_format::fixed, cifras - 1 - e)
+                         .ptr;
+    std::string t(texto, fin);
+    const size_t punto = t.find('.');
+    if (punto != std::string::npos) t.replace(punto, 1, "&.");
+    return t;
+  }
   if (r >= std::pow(10.0, e + 1)) ++e;  // 9999.7 is 1.000E4 to four figures
   const bool potencia = a < 0.01 || e >= cifras;
-  const double mostrado = potencia ? RedondearPotencia(r / std::pow(10.0, e), -cifras) : r;
+  double mostrado = potencia ? RedondearPotencia(r / std::pow(10.0, e), -cifras) : r;
+  if (potencia && mostrado >= 10) {
+    // r fell a hair short of the power of ten it rounds to (99995999.99 to
+    // three figures is 1.00E8, not "10.00E7").
+    mostrado /= 10;
+    ++e;
+  }
   std::string t = FormatoNumero(mostrado);
   const int decimales = potencia ? cifras - 1 : cifras - 1 - e;
   if (decimales > 0) {

@@ -1,16 +1,19 @@
 #include "core/modules/significant_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/modules/generator_services.h"
+#include "platform/runtime.h"
 
 namespace {
 
 // A number as printed, read into its digits: the digits before and after
 // the decimal sign, and the power of ten written after them.
 struct NumeroLeido {
+  bool negativo = false;
   std::string enteros;
   std::string decimales;
   int potencia = 0;
@@ -23,7 +26,7 @@ NumeroLeido Leer(std::string_view s) {
   NumeroLeido n;
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) n.negativo = s[i++] == '-';
   bool enDecimales = false;
   while (i < s.size()) {
     const char c = s[i];
@@ -66,6 +69,19 @@ NumeroLeido Leer(std::string_view s) {
   return n;
 }
 
+// x, already rounded to `decimales` decimals, written with all of them
+// ("38&.0", "0&.0500"); no "-0".
+std::string Fijo(double x, int decimales) {
+  if (x == 0) x = 0;
+  char texto[48];
+  const auto fin =
+      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales).ptr;
+  std::string t(texto, fin);
+  const size_t punto = t.find('.');
+  if (punto != std::string::npos) t.replace(punto, 1, "&.");
+  return t;
+}
+
 // Rounds x to `decimales` decimals (a negative count rounds to tens,
 // hundreds, ...), a half away from zero.
 double RedondearDecimales(double x, int decimales) { return RedondearPotencia(x, -decimales - 1.0); }
@@ -89,6 +105,42 @@ int DecimalesDe(std::string_view numero) {
   const NumeroLeido n = Leer(numero);
   if (!n.valido) return 0;
   return static_cast<int>(n.decimales.size()) - n.potencia;
+}
+
+double ValorDe(std::string_view numero) {
+  const NumeroLeido n = Leer(numero);
+  if (!n.valido) return 0;
+  std::string plano = n.enteros.empty() ? "0" : n.enteros;
+  if (!n.decimales.empty()) plano += "." + n.decimales;
+  if (n.potencia != 0) plano += "e" + std::to_string(n.potencia);
+  double valor = 0;
+  std::from_chars(plano.data(), plano.data() + plano.size(), valor);
+  return n.negativo ? -valor : valor;
+}
+
+double ValorImpreso(double x, int cifras) {
+  const double a = std::fabs(x);
+  if (!(a >= 0.01 && a < 100000)) {
+    // With a power of ten the text shows the figures N that FormatoCientifico
+    // rounds a to, times a power of ten 10^q: the double nearest that
+    // decimal is N times or over the exact 10^|q| (to 10^22), worked out
+    // without writing the text.
+    const double e = rt::Int(std::log(a) / std::log(10.0));
+    const double q = e - cifras + 1;
+    if (!(a > 0) || !std::isfinite(a) || cifras < 1 || cifras > 15 || std::fabs(q) > 22)
+      return ValorDe(FormatoCientifico(x, cifras));
+    const double n = std::round(RedondearPotencia(a, e - cifras) * std::pow(10.0, -q));
+    const double r = q >= 0 ? n * std::pow(10.0, q) : n / std::pow(10.0, -q);
+    return x < 0 ? -r : r;
+  }
+  // The text rounds at the power of ten of its last figure and shows the
+  // rounded decimal, which reads back as the double nearest it: the
+  // quotient by an exact power of ten, or a whole number where the last
+  // figure stands at the tens or beyond.
+  const double e = std::floor(std::log(a) / std::log(10.0)) - cifras;
+  double r = RedondearPotencia(a, e);
+  if (e >= 0) r = std::round(r);
+  return x < 0 ? -r : r;
 }
 
 int CifrasResultado(std::initializer_list<int> cifrasDatos) {
@@ -151,6 +203,8 @@ std::string FormatoSuma(double x, std::initializer_list<std::string_view> datosI
 std::string FormatoLogaritmo(double x, int cifrasArgumento) {
   const int decimales = std::max(0, cifrasArgumento);
   const double r = RedondearDecimales(x, decimales);
+  // The logarithms of a sheet (pH, pKa, log K) are written directly.
+  if (std::fabs(x) < 1000) return Fijo(r, decimales);
   std::string t = FormatoNumero(r == 0 ? 0.0 : r);
   if (decimales > 0) {
     if (t.find("&.") == std::string::npos) t += "&.";

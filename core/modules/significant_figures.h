@@ -32,6 +32,11 @@ int CifrasDe(std::string_view numero);
 // "1&.2&E3" -2. 0 for a text that starts with no number.
 int DecimalesDe(std::string_view numero);
 
+// The value of a printed number, markup or plain, read as CifrasDe reads
+// it ("1&.23&E-5", "-0&.5", "12_ 345", "2.5E-3"): what a student reads off
+// the sheet. 0 for a text that starts with no number.
+double ValorDe(std::string_view numero);
+
 // The figures of an answer from data of these figures: the fewest of them
 // (0 or fewer entries, which name no datum, are skipped). 0 when no datum
 // is named.
@@ -43,6 +48,11 @@ int CifrasResultado(std::initializer_list<std::string_view> datosImpresos);
 // x as a datum or answer of `cifras` significant figures, every one of them
 // shown (FormatoCifras): "38&.0", "0&.1003", "8&.400", "1&.145&E5".
 std::string FormatoDato(double x, int cifras);
+
+// The value FormatoDato(x, cifras) shows, read back exactly (the double
+// nearest the decimal printed), without writing the text: answers are
+// worked from the data as printed, never from the unrounded draws.
+double ValorImpreso(double x, int cifras);
 
 // A product or quotient of the printed data: x written with the figures of
 // the least precise of them.

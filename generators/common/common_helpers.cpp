@@ -106,101 +106,6 @@ std::string SinPuntoTrasInterrogacion(const std::string& texto) {
   return rt::Replace(texto, "?.", "?");
 }
 
-double ValorMarkup(std::string_view t) {
-  std::string plano;
-  size_t i = 0;
-  if (i < t.size() && t[i] == '-') plano += t[i++];
-  auto digitos = [&] {
-    while (i < t.size()) {
-      if (std::isdigit(static_cast<unsigned char>(t[i]))) {
-        plano += t[i++];
-      } else if (t.compare(i, 2, "_ ") == 0) {
-        i += 2;  // narrow blank between digit groups
-      } else {
-        break;
-      }
-    }
-  };
-  digitos();
-  if (t.compare(i, 2, "&.") == 0) {
-    i += 2;
-    plano += '.';
-    digitos();
-  }
-  if (t.compare(i, 2, "&E") == 0) {
-    i += 2;
-    plano += 'E';
-    if (i < t.size() && (t[i] == '-' || t[i] == '+')) plano += t[i++];
-    digitos();
-  }
-  return rt::Val(plano);
-}
-
-double ComoImpreso(double x, int cifras) {
-  return ValorMarkup(FormatoCientifico(x, cifras));
-}
-
-namespace {
-
-// The power of ten of x's first figure (0 for 0).
-int Orden(double x) {
-  return x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x))));
-}
-
-// The figures of x known to `decimales` decimals, at least one.
-int CifrasConDecimales(double x, int decimales) {
-  if (decimales >= kCifrasExactas) return kCifrasExactas;
-  // The value as those decimals round it: 9.96 to one decimal is 10.0.
-  const double escala = std::pow(10.0, decimales);
-  const double r = std::round(x * escala) / escala;
-  return std::max(1, Orden(r == 0 ? x : r) + 1 + decimales);
-}
-
-}  // namespace
-
-Medida Leida(const std::string& impreso) {
-  return {ValorMarkup(impreso), CifrasDe(impreso)};
-}
-
-Medida Exacta(double x) {
-  return {x, kCifrasExactas};
-}
-
-Medida operator*(Medida a, Medida b) {
-  return {a.valor * b.valor, std::min(a.cifras, b.cifras)};
-}
-
-Medida operator/(Medida a, Medida b) {
-  return {a.valor / b.valor, std::min(a.cifras, b.cifras)};
-}
-
-int Decimales(Medida a) {
-  if (a.cifras >= kCifrasExactas) return kCifrasExactas;
-  return a.cifras - 1 - Orden(a.valor);
-}
-
-Medida operator+(Medida a, Medida b) {
-  const double suma = a.valor + b.valor;
-  return {suma, CifrasConDecimales(suma, std::min(Decimales(a), Decimales(b)))};
-}
-
-Medida operator-(Medida a, Medida b) {
-  return a + Medida{-b.valor, b.cifras};
-}
-
-Medida Ln(Medida a) {
-  const double ln = std::log(a.valor);
-  return {ln, CifrasConDecimales(ln, a.cifras)};
-}
-
-Medida Funcion(Medida a, double valor) {
-  return {valor, a.cifras};
-}
-
-std::string EscribirMedida(Medida a) {
-  return FormatoDato(a.valor, std::clamp(a.cifras, 1, 15));
-}
-
 // Markup numbers do not depend on the notation settings ("&." stands for
 // the decimal sign), so each data piece is written once.
 const std::string& DatoPlanck() {
@@ -260,7 +165,8 @@ std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
     dados.push_back(m.simbolo);
     lista += (lista.empty() ? "" : ",  ") + m.simbolo + " = " + m.masa;
   }
-  return "&+I" + T("Masas_atomicas") + " &-I(g/mol): " + lista + ".&LF";
+  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
+         " &-I(g/mol): " + lista + ".&LF";
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

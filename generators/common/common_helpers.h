@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/measured_quantity.h"
+#include "core/modules/significant_figures.h"
+
 namespace comun {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
@@ -80,13 +83,6 @@ std::string QuitarCoeficientes(std::string_view ecuacion, int mayor);
 // A sentence that ends in a question mark takes no full stop after it.
 std::string SinPuntoTrasInterrogacion(const std::string& texto);
 
-// The value of a markup number ("1&.23&E-5", "-0&.5", "12_ 345"); 0 when
-// the text does not begin with one.
-double ValorMarkup(std::string_view markup);
-
-// x as FormatoCientifico(x, cifras) prints it: the value a student reads.
-double ComoImpreso(double x, int cifras);
-
 // An atomic mass as a statement gives it: the symbol and the mass as
 // printed ("Cl", "35&.5").
 struct MasaDada {
@@ -96,38 +92,8 @@ struct MasaDada {
 
 // The one way every problem writes the atomic masses it gives, each element
 // once, in the order given: "&+IAtomic masses &-I(g/mol): H = 1,  Cl =
-// 35&.5.&LF".
+// 35&.5.&LF" ("Atomic mass" where it gives one element).
 std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
-
-// A quantity worked out from the printed data, with the significant figures
-// those data allow it by the figures rule (core/modules/significant_figures.h):
-// products and quotients take the fewest figures of their factors, sums and
-// differences the fewest decimals, a natural logarithm as many decimals as
-// its argument has figures. A power or root keeps the figures of its base,
-// and an exponential those of its exponent. Exact numbers (counts, defined
-// constants, the data's own conversions) never limit.
-struct Medida {
-  double valor = 0;
-  int cifras = 0;
-};
-inline constexpr int kCifrasExactas = 99;
-
-// A printed datum ("4&.08", "467&.0"): its value and its figures.
-Medida Leida(const std::string& impreso);
-// An exact number.
-Medida Exacta(double x);
-Medida operator*(Medida a, Medida b);
-Medida operator/(Medida a, Medida b);
-Medida operator+(Medida a, Medida b);
-Medida operator-(Medida a, Medida b);
-// The natural logarithm.
-Medida Ln(Medida a);
-// f(a) for a power, root or exponential of a: the figures of a.
-Medida Funcion(Medida a, double valor);
-// Its decimals (negative for a quantity known to the tens or beyond).
-int Decimales(Medida a);
-// The quantity written with its figures, zeros shown (FormatoDato).
-std::string EscribirMedida(Medida a);
 
 // x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
 std::string ConDecimales(double x, int decimales);

@@ -124,7 +124,7 @@ Impreso Tres(double z) {
 // "10 oz = 0.625 lb", "9 mi = 15840 yd"). No conversion of the tables
 // gives less than 0.01, where the figures would take a power of ten.
 Impreso Convertido(double z) {
-  const double cuatro = ComoImpreso(z, 4);
+  const double cuatro = ValorImpreso(z, 4);
   return {
       std::fabs(cuatro - z) <= 1e-9 * std::fabs(z) ? FormatoNumero(cuatro) : FormatoCifras(z, 4),
       cuatro};

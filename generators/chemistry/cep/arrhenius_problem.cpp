@@ -75,7 +75,7 @@ struct Respuestas {
 };
 
 double Kelvin(double celsius) {
-  return Impreso(celsius, 3) + kCeroCelsius;
+  return ValorImpreso(celsius, 3) + kCeroCelsius;
 }
 
 // k at T from k0 at T0: ln(k/k0) = -Ea/R·(1/T - 1/T0).
@@ -88,15 +88,15 @@ Respuestas Resolver(int forma, const Arrhenius& d) {
   switch (forma) {
     case 1:
       r.ea = std::log(d.fk) * kRImpreso / (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
-      r.k = Extrapolar(Impreso(d.k[4], kCifras), d.t[4], d.t[3], r.ea);
+      r.k = Extrapolar(ValorImpreso(d.k[4], kCifras), d.t[4], d.t[3], r.ea);
       break;
     case 2:
-      r.ea = Impreso(d.ea / 1000, kCifras) * 1000;
-      r.k = Extrapolar(Impreso(d.k[1], kCifras), d.t[1], d.t[2], r.ea);
+      r.ea = ValorImpreso(d.ea / 1000, kCifras) * 1000;
+      r.k = Extrapolar(ValorImpreso(d.k[1], kCifras), d.t[1], d.t[2], r.ea);
       break;
     default: {
-      const double k1 = Impreso(d.k[1], kCifras);
-      r.ea = kRImpreso * std::log(Impreso(d.k[2], kCifras) / k1) /
+      const double k1 = ValorImpreso(d.k[1], kCifras);
+      r.ea = kRImpreso * std::log(ValorImpreso(d.k[2], kCifras) / k1) /
              (1 / Kelvin(d.t[1]) - 1 / Kelvin(d.t[2]));
       r.a = k1 * std::exp(r.ea / (kRImpreso * Kelvin(d.t[1])));
       r.k = Extrapolar(k1, d.t[1], d.t[3], r.ea);

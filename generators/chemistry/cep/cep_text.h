@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
 namespace cep {
@@ -20,12 +21,9 @@ using comun::T;
 // x with `cifras` significant figures, as markup ("1&.7&E-10").
 using comun::FC;
 
-// The value that FC(x, cifras) shows, read back: the datum a student takes
-// from the sheet. Answers are computed from these, never from the unrounded
-// draws, so that the key follows from the data as printed.
-inline double Impreso(double x, int cifras) {
-  return comun::ComoImpreso(x, cifras);
-}
+// Answers are computed from the value FC(x, cifras) shows, ValorImpreso
+// (core/modules/significant_figures.h), never from the unrounded draws, so
+// that the key follows from the data as printed.
 
 // One fresh random fraction, taken in single precision, greater than
 // `umbral`: an event of chance 1 - umbral.

@@ -128,8 +128,8 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   const double b = d.sal.coefAnion;
   double s = d.s;
   double ksp = d.ksp;
-  if (forma == 2) s = Impreso(d.s, kCifrasDato);
-  if (forma == 3) s = Impreso(a * d.s, kCifrasDato) / a;
+  if (forma == 2) s = ValorImpreso(d.s, kCifrasDato);
+  if (forma == 3) s = ValorImpreso(a * d.s, kCifrasDato) / a;
   if (forma == 2 || forma == 3) ksp = std::pow(a, a) * std::pow(b, b) * std::pow(s, a + b);
   const int c = forma == 2 || forma == 3 ? kCifrasDato : kCifrasKps;
   const std::string ts = "&+Is&-I& =& " + FormatoDato(s, c) + "& mol/L";
@@ -139,8 +139,8 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
     return "&SP=10: &+Ba)&-B& " + ts + ",    &+Bb)&-B& &+Is&-I'& =& " +
            FormatoDato(SolubilidadConAnion(ksp, a, b, s, oh), kCifrasKps) + "& mol/L.&LF";
   }
-  const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, Impreso(d.c2, kCifrasDato))
-                               : SolubilidadConAnion(ksp, a, b, s, Impreso(d.c1, kCifrasDato));
+  const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, ValorImpreso(d.c2, kCifrasDato))
+                               : SolubilidadConAnion(ksp, a, b, s, ValorImpreso(d.c1, kCifrasDato));
   const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FormatoDato(sc, c) + "& mol/L.&LF";
   switch (forma) {
     case 1:

@@ -41,8 +41,8 @@ std::string Fila(const Experiencia& x) {
 // The rate constant that an experiment of the table gives, from its
 // printed values.
 double ConstanteDeFila(const Experiencia& x, int m, int n) {
-  return Impreso(x.r, kCifras) /
-         (std::pow(Impreso(x.a, kCifras), m) * std::pow(Impreso(x.b, kCifras), n));
+  return ValorImpreso(x.r, kCifras) /
+         (std::pow(ValorImpreso(x.a, kCifras), m) * std::pow(ValorImpreso(x.b, kCifras), n));
 }
 
 }  // namespace
@@ -88,7 +88,8 @@ void ProblemaVelocidadesIniciales() {
   // follows from it and the printed concentrations.
   double kMedia = 0;
   for (const Experiencia& fila : filas) kMedia += ConstanteDeFila(fila, m, n) / 3;
-  const double vd = kMedia * std::pow(Impreso(cA, kCifras), m) * std::pow(Impreso(cB, kCifras), n);
+  const double vd =
+      kMedia * std::pow(ValorImpreso(cA, kCifras), m) * std::pow(ValorImpreso(cB, kCifras), n);
 
   std::string e = rt::Replace(T("Sea_la_reaccion_cinetica"), "%R%", reaccion) + ". " +
                   T("Veloc_reac_tabla") + ".&LF";

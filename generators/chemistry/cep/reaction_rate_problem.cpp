@@ -56,8 +56,8 @@ std::string LeyDada(Valores& val) {
                           "    &+Bb)&-B " + T("Cinet_K") + ".&LF" + "    &+Bc)&-B " +
                           T("Cinet_Veloc_AB_dados") + ".&LF";
   // The rate from k and the concentrations as printed.
-  const double v = Impreso(k, kCifrasLey) * std::pow(Impreso(val.x, kCifrasLey), m) *
-                   std::pow(Impreso(val.y, kCifrasLey), n);
+  const double v = ValorImpreso(k, kCifrasLey) * std::pow(ValorImpreso(val.x, kCifrasLey), m) *
+                   std::pow(ValorImpreso(val.y, kCifrasLey), n);
   return "&SP=10: &+Ba)&-B& " + RespuestaOrdenes(m, n) + ";    &+Bb)&-B& &+Ik&-I& =& " +
          FormatoDato(k, kCifrasLey) + UnidadConstante(p) + ";    &+Bc)&-B& &+Iv&-I& =& " +
          FormatoDato(v, kCifrasLey) + "& mol/(L·s).&LF";
@@ -109,13 +109,13 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
   // The asked rates follow from the given one as printed.
   if (RndMayorQue(0.5)) {
     enunciado += T("VC_VD_de_VA") + ".&LF";
-    const double dada = Impreso(vA, kCifrasVelocidad);
+    const double dada = ValorImpreso(vA, kCifrasVelocidad);
     return "&SP=10: " + w + "(C)& =& " + FormatoDato(dada / a * c, kCifrasVelocidad) +
            "& mol/(L·s),    " + w + "(D)& =& " + FormatoDato(dada / a * d, kCifrasVelocidad) +
            "& mol/(L·s).&LF";
   }
   enunciado += T("VA_VB_de_VD") + ".&LF";
-  const double dada = Impreso(val.vD, kCifrasVelocidad);
+  const double dada = ValorImpreso(val.vD, kCifrasVelocidad);
   return "&SP=10: " + w + "(A)& =& " + FormatoDato(dada / d * a, kCifrasVelocidad) +
          "& mol/(L·s),    " + w + "(B)& =& " + FormatoDato(dada / d * b, kCifrasVelocidad) +
          "& mol/(L·s).&LF";

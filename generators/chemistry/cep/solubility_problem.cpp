@@ -90,8 +90,8 @@ std::string TextoMasa(double masa, int cifras) {
 
 // The mass as its text shows it, in g.
 double MasaImpresa(double masa) {
-  if (masa < 0.01) return Impreso(masa * 1000, kCifrasDato) / 1000;
-  return Impreso(masa, kCifrasDato);
+  if (masa < 0.01) return ValorImpreso(masa * 1000, kCifrasDato) / 1000;
+  return ValorImpreso(masa, kCifrasDato);
 }
 
 // A volume of solution: in mL below a litre, in litres from 1000 mL up.
@@ -117,11 +117,11 @@ void ResolverDesdeDatos(int forma, Saturada& d) {
       d.masa = M * d.s * d.v / 1000;
       break;
     case 5:
-      d.s = Impreso(d.s, kCifrasDato);
+      d.s = ValorImpreso(d.s, kCifrasDato);
       d.ksp = KpsDeSolubilidad(d.sal, d.s);
       break;
     case 6:
-      d.s = Impreso(d.sal.coefAnion * d.s, kCifrasDato) / d.sal.coefAnion;
+      d.s = ValorImpreso(d.sal.coefAnion * d.s, kCifrasDato) / d.sal.coefAnion;
       d.ksp = KpsDeSolubilidad(d.sal, d.s);
       break;
     default:

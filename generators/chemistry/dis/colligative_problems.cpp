@@ -41,19 +41,15 @@ constexpr double kKc = 1.86;   // °C·kg/mol
 // worked back from the rounded change of temperature or pressure.
 constexpr double kMasaMolarMinima = 62;  // g/mol
 
-// Data and answers carry three figures; the changes of temperature are
-// read to three figures too (a boiling point to the thousandth).
-constexpr int kCifras = 3;
-
-std::string TextoDato(double x) {
-  return FormatoDato(x, kCifras);
-}
+// Data and answers carry three figures (kCifras); the changes of
+// temperature are read to three figures too (a boiling point to the
+// thousandth).
 
 // A boiling point 100 °C + dTb, written with the decimals of the rise to
 // three figures: "100&.523".
 std::string TextoEbullicion(double dTb) {
   const std::string subida = TextoDato(dTb);
-  return FormatoDato(100 + comun::ValorMarkup(subida), 3 + DecimalesDe(subida));
+  return FormatoDato(100 + ValorDe(subida), 3 + DecimalesDe(subida));
 }
 
 // The laws of dilute solutions hold, near enough for a problem sheet, up to
@@ -127,7 +123,7 @@ void ProblemaCrioscopiaEbulloscopia() {
     return TextoDato(deltaImpreso / k * Vw / 1000 * M) + "& g.&LF";
   };
   // The rise of the boiling point as the statement prints it.
-  auto subidaImpresa = [](double dTb) { return Impreso(dTb, kCifras); };
+  auto subidaImpresa = [](double dTb) { return ValorImpreso(dTb, kCifras); };
   switch (v) {
     case 1:
       clave = "TE_de_TC";
@@ -139,7 +135,7 @@ void ProblemaCrioscopiaEbulloscopia() {
       clave = "MS_de_VDT_TC";
       sortear(true, 8, 900, true);
       dTf = kKc * molalidad();
-      respuesta = masaImpresa(-Impreso(-dTf, kCifras), kKc);
+      respuesta = masaImpresa(-ValorImpreso(-dTf, kCifras), kKc);
       break;
     case 3:
       clave = "TE_de_MS_VDT";
@@ -151,7 +147,7 @@ void ProblemaCrioscopiaEbulloscopia() {
       clave = "MMOL_de_MS_VDT_TC";
       sortear(false, 8, 600, true);
       dTf = kKc * molalidad();
-      respuesta = masaMolarImpresa(-Impreso(-dTf, kCifras), kKc);
+      respuesta = masaMolarImpresa(-ValorImpreso(-dTf, kCifras), kKc);
       break;
     case 5:
       clave = "TC_de_TE";
@@ -230,7 +226,8 @@ void ProblemaPresionOsmotica() {
       respuesta = posm + ".&LF";
     } else {
       // The molar mass that follows from the pressure as printed.
-      const double piImpreso = pi < 600 ? Impreso(pi, kCifras) : Impreso(pi / 760, kCifras) * 760;
+      const double piImpreso =
+          pi < 600 ? ValorImpreso(pi, kCifras) : ValorImpreso(pi / 760, kCifras) * 760;
       const double c = piImpreso / 760 / (kR * (Tc + 273.15));
       respuesta = TextoDato(ms / (c * X / 1000)) + "& g/mol.&LF";
     }
@@ -249,7 +246,7 @@ void ProblemaPresionOsmotica() {
       X = A(130, 900, 10);
       // The lowering from the vapour pressure of water as printed.
       const double x = (ms / M) / (ms / M + X / 18);
-      dP = x * Impreso(PresionVaporAgua(Tc), kCifrasP0);
+      dP = x * ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
     } while (!((ms / M) / (X / 1000) <= kMolalidadMaxima && dP >= kDescensoPresionMinimo) &&
              ++n < kMaxSorteos);
     if (n == kMaxSorteos) {  // 12 g of urea (or 60 g/mol) in 200 g of water at 50 °C
@@ -258,13 +255,13 @@ void ProblemaPresionOsmotica() {
       Tc = 50;
       ms = 12;
       X = 200;
-      dP = (ms / M) / (ms / M + X / 18) * Impreso(PresionVaporAgua(Tc), kCifrasP0);
+      dP = (ms / M) / (ms / M + X / 18) * ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
     }
     if (v == 3) {
       respuesta = TextoDato(dP) + "& mmHg.&LF";
     } else {
       // Raoult's law worked back from the lowering and vapour pressure as printed.
-      const double x = Impreso(dP, kCifras) / Impreso(PresionVaporAgua(Tc), kCifrasP0);
+      const double x = ValorImpreso(dP, kCifras) / ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
       const double moles = x * (X / 18) / (1 - x);
       respuesta = TextoDato(ms / moles) + "& g/mol.&LF";
     }

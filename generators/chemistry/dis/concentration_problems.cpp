@@ -139,18 +139,6 @@ std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
   return comun::LineaMasasAtomicas(masas);
 }
 
-// Data are given, and answers written, with three figures (densities with
-// four): the figures a balance, a burette or a flask gives.
-constexpr int kCifras = 3;
-constexpr int kCifrasDensidad = 4;
-
-double Dato(double x) {
-  return Impreso(x, kCifras);
-}
-std::string TextoDato(double x) {
-  return FormatoDato(x, kCifras);
-}
-
 // An amount a teacher would weigh out or make up: to 10 below 100, to 50
 // from 100 up ("463" g of solution is "450" g).
 double Redondeado(double x) {
@@ -190,7 +178,7 @@ void ProblemaConcentracionMasica() {
   // weighed solute and water has the mass they add up to.
   const double md = v == 2 ? Redondeado(mdt + ms) : mdt + ms;
   const double TPS = Dato(ms / (mdt + ms) * 100);
-  const double DEN = Impreso(kSolutosMasicos[s - 1].densidad(TPS), kCifrasDensidad);
+  const double DEN = ValorImpreso(kSolutosMasicos[s - 1].densidad(TPS), kCifrasDensidad);
   // The volume of the solution made (forms 4 and 7), or a round volume
   // taken from a stock (forms 3 and 6).
   const double VD =
@@ -241,7 +229,7 @@ void ProblemaConcentracionMasica() {
     }
     case 4: {
       const std::string tMd4 = FormatoSuma(ms + mdt, {tMS(), tMDT()});
-      const double V4 = comun::ValorMarkup(tMd4) / DEN;
+      const double V4 = ValorDe(tMd4) / DEN;
       sol = a1 + TextoVolumen(Dato(V4)) + gap + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 +
             gl(TextoDato(ms / Dato(V4) * 1000));
       break;
@@ -321,13 +309,13 @@ void ProblemaConcentracionMolar() {
   // and the density. Where a solution is made from weighed solute and
   // water (forms 3 and 4), the water is a round mass, the solute what
   // gives the drawn percentage, and the density that of the solution made.
-  double d = Impreso(fila.densidad(w), kCifrasDensidad);
+  double d = ValorImpreso(fila.densidad(w), kCifrasDensidad);
   double ms = Dato(w * V * d / 100);
   double mw = Dato(V * d - ms);
   if (v == 3 || v == 4) {
     mw = Redondeado(V * d * (100 - w) / 100);
     ms = Dato(mw * w / (100 - w));
-    d = Impreso(fila.densidad(ms / (ms + mw) * 100), kCifrasDensidad);
+    d = ValorImpreso(fila.densidad(ms / (ms + mw) * 100), kCifrasDensidad);
   }
   const double MLR = Dato(ms / M / V * 1000);
   const double MSIMP = Dato(ms / RIQ * 100);
@@ -377,7 +365,7 @@ void ProblemaConcentracionMolar() {
       break;
     case 4: {
       const std::string tM = FormatoSuma(ms + mw, {tMS(), tMW()});
-      const double V4 = comun::ValorMarkup(tM) / d;
+      const double V4 = ValorDe(tM) / d;
       sol = molar(ms / M / V4 * 1000) + gap + molal(ms / M / mw * 1000) + gap +
             TextoDato(ms / (ms + mw) * 100) + "& %";
       break;
@@ -389,13 +377,13 @@ void ProblemaConcentracionMolar() {
       const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
       const std::string tMw5 = FormatoSuma(m5 - ms5, {tM5, tMs5});
       sol = gramos(tMs5) + gap + gramos(tMw5) + gap + molar(ms5 / M / V * 1000) + gap +
-            molal(ms5 / M / comun::ValorMarkup(tMw5) * 1000);
+            molal(ms5 / M / ValorDe(tMw5) * 1000);
       break;
     }
     case 6: {
       const double m6 = V * d;
       const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
-      const double mw6 = comun::ValorMarkup(tMw6);
+      const double mw6 = ValorDe(tMw6);
       sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) + "& %" +
             gap + fraccionMolar(ms, mw6);
       break;
@@ -458,7 +446,7 @@ void ProblemaDilucionMezcla() {
   const comun::quimica::DisolucionComercial* comercial = Comercial(fila);
   const bool concentrada =
       comercial != nullptr && TPS1 >= comercial->minimo && TPS1 <= comercial->maximo;
-  const double DEN1 = Impreso(fila.densidad(TPS1), kCifrasDensidad);
+  const double DEN1 = ValorImpreso(fila.densidad(TPS1), kCifrasDensidad);
   const double DEN2 = (DEN1 * f + 1) / (f + 1);
   const double MD1 = Dato(DEN1 * VD1);
   // The mass of the diluted solution of form 5 is a round amount to make.
@@ -480,7 +468,7 @@ void ProblemaDilucionMezcla() {
                                              "VD1_de_TPS1_DEN1_MD2_TPS2"};
   switch (v) {
     case 1:
-      respuesta = Impreso(VD1, kCifras) * DEN1 * TPS1 / 100 / M / VD2 * 1000;
+      respuesta = ValorImpreso(VD1, kCifras) * DEN1 * TPS1 / 100 / M / VD2 * 1000;
       unidad = "& mol/L";
       break;
     case 2:

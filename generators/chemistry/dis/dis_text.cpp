@@ -15,19 +15,6 @@ std::string FN(double x) {
   return FormatoNumero(x);
 }
 
-double Impreso(double x, int cifras) {
-  const double a = std::fabs(x);
-  if (!(a >= 0.01 && a < 100000)) return comun::ComoImpreso(x, cifras);
-  // FC rounds at the power of ten of its last figure and prints the
-  // result with 15 figures, which reads back as the double nearest the
-  // rounded decimal: that is the quotient by an exact power of ten, or a
-  // whole number where the last figure stands at the tens or beyond.
-  const double e = rt::Int(std::log(a) / std::log(10.0)) - cifras;
-  double r = RedondearPotencia(a, e);
-  if (e >= 0) r = std::round(r);
-  return x < 0 ? -r : r;
-}
-
 std::string RellenarUsados(std::string texto, std::initializer_list<MarcadorUsado> marcadores) {
   for (const MarcadorUsado& m : marcadores)
     if (texto.find(m.nombre) != std::string::npos) texto = rt::Replace(texto, m.nombre, m.valor());
@@ -35,7 +22,7 @@ std::string RellenarUsados(std::string texto, std::initializer_list<MarcadorUsad
 }
 
 std::string TextoMasa(const std::string& numero) {
-  const double g = comun::ValorMarkup(numero);
+  const double g = ValorDe(numero);
   if (std::fabs(g) < 1000) return numero + "& g";
   return FormatoDato(g / 1000, CifrasDe(numero)) + "& kg";
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
 namespace dis {
@@ -20,10 +21,22 @@ using comun::T;
 std::string FN(double x);
 using comun::FC;
 
-// The value that FC(x, cifras) shows, read back: the datum a student takes
-// from the sheet. Worked out without writing the text where FC writes a
-// plain decimal (from 0.01 to 100000), the same double to the last bit.
-double Impreso(double x, int cifras);
+// The value that FC(x, cifras) shows, the datum a student takes from the
+// sheet, is ValorImpreso (core/modules/significant_figures.h).
+
+// Data are given, and answers written, with three figures ("1&.00 atm",
+// "2&.50 L", "45&.3 g"): the figures a balance, a burette or a flask
+// gives; a density has four.
+inline constexpr int kCifras = 3;
+inline constexpr int kCifrasDensidad = 4;
+
+// A datum of three figures: the value its text shows, and its text.
+inline double Dato(double x) {
+  return ValorImpreso(x, kCifras);
+}
+inline std::string TextoDato(double x) {
+  return FormatoDato(x, kCifras);
+}
 
 // How a placeholder's value is written: a reference to a callable that
 // lives through the call it is handed to (a lambda written in the list of

@@ -235,7 +235,7 @@ void ProblemaFormulaEmpirica() {
           {"%MH2O%", FC(mH2O, 4) + "& g"},
           {"%PTC%", FC(pC, 4) + "& %"},
           {"%PTH%", FC(pH, pH < 10 ? 3 : 4) + "& %"},
-          {"%V%", Impreso(V * 1000, 3) < 1000 ? FC(V * 1000, 3) + "& mL" : FC(V, 3) + "& L"},
+          {"%V%", ValorImpreso(V * 1000, 3) < 1000 ? FC(V * 1000, 3) + "& mL" : FC(V, 3) + "& L"},
           {"%T%", FN(Tc) + "& °C"},
           {"%P%", FC(P, 3) + "& atm"},
           {"%MM%", FC(M * f, 4) + "& g/mol"}});

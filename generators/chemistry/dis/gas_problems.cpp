@@ -14,18 +14,8 @@
 namespace dis {
 namespace {
 
-// Data are given, and answers written, with three figures: "1&.00 atm",
-// "2&.50 L", "45&.3 g". Temperatures in °C are whole degrees, three
-// figures in kelvin; a density datum has four.
-constexpr int kCifras = 3;
-constexpr int kCifrasDensidad = 4;
-
-double Dato(double x) {
-  return Impreso(x, kCifras);
-}
-std::string TextoDato(double x) {
-  return FormatoDato(x, kCifras);
-}
+// Data and answers carry three figures (kCifras); temperatures in °C are
+// whole degrees, three figures in kelvin; a density datum has four.
 
 // A mass of gas as the statement gives it.
 double RedondearMasa(double m) {
@@ -168,7 +158,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
       // The density is the datum here, to four figures.
-      d.d = Impreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
+      d.d = ValorImpreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
       d.solucion = TextoDato(d.d * kR * (d.Tc + 273) / d.P) + "& g/mol.&LF";
       break;
     case 6:

@@ -81,7 +81,7 @@ void ProblemaReguladoras() {
   const std::string textoVAdd = TextoVolumen(vAdd, 3);
   const std::string textoVBuf = TextoVolumen(vBuf, 3);
   const Medida k = Dato(kK, CifrasConstante(kK));
-  const Medida pKa{acida ? -std::log10(k.valor) : 14 + std::log10(k.valor), kExacta};
+  const Medida pKa = Exacta(acida ? -std::log10(k.valor) : 14 + std::log10(k.valor));
   const int decimalesPKa = k.cifras;  // a logarithm: as many decimals as K has figures
   const Medida vBufL = VolumenDato(vBuf, 3), vAddL = VolumenDato(vAdd, 3);
   const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;

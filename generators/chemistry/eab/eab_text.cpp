@@ -1,7 +1,6 @@
 #include "generators/chemistry/eab/eab_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -14,46 +13,7 @@
 namespace eab {
 
 std::string TextoPH(double ph) {
-  double valor = PHImpreso(ph);
-  if (valor == 0) valor = 0;  // no "-0.000"
-  char texto[32];
-  const auto fin =
-      std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, 3).ptr;
-  return rt::Replace(std::string(texto, fin), ".", "&.");
-}
-
-namespace {
-
-// x, already rounded to `decimales` decimals, written with all of them.
-std::string Fijo(double x, int decimales) {
-  if (x == 0) x = 0;  // no "-0"
-  char texto[48];
-  const auto fin =
-      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales).ptr;
-  std::string t(texto, fin);
-  const size_t punto = t.find('.');
-  if (punto != std::string::npos) t.replace(punto, 1, "&.");
-  return t;
-}
-
-}  // namespace
-
-std::string FormatoDato(double x, int cifras) {
-  const double a = std::fabs(x);
-  if (a >= 0.01 && a < 1000 && cifras >= 1) {
-    const int e = static_cast<int>(std::floor(std::log10(a)));
-    const double r = RedondearPotencia(a, e - cifras);
-    // Where the rounding reaches the next power of ten, or the figures
-    // would need one, the rule's own writer.
-    if (r < std::pow(10.0, e + 1) && e < cifras) return Fijo(x < 0 ? -r : r, cifras - 1 - e);
-  }
-  return ::FormatoDato(x, cifras);
-}
-
-std::string FormatoLogaritmo(double x, int cifrasArgumento) {
-  const int decimales = std::max(0, cifrasArgumento);
-  if (std::fabs(x) < 1000) return Fijo(RedondearPotencia(x, -decimales - 1.0), decimales);
-  return ::FormatoLogaritmo(x, cifrasArgumento);
+  return FormatoLogaritmo(ph, 3);
 }
 
 double PHImpreso(double ph) {
@@ -76,40 +36,10 @@ bool EnLitros(const std::string& texto) {
   return texto.size() >= 3 && texto.compare(texto.size() - 3, 3, "& L") == 0;
 }
 
-int Decimales(Medida m) {
-  return m.cifras >= kExacta ? kExacta : DecimalesDeCifras(m.valor, m.cifras);
-}
-
-Medida Suma(double valor, Medida a, Medida b) {
-  const int decimales = std::min(Decimales(a), Decimales(b));
-  if (decimales >= kExacta) return Exacta(valor);
-  const double r = RedondearPotencia(valor, -decimales - 1.0);
-  if (r == 0) return {valor, 0};
-  return {valor, static_cast<int>(std::floor(std::log10(std::fabs(r)))) + 1 + decimales};
-}
-
 }  // namespace
 
 double MLDe(const std::string& texto) {
   return ValorDe(texto) * (EnLitros(texto) ? 1000 : 1);
-}
-
-Medida operator*(Medida a, Medida b) {
-  return {a.valor * b.valor, std::min(a.cifras, b.cifras)};
-}
-Medida operator/(Medida a, Medida b) {
-  return {a.valor / b.valor, std::min(a.cifras, b.cifras)};
-}
-Medida operator+(Medida a, Medida b) {
-  return Suma(a.valor + b.valor, a, b);
-}
-Medida operator-(Medida a, Medida b) {
-  return Suma(a.valor - b.valor, a, b);
-}
-
-Medida Dato(double x, int cifras) {
-  if (x == 0) return {0, cifras};
-  return {RedondearPotencia(x, std::floor(std::log10(std::fabs(x))) - cifras), cifras};
 }
 
 Medida VolumenDato(double mL, int cifras) {

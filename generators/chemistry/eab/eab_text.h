@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/measured_quantity.h"
 #include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
@@ -30,16 +31,11 @@ double PHImpreso(double ph);
 using ::CifrasDe;
 using ::DecimalesDe;
 
-// The rule's FormatoDato and FormatoLogaritmo, written directly for the
-// plain numbers of these sheets (from 0.01 to 1000), which every type
-// prints many of; the same texts.
-std::string FormatoDato(double x, int cifras);
-std::string FormatoLogaritmo(double x, int cifrasArgumento);
+using ::FormatoDato;
+using ::FormatoLogaritmo;
 
 // The value of a printed number (markup): what a student reads.
-inline double ValorDe(const std::string& impreso) {
-  return comun::ValorMarkup(impreso);
-}
+using ::ValorDe;
 
 // A volume in mL with `cifras` figures, with its unit: in mL below 1000 mL,
 // in litres from there on ("850& mL", "1&.20& L").
@@ -56,28 +52,21 @@ std::string TextoPorcentaje(double x, int cifras);
 // "7&.0&E-4").
 int CifrasConstante(double k);
 
-// A quantity worked out from printed data, with the figures it carries:
-// a product or quotient those of the less precise factor, a sum or
-// difference those left at the decimals of the less precise term (none
-// when it vanishes at them). An exact number (a count, the 14 of pKw at
-// 25 °C, the 1000 mL of a litre) carries kExacta.
-inline constexpr int kExacta = 99;
-struct Medida {
-  double valor = 0;
-  int cifras = kExacta;
-};
-Medida operator*(Medida a, Medida b);
-Medida operator/(Medida a, Medida b);
-Medida operator+(Medida a, Medida b);
-Medida operator-(Medida a, Medida b);
-inline Medida Exacta(double x) {
-  return {x, kExacta};
-}
+// A quantity worked out from printed data, with the figures it carries
+// (core/modules/measured_quantity.h). An exact number (a count, the 14 of
+// pKw at 25 °C, the 1000 mL of a litre) never limits; an excess of acid or
+// base that may be none is a Diferencia, which carries no figures when it
+// vanishes at the decimals of its terms.
+using ::Diferencia;
+using ::Exacta;
+using ::Medida;
 
 // A datum as it is printed with `cifras` figures (FormatoDato; TextoVolumen
 // in either unit), or to `decimales` decimals: the value its text shows and
 // the figures it carries. Worked out without reading the text back.
-Medida Dato(double x, int cifras);
+inline Medida Dato(double x, int cifras) {
+  return MedidaDe(x, cifras);
+}
 Medida DatoConDecimales(double x, int decimales);
 // A volume in mL as TextoVolumen prints it: rounded in the unit it is
 // printed in (1015 mL is "1&.01& L", its half lost in litres).

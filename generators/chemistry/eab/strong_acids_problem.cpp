@@ -45,10 +45,10 @@ double MasaMolar(const EspecieFuerte& e) {
 // The atomic masses, each to one decimal: the molar mass they give carries
 // at least three figures and does not limit an answer.
 std::string LineaMasas(const EspecieFuerte& e) {
-  std::string l = "&+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1&.0";
-  if (e.o > 0) l += ",   O = 16&.0";
-  if (e.x != 0) l += std::string(",   ") + e.elemento + " = " + FormatoDato(e.masaX, e.masaX < 100 ? 3 : 4);
-  return l + ".&LF";
+  std::vector<comun::MasaDada> masas{{"H", "1&.0"}};
+  if (e.o > 0) masas.push_back({"O", "16&.0"});
+  if (e.x != 0) masas.push_back({e.elemento, FormatoDato(e.masaX, e.masaX < 100 ? 3 : 4)});
+  return comun::LineaMasasAtomicas(masas);
 }
 
 // The most concentrated solution whose pH the sheet works as -log c, mol/L.
@@ -166,8 +166,8 @@ void ProblemaAcidosBasesFuertes() {
       const Medida n2 = Dato(c2, kCifras) * VolumenDato(v2, kCifras);
       const Medida acido = base ? Medida{} : n1, basico = base ? n1 : Medida{};
       const bool segundoBase = v != 10;
-      const Medida exceso = (acido + (segundoBase ? Medida{} : n2)) -
-                            (basico + (segundoBase ? n2 : Medida{}));
+      const Medida exceso =
+          Diferencia(acido + (segundoBase ? Medida{} : n2), basico + (segundoBase ? n2 : Medida{}));
       const Medida mL = VolumenDato(v1, kCifras) + VolumenDato(v2, kCifras);
       if (exceso.cifras == 0 || exceso.valor == 0) {
         respuesta = "pH = 7&.00";  // exactly neutralised

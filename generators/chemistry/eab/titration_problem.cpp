@@ -269,35 +269,49 @@ void ProblemaValoracion() {
       // The atomic masses the acid weighed needs, and no others, each to
       // one decimal; the acid's mass per hydrogen ion given up to the end
       // point.
-      const char* masas = "";
+      std::vector<comun::MasaDada> masas;
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         if (c <= 2) {
-          d.fa = "HCOOH", d.mi = 46.0, masas = "H = 1&.0,  C = 12&.0,  O = 16&.0";
+          d.fa = "HCOOH";
+          d.mi = 46.0;
+          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
         } else if (c <= 6) {
-          d.fa = "CH_3COOH", d.mi = 60.0, masas = "H = 1&.0,  C = 12&.0,  O = 16&.0";
+          d.fa = "CH_3COOH";
+          d.mi = 60.0;
+          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
         } else if (c <= 10) {
-          d.fa = "HCl", d.mi = 36.5, masas = "H = 1&.0,  Cl = 35&.5";
+          d.fa = "HCl";
+          d.mi = 36.5;
+          masas = {{"H", "1&.0"}, {"Cl", "35&.5"}};
         } else if (c <= 12) {
-          d.fa = "HClO_3", d.mi = 84.5, masas = "H = 1&.0,  O = 16&.0,  Cl = 35&.5";
+          d.fa = "HClO_3";
+          d.mi = 84.5;
+          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"Cl", "35&.5"}};
         } else if (c <= 15) {
           // Drawn, and drawn again: H2S is too weak an acid (Ka1 about
           // 1E-7) in too dilute a solution (about 0.1 mol/L saturated) for
           // phenolphthalein to mark its end point.
-          d.fa = "H_2S", d.mi = 34.1, masas = "H = 1&.0,  S = 32&.1";
+          d.fa = "H_2S";
+          d.mi = 34.1;
+          masas = {{"H", "1&.0"}, {"S", "32&.1"}};
         } else if (c <= 18) {
-          d.fa = "H_2SO_4", d.mi = 98.1 / 2, masas = "H = 1&.0,  O = 16&.0,  S = 32&.1";
+          d.fa = "H_2SO_4";
+          d.mi = 98.1 / 2;
+          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"S", "32&.1"}};
         } else {
-          d.fa = "H_3PO_4", d.mi = 98.0 / 2, masas = "H = 1&.0,  O = 16&.0,  P = 31&.0";
+          d.fa = "H_3PO_4";
+          d.mi = 98.0 / 2;
+          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"P", "31&.0"}};
         }
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb) && d.fa != "H_2S") break;
       }
-      r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF  &+I" + T("Masas_atomicas") +
-                    " &-I(g/mol):  " + masas + ".&LF";
+      r.enunciado =
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(masas);
       // The molar mass from atomic masses of one decimal keeps that decimal;
       // d.mi is its part per hydrogen ion given up.
       const double n = std::round(d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1);
@@ -422,7 +436,7 @@ void ProblemaValoracion() {
       const Medida ct = DatoConcentracion(acidoAnadido ? d.ca : d.cb);
       auto ph = [&](double vt) {
         const Medida vol = DatoVolumen(vt);
-        const Medida exceso = ct * vol - c0 * v0;  // of the titrant
+        const Medida exceso = Diferencia(ct * vol, c0 * v0);  // of the titrant
         if (exceso.cifras == 0 || exceso.valor == 0) return std::string("7&.00");
         const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
         const Medida total = v0 + vol;

@@ -59,11 +59,11 @@ double MasaMolar(const EspecieDebil& e) {
 // The atomic masses, each to one decimal: the molar mass they give carries
 // more figures than the data and limits nothing.
 std::string LineaMasas(const EspecieDebil& e) {
-  std::string l = "  &+I" + T("Masas_atomicas") + " &-I(g/mol):  H = 1&.0";
-  if (e.c > 0) l += ",   C = 12&.0";
-  if (e.o > 0) l += ",   O = 16&.0";
-  if (e.x > 0) l += std::string(",   ") + e.elemento + " = " + FormatoDato(e.masaX, 3);
-  return l + ".&LF";
+  std::vector<comun::MasaDada> masas{{"H", "1&.0"}};
+  if (e.c > 0) masas.push_back({"C", "12&.0"});
+  if (e.o > 0) masas.push_back({"O", "16&.0"});
+  if (e.x > 0) masas.push_back({e.elemento, FormatoDato(e.masaX, 3)});
+  return comun::LineaMasasAtomicas(masas);
 }
 
 bool EsBase(int v) {

@@ -56,8 +56,7 @@ constexpr ElementoIsotopos kIsotopos[27] = {
     {"Pb", {{203.973029, 1.4}, {205.974449, 24.1}, {206.975881, 22.1}, {207.976636, 52.4}}},
 };
 
-using comun::ComoImpreso;
-using comun::Medida;
+using comun::ConDecimales;
 
 // The figures of the average mass the abundance problem gives, and of the
 // isotopic masses: nine, as the binding-energy problems print the same
@@ -67,13 +66,6 @@ constexpr int kCifrasMasa = 9;
 
 int NumeroMasico(double masa) {
   return static_cast<int>(rt::Int(masa + 0.5));
-}
-
-// x with exactly `decimales` decimals, trailing zeros kept, as markup.
-std::string ConDecimales(double x, int decimales) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", std::max(decimales, 0), x);
-  return rt::Replace(texto, ".", "&.");
 }
 
 // The decimals of a number as FormatoCientifico writes it with `cifras`
@@ -87,7 +79,7 @@ int DecimalesImpresos(double x, int cifras) {
 // x to `cifras` significant figures with its trailing zeros ("10&.8110"),
 // so that every average mass shows the same figures.
 std::string CifrasFijas(double x, int cifras) {
-  const double r = ComoImpreso(x, cifras);
+  const double r = ValorImpreso(x, cifras);
   const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(r))));
   return ConDecimales(r, cifras - 1 - exponente);
 }
@@ -138,17 +130,17 @@ void ProblemaMasaAtomicaMedia() {
     // decimals of the least precise share.
     const int decimales = DecimalesAbundancia(e);
     g.Enunciado = T("Elem_X_tiene_N_isot") + " ";
-    Medida suma = comun::Exacta(0);
+    Medida suma = Exacta(0);
     for (int i = 0; i < n; ++i) {
       const std::string abundancia = ConDecimales(e.isotopos[i].abundancia, decimales);
       g.Enunciado += abundancia + "& % " + nuclido(i) + " (" + masa(i) + "& u)";
       if (i == n - 2) g.Enunciado += " " + y + " ";
       if (i < n - 2) g.Enunciado += ",  ";
-      const Medida m = e.isotopos[i].masa == 12 ? comun::Exacta(12) : comun::Leida(masa(i));
-      suma = suma + comun::Leida(abundancia) * m / comun::Exacta(100);
+      const Medida m = e.isotopos[i].masa == 12 ? Exacta(12) : Leida(masa(i));
+      suma = suma + Leida(abundancia) * m / Exacta(100);
     }
     g.Enunciado += ". " + T("Hallar_MAtom_media_X") + ".&LF";
-    g.Solucion = "&SP=10: " + comun::EscribirMedida(suma) + " u.&LF";
+    g.Solucion = "&SP=10: " + EscribirMedida(suma) + " u.&LF";
   } else {
     g.Enunciado = T("Elem_X_tiene_2_isot") + " ";
     for (int i = 0; i < 2; ++i) {
@@ -161,13 +153,13 @@ void ProblemaMasaAtomicaMedia() {
     // those data allow; the two add up to 100 %.
     // Carbon-12's 12 u is exact, by the definition of the unit.
     const auto leida = [&](int i) {
-      return e.isotopos[i].masa == 12 ? comun::Exacta(12) : comun::Leida(masa(i));
+      return e.isotopos[i].masa == 12 ? Exacta(12) : Leida(masa(i));
     };
     const Medida m1 = leida(0), m2 = leida(1);
-    const Medida x1 = (comun::Leida(mediaImpresa) - m2) / (m1 - m2) * comun::Exacta(100);
-    const Medida x2 = comun::Exacta(100) - x1;
-    g.Solucion = "&SP=10: " + comun::EscribirMedida(x1) + "& % " + nuclido(0) + " " + y + " " +
-                 comun::EscribirMedida(x2) + "& % " + nuclido(1) + ".&LF";
+    const Medida x1 = (Leida(mediaImpresa) - m2) / (m1 - m2) * Exacta(100);
+    const Medida x2 = Exacta(100) - x1;
+    g.Solucion = "&SP=10: " + EscribirMedida(x1) + "& % " + nuclido(0) + " " + y + " " +
+                 EscribirMedida(x2) + "& % " + nuclido(1) + ".&LF";
   }
   g.Enunciado = Poner(g.Enunciado, "%NE%", nombre);
   g.Enunciado = Poner(g.Enunciado, "%NI%", FormatoNumero(n));

@@ -110,14 +110,14 @@ void ProblemaConstanteEquilibrio() {
         pregunta = T("Hallar_Kp_de_atm");
         g.Solucion =
             std::string("&SP=10:") + kKpIgual +
-            FormatoDato(KpDeKc(Impreso(kc, kCifrasConstante), dn, r.T1), kCifrasConstante) +
+            FormatoDato(KpDeKc(ValorImpreso(kc, kCifrasConstante), dn, r.T1), kCifrasConstante) +
             unidadKp + ".&LF";
       } else {
         ke = kKpIgual + FormatoDato(kp, kCifrasConstante) + unidadKp;
         pregunta = T("Hallar_Kc_de_mol/L");
         g.Solucion =
             std::string("&SP=10:") + kKcIgual +
-            FormatoDato(KpDeKc(Impreso(kp, kCifrasConstante), -dn, r.T1), kCifrasConstante) +
+            FormatoDato(KpDeKc(ValorImpreso(kp, kCifrasConstante), -dn, r.T1), kCifrasConstante) +
             unidadKc + ".&LF";
       }
       g.Enunciado = T("Dada_Reac_temper") + "  " + e + "&LF";
@@ -142,7 +142,7 @@ void ProblemaConstanteEquilibrio() {
       for (size_t i = 0; i < 4; ++i) {
         if (r.CoefGas[i] == 0) continue;
         const double cantidad = (*mezcla)[i] * volumen;
-        impresos[i] = Impreso(cantidad, kCifrasComposicion);
+        impresos[i] = ValorImpreso(cantidad, kCifrasComposicion);
         const std::string texto = FormatoDato(cantidad, kCifrasComposicion);
         if (forma == 4) {
           datos.push_back("[" + f[i] + "]& =& " + texto + "& mol/L");

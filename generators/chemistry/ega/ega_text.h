@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
 
 namespace ega {
@@ -19,10 +20,8 @@ using comun::T;
 // x with `cifras` significant figures, as markup ("1&.42&E-4").
 using comun::FC;
 
-// The value of a number as FC prints it: what a student reads off the sheet.
-inline double Impreso(double x, int cifras) {
-  return comun::ComoImpreso(x, cifras);
-}
+// The value of a number as FC prints it, what a student reads off the
+// sheet, is ValorImpreso (core/modules/significant_figures.h).
 
 // One fresh random fraction, taken in single precision, greater than `umbral`.
 bool RndMayorQue(double umbral);

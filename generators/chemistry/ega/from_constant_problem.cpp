@@ -71,12 +71,12 @@ bool Intento(int forma) {
   const size_t ra = p.UltimoReactivo();
   double ptot = 0;
   for (size_t i = 0; i < 4; ++i) ptot += p.Usada(i) ? (*equilibrio)[i] : 0;
-  const double ptotImpreso = Impreso(ptot, kCifrasComposicion);
+  const double ptotImpreso = ValorImpreso(ptot, kCifrasComposicion);
 
   // The answers, solved from the printed constant and data, carry the
   // constant's figures, the fewest of the data.
   const int cifras = kCifrasConstante;
-  const double kImpreso = Impreso(conKc ? p.kc : p.kp, kCifrasConstante);
+  const double kImpreso = ValorImpreso(conKc ? p.kc : p.kp, kCifrasConstante);
   Cantidades inicial = p.a0;
   Cantidades a{};
   if (forma == 3) {

@@ -96,7 +96,7 @@ bool Intento(int forma) {
     bool hallado = false;
     for (int intento = 0; intento < kMaxIntentos && !hallado; ++intento) {
       dato = EspecieAlAzar(p);
-      const double impreso = Impreso(escala * a[dato], 4) / escala;
+      const double impreso = ValorImpreso(escala * a[dato], 4) / escala;
       b = p.EnExtension(inicial, (impreso - inicial[dato]) / p.r.CoefGas[dato]);
       hallado = Cercanas(p, a, b);
     }
@@ -104,12 +104,12 @@ bool Intento(int forma) {
     textoDato = forma == 1 ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
                            : FormatoDato(a[dato], kCifrasComposicion) + "& atm";
   } else {
-    const double alfaImpreso = Impreso(alfa, alfa > 90 ? 4 : 3) / 100;
+    const double alfaImpreso = ValorImpreso(alfa, alfa > 90 ? 4 : 3) / 100;
     // The total pressure is given to three figures, as the answers are
     // written: a degree of dissociation above 90 % has four, yet the gas
     // left of it only the three its difference from 100 % keeps.
     if (forma == 5)
-      inicial[ra] = Impreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
+      inicial[ra] = ValorImpreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
     if (!Cercanas(p, a, b)) return false;
   }

@@ -1,7 +1,6 @@
 #include "generators/chemistry/etq/etq_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,37 +18,12 @@ std::string T(std::string_view clave) {
   return GetL_QUI(clave, -1);
 }
 
-namespace {
-
-// The figures rule's FormatoDato, written directly for the plain numbers
-// (0.01 to 1000) that fill these sheets; the same texts.
-std::string Dato(double x, int cifras) {
-  const double a = std::fabs(x);
-  if (a >= 0.01 && a < 1000 && cifras >= 1) {
-    const int e = static_cast<int>(std::floor(std::log10(a)));
-    const double r = RedondearPotencia(a, e - cifras);
-    if (r < std::pow(10.0, e + 1) && e < cifras) {
-      char texto[48];
-      const auto fin = std::to_chars(texto, texto + sizeof texto, x < 0 ? -r : r,
-                                     std::chars_format::fixed, cifras - 1 - e)
-                           .ptr;
-      std::string t(texto, fin);
-      const size_t punto = t.find('.');
-      if (punto != std::string::npos) t.replace(punto, 1, "&.");
-      return t;
-    }
-  }
-  return FormatoDato(x, cifras);
-}
-
-}  // namespace
-
 std::string FC(double x) {
-  return Dato(x, kCifrasDato);
+  return FormatoDato(x, kCifrasDato);
 }
 
 double Impreso(double x) {
-  return comun::ValorMarkup(FC(x));
+  return ValorImpreso(x, kCifrasDato);
 }
 
 namespace {
@@ -60,8 +34,9 @@ namespace {
 std::string ConUnidad(double x, int cifras, const char* unidad, const char* mil) {
   const double a = std::fabs(x);
   const double r = a > 0 ? RedondearPotencia(a, std::floor(std::log10(a)) - cifras) : 0;
-  if (r >= std::min(1000.0, std::pow(10.0, cifras))) return Dato(x / 1000, cifras) + "& " + mil;
-  return Dato(x, cifras) + "& " + unidad;
+  if (r >= std::min(1000.0, std::pow(10.0, cifras)))
+    return FormatoDato(x / 1000, cifras) + "& " + mil;
+  return FormatoDato(x, cifras) + "& " + unidad;
 }
 
 }  // namespace
@@ -79,7 +54,7 @@ std::string TextoVolumen(double mL, int cifras) {
 }
 
 std::string TextoMoles(double n, int cifras) {
-  return Dato(n, cifras) + "& mol";
+  return FormatoDato(n, cifras) + "& mol";
 }
 
 bool RndMayorQue(double umbral) {

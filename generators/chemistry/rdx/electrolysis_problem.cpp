@@ -11,6 +11,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/water.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
@@ -276,16 +277,11 @@ void ProblemaElectrolisis() {
   e += T("Dato");
   e += ":&-I 1 Faraday = 96485 C/mol e^-.&LF";
   if (f.ultimaLinea == 1) {
-    e += "&+I";
-    e += T("Masa_molar");
-    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoDato(mi.masa, kCifrasMasa) +
-         ".&LF";
+    e += comun::LineaMasasAtomicas({{mi.simbolo, FormatoDato(mi.masa, kCifrasMasa)}});
   } else if (f.ultimaLinea == 2) {
     const MetalElectrolisis& mj = kMetales[j - 1];
-    e += "&+I";
-    e += T("Masas_molares");
-    e += std::string(" &-I(g/mol): ") + mi.simbolo + " = " + FormatoDato(mi.masa, kCifrasMasa) +
-         ",   " + mj.simbolo + " = " + FormatoDato(mj.masa, kCifrasMasa) + ".&LF";
+    e += comun::LineaMasasAtomicas({{mi.simbolo, FormatoDato(mi.masa, kCifrasMasa)},
+                                    {mj.simbolo, FormatoDato(mj.masa, kCifrasMasa)}});
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
   // "an electrolysis", or the melt the gas comes from.

@@ -5,6 +5,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -42,24 +43,12 @@ std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& m
 }
 
 double Impreso(double x, int cifras) {
-  const double a = std::abs(x);
-  if (a == 0 || !std::isfinite(a)) return x;
-  const double e = rt::Int(std::log(a) / std::log(10.0));
-  const double r = RedondearPotencia(a, e - cifras);
-  return x < 0 ? -r : r;
+  if (x == 0 || !std::isfinite(x)) return x;
+  return ValorImpreso(x, cifras);
 }
 
 std::string CuatroCifras(double x) {
-  std::string t = FormatoCientifico(x, 4);
-  if (t.find("&E") != std::string::npos) return t;  // the mantissa keeps its zeros
-  // The figures shown, from the first that is not zero.
-  int cifras = 0;
-  for (const char c : t) {
-    if (std::isdigit(static_cast<unsigned char>(c)) && (cifras > 0 || c != '0')) ++cifras;
-  }
-  if (cifras == 0 || cifras >= 4) return t;
-  if (t.find("&.") == std::string::npos) t += "&.";
-  return t + std::string(static_cast<size_t>(4 - cifras), '0');
+  return FormatoDato(x, 4);
 }
 
 std::string Entero(double x) {

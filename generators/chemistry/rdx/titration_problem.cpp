@@ -13,6 +13,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/redox.h"
 #include "platform/runtime.h"
 
@@ -212,14 +213,11 @@ void ProblemaValoracionRedox() {
   // The forms that ask for a mass of metal give its molar mass, so the
   // answer follows from the sheet alone.
   if (v >= 2) {
-    e += "&+I";
-    e += T("Masa_molar");
     const bool oxalato = v == 2;
-    e += std::string(" &-I(g/mol): ") +
-         (oxalato ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo) + " = " +
-         FormatoDato(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa,
-                     kCifras) +
-         ".&LF";
+    e += comun::LineaMasasAtomicas(
+        {{oxalato ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo,
+          FormatoDato(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa,
+                      kCifras)}});
   }
 
   // The answers from the data as the sheet prints them: the mass of metal

@@ -1,6 +1,11 @@
 #include "core/modules/significant_figures.h"
 
+#include "core/modules/generator_services.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
 
 #include "tests/support/test_support.h"
 
@@ -35,6 +40,49 @@ TEST_P(FiguresUnderLocale, ReadsTheFiguresAndDecimalsOfAPrintedNumber) {
     EXPECT_EQ(CifrasDe(c.texto), c.cifras) << c.texto;
     EXPECT_EQ(DecimalesDe(c.texto), c.decimales) << c.texto;
   }
+}
+
+TEST_P(FiguresUnderLocale, ReadsTheValueAPrintedNumberShows) {
+  struct Case {
+    const char* texto;
+    double valor;
+  } cases[] = {
+      {"0&.1003", 0.1003}, {"-125&.65", -125.65}, {"1&.23&E-5", 1.23e-5},   {"1_ 250&.5", 1250.5},
+      {"2.5E-3", 2.5e-3},  {"38.0 mL", 38.0},     {"6&.022&E23", 6.022e23}, {"mol", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ValorDe(c.texto), c.valor) << c.texto;
+}
+
+// Answers are worked from the data as printed: the value FormatoDato shows
+// is worked out without writing the text, and must be the very double the
+// text reads back as, with the figures asked for, on either side of every
+// power of ten and where the rounding carries into the next one.
+TEST_P(FiguresUnderLocale, TheValueOfADatumIsTheValueItsTextShows) {
+  for (const double base : {1.0, 9.9996, 9.95, 1.005, 2.675, 4.4445, 0.5, 7.0}) {
+    for (int potencia = -6; potencia <= 7; ++potencia) {
+      for (const double signo : {1.0, -1.0}) {
+        const double x = signo * base * std::pow(10.0, potencia);
+        for (int cifras = 1; cifras <= 5; ++cifras) {
+          const std::string texto = FormatoDato(x, cifras);
+          EXPECT_EQ(ValorImpreso(x, cifras), ValorDe(texto)) << x << " " << cifras;
+          EXPECT_EQ(CifrasDe(texto), cifras) << x << " " << texto;
+        }
+      }
+    }
+  }
+  // Below 0.01 and from 100000 up the value is read off the figures and the
+  // power of ten the scientific writer shows.
+  for (const double base : {1.0, 1.8, 9.9996, 9.95, 1.005, 2.675, 4.4445, 6.02214}) {
+    for (int potencia = -24; potencia <= 25; ++potencia) {
+      const double x = base * std::pow(10.0, potencia);
+      for (int cifras = 1; cifras <= 6; ++cifras)
+        EXPECT_EQ(ValorImpreso(x, cifras), ValorDe(FormatoCientifico(x, cifras)))
+            << x << " " << cifras;
+    }
+  }
+  EXPECT_EQ(FormatoDato(9.9996, 4), "10&.00");
+  EXPECT_EQ(FormatoDato(0.0099996, 3), "1&.00&E-2");
+  EXPECT_EQ(FormatoDato(-0.56843, 2), "-0&.57");
 }
 
 TEST_P(FiguresUnderLocale, AnAnswerCarriesTheFiguresOfItsLeastPreciseDatum) {
@@ -85,6 +133,8 @@ TEST_P(FiguresUnderLocale, ALogarithmHasAsManyDecimalsAsItsArgumentHasFigures) {
   EXPECT_EQ(FormatoLogaritmo(7.0, 2), "7&.00");
   EXPECT_EQ(FormatoLogaritmo(-4.7447, 3), "-4&.745");
   EXPECT_EQ(FormatoLogaritmo(12.3, 0), "12");
+  EXPECT_EQ(FormatoLogaritmo(-0.0004, 3), "0&.000");  // no "-0.000"
+  EXPECT_EQ(FormatoLogaritmo(1234.5678, 2), "1234&.57");
 }
 
 }  // namespace

@@ -6,78 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/significant_figures.h"
 #include "tests/generators/common/common_test_support.h"
 
 namespace comun_test {
 
-using generator_test::LeerNumero;
 using generator_test::Problema;
-
-namespace {
-
-int Potencia(double x) {
-  return x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x))));
-}
-
-int DecimalesDe(Cifrada a) {
-  return a.cifras >= kExacto ? kExacto : a.cifras - 1 - Potencia(a.valor);
-}
-
-// The figures a value has when known to `decimales` decimals: those left
-// from its first figure down to that decimal, after rounding there.
-int CifrasHasta(double x, int decimales) {
-  if (decimales >= kExacto) return kExacto;
-  const double paso = std::pow(10.0, -decimales);
-  const double redondeado = std::round(x / paso) * paso;
-  return std::max(1, Potencia(redondeado == 0 ? x : redondeado) + 1 + decimales);
-}
-
-}  // namespace
-
-Cifrada Dada(const std::string& impreso) {
-  // Digits grouped in threes by a narrow blank ("1&.007_ 825_ 032") read as one number.
-  std::string plano = impreso;
-  for (size_t p = plano.find("_ "); p != std::string::npos; p = plano.find("_ ")) plano.erase(p, 2);
-  return {LeerNumero(plano), CifrasDe(impreso)};
-}
-
-Cifrada Exacto(double x) {
-  return {x, kExacto};
-}
-
-Cifrada operator*(Cifrada a, Cifrada b) {
-  return {a.valor * b.valor, std::min(a.cifras, b.cifras)};
-}
-
-Cifrada operator/(Cifrada a, Cifrada b) {
-  return {a.valor / b.valor, std::min(a.cifras, b.cifras)};
-}
-
-Cifrada operator+(Cifrada a, Cifrada b) {
-  const double suma = a.valor + b.valor;
-  return {suma, CifrasHasta(suma, std::min(DecimalesDe(a), DecimalesDe(b)))};
-}
-
-Cifrada operator-(Cifrada a, Cifrada b) {
-  return a + Cifrada{-b.valor, b.cifras};
-}
-
-Cifrada LogNatural(Cifrada a) {
-  const double ln = std::log(a.valor);
-  return {ln, CifrasHasta(ln, a.cifras)};
-}
-
-Cifrada FuncionDe(Cifrada a, double valor) {
-  return {valor, a.cifras};
-}
-
-std::string FalloDeCifras(const std::string& respuesta, Cifrada esperada) {
-  const int impresas = CifrasDe(respuesta);
-  if (impresas == esperada.cifras) return "";
-  return "'" + respuesta + "' has " + std::to_string(impresas) + " figures, its data allow " +
-         std::to_string(esperada.cifras);
-}
 
 namespace {
 

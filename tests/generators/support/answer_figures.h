@@ -1,9 +1,13 @@
 #pragma once
-// The figures a sheet's answers carry, read back from the printed text:
-// the numbers as printed (their figures and decimals are in their digits),
-// and the checks of the one rule: an answer worked out by products and
-// quotients has the figures of its least precise datum, one worked out by
-// sums and differences the decimals of its coarsest term.
+// The one test-side oracle of the figures rule: the figures a sheet's
+// answers carry, read back from the printed text (their figures and
+// decimals are in their digits, counted here apart from the program's own
+// reading), a quantity a pupil works out from the printed data with the
+// figures the rule allows it, and the checks: an answer worked out by
+// products and quotients has the figures of its least precise datum, one
+// worked out by sums and differences the decimals of its coarsest term, a
+// natural logarithm as many decimals as its argument has figures, a power,
+// root or exponential the figures of its argument.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +29,56 @@ std::string TextoNumeroTras(const std::string& texto, const std::string& ancla, 
 // as text; empty when there is none.
 std::string TextoNumeroAntesDe(const std::string& texto, const std::string& unidad,
                                size_t desde = 0);
+
+// The significant figures and the decimals of a printed number, markup or
+// plain ("0&.0500" 3 and 4, "1&.20&E-3" 3 and 5, "1_ 250" 4 and 0, "0&.00"
+// 1 and 2), and its value; 0 for a text that starts with no number.
+int CifrasLeidas(const std::string& impreso);
+int DecimalesLeidos(const std::string& impreso);
+double ValorLeido(const std::string& impreso);
+
+// The figures of an answer from data of these figures: the fewest of them;
+// entries of 0 or less (exact numbers) do not limit. 0 when none limits.
+int CifrasDeLosDatos(std::initializer_list<int> cifrasDatos);
+
+// A quantity a pupil works out from printed data: its value and the
+// figures the data allow it. Exact numbers (counts, coefficients, defined
+// constants, 1000 mL in a litre) carry kExacta and never limit; a
+// value-initialised one is an exact zero.
+inline constexpr int kExacta = 99;
+struct Cifrada {
+  double valor = 0;
+  int cifras = kExacta;
+};
+
+// A printed datum (its figures from its text) and an exact number.
+Cifrada Dada(const std::string& impreso);
+Cifrada Exacto(double x);
+Cifrada operator*(Cifrada a, Cifrada b);
+Cifrada operator/(Cifrada a, Cifrada b);
+// A sum or difference keeps at least one figure.
+Cifrada operator+(Cifrada a, Cifrada b);
+Cifrada operator-(Cifrada a, Cifrada b);
+// a - b for an excess that may be none: no figures at all where it rounds
+// to nothing at the decimals of its terms (the acid and base of a mixture
+// that neutralise each other exactly leave water, pH 7).
+Cifrada Exceso(Cifrada a, Cifrada b);
+Cifrada LogNatural(Cifrada a);
+// A power, root or exponential of a, of value `valor`.
+Cifrada FuncionDe(Cifrada a, double valor);
+
+// Why the printed answer does not carry the figures of `esperada`; empty
+// when it does.
+std::string FalloDeCifras(const std::string& respuesta, Cifrada esperada);
+
+// Whether a printed answer shows exactly these figures, or (a logarithm,
+// a sum) these decimals.
+::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras);
+::testing::AssertionResult TieneDecimales(const std::string& respuesta, int decimales);
+
+// Every printed number that stands right before `unidad` ("0&.100" in
+// "0&.100& mol/L"), as text, in order.
+std::vector<std::string> TextosNumeroAntesDe(const std::string& texto, const std::string& unidad);
 
 // The decimals a value of `cifras` significant figures is known to
 // (negative from the tens up): 2.479 with four figures, 3; 1250 with three, -1.

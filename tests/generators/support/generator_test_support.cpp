@@ -291,6 +291,23 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
   static const std::regex no_numero("\\b(nan|NaN|NAN|inf|Inf|INF)\\b");
   if (std::regex_search(texto, marcador)) fallos << "placeholder left; ";
   if (std::regex_search(texto, no_numero)) fallos << "NaN or inf; ";
+  // Every sheet writes the atomic masses it gives one way, whichever module
+  // wrote the problem: "&+IAtomic masses &-I(g/mol): H = 1&.0,  O = 16&.0.&LF",
+  // "Atomic mass" where one element is given.
+  for (size_t p = texto.find("(g/mol):"); p != std::string::npos;
+       p = texto.find("(g/mol):", p + 1)) {
+    const size_t previo = texto.rfind("&LF", p);
+    const size_t inicio = previo == std::string::npos ? 0 : previo + 3;
+    const size_t fin = texto.find("&LF", p);
+    const std::string linea =
+        texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin + 3 - inicio);
+    static const std::regex una(
+        R"(&\+IAtomic mass &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?\.&LF)");
+    static const std::regex varias(
+        R"(&\+IAtomic masses &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)+\.&LF)");
+    if (!std::regex_match(linea, una) && !std::regex_match(linea, varias))
+      fallos << "atomic masses written another way: " << linea << "; ";
+  }
   static std::map<std::string, std::regex> compilados;
   auto it = compilados.find(falta_numero);
   if (it == compilados.end()) it = compilados.emplace(falta_numero, std::regex(falta_numero)).first;

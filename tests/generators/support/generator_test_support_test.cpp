@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
 
 namespace {
@@ -33,6 +35,66 @@ TEST(GeneratorSoakChecks, AnArticleThatDoesNotGoWithWhatFollowsFailsTheProblem) 
     const generator_test::Problema p = GenerarCon(Escribe(bien), "0010000000000000", 1);
     EXPECT_EQ(p.enunciado, bien);
   }
+}
+
+// Every module writes the atomic masses it gives one way.
+TEST(GeneratorSoakChecks, AtomicMassesWrittenAnotherWayAreAFault) {
+  for (const char* bien : {"Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.0,  O = 16&.0.&LF",
+                           "&+IAtomic mass &-I(g/mol): Ti = 47&.87.&LF", "M = 18& g/mol."}) {
+    EXPECT_EQ(generator_test::FallosMarkup(bien), "") << bien;
+  }
+  for (const char* mal :
+       {"Find it.&LF  &+IAtomic masses &-I(g/mol):  H = 1&.0,   O = 16&.0.&LF",
+        "&+IMolar mass &-I(g/mol): Ti = 47&.87.&LF", "&+IAtomic masses &-I(g/mol): Ti = 47&.87.&LF",
+        "&+IAtomic masses &-I(g/mol): H = 1&.0; O = 16&.0.&LF"}) {
+    EXPECT_NE(generator_test::FallosMarkup(mal).find("atomic masses"), std::string::npos) << mal;
+  }
+}
+
+// The oracle of the figures rule reads the printed digits itself.
+TEST(AnswerFigures, ReadsFiguresAndDecimalsAsAPupilDoes) {
+  struct Case {
+    const char* texto;
+    int cifras, decimales;
+    double valor;
+  } cases[] = {
+      {"0&.0500", 3, 4, 0.05},          {"1&.20&E-3", 3, 5, 1.2e-3},
+      {"1_ 250", 4, 0, 1250},           {"0&.00", 2, 2, 0},
+      {"-272&.0", 4, 1, -272},          {"38.0 mL", 3, 1, 38},
+      {"6&.022&E23", 4, -20, 6.022e23}, {"mol", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(generator_test::CifrasLeidas(c.texto), c.cifras) << c.texto;
+    EXPECT_EQ(generator_test::DecimalesLeidos(c.texto), c.decimales) << c.texto;
+    EXPECT_DOUBLE_EQ(generator_test::ValorLeido(c.texto), c.valor) << c.texto;
+  }
+}
+
+TEST(AnswerFigures, WorksTheFiguresAPupilWorksFromTheData) {
+  using generator_test::Cifrada;
+  using generator_test::Dada;
+  using generator_test::Exacto;
+  // 0.100 mol/L x 25.0 mL / 1000: three figures, the 1000 exact.
+  EXPECT_EQ((Dada("0&.100") * Dada("25&.0") / Exacto(1000)).cifras, 3);
+  EXPECT_EQ((Dada("4&.08") / Dada("40")).cifras, 2);
+  // 125.65 - 83.85 = 41.80 (two decimals, four figures); 1200 + 34 to the hundreds.
+  EXPECT_EQ((Dada("125&.65") - Dada("83&.85")).cifras, 4);
+  EXPECT_EQ((Dada("1&.2&E3") + Dada("34")).cifras, 2);
+  // Acid and base that neutralise each other leave no excess at all, yet a
+  // plain difference that vanishes is a zero known to its decimals.
+  const Cifrada n = Dada("0&.100") * Dada("25&.0");
+  EXPECT_EQ(generator_test::Exceso(n, n).cifras, 0);
+  EXPECT_GE((n - n).cifras, 1);
+  EXPECT_EQ(generator_test::Exceso(Dada("0&.100") * Dada("26&.0"), n).cifras, 2);
+  // ln 2.50 has three decimals: 0.916, three figures.
+  EXPECT_EQ(generator_test::LogNatural(Dada("2&.50")).cifras, 3);
+  EXPECT_EQ(generator_test::FalloDeCifras("0&.916", generator_test::LogNatural(Dada("2&.50"))), "");
+  EXPECT_NE(generator_test::FalloDeCifras("0&.92", generator_test::LogNatural(Dada("2&.50"))), "");
+  EXPECT_TRUE(generator_test::TieneDecimales("8&.70", 2));
+  EXPECT_FALSE(generator_test::TieneDecimales("8&.7", 2));
+  EXPECT_EQ(generator_test::CifrasDeLosDatos({4, 0, 3}), 3);
+  EXPECT_EQ(generator_test::TextosNumeroAntesDe("25&.0& mL and 1&.20& L and 0&.5& mL", "& mL"),
+            (std::vector<std::string>{"25&.0", "0&.5"}));
 }
 
 }  // namespace

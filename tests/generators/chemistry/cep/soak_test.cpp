@@ -8,9 +8,9 @@
 #include <numeric>
 #include <regex>
 
-#include "core/modules/significant_figures.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
+#include "tests/generators/support/answer_figures.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void CifrasDeRespuestas(const std::string& solucion, int cifras) {
   int vistos = 0;
   for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
     const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    EXPECT_EQ(CifrasDe(n), cifras) << n << " in " << solucion;
+    EXPECT_EQ(generator_test::CifrasLeidas(n), cifras) << n << " in " << solucion;
     ++vistos;
   }
   EXPECT_GT(vistos, 0) << solucion;

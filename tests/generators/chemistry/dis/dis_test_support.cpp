@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
+#include "tests/generators/support/answer_figures.h"
 
 namespace dis_test {
 
@@ -39,7 +39,7 @@ Numero Uno(const std::string& texto, const std::string& unidad) {
 ::testing::AssertionResult ALaCifra(const Numero& impreso, double recalculado, double medios) {
   // The place of the last figure printed, a power of ten included
   // ("1&.65&E3" is to the ten).
-  const int decimales = DecimalesDe(impreso.texto);
+  const int decimales = generator_test::DecimalesLeidos(impreso.texto);
   const double tolerancia =
       medios * 0.5 * std::pow(10.0, -decimales) * (1 + 1e-9) + 1e-9 * std::fabs(recalculado);
   if (std::isfinite(impreso.valor) && std::isfinite(recalculado) &&

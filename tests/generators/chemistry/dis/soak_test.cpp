@@ -13,12 +13,12 @@
 #include <tuple>
 #include <vector>
 
-#include "core/modules/significant_figures.h"
 #include "generators/common/facts/compounds.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/chemistry/dis/handbook_data.h"
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
+#include "tests/generators/support/answer_figures.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ Numero UnVolumen(const std::string& texto) {
 // The sum of two printed masses as a student writes it: to the fewest
 // decimals of the two ("54&.5" + "400" is 455).
 double SumaImpresa(const Numero& a, const Numero& b) {
-  const double paso = std::pow(10.0, -std::min(DecimalesDe(a.texto), DecimalesDe(b.texto)));
+  const double paso = std::pow(10.0, -std::min(generator_test::DecimalesLeidos(a.texto),
+                                               generator_test::DecimalesLeidos(b.texto)));
   return std::round((a.valor + b.valor) / paso) * paso;
 }
 
@@ -274,7 +275,9 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
   for (const Numero& t : Antes(e + p.solucion, "& °C")) {
     if (t.valor < 99) continue;
     const double subida = t.valor - 100;
-    EXPECT_EQ(std::floor(std::log10(subida) + 1e-9) + 1 + DecimalesDe(t.texto), 3) << t.texto << d;
+    EXPECT_EQ(std::floor(std::log10(subida) + 1e-9) + 1 + generator_test::DecimalesLeidos(t.texto),
+              3)
+        << t.texto << d;
   }
   const double t = temperatura.empty() ? NAN : temperatura[0].valor;
   const double ms = masa.empty() ? NAN : masa[0].valor;
@@ -466,7 +469,7 @@ void MasaMoles(const Problema& p, const std::string& d) {
                      : clase == " oxygen atoms" ? x / oxigenos / NA
                                                 : x / NA;
     const double y = LeerNumero(r);
-    const int cifras = CifrasDe(r);
+    const int cifras = generator_test::CifrasLeidas(r);
     if (clase == " oxygen atoms" || r.find("oxygen atoms") != std::string::npos) {
       EXPECT_GT(oxigenos, 0) << d << " " << formula;
     }
@@ -651,7 +654,8 @@ void SolucionReal(const Problema& p, const std::string& d) {
 // A difference of two masses is written to the fewest decimals of the two
 // (given as the places of their last figures).
 ::testing::AssertionResult DecimalesDeDiferencia(const Numero& r, int a, int b) {
-  if (DecimalesDe(r.texto) == std::min(a, b)) return ::testing::AssertionSuccess();
+  if (generator_test::DecimalesLeidos(r.texto) == std::min(a, b))
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << r.texto << " from masses to " << a << " and " << b << " decimals";
 }
@@ -682,8 +686,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md - sol_g[0].valor)) << d;
-      EXPECT_TRUE(
-          DecimalesDeDiferencia(sol_g[1], DecimalesDe(g.at(0).texto), DecimalesDe(sol_g[0].texto)))
+      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(g.at(0).texto),
+                                        generator_test::DecimalesLeidos(sol_g[0].texto)))
           << d;
       break;
     }
@@ -693,8 +697,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(sol_g[2], V * den)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[2].valor * w / 100)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], sol_g[2].valor - sol_g[0].valor)) << d;
-      EXPECT_TRUE(
-          DecimalesDeDiferencia(sol_g[1], DecimalesDe(sol_g[2].texto), DecimalesDe(sol_g[0].texto)))
+      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(sol_g[2].texto),
+                                        generator_test::DecimalesLeidos(sol_g[0].texto)))
           << d;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), den * w * 10)) << d;
       break;
@@ -713,8 +717,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[1].valor - g.at(0).valor)) << d;
-      EXPECT_TRUE(
-          DecimalesDeDiferencia(sol_g[0], DecimalesDe(sol_g[1].texto), DecimalesDe(g.at(0).texto)))
+      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[0], generator_test::DecimalesLeidos(sol_g[1].texto),
+                                        generator_test::DecimalesLeidos(g.at(0).texto)))
           << d;
       break;
     }
@@ -827,8 +831,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(masas.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(masas[0], m * dato("& %") / 100)) << d;
       EXPECT_TRUE(ALaCifra(masas[1], m - masas[0].valor)) << d;
-      EXPECT_TRUE(
-          DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m), DecimalesDe(masas[0].texto)))
+      EXPECT_TRUE(DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m),
+                                        generator_test::DecimalesLeidos(masas[0].texto)))
           << d;
       const double n = masas[0].valor / M;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
@@ -840,7 +844,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const Numero agua = respuesta("& g");
       EXPECT_TRUE(ALaCifra(agua, m - ms)) << d;
       EXPECT_TRUE(DecimalesDeDiferencia(agua, DecimalesTresCifras(m),
-                                        DecimalesDe(Antes(e, "& g")[0].texto)))
+                                        generator_test::DecimalesLeidos(Antes(e, "& g")[0].texto)))
           << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
@@ -909,7 +913,7 @@ void TresCifras(const std::string& solucion, const std::string& d) {
       "(?:g/mol|g/L|g|mol/L|mol/kg|mol|mL|L|atm|mmHg|"
       "%|°C)");
   for (std::sregex_iterator it(solucion.begin(), solucion.end(), numero), fin; it != fin; ++it)
-    EXPECT_EQ(CifrasDe((*it)[1].str()), 3) << (*it)[1].str() << "\n" << d;
+    EXPECT_EQ(generator_test::CifrasLeidas((*it)[1].str()), 3) << (*it)[1].str() << "\n" << d;
 }
 
 // The forms whose answers are all products and quotients of the data (no

@@ -7,7 +7,6 @@
 #include <regex>
 #include <sstream>
 
-#include "core/modules/significant_figures.h"
 #include "generators/chemistry/eab/eab_module.h"
 
 namespace eab_test {
@@ -105,85 +104,10 @@ double MasaImpresa(const std::string& formula) {
   return m;
 }
 
-std::string TextoNumeroEn(const std::string& texto, size_t pos) {
-  size_t largo = 0;
-  if (std::isnan(generator_test::NumeroEn(texto, pos, &largo))) return "";
-  return texto.substr(pos, largo);
-}
-
-std::string TextoNumeroTras(const std::string& texto, const std::string& ancla, size_t desde) {
-  const size_t p = texto.find(ancla, desde);
-  if (p == std::string::npos) return "";
-  return TextoNumeroEn(texto, p + ancla.size());
-}
-
-std::vector<std::string> TextosAntesDe(const std::string& texto, const std::string& despues) {
-  std::vector<std::string> out;
-  for (size_t p = texto.find(despues); p != std::string::npos; p = texto.find(despues, p + 1)) {
-    size_t inicio = p;
-    while (inicio > 0 && (std::isdigit(static_cast<unsigned char>(texto[inicio - 1])) ||
-                          texto[inicio - 1] == '&' || texto[inicio - 1] == '.' ||
-                          texto[inicio - 1] == 'E' || texto[inicio - 1] == '-'))
-      --inicio;
-    while (inicio < p && !std::isdigit(static_cast<unsigned char>(texto[inicio])) &&
-           texto[inicio] != '-')
-      ++inicio;
-    const std::string n = TextoNumeroEn(texto, inicio);
-    if (!n.empty() && inicio + n.size() == p) out.push_back(n);
-  }
-  return out;
-}
-
-namespace {
-
-int DecimalesDe(const Cifrada& a) {
-  if (a.cifras >= kExacta) return kExacta;
-  if (a.valor == 0) return a.cifras - 1;
-  return a.cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(a.valor))));
-}
-
-Cifrada Suma(double valor, const Cifrada& a, const Cifrada& b) {
-  const int d = std::min(DecimalesDe(a), DecimalesDe(b));
-  if (d >= kExacta) return {valor, kExacta};
-  const double r = std::floor(valor * std::pow(10.0, d) + 0.5) / std::pow(10.0, d);
-  if (r == 0) return {valor, 0};
-  return {valor, static_cast<int>(std::floor(std::log10(std::fabs(r)))) + 1 + d};
-}
-
-}  // namespace
-
-Cifrada operator*(Cifrada a, Cifrada b) {
-  return {a.valor * b.valor, std::min(a.cifras, b.cifras)};
-}
-Cifrada operator/(Cifrada a, Cifrada b) {
-  return {a.valor / b.valor, std::min(a.cifras, b.cifras)};
-}
-Cifrada operator+(Cifrada a, Cifrada b) {
-  return Suma(a.valor + b.valor, a, b);
-}
-Cifrada operator-(Cifrada a, Cifrada b) {
-  return Suma(a.valor - b.valor, a, b);
-}
-
-Cifrada Dato(const std::string& impreso) {
-  return {generator_test::LeerNumero(impreso), CifrasDe(impreso)};
-}
-
 Cifrada VolumenML(const std::string& impreso) {
   const bool litros = impreso.size() > 3 && impreso.compare(impreso.size() - 3, 3, "& L") == 0;
-  return {generator_test::LeerNumero(impreso) * (litros ? 1000 : 1), CifrasDe(impreso)};
-}
-
-::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras) {
-  if (CifrasDe(respuesta) == cifras) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << respuesta << " has " << CifrasDe(respuesta)
-                                       << " figures; its data allow " << cifras;
-}
-
-::testing::AssertionResult TieneDecimales(const std::string& respuesta, int decimales) {
-  if (::DecimalesDe(respuesta) == decimales) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << respuesta << " has " << ::DecimalesDe(respuesta)
-                                       << " decimals; its data allow " << decimales;
+  const Cifrada v = generator_test::Dada(impreso);
+  return {v.valor * (litros ? 1000 : 1), v.cifras};
 }
 
 std::string FallosMarkup(const std::string& texto) {

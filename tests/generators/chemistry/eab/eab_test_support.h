@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
 
 namespace eab_test {
@@ -47,32 +48,25 @@ double MasaImpresa(const std::string& formula);
 // The printed text of the number that starts at `pos` ("0&.0340",
 // "1&.8&E-5"), of the first number after `ancla`, and of every number that
 // stands right before `despues`; "" (none) where there is no number.
-std::string TextoNumeroEn(const std::string& texto, size_t pos);
-std::string TextoNumeroTras(const std::string& texto, const std::string& ancla, size_t desde = 0);
-std::vector<std::string> TextosAntesDe(const std::string& texto, const std::string& despues);
+using generator_test::TextoNumeroEn;
+using generator_test::TextoNumeroTras;
+inline std::vector<std::string> TextosAntesDe(const std::string& texto,
+                                              const std::string& despues) {
+  return generator_test::TextosNumeroAntesDe(texto, despues);
+}
 
 // A quantity worked out from printed data with the figures the rule gives
-// it, worked here apart from the module: products and quotients keep the
-// fewer figures of their factors, sums and differences the figures left at
-// the fewer decimals of their terms (0 when nothing is left). Exact numbers
-// carry kExacta.
-inline constexpr int kExacta = 99;
-struct Cifrada {
-  double valor = 0;
-  int cifras = kExacta;
-};
-Cifrada operator*(Cifrada a, Cifrada b);
-Cifrada operator/(Cifrada a, Cifrada b);
-Cifrada operator+(Cifrada a, Cifrada b);
-Cifrada operator-(Cifrada a, Cifrada b);
+// it, worked out apart from the module (tests/generators/support/answer_figures.h).
+using generator_test::Cifrada;
+using generator_test::Exceso;
+using generator_test::kExacta;
+using generator_test::TieneCifras;
+using generator_test::TieneDecimales;
 // A printed datum (its figures from the text); a volume text in mL ("1&.20& L" is 1200 mL).
-Cifrada Dato(const std::string& impreso);
+inline Cifrada Dato(const std::string& impreso) {
+  return generator_test::Dada(impreso);
+}
 Cifrada VolumenML(const std::string& impreso);
-
-// Whether a printed answer carries exactly the figures (for a logarithm:
-// the decimals) its data allow.
-::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras);
-::testing::AssertionResult TieneDecimales(const std::string& respuesta, int decimales);
 
 // The structural faults of a markup text (the shared checks, with the
 // units this module prints) and unbalanced style switches. Empty when there

@@ -9,11 +9,11 @@
 #include <regex>
 #include <set>
 
-#include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/common/facts/water.h"
 #include "tests/generators/chemistry/eab/eab_handbook.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
+#include "tests/generators/support/answer_figures.h"
 #include "tests/support/name_parser.h"
 
 namespace {
@@ -239,7 +239,8 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
     for (const std::string& c : C) EXPECT_LE(generator_test::LeerNumero(c), 1);
     const Cifrada M = pesada ? MasaMolarDeLinea(e, f[0]) : Cifrada{};
     // The concentration a printed pH stands for, its decimals as figures.
-    const Cifrada cDelPH{XDePH(phDato, base), std::isnan(phDato) ? 0 : DecimalesDe(TextoPHDato(e))};
+    const Cifrada cDelPH{XDePH(phDato, base),
+                         std::isnan(phDato) ? 0 : generator_test::DecimalesLeidos(TextoPHDato(e))};
     if (v <= 2) {
       ComprobarPH(respuesta, eab_test::Dato(C.at(0)), base);
     } else if (v <= 4) {
@@ -267,8 +268,8 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
       const Cifrada n1 = eab_test::Dato(C.at(0)) * eab_test::VolumenML(V.at(0));
       const Cifrada n2 = eab_test::Dato(C.at(1)) * eab_test::VolumenML(V.at(1));
       const Cifrada cero{0, kExacta};
-      const Cifrada exceso =
-          ((base ? cero : n1) + (base2 ? cero : n2)) - ((base ? n1 : cero) + (base2 ? n2 : cero));
+      const Cifrada exceso = eab_test::Exceso((base ? cero : n1) + (base2 ? cero : n2),
+                                              (base ? n1 : cero) + (base2 ? n2 : cero));
       const Cifrada total = eab_test::VolumenML(V.at(0)) + eab_test::VolumenML(V.at(1));
       if (exceso.cifras == 0 || exceso.valor == 0) {
         EXPECT_EQ(respuesta, "7&.00");
@@ -398,10 +399,9 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       const auto alfas = eab_test::TextosAntesDe(e, "& %");
       const Cifrada alfa = alfas.empty() ? Cifrada{NAN, 0} : eab_test::Dato(alfas[0]) / cien;
       const std::string textoPH = TextoPHDato(e);
-      const Cifrada x = textoPH.empty()
-                            ? Cifrada{NAN, 0}
-                            : Cifrada{XDePH(generator_test::LeerNumero(textoPH), base),
-                                      DecimalesDe(textoPH)};
+      const Cifrada x = textoPH.empty() ? Cifrada{NAN, 0}
+                                        : Cifrada{XDePH(generator_test::LeerNumero(textoPH), base),
+                                                  generator_test::DecimalesLeidos(textoPH)};
       // The equilibrium x²/(c0 - x) = K closed from the two data given.
       const bool hayX = !std::isnan(x.valor), hayC0 = !std::isnan(c0.valor),
                  hayK = !std::isnan(k.valor), hayAlfa = !std::isnan(alfa.valor);
@@ -491,7 +491,7 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
                 kToleranciaPK);
     // pKa (14 - pKb for the basic buffer) has as many decimals as K figures.
     const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
-    const int decimalesPKa = CifrasDe(textoK);
+    const int decimalesPKa = generator_test::CifrasLeidas(textoK);
     auto cambio = [](char letra) {
       return std::string("     &\\+B") + letra + "\\)&-B " + kPH + "    &DeltapH = " + kNum;
     };
@@ -527,7 +527,7 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
       const std::string ph2 = eab_test::TextoNumeroTras(s, "&+Bc)&-B pH = ");
       ComprobarPH(ph2, nAdd / (vAdd + vBuf), naoh);
       const std::string d2 = eab_test::TextoNumeroTras(s, "&DeltapH = ", s.find("&+Bc)"));
-      EXPECT_TRUE(eab_test::TieneDecimales(d2, DecimalesDe(ph2)));
+      EXPECT_TRUE(eab_test::TieneDecimales(d2, generator_test::DecimalesLeidos(ph2)));
       EXPECT_NEAR(generator_test::LeerNumero(d2), generator_test::LeerNumero(ph2) - 7, 1e-9);
     }
   }
@@ -575,7 +575,7 @@ TEST_F(SoakEab, Titrations) {
     // one filling of a 50 mL burette.
     for (const char* unidad : {"& mL", " mL"}) {
       for (const std::string& vol : num(unidad)) {
-        EXPECT_EQ(DecimalesDe(vol), 2) << vol;
+        EXPECT_EQ(generator_test::DecimalesLeidos(vol), 2) << vol;
         EXPECT_LE(generator_test::LeerNumero(vol), 50) << vol;
       }
     }
@@ -693,7 +693,7 @@ TEST_F(SoakEab, Titrations) {
       const std::string pH[3] = {"&+Ba)&-B& pH = ", "&+Bb)&-B& pH = ", "&+Bc)&-B& pH = "};
       for (int i = 0; i < 3; ++i) {
         const Cifrada vt = eab_test::Dato(mL[static_cast<size_t>(i + 1)]);
-        const Cifrada exceso = ct * vt - c0 * v0;  // mmol of the titrant
+        const Cifrada exceso = eab_test::Exceso(ct * vt, c0 * v0);  // mmol of the titrant
         const std::string impreso = eab_test::TextoNumeroTras(s, pH[i]);
         if (exceso.cifras == 0 || exceso.valor == 0) {
           EXPECT_EQ(impreso, "7&.00") << i;

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/significant_figures.h"
 #include "generators/chemistry/eat/molecules.h"
 #include "generators/common/facts/bonding.h"
 #include "generators/common/facts/compounds.h"
@@ -26,6 +25,7 @@
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/figure_checks.h"
 #include "tests/generators/common/nuclear_checks.h"
+#include "tests/generators/support/answer_figures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -512,7 +512,9 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
       const std::string respuesta = p.solucion.substr(8, u - 8);
       EXPECT_EQ(FalloDeCifras(respuesta, media), "");
-      EXPECT_TRUE(Reproduce(LeerNumero(respuesta), media.valor, CifrasDe(respuesta))) << p.solucion;
+      EXPECT_TRUE(
+          Reproduce(LeerNumero(respuesta), media.valor, generator_test::CifrasLeidas(respuesta)))
+          << p.solucion;
     } else {
       std::vector<std::string> masas;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
@@ -536,8 +538,9 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       EXPECT_EQ(FalloDeCifras(m[1], x1), "");
       EXPECT_EQ(FalloDeCifras(m[2], x2), "");
       EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
-      EXPECT_NEAR(LeerNumero(m[1]), x1.valor,
-                  generator_test::MedioUlp(x1.valor, CifrasDe(m[1].str())) + 1e-9)
+      EXPECT_NEAR(
+          LeerNumero(m[1]), x1.valor,
+          generator_test::MedioUlp(x1.valor, generator_test::CifrasLeidas(m[1].str())) + 1e-9)
           << p.solucion;
       EXPECT_NEAR(LeerNumero(m[1]) + LeerNumero(m[2]), 100, 1e-9) << p.solucion;
     }

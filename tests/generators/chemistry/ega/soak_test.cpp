@@ -13,9 +13,9 @@
 
 #include <regex>
 
-#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
+#include "tests/generators/support/answer_figures.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -56,7 +56,7 @@ void RedaccionYCifras(const Problema& p, int cifras) {
   int vistos = 0;
   for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
     const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    EXPECT_EQ(CifrasDe(n), cifras) << n;
+    EXPECT_EQ(generator_test::CifrasLeidas(n), cifras) << n;
     ++vistos;
   }
   EXPECT_GT(vistos, 0);

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "core/modules/generator_services.h"
-#include "core/modules/significant_figures.h"
+#include "tests/generators/support/answer_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
@@ -185,14 +185,14 @@ Lectura Leer(const Problema& p) {
 // whole degrees from 0 °C up give three.
 int CifrasKelvin(const std::string& celsius) {
   return static_cast<int>(std::floor(std::log10(LeerNumero(celsius) + 273.15))) + 1 +
-         DecimalesDe(celsius);
+         generator_test::DecimalesLeidos(celsius);
 }
 
 // An answer printed with the figures its data allow (the fewest among
 // them), and its value recomputed from those data.
 void Comprobar(const Cantidad& impreso, double recalculado, int cifras) {
   ASSERT_FALSE(impreso.texto.empty());
-  EXPECT_EQ(CifrasDe(impreso.texto), cifras) << impreso.texto;
+  EXPECT_EQ(generator_test::CifrasLeidas(impreso.texto), cifras) << impreso.texto;
   EXPECT_TRUE(Reproduce(impreso.valor, recalculado, cifras)) << impreso.texto;
 }
 
@@ -204,7 +204,7 @@ void ComprobarDatos(const std::string& e) {
   static const std::regex dato(kNumero + "& (g|kg|mol|mL|L|m\\^3|mol/L|atm)[ .,:]");
   for (std::sregex_iterator it(e.begin(), e.end(), dato), fin; it != fin; ++it) {
     const std::string n = (*it)[1], unidad = (*it)[2];
-    EXPECT_EQ(CifrasDe(n), 3) << n << " " << unidad;
+    EXPECT_EQ(generator_test::CifrasLeidas(n), 3) << n << " " << unidad;
     EXPECT_EQ(n.find("&E"), std::string::npos) << n << " " << unidad;
     if (unidad == "g" || unidad == "mL" || unidad == "L") {
       EXPECT_LT(LeerNumero(n), 1000) << n << " " << unidad;
@@ -321,14 +321,14 @@ void OraculoEstequiometria(const Problema& p) {
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0 || aguaSinRecoger(3) || aguaSinRecoger(4));
   const bool impura = !l.porcentajes.empty();
   const double pureza = impura ? l.porcentajes.front().valor : 100;
-  const int cifrasPureza = impura ? CifrasDe(l.porcentajes.front().texto) : 99;
+  const int cifrasPureza = impura ? generator_test::CifrasLeidas(l.porcentajes.front().texto) : 99;
   // Only a solid or a liquid is weighed out as an impure sample.
   if (impura) {
     const int pesado = !l.s.Inversa && v == 3 ? 2 : 1;
     EXPECT_NE(l.estado(pesado), "g") << p.enunciado;
     ComprobarMuestra(p, l, pesado, pureza);
   }
-  const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
+  const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
   const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
   double x = NAN;  // extent of reaction, mol
   double xIupac = NAN;  // the same by the IUPAC atomic weights
@@ -340,7 +340,7 @@ void OraculoEstequiometria(const Problema& p) {
     EXPECT_NE(std::string(l.fila->Especie[1].Formula), "O_2") << p.enunciado;
     ASSERT_EQ(l.masas.size(), 1u);
     x = l.masas[0].valor / l.M(k2) / l.c(k2);
-    cifras = CifrasDe(l.masas[0].texto);
+    cifras = generator_test::CifrasLeidas(l.masas[0].texto);
   } else {
     const int dado = v % 3 == 0 ? 2 : 1;
     switch ((v - 1) / 3) {
@@ -349,21 +349,21 @@ void OraculoEstequiometria(const Problema& p) {
         x = l.masas[0].valor * pureza / 100 / l.M(dado) / l.c(dado);
         xIupac = l.masas[0].valor * pureza / 100 / l.MIupac(dado) / l.c(dado);
         porMasa = true;
-        cifras = std::min(CifrasDe(l.masas[0].texto), cifrasPureza);
+        cifras = std::min(generator_test::CifrasLeidas(l.masas[0].texto), cifrasPureza);
         break;
       case 1:
         x = l.moles.at(0).valor / l.c(dado);
-        cifras = CifrasDe(l.moles[0].texto);
+        cifras = generator_test::CifrasLeidas(l.moles[0].texto);
         break;
       case 2:
         EXPECT_EQ(l.estado(dado), "g");
         x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(dado);
-        cifras = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
+        cifras = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
         break;
       default:
         EXPECT_EQ(l.estado(dado), "ac");
         x = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000 / l.c(dado);
-        cifras = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
+        cifras = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
         break;
     }
   }
@@ -399,7 +399,7 @@ void OraculoEstequiometria(const Problema& p) {
         break;
       default:
         a = x * l.c(1) / LeerNumero(cm1) * 1000;
-        cifrasA = std::min(cifras, CifrasDe(cm1));
+        cifrasA = std::min(cifras, generator_test::CifrasLeidas(cm1));
         break;
     }
   } else if (v % 3 == 1) {
@@ -416,7 +416,7 @@ void OraculoEstequiometria(const Problema& p) {
   } else {
     EXPECT_EQ(l.estado(1), "ac");
     a = x * l.c(1) / LeerNumero(cm1) * 1000;
-    cifrasA = std::min(cifras, CifrasDe(cm1));
+    cifrasA = std::min(cifras, generator_test::CifrasLeidas(cm1));
     b = x * l.c(k1) * l.M(k1);
     comprobarIupac(l.b, k1, cifrasB);
   }
@@ -478,26 +478,26 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
         EXPECT_NE(l.estado(1), "g") << p.enunciado;
         ComprobarMuestra(p, l, 1, pureza);
       }
-      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
+      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
       double x = NAN;
       int cifras = 99;
       if (v <= 2) {
         x = l.masas.front().valor * pureza / 100 / l.M(1) / l.c(1);
-        cifras = CifrasDe(l.masas.front().texto);
-        if (impura) cifras = std::min(cifras, CifrasDe(l.porcentajes.front().texto));
+        cifras = generator_test::CifrasLeidas(l.masas.front().texto);
+        if (impura) cifras = std::min(cifras, generator_test::CifrasLeidas(l.porcentajes.front().texto));
       } else if (v <= 5) {
         x = l.moles.at(0).valor / l.c(1);
-        cifras = CifrasDe(l.moles[0].texto);
+        cifras = generator_test::CifrasLeidas(l.moles[0].texto);
       } else {
         x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(1);
-        cifras = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
+        cifras = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
       }
       // One question only where the reaction has one product.
       EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
       if (!l.s.RendimientoPreguntado) {
         const Cantidad& r = l.porcentajes.back();
         const double y = r.valor / 100;
-        const int c = std::min(cifras, CifrasDe(r.texto));
+        const int c = std::min(cifras, generator_test::CifrasLeidas(r.texto));
         if (volumen) {
           Comprobar(l.a, x * y * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000, std::min(c, cifrasGas));
           if (k1 != k2) Comprobar(l.b, x * y * l.c(k2) * l.M(k2), c);
@@ -511,7 +511,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
         const double obtenida = volumen ? LeerNumero(l.P) * obtenido.valor / l.RT() / l.c(k1)
                                         : obtenido.valor / l.M(k2) / l.c(k2);
         const int cifrasObtenido =
-            volumen ? std::min(CifrasDe(obtenido.texto), cifrasGas) : CifrasDe(obtenido.texto);
+            volumen ? std::min(generator_test::CifrasLeidas(obtenido.texto), cifrasGas) : generator_test::CifrasLeidas(obtenido.texto);
         Comprobar(l.a, 100 * obtenida / x, std::min(cifras, cifrasObtenido));
         EXPECT_GE(l.a.valor, 29);
         EXPECT_LE(l.a.valor, 86);
@@ -534,7 +534,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       const int v = l.s.Variante;
       ComprobarEcuacion(p, l, true);
       ComprobarDatos(p.enunciado);
-      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), CifrasDe(l.P));
+      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
       // Amounts of both reactants from the data printed, with their
       // figures: the masses given (NaN for a reactant given otherwise),
       // and the amounts of a gas or a solution.
@@ -545,22 +545,22 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
           ASSERT_EQ(l.masas.size(), 2u);
           m1 = l.masas[0].valor;
           m2 = l.masas[1].valor;
-          c1 = CifrasDe(l.masas[0].texto);
-          c2 = CifrasDe(l.masas[1].texto);
+          c1 = generator_test::CifrasLeidas(l.masas[0].texto);
+          c2 = generator_test::CifrasLeidas(l.masas[1].texto);
           break;
         case 2:
           EXPECT_EQ(l.estado(1), "g");
           n1 = LeerNumero(l.P) * l.gases.at(0).valor / l.RT();
           m2 = l.masas.at(0).valor;
-          c1 = std::min(CifrasDe(l.gases[0].texto), cifrasGas);
-          c2 = CifrasDe(l.masas[0].texto);
+          c1 = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
+          c2 = generator_test::CifrasLeidas(l.masas[0].texto);
           break;
         case 3:
           EXPECT_EQ(l.estado(1), "ac");
           n1 = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000;
           m2 = l.masas.at(0).valor;
-          c1 = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
-          c2 = CifrasDe(l.masas[0].texto);
+          c1 = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
+          c2 = generator_test::CifrasLeidas(l.masas[0].texto);
           break;
         default:
           ASSERT_EQ(l.disoluciones.size(), 2u);
@@ -568,8 +568,8 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
           EXPECT_TRUE(l.estado(1) == "ac" && l.estado(2) == "ac");
           n1 = l.disoluciones[0].valor * l.molaridades[0].valor / 1000;
           n2 = l.disoluciones[1].valor * l.molaridades[1].valor / 1000;
-          c1 = std::min(CifrasDe(l.disoluciones[0].texto), CifrasDe(l.molaridades[0].texto));
-          c2 = std::min(CifrasDe(l.disoluciones[1].texto), CifrasDe(l.molaridades[1].texto));
+          c1 = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
+          c2 = std::min(generator_test::CifrasLeidas(l.disoluciones[1].texto), generator_test::CifrasLeidas(l.molaridades[1].texto));
           break;
       }
       // The extents each reactant allows, by the given molar masses.
@@ -658,7 +658,7 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     const TerminoEcuacion &ax = e.reactivos[0], &by = e.reactivos[1], &bx = e.productos[1];
     const std::string masa = TextoInicial(p.enunciado);
     const double m = LeerNumero(masa);
-    EXPECT_EQ(CifrasDe(masa), 3) << masa;
+    EXPECT_EQ(generator_test::CifrasLeidas(masa), 3) << masa;
     EXPECT_EQ(p.enunciado.find(masa + "& g of " + ax.texto + " "), 0u);
     EXPECT_NE(p.enunciado.find(" " + by.texto + " that react"), std::string::npos);
     EXPECT_NE(p.enunciado.find(" " + bx.texto + " formed"), std::string::npos);
@@ -672,8 +672,8 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     for (int k = 0; k < 2; ++k) {
       const std::string masaK = r[1 + 3 * k], unidad = r[2 + 3 * k], moles = r[3 + 3 * k];
       const double nk = n * especies[k]->coeficiente, mk = nk * MasaRedondeada(especies[k]->texto);
-      EXPECT_EQ(CifrasDe(masaK), 3) << masaK;
-      EXPECT_EQ(CifrasDe(moles), 3) << moles;
+      EXPECT_EQ(generator_test::CifrasLeidas(masaK), 3) << masaK;
+      EXPECT_EQ(generator_test::CifrasLeidas(moles), 3) << moles;
       EXPECT_TRUE(Reproduce(LeerNumero(masaK) * (unidad == "kg" ? 1000 : 1), mk, 3))
           << especies[k]->texto;
       EXPECT_TRUE(Reproduce(LeerNumero(moles), nk, 3)) << especies[k]->texto;

@@ -13,7 +13,6 @@
 #include <regex>
 #include <set>
 
-#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/redox_equations.h"
 #include "generators/common/facts/facts.h"
@@ -76,7 +75,7 @@ namespace q = comun::quimica;
 // unit in its last place, over its value.
 double Holgura(const std::string& impreso) {
   const double x = cep_test::LeerNumero(impreso);
-  return generator_test::MedioUlp(x, CifrasDe(impreso)) / std::abs(x);
+  return generator_test::MedioUlp(x, generator_test::CifrasLeidas(impreso)) / std::abs(x);
 }
 
 // The equation of a printed line, without the conditions that may follow
@@ -121,7 +120,8 @@ std::string NumeroAntes(const std::string& t, const std::string& unidad) {
 // A printed answer against the value recomputed from the printed data, to
 // the figures it is printed with.
 ::testing::AssertionResult Reproduce(const std::string& impreso, double recalculado) {
-  return Reproduce(cep_test::LeerNumero(impreso), recalculado, CifrasDe(impreso));
+  return Reproduce(cep_test::LeerNumero(impreso), recalculado,
+                   generator_test::CifrasLeidas(impreso));
 }
 
 // A molarity and the normality worked from it, as the answer prints them:
@@ -279,7 +279,7 @@ void NumerosOxidacion(const Problema& p, int v) {
       vol = 1000 * cep_test::LeerNumero(textoVol);
     }
     EXPECT_TRUE(vol == 100 || vol == 250 || vol == 500 || vol == 1000) << e;
-    EXPECT_EQ(CifrasDe(textoVol), 4) << e;
+    EXPECT_EQ(generator_test::CifrasLeidas(textoVol), 4) << e;
     const double tope = SolubilidadOxidante(ox);
     std::vector<double> sol = cep_test::NumerosSueltos(s);
     ASSERT_EQ(sol.size(), 2u) << s;
@@ -288,15 +288,21 @@ void NumerosOxidacion(const Problema& p, int v) {
       const double molar = cep_test::LeerNumero(normalidad) / el;
       const std::string masa = TextoNumeroAntesDe(s, " g");
       EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.005)) << e << s;
-      EXPECT_TRUE(ConCifrasDe(masa, {CifrasDe(normalidad), CifrasDe(textoVol)})) << e << s;
+      EXPECT_TRUE(ConCifrasDe(
+          masa, {generator_test::CifrasLeidas(normalidad), generator_test::CifrasLeidas(textoVol)}))
+          << e << s;
       EXPECT_TRUE(Reproduce(NumeroAntes(s, " mol/L"), molar)) << e << s;
-      EXPECT_TRUE(ConCifrasDe(NumeroAntes(s, " mol/L"), {CifrasDe(normalidad)})) << s;
+      EXPECT_TRUE(ConCifrasDe(NumeroAntes(s, " mol/L"), {generator_test::CifrasLeidas(normalidad)}))
+          << s;
       EXPECT_LE(molar, tope) << e;
     } else {
       const std::string masa = TextoNumeroAntesDe(e, "& g");
       const double molar = cep_test::LeerNumero(masa) / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
-      MolaridadYNormalidad(s, el, CifrasResultado({CifrasDe(masa), CifrasDe(textoVol)}));
+      MolaridadYNormalidad(
+          s, el,
+          generator_test::CifrasDeLosDatos(
+              {generator_test::CifrasLeidas(masa), generator_test::CifrasLeidas(textoVol)}));
       EXPECT_LE(molar, tope * 1.01) << e;
     }
   } else {
@@ -397,8 +403,9 @@ void Estequiometria(const Problema& p, int v) {
   // The figures of the data: a temperature to the degree gives the kelvin
   // to the kelvin.
   const std::string textoT = TextoNumeroAntesDe(e, "& °C"), textoP = TextoNumeroAntesDe(e, "& atm");
-  const int cT = gas ? generator_test::CifrasDeValor(temp, DecimalesDe(textoT)) : 0;
-  const int cP = CifrasDe(textoP);
+  const int cT =
+      gas ? generator_test::CifrasDeValor(temp, generator_test::DecimalesLeidos(textoT)) : 0;
+  const int cP = generator_test::CifrasLeidas(textoP);
   if (gas) {
     EXPECT_LT(pres, generator_test::PresionVaporTablas(rd1, celsius))
         << rd1 << " condenses at " << celsius << " C: " << e;
@@ -436,9 +443,10 @@ void Estequiometria(const Problema& p, int v) {
   // Each answer with the figures of the least precise datum it comes from
   // (molar masses are the student's own, to more figures).
   const std::string textoMasa = TextoNumeroAntesDe(e, "& g");
-  const int cMasa = CifrasDe(textoMasa), cConc = CifrasDe(TextoNumeroAntesDe(e, "& mol/L"));
-  const int cVsol = CifrasDe(TextoNumeroAntesDe(e, "& mL"));
-  const int cGas = CifrasDe(TextoNumeroAntesDe(e, "& L"));
+  const int cMasa = generator_test::CifrasLeidas(textoMasa),
+            cConc = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& mol/L"));
+  const int cVsol = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& mL"));
+  const int cGas = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& L"));
   switch (v) {
     case 1:
     case 2:
@@ -587,9 +595,9 @@ void Valoracion(const Problema& p, int v) {
   EXPECT_LE(vols.back(), 50) << e;
   // Every datum of the type is printed to four figures, and each answer
   // carries the figures of the data it is worked from.
-  const int cCox = CifrasDe(TextoNumeroAntesDe(e, "& mol/L"));
-  const int cTitulo = CifrasDe(TextoNumeroAntesDe(e, "& mL of it"));
-  const int cMasaMolar = CifrasDe(TextoNumeroTras(e, "(g/mol): "));
+  const int cCox = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& mol/L"));
+  const int cTitulo = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& mL of it"));
+  const int cMasaMolar = generator_test::CifrasLeidas(TextoNumeroTras(e, "(g/mol): "));
   EXPECT_TRUE(ConCifrasDe(TextoNumeroTras(s, "&+Bb)&-B "), {cCox})) << e << s;
   if (v == 1 || v == 3) {
     ASSERT_EQ(vols.size(), 2u) << e;
@@ -607,8 +615,8 @@ void Valoracion(const Problema& p, int v) {
     EXPECT_TRUE(Reproduce(sol[0], crd)) << e << s;
     // The aliquot is measured with a bulb pipette.
     EXPECT_TRUE(vols[0] == 10 || vols[0] == 20 || vols[0] == 25 || vols[0] == 50) << e;
-    const int cAlicuota = CifrasDe(TextoNumeroTras(e, "A sample of "));
-    MolaridadYNormalidad(s, delta, CifrasResultado({cCox, cTitulo, cAlicuota}));
+    const int cAlicuota = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
+    MolaridadYNormalidad(s, delta, generator_test::CifrasDeLosDatos({cCox, cTitulo, cAlicuota}));
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
       EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
@@ -652,7 +660,7 @@ void Valoracion(const Problema& p, int v) {
   EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
   const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
   EXPECT_TRUE(Reproduce(textoPorcentaje, cep_test::LeerNumero(textoMasa) * 100 / muestra)) << e << s;
-  const int cMuestra = CifrasDe(TextoNumeroTras(e, "A sample of "));
+  const int cMuestra = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
   EXPECT_TRUE(ConCifrasDe(textoMasa, {cCox, cTitulo, cMasaMolar})) << e << s;
   EXPECT_TRUE(ConCifrasDe(textoPorcentaje, {cCox, cTitulo, cMasaMolar, cMuestra})) << e << s;
   // An ore holds no more of its metal than the richest mineral of it does,
@@ -717,8 +725,8 @@ void Pila(const Problema& p) {
     EXPECT_LT(manual, 2.0) << par << " oxidises water: " << e;
     EXPECT_FALSE(a->count("S") && a->at("S") == 6) << par << " is no electrode: " << e;
     const std::string impreso = TextoNumeroTras(e, ")=", i);
-    EXPECT_EQ(DecimalesDe(impreso), 3) << par << ": " << impreso;
-    decimales.push_back(DecimalesDe(impreso));
+    EXPECT_EQ(generator_test::DecimalesLeidos(impreso), 3) << par << ": " << impreso;
+    decimales.push_back(generator_test::DecimalesLeidos(impreso));
     for (const std::string& especie : {ox, red}) {
       const q::Veredicto ve = q::ConsultarFormula(especie);
       EXPECT_EQ(ve.existencia, q::Existencia::Existe) << especie << ": " << ve.motivo;
@@ -760,7 +768,7 @@ void Pila(const Problema& p) {
     const double fem = NumeroTras(e, "emf of the cell is ");
     const double e2 = NumeroTras(s, "&+Bb)&-B ");
     EXPECT_NEAR(std::abs(e2 - potenciales[0]), fem, 1e-9) << e << s;
-    decimales.push_back(DecimalesDe(TextoNumeroTras(e, "emf of the cell is ")));
+    decimales.push_back(generator_test::DecimalesLeidos(TextoNumeroTras(e, "emf of the cell is ")));
     EXPECT_TRUE(ConDecimalesDe(TextoNumeroTras(s, "&+Bb)&-B "), decimales)) << e << s;
     // The couple with the higher potential is the cathode.
     const bool primeroCatodo = potenciales[0] > e2;
@@ -790,11 +798,11 @@ Tiempo LeerTiempo(const std::string& t, size_t desde) {
   }
   if (h != std::string::npos && h < min) {
     const std::string horas = TextoNumeroAntesDe(t, "& h", desde);
-    return {60 * cep_test::LeerNumero(horas), CifrasDe(horas)};
+    return {60 * cep_test::LeerNumero(horas), generator_test::CifrasLeidas(horas)};
   }
   if (min == std::string::npos) return {};
   const std::string minutos = TextoNumeroAntesDe(t, "& min", desde);
-  return {cep_test::LeerNumero(minutos), CifrasDe(minutos)};
+  return {cep_test::LeerNumero(minutos), generator_test::CifrasLeidas(minutos)};
 }
 
 double Minutos(const std::string& t, size_t desde) {
@@ -809,11 +817,11 @@ double Corriente(const std::string& e) {
 // The figures of the printed current and of a printed mass.
 int CifrasCorriente(const std::string& e) {
   const std::string ma = TextoNumeroAntesDe(e, "& mA");
-  return CifrasDe(ma.empty() ? TextoNumeroAntesDe(e, "& A") : ma);
+  return generator_test::CifrasLeidas(ma.empty() ? TextoNumeroAntesDe(e, "& A") : ma);
 }
 int CifrasMasa(const std::string& t) {
   const std::string mg = TextoNumeroAntesDe(t, "& mg");
-  return CifrasDe(mg.empty() ? TextoNumeroAntesDe(t, "& g") : mg);
+  return generator_test::CifrasLeidas(mg.empty() ? TextoNumeroAntesDe(t, "& g") : mg);
 }
 
 double Masa(const std::string& t) {
@@ -853,10 +861,10 @@ void Electrolisis(const Problema& p, int v) {
   static const std::regex linea(R"(([A-Z][a-z]?) = ([0-9&.]+)(?:,|\.&LF))");
   for (std::sregex_iterator i(e.begin(), e.end(), linea), fin; i != fin; ++i) {
     mm[(*i)[1]] = NumeroEn((*i)[2], 0);
-    cifrasMM[(*i)[1]] = CifrasDe((*i)[2].str());
+    cifrasMM[(*i)[1]] = generator_test::CifrasLeidas((*i)[2].str());
   }
   // The Faraday constant as printed (five figures).
-  const int cF = CifrasDe(TextoNumeroTras(e, "1 Faraday = "));
+  const int cF = generator_test::CifrasLeidas(TextoNumeroTras(e, "1 Faraday = "));
   EXPECT_EQ(cF, 5) << e;
   const std::string textoQ = TextoNumeroEn(s, s.find(")&-B ") + 5);
   const size_t b = s.find("&+Bb)&-B ") + 9;
@@ -900,8 +908,9 @@ void Electrolisis(const Problema& p, int v) {
     // the room.
     EXPECT_TRUE(celsius == 0 || (celsius >= 15 && celsius <= 35)) << e;
     EXPECT_TRUE(pres >= 0.9 && pres <= 1.1) << e;
-    const int cTK = generator_test::CifrasDeValor(tk, DecimalesDe(TextoNumeroAntesDe(e, "& °C")));
-    const int cP = CifrasDe(TextoNumeroAntesDe(e, "& atm"));
+    const int cTK = generator_test::CifrasDeValor(
+        tk, generator_test::DecimalesLeidos(TextoNumeroAntesDe(e, "& °C")));
+    const int cP = generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& atm"));
     const double i = Corriente(e);
     if (v == 4) {
       const double t = Minutos(e, 0) * 60;
@@ -918,10 +927,13 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(textoQ, n * el * kF)) << e << s;
       EXPECT_TRUE(Reproduce(textoB, n)) << e << s;
       EXPECT_TRUE(TiempoReproduce(s, s.find("&+Bc)"), n * el * kF / i / 60)) << e << s;
-      const int cGas = CifrasResultado({cP, CifrasDe(volumen), cTK});
+      const int cGas =
+          generator_test::CifrasDeLosDatos({cP, generator_test::CifrasLeidas(volumen), cTK});
       EXPECT_TRUE(ConCifrasDe(textoQ, {cGas, cF})) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoB, {cGas})) << e << s;
-      EXPECT_EQ(LeerTiempo(s, s.find("&+Bc)")).cifras, CifrasResultado({cGas, cF, cI})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, s.find("&+Bc)")).cifras,
+                generator_test::CifrasDeLosDatos({cGas, cF, cI}))
+          << e << s;
     }
     return;
   }
@@ -964,9 +976,9 @@ void Electrolisis(const Problema& p, int v) {
   switch (v) {
     case 1:
       EXPECT_TRUE(Reproduce(textoQ, m * z * kF / M)) << e << s;
-      EXPECT_TRUE(Reproduce(cep_test::LeerNumero(textoB) /
-                                (s.find("mA") != std::string::npos ? 1000 : 1),
-                            m * z * kF / M / t, CifrasDe(textoB)))
+      EXPECT_TRUE(
+          Reproduce(cep_test::LeerNumero(textoB) / (s.find("mA") != std::string::npos ? 1000 : 1),
+                    m * z * kF / M / t, generator_test::CifrasLeidas(textoB)))
           << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoB, {cM, cMM, cF, cT})) << e << s;
@@ -983,7 +995,8 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(textoQ, m * z * kF / M)) << e << s;
       EXPECT_TRUE(TiempoReproduce(s, b, m * z * kF / M / i / 60)) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
-      EXPECT_EQ(LeerTiempo(s, b).cifras, CifrasResultado({cM, cMM, cF, cI})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, b).cifras, generator_test::CifrasDeLosDatos({cM, cMM, cF, cI}))
+          << e << s;
       break;
     case 5:
       EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
@@ -1007,7 +1020,7 @@ void Electrolisis(const Problema& p, int v) {
           << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
       EXPECT_EQ(CifrasMasa(s.substr(b)),
-                CifrasResultado({cM, cMM, cF, cifrasMM.at(kNombres.at(nombreJ))}))
+                generator_test::CifrasDeLosDatos({cM, cMM, cF, cifrasMM.at(kNombres.at(nombreJ))}))
           << e << s;
       // Two cells in series: the same charge passes through each.
       EXPECT_NE(e.find("through each cell"), std::string::npos) << e;
@@ -1031,7 +1044,8 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(textoQ, qq)) << e << s;
       EXPECT_TRUE(TiempoReproduce(s, b, qq / i / 60)) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cM, cMM, cF})) << e << s;
-      EXPECT_EQ(LeerTiempo(s, b).cifras, CifrasResultado({cM, cMM, cF, cI})) << e << s;
+      EXPECT_EQ(LeerTiempo(s, b).cifras, generator_test::CifrasDeLosDatos({cM, cMM, cF, cI}))
+          << e << s;
       break;
     }
     case 10: {
@@ -1040,12 +1054,13 @@ void Electrolisis(const Problema& p, int v) {
       const double vol =
           textoMl.empty() ? 1000 * Uno(e, "& L") : cep_test::LeerNumero(textoMl);
       EXPECT_EQ(textoMl.empty(), vol >= 1000) << e;
-      const int cVol = CifrasDe(textoMl.empty() ? TextoNumeroAntesDe(e, "& L") : textoMl);
+      const int cVol =
+          generator_test::CifrasLeidas(textoMl.empty() ? TextoNumeroAntesDe(e, "& L") : textoMl);
       const std::string textoC0 = TextoNumeroAntesDe(e, "& mol/L");
       const double c0 = cep_test::LeerNumero(textoC0);
       const double depositado = i * t / kF / z;
       EXPECT_TRUE(Reproduce(Masa(s), depositado * M, CifrasMasa(s))) << e << s;
-      EXPECT_EQ(CifrasMasa(s), CifrasResultado({cI, cT, cF, cMM})) << e << s;
+      EXPECT_EQ(CifrasMasa(s), generator_test::CifrasDeLosDatos({cI, cT, cF, cMM})) << e << s;
       const std::string textoFinal = TextoNumeroAntesDe(s, "& mol/L");
       const double final = cep_test::LeerNumero(textoFinal);
       // The metal ions left: as many per formula unit of the salt as it
@@ -1057,9 +1072,9 @@ void Electrolisis(const Problema& p, int v) {
       const double porLitro = depositado / vol * 1000;
       EXPECT_TRUE(Reproduce(textoFinal, atomos * c0 - porLitro)) << e << s;
       EXPECT_TRUE(ConDecimalesDe(
-          textoFinal,
-          {DecimalesDe(textoC0),
-           generator_test::DecimalesDeValor(porLitro, CifrasResultado({cI, cT, cF, cVol}))}))
+          textoFinal, {generator_test::DecimalesLeidos(textoC0),
+                       generator_test::DecimalesDeValor(
+                           porLitro, generator_test::CifrasDeLosDatos({cI, cT, cF, cVol}))}))
           << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
@@ -1082,7 +1097,8 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(Masa(s.substr(b)), i * t * M / (z * kF), CifrasMasa(s.substr(b))))
           << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
-      EXPECT_EQ(CifrasMasa(s.substr(b)), CifrasResultado({cI, cT, cF, cMM})) << e << s;
+      EXPECT_EQ(CifrasMasa(s.substr(b)), generator_test::CifrasDeLosDatos({cI, cT, cF, cMM}))
+          << e << s;
       break;
     }
   }

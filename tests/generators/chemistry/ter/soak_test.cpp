@@ -8,7 +8,6 @@
 #include <regex>
 #include <set>
 
-#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/facts/bonding.h"
 #include "platform/runtime.h"
@@ -36,7 +35,8 @@ using generator_test::TextoNumeroTras;
 // A printed answer against the value recomputed from the printed data, to
 // the figures it is printed with.
 ::testing::AssertionResult Reproduce(const std::string& impreso, double recalculado) {
-  return Reproduce(generator_test::LeerNumero(impreso), recalculado, CifrasDe(impreso));
+  return Reproduce(generator_test::LeerNumero(impreso), recalculado,
+                   generator_test::CifrasLeidas(impreso));
 }
 
 // A printed answer worked out by sums and differences against the value
@@ -44,7 +44,8 @@ using generator_test::TextoNumeroTras;
 // decimal (and the last bits of a double).
 ::testing::AssertionResult CercaDecimales(const std::string& impreso, double recalculado) {
   const double x = generator_test::LeerNumero(impreso);
-  const double medio = 0.5 * std::pow(10.0, -DecimalesDe(impreso)) + 1e-9 * std::abs(recalculado);
+  const double medio = 0.5 * std::pow(10.0, -generator_test::DecimalesLeidos(impreso)) +
+                       1e-9 * std::abs(recalculado);
   if (!impreso.empty() && std::abs(x - recalculado) <= medio) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "printed " << impreso << ", recomputed " << recalculado;
 }
@@ -55,7 +56,7 @@ std::vector<int> DecimalesDatos(const std::string& e, const std::string& prefijo
   for (size_t p = e.find(prefijo); p != std::string::npos; p = e.find(prefijo, p + 1)) {
     const size_t b = e.find(")& =& ", p);
     if (b == std::string::npos) break;
-    d.push_back(DecimalesDe(TextoNumeroEn(e, b + 6)));
+    d.push_back(generator_test::DecimalesLeidos(TextoNumeroEn(e, b + 6)));
   }
   return d;
 }
@@ -204,7 +205,7 @@ Nombrada Nombrado(const std::string& e) {
   const std::string n = antes.compare(antes.size() - 2, 2, ", ") == 0
                             ? antes.substr(0, antes.size() - 2) + ")"
                             : antes.substr(0, antes.size() - 2);
-  return {n, generator_test::LeerNumero(masa), CifrasDe(masa)};
+  return {n, generator_test::LeerNumero(masa), generator_test::CifrasLeidas(masa)};
 }
 
 // The first reactant as a statement names it: its name and printed molar
@@ -225,7 +226,9 @@ void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& pr
   const double energia = m / n.masaMolar / std::abs(primero.coef) * std::abs(dH);
   const std::string b = TextoRespuesta(s, 'b');
   EXPECT_TRUE(Reproduce(b, conSigno ? std::copysign(energia, dH) : energia)) << e << s;
-  EXPECT_TRUE(ConCifrasDe(b, {CifrasDe(textoM), n.cifras, CifrasDe(textoDH)})) << e << s;
+  EXPECT_TRUE(ConCifrasDe(
+      b, {generator_test::CifrasLeidas(textoM), n.cifras, generator_test::CifrasLeidas(textoDH)}))
+      << e << s;
 }
 
 // The reaction's standard enthalpy from handbook formation enthalpies.
@@ -311,7 +314,7 @@ void CalorTrabajoYEnergia(const std::string& e, const std::string& s, double q, 
   EXPECT_NEAR(dU, q + w, ultimo / 2 + 1e-9) << e << s;
   // The amount burnt or reacted is given with its figures ("1&.30 mol"),
   // and ΔU = Q + W stays on one line: no breakable blank inside it.
-  EXPECT_EQ(CifrasDe(TextoNumeroAntesDe(e, "& mol of ")), 3) << e;
+  EXPECT_EQ(generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& mol of ")), 3) << e;
   EXPECT_EQ(e.find("&+IU&-I = "), std::string::npos) << e;
   EXPECT_EQ(e.find("&-I + &+IW"), std::string::npos) << e;
 }
@@ -320,7 +323,9 @@ void CalorTrabajoYEnergia(const std::string& e, const std::string& s, double q, 
 void DecimalesPrimerPrincipio(const std::string& e, const std::string& dU) {
   const size_t kj = e.find("& kJ");
   const std::string q = TextoNumeroAntesDe(e, "& kJ"), w = TextoNumeroAntesDe(e, "& kJ", kj + 1);
-  EXPECT_TRUE(ConDecimalesDe(dU, {DecimalesDe(q), DecimalesDe(w)})) << e;
+  EXPECT_TRUE(
+      ConDecimalesDe(dU, {generator_test::DecimalesLeidos(q), generator_test::DecimalesLeidos(w)}))
+      << e;
 }
 
 // A reaction between gases at constant pressure: the heat is the enthalpy
@@ -361,7 +366,9 @@ void GasesAPresionConstante(const std::string& e, const std::string& s) {
   const double q = liberado ? -qw[0] : qw[0];
   const double w = TrabajoConSigno(e, qw[1]);
   EXPECT_EQ(Respuesta(s, 'a'), q) << e << s;
-  EXPECT_EQ(CifrasDe(TextoRespuesta(s, 'a')), CifrasDe(TextoNumeroAntesDe(e, "& kJ"))) << e << s;
+  EXPECT_EQ(generator_test::CifrasLeidas(TextoRespuesta(s, 'a')),
+            generator_test::CifrasLeidas(TextoNumeroAntesDe(e, "& kJ")))
+      << e << s;
   CalorTrabajoYEnergia(e, s, q, w, avance * EntalpiaReaccionManual(t), avance * kTolEntalpia,
                        -dn * avance * kRManual * (celsius + 273.15), Respuesta(s, 'b'));
   DecimalesPrimerPrincipio(e, TextoRespuesta(s, 'b'));
@@ -430,9 +437,9 @@ void PrimerPrincipio(const Problema& p) {
     // ΔU = ΔH - Δn·R·T to the decimals of the coarser term: the datum, and
     // Δn·R·T with the figures of R as printed (25 °C, the standard
     // temperature, is exact).
-    std::vector<int> decimales = {DecimalesDe(textoDato)};
+    std::vector<int> decimales = {generator_test::DecimalesLeidos(textoDato)};
     if (dn != 0) {
-      const int cR = CifrasDe(TextoNumeroTras(e, "R = "));
+      const int cR = generator_test::CifrasLeidas(TextoNumeroTras(e, "R = "));
       EXPECT_EQ(cR, 4) << e;
       decimales.push_back(DecimalesDeValor(dn * kRT, cR));
     }
@@ -518,18 +525,21 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string to = o > 0 ? TextoNumeroTras(e, "O& =& ") : std::string("0&.00");
     for (const auto& [texto, manualA] :
          {std::pair{tc, 12.011}, std::pair{th, 1.008}, std::pair{to, o > 0 ? 15.999 : 0.0}}) {
-      EXPECT_EQ(CifrasDe(texto) >= 4 || manualA == 0, true) << texto << " in " << e;
+      EXPECT_EQ(generator_test::CifrasLeidas(texto) >= 4 || manualA == 0, true)
+          << texto << " in " << e;
       EXPECT_NEAR(generator_test::LeerNumero(texto), manualA, 0.01) << e;
     }
     M = c * generator_test::LeerNumero(tc) + h * generator_test::LeerNumero(th) +
         o * generator_test::LeerNumero(to);
-    const int decimalesM = std::min({DecimalesDe(tc), DecimalesDe(th), o > 0 ? DecimalesDe(to) : 9});
+    const int decimalesM =
+        std::min({generator_test::DecimalesLeidos(tc), generator_test::DecimalesLeidos(th),
+                  o > 0 ? generator_test::DecimalesLeidos(to) : 9});
     M = std::round(M * std::pow(10.0, decimalesM)) / std::pow(10.0, decimalesM);
     cifrasM = generator_test::CifrasDeValor(M, decimalesM);
   }
   const double productos = c * kCO2 + h / 2 * kH2O;
-  const int dCO2 = DecimalesDe(TextoNumeroTras(e, "(CO_2_ _(_g_)) = "));
-  const int dH2O = DecimalesDe(TextoNumeroTras(e, "(H_2O_ _(_l_)) = "));
+  const int dCO2 = generator_test::DecimalesLeidos(TextoNumeroTras(e, "(CO_2_ _(_g_)) = "));
+  const int dH2O = generator_test::DecimalesLeidos(TextoNumeroTras(e, "(H_2O_ _(_l_)) = "));
   EXPECT_NE(NumerosAntesDe(e, "& kJ/mol").size(), 0u);
   // The kilogram text and the plain combustion text begin alike: the
   // lettered answers tell them apart.
@@ -539,21 +549,25 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string dato = TextoNumeroAntesDe(e, "& kJ/mol");
     entalpiaF = generator_test::LeerNumero(dato);
     EXPECT_TRUE(CercaDecimales(TextoNumeroEn(s, 7), productos - entalpiaF)) << e;
-    EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, DecimalesDe(dato)})) << e << s;
+    EXPECT_TRUE(
+        ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, generator_test::DecimalesLeidos(dato)}))
+        << e << s;
   } else if (!letras && ContieneTexto(e, "Hallar_DHFOR_de_DHCOM")) {
     const std::string calor = TextoNumeroAntesDe(e, "& kJ of");
     entalpiaF = NumeroEn(s, 7);
     EXPECT_TRUE(CercaDecimales(TextoNumeroEn(s, 7), productos + generator_test::LeerNumero(calor)))
         << e;
-    EXPECT_TRUE(ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, DecimalesDe(calor)})) << e << s;
+    EXPECT_TRUE(
+        ConDecimalesDe(TextoNumeroEn(s, 7), {dCO2, dH2O, generator_test::DecimalesLeidos(calor)}))
+        << e << s;
   } else if (ContieneTexto(e, "Hallar_DHCOM_Q1kg_de_DHFOR")) {
     const std::string dato = TextoNumeroAntesDe(e, "& kJ/mol");
     entalpiaF = generator_test::LeerNumero(dato);
     const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
     EXPECT_TRUE(CercaDecimales(a, productos - entalpiaF)) << e;
-    EXPECT_TRUE(ConDecimalesDe(a, {dCO2, dH2O, DecimalesDe(dato)})) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(a, {dCO2, dH2O, generator_test::DecimalesLeidos(dato)})) << e << s;
     EXPECT_TRUE(Reproduce(b, -generator_test::LeerNumero(a) / M * 1000)) << e << s;
-    EXPECT_TRUE(ConCifrasDe(b, {CifrasDe(a), cifrasM})) << e << s;
+    EXPECT_TRUE(ConCifrasDe(b, {generator_test::CifrasLeidas(a), cifrasM})) << e << s;
   } else {
     const bool unGramo = ContieneTexto(e, "Hallar_DHFOR_de_1gCOMB");
     EXPECT_NE(unGramo, ContieneTexto(e, "Hallar_DHFOR_de_ngCOMB")) << e;
@@ -565,10 +579,12 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
     EXPECT_TRUE(Reproduce(a, -M * q / g)) << e << s;
     // One gram is exact; a mass burnt is given with its figures.
-    EXPECT_TRUE(ConCifrasDe(a, {CifrasDe(calor), unGramo ? 0 : CifrasDe(masa), cifrasM})) << e << s;
+    EXPECT_TRUE(ConCifrasDe(a, {generator_test::CifrasLeidas(calor),
+                                unGramo ? 0 : generator_test::CifrasLeidas(masa), cifrasM}))
+        << e << s;
     entalpiaF = generator_test::LeerNumero(b);
     EXPECT_TRUE(CercaDecimales(b, productos - generator_test::LeerNumero(a))) << e << s;
-    EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, DecimalesDe(a)})) << e << s;
+    EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, generator_test::DecimalesLeidos(a)})) << e << s;
   }
   // Within the handbook tolerance and the rounding of an answer known to
   // the tens or units.
@@ -592,7 +608,8 @@ void LeyHess(const Problema& p) {
     const size_t tab = e.find("&SP=", a);
     const std::string ecuacion = e.substr(a + inicio.size(), tab - a - inicio.size());
     dadas.push_back({EcuacionBalanceada(ecuacion), NumeroTras(e, "&Delta&+IH&-I° = ", tab)});
-    decimales.push_back(DecimalesDe(TextoNumeroTras(e, "&Delta&+IH&-I° = ", tab)));
+    decimales.push_back(
+        generator_test::DecimalesLeidos(TextoNumeroTras(e, "&Delta&+IH&-I° = ", tab)));
     ++letra;
     i = tab;
   }
@@ -653,7 +670,7 @@ void EnergiasEnlace(const Problema& p) {
   for (std::sregex_iterator i(e.begin(), e.end(), dato), fin; i != fin; ++i) {
     const std::string etiqueta = rt::Replace(rt::Replace((*i)[1].str(), "&=", "="), "&#", "#");
     energia[etiqueta] = std::stod((*i)[2]);
-    decimales.push_back(DecimalesDe((*i)[2].str()));
+    decimales.push_back(generator_test::DecimalesLeidos((*i)[2].str()));
     // Average bond enthalpies differ among tables by a few per cent.
     EXPECT_NEAR(energia[etiqueta], EnlaceManual(etiqueta), 10) << etiqueta;
   }
@@ -739,7 +756,8 @@ void EnergiaGibbs(const Problema& p) {
   const double g25 = generator_test::LeerNumero(textoG25);
   EXPECT_TRUE(CercaDecimales(textoG25, dH - 298.15 * dS / 1000)) << e << s;
   EXPECT_TRUE(ConDecimalesDe(
-      textoG25, {DecimalesDe(textoDH), DecimalesDeValor(298.15 * dS / 1000, CifrasDe(textoDS))}))
+      textoG25, {generator_test::DecimalesLeidos(textoDH),
+                 DecimalesDeValor(298.15 * dS / 1000, generator_test::CifrasLeidas(textoDS))}))
       << e << s;
   if (s.find("°C") != std::string::npos) {
     EXPECT_GT(dH * dS, 0) << e;
@@ -749,7 +767,9 @@ void EnergiaGibbs(const Problema& p) {
     const std::string textoTC = TextoRespuesta(s, l2);
     EXPECT_TRUE(CercaDecimales(textoTC, tc)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(
-        textoTC, {DecimalesDeValor(tk, CifrasResultado({CifrasDe(textoDH), CifrasDe(textoDS)})), 2}))
+        textoTC, {DecimalesDeValor(tk, generator_test::CifrasDeLosDatos({generator_test::CifrasLeidas(textoDH),
+                                                        generator_test::CifrasLeidas(textoDS)})),
+                  2}))
         << e << s;
     EXPECT_LE(tc, kTemperaturaPractica) << e;
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
@@ -763,12 +783,14 @@ void EnergiaGibbs(const Problema& p) {
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     const std::string textoGT = TextoRespuesta(s, l2);
     const double tk = tc + 273.15;
-    const int cifrasTK =
-        generator_test::CifrasDeValor(tk, DecimalesDe(TextoNumeroAntesDe(e, "& °C")));
+    const int cifrasTK = generator_test::CifrasDeValor(
+        tk, generator_test::DecimalesLeidos(TextoNumeroAntesDe(e, "& °C")));
     EXPECT_TRUE(CercaDecimales(textoGT, dH - tk * dS / 1000)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(
-        textoGT, {DecimalesDe(textoDH),
-                  DecimalesDeValor(tk * dS / 1000, CifrasResultado({cifrasTK, CifrasDe(textoDS)}))}))
+        textoGT,
+        {generator_test::DecimalesLeidos(textoDH),
+         DecimalesDeValor(tk * dS / 1000,
+                          generator_test::CifrasDeLosDatos({cifrasTK, generator_test::CifrasLeidas(textoDS)}))}))
         << e << s;
   }
 }
@@ -824,7 +846,7 @@ void BornHaber(const Problema& p) {
     const std::string l = linea.substr(sp);
     const double valor = NumeroTras(l, " = ");
     ASSERT_FALSE(std::isnan(valor)) << l;
-    decimales.push_back(DecimalesDe(TextoNumeroTras(l, " = ")));
+    decimales.push_back(generator_test::DecimalesLeidos(TextoNumeroTras(l, " = ")));
     std::string clave;
     for (const char* k : kPasos) {
       if (l.rfind(texto(k), 0) == 0) clave = k;
