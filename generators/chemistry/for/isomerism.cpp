@@ -71,16 +71,13 @@ void Quiral(int variante) {
       {"CH_3-CH_2-#UDB(CSS#R1(H#R1)#R2(NO_2#R2)#UDB)*-#UDB(CDX#R1(O#R1)#UDB)-H     ",
        "N_2nitrobutanal"},
   };
-  std::array<std::string, 7> b;
-  for (size_t k = 0; k < 7; ++k)
-    b[k] = std::string(estructuras[k].first) + T(estructuras[k].second);
   std::array<std::string, 7> otros = {
       "CH_3-CCl(CF_3)-CF_3",  "HCCl_3", "CH_3-CH&=CH-CH_3", "CH_3-CH(CH_3)-CH_2-CH_3",
       "CH_3-CBr_2-CH_2-CH_3", "HCOOH",  "H_2CCl_2"};
   const int k = variante % 7;
   const int pos = Cuestionario(otros, formulas[k]);
   g.Solucion = "&SP=10:" + T("En_el_compuesto") + " &+B" + kLetras[pos - 1] +
-               ")&-B:   " + b[static_cast<size_t>(k)] + "&LF";
+               ")&-B:   " + estructuras[k].first + T(estructuras[k].second) + "&LF";
 }
 
 void CisTrans(int variante) {
@@ -155,26 +152,23 @@ void Posicion(int variante) {
        {col[0], col[1], col[2]},
        "N_Iso_metilyodobenceno"},
   };
-  std::array<std::string, 7> c, b;
-  for (size_t k = 0; k < 7; ++k) {
-    const Fila& f = filas[k];
-    c[k] = T(f.clave);
-    b[k] = f.estructuras;
-    for (int i = 0; i < 3; ++i) {
-      std::string nombre = c[k];
-      if (f.nombres) {
-        nombre = T(f.nombres);
-        ReemplazarTodo(nombre, "%L%", std::to_string(i + 2));
-      }
-      b[k] += f.etiquetas[i] + nombre;
+  // Only the row the variant chooses is looked up and written.
+  const Fila& f = filas[variante % 7];
+  const std::string compuesto = T(f.clave);
+  std::string b = f.estructuras;
+  for (int i = 0; i < 3; ++i) {
+    std::string nombre = compuesto;
+    if (f.nombres) {
+      nombre = T(f.nombres);
+      ReemplazarTodo(nombre, "%L%", std::to_string(i + 2));
     }
-    b[k] += "&LF";
+    b += f.etiquetas[i] + nombre;
   }
-  const size_t k = static_cast<size_t>(variante % 7);
+  b += "&LF";
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("Iso_Comp_tipo_ISO") + ".&LF";
-  ReemplazarTodo(g.Enunciado, "%F%", c[k]);
-  g.Solucion = b[k] + "&SP=10:" + T("Iso_SON_3_isom_posici") + ".&LF";
+  ReemplazarTodo(g.Enunciado, "%F%", compuesto);
+  g.Solucion = b + "&SP=10:" + T("Iso_SON_3_isom_posici") + ".&LF";
 }
 
 void Formula(const char* clave, const char* formula) {
