@@ -231,15 +231,7 @@ double MasaMolarIupac(const std::string& formula) {
       {"H", 1.008},   {"Li", 6.94},   {"C", 12.011},  {"N", 14.007}, {"O", 15.999},
       {"Na", 22.990}, {"Al", 26.982}, {"P", 30.974},  {"S", 32.06},  {"Cl", 35.45},
       {"K", 39.098},  {"Ca", 40.078}, {"Zn", 65.38}};
-  const Composicion atomos = Atomos(formula);
-  if (atomos.empty()) return std::numeric_limits<double>::quiet_NaN();
-  double m = 0;
-  for (const auto& [elemento, n] : atomos) {
-    const auto it = kPesos.find(elemento);
-    if (it == kPesos.end()) return std::numeric_limits<double>::quiet_NaN();
-    m += n * it->second;
-  }
-  return m;
+  return MasaConPesos(formula, kPesos);
 }
 
 std::string HidracidoContadoComoAcido(const std::string& texto) {

@@ -61,12 +61,16 @@ double MasaRedondeada(const std::string& formula) {
       {"Na", 23},   {"Mg", 24.3},  {"Al", 27},    {"P", 31},    {"S", 32},    {"Cl", 35.5},
       {"K", 39.1},  {"Ca", 40.1},  {"Cr", 52},    {"Fe", 55.8}, {"Cu", 63.5}, {"Zn", 65.4},
       {"Br", 79.9}, {"Ag", 107.9}, {"Cd", 112.4}, {"I", 126.9}, {"Pb", 207.2}};
-  const std::map<std::string, int> atomos = Atomos(formula);
+  return MasaConPesos(formula, kMasas);
+}
+
+double MasaConPesos(const std::string& formula, const std::map<std::string, double>& pesos) {
+  const Composicion atomos = Atomos(formula);
   if (atomos.empty()) return std::numeric_limits<double>::quiet_NaN();
   double m = 0;
-  for (const auto& [s, n] : atomos) {
-    const auto it = kMasas.find(s);
-    if (it == kMasas.end()) return std::numeric_limits<double>::quiet_NaN();
+  for (const auto& [elemento, n] : atomos) {
+    const auto it = pesos.find(elemento);
+    if (it == pesos.end()) return std::numeric_limits<double>::quiet_NaN();
     m += n * it->second;
   }
   return m;

@@ -4,6 +4,7 @@
 // facts, and molar masses from the rounded atomic masses the module's ions
 // use.
 
+#include <map>
 #include <string>
 
 #include "generators/chemistry/etq/reaction_table.h"
@@ -44,5 +45,9 @@ Ecuacion EcuacionDeFila(const etq::FilaEtq& fila);
 // Molar mass from the module's rounded atomic masses (H 1.0, O 16, Cl 35.5,
 // Fe 55.8, ...); NaN for an element it lacks.
 double MasaRedondeada(const std::string& formula);
+
+// The molar mass of a formula from a table of atomic masses; NaN when the
+// formula does not read or holds an element the table lacks.
+double MasaConPesos(const std::string& formula, const std::map<std::string, double>& pesos);
 
 }  // namespace etq_test
