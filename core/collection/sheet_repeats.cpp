@@ -827,6 +827,21 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   return h;
 }
 
+void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
+  if (asuntos.Vacio()) return;
+  for (ClaveAsunto a : asuntos.Pedidos) {
+    huella.Pide.push_back(a);
+    if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), a) != asuntos.Dados.end())
+      huella.RepiteDentro = true;
+  }
+  huella.Responde.insert(huella.Responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
+  // What a problem is about meets only what another is about.
+  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
+  for (ClaveEntidad e : asuntos.Tratados) huella.Pide.push_back(Mezcla(e ^ kTrata));
+  OrdenarSinRepetir(huella.Pide);
+  OrdenarSinRepetir(huella.Responde);
+}
+
 void ConjuntoHashes::Reservar(size_t n) {
   size_t tam = 16;
   while (tam < 2 * n) tam *= 2;
