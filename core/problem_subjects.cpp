@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -255,6 +258,68 @@ std::string CanonicaDeLados(std::vector<std::string> a, std::vector<std::string>
   return x + " = " + y;
 }
 
+// The keys already worked out, by the kind of key and the texts they were
+// worked out from: generators name the same formulas and equations of
+// their tables over and over, and reading a text costs far more than
+// finding it again. Bounded: past its size the memory starts afresh.
+class Memoria {
+ public:
+  // The key of `clase` for the texts, or 0 when it was not worked out yet.
+  template <typename Textos>
+  ClaveEntidad Buscar(char clase, const Textos& textos, uint64_t& huella) const {
+    huella = Huella(clase, textos);
+    const auto it = claves_.find(huella);
+    if (it == claves_.end() || !Iguales(it->second.first, textos)) return 0;
+    return it->second.second;
+  }
+  template <typename Textos>
+  void Guardar(uint64_t huella, const Textos& textos, ClaveEntidad clave) {
+    if (claves_.size() >= kTamano) claves_.clear();
+    std::string junto;
+    for (std::string_view t : textos) {
+      junto += t;
+      junto += '\0';
+    }
+    claves_.insert_or_assign(huella, std::pair{std::move(junto), clave});
+  }
+
+ private:
+  static constexpr size_t kTamano = 1 << 13;
+  template <typename Textos>
+  static uint64_t Huella(char clase, const Textos& textos) {
+    const std::hash<std::string_view> hash;
+    uint64_t h = static_cast<unsigned char>(clase);
+    for (std::string_view t : textos) h = (h ^ hash(t)) * kFnvPrimo + 0x9e3779b97f4a7c15ULL;
+    return h;
+  }
+  template <typename Textos>
+  static bool Iguales(std::string_view junto, const Textos& textos) {
+    for (std::string_view t : textos) {
+      if (junto.size() <= t.size() || junto.compare(0, t.size(), t) != 0 || junto[t.size()] != '\0')
+        return false;
+      junto.remove_prefix(t.size() + 1);
+    }
+    return junto.empty();
+  }
+  std::unordered_map<uint64_t, std::pair<std::string, ClaveEntidad>> claves_;
+};
+
+Memoria& MemoriaClaves() {
+  thread_local Memoria memoria;
+  return memoria;
+}
+
+// The key of `clase` for the texts, worked out by `calcular` the first time.
+template <typename Textos, typename Calculo>
+ClaveEntidad Recordada(char clase, const Textos& textos, const Calculo& calcular) {
+  Memoria& m = MemoriaClaves();
+  uint64_t huella = 0;
+  if (const ClaveEntidad k = m.Buscar(clase, textos, huella)) return k;
+  const ClaveEntidad k = calcular();
+  m.Guardar(huella, textos, k);
+  return k;
+}
+
 }  // namespace
 
 void AsuntosProblema::Pedir(ClaveAsunto a) { AnadirUnico(Pedidos, a); }
@@ -317,16 +382,23 @@ std::string ReaccionCanonica(std::span<const std::string_view> reactivos,
 }
 
 ClaveEntidad Sustancia(std::string_view formula) {
-  return Clave("sustancia", FormulaCanonica(formula));
+  const std::string_view textos[] = {formula};
+  return Recordada('s', textos, [&] { return Clave("sustancia", FormulaCanonica(formula)); });
 }
 
 ClaveEntidad Reaccion(std::string_view ecuacion) {
-  return Clave("reaccion", ReaccionCanonica(ecuacion));
+  const std::string_view textos[] = {ecuacion};
+  return Recordada('r', textos, [&] { return Clave("reaccion", ReaccionCanonica(ecuacion)); });
 }
 
 ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
                       std::span<const std::string_view> productos) {
-  return Clave("reaccion", ReaccionCanonica(reactivos, productos));
+  // The products after a text no formula is.
+  std::vector<std::string_view> textos(reactivos.begin(), reactivos.end());
+  textos.push_back("->");
+  textos.insert(textos.end(), productos.begin(), productos.end());
+  return Recordada('l', textos,
+                   [&] { return Clave("reaccion", ReaccionCanonica(reactivos, productos)); });
 }
 
 ClaveEntidad Reaccion(std::initializer_list<std::string_view> reactivos,
@@ -336,7 +408,8 @@ ClaveEntidad Reaccion(std::initializer_list<std::string_view> reactivos,
 }
 
 ClaveEntidad Formacion(std::string_view formula) {
-  return Clave("reaccion", "f:" + FormulaCanonica(formula));
+  const std::string_view textos[] = {formula};
+  return Recordada('f', textos, [&] { return Clave("reaccion", "f:" + FormulaCanonica(formula)); });
 }
 
 ClaveEntidad EntidadNombrada(std::string_view texto) {

@@ -506,7 +506,8 @@ class SheetSubjects : public generator_test::GeneratorTest {
     return faltas;
   }
 
-  // Each module's types 3 to 5 times over, and ten of one type.
+  // Each module's types 3 to 5 times over, and ten of one type, made again
+  // by Regenerate all.
   void RevisarModulo(const std::string& modulo, int tipoDeDiez) {
     ASSERT_TRUE(tipos_.contains(modulo));
     int problemas = 0, agotados = 0;
@@ -523,10 +524,16 @@ class SheetSubjects : public generator_test::GeneratorTest {
     ASSERT_NE(tipo, suyos.end());
     for (uint64_t semilla : {4u, 5u}) {
       CuentaRedibujos cuenta;
-      const std::vector<TProblema> hoja = Hoja(modulo, {*tipo}, 10, semilla, cuenta);
+      std::vector<TProblema> hoja = Hoja(modulo, {*tipo}, 10, semilla, cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
       EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << ":" << tipoDeDiez << " x10, seed " << semilla;
+      // Regenerate all: the seeds moved on, the sheet made again.
+      DesplazarSemillas(hoja, 1234, 567);
+      GenerarProblemas(hoja, {}, &cuenta);
+      problemas += cuenta.problemas;
+      agotados += static_cast<int>(cuenta.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
     }
     // Running out of redraws is rare on sheets of this size.
     EXPECT_LE(agotados * 10, problemas) << modulo << ": " << agotados << " of " << problemas;
