@@ -1,6 +1,6 @@
 // One organic exercise of each type: the nomenclature types at their largest item count,
-// through ATEM_QUIM_FOR as the fallback dispatch runs it: the tables are
-// built and their slots expanded on every call.
+// through ATEM_QUIM_FOR as the fallback dispatch runs it (the tables are
+// built and their slots expanded on the first call, then kept).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

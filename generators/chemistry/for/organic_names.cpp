@@ -8,7 +8,8 @@
 // right). A chain is written as condensed formulas are, carbon groups
 // carbon first ("CH_3-", "CH_2OH-"), a group that starts it and holds no
 // carbon of its own ending in its bonded atom ("HOOC-", "OHC-"), and every
-// chain atom drawn with branches joined to its neighbours by bonds.
+// chain atom drawn with branches joined to its neighbours by bonds. The
+// tables are built once and shared by every exercise.
 #include "generators/chemistry/for/organic_names.h"
 
 #include <algorithm>
@@ -171,7 +172,10 @@ const std::vector<int>& FinalesNitrogenados() {
   return finales;
 }
 
-std::vector<FilaNombre> TablaGruposOxigenados() {
+namespace {
+
+// The oxygen groups, family by family, slots expanded.
+std::vector<FilaNombre> GruposOxigenadosEscritos() {
   const std::string co = kCO;
   std::vector<FilaNombre> t;
   AnadirFamilia(t, {
@@ -267,7 +271,8 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
   return t;
 }
 
-std::vector<FilaNombre> TablaGruposNitrogenados() {
+// The nitrogen groups, family by family, slots expanded.
+std::vector<FilaNombre> GruposNitrogenadosEscritos() {
   const std::string co = kCO;
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";
   const std::string am = "#UDB(CSX#R1(NH_2#R1)#UDB)H";
@@ -371,6 +376,8 @@ std::vector<FilaNombre> TablaGruposNitrogenados() {
   return t;
 }
 
+}  // namespace
+
 void NombresGruposOxigenados(const std::string& modo) {
   ListaPorFamilias(modo, TablaGruposOxigenados(), FinalesOxigenados());
 }
@@ -404,7 +411,10 @@ void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
   }
 }
 
-std::vector<FilaNombre> TablaAlcanos() {
+namespace {
+
+// The alkanes as written.
+std::vector<FilaNombre> AlcanosEscritos() {
   // Branch points: a CH with one branch ("CSX" up, "CXS" down, then "H"),
   // a C with two ("CSS").
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";       // CH(CH3), branch up
@@ -484,7 +494,8 @@ std::vector<FilaNombre> TablaAlcanos() {
   };
 }
 
-std::vector<FilaNombre> TablaAlquenosAlquinos() {
+// The alkenes and alkynes, halogen rows expanded.
+std::vector<FilaNombre> AlquenosAlquinosEscritos() {
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)";  // a C with a methyl up
   const std::string meB = "#UDB(CXS#R2(CH_3#R2)#UDB)";
   const std::string et = "#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)";
@@ -566,7 +577,8 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
   return t;
 }
 
-std::vector<FilaNombre> TablaCiclicosBencenicos() {
+// The rings and benzene derivatives, slots expanded.
+std::vector<FilaNombre> CiclicosBencenicosEscritos() {
   std::vector<FilaNombre> t = {
       {"#BCV(#BCV)", "benzene"},
       {"#A3V(#A3V)", "cyclopropane"},
@@ -621,6 +633,35 @@ std::vector<FilaNombre> TablaCiclicosBencenicos() {
   ExpandirHueco(t, "[LRAD]", kRadicalesIzqAnillo);
   ExpandirHueco(t, "[RRAD]", kRadicalesDer);
   return t;
+}
+
+}  // namespace
+
+// Each table is written and expanded the first time it is asked for and
+// kept: every exercise draws from the same rows.
+const std::vector<FilaNombre>& TablaGruposOxigenados() {
+  static const std::vector<FilaNombre> tabla = GruposOxigenadosEscritos();
+  return tabla;
+}
+
+const std::vector<FilaNombre>& TablaGruposNitrogenados() {
+  static const std::vector<FilaNombre> tabla = GruposNitrogenadosEscritos();
+  return tabla;
+}
+
+const std::vector<FilaNombre>& TablaAlcanos() {
+  static const std::vector<FilaNombre> tabla = AlcanosEscritos();
+  return tabla;
+}
+
+const std::vector<FilaNombre>& TablaAlquenosAlquinos() {
+  static const std::vector<FilaNombre> tabla = AlquenosAlquinosEscritos();
+  return tabla;
+}
+
+const std::vector<FilaNombre>& TablaCiclicosBencenicos() {
+  static const std::vector<FilaNombre> tabla = CiclicosBencenicosEscritos();
+  return tabla;
 }
 
 void NombresAlcanos(const std::string& modo) {
