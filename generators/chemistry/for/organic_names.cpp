@@ -635,33 +635,30 @@ std::vector<FilaNombre> CiclicosBencenicosEscritos() {
   return t;
 }
 
-}  // namespace
-
 // Each table is written and expanded the first time it is asked for and
 // kept: every exercise draws from the same rows.
+template <std::vector<FilaNombre> (*Escribir)()>
+const std::vector<FilaNombre>& Guardada() {
+  static const std::vector<FilaNombre> tabla = Escribir();
+  return tabla;
+}
+
+}  // namespace
+
 const std::vector<FilaNombre>& TablaGruposOxigenados() {
-  static const std::vector<FilaNombre> tabla = GruposOxigenadosEscritos();
-  return tabla;
+  return Guardada<GruposOxigenadosEscritos>();
 }
-
 const std::vector<FilaNombre>& TablaGruposNitrogenados() {
-  static const std::vector<FilaNombre> tabla = GruposNitrogenadosEscritos();
-  return tabla;
+  return Guardada<GruposNitrogenadosEscritos>();
 }
-
 const std::vector<FilaNombre>& TablaAlcanos() {
-  static const std::vector<FilaNombre> tabla = AlcanosEscritos();
-  return tabla;
+  return Guardada<AlcanosEscritos>();
 }
-
 const std::vector<FilaNombre>& TablaAlquenosAlquinos() {
-  static const std::vector<FilaNombre> tabla = AlquenosAlquinosEscritos();
-  return tabla;
+  return Guardada<AlquenosAlquinosEscritos>();
 }
-
 const std::vector<FilaNombre>& TablaCiclicosBencenicos() {
-  static const std::vector<FilaNombre> tabla = CiclicosBencenicosEscritos();
-  return tabla;
+  return Guardada<CiclicosBencenicosEscritos>();
 }
 
 void NombresAlcanos(const std::string& modo) {
