@@ -104,7 +104,7 @@ void ProblemaEnergiasEnlace() {
   s += T("Energias_Medias_Enlace");
   s += "&-I (kJ/mol):&LF" + lista + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:" + FormatoNumero(dH) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + comun::ConSigno(FormatoNumero(dH)) + " kJ.&LF";
   // An estimate of the reaction's enthalpy: one given elsewhere gives it away.
   g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(r.ecuacion)));
 }

@@ -130,7 +130,7 @@ void ProblemaLeyHess() {
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
     const std::string dato = FormatoNumero(e.entalpia);
     decimales = std::min(decimales, DecimalesDe(dato));
-    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + dato + " kJ&LF";
+    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + comun::ConSigno(dato) + " kJ&LF";
   }
   // The enthalpies given are data; the one asked is the answer (a
   // formation reaction is its compound's formation enthalpy).
@@ -149,7 +149,7 @@ void ProblemaLeyHess() {
   const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:" + ConDecimales(pedida.entalpia, decimales) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + comun::ConSigno(ConDecimales(pedida.entalpia, decimales)) + " kJ.&LF";
 }
 
 }  // namespace ter

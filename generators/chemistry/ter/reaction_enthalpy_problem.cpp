@@ -36,7 +36,7 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
   for (int k = 0; k < 4; ++k) {
     if (d.entalpiaF[k] == 0) continue;
     if (!linea.empty()) linea += "&,    ";
-    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + FormatoNumero(d.entalpiaF[k]);
+    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + comun::ConSigno(FormatoNumero(d.entalpiaF[k]));
   }
   return linea;
 }
@@ -91,8 +91,8 @@ void ProblemaEntalpiaReaccion() {
   g.Enunciado = s;
   DeclararEntalpiasFormacion(d);
   g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
-  g.Solucion = "&SP=10:&+Ba)&-B " + textoDH + " kJ;    &+Bb)&-B " + FormatoDato(q, cifras) +
-               " kJ.&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " +
+               comun::ConSigno(FormatoDato(q, cifras)) + " kJ.&LF";
 }
 
 }  // namespace ter
