@@ -21,21 +21,10 @@ uint64_t Fnv(uint64_t h, uint64_t v) {
   return h;
 }
 
-// The last mix of a key: its bits spread, so that keys that differ in one
-// character are far apart.
-uint64_t Final(uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
-}
-
 // Each kind of key starts from its own text, so that a substance and a
 // reaction of the same text never meet.
 ClaveEntidad Clave(std::string_view clase, std::string_view texto) {
-  return Final(Fnv(Fnv(kFnvBase, clase), texto));
+  return MezclaBits(Fnv(Fnv(kFnvBase, clase), texto));
 }
 
 constexpr bool EsMayuscula(char c) { return c >= 'A' && c <= 'Z'; }
@@ -417,7 +406,16 @@ ClaveEntidad EntidadNombrada(std::string_view texto) {
 }
 
 ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion) {
-  return Final(Fnv(Fnv(Fnv(kFnvBase, magnitud), entidad), static_cast<uint64_t>(condicion)));
+  return MezclaBits(Fnv(Fnv(Fnv(kFnvBase, magnitud), entidad), static_cast<uint64_t>(condicion)));
+}
+
+uint64_t MezclaBits(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
 }
 
 int64_t CondicionTemperaturaK(double kelvin) {

@@ -141,6 +141,10 @@ ClaveEntidad EntidadNombrada(std::string_view texto);
 // (0 for none).
 ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion = 0);
 
+// The bits of a hash spread, so that two that differ in one bit end far
+// apart (the sheet's hashes of a problem's texts are mixed the same way).
+uint64_t MezclaBits(uint64_t h);
+
 // Conditions: a temperature, to the hundredth of a kelvin, written in
 // either scale; a transition between two levels, whichever way.
 int64_t CondicionTemperaturaK(double kelvin);

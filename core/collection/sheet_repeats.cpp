@@ -573,12 +573,7 @@ void OrdenarSinRepetir(std::vector<uint64_t>& v) {
 // One number of a statement as printed, hashed on its own; a set of them
 // hashes as the sum of their mixes, so that one can be taken out.
 uint64_t Mezcla(uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
+  return MezclaBits(h);
 }
 
 // The statement's words with every number taken out, hashed, and the hash

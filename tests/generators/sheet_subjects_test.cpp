@@ -26,6 +26,7 @@
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/wizard_sheet.h"
 
 // A namespace of its own: the test is compiled in one unit with the
 // sheets' other test, whose finder has names of the same kind.
@@ -438,42 +439,11 @@ class SheetSubjects : public generator_test::GeneratorTest {
     RegistrarModulosGeneradores();
     Catalogo() = EstadoCatalogo{};
     RecopilarCatalogo();
-    const EstadoCatalogo& c = Catalogo();
-    for (int i = 1; i <= c.N_BUILT_CODE; ++i) {
-      const std::string& e = c.BUILT_CODE[static_cast<size_t>(i)];
-      const size_t r = e.find(':') + 1;
-      if (e.size() < r + 238 || e[r + 231] == '5') continue;
-      tipos_[e.substr(0, r - 1)].push_back({std::stoi(e.substr(r + 232, 3)), std::stoi(e.substr(r + 235, 3))});
-    }
+    for (const TipoCatalogo& t : TiposDelCatalogo()) tipos_[t.modulo].push_back(t);
   }
   void TearDown() override {
     Catalogo() = EstadoCatalogo{};
     GeneratorTest::TearDown();
-  }
-
-  // A sheet as File > New makes it: the tree, the records, the shuffle,
-  // the generation; lists take the wizard's six items where they can.
-  std::vector<TProblema> Hoja(const std::string& modulo, const std::vector<std::pair<int, int>>& tipos,
-                              int cantidad, uint64_t semilla, CuentaRedibujos& cuenta) {
-    SharedRandom().UseFixedSeed(semilla);
-    EstadoArbol arbol;
-    arbol.NumItemsArbol = 1;
-    arbol.Item(1).Carpeta = true;
-    for (const auto& [tipo, items] : tipos) {
-      ItemArbol& fila = arbol.Item(++arbol.NumItemsArbol);
-      fila.Nivel = 2;
-      fila.Seleccionado = true;
-      fila.Cantidad = static_cast<int16_t>(cantidad);
-      fila.NumTipo = static_cast<int16_t>(tipo);
-      fila.Modulo = modulo;
-      fila.NumApartados = static_cast<int16_t>(items > 0 ? std::min(items, 6) : 0);
-    }
-    TCabecera cabecera;
-    std::vector<TProblema> problemas(kMaxProblemas);
-    problemas.resize(static_cast<size_t>(Arbol_to_Var(arbol, cabecera, problemas)));
-    Barajar(problemas);
-    GenerarProblemas(problemas, {}, &cuenta);
-    return problemas;
   }
 
   // The repeats of a sheet that creation did not report.
@@ -514,17 +484,17 @@ class SheetSubjects : public generator_test::GeneratorTest {
     for (uint64_t semilla : {1u, 2u, 3u}) {
       CuentaRedibujos cuenta;
       const int cantidad = 2 + static_cast<int>(semilla);
-      const std::vector<TProblema> hoja = Hoja(modulo, tipos_[modulo], cantidad, semilla, cuenta);
+      const std::vector<TProblema> hoja = HojaDelAsistente(tipos_[modulo], cantidad, semilla, &cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
       EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << " x" << cantidad << ", seed " << semilla;
     }
     const auto& suyos = tipos_[modulo];
-    const auto tipo = std::find_if(suyos.begin(), suyos.end(), [&](const auto& t) { return t.first == tipoDeDiez; });
+    const auto tipo = std::find_if(suyos.begin(), suyos.end(), [&](const TipoCatalogo& t) { return t.tipo == tipoDeDiez; });
     ASSERT_NE(tipo, suyos.end());
     for (uint64_t semilla : {4u, 5u}) {
       CuentaRedibujos cuenta;
-      std::vector<TProblema> hoja = Hoja(modulo, {*tipo}, 10, semilla, cuenta);
+      std::vector<TProblema> hoja = HojaDelAsistente({*tipo}, 10, semilla, &cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
       EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << ":" << tipoDeDiez << " x10, seed " << semilla;
@@ -539,7 +509,7 @@ class SheetSubjects : public generator_test::GeneratorTest {
     EXPECT_LE(agotados * 10, problemas) << modulo << ": " << agotados << " of " << problemas;
   }
 
-  std::map<std::string, std::vector<std::pair<int, int>>> tipos_;
+  std::map<std::string, std::vector<TipoCatalogo>> tipos_;
 };
 
 TEST_F(SheetSubjects, KineticsAndSolubility) { RevisarModulo("ANEU_QUIM_CEP", 1); }
