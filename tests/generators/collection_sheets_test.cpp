@@ -267,20 +267,13 @@ std::vector<Repetida> Repeticiones(std::span<const TProblema> hoja,
 
 using Tipo = TipoCatalogo;
 
-class CollectionSheets : public generator_test::GeneratorTest {
+class CollectionSheets : public PruebaDeHojas {
  protected:
   void SetUp() override {
-    GeneratorTest::SetUp();
-    RegistrarModulosGeneradores();
-    Catalogo() = EstadoCatalogo{};
-    RecopilarCatalogo();
-    tipos = TiposDelCatalogo();
+    PruebaDeHojas::SetUp();
+    tipos = tiposCatalogo;
     for (const Tipo& t : tipos)
       if (t.lista) listas.insert({t.modulo, t.tipo});
-  }
-  void TearDown() override {
-    Catalogo() = EstadoCatalogo{};
-    GeneratorTest::TearDown();
   }
 
   std::vector<TProblema> Hoja(const std::vector<Tipo>& elegidos, int cantidad, uint64_t semilla,

@@ -21,10 +21,6 @@
 #include <vector>
 
 #include "core/collection/collection_creation.h"
-#include "core/modules/catalogue.h"
-#include "core/modules/topic_tree.h"
-#include "generators/registry.h"
-#include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/wizard_sheet.h"
 
@@ -432,18 +428,11 @@ std::string Repeticion(const Leido& a, const Leido& b) {
   return {};
 }
 
-class SheetSubjects : public generator_test::GeneratorTest {
+class SheetSubjects : public PruebaDeHojas {
  protected:
   void SetUp() override {
-    GeneratorTest::SetUp();
-    RegistrarModulosGeneradores();
-    Catalogo() = EstadoCatalogo{};
-    RecopilarCatalogo();
-    for (const TipoCatalogo& t : TiposDelCatalogo()) tipos_[t.modulo].push_back(t);
-  }
-  void TearDown() override {
-    Catalogo() = EstadoCatalogo{};
-    GeneratorTest::TearDown();
+    PruebaDeHojas::SetUp();
+    for (const TipoCatalogo& t : tiposCatalogo) tipos_[t.modulo].push_back(t);
   }
 
   // The repeats of a sheet that creation did not report.

@@ -4,6 +4,7 @@
 
 #include "core/modules/catalogue.h"
 #include "core/modules/topic_tree.h"
+#include "generators/registry.h"
 #include "platform/random_stream.h"
 
 std::vector<TipoCatalogo> TiposDelCatalogo() {
@@ -41,4 +42,17 @@ std::vector<TProblema> HojaDelAsistente(const std::vector<TipoCatalogo>& elegido
   Barajar(problemas);
   GenerarProblemas(problemas, {}, cuenta);
   return problemas;
+}
+
+void PruebaDeHojas::SetUp() {
+  GeneratorTest::SetUp();
+  RegistrarModulosGeneradores();
+  Catalogo() = EstadoCatalogo{};
+  RecopilarCatalogo();
+  tiposCatalogo = TiposDelCatalogo();
+}
+
+void PruebaDeHojas::TearDown() {
+  Catalogo() = EstadoCatalogo{};
+  GeneratorTest::TearDown();
 }

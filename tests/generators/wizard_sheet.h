@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/collection/collection_creation.h"
+#include "tests/generators/support/generator_test_support.h"
 
 struct TipoCatalogo {
   std::string modulo;
@@ -24,3 +25,12 @@ std::vector<TipoCatalogo> TiposDelCatalogo();
 // (when given) gets how the redraws went.
 std::vector<TProblema> HojaDelAsistente(const std::vector<TipoCatalogo>& elegidos, int cantidad,
                                         uint64_t semilla, CuentaRedibujos* cuenta = nullptr);
+
+// A test over whole sheets: every generator module registered and the
+// catalogue built afresh, its types in `tiposCatalogo`.
+class PruebaDeHojas : public generator_test::GeneratorTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::vector<TipoCatalogo> tiposCatalogo;
+};
