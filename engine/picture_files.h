@@ -13,10 +13,10 @@
 // laid out many times while it is paginated, zoomed and printed, and a
 // sheet of molecules draws a hundred pictures again and again.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <cstddef>
 #include <string_view>
 
 class Picture;

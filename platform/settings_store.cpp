@@ -146,8 +146,7 @@ std::string FileSettingsStore::Get(std::string_view app, std::string_view sectio
   return std::string(fallback);
 }
 
-bool SettingsStore::SaveAll(std::string_view app, std::string_view section,
-                            const Values& values) {
+bool SettingsStore::SaveAll(std::string_view app, std::string_view section, const Values& values) {
   bool ok = true;
   for (const auto& [key, value] : values) ok = Save(app, section, key, value) && ok;
   return ok;

@@ -154,11 +154,10 @@ class LectorColeccion {
     if (!valor) return true;
     destino = std::string(valor->texto.substr(0, kMaxLargoTextoCabecera));
     if (valor->texto.size() > kMaxLargoTextoCabecera) {
-      Danar(valor->posicion, Campo(etiqueta) + " is " + Numero(valor->texto.size()) +
-                                 " characters long, more than the " +
-                                 Numero(kMaxLargoTextoCabecera) +
-                                 " a header text holds: its first " +
-                                 Numero(kMaxLargoTextoCabecera) + " are kept.");
+      Danar(valor->posicion,
+            Campo(etiqueta) + " is " + Numero(valor->texto.size()) +
+                " characters long, more than the " + Numero(kMaxLargoTextoCabecera) +
+                " a header text holds: its first " + Numero(kMaxLargoTextoCabecera) + " are kept.");
     }
     return true;
   }
@@ -233,9 +232,10 @@ class LectorColeccion {
     const size_t primera = SoloDigitos(t) ? std::stoul(t) : 0;
     if (primera <= directorio_ || primera > bytes_.size() + 1 ||
         (primera - directorio_) % kLargoEntradaImagen != 0) {
-      return Danar(campo.posicion, "The pictures' directory is damaged (its first picture "
-                                   "does not start at " +
-                                       Citado(campo.texto) + "): no picture can be read.");
+      return Danar(campo.posicion,
+                   "The pictures' directory is damaged (its first picture "
+                   "does not start at " +
+                       Citado(campo.texto) + "): no picture can be read.");
     }
     fin_problemas_ = directorio_ - 1;
     const size_t entradas = (primera - directorio_) / kLargoEntradaImagen;
@@ -249,9 +249,10 @@ class LectorColeccion {
       if (!SoloDigitos(largo_texto)) {
         // Where the pictures after it start is lost with its length.
         Danar(inicio + 40, cual + " has no valid length: it" +
-                               (e + 1 < entradas ? " and the " + Numero(entradas - e - 1) +
-                                                       " pictures after it are"
-                                                 : std::string(" is")) +
+                               (e + 2 == entradas  ? std::string(" and the picture after it are")
+                                : e + 1 < entradas ? " and the " + Numero(entradas - e - 1) +
+                                                         " pictures after it are"
+                                                   : std::string(" is")) +
                                " left out.");
         break;
       }
@@ -287,11 +288,10 @@ class LectorColeccion {
       const std::string abre = "#PRO" + nnn + "(", cierra = "#PRO" + nnn + ")";
       const size_t fin = parte.texto.find(cierra);
       if (fin == string_view::npos) {
-        danados.push_back({parte.posicion, (i == n ? "Problem " + Numero(i) + " is"
-                                                   : "Problems " + Numero(i) + " to " +
-                                                         Numero(n) + " are") +
-                                               " missing or cut short (" + Citado(cierra) +
-                                               " not found)"});
+        danados.push_back(
+            {parte.posicion, (i == n ? "Problem " + Numero(i) + " is"
+                                     : "Problems " + Numero(i) + " to " + Numero(n) + " are") +
+                                 " missing or cut short (" + Citado(cierra) + " not found)"});
         break;
       }
       const size_t problema = static_cast<size_t>(i - 1);

@@ -96,8 +96,9 @@ TEST(QcdevCollection, RefusesBadEntriesWithAMessage) {
     const char* request;
     const char* told;
   } bad[] = {
-      {"ANEU_QUIM_CEP:5:0", "ANEU_QUIM_CEP:5:0 has the amount \"0\", which is not a whole number "
-                            "from 1 to 500"},
+      {"ANEU_QUIM_CEP:5:0",
+       "ANEU_QUIM_CEP:5:0 has the amount \"0\", which is not a whole number "
+       "from 1 to 500"},
       {"ANEU_QUIM_CEP:5:501", "the amount \"501\""},
       {"ANEU_QUIM_CEP:5:-1", "the amount \"-1\""},
       {"ANEU_QUIM_CEP:x:1", "the type \"x\""},

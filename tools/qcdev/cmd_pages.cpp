@@ -30,10 +30,10 @@
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "engine/engine_state.h"
+#include "platform/files.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/pdf_output.h"
-#include "platform/files.h"
 #include "platform/qt/qt_text.h"
 #include "tools/qcdev/commands.h"
 
@@ -153,8 +153,8 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
 bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& salida) {
   std::string plantilla = (salida / ".pages-XXXXXX").string();
   if (!mkdtemp(plantilla.data())) {
-    std::cerr << "cannot write the pages into " << salida.string() << ": "
-              << std::strerror(errno) << '\n';
+    std::cerr << "cannot write the pages into " << salida.string() << ": " << std::strerror(errno)
+              << '\n';
     return false;
   }
   const std::filesystem::path aparte = plantilla;
@@ -172,19 +172,19 @@ bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& sal
     col.PaginaActual = static_cast<int16_t>(p);
     MostrarPagina();
     if (guardando.size() >= hilos) esperar();
-    guardando.push_back(std::async(std::launch::async, [imagen = ventana.Imagen().copy(),
-                                                        nombre = NombrePagina(p), &aparte] {
-      QByteArray png;
-      QBuffer buffer(&png);
-      std::string error = "the picture cannot be encoded";
-      if (buffer.open(QIODevice::WriteOnly) && imagen.save(&buffer, "PNG") &&
-          files::WriteFileAtomic(aparte / nombre, std::string_view(png.constData(), png.size()),
-                                 &error, files::Limpieza::Ninguna)) {
-        return true;
-      }
-      std::cerr << "cannot write " << nombre << ": " << error << '\n';
-      return false;
-    }));
+    guardando.push_back(std::async(
+        std::launch::async, [imagen = ventana.Imagen().copy(), nombre = NombrePagina(p), &aparte] {
+          QByteArray png;
+          QBuffer buffer(&png);
+          std::string error = "the picture cannot be encoded";
+          if (buffer.open(QIODevice::WriteOnly) && imagen.save(&buffer, "PNG") &&
+              files::WriteFileAtomic(aparte / nombre, std::string_view(png.constData(), png.size()),
+                                     &error, files::Limpieza::Ninguna)) {
+            return true;
+          }
+          std::cerr << "cannot write " << nombre << ": " << error << '\n';
+          return false;
+        }));
   }
   while (!guardando.empty()) esperar();
   std::error_code ec;

@@ -4,8 +4,8 @@
 #include <QMenu>
 
 #include "core/program/collection_io.h"
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialogs.h"

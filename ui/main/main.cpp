@@ -1,8 +1,8 @@
 // The program's entry: start-up, then the main window's event loop.
 #include <QApplication>
 
-#include "core/program_state.h"
 #include "core/program/startup.h"
+#include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
 #include "platform/folders.h"

@@ -199,9 +199,9 @@ void FormBuscaCarpeta::Dir1_Change() {
   for (const std::string& n : nombres) List1_->addItem(ToQString(n));
   std::string cuenta = Texto(nombres.size() == 1 ? "One_WS_file" : "Count_WS_files");
   if (cuenta.empty()) cuenta = nombres.size() == 1 ? "1 collection file" : "%N% collection files";
-  Label6_->setText(ToQString(nombres.empty() ? Texto("No_WS_files")
-                                             : rt::Replace(cuenta, "%N%",
-                                                           std::to_string(nombres.size()))));
+  Label6_->setText(ToQString(nombres.empty()
+                                 ? Texto("No_WS_files")
+                                 : rt::Replace(cuenta, "%N%", std::to_string(nombres.size()))));
 }
 
 void FormBuscaCarpeta::EntrarEn(int fila) {

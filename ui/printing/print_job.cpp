@@ -122,9 +122,9 @@ class TrabajoPdf : public TrabajoImpresion {
   std::string titulo_;
   QString cola_;  // the printer's queue; empty for a PDF file
   QTemporaryFile temporal_;
-  std::filesystem::path archivo_;  // the file the job writes
+  std::filesystem::path archivo_;           // the file the job writes
   std::filesystem::path carpeta_temporal_;  // where a printer's job file goes
-  int error_archivo_ = 0;          // why no file could be had for it
+  int error_archivo_ = 0;                   // why no file could be had for it
   std::unique_ptr<DocumentoPdf> documento_;
   std::unique_ptr<PagedSurface> superficie_;
   bool fallo_ = false;

@@ -81,19 +81,24 @@ TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositio
 
 // Three problems drawing two pictures, "a.gif" (12 bytes) and "b.gif"
 // (7 bytes), which end the file.
-std::string TresConImagenes() {
+std::string TresConImagenes(const std::string& titulo = "Gases") {
   TCabecera c = CabeceraEjemplo();
+  c.Titulo = titulo;
   c.NProb = 3;
   const std::vector<TProblema> lista = {ProblemaEjemplo("One #IMG('a.gif'#IMG)&LF"),
                                         ProblemaEjemplo("Two&LF"),
                                         ProblemaEjemplo("Three #IMG('b.gif'#IMG)&LF")};
-  return EscribirBytesColeccion(c, lista, [](const std::string& nombre) {
-           return ImagenBuscada{nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!", std::nullopt};
-         }).Bytes;
+  return EscribirBytesColeccion(
+             c, lista,
+             [](const std::string& nombre) {
+               return ImagenBuscada{nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!", std::nullopt};
+             })
+      .Bytes;
 }
 
 // A file damaged past its header and problem table opens with what it
-// holds intact, and says what it lost, where.
+// holds intact, and says what it lost, where. (Each damage keeps the
+// file's length, so that its pictures stay where the directory says.)
 TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
   const std::string ok = TresConImagenes();
   const size_t dir = ok.find("#PRO003)") + 8 + 1;  // the pictures' directory
@@ -110,13 +115,15 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
     std::vector<std::string> imagenes;    // the pictures read
     std::vector<std::string> danos;
   } casos[] = {
-      {"cut short by one byte", ok.substr(0, ok.size() - 1),
+      {"cut short by one byte",
+       ok.substr(0, ok.size() - 1),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"a.gif"},
        {"Byte " + std::to_string(dir + 48 + 40) +
         ": Picture 2 (\"b.gif\") (7 bytes) runs past the end of the file after 6 bytes: it is "
         "left out."}},
-      {"cut in the first picture", ok.substr(0, ok.size() - 10),
+      {"cut in the first picture",
+       ok.substr(0, ok.size() - 10),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {"Byte " + std::to_string(dir + 40) +
@@ -125,44 +132,53 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
         "Byte " + std::to_string(dir + 48 + 40) +
             ": Picture 2 (\"b.gif\") (7 bytes) runs past the end of the file: it is left out."}},
       {"a title of 4097 characters",
-       Cambiar(ok, "Gases#TITULO)", "Gases" + std::string(4092, 'T') + "#TITULO)"),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       Cambiar(Cambiar(TresConImagenes(std::string(4096, 'T')), "T#TITULO)", "TT#TITULO)"),
+               "#ENU(Two&LF", "#ENU(Tw&LF"),
+       {"One #IMG('a.gif'#IMG)&LF", "Tw&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"a.gif", "b.gif"},
-       {valor("TITULO") + "The title is 4097 characters long, more than the 4096 a header text holds: "
+       {valor("TITULO") +
+        "The title is 4097 characters long, more than the 4096 a header text holds: "
         "its first 4096 are kept."}},
-      {"a number that is none", Cambiar(ok, "#PAGINI( 1#", "#PAGINI(one#"),
+      {"a number that is none",
+       Cambiar(ok, "#PAGINI( 1#", "#PAGINI(on#"),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"a.gif", "b.gif"},
-       {valor("PAGINI") + "The first page number reads \"one\", which is not a number: the usual "
-        "setting is used."}},
-      {"a picture named with a folder", Cambiar(ok, "a.gif    ", "../x.gif "),
+       {valor("PAGINI") + "The first page number reads \"on\", which is not a number: the usual "
+                          "setting is used."}},
+      {"a picture named with a folder",
+       Cambiar(ok, "a.gif    ", "../x.gif "),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"b.gif"},
        {"Byte " + std::to_string(dir) +
         ": Picture 1 (\"../x.gif\") is not named as a plain file: it is left out."}},
-      {"a picture length that is none", Cambiar(ok, "12      b.gif", "1x      b.gif"),
+      {"a picture length that is none",
+       Cambiar(ok, "12      b.gif", "1x      b.gif"),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {"Byte " + std::to_string(dir + 40) +
-        ": Picture 1 (\"a.gif\") has no valid length: it and the 1 pictures after it are left "
+        ": Picture 1 (\"a.gif\") has no valid length: it and the picture after it are left "
         "out."}},
-      {"the directory past the end", Cambiar(ok, "#BINDIR(" + bindir, "#BINDIR(99999"),
+      {"the directory past the end",
+       Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {valor("BINDIR") + "The pictures' directory should start at byte 99999, which the file does "
-        "not reach: no picture can be read."}},
-      {"the directory's place garbled", Cambiar(ok, "#BINDIR(" + bindir, "#BINDIR(x"),
+                          "not reach: no picture can be read."}},
+      {"the directory's place garbled",
+       Cambiar(ok, "#BINDIR(" + bindir, "#BINDIR(x"),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {valor("BINDIR") + "The place of the pictures reads \"x" +
         std::string(8 - bindir.size(), ' ') +
         "\", which is no position: the pictures cannot be found."}},
-      {"the last problem cut short", sin_imagenes.substr(0, sin_imagenes.size() - 1),
+      {"the last problem cut short",
+       sin_imagenes.substr(0, sin_imagenes.size() - 1),
        {"Find p.&LF", "Find p.&LF"},
        {},
        {"Byte " + std::to_string(sin_imagenes.rfind("#PRO003(") + 1) +
         ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."}},
-      {"the second problem garbled", Cambiar(ok, "#ENU(Two&LF#ENU)", "Two"),
+      {"the second problem garbled",
+       Cambiar(ok, "#ENU(Two&LF#ENU)", "#ENX(Two&LF#ENU)"),
        {"One #IMG('a.gif'#IMG)&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"a.gif", "b.gif"},
        {"Byte " + std::to_string(ok.find("#PRO002(") + 9) +
@@ -184,7 +200,7 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
   }
   // What was not damaged is as written.
   const ColeccionLeida titulo = *LeerBytesColeccion(casos[2].bytes).Coleccion;
-  EXPECT_EQ(titulo.Cabecera.Titulo, "Gases" + std::string(4091, 'T'));
+  EXPECT_EQ(titulo.Cabecera.Titulo, std::string(4096, 'T'));
   EXPECT_EQ(titulo.Cabecera.PosTi1, "Group A");
   EXPECT_EQ(titulo.Imagenes[0].Bytes, "GIF89a-bytes");
   EXPECT_EQ(LeerBytesColeccion(casos[3].bytes).Coleccion->Cabecera.PagIni, 1);

@@ -234,8 +234,12 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
        "Byte " + std::to_string(end_of_problems + 1 + 40) +
            ": Picture 1 (\"a.gif\") (12 bytes) runs past the end of the file after 11 bytes: "
            "it is left out."},
+      // The pictures after it are lost with it.
       {"cut in its last problem", whole.substr(0, end_of_problems - 1), 2,
-       "Byte " + std::to_string(whole.find("#PRO003(") + 1) +
+       "Byte " + std::to_string(whole.find("#BINDIR(") + 9) +
+           ": The pictures' directory should start at byte " + std::to_string(end_of_problems + 1) +
+           ", which the file does not reach: no picture can be read.\r\nByte " +
+           std::to_string(whole.find("#PRO003(") + 1) +
            ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."},
   };
   for (const auto& c : cases) {
@@ -334,7 +338,7 @@ TEST_F(CollectionFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(leida.Coleccion->Cabecera.NProb, 2);
 }
 
-TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
+TEST_F(CollectionFiles, AHostilePictureNameWritesNothingOutsideTheCache) {
   dir_.Write("program/img/a.gif", kGif);
   const auto file = Saved("evil.COL", 1, "#IMG('a.gif'#IMG)");
   std::string bytes = *files::ReadWholeFile(file);
@@ -342,14 +346,16 @@ TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
   files::WriteFileAtomic(file, bytes);
   Coleccion() = EstadoColeccion{};
 
-  EXPECT_FALSE(AbrirColeccion(file));
+  // The problem opens; the picture is left out, and named.
+  EXPECT_TRUE(AbrirColeccion(file));
 
   EXPECT_FALSE(files::FileExists(dir_.path() / "temp/x.gif"));
   EXPECT_FALSE(files::FolderExists(dir_.path() / "temp/tbtemp"));
   ASSERT_EQ(messages_->shown.size(), 1u);
-  EXPECT_NE(messages_->shown[0].text.find("not a plain file name"), std::string::npos);
-  // Nothing was open: the window goes to its state without a collection.
-  EXPECT_TRUE(window_.Did("NoColeccion"));
+  EXPECT_NE(messages_->shown[0].text.find(
+                "Picture 1 (\"../x.gif\") is not named as a plain file: it is left out."),
+            std::string::npos);
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 1);
 }
 
 TEST_F(CollectionFiles, SavingWithAMissingPictureWritesNothing) {

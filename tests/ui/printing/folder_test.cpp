@@ -67,8 +67,9 @@ class FolderTest : public PrintTest {
 };
 
 TEST_F(FolderTest, EveryKeyOfTheChooserHasAnEnglishText) {
-  for (const char* key : {"Open_WKS_folder", "Select_place_New_Folder", "New_folder", "No_WS_files", "One_WS_file", "Count_WS_files",
-                          "Drive_and_folders", "Files", "Folder_hasnot_COL"})
+  for (const char* key :
+       {"Open_WKS_folder", "Select_place_New_Folder", "New_folder", "No_WS_files", "One_WS_file",
+        "Count_WS_files", "Drive_and_folders", "Files", "Folder_hasnot_COL"})
     EXPECT_NE(IdiomaSEF().GetL_win(key), "") << key;
 }
 
