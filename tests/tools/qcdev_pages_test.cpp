@@ -241,11 +241,13 @@ TEST(QcdevPages, LeavesTheUsersSettingsAlone) {
             1);
 }
 
-// The files of a folder and their bytes.
-std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& f : std::filesystem::directory_iterator(folder))
-    out[f.path().filename().string()] = files::ReadWholeFile(f.path()).value_or("?");
+// The files of a folder: their sizes and a digest of their bytes.
+std::map<std::string, std::pair<size_t, size_t>> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<size_t, size_t>> out;
+  for (const auto& f : std::filesystem::directory_iterator(folder)) {
+    const std::string bytes = files::ReadWholeFile(f.path()).value_or("?");
+    out[f.path().filename().string()] = {bytes.size(), std::hash<std::string>{}(bytes)};
+  }
   return out;
 }
 
