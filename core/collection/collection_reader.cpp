@@ -245,7 +245,7 @@ class LectorColeccion {
       const string_view entrada = bytes_.substr(inicio - 1, kLargoEntradaImagen);
       std::string nombre = rt::Trim(entrada.substr(0, kLargoNombreImagen));
       const std::string largo_texto = rt::Trim(entrada.substr(40, 8));
-      const std::string cual = "Picture " + Numero(e + 1) + " (" + Citado(nombre) + ")";
+      const std::string cual = "Picture " + Numero(e + 1) + ", " + Citado(nombre) + ",";
       if (!SoloDigitos(largo_texto)) {
         // Where the pictures after it start is lost with its length.
         Danar(inicio + 40, cual + " has no valid length: it" +
@@ -263,7 +263,8 @@ class LectorColeccion {
       if (!imagenes::NombreSeguro(nombre)) {
         Danar(inicio, cual + " is not named as a plain file: it is left out.");
       } else if (hay < largo) {
-        Danar(inicio + 40, cual + " (" + Numero(largo) + " bytes) runs past the end of the file" +
+        Danar(inicio + 40, "Picture " + Numero(e + 1) + ", " + Citado(nombre) + " (" +
+                               Numero(largo) + " bytes), runs past the end of the file" +
                                (hay == 0 ? "" : " after " + Numero(hay) + " bytes") +
                                ": it is left out.");
       } else {

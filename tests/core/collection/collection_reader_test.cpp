@@ -120,17 +120,17 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"a.gif"},
        {"Byte " + std::to_string(dir + 48 + 40) +
-        ": Picture 2 (\"b.gif\") (7 bytes) runs past the end of the file after 6 bytes: it is "
+        ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
         "left out."}},
       {"cut in the first picture",
        ok.substr(0, ok.size() - 10),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {"Byte " + std::to_string(dir + 40) +
-            ": Picture 1 (\"a.gif\") (12 bytes) runs past the end of the file after 9 bytes: "
+            ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
             "it is left out.",
         "Byte " + std::to_string(dir + 48 + 40) +
-            ": Picture 2 (\"b.gif\") (7 bytes) runs past the end of the file: it is left out."}},
+            ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out."}},
       {"a title of 4097 characters",
        Cambiar(Cambiar(TresConImagenes(std::string(4096, 'T')), "T#TITULO)", "TT#TITULO)"),
                "#ENU(Two&LF", "#ENU(Tw&LF"),
@@ -150,13 +150,13 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {"b.gif"},
        {"Byte " + std::to_string(dir) +
-        ": Picture 1 (\"../x.gif\") is not named as a plain file: it is left out."}},
+        ": Picture 1, \"../x.gif\", is not named as a plain file: it is left out."}},
       {"a picture length that is none",
        Cambiar(ok, "12      b.gif", "1x      b.gif"),
        {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
        {},
        {"Byte " + std::to_string(dir + 40) +
-        ": Picture 1 (\"a.gif\") has no valid length: it and the picture after it are left "
+        ": Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
         "out."}},
       {"the directory past the end",
        Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),

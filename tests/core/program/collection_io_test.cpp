@@ -232,7 +232,7 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
   } cases[] = {
       {"cut short by one byte", whole.substr(0, whole.size() - 1), 3,
        "Byte " + std::to_string(end_of_problems + 1 + 40) +
-           ": Picture 1 (\"a.gif\") (12 bytes) runs past the end of the file after 11 bytes: "
+           ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 11 bytes: "
            "it is left out."},
       // The pictures after it are lost with it.
       {"cut in its last problem", whole.substr(0, end_of_problems - 1), 2,
@@ -353,7 +353,7 @@ TEST_F(CollectionFiles, AHostilePictureNameWritesNothingOutsideTheCache) {
   EXPECT_FALSE(files::FolderExists(dir_.path() / "temp/tbtemp"));
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_NE(messages_->shown[0].text.find(
-                "Picture 1 (\"../x.gif\") is not named as a plain file: it is left out."),
+                "Picture 1, \"../x.gif\", is not named as a plain file: it is left out."),
             std::string::npos);
   EXPECT_EQ(Coleccion().Cabecera.NProb, 1);
 }
