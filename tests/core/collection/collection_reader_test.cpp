@@ -214,9 +214,9 @@ TEST(CollectionReader, CrLfOfARecordIsNotRead) {
 }
 
 // Random damage to valid files, and random bytes behind a valid start: the
-// reader must never crash, and what it accepts must be a whole collection
-// that writes and reads back to itself.
-TEST(CollectionReader, RandomDamageNeverCrashesAndAcceptsOnlyWholeCollections) {
+// reader must never crash, and what it gives is a consistent collection,
+// with every damage it went past named.
+TEST(CollectionReader, RandomDamageNeverCrashesAndGivesAConsistentCollection) {
   std::mt19937 rnd(20240611);
   const std::vector<std::string> validos = {Valido(1, false), Valido(3, true), Valido(2, false)};
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -257,6 +257,7 @@ TEST(CollectionReader, RandomDamageNeverCrashesAndAcceptsOnlyWholeCollections) {
     ASSERT_GE(c.Cabecera.NProb, 1);
     ASSERT_LE(c.Cabecera.NProb, kMaxProblemas);
     for (const ImagenColeccion& im : c.Imagenes) ASSERT_EQ(im.Nombre.find('/'), std::string::npos);
+    for (const std::string& dano : leida.Danos) ASSERT_FALSE(dano.empty());
   }
   EXPECT_GT(rechazados, 0);
   EXPECT_GT(aceptados, 0);
