@@ -612,25 +612,30 @@ std::string TextoInicial(const std::string& t) {
 }
 
 // The double displacements the sheets held that do not occur.
-const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
-                                           "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
-                                           "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
-                                           "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
-                                           "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
-                                           "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
-                                           "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
-                                           "HCl  +  NaClO  &ars  HClO  +  NaCl",
-                                           "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
-                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
-                                           "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
-                                           "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
-                                           "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
-                                           "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
-                                           "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
-                                           "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
-                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3",
-                                           "2H_3PO_4  +  3Na_2S  &ars  3H_2S  +  2Na_3PO_4",
-                                           "H_3PO_4  +  3NaF  &ars  3HF  +  Na_3PO_4"};
+const char* const kDoblesQueNoOcurren[] = {
+    "2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
+    "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
+    "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
+    "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
+    "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
+    "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
+    "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
+    "HCl  +  NaClO  &ars  HClO  +  NaCl",
+    "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
+    "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
+    "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
+    "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
+    "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
+    "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
+    "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
+    "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
+    "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3",
+    "2H_3PO_4  +  3Na_2S  &ars  3H_2S  +  2Na_3PO_4",
+    "H_3PO_4  +  3NaF  &ars  3HF  +  Na_3PO_4",
+    "2HNO_3  +  FeF_2  &ars  2HF  +  Fe(NO_3)_2",
+    "Fe_3(PO_4)_2  +  6HNO_3  &ars  3Fe(NO_3)_2  +  2H_3PO_4",
+    "2H_3PO_4  +  Cr_2O_3  &ars  3H_2O  +  2CrPO_4",
+    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)
