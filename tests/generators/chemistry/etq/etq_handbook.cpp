@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "generators/common/facts/facts.h"
@@ -503,6 +505,114 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
   return rAX == Regla::Insoluble || rBY == Regla::Insoluble
              ? "an insoluble reactant gives only soluble products"
              : "no precipitate, gas, water or weak acid by the solubility rules";
+}
+
+namespace {
+
+// The equation line of a statement (after its first "&SP=5:") and where
+// it starts.
+std::pair<size_t, std::string> LineaDeEcuacion(const std::string& enunciado) {
+  const size_t inicio = enunciado.find("&SP=5:");
+  if (inicio == std::string::npos) return {std::string::npos, ""};
+  const size_t fin = enunciado.find("&LF", inicio);
+  return {inicio + 6, enunciado.substr(inicio + 6, fin - inicio - 6)};
+}
+
+// Where the conditions start in the equation line (npos when none): the
+// parenthesis after the equation that is not the note "not balanced".
+size_t InicioCondiciones(const std::string& linea) {
+  for (size_t p = linea.find("    ("); p != std::string::npos; p = linea.find("    (", p + 1)) {
+    if (linea.compare(p + 4, 9, "(equation") != 0) return p;
+  }
+  return std::string::npos;
+}
+
+// A number before `unidad` in the conditions (NaN when none).
+double NumeroAntesDe(const std::string& t, const std::string& unidad) {
+  static const std::regex numero(R"(([0-9]+(?:&\.[0-9]+)?)$)");
+  const size_t p = t.find(unidad);
+  std::smatch m;
+  const std::string antes = p == std::string::npos ? "" : t.substr(0, p);
+  if (!std::regex_search(antes, m, numero)) return NAN;
+  std::string n = m[1];
+  n.erase(std::remove(n.begin(), n.end(), '&'), n.end());
+  return std::stod(n);
+}
+
+bool Reaccion(const Ecuacion& e, std::set<std::string> reactivos, std::set<std::string> productos) {
+  std::set<std::string> r, p;
+  for (const TerminoEcuacion& t : e.reactivos) r.insert(t.texto);
+  for (const TerminoEcuacion& t : e.productos) p.insert(t.texto);
+  return r == reactivos && p == productos;
+}
+
+constexpr double kRJ = 8.314462618;
+
+}  // namespace
+
+std::string CondicionesDeLaEcuacion(const std::string& enunciado) {
+  const auto [inicio, linea] = LineaDeEcuacion(enunciado);
+  const size_t p = InicioCondiciones(linea);
+  if (p == std::string::npos) return "";
+  const size_t cierre = linea.find(')', p);
+  return linea.substr(p + 4, cierre - p - 3);
+}
+
+std::string SinCondiciones(const std::string& enunciado) {
+  const auto [inicio, linea] = LineaDeEcuacion(enunciado);
+  const size_t p = InicioCondiciones(linea);
+  if (p == std::string::npos) return enunciado;
+  const size_t cierre = linea.find(')', p);
+  return enunciado.substr(0, inicio + p) + enunciado.substr(inicio + cierre + 1);
+}
+
+bool SintesisDeAmoniaco(const Ecuacion& e) {
+  return Reaccion(e, {"N_2", "H_2"}, {"NH_3"});
+}
+
+std::string FalloDeCondiciones(const Ecuacion& e, const std::string& condiciones) {
+  const double t = NumeroAntesDe(condiciones, "& °C"), p = NumeroAntesDe(condiciones, "& atm");
+  const bool catalizador = condiciones.find("catalyst") != std::string::npos;
+  if (SintesisDeAmoniaco(e)) {
+    // Haber and Bosch: an iron catalyst, 400-450 °C, 150-300 atm
+    // (Greenwood & Earnshaw, 2nd ed., ch. 11); nitrogen and hydrogen do
+    // not react at all without them.
+    if (!catalizador || !(t >= 400 && t <= 450) || !(p >= 150 && p <= 300))
+      return "ammonia's synthesis without its catalyst, temperature and pressure: " + condiciones;
+    return "";
+  }
+  if (Reaccion(e, {"CO_2", "H_2"}, {"CO", "H_2O"})) {
+    // NIST-JANAF: ΔH° = -110.53 - 241.83 + 393.52 = +41.16 kJ and ΔS° =
+    // 197.66 + 188.83 - 213.80 - 130.68 = +42.01 J/K: ΔG° < 0 above
+    // 980 K (707 °C).
+    const double t0 = 41160 / 42.01 - 273.15;
+    if (!catalizador || !(t > t0))
+      return "CO2 and H2 give CO only hot, over a catalyst: " + condiciones;
+    return "";
+  }
+  return condiciones.empty() ? "" : "conditions for a reaction that runs as it stands";
+}
+
+double RendimientoMaximoAmoniaco(const std::string& condiciones) {
+  const double t = NumeroAntesDe(condiciones, "& °C") + 273.15,
+               p = NumeroAntesDe(condiciones, "& atm") * 1.01325;  // bar
+  if (std::isnan(t) || std::isnan(p)) return NAN;
+  // N2 + 3H2 -> 2NH3, NIST-JANAF: ΔH° = 2(-45.90) kJ, ΔS° = 2(192.77) -
+  // 191.61 - 3(130.68) J/K; Kp in bar^-2. At a conversion x of a 1:3
+  // mixture the mole fractions are 2x, 1 - x and 3(1 - x) over 4 - 2x.
+  const double dh = -91800, ds = 2 * 192.77 - 191.61 - 3 * 130.68;
+  const double kp = std::exp(-(dh - t * ds) / (kRJ * t));
+  auto cociente = [&](double x) {
+    const double total = 4 - 2 * x;
+    return std::pow(2 * x / total, 2) /
+           ((1 - x) / total * std::pow(3 * (1 - x) / total, 3) * p * p);
+  };
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 100; ++i) {
+    const double m = (lo + hi) / 2;
+    (cociente(m) < kp ? lo : hi) = m;
+  }
+  return 100 * lo;
 }
 
 }  // namespace etq_test

@@ -33,6 +33,7 @@ using cep_test::Reproduce;
 constexpr double kR = 0.082057;
 
 bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
+std::string EcuacionMostrada(const std::string& enunciado);
 
 class SoakEtq : public EtqTest {
  protected:
@@ -66,7 +67,17 @@ class SoakEtq : public EtqTest {
       // The grams or moles of a hydracid that react are of its solute.
       ASSERT_EQ(HidracidoContadoComoAcido(p.enunciado + p.solucion), "");
       if (PideAguaDeNeutralizacionOCombustion(p.enunciado)) ++aguaPedida;
-      oraculo(p);
+      // The conditions a reaction needs stand beside its equation; the
+      // oracles read the statement without them.
+      condiciones_ = CondicionesDeLaEcuacion(p.enunciado);
+      Problema sinCondiciones = p;
+      sinCondiciones.enunciado = SinCondiciones(p.enunciado);
+      if (tipo != 4 && tipo != 5) {
+        ASSERT_EQ(FalloDeCondiciones(LeerEcuacion(EcuacionMostrada(sinCondiciones.enunciado)),
+                                     condiciones_),
+                  "");
+      }
+      oraculo(sinCondiciones);
       if (HasFailure()) return;  // one report per code
     }
     EXPECT_EQ(aguaPedida, 0) << "problems of type " << tipo << " variant " << variante
@@ -74,7 +85,8 @@ class SoakEtq : public EtqTest {
     EXPECT_TRUE(mensajes->shown.empty());
   }
 
-  int items_ = 0;  // item count of the problem being checked
+  int items_ = 0;            // item count of the problem being checked
+  std::string condiciones_;  // the conditions it states for its reaction
 };
 
 // The equation a statement shows on its own line, without the note that it
@@ -494,6 +506,13 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       }
       // One question only where the reaction has one product.
       EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
+      // Ammonia's synthesis, an equilibrium, yields at least a tenth and
+      // no more than its equilibrium at the conditions stated allows.
+      const double rendimiento = l.s.RendimientoPreguntado ? l.a.valor : l.porcentajes.back().valor;
+      if (SintesisDeAmoniaco(EcuacionDeFila(*l.fila))) {
+        EXPECT_GE(rendimiento, 10);
+        EXPECT_LE(rendimiento, RendimientoMaximoAmoniaco(condiciones_)) << condiciones_;
+      }
       if (!l.s.RendimientoPreguntado) {
         const Cantidad& r = l.porcentajes.back();
         const double y = r.valor / 100;
@@ -513,7 +532,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
         const int cifrasObtenido =
             volumen ? std::min(generator_test::CifrasLeidas(obtenido.texto), cifrasGas) : generator_test::CifrasLeidas(obtenido.texto);
         Comprobar(l.a, 100 * obtenida / x, std::min(cifras, cifrasObtenido));
-        EXPECT_GE(l.a.valor, 29);
+        EXPECT_GE(l.a.valor, 14);
         EXPECT_LE(l.a.valor, 86);
         if (k1 != k2) {
           // The other product: the salt beside the hydrogen given, or the
