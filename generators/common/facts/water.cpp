@@ -508,14 +508,16 @@ std::optional<std::pair<std::string, std::string>> CationReductor(const Reactivo
 }
 
 std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reactivo& b, bool acido) {
-  for (const Reactivo* r : {&a, &b}) {
-    const auto cation = CationReductor(*r);
-    if (!cation) continue;
-    for (const Reactivo* o : {&a, &b}) {
-      const std::string_view anion = o->l.anion->formula;
-      const ParRedox* ox = ParDe(kOxidantesEnAcido, anion);
-      if (!ox) ox = ParDe(kOxidantesDelNitrogeno, anion);
-      if (!ox || !(acido || En(anion, {"ClO", "ClO2"}))) continue;
+  // The anions first: most pairs hold no oxidant, and the potentials of
+  // their cations are then never looked up.
+  for (const Reactivo* o : {&a, &b}) {
+    const std::string_view anion = o->l.anion->formula;
+    const ParRedox* ox = ParDe(kOxidantesEnAcido, anion);
+    if (!ox) ox = ParDe(kOxidantesDelNitrogeno, anion);
+    if (!ox || !(acido || En(anion, {"ClO", "ClO2"}))) continue;
+    for (const Reactivo* r : {&a, &b}) {
+      const auto cation = CationReductor(*r);
+      if (!cation) continue;
       if (Oxida(ox->oxidada, ox->reducida, cation->second, cation->first).value_or(false) &&
           !NoReaccionaAunqueOxide(ox->oxidada, ox->reducida, cation->second, cation->first))
         return DobleDesplazamiento{
