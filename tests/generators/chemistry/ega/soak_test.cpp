@@ -556,6 +556,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       }
     });
   }
+  // The run met reactions again, at their temperatures and at others.
+  EXPECT_GT(Registro().MismaTemperatura(), 0);
+  EXPECT_GT(Registro().OtraTemperatura(), 0);
 }
 
 // The extent of a dissociation of one gas at a total pressure, by bisection
