@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <set>
 #include <string>
@@ -293,15 +295,572 @@ Lectura LeerEAT(const TProblema& p) {
   return l;
 }
 
+// ---- The other modules ----------------------------------------------------------
+
+// Element names as the sheets print them, for the problems that name an
+// element in words ("the molar mass of chromium", "radium&hy226").
+const std::map<std::string, std::string>& SimbolosPorNombre() {
+  static const std::map<std::string, std::string> tabla = {
+      {"hydrogen", "H"},    {"helium", "He"},    {"lithium", "Li"},   {"beryllium", "Be"},
+      {"boron", "B"},       {"carbon", "C"},     {"nitrogen", "N"},   {"oxygen", "O"},
+      {"fluorine", "F"},    {"sodium", "Na"},    {"magnesium", "Mg"}, {"aluminium", "Al"},
+      {"silicon", "Si"},    {"phosphorus", "P"}, {"sulfur", "S"},     {"chlorine", "Cl"},
+      {"argon", "Ar"},      {"potassium", "K"},  {"calcium", "Ca"},   {"scandium", "Sc"},
+      {"titanium", "Ti"},   {"vanadium", "V"},   {"chromium", "Cr"},  {"manganese", "Mn"},
+      {"iron", "Fe"},       {"cobalt", "Co"},    {"nickel", "Ni"},    {"copper", "Cu"},
+      {"zinc", "Zn"},       {"gallium", "Ga"},   {"arsenic", "As"},   {"selenium", "Se"},
+      {"bromine", "Br"},    {"krypton", "Kr"},   {"rubidium", "Rb"},  {"strontium", "Sr"},
+      {"yttrium", "Y"},     {"zirconium", "Zr"}, {"niobium", "Nb"},   {"molybdenum", "Mo"},
+      {"technetium", "Tc"}, {"palladium", "Pd"}, {"silver", "Ag"},    {"cadmium", "Cd"},
+      {"indium", "In"},     {"tin", "Sn"},       {"antimony", "Sb"},  {"tellurium", "Te"},
+      {"iodine", "I"},      {"xenon", "Xe"},     {"caesium", "Cs"},   {"barium", "Ba"},
+      {"tungsten", "W"},    {"platinum", "Pt"},  {"gold", "Au"},      {"mercury", "Hg"},
+      {"thallium", "Tl"},   {"lead", "Pb"},      {"bismuth", "Bi"},   {"polonium", "Po"},
+      {"radon", "Rn"},      {"francium", "Fr"},  {"radium", "Ra"},    {"actinium", "Ac"},
+      {"thorium", "Th"},    {"uranium", "U"},    {"plutonium", "Pu"}, {"americium", "Am"}};
+  return tabla;
+}
+
+// The lines of a text.
+std::vector<std::string> Lineas(const std::string& t) {
+  std::vector<std::string> v;
+  for (size_t a = 0; a < t.size();) {
+    const size_t b = std::min(t.find("&LF", a), t.size());
+    v.push_back(t.substr(a, b - a));
+    a = b + 3;
+  }
+  if (v.empty()) v.emplace_back();
+  return v;
+}
+
+// The equations of a text with a plain arrow, one a line: without what
+// leads to them (an item letter, a phrase ending in a colon) and without
+// a remark in brackets after them ("(equation not balanced)").
+std::vector<std::string> Ecuaciones(const std::string& t) {
+  std::vector<std::string> v;
+  for (std::string linea : Lineas(t)) {
+    const size_t flecha = linea.find("&ars");
+    if (flecha == std::string::npos) continue;
+    size_t desde = 0;
+    for (const char* marca : {":", "&-B& ", "&-B "}) {
+      const size_t p = linea.rfind(marca, flecha);
+      if (p != std::string::npos) desde = std::max(desde, p + std::string(marca).size());
+    }
+    linea = linea.substr(desde);
+    static const std::regex kObservacion(" +\\([a-z][^)]*\\)$");
+    v.push_back(std::regex_replace(linea, kObservacion, ""));
+  }
+  return v;
+}
+
+// A species as it reads, its charge in brackets and its state mark gone:
+// "SO#SPB(L2-#T)(4#SPB)" is "SO4[2-]", "Mn^2^+" "Mn[2+]", "Zn_(&+I_s&-I_)"
+// "Zn", "H_2O" "H2O".
+std::string Especie(std::string m) {
+  std::string carga;
+  static const std::regex kApilada("#SPB\\(L([^#]*)#T\\)\\(([^#]*)#SPB\\)");
+  std::smatch a;
+  if (std::regex_search(m, a, kApilada)) {
+    carga = a[1].str();
+    m = a.prefix().str() + a[2].str() + a.suffix().str();
+  }
+  for (size_t p; (p = m.find('^')) != std::string::npos && p + 1 < m.size();) {
+    carga += m[p + 1];
+    m.erase(p, 2);
+  }
+  std::string cuerpo = Plana(m);
+  for (const char* estado : {"(s)", "(l)", "(g)", "(aq)"})
+    if (cuerpo.ends_with(estado)) cuerpo.resize(cuerpo.size() - std::string(estado).size());
+  std::erase(carga, ' ');
+  return carga.empty() ? cuerpo : cuerpo + "[" + carga + "]";
+}
+
+// The ions a compound stands as in dilute solution, with their counts per
+// formula unit (the solubility rules of a general chemistry text, strong
+// acids as ions); empty for what stands whole: water, weak acids, oxides,
+// elements, the insoluble salts and hydroxides.
+std::map<std::string, int> Iones(const std::string& f) {
+  static const std::vector<std::string> kCationes = {
+      "NH4", "Li", "Na", "K",  "Rb", "Cs", "Mg", "Ca", "Sr", "Ba", "Al", "Cr", "Mn", "Fe",
+      "Co",  "Ni", "Cu", "Zn", "Ag", "Cd", "Sn", "Hg", "Pb", "Bi", "Tl", "In", "Ga", "H"};
+  static const std::map<std::string, int> kAniones = {
+      {"Cl", 1},   {"Br", 1},    {"I", 1},      {"F", 1},    {"NO3", 1}, {"NO2", 1},  {"ClO", 1},
+      {"ClO2", 1}, {"ClO3", 1},  {"ClO4", 1},   {"BrO3", 1}, {"IO3", 1}, {"MnO4", 1}, {"OH", 1},
+      {"HS", 1},   {"AlO2", 1},  {"CH3COO", 1}, {"HSO4", 1}, {"SO4", 2}, {"SO3", 2},  {"S2O3", 2},
+      {"CrO4", 2}, {"Cr2O7", 2}, {"SeO3", 2},   {"SeO4", 2}, {"S", 2},   {"CO3", 2},  {"C2O4", 2},
+      {"PO4", 3},  {"O", 2},     {"O2", 2}};
+  const auto numero = [&](size_t& i) {
+    size_t j = i;
+    while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) ++j;
+    const int n = j > i ? std::stoi(f.substr(i, j - i)) : 1;
+    i = j;
+    return n;
+  };
+  std::string cation;
+  size_t i = 0;
+  int nC = 1;
+  if (f.rfind("(NH4)", 0) == 0) {
+    cation = "NH4";
+    i = 5;
+    nC = numero(i);
+  } else {
+    for (const std::string& c : kCationes) {
+      if (f.rfind(c, 0) != 0 ||
+          (f.size() > c.size() && std::islower(static_cast<unsigned char>(f[c.size()]))))
+        continue;
+      cation = c;
+      i = c.size();
+      nC = numero(i);
+      break;
+    }
+  }
+  if (cation.empty() || i >= f.size()) return {};
+  std::string anion = f.substr(i);
+  int nA = 1;
+  if (anion.front() == '(') {
+    const size_t cierre = anion.find(')');
+    if (cierre == std::string::npos) return {};
+    size_t k = cierre + 1;
+    const std::string resto = anion;
+    anion = resto.substr(1, cierre - 1);
+    size_t kk = k;
+    nA = [&] {
+      size_t j = kk;
+      while (j < resto.size() && std::isdigit(static_cast<unsigned char>(resto[j]))) ++j;
+      return j > kk ? std::stoi(resto.substr(kk, j - kk)) : 1;
+    }();
+  } else if (!kAniones.contains(anion)) {
+    size_t j = anion.size();
+    while (j > 0 && std::isdigit(static_cast<unsigned char>(anion[j - 1]))) --j;
+    if (j == anion.size() || j == 0) return {};
+    nA = std::stoi(anion.substr(j));
+    anion.resize(j);
+  }
+  const auto a = kAniones.find(anion);
+  if (a == kAniones.end()) return {};
+  const std::set<std::string> alcalinos = {"NH4", "Li", "Na", "K", "Rb", "Cs"};
+  int cargaA = a->second;
+  // Permanganate and manganate share a formula: the alkali cation tells.
+  if (alcalinos.contains(cation)) cargaA = nC / nA;
+  if (cargaA * nA % nC != 0) return {};
+  const int z = cargaA * nA / nC;
+  bool disuelto = false;
+  if (cation == "H") {
+    disuelto = std::set<std::string>{"Cl",   "Br",   "I",   "NO3",  "ClO4", "ClO3",
+                                     "BrO3", "MnO4", "SO4", "SeO4", "HSO4"}
+                   .contains(anion);
+  } else if (anion == "O" || anion == "O2") {
+    disuelto = false;
+  } else if (alcalinos.contains(cation)) {
+    disuelto = true;
+  } else if (std::set<std::string>{"NO3", "ClO3", "ClO4", "MnO4", "CH3COO"}.contains(anion)) {
+    disuelto = true;
+  } else if (anion == "Cl" || anion == "Br" || anion == "I") {
+    disuelto = cation != "Ag" && cation != "Pb" && !(cation == "Hg" && z == 1) &&
+               !(cation == "Cu" && z == 1) && !(cation == "Hg" && anion == "I");
+  } else if (anion == "SO4") {
+    disuelto = !std::set<std::string>{"Ba", "Sr", "Pb", "Ca", "Ag"}.contains(cation) &&
+               !(cation == "Hg" && z == 1);
+  } else if (anion == "OH") {
+    disuelto = cation == "Ba";
+  }
+  if (!disuelto) return {};
+  const std::string signoA = std::string(cargaA > 1 ? std::to_string(cargaA) : "") + "-";
+  std::map<std::string, int> iones;
+  if (cation == "Hg" && z == 1) {
+    iones["Hg2[2+]"] += nC / 2;
+  } else {
+    iones[cation + "[" + (z > 1 ? std::to_string(z) : "") + "+]"] += nC;
+  }
+  iones[anion + "[" + signoA + "]"] += nA;
+  return iones;
+}
+
+// The reactants and products of a balanced equation as ions where they
+// stand as ions, spectators out, and without the water, hydrogen and
+// hydroxide ions the medium brings: "Cr[3+]+ClO3[-]=CrO4[2-]+Cl[-]".
+std::string ReaccionIonicaLeida(std::string ecuacion) {
+  if (const size_t p = ecuacion.find("  ("); p != std::string::npos) ecuacion.resize(p);
+  const size_t flecha = ecuacion.find("&ars");
+  if (flecha == std::string::npos) return {};
+  std::map<std::string, int> neto;
+  auto lado = [&](std::string s, int signo) {
+    s = Sustituir(s, "_ ", "");
+    size_t p = 0;
+    while (true) {
+      const size_t q = s.find(" + ", p);
+      std::string t = s.substr(p, q == std::string::npos ? std::string::npos : q - p);
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      size_t k = 0;
+      while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k;
+      const int coef = k > 0 ? std::stoi(t.substr(0, k)) : 1;
+      const std::string especie = Especie(t.substr(k));
+      const std::map<std::string, int> iones = Iones(especie);
+      if (iones.empty()) {
+        neto[especie] += signo * coef;
+      } else {
+        for (const auto& [ion, n] : iones) neto[ion] += signo * coef * n;
+      }
+      if (q == std::string::npos) break;
+      p = q + 3;
+    }
+  };
+  lado(ecuacion.substr(0, flecha), 1);
+  lado(ecuacion.substr(flecha + 4), -1);
+  std::string a, b;
+  for (const auto& [especie, n] : neto) {
+    if (especie == "H2O" || especie == "H[+]" || especie == "OH[-]" || n == 0) continue;
+    (n > 0 ? a : b) += especie + "+";
+  }
+  return std::min(a, b) + "=" + std::max(a, b);
+}
+
+// A couple of a cell or a half-reaction: "Zn[2+]/Zn".
+std::string ParLeido(const std::string& texto) {
+  const size_t barra = texto.find('/');
+  return Especie(texto.substr(0, barra)) + "/" + Especie(texto.substr(barra + 1));
+}
+
+// Redox: the ionic reaction of an equation to balance; the oxidation
+// numbers of a species; a couple's half-reaction or standard potential;
+// the titration of a metal ion; an element's molar mass.
+Lectura LeerRDX(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  const std::string& s = p.Solucion;
+  std::smatch m;
+  if (p.NumTipo >= 2 && p.NumTipo <= 5) {
+    // The balanced equations of the answer, one a line.
+    for (const std::string& ec : Ecuaciones(s)) {
+      const std::string r = ReaccionIonicaLeida(ec);
+      if (!r.empty()) l.trata.insert("ionic " + r);
+    }
+    EXPECT_FALSE(l.trata.empty()) << "no equation read in " << s;
+  }
+  if (p.NumTipo == 1) {
+    // The oxidising and reducing pairs of a reaction: the reaction.
+    static const std::regex kPares(
+        "&\\+Bb\\)&-B (.*?) / (.*?);    &\\+Bc\\)&-B (.*?) / (.*?)\\.&LF");
+    if (std::regex_search(s, m, kPares)) {
+      std::set<std::string> a = {Especie(m[1].str()), Especie(m[4].str())};
+      std::set<std::string> b = {Especie(m[2].str()), Especie(m[3].str())};
+      std::erase_if(a,
+                    [](const std::string& x) { return x == "H2O" || x == "H[+]" || x == "OH[-]"; });
+      std::erase_if(b,
+                    [](const std::string& x) { return x == "H2O" || x == "H[+]" || x == "OH[-]"; });
+      std::string x, y;
+      for (const std::string& t : a) x += t + "+";
+      for (const std::string& t : b) y += t + "+";
+      l.trata.insert("ionic " + std::min(x, y) + "=" + std::max(x, y));
+    }
+    static const std::regex kPar("redox pair (.*?)& /& (.*?), give");
+    if (std::regex_search(e, m, kPar))
+      l.pide.insert("half-reaction " + Especie(m[1].str()) + "/" + Especie(m[2].str()));
+    if (e.find("oxidation number of") != std::string::npos) {
+      static const std::regex kItem("&\\+B[a-z]\\)&-B ([^&]+)");
+      for (const std::string& x : Todas(e, kItem)) l.pide.insert("nox " + Especie(x));
+    }
+  }
+  if (p.NumTipo == 7) {
+    static const std::regex kPotencial("&epsilon.\\((.*?)\\)=");
+    for (const std::string& par : Todas(e, kPotencial)) l.da.insert("E0 " + ParLeido(par));
+    static const std::regex kPedido("standard reduction potential of the electrode (.*?)\\.&LF");
+    if (std::regex_search(e, m, kPedido)) l.pide.insert("E0 " + ParLeido(m[1].str()));
+  }
+  if (p.NumTipo == 6) {
+    static const std::regex kValorante("solution of [a-z ()]+, ([A-Za-z_()0-9]+)[;,]");
+    const std::string valorante = std::regex_search(e, m, kValorante) ? Plana(m[1].str()) : "";
+    static const std::regex kMetal(
+        "as ([a-z]+\\([IV]+\\)) ions|solution of ([a-z]+\\([IV]+\\)) ions");
+    static const std::regex kFinal("oxidised to ([a-z]+\\([IV]+\\))");
+    std::smatch f;
+    if (e.find("oxalic acid") != std::string::npos) {
+      l.trata.insert("titration " + valorante + " oxalate");
+    } else if (std::regex_search(e, m, kMetal) && std::regex_search(e, f, kFinal)) {
+      l.trata.insert("titration " + valorante + " " + m[1].str() + m[2].str() + ">" + f[1].str());
+    }
+    EXPECT_FALSE(l.trata.empty()) << "no titration read in " << e;
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kMasaMolar("the molar mass of ([a-z]+)");
+    if (std::regex_search(e, m, kMasaMolar))
+      l.pide.insert("Ar " + SimbolosPorNombre().at(m[1].str()));
+  }
+  static const std::regex kMasas("([A-Z][a-z]?) = [0-9]+&\\.[0-9]+");
+  const size_t masas = e.find("(g/mol):");
+  if (masas != std::string::npos)
+    for (const std::string& x : Todas(e.substr(masas), kMasas)) l.da.insert("Ar " + x);
+  return l;
+}
+
+// A gas equilibrium's constant at a temperature: Kc or Kp as printed, one
+// subject where the gas moles do not change.
+Lectura LeerEGA(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  const size_t q = e.find("&Q");
+  if (q == std::string::npos) {
+    ADD_FAILURE() << "no equation read in " << e;
+    return l;
+  }
+  const size_t desde = e.rfind(':', q) + 1;
+  const std::string ecuacion =
+      e.substr(desde, std::min(e.find("&LF", q), e.find("    &Delta", q)) - desde);
+  const std::string r = ReaccionLeida(ecuacion);
+  if (e.find("&Delta&+IH&-I = ") != std::string::npos) l.da.insert("dH " + r);
+  std::smatch m;
+  // The change in gas moles, from the printed coefficients.
+  int dn = 0;
+  {
+    const size_t q = ecuacion.find("&Q");
+    for (int lado = 0; lado < 2; ++lado) {
+      std::string s = lado == 0 ? ecuacion.substr(0, q) : ecuacion.substr(q + 2);
+      for (const std::string& t : Todas(s, std::regex("([0-9]*)[A-Z][A-Za-z0-9_]*_\\(_g_\\)"), 1))
+        dn += (lado == 0 ? -1 : 1) * (t.empty() ? 1 : std::stoi(t));
+    }
+  }
+  static const std::regex kTemperatura("(-?[0-9]+)& .C");
+  if (!std::regex_search(e, m, kTemperatura)) return l;
+  const std::string t = m[1].str();
+  auto clave = [&](char kcp) {
+    return std::string(dn == 0 ? "K" : kcp == 'C' ? "Kc" : "Kp") + " " + r + " at " + t;
+  };
+  static const std::regex kK("&\\+IK&-I_([CP])& =& ");
+  for (const std::string& x : Todas(e, kK)) l.da.insert(clave(x[0]));
+  for (const std::string& x : Todas(p.Solucion, kK))
+    if (!l.da.contains(clave(x[0]))) l.pide.insert(clave(x[0]));
+  return l;
+}
+
+// The atoms of a plain formula, brackets multiplied out.
+std::map<std::string, int> Atomos(const std::string& f) {
+  std::vector<std::map<std::string, int>> pila(1);
+  for (size_t i = 0; i < f.size();) {
+    auto numero = [&] {
+      size_t j = i;
+      while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) ++j;
+      const int n = j > i ? std::stoi(f.substr(i, j - i)) : 1;
+      i = j;
+      return n;
+    };
+    if (f[i] == '(') {
+      pila.emplace_back();
+      ++i;
+    } else if (f[i] == ')') {
+      ++i;
+      const int n = numero();
+      std::map<std::string, int> dentro = pila.back();
+      pila.pop_back();
+      for (const auto& [x, k] : dentro) pila.back()[x] += k * n;
+    } else if (std::isupper(static_cast<unsigned char>(f[i]))) {
+      std::string x(1, f[i++]);
+      while (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) x += f[i++];
+      pila.back()[x] += numero();
+    } else {
+      ++i;
+    }
+  }
+  return pila.front();
+}
+
+// The composition by mass a formula gives: that of its empirical formula.
+std::string Empirica(const std::string& plana) {
+  const std::map<std::string, int> a = Atomos(plana);
+  int d = 0;
+  for (const auto& [x, n] : a) d = std::gcd(d, n);
+  std::string s;
+  for (const auto& [x, n] : a) s += x + (n / d == 1 ? "" : std::to_string(n / d));
+  return s;
+}
+
+// Solutions and the mole: a list's percentage compositions, and the
+// formulas of a compound found from its own.
+Lectura LeerDIS(const TProblema& p) {
+  Lectura l;
+  if (p.NumTipo == 7) {
+    static const std::regex kItem("&\\+B[a-z]\\)&-B ([^&]+)");
+    for (const std::string& f : Todas(p.Enunciado, kItem)) l.pide.insert("% " + Empirica(Plana(f)));
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kFormulas(
+        "&SP=10: ([A-Z][A-Za-z0-9_]*)(?:,   ([A-Z][A-Za-z0-9_]*))?&LF");
+    std::smatch m;
+    if (!std::regex_search(p.Solucion, m, kFormulas)) {
+      ADD_FAILURE() << "no formula read in " << p.Solucion;
+      return l;
+    }
+    l.pide.insert("formula " + Plana(m[1].str()));
+    if (m[2].matched) l.pide.insert("formula " + Plana(m[2].str()));
+    if (p.Enunciado.find("% carbon") != std::string::npos)
+      l.da.insert("% " + Empirica(Plana(m[1].str())));
+  }
+  return l;
+}
+
+// The species of an item of a naming list: the formula the statement gives
+// or the answer writes.
+Lectura LeerFIN(const TProblema& p) {
+  Lectura l;
+  const bool formular = p.NumTipo % 2 == 1;
+  static const std::regex kItem("&\\+B[a-z]\\)&-B +([^&]+(?:&[^SL][^&]*)*)");
+  for (const std::string& f : Todas(formular ? p.Solucion : p.Enunciado, kItem))
+    l.trata.insert("naming " + Plana(f.substr(0, f.find_last_not_of(' ') + 1)));
+  return l;
+}
+
+// An organic compound by the first of its names, in lower case.
+std::string NombreOrganico(std::string n) {
+  n = Sustituir(n, "&hy", "-");
+  // "butanoic / butyric acid", "ethyne or acetylene", "ethene (ethylene)".
+  static const std::regex kOtro(" (/|or) [^ ]+");
+  n = std::regex_replace(n, kOtro, "");
+  n = n.substr(0, n.find(" ("));
+  n.erase(0, n.find_first_not_of(' '));
+  n.erase(n.find_last_not_of(" .") + 1);
+  for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return n;
+}
+
+// Organic chemistry: the name and the structure of the compound of a
+// naming item (the name the statement gives or the answer writes), of a
+// reaction (its names sentence, but the inorganic reagents: the
+// reactants are drawn, the products asked) and of a chirality quiz.
+Lectura LeerFOR(const TProblema& p) {
+  Lectura l;
+  if (p.NumTipo <= 10) {
+    const bool dibujar = p.NumTipo % 2 == 1;
+    static const std::regex kItem("&\\+B[a-z]\\)&-B  ([^&]+(?:&hy[^&]*)*)");
+    for (const std::string& n : Todas(dibujar ? p.Enunciado : p.Solucion, kItem)) {
+      const std::string c = NombreOrganico(n);
+      (dibujar ? l.da : l.pide).insert("name " + c);
+      (dibujar ? l.pide : l.da).insert("structure " + c);
+    }
+  }
+  if (p.NumTipo == 12) {
+    static const std::regex kInorganico(
+        "water|carbon dioxide|oxygen|hydrogen|(fluor|chlor|brom|iod)ine|hydrogen "
+        "(fluor|chlor|brom|iod)ide|potassium hydroxide|(potassium|sodium) "
+        "(fluor|chlor|brom|iod)ide");
+    // The names sentences: the lines of words with an arrow.
+    for (std::string frase : Lineas(p.Solucion)) {
+      if (frase.find(" &ars ") == std::string::npos || frase.find("&+B") != std::string::npos ||
+          frase.find('#') != std::string::npos)
+        continue;
+      frase = Sustituir(frase, "&SP=10:", "");
+      const size_t flecha = frase.find(" &ars ");
+      for (int lado = 0; lado < 2; ++lado) {
+        const std::string s = lado == 0 ? frase.substr(0, flecha) : frase.substr(flecha + 6);
+        for (size_t a = 0; a <= s.size();) {
+          const size_t b = std::min(s.find(" + ", a), s.size());
+          const std::string n = NombreOrganico(s.substr(a, b - a));
+          a = b + 3;
+          if (n.empty() || std::regex_match(n, kInorganico)) continue;
+          if (lado == 0) {
+            l.da.insert("structure " + n);
+          } else {
+            l.pide.insert("name " + n);
+            l.pide.insert("structure " + n);
+          }
+        }
+      }
+    }
+  }
+  if (p.NumTipo == 11 && p.Solucion.find("The compound of item") != std::string::npos) {
+    // A chirality quiz names the compound after its structure.
+    const std::string linea = Lineas(p.Solucion).front();
+    if (linea.find(")*") != std::string::npos) {
+      const std::string c = NombreOrganico(linea.substr(linea.rfind("     ") + 5));
+      l.pide.insert("name " + c);
+      l.pide.insert("structure " + c);
+    }
+  }
+  return l;
+}
+
+// Stoichiometry: the reaction of each problem or item, by its substances.
+Lectura LeerETQ(const TProblema& p) {
+  Lectura l;
+  for (const std::string& ec : Ecuaciones(p.Enunciado + p.Solucion))
+    l.trata.insert("reaction " + ReaccionLeida(ec));
+  EXPECT_FALSE(l.trata.empty()) << "no reaction read in " << p.Enunciado;
+  return l;
+}
+
+// The shared science problems the atomic-structure module hosts: a
+// metal's work function and threshold, a nuclide's half-life, mean life
+// and decay constant, its mass and binding energy.
+Lectura LeerComun(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  std::smatch m;
+  if (p.NumTipo == 2) {
+    static const std::regex kMetal(
+        "(?:work function of|surface of|threshold wavelength of) ([a-z]+)");
+    if (!std::regex_search(e, m, kMetal)) return l;
+    const std::string metal = m[1].str();
+    if (e.find("The work function of " + metal + " is") != std::string::npos)
+      l.da.insert("W0 " + metal);
+    if (e.find("The threshold wavelength of " + metal + " is") != std::string::npos)
+      l.da.insert("L0 " + metal);
+    if (e.find("The threshold wavelength of the metal") != std::string::npos)
+      l.pide.insert("L0 " + metal);
+    if (e.find("The threshold frequency of the metal") != std::string::npos)
+      l.pide.insert("f0 " + metal);
+    if (e.find("The work function of the metal") != std::string::npos) l.pide.insert("W0 " + metal);
+  }
+  if (p.NumTipo == 9) {
+    static const std::regex kNucleones("([0-9]+) protons? and ([0-9]+) neutrons?");
+    if (std::regex_search(e, m, kNucleones)) {
+      const int z = std::stoi(m[1].str());
+      const std::string n = std::to_string(z) + "-" + std::to_string(z + std::stoi(m[2].str()));
+      l.da.insert("mass " + n);
+      l.pide.insert("Eb " + n);
+    }
+  }
+  if (p.NumTipo == 10) {
+    static const std::regex kNucleido(
+        "#SPB\\(R([0-9]+)#T\\)\\( #SPB\\)([A-Z][a-z]?)|([a-z]+)&hy([0-9]+)");
+    if (!std::regex_search(e, m, kNucleido)) return l;
+    const std::string n = m[1].matched ? m[2].str() + "-" + m[1].str()
+                                       : SimbolosPorNombre().at(m[3].str()) + "-" + m[4].str();
+    const std::string primera = e.substr(0, e.find("&LF"));
+    if (primera.find("half&hylife") != std::string::npos) l.da.insert("t1/2 " + n);
+    if (primera.find("mean lifetime") != std::string::npos) l.da.insert("tau " + n);
+    if (primera.find("decay constant") != std::string::npos) l.da.insert("lambda " + n);
+    static const std::regex kPregunta(
+        "&\\+B[a-z]\\)&-B The (half&hylife|mean lifetime|decay constant)\\.&LF");
+    for (const std::string& x : Todas(e, kPregunta))
+      l.pide.insert((x == "half&hylife" ? "t1/2 " : x == "mean lifetime" ? "tau " : "lambda ") + n);
+  }
+  return l;
+}
+
 using Lector = std::function<Lectura(const TProblema&)>;
 
 // The modules whose subjects this test reads; the others are checked for
 // answers printed as data only.
 const std::map<std::string, Lector>& Lectores() {
-  static const std::map<std::string, Lector> lectores = {{"ANEU_QUIM_CEP", LeerCEP},
-                                                          {"ANEU_QUIM_TER", LeerTER},
-                                                          {"ANEU_QUIM_EAB", LeerEAB},
-                                                          {"ANEU_QUIM_EAT", LeerEAT}};
+  static const std::map<std::string, Lector> lectores = {
+      {"ANEU_QUIM_CEP", LeerCEP},
+      {"ANEU_QUIM_TER", LeerTER},
+      {"ANEU_QUIM_EAB", LeerEAB},
+      // The atomic-structure module hosts the shared science problems.
+      {"ANEU_QUIM_EAT",
+       [](const TProblema& p) {
+         Lectura l = LeerEAT(p);
+         const Lectura comun = LeerComun(p);
+         l.pide.insert(comun.pide.begin(), comun.pide.end());
+         l.da.insert(comun.da.begin(), comun.da.end());
+         l.trata.insert(comun.trata.begin(), comun.trata.end());
+         return l;
+       }},
+      {"ANEU_QUIM_RDX", LeerRDX},
+      {"ANEU_QUIM_EGA", LeerEGA},
+      {"ANEU_QUIM_DIS", LeerDIS},
+      {"ANEU_QUIM_FIN", LeerFIN},
+      {"ANEU_QUIM_FOR", LeerFOR},
+      {"ANEU_QUIM_ETQ", LeerETQ}};
   return lectores;
 }
 
@@ -310,13 +869,47 @@ const std::map<std::string, Lector>& Lectores() {
 // A printed number that only the same quantity gives: in powers of ten, or
 // of four figures or more; with the symbol it is printed after ("K_a& =& ",
 // "&Delta&+IH&-I_f°(CO_2)& =& "), read without what it is of, or "" for a
-// number printed on its own.
+// number printed on its own; and the unit printed after it ("mol/L",
+// "dm^2"), or "".
 struct Numero {
   double valor;
   int cifras;
   bool potencia;
   std::string simbolo;
+  std::string unidad;
 };
+
+const std::map<std::string, std::string>& SimbolosPorNombre();
+
+// The unit that follows a number ending at `desde`: a word of letters,
+// signs and powers after one blank; a percentage with the element it is of
+// ("% C" and "% carbon" alike).
+std::string UnidadTras(const std::string& t, size_t desde) {
+  if (t.compare(desde, 2, "& ") == 0) {
+    desde += 2;
+  } else if (desde < t.size() && t[desde] == ' ') {
+    ++desde;
+  } else {
+    return {};
+  }
+  const auto letra = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '%' || c == '\xB0' || c == '\xB5';
+  };
+  if (desde >= t.size() || !letra(t[desde])) return {};
+  size_t fin = desde;
+  while (fin < t.size() && (letra(t[fin]) || std::isdigit(static_cast<unsigned char>(t[fin])) ||
+                            std::string("/^_-·").find(t[fin]) != std::string::npos))
+    ++fin;
+  std::string unidad = t.substr(desde, fin - desde);
+  if (unidad == "%" && fin < t.size() && t[fin] == ' ') {
+    size_t final = fin + 1;
+    while (final < t.size() && std::isalpha(static_cast<unsigned char>(t[final]))) ++final;
+    const std::string de = t.substr(fin + 1, final - fin - 1);
+    const auto simbolo = SimbolosPorNombre().find(de);
+    unidad += " " + (simbolo == SimbolosPorNombre().end() ? de : simbolo->second);
+  }
+  return unidad;
+}
 
 // The symbol before "=" that ends just before `fin`, normalised: "ka",
 // "deltahf°"; "" when no "=" stands there.
@@ -365,17 +958,19 @@ std::vector<Numero> Numeros(const std::string& texto) {
     // A pH is a logarithm, read to two or three decimals: many come out alike.
     const std::string simbolo = SimboloAntes(texto, p);
     if (simbolo == "ph") continue;
-    v.push_back({generator_test::LeerNumero(n), cifras, potencia, simbolo});
+    v.push_back({generator_test::LeerNumero(n), cifras, potencia, simbolo,
+                 UnidadTras(texto, p + n.size())});
   }
   return v;
 }
 
-// One quantity's value: the same symbol where both have one, the same
-// writing (a power of ten or not), and the same value at the figures of
+// One quantity's value: the same symbol and the same unit where both have
+// one, the same writing (a power of ten or not), and the same value at the figures of
 // the less precise (a number written without a power of ten, at the same
 // figures).
 bool Iguales(const Numero& a, const Numero& b) {
   if (!a.simbolo.empty() && !b.simbolo.empty() && a.simbolo != b.simbolo) return false;
+  if (!a.unidad.empty() && !b.unidad.empty() && a.unidad != b.unidad) return false;
   if (a.potencia != b.potencia || (!a.potencia && a.cifras != b.cifras)) return false;
   if (a.valor == 0 || b.valor == 0 || (a.valor < 0) != (b.valor < 0)) return false;
   const int cifras = std::min(a.cifras, b.cifras);
@@ -435,6 +1030,13 @@ class SheetSubjects : public PruebaDeHojas {
     for (const TipoCatalogo& t : tiposCatalogo) tipos_[t.modulo].push_back(t);
   }
 
+  // A module's types, their lists taking at most `itemsLista_` items.
+  std::vector<TipoCatalogo> TiposDe(const std::string& modulo) {
+    std::vector<TipoCatalogo> v = tipos_[modulo];
+    for (TipoCatalogo& t : v) t.maxItems = std::min(t.maxItems, itemsLista_);
+    return v;
+  }
+
   // The repeats of a sheet that creation did not report.
   static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta) {
     std::vector<Leido> leidos;
@@ -469,41 +1071,102 @@ class SheetSubjects : public PruebaDeHojas {
   // by Regenerate all.
   void RevisarModulo(const std::string& modulo, int tipoDeDiez) {
     ASSERT_TRUE(tipos_.contains(modulo));
+    RevisarTipos(modulo, TiposDe(modulo), tipoDeDiez);
+  }
+
+  // The same for the types `tipos` (of one module or several); the ten of
+  // the first whose type is `tipoDeDiez`.
+  void RevisarTipos(const std::string& nombre, const std::vector<TipoCatalogo>& tipos,
+                    int tipoDeDiez) {
     int problemas = 0, agotados = 0;
     for (uint64_t semilla : {1u, 2u, 3u}) {
       CuentaRedibujos cuenta;
       const int cantidad = 2 + static_cast<int>(semilla);
-      const std::vector<TProblema> hoja = HojaDelAsistente(tipos_[modulo], cantidad, semilla, &cuenta);
+      const std::vector<TProblema> hoja = HojaDelAsistente(tipos, cantidad, semilla, &cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
-      EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << " x" << cantidad << ", seed " << semilla;
+      EXPECT_EQ(Revisar(hoja, cuenta), "") << nombre << " x" << cantidad << ", seed " << semilla;
     }
-    const auto& suyos = tipos_[modulo];
-    const auto tipo = std::find_if(suyos.begin(), suyos.end(), [&](const TipoCatalogo& t) { return t.tipo == tipoDeDiez; });
-    ASSERT_NE(tipo, suyos.end());
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(),
+                                   [&](const TipoCatalogo& t) { return t.tipo == tipoDeDiez; });
+    ASSERT_NE(tipo, tipos.end());
     for (uint64_t semilla : {4u, 5u}) {
       CuentaRedibujos cuenta;
       std::vector<TProblema> hoja = HojaDelAsistente({*tipo}, 10, semilla, &cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
-      EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << ":" << tipoDeDiez << " x10, seed " << semilla;
+      EXPECT_EQ(Revisar(hoja, cuenta), "") << tipo->modulo << ":" << tipoDeDiez << " x10, seed " << semilla;
       // Regenerate all: the seeds moved on, the sheet made again.
       DesplazarSemillas(hoja, 1234, 567);
       GenerarProblemas(hoja, {}, &cuenta);
       problemas += cuenta.problemas;
       agotados += static_cast<int>(cuenta.conRepeticion.size());
-      EXPECT_EQ(Revisar(hoja, cuenta), "") << modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
+      EXPECT_EQ(Revisar(hoja, cuenta), "")
+          << tipo->modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
     }
     // Running out of redraws is rare on sheets of this size.
-    EXPECT_LE(agotados * 10, problemas) << modulo << ": " << agotados << " of " << problemas;
+    EXPECT_LE(agotados * 10, problemas) << nombre << ": " << agotados << " of " << problemas;
   }
 
   std::map<std::string, std::vector<TipoCatalogo>> tipos_;
+  // The items of a list: the wizard's six, fewer where a module's tables
+  // cannot fill five lists of a type with six items each that no other
+  // list repeats.
+  int itemsLista_ = 6;
 };
 
 TEST_F(SheetSubjects, KineticsAndSolubility) { RevisarModulo("ANEU_QUIM_CEP", 1); }
 TEST_F(SheetSubjects, Thermochemistry) { RevisarModulo("ANEU_QUIM_TER", 3); }
 TEST_F(SheetSubjects, AcidBase) { RevisarModulo("ANEU_QUIM_EAB", 2); }
 TEST_F(SheetSubjects, AtomicStructure) { RevisarModulo("ANEU_QUIM_EAT", 3); }
+TEST_F(SheetSubjects, Redox) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_RDX", 7);
+}
+TEST_F(SheetSubjects, GasesAndSolutions) {
+  RevisarModulo("ANEU_QUIM_DIS", 8);
+}
+TEST_F(SheetSubjects, GasEquilibrium) {
+  RevisarModulo("ANEU_QUIM_EGA", 1);
+}
+TEST_F(SheetSubjects, Stoichiometry) {
+  RevisarModulo("ANEU_QUIM_ETQ", 4);
+}
+TEST_F(SheetSubjects, InorganicNomenclature) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_FIN", 17);
+}
+TEST_F(SheetSubjects, OrganicChemistry) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_FOR", 12);
+}
+
+// The shared science problems, as the atomic-structure and thermochemistry
+// modules host them: the photoelectric effect, the hydrogen spectrum,
+// nuclear reactions, binding energy, radioactive decay and calorimetry.
+TEST_F(SheetSubjects, SharedScience) {
+  std::vector<TipoCatalogo> comunes;
+  for (const TipoCatalogo& t : TiposDe("ANEU_QUIM_EAT"))
+    if (t.tipo == 2 || t.tipo == 3 || t.tipo == 6 || t.tipo == 9 || t.tipo == 10)
+      comunes.push_back(t);
+  for (const TipoCatalogo& t : TiposDe("ANEU_QUIM_TER"))
+    if (t.tipo == 7) comunes.push_back(t);
+  ASSERT_EQ(comunes.size(), 6u);
+  RevisarTipos("shared science", comunes, 2);
+  // A wizard's sheet gives the problems of a type consecutive seeds, which
+  // draw consecutive rows: the nuclides of the decay and binding-energy
+  // problems meet where the seeds are drawn at random, as qcdev collection,
+  // Insert and Regenerate problem draw them.
+  std::vector<TipoCatalogo> nucleidos;
+  for (const TipoCatalogo& t : comunes)
+    if (t.tipo == 9 || t.tipo == 10) nucleidos.push_back(t);
+  for (uint64_t semilla : {6u, 7u, 8u}) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja = HojaDelAsistente(nucleidos, 20, semilla, &cuenta);
+    for (TProblema& p : hoja) SemillasNuevas(p);
+    GenerarProblemas(hoja, {}, &cuenta);
+    EXPECT_EQ(Revisar(hoja, cuenta), "") << "decay and binding energy x20, seed " << semilla;
+  }
+}
 
 }  // namespace hoja_asuntos

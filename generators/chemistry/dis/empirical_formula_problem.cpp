@@ -227,6 +227,11 @@ void ProblemaFormulaEmpirica() {
       e += T("Hallar_FEmp_FMolec") + ".&LF";
       break;
   }
+  // The formulas are asked; the forms that give the percentages give the
+  // composition a list of compounds may ask for.
+  g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(nC, nH, nO))));
+  if (v > 1) g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(f * nC, f * nH, f * nO))));
+  if (v <= 4) g.Asuntos.Dar(Asunto(kPorcentajes, ComposicionCentesimal(Formula(nC, nH, nO))));
   g.Enunciado = RellenarMarcadores(
       e, {{"%MGAS%", FN(mG) + "& g"},
           {"%MCOMB%", FN(mC) + "& g"},
