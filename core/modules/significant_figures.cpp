@@ -213,3 +213,7 @@ std::string FormatoLogaritmo(double x, int cifrasArgumento) {
   }
   return t;
 }
+
+std::string FormatoTabulado(Tabulado t) {
+  return Fijo(t.valor(), t.decimales());
+}
