@@ -326,9 +326,10 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
     const bool kelvin =
         texto.compare(q, 1, "K") == 0 &&
         (q + 1 == texto.size() || !std::isalnum(static_cast<unsigned char>(texto[q + 1])));
-    if (texto.compare(q, 3, "°C") == 0 || kelvin)
+    const std::string_view celsius = "°C";
+    if (texto.compare(q, celsius.size(), celsius) == 0 || kelvin)
       fallos << "a temperature with a power of ten: "
-             << texto.substr(p > 8 ? p - 8 : 0, q + 3 - (p > 8 ? p - 8 : 0)) << "; ";
+             << texto.substr(p > 8 ? p - 8 : 0, q + 2 - (p > 8 ? p - 8 : 0)) << "; ";
   }
   static std::map<std::string, std::regex> compilados;
   auto it = compilados.find(falta_numero);
