@@ -46,6 +46,10 @@ int CifrasResultado(std::initializer_list<int> cifrasDatos);
 // The same, from the data as printed.
 int CifrasResultado(std::initializer_list<std::string_view> datosImpresos);
 
+// x with exactly `decimales` decimals, its zeros written ("21&.0",
+// "0&.0500"), whatever the C library's locale; no "-0".
+std::string FormatoFijo(double x, int decimales);
+
 // x as a datum or answer of `cifras` significant figures, every one of them
 // shown (FormatoCifras): "38&.0", "0&.1003", "8&.400", "1&.145&E5".
 std::string FormatoDato(double x, int cifras);

@@ -130,12 +130,7 @@ const std::string& DatoElectronvoltio() {
 }
 
 std::string ConDecimales(double x, int decimales) {
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", std::max(decimales, 0), x);
-  std::string t = texto;
-  // No "-0&.0" for a value that rounds to zero.
-  if (t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
-  return rt::Replace(t, ".", "&.");
+  return FormatoFijo(x, decimales);
 }
 
 namespace {
