@@ -111,12 +111,22 @@ void ProblemaEnergiaGibbs() {
   const Medida dG25 = dH - Exacta(298.15) * dS * kJ;
   const std::string textoG25 = EscribirMedida(dG25);
   // The temperature is drawn for every form, as it always was.
-  const double t = Temperatura(d);
-  const std::string textoT = FormatoNumero(t);
+  double t = Temperatura(d);
+  std::string textoT = FormatoNumero(t);
   std::string textoGT, textoTC;
   if (forma <= 2) {
-    // Known to the kelvin: 650 °C is 923 K, three figures.
-    textoGT = EscribirMedida(dH - (Leida(textoT) + ceroCelsius) * dS * kJ);
+    // Known to the kelvin: 650 °C is 923 K, three figures. Close to the
+    // temperature at which the spontaneity changes, ΔG is the small
+    // difference of two quantities known to the kilojoule, a figure or
+    // none ("0 kJ"): the temperature is drawn again, away from it.
+    const auto gibbsA = [&](const std::string& celsius) {
+      return dH - (Leida(celsius) + ceroCelsius) * dS * kJ;
+    };
+    for (int intento = 1; gibbsA(textoT).cifras < 2 && intento < kMaxSorteos; ++intento) {
+      t = Temperatura(d);
+      textoT = FormatoNumero(t);
+    }
+    textoGT = EscribirMedida(gibbsA(textoT));
   } else {
     textoTC = EscribirMedida(dH / (dS * kJ) - ceroCelsius);
   }

@@ -810,6 +810,9 @@ void EnergiaGibbs(const Problema& p) {
     EXPECT_TRUE(tc >= 10 && tc <= 900 && std::abs(tc - 25) >= 5) << tc;
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     const std::string textoGT = TextoRespuesta(s, l2);
+    // Not at the temperature where the spontaneity changes: there ΔG is a
+    // difference of terms known to the kilojoule, of a figure or none.
+    EXPECT_GE(generator_test::CifrasLeidas(textoGT), 2) << e << s;
     const double tk = tc + 273.15;
     const int cifrasTK = generator_test::CifrasDeValor(
         tk, generator_test::DecimalesLeidos(TextoNumeroAntesDe(e, "& °C")));
