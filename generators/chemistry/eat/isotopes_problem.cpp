@@ -131,11 +131,14 @@ void ProblemaMasaAtomicaMedia() {
   auto masa = [&](int i) { return FormatoCientifico(e.isotopos[i].masa, kCifrasMasa); };
   // The average mass the abundance problem gives: six figures, and more
   // for a heavy element, so that its difference from an isotope's mass, and
-  // the abundances worked from it, keep four figures (rhenium's 186.2067 u,
-  // not 186.207, gives its 37.40 %).
+  // the abundances worked from it, keep the figures of the abundances the
+  // table holds, four at least (rhenium's 186.2067 u, not 186.207, gives
+  // its 37.40 %; silver's 107.8682 u its 51.839 %).
+  const int cifrasAbundancia =
+      std::max(4, CifrasDe(FormatoTabulado(e.isotopos[0].abundancia)));
   const int cifrasMedia =
-      n == 2 ? std::max(kCifrasMedia,
-                        Orden(media) + 4 - Orden(media - e.isotopos[1].masa))
+      n == 2 ? std::max(kCifrasMedia, Orden(media) + cifrasAbundancia -
+                                          Orden(media - e.isotopos[1].masa))
              : kCifrasMedia;
   const std::string mediaImpresa = CifrasFijas(media, cifrasMedia);
   if (forma == 1) {

@@ -482,6 +482,7 @@ int Cifras(const std::string& numero) {
                           std::min(digitos.find_first_not_of('0'), digitos.size()));
 }
 
+std::string TextoAbundancia(const std::string& simbolo, int a);
 std::string FalloDeAbundancia(const std::string& impreso, const std::string& simbolo, int a);
 
 TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
@@ -547,9 +548,14 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       ASSERT_TRUE(std::regex_match(p.solucion, m, hallada)) << p.solucion;
       EXPECT_EQ(FalloDeCifras(m[1], x1), "");
       EXPECT_EQ(FalloDeCifras(m[2], x2), "");
-      // The average mass given keeps the answers to IUPAC's figures.
-      EXPECT_EQ(FalloDeAbundancia(m[1], simbolos[0], masicos[0]), "");
-      EXPECT_EQ(FalloDeAbundancia(m[2], simbolos[1], masicos[1]), "");
+      // The average mass given keeps the answers to IUPAC's decimals
+      // (silver's 51.839 %, not 51.85 % from an average of 107.868 u).
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(FalloDeAbundancia(m[i + 1], simbolos[i], masicos[i]), "");
+        EXPECT_GE(generator_test::DecimalesLeidos(m[i + 1]),
+                  generator_test::DecimalesLeidos(TextoAbundancia(simbolos[i], masicos[i])))
+            << simbolos[i] << masicos[i] << ": " << p.solucion;
+      }
       EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
       EXPECT_NEAR(
           LeerNumero(m[1]), x1.valor,
