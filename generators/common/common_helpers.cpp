@@ -175,7 +175,10 @@ std::string ConSigno(const std::string& numero) {
 
 ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
   const std::optional<quimica::EcuacionIonica> ionica = quimica::EcuacionIonicaNeta(ecuacion);
-  if (!ionica) return Reaccion(ecuacion);
+  // Where every species stands on both sides (salts of the alkali metals
+  // that all stay dissolved), nothing is left to name: the equation as
+  // written.
+  if (!ionica || ionica->reactivos.empty() || ionica->productos.empty()) return Reaccion(ecuacion);
   const std::vector<std::string_view> a(ionica->reactivos.begin(), ionica->reactivos.end());
   const std::vector<std::string_view> b(ionica->productos.begin(), ionica->productos.end());
   return Reaccion(a, b);

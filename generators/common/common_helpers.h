@@ -108,7 +108,8 @@ std::string ConSigno(const std::string& numero);
 // What a reaction in water is about, for the subjects of a problem: its
 // net ionic equation, the spectator ions left out (facts/net_ionic.h), so
 // that KMnO4 and NaMnO4, or CrCl3 and Cr2(SO4)3, with the same partners
-// make one reaction; the equation as written where it reads no formulas.
+// make one reaction; the equation as written where it reads no formulas
+// or leaves a side empty.
 ClaveEntidad ReaccionIonica(std::string_view ecuacion);
 
 // A nuclide as what a problem gives or asks of: its half-life, its mass.
