@@ -282,6 +282,18 @@ Lectura LeerEAT(const TProblema& p) {
     if (std::regex_search(e, m, kLinea)) l.pide.insert("line H " + m[2].str() + "-" + m[1].str());
     EXPECT_FALSE(l.pide.empty()) << "no level read in " << e;
   }
+  // The electron configuration of an element given by its atomic number,
+  // or of the three a periodic-properties problem names.
+  if (p.NumTipo == 4) {
+    static const std::regex kZ("&\\+IZ&-I& =& ([0-9]+)");
+    if (std::regex_search(e, m, kZ)) l.pide.insert("configuration " + m[1].str());
+    EXPECT_FALSE(l.pide.empty()) << "no atomic number read in " << e;
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kZ("\\(Z=([0-9]+)\\)");
+    for (const std::string& z : Todas(e, kZ)) l.pide.insert("configuration " + z);
+    EXPECT_EQ(l.pide.size(), 3u) << "no three elements read in " << e;
+  }
   if (p.NumTipo == 11) {
     static const std::regex kIsotopo("([A-Z][a-z]?)&hy[0-9]+");
     if (std::regex_search(e, m, kIsotopo)) {
@@ -781,8 +793,17 @@ Lectura LeerFOR(const TProblema& p) {
 // Stoichiometry: the reaction of each problem or item, by its substances.
 Lectura LeerETQ(const TProblema& p) {
   Lectura l;
-  for (const std::string& ec : Ecuaciones(p.Enunciado + p.Solucion))
+  for (const std::string& ec : Ecuaciones(p.Enunciado + p.Solucion)) {
     l.trata.insert("reaction " + ReaccionLeida(ec));
+    // A double displacement is its precipitate, gas or water, whatever
+    // the spectator ions.
+    // (Read where it keeps a species on each side: this reader leaves out
+    // the water and the ions of a neutralisation, and takes every salt
+    // of an alkali metal for dissolved.)
+    const std::string ionica = p.NumTipo == 4 ? ReaccionIonicaLeida(ec) : "";
+    if (ionica.size() > 1 && ionica.front() != '=' && ionica.back() != '=')
+      l.trata.insert("ionic " + ionica);
+  }
   EXPECT_FALSE(l.trata.empty()) << "no reaction read in " << p.Enunciado;
   return l;
 }
@@ -1078,7 +1099,7 @@ class SheetSubjects : public PruebaDeHojas {
   // the first whose type is `tipoDeDiez`.
   void RevisarTipos(const std::string& nombre, const std::vector<TipoCatalogo>& tipos,
                     int tipoDeDiez) {
-    int problemas = 0, agotados = 0;
+    int problemas = 0, agotados = 0, problemasEnHoja = 0, agotadosEnHoja = 0;
     for (uint64_t semilla : {1u, 2u, 3u}) {
       CuentaRedibujos cuenta;
       const int cantidad = 2 + static_cast<int>(semilla);
@@ -1103,9 +1124,32 @@ class SheetSubjects : public PruebaDeHojas {
       agotados += static_cast<int>(cuenta.conRepeticion.size());
       EXPECT_EQ(Revisar(hoja, cuenta), "")
           << tipo->modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
+      // Insert and Regenerate problem on that sheet, whose problems all
+      // meet on their few subjects, with the subjects forgotten as when a
+      // file brought the sheet: a copy of the fourth inserted and drawn
+      // again, then every problem drawn again in turn.
+      OlvidarAsuntosAnotados();
+      hoja.insert(hoja.begin() + 3, hoja[3]);
+      CuentaRedibujos enHoja;
+      for (size_t i : {size_t{3}, size_t{0}, size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6},
+                       size_t{7}, size_t{8}, size_t{9}, size_t{10}}) {
+        ++enHoja.problemas;
+        if (RegenerarEnHoja(hoja, i)) enHoja.conRepeticion.push_back(static_cast<int32_t>(i));
+      }
+      problemasEnHoja += enHoja.problemas;
+      agotadosEnHoja += static_cast<int>(enHoja.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, enHoja), "")
+          << tipo->modulo << ":" << tipoDeDiez << " x10 with Insert and Regenerate problem, seed "
+          << semilla;
     }
     // Running out of redraws is rare on sheets of this size.
     EXPECT_LE(agotados * 10, problemas) << nombre << ": " << agotados << " of " << problemas;
+    // A problem drawn again into a full sheet of ten of one type finds
+    // room most times; Hess's law, whose targets and given reactions are
+    // few, fills up soonest.
+    EXPECT_LE(agotadosEnHoja * 2, problemasEnHoja)
+        << nombre << " with Insert and Regenerate problem: " << agotadosEnHoja << " of "
+        << problemasEnHoja;
   }
 
   std::map<std::string, std::vector<TipoCatalogo>> tipos_;
