@@ -645,40 +645,9 @@ Lectura LeerEGA(const TProblema& p) {
   return l;
 }
 
-// The atoms of a plain formula, brackets multiplied out.
-std::map<std::string, int> Atomos(const std::string& f) {
-  std::vector<std::map<std::string, int>> pila(1);
-  for (size_t i = 0; i < f.size();) {
-    auto numero = [&] {
-      size_t j = i;
-      while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) ++j;
-      const int n = j > i ? std::stoi(f.substr(i, j - i)) : 1;
-      i = j;
-      return n;
-    };
-    if (f[i] == '(') {
-      pila.emplace_back();
-      ++i;
-    } else if (f[i] == ')') {
-      ++i;
-      const int n = numero();
-      std::map<std::string, int> dentro = pila.back();
-      pila.pop_back();
-      for (const auto& [x, k] : dentro) pila.back()[x] += k * n;
-    } else if (std::isupper(static_cast<unsigned char>(f[i]))) {
-      std::string x(1, f[i++]);
-      while (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) x += f[i++];
-      pila.back()[x] += numero();
-    } else {
-      ++i;
-    }
-  }
-  return pila.front();
-}
-
 // The composition by mass a formula gives: that of its empirical formula.
 std::string Empirica(const std::string& plana) {
-  const std::map<std::string, int> a = Atomos(plana);
+  const std::map<std::string, int> a = generator_test::Atomos(plana);
   int d = 0;
   for (const auto& [x, n] : a) d = std::gcd(d, n);
   std::string s;
