@@ -528,7 +528,7 @@ std::string AcidoConcentrado(const std::string& ecuacion) {
   return "";
 }
 
-std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
+static std::string ProductosImposiblesSinMemoria(const std::string& ecuacion, bool basico) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
   if (!ec) return "cannot read " + ecuacion;
   // The oxidation numbers of every element among the reactants.
@@ -618,7 +618,7 @@ std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
   return "";
 }
 
-std::string CationesMezclados(const std::string& ecuacion) {
+static std::string CationesMezcladosSinMemoria(const std::string& ecuacion) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
   if (!ec) return "cannot read " + ecuacion;
   static const std::set<std::string> kAlcalinos = {"Li", "Na", "K", "Rb", "Cs"};
@@ -640,6 +640,23 @@ std::string CationesMezclados(const std::string& ecuacion) {
   if (alcalinos.size() > 1 && aniones.size() > 1)
     return "two alkali metals paired at will with the anions: " + ecuacion;
   return "";
+}
+
+// The soaks meet the same few hundred equations again and again: each is
+// judged once.
+std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
+  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
+  const auto clave = std::make_pair(ecuacion, basico);
+  const auto it = juzgadas.find(clave);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[clave] = ProductosImposiblesSinMemoria(ecuacion, basico);
+}
+
+std::string CationesMezclados(const std::string& ecuacion) {
+  static std::map<std::string, std::string> juzgadas;
+  const auto it = juzgadas.find(ecuacion);
+  if (it != juzgadas.end()) return it->second;
+  return juzgadas[ecuacion] = CationesMezcladosSinMemoria(ecuacion);
 }
 
 std::string NoExiste(const std::string& ecuacion) {
