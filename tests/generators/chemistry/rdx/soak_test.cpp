@@ -311,7 +311,7 @@ void NumerosOxidacion(const Problema& p, int v) {
     EXPECT_EQ(Desequilibrio(h), "") << h;
     const bool reduccion = h.find("e#SPB") < h.find("&ars");
     EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
-    const std::string e1 = Entre(s, "&+Bc)&-B ", " : ");
+    const std::string e1 = Entre(s, "&+Bc)&-B ", ": ");
     EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
     // Neither water nor dioxygen is the reducing agent of a pair: water is
     // oxidised only to dioxygen (O2/H2O 1.229 V); hydrogen peroxide stands
@@ -322,7 +322,7 @@ void NumerosOxidacion(const Problema& p, int v) {
     if (!reduccion) {
       EXPECT_TRUE(e1 != "H_2O" && e1 != "O_2") << e1 << " as a reducing agent: " << h;
     }
-    std::string oxidada = Entre(s, "oxidised form : ", ".&LF");
+    std::string oxidada = Entre(s, "oxidised form: ", ".&LF");
     oxidada = oxidada.substr(0, oxidada.find(",  "));
     // The pair is written oxidised form first, whichever species the
     // questions are about.
