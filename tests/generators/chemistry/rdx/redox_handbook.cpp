@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/common/facts/facts.h"
+#include "generators/common/facts/memo.h"
 
 namespace rdx_test {
 namespace {
@@ -474,14 +475,16 @@ static std::string SeQuedaCortaSinMemoria(const std::string& ecuacion, bool basi
   return "";
 }
 
+// The tables give a few hundred equations, met again and again by the
+// soaks: each is judged once, by its text and its medium.
+static std::string ClaveJuicio(const std::string& ecuacion, bool basico) {
+  return (basico ? "B|" : "A|") + ecuacion;
+}
+
 std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
-  // The tables give a few hundred equations, met again and again by the
-  // soaks: each is judged once.
-  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
-  const auto clave = std::make_pair(ecuacion, basico);
-  const auto it = juzgadas.find(clave);
-  if (it != juzgadas.end()) return it->second;
-  return juzgadas[clave] = SeQuedaCortaSinMemoria(ecuacion, basico);
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ClaveJuicio(ecuacion, basico),
+                          [&] { return SeQuedaCortaSinMemoria(ecuacion, basico); });
 }
 
 std::string AcidoConcentrado(const std::string& ecuacion) {
@@ -642,21 +645,15 @@ static std::string CationesMezcladosSinMemoria(const std::string& ecuacion) {
   return "";
 }
 
-// The soaks meet the same few hundred equations again and again: each is
-// judged once.
 std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
-  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
-  const auto clave = std::make_pair(ecuacion, basico);
-  const auto it = juzgadas.find(clave);
-  if (it != juzgadas.end()) return it->second;
-  return juzgadas[clave] = ProductosImposiblesSinMemoria(ecuacion, basico);
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ClaveJuicio(ecuacion, basico),
+                          [&] { return ProductosImposiblesSinMemoria(ecuacion, basico); });
 }
 
 std::string CationesMezclados(const std::string& ecuacion) {
-  static std::map<std::string, std::string> juzgadas;
-  const auto it = juzgadas.find(ecuacion);
-  if (it != juzgadas.end()) return it->second;
-  return juzgadas[ecuacion] = CationesMezcladosSinMemoria(ecuacion);
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ecuacion, [&] { return CationesMezcladosSinMemoria(ecuacion); });
 }
 
 std::string NoExiste(const std::string& ecuacion) {
