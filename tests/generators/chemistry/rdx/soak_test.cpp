@@ -912,11 +912,13 @@ void Electrolisis(const Problema& p, int v) {
   if (v == 4 || v == 6) {
     // The gases species in solution give at an electrode, and the
     // electrons per molecule: chlorine comes from chloride only (its
-    // oxoanions are reduced to chloride, perchlorate not at all).
+    // oxoanions are reduced to chloride, perchlorate not at all). Whether
+    // the gas can be collected is judged below.
     static const std::map<std::string, double> kE = {
-        {"NO_3^->NO", 3},    {"Cl^->Cl_2", 2},       {"F^->F_2", 2},    {"H_2O>H_2", 2},
-        {"H_2O>O_2", 4},     {"H_2O_2>O_2", 2},      {"OH^->O_2", 4},   {"H^+>H_2", 2},
-        {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4},   {"NO_2^->N_2", 6}, {"NO_3^->N_2", 10}};
+        {"NO_3^->NO_2", 1}, {"NO_3^->NO", 3},       {"Cl^->Cl_2", 2},  {"F^->F_2", 2},
+        {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
+        {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
+        {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
     static const std::regex reaccion(
         R"(electrolysis(?: of ([^,]+))?, (\S+) gives [^,]+, (\S+), at the (anode|cathode)\.)");
     std::smatch mr;
