@@ -649,6 +649,14 @@ void SolucionReal(const Problema& p, const std::string& d) {
   EXPECT_NEAR(den[0].valor / manual, 1, 0.01)
       << d << "\n"
       << soluto->nombre << " at " << w << " %: handbook " << manual << " g/mL";
+  // Where the handbook's table is close enough to read between its points,
+  // the density printed is the handbook's to a part in about a thousand.
+  const double fina = DensidadManualFina(*soluto, w);
+  if (!std::isnan(fina)) {
+    EXPECT_NEAR(den[0].valor / fina, 1, 0.0015)
+        << d << "\n"
+        << soluto->nombre << " at " << w << " %: handbook " << fina << " g/mL";
+  }
 }
 
 // A difference of two masses is written to the fewest decimals of the two
