@@ -83,15 +83,14 @@ const comun::quimica::DisolucionComercial* Comercial(const AcidoBase& fila) {
 }
 
 // The purity of a commercial sample, in %: a solution's strength within
-// its commercial grades; solid sodium hydroxide is sold 97 to 99 % pure,
-// potassium hydroxide 85 to 90 % (it holds water and carbonate).
+// its commercial grades, a hydroxide's purity as the solid is sold.
 struct Riqueza {
   double minimo, maximo;
 };
 Riqueza RiquezaComercial(const AcidoBase& fila) {
   if (const comun::quimica::DisolucionComercial* d = Comercial(fila)) return {d->minimo, d->maximo};
-  if (std::string_view(fila.formula) == "NaOH") return {97, 99};
-  return {85, 90};
+  const comun::quimica::SolidoComercial* s = comun::quimica::SolidoComercialDe(fila.formula);
+  return s ? Riqueza{s->minimo, s->maximo} : Riqueza{100, 100};
 }
 
 // The names of a table, all looked up on every generation.

@@ -376,6 +376,25 @@ const DisolucionComercial* DisolucionComercialDe(std::string_view formula) {
 
 namespace {
 
+// Sodium hydroxide pellets assay 97 to 99 % (ACS Reagent Chemicals: at
+// least 97.0 %); potassium hydroxide 85 to 90 %, for it holds water and
+// carbonate (ACS: at least 85.0 %; Greenwood & Earnshaw, Chemistry of the
+// Elements, 2nd ed. (1997), ch. 4).
+constexpr SolidoComercial kSolidosComerciales[] = {{"NaOH", 97, 99}, {"KOH", 85, 90}};
+
+}  // namespace
+
+const SolidoComercial* SolidoComercialDe(std::string_view formula) {
+  static const std::vector<Composicion> composiciones =
+      ComposicionesDe(kSolidosComerciales, [](const SolidoComercial& s) { return s.soluto; });
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f || f->carga != 0) return nullptr;
+  const int i = BuscarComposicion(composiciones, f->atomos);
+  return i < 0 ? nullptr : &kSolidosComerciales[static_cast<size_t>(i)];
+}
+
+namespace {
+
 bool AnionFuerte(std::string_view f) {
   return En(f, {"Cl", "Br", "I", "NO3", "ClO4", "ClO3", "SO4", "BrO3", "BrO4", "SeO4", "HSO4"});
 }
