@@ -263,9 +263,34 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
 // show.
 constexpr double kMolalidadMaxima = 2;
 
+// The solutes a colligative problem may name: nonvolatile nonelectrolytes
+// (CRC Handbook, "Physical constants of organic compounds": each boils
+// above 190 °C or decomposes before it boils, and none ionises in water).
+// Nicotine is none: it boils at 247 °C but distils with steam, and it is a
+// base (pKb 6.0).
+const std::map<std::string, std::string> kNoVolatiles = {
+    {"urea", "CO(NH_2)_2"},        {"glycerol", "C_3H_8O_3"},     {"ethylene glycol", "C_2H_6O_2"},
+    {"glucose", "C_6H_1_2O_6"},    {"fructose", "C_6H_1_2O_6"},   {"sucrose", "C_1_2H_2_2O_1_1"},
+    {"mannitol", "C_6H_1_4O_6"},   {"sorbitol", "C_6H_1_4O_6"},   {"lactose", "C_1_2H_2_2O_1_1"}};
+
+// A solute named with its formula, "glycerol (C_3H_8O_3)", is one of them.
+::testing::AssertionResult SolutoNoVolatil(const std::string& e, const std::string& formula) {
+  const size_t en = e.find(" (" + formula + ")");
+  for (const auto& [nombre, f] : kNoVolatiles) {
+    if (f == formula && en != std::string::npos && en >= nombre.size() &&
+        e.compare(en - nombre.size(), nombre.size(), nombre) == 0)
+      return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << formula << " is not named as a nonvolatile "
+                                       << "nonelectrolyte of the handbook";
+}
+
 void Crioscopia(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   const auto f = FormulasEntreParentesis(e);
+  if (!f.empty()) {
+    EXPECT_TRUE(SolutoNoVolatil(e, f[0])) << d;
+  }
   const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   const auto temperatura = Antes(e, "& °C");
   const auto masa = Antes(e, "& g");
@@ -345,6 +370,9 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   constexpr double R = 0.08206;  // atm·L/(mol·K), as the statement gives it
   const auto f = FormulasEntreParentesis(e);
+  if (!f.empty()) {
+    EXPECT_TRUE(SolutoNoVolatil(e, f[0])) << d;
+  }
   const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   const auto t = Antes(e, "& °C");
   ASSERT_FALSE(t.empty()) << d;
@@ -781,6 +809,13 @@ void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const 
   EXPECT_LE(riqueza, maximo) << d;
 }
 
+// A school laboratory makes up sodium or potassium hydroxide from the solid
+// to the bench strength of 6 mol/L at most: stronger solutions are bought
+// made (NaOH 50 %, 19 mol/L), for the solid gives out 44.5 kJ per mole as
+// it dissolves (CRC Handbook, "Enthalpy of solution of electrolytes"), and
+// a litre of a stronger solution made at once would boil.
+constexpr double kHidroxidoAlDisolverMaximo = 6;  // mol/L
+
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
@@ -788,6 +823,23 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   ASSERT_TRUE(soluto && std::isfinite(M)) << d << e;
   MasasDelSoluto(e, v == 3 || v == 6, d);
   SolucionReal(p, d);
+  // Every form but 5 and 6 (a solution already made up) dissolves the
+  // solute: a hydroxide to a few mol/L, from the molarity printed or, where
+  // none is (form 3), from the masses and the handbook's density.
+  const std::string nombre = soluto->nombre;
+  if (v != 5 && v != 6 && (nombre == "sodium hydroxide" || nombre == "potassium hydroxide")) {
+    const auto molar = Antes(e + p.solucion, "& mol/L");
+    double c = NAN;
+    if (!molar.empty()) {
+      c = molar[0].valor;
+    } else {
+      const auto masas = Valores(Antes(e, "& g"));
+      ASSERT_EQ(masas.size(), 2u) << d;
+      const double w = masas[0] / (masas[0] + masas[1]) * 100;
+      c = w * 10 * DensidadManual(*soluto, w) / M;
+    }
+    EXPECT_LE(c, kHidroxidoAlDisolverMaximo) << d;
+  }
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   auto respuesta = [&](const char* u) { return Uno(p.solucion, u); };
