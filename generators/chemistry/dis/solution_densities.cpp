@@ -45,8 +45,8 @@ double DensidadNaOH(double w) {
 }
 
 double DensidadKOH(double w) {
-  return Polinomio(w, {0.99808006, 0.0091722693, -2.0960223E-05, 3.4044808E-06, -8.9384336E-08,
-                       7.8010036E-10});
+  return Polinomio(
+      w, {0.99808006, 0.0091722693, -2.0960223E-05, 3.4044808E-06, -8.9384336E-08, 7.8010036E-10});
 }
 
 // Ammonia: a cubic fitted to the handbook's table, 0 to 30 %, within 0.01 %;

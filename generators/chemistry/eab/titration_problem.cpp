@@ -279,11 +279,20 @@ void ProblemaValoracion() {
         std::vector<comun::MasaDada> masas;
       };
       static const Patron kPatrones[3] = {
-          {"N_KHC8H4O4", "KHC_8H_4O_4", 204.1, 1,
+          {"N_KHC8H4O4",
+           "KHC_8H_4O_4",
+           204.1,
+           1,
            {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}, {"K", "39&.1"}}},
-          {"N_H2C2O4_2H2O", "H_2C_2O_4·2H_2O", 126.0, 2,
+          {"N_H2C2O4_2H2O",
+           "H_2C_2O_4·2H_2O",
+           126.0,
+           2,
            {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}}},
-          {"N_NH2SO3H", "NH_2SO_3H", 97.1, 1,
+          {"N_NH2SO3H",
+           "NH_2SO_3H",
+           97.1,
+           1,
            {{"H", "1&.0"}, {"N", "14&.0"}, {"O", "16&.0"}, {"S", "32&.1"}}},
       };
       const Patron* patron = &kPatrones[0];
@@ -298,11 +307,11 @@ void ProblemaValoracion() {
         if (TitreLegible(d.vb)) break;
       }
       d.fa = T(patron->clave) + " (" + patron->formula + ")";
-      r.enunciado = T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" +
-                    comun::LineaMasasAtomicas(patron->masas);
+      r.enunciado =
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(patron->masas);
       const Medida M = DatoConDecimales(patron->masaMolar, 1);
-      const Medida c = DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) /
-                       DatoVolumen(d.vb);
+      const Medida c =
+          DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;
     }

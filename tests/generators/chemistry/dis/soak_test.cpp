@@ -269,9 +269,9 @@ constexpr double kMolalidadMaxima = 2;
 // Nicotine is none: it boils at 247 °C but distils with steam, and it is a
 // base (pKb 6.0).
 const std::map<std::string, std::string> kNoVolatiles = {
-    {"urea", "CO(NH_2)_2"},        {"glycerol", "C_3H_8O_3"},     {"ethylene glycol", "C_2H_6O_2"},
-    {"glucose", "C_6H_1_2O_6"},    {"fructose", "C_6H_1_2O_6"},   {"sucrose", "C_1_2H_2_2O_1_1"},
-    {"mannitol", "C_6H_1_4O_6"},   {"sorbitol", "C_6H_1_4O_6"},   {"lactose", "C_1_2H_2_2O_1_1"}};
+    {"urea", "CO(NH_2)_2"},      {"glycerol", "C_3H_8O_3"},   {"ethylene glycol", "C_2H_6O_2"},
+    {"glucose", "C_6H_1_2O_6"},  {"fructose", "C_6H_1_2O_6"}, {"sucrose", "C_1_2H_2_2O_1_1"},
+    {"mannitol", "C_6H_1_4O_6"}, {"sorbitol", "C_6H_1_4O_6"}, {"lactose", "C_1_2H_2_2O_1_1"}};
 
 // A solute named with its formula, "glycerol (C_3H_8O_3)", is one of them.
 ::testing::AssertionResult SolutoNoVolatil(const std::string& e, const std::string& formula) {

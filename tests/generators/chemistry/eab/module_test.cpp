@@ -118,8 +118,7 @@ TEST_F(ModuloEab, WorkedExamples) {
       {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283.&LF"},
       // (0.220·1000 + 0.330·800) mmol / 1800 mL = 0.2689 mol/L of H3O+; a
       // volume from 1000 mL up in litres.
-      {1, 9, 7, 0, "1&.00& L of a 0&.220& mol/L solution of nitric acid",
-       "&SP=10:pH = 0&.570.&LF"},
+      {1, 9, 7, 0, "1&.00& L of a 0&.220& mol/L solution of nitric acid", "&SP=10:pH = 0&.570.&LF"},
       // Two different bases: (0.220·1000 + 0.330·800) mmol of OH- / 1800 mL.
       {1, 10, 7, 0,
        "1&.00& L of a 0&.220& mol/L solution of sodium hydroxide (NaOH) is mixed with 800& mL of "

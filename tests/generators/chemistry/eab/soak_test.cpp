@@ -180,13 +180,19 @@ struct PatronPrimario {
 };
 const std::vector<PatronPrimario>& PatronesPrimarios() {
   static const std::vector<PatronPrimario> p = {
-      {"potassium hydrogen phthalate", "KHC_8H_4O_4", {{"K", 1}, {"H", 5}, {"C", 8}, {"O", 4}},
-       204.22, 1},
+      {"potassium hydrogen phthalate",
+       "KHC_8H_4O_4",
+       {{"K", 1}, {"H", 5}, {"C", 8}, {"O", 4}},
+       204.22,
+       1},
       {"oxalic acid dihydrate", "H_2C_2O_4·2H_2O", {{"H", 6}, {"C", 2}, {"O", 6}}, 126.07, 2},
       {"sulfamic acid", "NH_2SO_3H", {{"N", 1}, {"H", 3}, {"S", 1}, {"O", 3}}, 97.09, 1},
       {"benzoic acid", "C_6H_5COOH", {{"C", 7}, {"H", 6}, {"O", 2}}, 122.12, 1},
-      {"potassium hydrogen iodate", "KH(IO_3)_2", {{"K", 1}, {"H", 1}, {"I", 2}, {"O", 6}},
-       389.91, 1},
+      {"potassium hydrogen iodate",
+       "KH(IO_3)_2",
+       {{"K", 1}, {"H", 1}, {"I", 2}, {"O", 6}},
+       389.91,
+       1},
   };
   return p;
 }
@@ -686,8 +692,9 @@ TEST_F(SoakEab, Titrations) {
       const Cifrada M = MasaMolarDeAtomos(e, patron->atomos);
       EXPECT_NEAR(M.valor, patron->masaMolar, 0.15) << patron->formula;
       const Cifrada m = dato("& g of"), vb = dato("& mL of the base");
-      ComprobarCifrada(TextoTrasIgual(s),
-                       m * Cifrada{static_cast<double>(patron->hidrogenos), kExacta} / M / vb * mil);
+      ComprobarCifrada(
+          TextoTrasIgual(s),
+          m * Cifrada{static_cast<double>(patron->hidrogenos), kExacta} / M / vb * mil);
     } else if (v == 6) {
       const Cifrada m = dato("& g of a monoprotic"), cb = dato("& mol/L NaOH"),
                     vb = dato("& mL of the base");

@@ -273,9 +273,9 @@ void ComprobarConfiguracion(int z, const std::string& texto) {
 // ion) are d-block metals but no transition metals.
 ::testing::AssertionResult FamiliaDelGrupo(int grupo, const std::string& familia) {
   static const std::map<int, std::string> kFamilias = {
-      {1, "alkali metals"},  {2, "alkaline earth metals"}, {13, "boron group"},
-      {14, "carbon group"},  {15, "nitrogen group"},       {16, "chalcogens"},
-      {17, "halogens"},      {18, "noble gases"}};
+      {1, "alkali metals"}, {2, "alkaline earth metals"}, {13, "boron group"},
+      {14, "carbon group"}, {15, "nitrogen group"},       {16, "chalcogens"},
+      {17, "halogens"},     {18, "noble gases"}};
   bool bien = false;
   if (grupo >= 3 && grupo <= 11) {
     bien = familia == "transition metals";
