@@ -265,32 +265,51 @@ constexpr double kMolalidadMaxima = 2;
 
 // The solutes a colligative problem may name: nonvolatile nonelectrolytes
 // (CRC Handbook, "Physical constants of organic compounds": each boils
-// above 190 °C or decomposes before it boils, and none ionises in water).
-// Nicotine is none: it boils at 247 °C but distils with steam, and it is a
-// base (pKb 6.0).
-const std::map<std::string, std::string> kNoVolatiles = {
-    {"urea", "CO(NH_2)_2"},      {"glycerol", "C_3H_8O_3"},   {"ethylene glycol", "C_2H_6O_2"},
-    {"glucose", "C_6H_1_2O_6"},  {"fructose", "C_6H_1_2O_6"}, {"sucrose", "C_1_2H_2_2O_1_1"},
-    {"mannitol", "C_6H_1_4O_6"}, {"sorbitol", "C_6H_1_4O_6"}, {"lactose", "C_1_2H_2_2O_1_1"}};
+// above 190 °C or decomposes before it boils, and none ionises in water),
+// with the grams that dissolve in 100 g of water at 25 °C (CRC; Merck
+// Index), infinite for a liquid that mixes with water. Nicotine is none: it
+// boils at 247 °C but distils with steam, and it is a base (pKb 6.0).
+struct NoVolatil {
+  const char* nombre;
+  const char* formula;
+  double solubilidad;  // g per 100 g of water
+};
+constexpr NoVolatil kNoVolatiles[] = {{"urea", "CO(NH_2)_2", 108},
+                                      {"glycerol", "C_3H_8O_3", INFINITY},
+                                      {"ethylene glycol", "C_2H_6O_2", INFINITY},
+                                      {"glucose", "C_6H_1_2O_6", 90},
+                                      {"fructose", "C_6H_1_2O_6", 375},
+                                      {"sucrose", "C_1_2H_2_2O_1_1", 200},
+                                      {"sorbitol", "C_6H_1_4O_6", 235},
+                                      {"mannitol", "C_6H_1_4O_6", 21.6},
+                                      {"lactose", "C_1_2H_2_2O_1_1", 19.5}};
 
-// A solute named with its formula, "glycerol (C_3H_8O_3)", is one of them.
-::testing::AssertionResult SolutoNoVolatil(const std::string& e, const std::string& formula) {
+// The solute a statement names with its formula, "glycerol (C_3H_8O_3)",
+// among them; null when it is none.
+const NoVolatil* SolutoNoVolatil(const std::string& e, const std::string& formula) {
   const size_t en = e.find(" (" + formula + ")");
-  for (const auto& [nombre, f] : kNoVolatiles) {
-    if (f == formula && en != std::string::npos && en >= nombre.size() &&
-        e.compare(en - nombre.size(), nombre.size(), nombre) == 0)
-      return ::testing::AssertionSuccess();
+  if (en == std::string::npos) return nullptr;
+  for (const NoVolatil& s : kNoVolatiles) {
+    const size_t largo = std::string(s.nombre).size();
+    if (s.formula == formula && en >= largo && e.compare(en - largo, largo, s.nombre) == 0)
+      return &s;
   }
-  return ::testing::AssertionFailure() << formula << " is not named as a nonvolatile "
-                                       << "nonelectrolyte of the handbook";
+  return nullptr;
+}
+
+// The solute named, if any, is a nonvolatile nonelectrolyte, and no more of
+// it is dissolved than water takes up: `gramos` in 100 g (or mL) of water.
+void SolutoReal(const std::string& e, const std::vector<std::string>& formulas, double gramos,
+                const std::string& d) {
+  if (formulas.empty()) return;
+  const NoVolatil* s = SolutoNoVolatil(e, formulas[0]);
+  ASSERT_NE(s, nullptr) << formulas[0] << " is no nonvolatile nonelectrolyte\n" << d;
+  EXPECT_LE(gramos, s->solubilidad) << s->nombre << "\n" << d;
 }
 
 void Crioscopia(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   const auto f = FormulasEntreParentesis(e);
-  if (!f.empty()) {
-    EXPECT_TRUE(SolutoNoVolatil(e, f[0])) << d;
-  }
   const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   const auto temperatura = Antes(e, "& °C");
   const auto masa = Antes(e, "& g");
@@ -353,6 +372,7 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
       break;
   }
   EXPECT_LE(b, kMolalidadMaxima * (1 + 1e-3)) << d;
+  SolutoReal(e, f, b * M / 10, d);
   if (congelacion) {
     EXPECT_GE(1.86 * b, 1 - 1e-3) << d;
   } else {
@@ -370,9 +390,6 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   constexpr double R = 0.08206;  // atm·L/(mol·K), as the statement gives it
   const auto f = FormulasEntreParentesis(e);
-  if (!f.empty()) {
-    EXPECT_TRUE(SolutoNoVolatil(e, f[0])) << d;
-  }
   const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
   const auto t = Antes(e, "& °C");
   ASSERT_FALSE(t.empty()) << d;
@@ -383,6 +400,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   if (v <= 2) {
     EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
     const double L = UnVolumen(e).valor / 1000;
+    SolutoReal(e, f, ms / L / 10, d);  // g in 100 mL of solution: less water than that
     const std::string& conPresion = v == 1 ? p.solucion : e;
     const auto mm = Antes(conPresion, "& mmHg"), atm = Antes(conPresion, "& atm");
     ASSERT_EQ(mm.size() + atm.size(), 1u) << d;
@@ -403,6 +421,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
     const double kg = masas[1] / 1000, moles = masas[1] / 18;
+    SolutoReal(e, f, ms / masas[1] * 100, d);
     const auto presiones = Valores(Antes(e, "& mmHg"));
     const double P0 = presiones.back();
     const auto agua = kPresionAgua.find(static_cast<int>(t[0].valor));
