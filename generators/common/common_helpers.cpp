@@ -169,6 +169,12 @@ std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
          " &-I(g/mol): " + lista + ".&LF";
 }
 
+std::string ConSigno(const std::string& numero) {
+  if (numero.empty() || numero[0] == '-' || numero[0] == '+') return numero;
+  if (numero.find_first_of("123456789") >= numero.find("&E")) return numero;  // zero
+  return "+" + numero;
+}
+
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {
   std::string s = " " + std::string(ecuacion);
   // The few coefficients that occur are found in one pass over the text,

@@ -95,6 +95,11 @@ struct MasaDada {
 // 35&.5.&LF" ("Atomic mass" where it gives one element).
 std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
 
+// A change (an enthalpy, Gibbs energy, entropy or internal energy change)
+// written with its sign: "+" before a positive markup number ("+49&.08"),
+// a negative number or zero as it is.
+std::string ConSigno(const std::string& numero);
+
 // x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
 std::string ConDecimales(double x, int decimales);
 

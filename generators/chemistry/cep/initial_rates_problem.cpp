@@ -102,7 +102,7 @@ void ProblemaVelocidadesIniciales() {
     e += "&SP=10: " + std::to_string(i + 1) + Fila(filas[i]);
   }
   e += kRaya;
-  e += T("DCH") + ":&LF";
+  e += T("DCH_Determinar") + ":&LF";
   e += "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF";
   e += "    &+Bb)&-B " + T("Cinet_Veloc_conc") + ".&LF";
   e += "    &+Bc)&-B " + T("Cinet_K_media") + ".&LF";

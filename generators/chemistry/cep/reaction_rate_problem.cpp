@@ -52,7 +52,7 @@ std::string LeyDada(Valores& val) {
       T("Cinet_Veloc_SIMB") + "& =& " + FormatoDato(k, kCifrasLey) + "·" + LeyVelocidad(m, n);
 
   Generador().Enunciado = T("Sea_la_reaccion_cinetica") + ".&LF" + T("Cinet_EcVeloc_es") + ". " +
-                          T("DCH") + ":&LF" + "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF" +
+                          T("DCH_Determinar") + ":&LF" + "    &+Ba)&-B " + T("Cinet_Orden_A_B_Glob") + ".&LF" +
                           "    &+Bb)&-B " + T("Cinet_K") + ".&LF" + "    &+Bc)&-B " +
                           T("Cinet_Veloc_AB_dados") + ".&LF";
   // The rate from k and the concentrations as printed.

@@ -170,6 +170,16 @@ double Redondeado(double x) {
   return r < paso ? paso : r;
 }
 
+// One quantity of an answer that gives several, with its symbol and what it
+// is of: "&+Ic&-I& =& 1&.89& mol/L", "&+Im&-I(H_2O)& =& 320& g".
+std::string Cantidad(const char* simbolo, const std::string& de, const std::string& valor) {
+  return std::string("&+I") + simbolo + "&-I" + (de.empty() ? "" : "(" + de + ")") + "& =& " +
+         valor;
+}
+
+// Between the quantities of one answer.
+constexpr const char* kEntreCantidades = ",  ";
+
 // A volume: in mL below a litre, in litres from 1000 mL up.
 std::string TextoVolumen(double mL) {
   return mL < 1000 ? FormatoDato(mL, kCifras) + "& mL" : FormatoDato(mL / 1000, kCifras) + "& L";
@@ -211,7 +221,7 @@ void ProblemaConcentracionMasica() {
   const double GL = Dato(ms / (v == 6 ? md / DEN : VD) * 1000);
 
   const std::string a1 = "&SP=10:&+Ba)&-B ", b5 = "     &+Bb)&-B ", b7 = "       &+Bb)&-B ",
-                    gap = "    ";
+                    gap = kEntreCantidades;
   auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto porcentaje = [](const std::string& x) { return x + "& %"; };
   auto gl = [](const std::string& x) { return x + "& g/L"; };
@@ -246,14 +256,17 @@ void ProblemaConcentracionMasica() {
     case 3: {
       const double md3 = Dato(VD * DEN), ms3 = Dato(md3 * TPS / 100);
       const std::string tMd3 = TextoDato(md3), tMs3 = TextoDato(ms3);
-      sol = a1 + gramos(tMs3) + gap + gramos(FormatoSuma(md3 - ms3, {tMd3, tMs3})) + gap +
-            gramos(tMd3) + b7 + gl(TextoDato(DEN * TPS * 10));
+      sol = a1 + Cantidad("m", T("Cantidad_soluto"), gramos(tMs3)) + gap +
+            Cantidad("m", "H_2O", gramos(FormatoSuma(md3 - ms3, {tMd3, tMs3}))) + gap +
+            Cantidad("m", T("Cantidad_disolucion"), gramos(tMd3)) + b7 +
+            gl(TextoDato(DEN * TPS * 10));
       break;
     }
     case 4: {
       const std::string tMd4 = FormatoSuma(ms + mdt, {tMS(), tMDT()});
       const double V4 = ValorDe(tMd4) / DEN;
-      sol = a1 + TextoVolumen(Dato(V4)) + gap + porcentaje(TextoDato(ms / (ms + mdt) * 100)) + b7 +
+      sol = a1 + Cantidad("V", "", TextoVolumen(Dato(V4))) + gap +
+            Cantidad("w", "", porcentaje(TextoDato(ms / (ms + mdt) * 100))) + b7 +
             gl(TextoDato(ms / Dato(V4) * 1000));
       break;
     }
@@ -356,7 +369,8 @@ void ProblemaConcentracionMolar() {
   auto gramos = [](const std::string& x) { return TextoMasa(x); };
   auto molar = [](double x) { return TextoDato(x) + "& mol/L"; };
   auto molal = [](double x) { return TextoDato(x) + "& mol/kg"; };
-  const std::string gap = "    ";
+  const std::string gap = kEntreCantidades;
+  const std::string f = fila.formula;
   // The mole fraction of the solute, with water at 18 g/mol.
   auto fraccionMolar = [&](double soluto, double agua) {
     return TextoDato(soluto / M / (agua / 18 + soluto / M));
@@ -386,13 +400,15 @@ void ProblemaConcentracionMolar() {
       sol = gramos(TextoDato(msDeMLR));
       break;
     case 3:
-      sol = molal(ms / M / mw * 1000) + gap + fraccionMolar(ms, mw);
+      sol = Cantidad("b", "", molal(ms / M / mw * 1000)) + gap +
+            Cantidad("x", f, fraccionMolar(ms, mw));
       break;
     case 4: {
       const std::string tM = FormatoSuma(ms + mw, {tMS(), tMW()});
       const double V4 = ValorDe(tM) / d;
-      sol = molar(ms / M / V4 * 1000) + gap + molal(ms / M / mw * 1000) + gap +
-            TextoDato(ms / (ms + mw) * 100) + "& %";
+      sol = Cantidad("c", "", molar(ms / M / V4 * 1000)) + gap +
+            Cantidad("b", "", molal(ms / M / mw * 1000)) + gap +
+            Cantidad("w", "", TextoDato(ms / (ms + mw) * 100) + "& %");
       break;
     }
     case 5: {
@@ -401,16 +417,19 @@ void ProblemaConcentracionMolar() {
       const double m5 = V * d, ms5 = Dato(m5 * w / 100);
       const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
       const std::string tMw5 = FormatoSuma(m5 - ms5, {tM5, tMs5});
-      sol = gramos(tMs5) + gap + gramos(tMw5) + gap + molar(ms5 / M / V * 1000) + gap +
-            molal(ms5 / M / ValorDe(tMw5) * 1000);
+      sol = Cantidad("m", f, gramos(tMs5)) + gap + Cantidad("m", "H_2O", gramos(tMw5)) + gap +
+            Cantidad("c", "", molar(ms5 / M / V * 1000)) + gap +
+            Cantidad("b", "", molal(ms5 / M / ValorDe(tMw5) * 1000));
       break;
     }
     case 6: {
       const double m6 = V * d;
       const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
       const double mw6 = ValorDe(tMw6);
-      sol = gramos(tMw6) + gap + molar(ms / M / V * 1000) + gap + TextoDato(ms / m6 * 100) + "& %" +
-            gap + fraccionMolar(ms, mw6);
+      sol = Cantidad("m", "H_2O", gramos(tMw6)) + gap +
+            Cantidad("c", "", molar(ms / M / V * 1000)) + gap +
+            Cantidad("w", "", TextoDato(ms / m6 * 100) + "& %") + gap +
+            Cantidad("x", f, fraccionMolar(ms, mw6));
       break;
     }
     case 7:

@@ -214,7 +214,7 @@ void ProblemaDobleDesplazamiento() {
   const double nBY = nAX * c[1] / c[0];
   const double nBX = nAX * c[3] / c[0];
 
-  g.Enunciado = T("Reaccionan_ma_con_B") + ". " + T("DCH") + ":&LF";
+  g.Enunciado = T("Reaccionan_ma_con_B") + ". " + T("DCH_Determinar") + ":&LF";
   g.Enunciado += "    &+Ba)&-B " + T("Hallar_ec_quim_ajus") + ".&LF";
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";
   g.Enunciado += "    &+Bc)&-B " + T("Hallar_masaA_molA") + ".&LF";

@@ -79,7 +79,7 @@ void ProblemaReactivoLimitante() {
                                          "ETQ_ecu_Masa_NN2_VDis_NN1",
                                          "ETQ_ecu_VolDisNN2_VolDisNN1"};
   g.Enunciado = T(kClaves[v - 1]) + "&LF";
-  g.Enunciado += T("DCH") + ":" + " &+Ba)&-B& " + T("Hallar_ReacLimit") + ". &+Bb)&-B& " +
+  g.Enunciado += T("DCH_Determinar") + ":" + " &+Ba)&-B& " + T("Hallar_ReacLimit") + ". &+Bb)&-B& " +
                  T("Hallar_Masa_IDPROD") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
                "&+Bb)&-B " + TextoRespuesta(q.m[k.k1], Magnitud::Masa, kCifrasDato) + ".&LF";

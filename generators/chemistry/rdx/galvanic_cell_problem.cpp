@@ -4,6 +4,7 @@
 // cell notation, or the standard potential of one electrode from the emf.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -106,6 +107,20 @@ std::string Columna(const ElectrodoGas& g, int k) {
 
 double Electrones(const ElectrodoGas& g) {
   return -g.coef[2];
+}
+
+// The solution of a gas electrode: every ion its half-reaction takes or
+// gives, at 1 mol/L, the ion the half-cell is named by first
+// ("NO#SPB(L-#T)(3#SPB) (1 mol/L), H^+ (1 mol/L)").
+std::string DisolucionGas(const ElectrodoGas& g) {
+  std::string s = Columna(g, g.ion) + " (1 mol/L)";
+  for (int k : {0, 1, 3, 4}) {
+    const std::string_view especie = g.especie[k];
+    const bool ion = especie.find('^') != std::string_view::npos ||
+                     especie.find("#SPB") != std::string_view::npos;
+    if (k != g.ion && ion && g.coef[k] != 0) s += ", " + Columna(g, k) + " (1 mol/L)";
+  }
+  return s;
 }
 
 // The gas half-reaction as a reduction, or as an oxidation.
@@ -217,13 +232,12 @@ void ProblemaPilaGalvanica() {
     }
     global = izq + "  &ars  " + der;
     const std::string especieGas = Columna(gs, gs.faseGas == 1 ? 0 : 3);
-    const std::string especieIon = Columna(gs, gs.ion);
     if (metalCatodo) {
-      notacion = "(-)  Pt, " + especieGas + " (1 atm) | " + especieIon + " (1 mol/L) || " +
+      notacion = "(-)  Pt | " + especieGas + " (1 atm) | " + DisolucionGas(gs) + " || " +
                  Cation(m) + " (1 mol/L) | " + Solido(m) + "  (+)";
     } else {
-      notacion = "(-)  " + Solido(m) + " | " + Cation(m) + " (1 mol/L) || " + especieIon +
-                 " (1 mol/L) | " + especieGas + " (1 atm), Pt  (+)";
+      notacion = "(-)  " + Solido(m) + " | " + Cation(m) + " (1 mol/L) || " + DisolucionGas(gs) +
+                 " | " + especieGas + " (1 atm) | Pt  (+)";
     }
     fem = std::abs(m.potencial - gs.potencial);
     e1 = m.potencial;

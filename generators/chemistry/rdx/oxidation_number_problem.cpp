@@ -462,8 +462,8 @@ void ParRedox(ParametrosGenerador& g) {
   en += T("Espacie_RED_Especie_OXI");
   en += ".&LF";
   g.Solucion = "&SP=10: &+Ba)&-B " + h + ".&LF&SP=10: &+Bb)&-B " + tipo + ",    &+Bc)&-B " + e1 +
-               " : " + papel + ".&LF&SP=10: &+Bd)&-B " + forma1 + " : " + e1 + ",      " + forma2 +
-               " : " + e2 + ".&LF";
+               ": " + papel + ".&LF&SP=10: &+Bd)&-B " + forma1 + ": " + e1 + ",      " + forma2 +
+               ": " + e2 + ".&LF";
   en = rt::Replace(en, "%E1E2%", par);
   g.Enunciado = rt::Replace(en, "%E1%", e1);
 }

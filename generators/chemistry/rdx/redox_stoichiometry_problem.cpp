@@ -177,7 +177,7 @@ void ProblemaEstequiometriaRedox() {
     e += T(clave);
     e += std::string(clave) == "Ec_NO_AJUS_ES" ? ".  " : ". ";
   }
-  e += T("DCH");
+  e += T("DCH_Determinar");
   e += ":&LF    &+Ba)&-B ";
   e += T("Hallar_Ec_Redox_Ajus");
   e += ".&LF    &+Bb)&-B ";

@@ -103,7 +103,7 @@ void ProblemaEnergiasEnlace() {
   s += T("Energias_Medias_Enlace");
   s += "&-I (kJ/mol):&LF" + lista + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:" + FormatoNumero(dH) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + comun::ConSigno(FormatoNumero(dH)) + " kJ.&LF";
 }
 
 }  // namespace ter

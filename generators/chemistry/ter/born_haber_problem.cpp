@@ -202,17 +202,18 @@ void ProblemaBornHaber() {
   // it as printed.
   if (reticular) {
     const std::string dato = FormatoNumero(ciclo.entalpiaF);
-    s += Linea("dH_Formac", ciclo.formula, " = ", dato);
+    s += Linea("dH_Formac", ciclo.formula, " = ", comun::ConSigno(dato));
     g.Solucion = "&SP=10:" +
-                 ConDecimales(ciclo.reticular, std::min(ciclo.decimales, DecimalesDe(dato))) +
+                 comun::ConSigno(ConDecimales(ciclo.reticular,
+                                              std::min(ciclo.decimales, DecimalesDe(dato)))) +
                  " kJ/mol.&LF";
   } else {
     const std::string dato = ConDecimales(ciclo.reticular, ciclo.decimales);
     s += Linea("E_Reticul", ciclo.formula, " = ", dato);
     const double reticularImpresa = ADecimales(ciclo.reticular, ciclo.decimales);
     g.Solucion = "&SP=10:" +
-                 ConDecimales(ciclo.entalpiaF - ciclo.reticular + reticularImpresa,
-                              ciclo.decimales) +
+                 comun::ConSigno(ConDecimales(ciclo.entalpiaF - ciclo.reticular + reticularImpresa,
+                                              ciclo.decimales)) +
                  " kJ/mol.&LF";
   }
   g.Enunciado = s;

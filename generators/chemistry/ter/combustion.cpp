@@ -139,13 +139,17 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   gen.Enunciado = RellenarMarcadores(s, {{"%F%", f.formula},
                                          {"%N%", nombres[i]},
                                          {"%deN%", PreposicionDe(nombres[i], false)},
-                                         {"%DHF%", textoDHF + "& kJ/mol"},
+                                         {"%DHF%", comun::ConSigno(textoDHF) + "& kJ/mol"},
                                          {"%DHFCO2%", std::string(kTextoCO2) + "& kJ/mol"},
                                          {"%DHFH2O%", std::string(kTextoH2O) + "& kJ/mol"},
                                          {"%CALOR1mol%", calorMol + "& kJ"},
                                          {"%CALOR1g%", calor1g + "& kJ"},
                                          {"%CALORng%", calorNg + "& kJ"},
                                          {"%G%", textoG}});
+  // The enthalpies asked for carry their signs; the heat of a kilogram is
+  // a quantity of heat given out.
+  a = comun::ConSigno(a);
+  if (tipo != 10) b = comun::ConSigno(b);
   switch (tipo) {
     case 2:
     case 4:

@@ -58,8 +58,8 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
     textoDatoU = FormatoSuma(dH - trabajoImpreso, {textoDatoH, textoTrabajo});
   }
   const std::string porMol = d.tipoReaccion == "COM" || d.tipoReaccion == "FOR" ? "/mol" : "";
-  const std::string textoH = "&Delta&+IH&-I° = " + textoDatoH + " kJ" + porMol;
-  const std::string textoU = "&Delta&+IU&-I° = " + textoDatoU + " kJ" + porMol;
+  const std::string textoH = "&Delta&+IH&-I° = " + comun::ConSigno(textoDatoH) + " kJ" + porMol;
+  const std::string textoU = "&Delta&+IU&-I° = " + comun::ConSigno(textoDatoU) + " kJ" + porMol;
 
   const double m = Aleatorio(30, 300, 5, 1);
   const std::string textoM = FormatoDato(m, 4);
@@ -81,7 +81,7 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
       RellenarMarcadores(s, {{"%M%", textoM + "& g"}, {"%N%", NombreConMasaMolar(d)}});
   // ΔU° (or ΔH°) in the unit of the one given; the energy as a quantity
   // whose direction the question has given (released, absorbed).
-  g.Solucion = "&SP=10:&+Ba)&-B " + (forma == 1 ? textoDatoU : textoDatoH) + " kJ" + porMol +
+  g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(forma == 1 ? textoDatoU : textoDatoH) + " kJ" + porMol +
                ";    ";
   g.Solucion += "&+Bb)&-B " + FormatoDato(e, cifras) + " kJ.&LF";
 }
@@ -202,7 +202,8 @@ void Combustion(const char* clave, const std::string& combustible) {
                                        {"%N%", FormatoDato(n, 3) + "& mol"},
                                        {"%Q%", Kj(x.q, 4)},
                                        {"%W%", Kj(x.w, 3)}});
-  g.Solucion = "&SP=10:" + FormatoSuma(x.dU, {FormatoCifras(x.q, 4), FormatoCifras(x.w, 3)}) +
+  g.Solucion = "&SP=10:" +
+               comun::ConSigno(FormatoSuma(x.dU, {FormatoCifras(x.q, 4), FormatoCifras(x.w, 3)})) +
                " kJ.&LF";
 }
 
@@ -233,8 +234,9 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
                                        {"%NOM%", d.nombre[0]},
                                        {"%Q%", Kj(q, 4)},
                                        {"%W%", Kj(w, 3)}});
-  g.Solucion = "&SP=10:&+Ba)&-B " + FormatoCifras(q, 4) + " kJ;    &+Bb)&-B " +
-               FormatoSuma(dU, {FormatoCifras(q, 4), FormatoCifras(w, 3)}) + " kJ.&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(FormatoCifras(q, 4)) + " kJ;    &+Bb)&-B " +
+               comun::ConSigno(FormatoSuma(dU, {FormatoCifras(q, 4), FormatoCifras(w, 3)})) +
+               " kJ.&LF";
 }
 
 }  // namespace

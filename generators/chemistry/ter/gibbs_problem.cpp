@@ -130,7 +130,7 @@ void ProblemaEnergiaGibbs() {
   }
   // Where the statement has taken ΔH° and ΔS° as independent of
   // temperature already, the question does not say it again.
-  s += T("DCH");
+  s += T(forma <= 2 ? "DCH" : "DCH_Determinar");
   s += ":&LF";
   char letra = 'a';
   auto pregunta = [&](const char* clave) {
@@ -157,19 +157,22 @@ void ProblemaEnergiaGibbs() {
   }
 
   std::string sol = "&SP=10:";
-  if (datos) sol += "&+Ba)&-B " + textoDH + " kJ;    &+Bb)&-B " + textoDS + " J/K;    ";
+  if (datos) {
+    sol += "&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " + comun::ConSigno(textoDS) +
+           " J/K;    ";
+  }
   const char a = datos ? 'c' : 'a';
   const char bl = datos ? 'd' : 'b';
-  sol += std::string("&+B") + a + ")&-B " + textoG25 + " kJ";
+  sol += std::string("&+B") + a + ")&-B " + comun::ConSigno(textoG25) + " kJ";
   if (forma <= 2) {
-    sol += std::string(";    &+B") + bl + ")&-B " + textoGT + " kJ.&LF";
+    sol += std::string(";    &+B") + bl + ")&-B " + comun::ConSigno(textoGT) + " kJ.&LF";
   } else {
     sol += " (";
     sol += T(dG25 < 0 ? "espontanea" : "no_espontanea");
     sol += std::string(");    &+B") + bl + ")&-B " + textoTC + " °C.&LF";
   }
-  g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", textoDH + "& kJ"},
-                                                   {"%DS%", textoDS + "& J/K"},
+  g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", comun::ConSigno(textoDH) + "& kJ"},
+                                                   {"%DS%", comun::ConSigno(textoDS) + "& J/K"},
                                                    {"%T%", FormatoNumero(t) + "& °C"}}),
                             "?.", "?");
   g.Solucion = sol;

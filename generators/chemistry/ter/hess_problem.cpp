@@ -129,13 +129,13 @@ void ProblemaLeyHess() {
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
     const std::string dato = FormatoNumero(e.entalpia);
     decimales = std::min(decimales, DecimalesDe(dato));
-    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + dato + " kJ&LF";
+    s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + comun::ConSigno(dato) + " kJ&LF";
   }
   s += T("Hallar_dH_Hess");
   const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:" + ConDecimales(pedida.entalpia, decimales) + " kJ.&LF";
+  g.Solucion = "&SP=10:" + comun::ConSigno(ConDecimales(pedida.entalpia, decimales)) + " kJ.&LF";
 }
 
 }  // namespace ter

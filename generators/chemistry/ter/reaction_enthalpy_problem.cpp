@@ -35,7 +35,7 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
   for (int k = 0; k < 4; ++k) {
     if (d.entalpiaF[k] == 0) continue;
     if (!linea.empty()) linea += "&,    ";
-    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + FormatoNumero(d.entalpiaF[k]);
+    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + comun::ConSigno(FormatoNumero(d.entalpiaF[k]));
   }
   return linea;
 }
@@ -81,8 +81,8 @@ void ProblemaEntalpiaReaccion() {
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
   s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
   g.Enunciado = s;
-  g.Solucion = "&SP=10:&+Ba)&-B " + textoDH + " kJ;    &+Bb)&-B " + FormatoDato(q, cifras) +
-               " kJ.&LF";
+  g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " +
+               comun::ConSigno(FormatoDato(q, cifras)) + " kJ.&LF";
 }
 
 }  // namespace ter

@@ -52,7 +52,7 @@ std::vector<std::string> Desintegracion(int variante, const Problema& p) {
   std::vector<std::string> f;
   const std::vector<std::string> masas = Todos(p.enunciado, kNumero + "&? (?:g|mg|µg|ng|pg)[ .,&]");
   const std::vector<std::string> tiempos =
-      Todos(p.enunciado, kNumero + "& (?:years|days|h|min|s)\\b(?!\\^)");
+      Todos(p.enunciado, kNumero + "& (?:y|d|h|min|s)\\b(?!\\^)");
   const std::string lambda = Uno(p.enunciado, kNumero + "& (?:y|d|h|min|s)\\^–\\^1");
   const std::vector<std::string> r = Respuestas(p.solucion);
   if (r.size() != 3 || masas.empty() || (tiempos.empty() && lambda.empty())) {

@@ -177,16 +177,16 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   }
   ASSERT_EQ(unidadesMasa.size(), 1u) << donde << "\n" << p.enunciado;
   const std::string unidadMasa = *unidadesMasa.begin();
-  // A decay constant takes the reciprocal of the unit's symbol: "d^-1",
-  // never "days^-1".
+  // Every time, and the reciprocal of a decay constant, is written with the
+  // unit's symbol: "8&.02& d" beside "0&.0864& d^-1", never "days".
   static const std::regex tiempo("([-0-9&.E]+)& (years|days|h|min|s|y|d)\\b(\\^–\\^1)?");
   static const std::map<std::string, std::string> simbolos = {
-      {"y", "years"}, {"d", "days"}, {"h", "h"}, {"min", "min"}, {"s", "s"}};
+      {"y", "y"}, {"d", "d"}, {"h", "h"}, {"min", "min"}, {"s", "s"}};
   double lambdaDada = NAN;
   std::string unidadTiempo;
   for (const std::string& texto : {p.enunciado, p.solucion}) {
-    EXPECT_EQ(texto.find("years^"), std::string::npos) << donde;
-    EXPECT_EQ(texto.find("days^"), std::string::npos) << donde;
+    EXPECT_EQ(texto.find("& years"), std::string::npos) << donde << "\n" << texto;
+    EXPECT_EQ(texto.find("& days"), std::string::npos) << donde << "\n" << texto;
   }
   for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), tiempo), fin; it != fin;
        ++it) {
@@ -250,7 +250,7 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   const DatosNucleido d = Nucleido(z, a);
   ASSERT_TRUE(d.conocido && !d.estable) << donde << " Z=" << z << " A=" << a;
   const std::map<std::string, double> segundos = {
-      {"years", 365.25 * 86400}, {"days", 86400}, {"h", 3600}, {"min", 60}, {"s", 1}};
+      {"y", 365.25 * 86400}, {"d", 86400}, {"h", 3600}, {"min", 60}, {"s", 1}};
   const std::map<std::string, double> gramos = {
       {"g", 1}, {"mg", 1e-3}, {"µg", 1e-6}, {"ng", 1e-9}, {"pg", 1e-12}};
   EXPECT_NEAR(t12 * segundos.at(unidadTiempo) / d.semivida, 1, 0.05) << donde;

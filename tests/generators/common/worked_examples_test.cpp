@@ -61,7 +61,7 @@ const Caso kCasos[] = {
      {"&+Ba)&-B& 55&.60& s"}},
     // Half-lives from the nuclide table (NUBASE2020: uranium-235 704 million years).
     // The decay constant in the reciprocal of the unit's symbol.
-    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& years", "& g"}, {"& y^–^1"}},
+    {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& y", "& g"}, {"& y^–^1"}},
     // hc / 2.36 eV = 525 nm.
     {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "525& nm"}, {"& eV"}},
     {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm,   "}},

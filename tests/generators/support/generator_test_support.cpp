@@ -1,4 +1,5 @@
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/sheet_wording.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,7 +39,7 @@ void Restablecer() {
 }  // namespace
 
 const char* const kFaltaNumero =
-    "=& (?![-0-9])|[^0-9\\]]& (mol|mg|g |g\\.|mL|kJ|°C|s\\^)|&E(?!-?[0-9])|&\\.(?![0-9])";
+    "=& (?![-+0-9])|[^0-9\\]]& (mol|mg|g |g\\.|mL|kJ|°C|s\\^)|&E(?!-?[0-9])|&\\.(?![0-9])";
 
 void GeneratorTest::SetUp() {
   carpeta_guardada = Programa().CarpetaPrograma;
@@ -103,8 +104,10 @@ std::string ArticulosMalPuestos(const std::string& texto) {
 
 }  // namespace
 
-// Every problem made here has its English articles checked: a fault fails
-// the test that made it, whichever module it came from.
+// Every problem made here has its English articles and its wording checked
+// (the questions fit their verb, several quantities of an answer are named,
+// a positive change carries its sign ...): a fault fails the test that made
+// it, whichever module it came from.
 Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uint64_t semilla) {
   Generador().TextosOK = true;
   SharedRandom().UseFixedSeed(semilla);
@@ -113,6 +116,10 @@ Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uin
   p.textosOK = Generador().TextosOK;
   const std::string articulos = ArticulosMalPuestos(p.enunciado + "&LF" + p.solucion);
   EXPECT_EQ(articulos, "") << "code " << codigo << ", seed " << semilla;
+  EXPECT_EQ(FallosDeRedaccion(p.enunciado, p.solucion), "")
+      << "code " << codigo << ", seed " << semilla << "\n"
+      << p.enunciado << "\n"
+      << p.solucion;
   return p;
 }
 
@@ -126,7 +133,8 @@ Problema GenerarCon(const ModuloGenerador& modulo, const std::string& codigo, ui
 double NumeroEn(const std::string& t, size_t pos, size_t* largo) {
   size_t i = pos;
   std::string plano;
-  if (i < t.size() && t[i] == '-') plano += t[i++];
+  // A change may carry its sign: "+49&.08".
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) plano += t[i++];
   auto digitos = [&] {
     const size_t inicio = i;
     while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) plano += t[i++];

@@ -8,6 +8,7 @@
 
 #include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/sheet_wording.h"
 
 namespace {
 
@@ -48,6 +49,46 @@ TEST(GeneratorSoakChecks, AtomicMassesWrittenAnotherWayAreAFault) {
         "&+IMolar mass &-I(g/mol): Ti = 47&.87.&LF", "&+IAtomic masses &-I(g/mol): Ti = 47&.87.&LF",
         "&+IAtomic masses &-I(g/mol): H = 1&.0; O = 16&.0.&LF"}) {
     EXPECT_NE(generator_test::FallosMarkup(mal).find("atomic masses"), std::string::npos) << mal;
+  }
+}
+
+// Each wording fault a sheet showed, and the same text mended.
+TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
+  struct Caso {
+    const char *enunciado, *solucion;  // the fault
+    const char *enunciadoBien, *solucionBien;
+  } casos[] = {
+      {"Calculate: &+Ba)&-B which reactant is the limiting reagent.", "",
+       "Determine: &+Ba)&-B which reactant is the limiting reagent.", ""},
+      {"Calculate:&LF    &+Ba)&-B the balanced equation, by the ion&hyelectron method.", "",
+       "Find:&LF    &+Ba)&-B the balanced equation, by the ion&hyelectron method.", ""},
+      {"x", "&SP=10:1&.89& mol/L    1&.88& mol/kg    7&.00& %&LF", "x",
+       "&SP=10:&+Ic&-I& =& 1&.89& mol/L,  &+Ib&-I& =& 1&.88& mol/kg,  &+Iw&-I& =& 7&.00& %&LF"},
+      {"x", "&+Ba)&-B 406& mL    10&.5& %       &+Bb)&-B 111& g/L", "x",
+       "&+Ba)&-B &+IV&-I& =& 406& mL,  &+Iw&-I& =& 10&.5& %       &+Bb)&-B 111& g/L"},
+      {"SO_2 &ars S + O_2     &Delta&+IH&-I° = 296&.83 kJ", "", 
+       "SO_2 &ars S + O_2     &Delta&+IH&-I° = +296&.83 kJ", ""},
+      {"&Delta&+IH&-I_f°(I_2_ _(_g_))& =& 62&.44&,", "",
+       "&Delta&+IH&-I_f°(I_2_ _(_g_))& =& +62&.44&, &Delta&+IH&-I = 0&.00 kJ", ""},
+      {"&+Bb)&-B& the heat exchanged when 15 g react, with its sign.",
+       "&+Ba)&-B 178&.32 kJ;    &+Bb)&-B 383&.0 kJ.",
+       "&+Bb)&-B& the heat exchanged when 15 g react, with its sign.",
+       "&+Ba)&-B +178&.32 kJ;    &+Bb)&-B -383&.0 kJ."},
+      {"x", "(-)  Zn | Zn^2^+ (1 mol/L) || Cl- (1 mol/L) | Cl_2 (1 atm), Pt  (+)", "x",
+       "(-)  Zn | Zn^2^+ (1 mol/L) || Cl- (1 mol/L) | Cl_2 (1 atm) | Pt  (+)"},
+      {"x", "(-)  Ni | Ni^2^+ (1 mol/L) || NO#SPB(L-#T)(3#SPB) (1 mol/L) | NO (1 atm) | Pt  (+)",
+       "x",
+       "(-)  Ni | Ni^2^+ (1 mol/L) || NO#SPB(L-#T)(3#SPB) (1 mol/L), H^+ (1 mol/L) | NO (1 atm) | "
+       "Pt  (+)"},
+      {"x", "&+Bc)&-B Cl_2 : reducing agent.", "x", "&+Bc)&-B Cl_2: reducing agent."},
+      {"It is 126&.0& days.", "&+Ba)&-B 7&.9&E-3& d^–^1", "It is 126&.0& d.",
+       "&+Ba)&-B 7&.9&E-3& d^–^1"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NE(generator_test::FallosDeRedaccion(c.enunciado, c.solucion), "")
+        << c.enunciado << " / " << c.solucion;
+    EXPECT_EQ(generator_test::FallosDeRedaccion(c.enunciadoBien, c.solucionBien), "")
+        << c.enunciadoBien << " / " << c.solucionBien;
   }
 }
 

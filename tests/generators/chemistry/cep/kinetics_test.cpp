@@ -72,7 +72,7 @@ TEST_F(Cinetica, InitialRatesTableHasThreeNumberedRowsBetweenRules) {
   EXPECT_NE(filas.find("&LF&SP=10: 2&SP=20:"), std::string::npos);
   EXPECT_NE(filas.find("&LF&SP=10: 3&SP=20:"), std::string::npos);
   EXPECT_NE(p.enunciado.find("#DOL(" + std::string(64, '*') + "#DOL)"), std::string::npos);
-  EXPECT_NE(p.enunciado.find(raya + "Calculate:&LF") + p.enunciado.find(raya + "Determine:&LF"),
+  EXPECT_NE(p.enunciado.find(raya + "Determine:&LF") + p.enunciado.find(raya + "Find:&LF"),
             2 * std::string::npos);
 }
 

@@ -125,12 +125,12 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
   std::vector<Ejemplo> ejemplos = {
       {"&+Bb)&-B Zn_(&+I_s&-I_)  +  Cl_2_(&+I_g&-I_)  &ars  Zn^2^+  +  2Cl#SPB(L-#T)( #SPB);   "
        "&+Bc)&-B 2&.120 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 mol/L) || "
-       "Cl#SPB(L-#T)( #SPB) (1 mol/L) | Cl_2_(&+I_g&-I_) (1 atm), Pt  (+).&LF",
+       "Cl#SPB(L-#T)( #SPB) (1 mol/L) | Cl_2_(&+I_g&-I_) (1 atm) | Pt  (+).&LF",
        true, false},
       {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg^2^+  +  4OH#SPB(L-#T)( #SPB)",
        true, false},
       {"4Au^3^+  +  6H_2O  &ars  4Au_(&+I_s&-I_)  +  3O_2_(&+I_g&-I_)  +  12H^+;", true, false},
-      {"(-)  Pt, H_2_(&+I_g&-I_) (1 atm) | OH#SPB(L-#T)( #SPB) (1 mol/L) || Pb^2^+ (1 mol/L)",
+      {"(-)  Pt | H_2_(&+I_g&-I_) (1 atm) | OH#SPB(L-#T)( #SPB) (1 mol/L) || Pb^2^+ (1 mol/L)",
        true, false},
       {"&epsilon°(Ni^2^+/Ni_(&+I_s&-I_))=-0&.257 V", true, false},
       {"&epsilon°(Au^3^+/Au_(&+I_s&-I_))=1&.498 V", true, false},

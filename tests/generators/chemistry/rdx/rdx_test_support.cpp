@@ -13,6 +13,7 @@
 #include "core/generator_params.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "platform/random_stream.h"
+#include "tests/generators/support/sheet_wording.h"
 #include "platform/runtime.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
@@ -31,6 +32,11 @@ Problema Generar(int tipo, int variante, uint64_t semilla, int apartados) {
   Problema p;
   GenerarProblema(ModuloRDX(), Codigo(tipo, variante, apartados), p.enunciado, p.solucion, false);
   p.textosOK = Generador().TextosOK;
+  // The wording every module's problems share.
+  EXPECT_EQ(generator_test::FallosDeRedaccion(p.enunciado, p.solucion), "")
+      << "seed " << semilla << "\n"
+      << p.enunciado << "\n"
+      << p.solucion;
   return p;
 }
 

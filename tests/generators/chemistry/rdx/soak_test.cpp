@@ -310,9 +310,9 @@ void NumerosOxidacion(const Problema& p, int v) {
     EXPECT_EQ(Desequilibrio(h), "") << h;
     const bool reduccion = h.find("e#SPB") < h.find("&ars");
     EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
-    const std::string e1 = Entre(s, "&+Bc)&-B ", " : ");
+    const std::string e1 = Entre(s, "&+Bc)&-B ", ": ");
     EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
-    std::string oxidada = Entre(s, "oxidised form : ", ".&LF");
+    std::string oxidada = Entre(s, "oxidised form: ", ".&LF");
     oxidada = oxidada.substr(0, oxidada.find(",  "));
     // The pair is written oxidised form first, whichever species the
     // questions are about.

@@ -259,7 +259,7 @@ void ComprobarTexto(const Problema& p) {
   // "=& " starts a number, or the italic symbol of a formula kept on one
   // line by unbreakable blanks ("&Delta&+IU&-I& =& &+IQ&-I& +& &+IW&-I").
   static const std::string kFalta =
-      std::string(generator_test::kFaltaNumero).replace(0, 13, "=& (?![-0-9]|&\\+I)");
+      std::string(generator_test::kFaltaNumero).replace(0, 14, "=& (?![-+0-9]|&\\+I)");
   EXPECT_EQ(FallosMarkup(p.enunciado, kFalta.c_str()), "") << p.enunciado;
   EXPECT_EQ(FallosMarkup(p.solucion), "") << p.solucion;
   EXPECT_EQ(p.solucion.rfind("&SP=10:", 0), 0u) << p.solucion;

@@ -1,0 +1,137 @@
+#include "tests/generators/support/sheet_wording.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace generator_test {
+namespace {
+
+bool EsDigito(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// The index past blanks ("  ", "& ") from `i` on.
+size_t TrasBlancos(std::string_view t, size_t i) {
+  while (i < t.size()) {
+    if (t[i] == ' ') {
+      ++i;
+    } else if (t[i] == '&' && i + 1 < t.size() && t[i + 1] == ' ') {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  return i;
+}
+
+// Whether a markup number starts at `i` ("12&.5", "-0&.3").
+bool NumeroEn(std::string_view t, size_t i) {
+  if (i < t.size() && t[i] == '-') ++i;
+  return i < t.size() && EsDigito(t[i]);
+}
+
+// Questions no one calculates: which of two things, an equation, the
+// orders read from a rate law.
+void VerboDeLasPreguntas(std::string_view e, std::string& f) {
+  const size_t calcular = e.find("Calculate");
+  if (calcular == std::string_view::npos) return;
+  static constexpr std::string_view kNoSeCalculan[] = {
+      "which reactant",     "the balanced",     "orders with respect",
+      "the rate equation", "the rate law",     "and whether"};
+  for (std::string_view q : kNoSeCalculan)
+    if (e.find(q, calcular) != std::string_view::npos)
+      f += "\"Calculate\" asks for " + std::string(q) + "\n";
+}
+
+// Two quantities of an answer with nothing but blanks between them
+// ("1&.89& mol/L    1&.88& mol/kg").
+void CantidadesSeguidas(std::string_view s, std::string& f) {
+  static constexpr std::string_view kUnidades[] = {
+      "g",    "kg",   "mg",   "mL",  "L",   "mol",  "mol/L", "mol/kg", "%",
+      "g/L",  "g/mL", "atm",  "mmHg", "°C", "K",    "kJ",   "kJ/mol", "J/K", "g/mol"};
+  for (std::string_view u : kUnidades) {
+    const std::string marca = "& " + std::string(u);
+    for (size_t i = s.find(marca); i != std::string_view::npos; i = s.find(marca, i + 1)) {
+      const size_t fin = i + marca.size();
+      if (fin < s.size() && (std::isalpha(static_cast<unsigned char>(s[fin])) || s[fin] == '/' ||
+                             s[fin] == '^' || s[fin] == '_'))
+        continue;
+      if (NumeroEn(s, TrasBlancos(s, fin)))
+        f += "quantities run together after \"" + std::string(u) + "\": " +
+             std::string(s.substr(i > 20 ? i - 20 : 0, 50)) + "\n";
+    }
+  }
+}
+
+// A change (ΔH, ΔG, ΔS, ΔU, ΔHf) printed without its sign when positive.
+void ConSigno(std::string_view t, std::string& f) {
+  static constexpr std::string_view kDelta = "&Delta&+I";
+  for (size_t i = t.find(kDelta); i != std::string_view::npos; i = t.find(kDelta, i + 1)) {
+    const size_t igual = t.find('=', i);
+    // The value follows its symbol closely ("&Delta&+IH&-I_f°(CO_2_ _(_g_))& =& ").
+    if (igual == std::string_view::npos || igual - i > 45) continue;
+    const std::string_view simbolo = t.substr(i, igual - i);
+    if (simbolo.find(" is ") != std::string_view::npos || simbolo.find(',') != std::string_view::npos)
+      continue;
+    const size_t v = TrasBlancos(t, igual + 1);
+    if (v >= t.size() || !EsDigito(t[v])) continue;
+    // Zero takes no sign.
+    size_t j = v;
+    bool cero = true;
+    while (j < t.size() && (EsDigito(t[j]) || t.compare(j, 2, "&.") == 0)) {
+      if (t[j] >= '1' && t[j] <= '9') cero = false;
+      j += t[j] == '&' ? 2 : 1;
+    }
+    if (!cero)
+      f += "a positive change without its sign: " + std::string(t.substr(i, j - i)) + "\n";
+  }
+}
+
+// An answer the question asks "with its sign" has one.
+void RespuestasConSigno(std::string_view e, std::string_view s, std::string& f) {
+  if (e.find("with its sign") == std::string_view::npos) return;
+  for (size_t i = s.find("&-B "); i != std::string_view::npos; i = s.find("&-B ", i + 1)) {
+    const size_t v = TrasBlancos(s, i + 3);
+    if (v < s.size() && EsDigito(s[v]) && s.compare(v, 1, "0") != 0)
+      f += "an answer asked with its sign has none: " + std::string(s.substr(i, 20)) + "\n";
+  }
+}
+
+// A cell diagram: a phase boundary is "|", never a comma, and a gas
+// electrode's solution holds every ion of its half-reaction.
+void DiagramaDePila(std::string_view s, std::string& f) {
+  if (s.find("||") == std::string_view::npos) return;
+  if (s.find(", Pt") != std::string_view::npos || s.find("Pt, ") != std::string_view::npos)
+    f += "a phase boundary written as a comma in the cell diagram\n";
+  if (s.find("NO#SPB(L-#T)(3#SPB) (1 mol/L)") != std::string_view::npos &&
+      s.find("H^+ (1 mol/L)") == std::string_view::npos)
+    f += "the nitrate electrode without its H+ (1 mol/L)\n";
+}
+
+// A time unit written as a word beside its symbol ("days" and "d^-1").
+void UnidadesDeTiempo(std::string_view t, std::string& f) {
+  if (t.find("^–^1") == std::string_view::npos) return;
+  for (std::string_view palabra : {"& days", "& years"})
+    if (t.find(palabra) != std::string_view::npos)
+      f += "\"" + std::string(palabra.substr(2)) + "\" beside a reciprocal unit symbol\n";
+}
+
+}  // namespace
+
+std::string FallosDeRedaccion(const std::string& enunciado, const std::string& solucion) {
+  std::string f;
+  VerboDeLasPreguntas(enunciado, f);
+  CantidadesSeguidas(solucion, f);
+  ConSigno(enunciado, f);
+  ConSigno(solucion, f);
+  RespuestasConSigno(enunciado, solucion, f);
+  DiagramaDePila(solucion, f);
+  for (const std::string* t : {&enunciado, &solucion}) {
+    // A colon follows its word without a blank ("Cl2: reducing agent").
+    if (t->find(" : ") != std::string::npos) f += "a blank before a colon\n";
+  }
+  UnidadesDeTiempo(enunciado + solucion, f);
+  return f;
+}
+
+}  // namespace generator_test

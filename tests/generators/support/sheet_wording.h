@@ -1,0 +1,17 @@
+#pragma once
+// The wording and answer form every problem of a mixed sheet keeps, so
+// that problems of different modules read alike: a question fits the verb
+// that asks it, an answer of several quantities names each of them, a
+// change of enthalpy or Gibbs energy carries its sign, a cell diagram has
+// its phase boundaries and every ion of its half-reactions, and a unit is
+// written one way in a problem.
+
+#include <string>
+
+namespace generator_test {
+
+// The wording faults of one problem, one line each; empty when there are
+// none.
+std::string FallosDeRedaccion(const std::string& enunciado, const std::string& solucion);
+
+}  // namespace generator_test
