@@ -550,7 +550,9 @@ std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reacti
 std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const Reactivo& b) {
   const bool acido = a.l.cation == "H" || b.l.cation == "H";
   if (std::optional<DobleDesplazamiento> r = OxidaAlCation(a, b, acido)) return r;
-  for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+  for (const auto& par : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    const Reactivo* o = par.first;
+    const Reactivo* r = par.second;
     // Written only for the answer that needs it: most pairs do not react so.
     const auto motivo = [&] { return o->texto + " oxidises " + r->texto + " instead"; };
     // Nitrite oxidises only in acid (as HNO2); it is oxidised in any medium.
