@@ -266,11 +266,12 @@ void ComprobarConfiguracion(int z, const std::string& texto) {
   }
 }
 
-// The family each group is named by (IUPAC, Nomenclature of Inorganic
-// Chemistry, 2005, IR-3.5): a transition element has, or gives a cation
-// with, a part-filled d subshell, so groups 3 to 11 are transition metals
-// and zinc, cadmium and mercury (group 12, d10 in the atom and in every
-// ion) are d-block metals but no transition metals.
+// The family each group is named by. A transition element has, or gives a
+// cation with, a part-filled d subshell (IUPAC Compendium of Chemical
+// Terminology, "transition element"); groups 3 to 12 are the d block
+// (IUPAC, Nomenclature of Inorganic Chemistry, 2005, IR-3.5). So groups 3
+// to 11 are transition metals, and zinc, cadmium and mercury (group 12, d10
+// in the atom and in every ion) are d-block metals but no transition metals.
 ::testing::AssertionResult FamiliaDelGrupo(int grupo, const std::string& familia) {
   static const std::map<int, std::string> kFamilias = {
       {1, "alkali metals"}, {2, "alkaline earth metals"}, {13, "boron group"},
@@ -281,7 +282,7 @@ void ComprobarConfiguracion(int z, const std::string& texto) {
     bien = familia == "transition metals";
   } else if (grupo == 12) {
     const size_t transicion = familia.find("transition");
-    bien = familia.find("d-block") != std::string::npos &&
+    bien = familia.find("d&hyblock") != std::string::npos &&
            (transicion == std::string::npos ||
             (transicion >= 4 && familia.compare(transicion - 4, 4, "not ") == 0));
   } else {
