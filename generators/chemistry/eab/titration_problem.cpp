@@ -13,6 +13,7 @@
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -267,57 +268,51 @@ void ProblemaValoracion() {
       break;
     }
     case 5: {
-      // The atomic masses the acid weighed needs, and no others, each to
-      // one decimal; the acid's mass per hydrogen ion given up to the end
-      // point.
-      std::vector<comun::MasaDada> masas;
+      // Sodium hydroxide is standardised against a weighed primary
+      // standard: a solid acid that is pure, dry and stable in air. Each
+      // gives up every hydrogen ion it titrates before phenolphthalein
+      // turns; its molar mass is worked from atomic masses of one decimal.
+      struct Patron {
+        const char* clave;  // its name
+        const char* formula;
+        double masaMolar;  // g/mol, from the masses below
+        int hidrogenos;
+        std::vector<comun::MasaDada> masas;
+      };
+      static const Patron kPatrones[3] = {
+          {"N_KHC8H4O4",
+           "KHC_8H_4O_4",
+           204.1,
+           1,
+           {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}, {"K", "39&.1"}}},
+          {"N_H2C2O4_2H2O",
+           "H_2C_2O_4·2H_2O",
+           126.0,
+           2,
+           {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}}},
+          {"N_NH2SO3H",
+           "NH_2SO_3H",
+           97.1,
+           1,
+           {{"H", "1&.0"}, {"N", "14&.0"}, {"O", "16&.0"}, {"S", "32&.1"}}},
+      };
+      const Patron* patron = &kPatrones[0];
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
-        if (c <= 2) {
-          d.fa = "HCOOH";
-          d.mi = 46.0;
-          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
-        } else if (c <= 6) {
-          d.fa = "CH_3COOH";
-          d.mi = 60.0;
-          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
-        } else if (c <= 10) {
-          d.fa = "HCl";
-          d.mi = 36.5;
-          masas = {{"H", "1&.0"}, {"Cl", "35&.5"}};
-        } else if (c <= 12) {
-          d.fa = "HClO_3";
-          d.mi = 84.5;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"Cl", "35&.5"}};
-        } else if (c <= 15) {
-          // Drawn, and drawn again: H2S is too weak an acid (Ka1 about
-          // 1E-7) in too dilute a solution (about 0.1 mol/L saturated) for
-          // phenolphthalein to mark its end point.
-          d.fa = "H_2S";
-          d.mi = 34.1;
-          masas = {{"H", "1&.0"}, {"S", "32&.1"}};
-        } else if (c <= 18) {
-          d.fa = "H_2SO_4";
-          d.mi = 98.1 / 2;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"S", "32&.1"}};
-        } else {
-          d.fa = "H_3PO_4";
-          d.mi = 98.0 / 2;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"P", "31&.0"}};
-        }
+        patron = &kPatrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
+        d.mi = patron->masaMolar / patron->hidrogenos;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
-        if (TitreLegible(d.vb) && d.fa != "H_2S") break;
+        if (TitreLegible(d.vb)) break;
       }
+      d.fa = T(patron->clave) + " (" + patron->formula + ")";
       r.enunciado =
-          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(masas);
-      // The molar mass from atomic masses of one decimal keeps that decimal;
-      // d.mi is its part per hydrogen ion given up.
-      const double n = std::round(d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1);
-      const Medida M = DatoConDecimales(d.mi * n, 1);
-      const Medida c = DatoMasa(d.ma) * Exacta(n) / M * Exacta(1000) / DatoVolumen(d.vb);
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(patron->masas);
+      const Medida M = DatoConDecimales(patron->masaMolar, 1);
+      const Medida c =
+          DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
@@ -337,10 +332,13 @@ void ProblemaValoracion() {
       break;
     }
     case 7: {
+      static const comun::quimica::SolidoComercial vendida =
+          *comun::quimica::SolidoComercialDe("NaOH");
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.mi = A(500, 8000, 50) / 1000;
-        const double p = A(40, 90, 1);
+        // Sodium hydroxide as it is sold.
+        const double p = A(10 * vendida.minimo, 10 * vendida.maximo, 1) / 10;
         d.mb = p * d.mi / 100;
         d.ca = A(60, 800, 5) / 1000;
         d.va = d.mb / 40 * 1000 / d.ca;
