@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/problem_subjects.h"
+
 struct ParametrosGenerador {
   bool ModoCatalogo = false;
   std::string NumTipoProblema;  // characters 1-3 of the code as they stand
@@ -17,6 +19,9 @@ struct ParametrosGenerador {
   double OpcionB = 0;
   std::string Enunciado;  // markup
   std::string Solucion;   // markup
+  // What the problem asks, gives and is about (core/problem_subjects.h
+  // tells how a generator declares them); emptied before every generation.
+  AsuntosProblema Asuntos;
   // Catalogue fields.
   std::string ClaseProblema;  // "3" numeric problem, "2" lettered list
   std::string NombreAsignatura;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "core/modules/catalogue.h"
@@ -26,6 +28,22 @@ std::string SinBlancos(const std::string& s) {
   if (a == std::string::npos) return {};
   const size_t b = s.find_last_not_of(' ');
   return s.substr(a, b - a + 1);
+}
+
+// The subjects noted, by a hash of the problem's module and texts.
+constexpr size_t kAsuntosAnotados = 1 << 14;
+
+std::unordered_map<uint64_t, AsuntosProblema>& Anotados() {
+  static std::unordered_map<uint64_t, AsuntosProblema> anotados;
+  return anotados;
+}
+
+uint64_t ClaveTextos(const TProblema& p) {
+  const std::hash<std::string_view> h;
+  uint64_t k = h(p.Modulo);
+  for (const std::string* t : {&p.Enunciado, &p.Solucion})
+    k = (k ^ h(*t)) * 0x100000001b3ULL + 0x9e3779b97f4a7c15ULL;
+  return k;
 }
 
 }  // namespace
@@ -102,13 +120,53 @@ bool TiposDeLista::Es(const std::string& modulo, int tipo) const {
 void GenerarDesdeCodigo(TProblema& p) {
   const std::string codigo =
       CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, p.OpcionA, p.OpcionB);
-  EjecutarModulo(p.Modulo, codigo, p.Enunciado, p.Solucion);
+  thread_local AsuntosProblema asuntos;
+  EjecutarModulo(p.Modulo, codigo, p.Enunciado, p.Solucion, asuntos);
+  AnotarAsuntos(p, asuntos);
+}
+
+void AnotarAsuntos(const TProblema& problema, const AsuntosProblema& asuntos) {
+  auto& anotados = Anotados();
+  if (anotados.size() >= kAsuntosAnotados) anotados.clear();
+  anotados.insert_or_assign(ClaveTextos(problema), asuntos);
+}
+
+void OlvidarAsuntosAnotados() {
+  Anotados().clear();
+}
+
+const AsuntosProblema* AsuntosAnotados(const TProblema& problema) {
+  const auto& anotados = Anotados();
+  const auto it = anotados.find(ClaveTextos(problema));
+  return it == anotados.end() ? nullptr : &it->second;
+}
+
+AsuntosProblema AsuntosDe(const TProblema& problema) {
+  if (const AsuntosProblema* a = AsuntosAnotados(problema)) return *a;
+  TProblema borrador = problema;
+  AsuntosProblema asuntos;
+  EjecutarModulo(borrador.Modulo,
+                 CodigoProblema(borrador.NumTipo, borrador.Aux, borrador.NumVariante,
+                                borrador.NumApartados, borrador.OpcionA, borrador.OpcionB),
+                 borrador.Enunciado, borrador.Solucion, asuntos);
+  AnotarAsuntos(problema, asuntos);
+  return asuntos;
+}
+
+HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool generarSiFalta) {
+  HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+  if (generarSiFalta) {
+    AnadirAsuntos(huella, AsuntosDe(problema));
+  } else if (const AsuntosProblema* a = AsuntosAnotados(problema)) {
+    AnadirAsuntos(huella, *a);
+  }
+  return huella;
 }
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar, const FuenteAzar& azar) {
   generar(problema);
-  HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+  HuellaProblema huella = HuellaCompleta(problema, esLista, false);
   int choques = hoja.Choques(huella);
   if (choques > 0 && redibujos > 0) {
     TProblema mejor = problema;
@@ -116,7 +174,7 @@ bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, 
     for (int intento = 1; intento <= redibujos && choques > 0; ++intento) {
       SemillasNuevas(problema, azar);
       generar(problema);
-      huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+      huella = HuellaCompleta(problema, esLista, false);
       const int ahora = hoja.Choques(huella);
       if (ahora < choques) {
         choques = ahora;
@@ -162,6 +220,37 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
     if (progreso) progreso(hechos, total);
   }
   if (cuenta) *cuenta = c;
+}
+
+bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const GeneradorProblema& generar,
+                     const FuenteAzar& azar) {
+  if (indice >= problemas.size()) return false;
+  const TiposDeLista listas;
+  HojaSinRepetir hoja(nullptr, problemas.size());
+  for (size_t j = 0; j < problemas.size(); ++j) {
+    if (j == indice) continue;
+    const TProblema& otro = problemas[j];
+    hoja.Anotar(HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true));
+  }
+  TProblema& p = problemas[indice];
+  const bool esLista = listas.Es(p.Modulo, p.NumTipo);
+  const std::string anterior = p.Enunciado;
+  // An unchanged statement is worse than any number of repeats.
+  constexpr int kSinCambio = 1 << 20;
+  TProblema mejor;
+  int faltasMejor = -1;
+  for (int intento = 1; intento <= kIntentosRegenerarEnHoja && faltasMejor != 0; ++intento) {
+    SemillasNuevas(p, azar);
+    generar(p);
+    const int faltas = (p.Enunciado == anterior ? kSinCambio : 0) +
+                       hoja.Choques(HuellaCompleta(p, esLista, false));
+    if (faltasMejor < 0 || faltas < faltasMejor) {
+      faltasMejor = faltas;
+      mejor = p;
+    }
+  }
+  p = std::move(mejor);
+  return faltasMejor > 0;
 }
 
 void DesplazarSemillas(std::span<TProblema> problemas, int dV, int dA) {

@@ -69,9 +69,32 @@ class TiposDeLista {
   std::set<std::pair<std::string, int>> listas_;
 };
 
-// One problem generated from its record: by default through the dispatcher.
+// One problem generated from its record: by default through the
+// dispatcher, which notes the subjects its generator declared (below).
 using GeneradorProblema = std::function<void(TProblema&)>;
 void GenerarDesdeCodigo(TProblema& problema);
+
+// The subjects of the problems generated in this run, noted by their
+// module and texts (the collection file does not hold them), so that a
+// problem on the sheet is known by what it asks and gives as long as its
+// texts are the ones generated. A bounded store: past its size it starts
+// afresh, and what it forgot is worked out again as for a problem read
+// from a file.
+void AnotarAsuntos(const TProblema& problema, const AsuntosProblema& asuntos);
+// Forgets every subject noted (the tests start afresh).
+void OlvidarAsuntosAnotados();
+// Those noted for the problem as it stands; null when none were.
+const AsuntosProblema* AsuntosAnotados(const TProblema& problema);
+// Those of the problem as it stands: the ones noted, or, for a problem
+// read from a file, those of a problem generated from its code into a
+// scratch record (the same type, form and seeds; its random numbers are
+// its own), noted under the problem's texts so that this is done once.
+AsuntosProblema AsuntosDe(const TProblema& problema);
+
+// The hashes of a problem of a sheet: those of its texts, and its
+// subjects. `generarSiFalta`: a problem whose subjects were not noted has
+// them worked out from its code (AsuntosDe); without it, the texts alone.
+HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool generarSiFalta);
 
 // Generates the problem; while it repeats the sheet, new seeds (as
 // SemillasNuevas draws them) and again, at most `redibujos` times. The try
@@ -88,6 +111,22 @@ bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, 
 using ProgresoGeneracion = std::function<void(int32_t hechos, int32_t total)>;
 void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso = {},
                       CuentaRedibujos* cuenta = nullptr);
+
+// How many times Regenerate problem and Insert draw a problem before they
+// keep the best try: the first draw and a sheet's redraws.
+inline constexpr int kIntentosRegenerarEnHoja = kRedibujosPorProblema + 1;
+
+// Draws problem `indice` of the sheet `problemas` again, with new seeds
+// for every try (SemillasNuevas), until it repeats none of the other
+// problems of the sheet and its statement differs from the one it had, at
+// most kIntentosRegenerarEnHoja times. The try that comes closest is kept
+// (a statement unchanged weighs more than any repeat; the first of the
+// best on a tie). True when even that one repeats the sheet or is
+// unchanged. The other problems' subjects are worked out where they were
+// not noted (AsuntosDe).
+bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice,
+                     const GeneradorProblema& generar = GenerarDesdeCodigo,
+                     const FuenteAzar& azar = {});
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

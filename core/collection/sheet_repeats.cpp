@@ -573,12 +573,7 @@ void OrdenarSinRepetir(std::vector<uint64_t>& v) {
 // One number of a statement as printed, hashed on its own; a set of them
 // hashes as the sum of their mixes, so that one can be taken out.
 uint64_t Mezcla(uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return h;
+  return MezclaBits(h);
 }
 
 // The statement's words with every number taken out, hashed, and the hash
@@ -825,6 +820,21 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   OrdenarSinRepetir(h.Pide);
   OrdenarSinRepetir(h.Responde);
   return h;
+}
+
+void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
+  if (asuntos.Vacio()) return;
+  for (ClaveAsunto a : asuntos.Pedidos) {
+    huella.Pide.push_back(a);
+    if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), a) != asuntos.Dados.end())
+      huella.RepiteDentro = true;
+  }
+  huella.Responde.insert(huella.Responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
+  // What a problem is about meets only what another is about.
+  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
+  for (ClaveEntidad e : asuntos.Tratados) huella.Pide.push_back(Mezcla(e ^ kTrata));
+  OrdenarSinRepetir(huella.Pide);
+  OrdenarSinRepetir(huella.Responde);
 }
 
 void ConjuntoHashes::Reservar(size_t n) {

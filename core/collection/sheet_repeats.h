@@ -5,12 +5,18 @@
 // item (a name to write, a formula to name, a structure to draw, a value to
 // convert), the same reaction (by its substances, whatever the coefficients
 // or numbers), the same data (word for word, or all but one number), or an
-// item that one problem asks and another one answers.
+// item that one problem asks and another one answers. To these the
+// subjects its generator declared are added (core/problem_subjects.h): a
+// subject asked where another problem asks or gives it, or given where
+// another asks it, and the same salt, acid, base or ionic reaction in two
+// problems, are repeats as well.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/problem_subjects.h"
 
 // The hashes of one problem.
 struct HuellaProblema {
@@ -33,6 +39,14 @@ struct HuellaProblema {
 // numeric problem's lettered parts are the questions about one set of
 // data, and count as data).
 HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, bool esLista);
+
+// Adds the subjects a problem's generator declared to its hashes: what it
+// asks to Pide, what it gives to Responde (an answer printed as data is
+// what a subject given is to another problem that asks it), and what it is
+// about to Pide under a hash of its own, so that it meets only what
+// another problem is about. A subject both asked and given by the problem
+// itself is a repeat inside it.
+void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos);
 
 // A set of hashes held in one array (open addressing): a sheet notes a
 // dozen a problem and looks up as many, without a node for each.

@@ -40,10 +40,16 @@ void ErrorEnGeneracion(const Fallo& fallo, const std::string& modulo, const std:
 // Returns the failure that stopped it, if any.
 std::optional<Fallo> Generar(const ModuloRegistrado& registrado, const std::string& codigo,
                              std::string& enunciado, std::string& solucion) {
+  // Each run declares its subjects afresh: the English module's, when it
+  // takes over, are those of the problem it writes.
+  AsuntosProblema& asuntos = Generador().Asuntos;
   try {
+    asuntos.Vaciar();
     registrado.Despachador(codigo, enunciado, solucion, false);
-    if (enunciado.empty() || !Generador().TextosOK)
+    if (enunciado.empty() || !Generador().TextosOK) {
+      asuntos.Vaciar();
       registrado.Respaldo(codigo, enunciado, solucion);
+    }
     return std::nullopt;
   } catch (const rt::RuntimeError& e) {
     return Fallo{e.number(), e.what()};
@@ -78,9 +84,22 @@ void EjecutarModulo(const std::string& modulo, const std::string& codigo, std::s
   const ModuloRegistrado* registrado = BuscarModuloRegistrado(m);
   if (!registrado) {
     ModuloDesconocido(modulo, m, enunciado, solucion);
+    Generador().Asuntos.Vaciar();
     return;
   }
   if (const std::optional<Fallo> fallo = Generar(*registrado, codigo, enunciado, solucion)) {
     ErrorEnGeneracion(*fallo, modulo, m, codigo, enunciado, solucion);
+    Generador().Asuntos.Vaciar();
   }
+}
+
+void EjecutarModulo(const std::string& modulo, const std::string& codigo, std::string& enunciado,
+                    std::string& solucion, AsuntosProblema& asuntos) {
+  EjecutarModulo(modulo, codigo, enunciado, solucion);
+  const AsuntosProblema& declarados = Generador().Asuntos;
+  // Copied into the caller's lists, which keep their room from one problem
+  // to the next.
+  asuntos.Pedidos.assign(declarados.Pedidos.begin(), declarados.Pedidos.end());
+  asuntos.Dados.assign(declarados.Dados.begin(), declarados.Dados.end());
+  asuntos.Tratados.assign(declarados.Tratados.begin(), declarados.Tratados.end());
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/problem_subjects.h"
+
 // The module name as the registry knows it: upper-cased, with the older
 // names of collections written by earlier versions mapped to the current
 // ones ("AMGP_CHEM_TER" and "AMGP_QUIM_TER" both to "ANEU_QUIM_TER").
@@ -18,3 +20,9 @@ std::string NombreModuloActual(const std::string& modulo);
 // solution "<ERROR>&LF".
 void EjecutarModulo(const std::string& modulo, const std::string& codigo, std::string& enunciado,
                     std::string& solucion);
+
+// The same, and the subjects the generator declared for the problem it
+// wrote (those of the English module when that one wrote it; none for an
+// error statement) into `asuntos`.
+void EjecutarModulo(const std::string& modulo, const std::string& codigo, std::string& enunciado,
+                    std::string& solucion, AsuntosProblema& asuntos);

@@ -53,7 +53,7 @@ void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<siz
     problema.NumVariante = static_cast<int32_t>(Rnd() * 9000);
     problema.Aux = static_cast<int32_t>(Rnd() * 900);
     RegenerarProblema(problema, numero, false);
-    HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
+    HuellaProblema huella = HuellaCompleta(problema, esLista, false);
     const int faltas =
         (vistos.contains(hash(problema.Enunciado)) ? kVisto : 0) + hoja.Choques(huella);
     if (faltasMejor < 0 || faltas < faltasMejor) {
@@ -74,7 +74,8 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
       std::min<int>(col.Cabecera.NProb, static_cast<int>(encargo.elegidos.size()) - 1);
   std::vector<std::unordered_set<size_t>> vistos(static_cast<size_t>(std::max(nprob, 0)) + 1);
   // The problems every student shares stay as they are: the sheet each
-  // student's new problems must not repeat stands on theirs.
+  // student's new problems must not repeat stands on theirs (and on their
+  // subjects, worked out from their codes where a file brought them).
   HojaSinRepetir compartida;
   std::vector<bool> lista(static_cast<size_t>(std::max(nprob, 0)) + 1, false);
   const TiposDeLista tiposLista;
@@ -83,7 +84,7 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     const bool esLista = tiposLista.Es(p.Modulo, p.NumTipo);
     lista[static_cast<size_t>(j)] = esLista;
     if (!encargo.elegidos[static_cast<size_t>(j)])
-      compartida.Anotar(HuellaDe(p.Enunciado, p.Solucion, esLista));
+      compartida.Anotar(HuellaCompleta(p, esLista, true));
   }
   ResultadoClase r;
   const size_t total = encargo.alumnos.size();

@@ -1,5 +1,6 @@
 #include "core/program/problem_regen.h"
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/collection_window.h"
 #include "core/modules/module_dispatch.h"
 #include "core/pages/page_composition.h"
@@ -20,7 +21,10 @@ void RegenerarProblema(TProblema& problema, int numProblema, bool recomponer) {
   const std::string codigo =
       CodigoProblema(problema.NumTipo, problema.Aux, problema.NumVariante, problema.NumApartados,
                      problema.OpcionA, problema.OpcionB);
-  EjecutarModulo(problema.Modulo, codigo, problema.Enunciado, problema.Solucion);
+  // The subjects go with the texts, for the sheet this problem is compared with.
+  AsuntosProblema asuntos;
+  EjecutarModulo(problema.Modulo, codigo, problema.Enunciado, problema.Solucion, asuntos);
+  AnotarAsuntos(problema, asuntos);
   if (recomponer) RecomponerTrasRegenerar(numProblema);
 }
 

@@ -4,7 +4,8 @@
 
 #include "core/collection/collection_state.h"
 
-// Regenerates `problema` from its code. With `recomponer` the pages are
+// Regenerates `problema` from its code, noting the subjects its generator
+// declared (AnotarAsuntos). With `recomponer` the pages are
 // composed again showing problem `numProblema`, the collection counts as
 // changed and never saved (the next save asks for a name), and the window
 // is back in use. Without it the page view stays hidden and the pointer

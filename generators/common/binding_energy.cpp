@@ -119,6 +119,10 @@ void ProblemaEnergiaEnlace() {
   g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(defecto) + " u    &+Bb)&-B& " +
                EscribirMedida(energia) + " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) +
                " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
+  // The nuclide's mass is given, its binding energy asked.
+  const ClaveEntidad nuclido = ClaveNucleido(nuc.z, nuc.a);
+  g.Asuntos.Dar(Asunto(magnitud_comun::kMasaIsotopica, nuclido));
+  g.Asuntos.Pedir(Asunto(magnitud_comun::kEnergiaEnlace, nuclido));
 }
 
 }  // namespace comun

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/generator_params.h"
@@ -12,6 +13,7 @@
 #include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/atomic_constants.h"
+#include "generators/common/facts/net_ionic.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -159,6 +161,7 @@ std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
     if (std::find(dados.begin(), dados.end(), m.simbolo) != dados.end()) continue;
     dados.push_back(m.simbolo);
     lista += (lista.empty() ? "" : ",  ") + m.simbolo + " = " + m.masa;
+    Generador().Asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(m.simbolo)));
   }
   return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
          " &-I(g/mol): " + lista + ".&LF";
@@ -168,6 +171,21 @@ std::string ConSigno(const std::string& numero) {
   if (numero.empty() || numero[0] == '-' || numero[0] == '+') return numero;
   if (numero.find_first_of("123456789") >= numero.find("&E")) return numero;  // zero
   return "+" + numero;
+}
+
+ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
+  const std::optional<quimica::EcuacionIonica> ionica = quimica::EcuacionIonicaNeta(ecuacion);
+  // Where every species stands on both sides (salts of the alkali metals
+  // that all stay dissolved), nothing is left to name: the equation as
+  // written.
+  if (!ionica || ionica->reactivos.empty() || ionica->productos.empty()) return Reaccion(ecuacion);
+  const std::vector<std::string_view> a(ionica->reactivos.begin(), ionica->reactivos.end());
+  const std::vector<std::string_view> b(ionica->productos.begin(), ionica->productos.end());
+  return Reaccion(a, b);
+}
+
+ClaveEntidad ClaveNucleido(int z, int a) {
+  return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

@@ -4,12 +4,14 @@
 // list, the answer columns, placeholders, numbers as a statement prints
 // them, and the bound on every redraw loop.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/modules/measured_quantity.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 
 namespace comun {
 
@@ -92,13 +94,39 @@ struct MasaDada {
 
 // The one way every problem writes the atomic masses it gives, each element
 // once, in the order given: "&+IAtomic masses &-I(g/mol): H = 1,  Cl =
-// 35&.5.&LF" ("Atomic mass" where it gives one element).
+// 35&.5.&LF" ("Atomic mass" where it gives one element). The masses are
+// declared given (core/problem_subjects.h): a problem that asks an
+// element's molar mass finds it there, so the line is written only for a
+// statement that prints it.
 std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
 
 // A change (an enthalpy, Gibbs energy, entropy or internal energy change)
 // written with its sign: "+" before a positive markup number ("+49&.08"),
 // a negative number or zero as it is.
 std::string ConSigno(const std::string& numero);
+
+// What a reaction in water is about, for the subjects of a problem: its
+// net ionic equation, the spectator ions left out (facts/net_ionic.h), so
+// that KMnO4 and NaMnO4, or CrCl3 and Cr2(SO4)3, with the same partners
+// make one reaction; the equation as written where it reads no formulas
+// or leaves a side empty.
+ClaveEntidad ReaccionIonica(std::string_view ecuacion);
+
+// A nuclide as what a problem gives or asks of: its half-life, its mass.
+ClaveEntidad ClaveNucleido(int z, int a);
+
+// The quantities the shared science problems ask or give beside those of
+// core/problem_subjects.h.
+namespace magnitud_comun {
+inline constexpr std::string_view kTrabajoExtraccion = "W0";            // of a metal
+inline constexpr std::string_view kLongitudUmbral = "lambda0";          // of a metal
+inline constexpr std::string_view kFrecuenciaUmbral = "f0";             // of a metal
+inline constexpr std::string_view kSemivida = "t1/2";                   // of a nuclide
+inline constexpr std::string_view kVidaMedia = "tau";                   // of a nuclide
+inline constexpr std::string_view kConstanteDesintegracion = "lambda";  // of a nuclide
+inline constexpr std::string_view kMasaIsotopica = "m";                 // of a nuclide
+inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a nuclide
+}  // namespace magnitud_comun
 
 // x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
 std::string ConDecimales(double x, int decimales);

@@ -6,6 +6,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/common/atomic_constants.h"
 #include "generators/common/common_generators.h"
@@ -60,6 +61,15 @@ void ProblemaEspectroHidrogeno() {
   }
   g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
                  DatoElectronvoltio() + ".&LF";
+  // The levels form asks the energies of the atom's levels (the ground
+  // state's, through the ionisation energy, and level nL's) and the line
+  // between nL and nU; the series form asks that line.
+  const ClaveEntidad hidrogeno = Sustancia("H");
+  if (niveles) {
+    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaNivel, hidrogeno, 1));
+    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaNivel, hidrogeno, nL));
+  }
+  g.Asuntos.Pedir(Asunto(magnitud::kTransicion, hidrogeno, CondicionTransicion(nL, nU)));
   // The line's place in its series, counted from the first (longest)
   // line: "the second line of the Balmer series".
   const std::string orden = GetL_QUI("Ordinal_" + std::to_string(nU - nL), -1);

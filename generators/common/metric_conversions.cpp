@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -271,6 +272,31 @@ std::string ColumnaRespuesta(const Lista& lista, int i) {
   return kColumnas4[i % 4];
 }
 
+// A quantity as a subject: its value and its unit ("2500 cm"), so that an
+// item whose answer another item prints among its quantities is drawn
+// again.
+ClaveAsunto Cantidad(double valor, std::string_view unidad) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%.10g ", valor);
+  return Asunto("quantity", EntidadNombrada(texto + std::string(unidad)));
+}
+
+// The quantities an item gives: "7&.6 dam  +  47 dm  +  2500 cm".
+void DarComponentes(const std::string& componentes, AsuntosProblema& asuntos) {
+  for (size_t desde = 0; desde < componentes.size();) {
+    const size_t hasta = std::min(componentes.find("  +  ", desde), componentes.size());
+    const std::string c = componentes.substr(desde, hasta - desde);
+    const size_t blanco = c.find(' ');
+    if (blanco != std::string::npos) {
+      std::string numero = c.substr(0, blanco);
+      if (const size_t punto = numero.find("&."); punto != std::string::npos)
+        numero.erase(punto, 1);
+      asuntos.Dar(Cantidad(std::strtod(numero.c_str(), nullptr), c.substr(blanco + 1)));
+    }
+    desde = hasta + 5;
+  }
+}
+
 void ListaCompuesta(const Lista& lista) {
   ParametrosGenerador& g = Generador();
   const int n = NumeroApartados();
@@ -292,6 +318,8 @@ void ListaCompuesta(const Lista& lista) {
                    item.componentes + ".&LF";
     g.Solucion += ColumnaRespuesta(lista, i) + "&-I&+B" + letra + ")&-B " +
                   AgruparMiles(item.total, "") + " " + objetivo;
+    DarComponentes(item.componentes, g.Asuntos);
+    g.Asuntos.Pedir(Cantidad(item.total, objetivo));
     if (i % lista.columnas == 0 || i == n) g.Solucion += "&LF";
   }
   if (lista.lineaFinal) g.Enunciado += "&LF";

@@ -139,6 +139,21 @@ std::array<Medida, 9> Resolver(int variante, const Datos& d) {
 constexpr std::array<const char*, 9> kUnidades = {"nm", "eV", "m/s", "nm", "eV",
                                                   "eV", "nm", "Hz",  "J"};
 
+// The metal's properties a variant gives (the work function, or the
+// threshold wavelength) and asks (those of its three questions).
+void DeclararAsuntos(int variante, const Metal& metal) {
+  using namespace magnitud_comun;
+  const ClaveEntidad m = Sustancia(std::string_view(metal.claveNombre).substr(2));
+  AsuntosProblema& a = Generador().Asuntos;
+  if (variante == 0 || variante == 2 || variante == 4) a.Dar(Asunto(kTrabajoExtraccion, m));
+  if (variante == 1 || variante == 3) a.Dar(Asunto(kLongitudUmbral, m));
+  for (Magnitud pedida : kVariantes[static_cast<size_t>(variante)].magnitudes) {
+    if (pedida == kW0 || pedida == kW0J) a.Pedir(Asunto(kTrabajoExtraccion, m));
+    if (pedida == kL0) a.Pedir(Asunto(kLongitudUmbral, m));
+    if (pedida == kF0) a.Pedir(Asunto(kFrecuenciaUmbral, m));
+  }
+}
+
 }  // namespace
 
 void ProblemaFotoelectrico() {
@@ -191,6 +206,7 @@ void ProblemaFotoelectrico() {
                                                  {"%DDPF%", datos.ec + "& V"},
                                                  {"%VEL%", datos.vel + "& m/s"}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
+  DeclararAsuntos(variante, metal);
 }
 
 }  // namespace comun

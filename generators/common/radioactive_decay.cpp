@@ -263,6 +263,19 @@ void ProblemaDesintegracion() {
                                                  {"%MD%", datos.mD + " " + masa},
                                                  {"%MR%", datos.mR + "& " + masa}});
   g.Enunciado = SinPuntoTrasInterrogacion(g.Enunciado);
+  // The nuclide's half-life, mean life or decay constant: the one the
+  // statement gives, and those its questions ask.
+  using namespace magnitud_comun;
+  const ClaveEntidad nuclido = ClaveNucleido(iso.z, iso.a);
+  const std::string_view enunciado = var.claveEnunciado;
+  if (enunciado == "EAT_ISOT_T12_es") g.Asuntos.Dar(Asunto(kSemivida, nuclido));
+  if (enunciado == "EAT_ISOT_TAU_es") g.Asuntos.Dar(Asunto(kVidaMedia, nuclido));
+  if (enunciado == "EAT_ISOT_KKdesint_es") g.Asuntos.Dar(Asunto(kConstanteDesintegracion, nuclido));
+  for (Magnitud m : var.magnitudes) {
+    if (m == Magnitud::Semivida) g.Asuntos.Pedir(Asunto(kSemivida, nuclido));
+    if (m == Magnitud::Tau) g.Asuntos.Pedir(Asunto(kVidaMedia, nuclido));
+    if (m == Magnitud::Lambda) g.Asuntos.Pedir(Asunto(kConstanteDesintegracion, nuclido));
+  }
 }
 
 }  // namespace comun

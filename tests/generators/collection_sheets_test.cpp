@@ -22,6 +22,7 @@
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/wizard_sheet.h"
 
 namespace {
 
@@ -264,58 +265,20 @@ std::vector<Repetida> Repeticiones(std::span<const TProblema> hoja,
 
 // ---- Sheets ------------------------------------------------------------------------
 
-struct Tipo {
-  std::string modulo;
-  int tipo;
-  int maxItems;
-};
+using Tipo = TipoCatalogo;
 
-class CollectionSheets : public generator_test::GeneratorTest {
+class CollectionSheets : public PruebaDeHojas {
  protected:
   void SetUp() override {
-    GeneratorTest::SetUp();
-    RegistrarModulosGeneradores();
-    Catalogo() = EstadoCatalogo{};
-    RecopilarCatalogo();
-    // The catalogue's records: module tag, then kind, type and items at 232.
-    const EstadoCatalogo& c = Catalogo();
-    for (int i = 1; i <= c.N_BUILT_CODE; ++i) {
-      const std::string& e = c.BUILT_CODE[static_cast<size_t>(i)];
-      const size_t r = e.find(':') + 1;
-      if (e.size() < r + 238 || e[r + 231] == '5') continue;
-      const Tipo t{e.substr(0, r - 1), std::stoi(e.substr(r + 232, 3)), std::stoi(e.substr(r + 235, 3))};
-      tipos.push_back(t);
-      if (e[r + 231] == '2') listas.insert({t.modulo, t.tipo});
-    }
-  }
-  void TearDown() override {
-    Catalogo() = EstadoCatalogo{};
-    GeneratorTest::TearDown();
+    PruebaDeHojas::SetUp();
+    tipos = tiposCatalogo;
+    for (const Tipo& t : tipos)
+      if (t.lista) listas.insert({t.modulo, t.tipo});
   }
 
-  // A sheet as File > New makes it: the tree, the records, the shuffle,
-  // the generation. Lists take the wizard's six items where they can.
   std::vector<TProblema> Hoja(const std::vector<Tipo>& elegidos, int cantidad, uint64_t semilla,
                               CuentaRedibujos* cuenta = nullptr) {
-    SharedRandom().UseFixedSeed(semilla);
-    EstadoArbol arbol;
-    arbol.NumItemsArbol = 1;
-    arbol.Item(1).Carpeta = true;
-    for (const Tipo& t : elegidos) {
-      ItemArbol& fila = arbol.Item(++arbol.NumItemsArbol);
-      fila.Nivel = 2;
-      fila.Seleccionado = true;
-      fila.Cantidad = static_cast<int16_t>(cantidad);
-      fila.NumTipo = static_cast<int16_t>(t.tipo);
-      fila.Modulo = t.modulo;
-      fila.NumApartados = static_cast<int16_t>(t.maxItems > 0 ? std::min(t.maxItems, 6) : 0);
-    }
-    TCabecera cabecera;
-    std::vector<TProblema> problemas(kMaxProblemas);
-    problemas.resize(static_cast<size_t>(Arbol_to_Var(arbol, cabecera, problemas)));
-    Barajar(problemas);
-    GenerarProblemas(problemas, {}, cuenta);
-    return problemas;
+    return HojaDelAsistente(elegidos, cantidad, semilla, cuenta);
   }
 
   std::vector<Tipo> tipos;

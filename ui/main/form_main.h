@@ -173,9 +173,6 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   // Moves problem `origen` to place `destino`, the others closing up; false
   // (and nothing moved) unless both are problems and differ.
   bool MoverProblema(int origen, int destino);
-  // Tries a regeneration of one problem makes to get a statement that
-  // differs from the one it had.
-  static constexpr int kIntentosRegenerar = 10;
 
   // ---- The clipboard (main_clipboard.cpp) ----
   void mnu_Edicion_Copy_Click();

@@ -238,18 +238,17 @@ void FormMain::mnu_Edicion_REGEN1_Click() {
   QuitarCortarCopiar();
 }
 
-// New seeds until the statement differs from the one problem `problema`
-// had, at most kIntentosRegenerar times: a type that has one statement
-// only, or a module that answers with an error, keeps its text.
+// New seeds until the problem repeats none of the other problems of the
+// collection and its statement differs from the one it had, at most
+// kIntentosRegenerarEnHoja times (the try that comes closest is kept): a
+// type that has one statement only, or a module that answers with an
+// error, keeps its text.
 void FormMain::RegenerarDistinto(int problema) {
-  TProblema& p = Coleccion().Problema(problema);
-  const std::string anterior = p.Enunciado;
   SharedRandom().SeedFromClock();
-  for (int intento = 1; intento <= kIntentosRegenerar; ++intento) {
-    SemillasNuevas(p);
-    RegenerarProblema(p, problema, false);
-    if (p.Enunciado != anterior) break;
-  }
+  EstadoColeccion& c = Coleccion();
+  const std::span<TProblema> hoja(c.Problemas.data(), static_cast<size_t>(c.Cabecera.NProb));
+  RegenerarEnHoja(hoja, static_cast<size_t>(problema - 1),
+                  [problema](TProblema& p) { RegenerarProblema(p, problema, false); });
   RecomponerTrasRegenerar(problema);
 }
 

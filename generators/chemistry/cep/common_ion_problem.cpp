@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -206,6 +207,19 @@ void ProblemaIonComun() {
           {"%AAN_MSC%", ConArticulo(cc)},
       });
   g.Solucion = Solucion(forma, d, conNitrato, textoPh);
+  using namespace magnitud;
+  switch (forma) {
+    case 1:
+    case 4:
+      DeclararAsuntosSal(d.sal, {kKps}, {kSolubilidad});
+      break;
+    case 2:
+      DeclararAsuntosSal(d.sal, {kSolubilidad}, {kKps});
+      break;
+    default:
+      DeclararAsuntosSal(d.sal, {kConcentracionCation}, {kSolubilidad, kKps});
+      break;
+  }
 }
 
 }  // namespace cep

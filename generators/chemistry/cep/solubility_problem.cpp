@@ -5,6 +5,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/chemistry/cep/sparingly_soluble_salts.h"
@@ -184,6 +185,29 @@ std::string Enunciado(int forma) {
   }
 }
 
+// What each form gives and asks about the salt.
+void DeclararAsuntos(int forma, const SalPocoSoluble& sal) {
+  using namespace magnitud;
+  switch (forma) {
+    case 1:
+      return DeclararAsuntosSal(sal, {}, {kSolubilidad, kKps});
+    case 2:
+      return DeclararAsuntosSal(sal, {kKps},
+                                {kSolubilidad, kConcentracionCation, kConcentracionAnion});
+    case 3:
+    case 4:
+      return DeclararAsuntosSal(sal, {kKps}, {});
+    case 5:
+      return DeclararAsuntosSal(sal, {kSolubilidad},
+                                {kKps, kConcentracionCation, kConcentracionAnion});
+    case 6:
+      return DeclararAsuntosSal(sal, {kConcentracionAnion},
+                                {kSolubilidad, kKps, kConcentracionCation});
+    default:
+      return DeclararAsuntosSal(sal, {kKps}, {kSolubilidad, kConcentracionCation});
+  }
+}
+
 }  // namespace
 
 void ProblemaSolubilidad() {
@@ -216,6 +240,7 @@ void ProblemaSolubilidad() {
   if (forma == 1 || forma == 3 || forma == 4) g.Enunciado += LineaMasaMolar(d.sal);
   ResolverDesdeDatos(forma, datos);
   g.Solucion = Solucion(forma, datos);
+  DeclararAsuntos(forma, d.sal);
 }
 
 }  // namespace cep

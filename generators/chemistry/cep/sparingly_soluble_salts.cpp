@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/generator_params.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/cep/cep_text.h"
 
 namespace cep {
@@ -122,6 +124,15 @@ SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
   Afin(BuscarAfin(kSalesSodio, sal.anion), sal.salSodio, sal.nombreSalSodio,
        sal.solubilidadSalSodio);
   return sal;
+}
+
+void DeclararAsuntosSal(const SalPocoSoluble& sal, std::initializer_list<std::string_view> dados,
+                        std::initializer_list<std::string_view> pedidos) {
+  AsuntosProblema& a = Generador().Asuntos;
+  const ClaveEntidad s = Sustancia(sal.formula);
+  a.TratarDe(s);
+  for (std::string_view m : dados) a.Dar(Asunto(m, s));
+  for (std::string_view m : pedidos) a.Pedir(Asunto(m, s));
 }
 
 }  // namespace cep

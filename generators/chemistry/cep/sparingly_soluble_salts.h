@@ -5,7 +5,9 @@
 // has no nitrate).
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace cep {
 
@@ -29,5 +31,13 @@ struct SalPocoSoluble {
 // The salt of row `indice` mod 29. The names are looked up in this order:
 // the salt, the nitrate, the sodium salt.
 SalPocoSoluble DatosSalPocoSoluble(int32_t indice);
+
+// Declares the subjects of a problem about the salt: the salt itself (two
+// problems about one salt share its one handbook constant, and so give
+// each other's answers away), the quantities of its saturated solution the
+// statement gives and those the solution answers (magnitud::kSolubilidad,
+// kKps, kConcentracionCation, kConcentracionAnion).
+void DeclararAsuntosSal(const SalPocoSoluble& sal, std::initializer_list<std::string_view> dados,
+                        std::initializer_list<std::string_view> pedidos);
 
 }  // namespace cep

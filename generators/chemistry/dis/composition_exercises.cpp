@@ -112,6 +112,7 @@ void EjercicioComposicionCentesimal() {
       if (!Repetida(formulas, formula)) break;
     }
     formulas.push_back(formula);
+    g.Asuntos.Pedir(Asunto(kPorcentajes, ComposicionCentesimal(formula)));
     const char letra = kLetras[i - 1];
     g.Enunciado += i % 3 == 1 ? "&SP=5:" : (i % 3 == 2 ? "&SP=35:" : "&SP=65:");
     g.Enunciado += std::string("&+B") + letra + ")&-B " + formula;

@@ -1,15 +1,31 @@
 #include "generators/chemistry/dis/dis_text.h"
 
 #include <cmath>
+#include <numeric>
+#include <optional>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
+#include "generators/common/facts/formula.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace dis {
+
+ClaveEntidad ComposicionCentesimal(std::string_view formula) {
+  const std::optional<comun::quimica::Formula> f = comun::quimica::LeerFormula(formula);
+  if (!f) return EntidadNombrada("composition of " + std::string(formula));
+  int divisor = 0;
+  for (const auto& [simbolo, n] : f->atomos) divisor = std::gcd(divisor, n);
+  std::string empirica;
+  for (const auto& [simbolo, n] : f->atomos) {
+    empirica += simbolo;
+    if (n / divisor != 1) empirica += std::to_string(n / divisor);
+  }
+  return EntidadNombrada("composition of " + empirica);
+}
 
 std::string FN(double x) {
   return FormatoNumero(x);

@@ -93,6 +93,14 @@ inline int Forma(int numFormas) {
 // nothing else); otherwise it answers false.
 using comun::RamaCatalogo;
 
+// The percentage composition of a compound as a subject: that of its
+// empirical formula, which every multiple of it shares ("C_4H_1_0" and
+// "C_2H_5" have one), whatever its markup; nothing read from a text that
+// is no formula gives a key of its own.
+ClaveEntidad ComposicionCentesimal(std::string_view formula);
+inline constexpr std::string_view kPorcentajes = "%";  // a compound's composition by mass
+inline constexpr std::string_view kFormula = "formula";
+
 // A placeholder and the text that replaces it; every occurrence of each
 // replaced, placeholder by placeholder in the order given.
 using comun::Marcador;

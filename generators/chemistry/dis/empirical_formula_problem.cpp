@@ -227,6 +227,11 @@ void ProblemaFormulaEmpirica() {
       e += T("Hallar_FEmp_FMolec") + ".&LF";
       break;
   }
+  // The formulas are asked; the forms that give the percentages give the
+  // composition a list of compounds may ask for.
+  g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(nC, nH, nO))));
+  if (v > 1) g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(f * nC, f * nH, f * nO))));
+  if (v <= 4) g.Asuntos.Dar(Asunto(kPorcentajes, ComposicionCentesimal(Formula(nC, nH, nO))));
   // The data of one problem with comparable figures, their zeros written:
   // the percentages to the hundredths, the masses burnt and formed to four
   // figures ("17&.00 g" of compound, "51&.49 g" of carbon dioxide), the

@@ -278,7 +278,6 @@ void ProblemaGasIdeal() {
   const Gas& gas2 = kGases[d.g2 - 1];
   // The atomic masses of the gases the statement names: both in the
   // mixture, none where the molar mass is asked for or not needed.
-  const std::string datos = LineaMasas(v == 9 ? std::vector{&gas1, &gas2} : std::vector{&gas1});
   static constexpr const char* kClaves[11] = {"",
                                               "V_de_n_P_T",
                                               "V_de_m_MM_P_T",
@@ -301,7 +300,7 @@ void ProblemaGasIdeal() {
     texto += dato;
   }
   g.Enunciado = texto + ".&LF";
-  if (conDatos) g.Enunciado += datos;
+  if (conDatos) g.Enunciado += LineaMasas(v == 9 ? std::vector{&gas1, &gas2} : std::vector{&gas1});
   g.Enunciado = RellenarUsados(
       g.Enunciado, {{"%V%", [&] { return TextoDato(d.V) + "& L"; }},
                     {"%N%", [&] { return TextoDato(d.n) + "& mol"; }},

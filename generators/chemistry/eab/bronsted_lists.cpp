@@ -11,6 +11,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/modules/swaps.h"
 #include "generators/chemistry/eab/acid_base_tables.h"
 #include "generators/chemistry/eab/eab_module.h"
@@ -322,6 +323,16 @@ void ListaSalesAcidasBasicas() {
     const char* clave = cat.clase == 'A'  ? "Caracter_Acido"
                         : an.clase == 'B' ? "Caracter_Basico"
                                           : "Caracter_Neutro";
+    // The item is about the ion that reacts with water, whatever its
+    // spectator (NaNO2 and KNO2 are one item); a neutral salt about itself.
+    if (cat.clase == 'A') {
+      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(cat.simbolo) + "+"));
+    } else if (an.clase == 'B') {
+      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(an.simbolo) + "-" +
+                                         std::to_string(an.carga)));
+    } else {
+      g.Asuntos.TratarDe(Sustancia(formula));
+    }
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + formula;
     solucion += std::string(Columna(i, kColumnasSales)) + "&+B" + Letra(i) + ")&-B  " + T(clave);

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "platform/runtime.h"
@@ -121,6 +122,9 @@ void ProblemaReguladoras() {
                                              {"%CBF%", textoCs}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = solucion;
+  // Acetic acid and its salt, or ammonia and its salt: the constant is given.
+  g.Asuntos.Dar(acida ? Asunto(magnitud::kKa, Sustancia("CH_3COOH"))
+                      : Asunto(magnitud::kKb, Sustancia("NH_3")));
 }
 
 }  // namespace eab

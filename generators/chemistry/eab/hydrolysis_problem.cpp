@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "platform/runtime.h"
@@ -164,6 +165,11 @@ void ProblemaHidrolisis() {
                                              {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
+  // About the acid-base pair of the ion that reacts with water, whatever
+  // its spectator: the constant of its conjugate is given.
+  const ClaveEntidad conjugado = Sustancia(hidrolizable.formulaConjugado);
+  g.Asuntos.TratarDe(conjugado);
+  g.Asuntos.Dar(Asunto(basica ? magnitud::kKa : magnitud::kKb, conjugado));
 }
 
 }  // namespace eab

@@ -9,6 +9,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
@@ -396,6 +397,7 @@ void ProblemaValoracion() {
           ".&LF" + " &+I" + T("Datos") + (base ? ":& K_b(&-I" : ":& K_a(&-I") + Fila(d.s1).formula +
           ")& =& " + textoK + ",    &+I K_w&-I& =& " + textoKw + ".&LF";
       r.solucion = LineaRespuesta(" pH = " + PHDe(iones, !base));
+      g.Asuntos.Dar(Asunto(base ? magnitud::kKb : magnitud::kKa, Sustancia(Fila(d.s1).formula)));
       break;
     }
     default: {

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/facts/compounds.h"
@@ -265,6 +266,15 @@ void ProblemaAcidosBasesDebiles() {
                                              {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
+  // The acid or base, and its constant: given with the data line, else asked.
+  const ClaveEntidad especie = Sustancia(e.formula);
+  const ClaveAsunto constante = Asunto(base ? magnitud::kKb : magnitud::kKa, especie);
+  g.Asuntos.TratarDe(especie);
+  if (f.lineaDato) {
+    g.Asuntos.Dar(constante);
+  } else {
+    g.Asuntos.Pedir(constante);
+  }
 }
 
 }  // namespace eab

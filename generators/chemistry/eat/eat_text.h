@@ -40,4 +40,11 @@ std::string Poner(const std::string& texto, std::string_view marcador, std::stri
 // Redraw loops stop after this many draws and take a fixed valid choice.
 inline constexpr int kMaxSorteos = 10000;
 
+// The electron configuration of the element of atomic number z, as what a
+// problem asks: one that asks it of an element another problem of the
+// sheet asks it of is drawn again.
+inline ClaveAsunto ConfiguracionElectronicaDe(int z) {
+  return Asunto("configuration", EntidadNombrada("element Z=" + std::to_string(z)));
+}
+
 }  // namespace eat

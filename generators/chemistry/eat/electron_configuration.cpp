@@ -160,6 +160,7 @@ void ProblemaConfiguracionElectronica() {
   }
   const std::string configuracion = ConfiguracionElectronica(z, periodo, ultimoL, ultimos);
   const int grupo = GrupoElemento(z);
+  g.Asuntos.Pedir(ConfiguracionElectronicaDe(z));
   g.Enunciado =
       Poner(T("Hallar_ConfigELE_PER_GRU") + ".&LF", "%Z%", "&+IZ&-I& =& " + FormatoNumero(z));
   g.Solucion = "&SP=10: " + configuracion + "&LF";

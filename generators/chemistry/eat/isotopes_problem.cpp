@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
 #include "generators/common/common_helpers.h"
@@ -181,6 +182,14 @@ void ProblemaMasaAtomicaMedia() {
   g.Enunciado = Poner(g.Enunciado, "%NE%", nombre);
   g.Enunciado = Poner(g.Enunciado, "%NI%", FormatoNumero(n));
   g.Enunciado = Poner(g.Enunciado, "%MAT%", mediaImpresa + "& u");
+  // The element: its abundances give its average atomic mass (form 1), and
+  // its average mass gives the abundances (form 2).
+  const ClaveEntidad elemento = Sustancia(simbolo);
+  const ClaveAsunto abundancias = Asunto(magnitud::kAbundancia, elemento);
+  const ClaveAsunto masaMedia = Asunto(magnitud::kMasaAtomica, elemento);
+  g.Asuntos.TratarDe(elemento);
+  g.Asuntos.Dar(forma == 1 ? abundancias : masaMedia);
+  g.Asuntos.Pedir(forma == 1 ? masaMedia : abundancias);
 }
 
 }  // namespace eat

@@ -211,6 +211,7 @@ void ProblemaPropiedadesPeriodicas() {
     if (i == 1) lista += "B& (Z=" + FormatoNumero(e.z) + ")  " + y + "  ";
     if (i == 2) lista += "C& (Z=" + FormatoNumero(e.z) + ")";
     if (i > 0) lineas += "&LF";
+    g.Asuntos.Pedir(ConfiguracionElectronicaDe(e.z));
     lineas +=
         std::string("&SP=14:") + nombres[i] + " [" + e.simbolo + "] = " + configuracion[orden[i]];
   }

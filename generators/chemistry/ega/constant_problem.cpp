@@ -110,7 +110,10 @@ void ProblemaConstanteEquilibrio() {
       // The asked constant follows from the given one as printed, with its
       // figures.
       std::string pregunta;
-      if (RndMayorQue(0.5)) {
+      const bool dadaKc = RndMayorQue(0.5);
+      DeclararConstante(e, dn, r.T1, !dadaKc, false);
+      DeclararConstante(e, dn, r.T1, dadaKc, true);
+      if (dadaKc) {
         ke = kKcIgual + FormatoDato(kc, kCifrasConstante) + unidadKc;
         pregunta = T("Hallar_Kp_de_atm");
         g.Solucion =
@@ -173,6 +176,7 @@ void ProblemaConstanteEquilibrio() {
       }
       g.Solucion = std::string("&SP=10:") + (presiones ? kKpIgual : kKcIgual) +
                    FormatoDato(k, cifras) + (presiones ? unidadKp : unidadKc) + ".&LF";
+      DeclararConstante(e, dn, r.T1, presiones, true);
       g.Enunciado = RellenarMarcadores(g.Enunciado,
                                        {{"%LC%", lista},
                                         {"%LP%", lista},

@@ -1,5 +1,6 @@
 #include "generators/chemistry/ega/ega_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/generator_params.h"
@@ -12,6 +13,19 @@ namespace ega {
 
 bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > static_cast<float>(umbral);
+}
+
+void DeclararConstante(const std::string& ecuacion, double dn, double t, bool kp, bool pedida) {
+  const std::string_view magnitud = std::fabs(dn) < 0.01 ? magnitud::kConstanteEquilibrio
+                                    : kp                 ? std::string_view("Kp")
+                                                         : std::string_view("Kc");
+  const ClaveAsunto k = Asunto(magnitud, Reaccion(ecuacion), CondicionTemperaturaC(t));
+  AsuntosProblema& asuntos = Generador().Asuntos;
+  if (!pedida) {
+    asuntos.Dar(k);
+  } else if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), k) == asuntos.Dados.end()) {
+    asuntos.Pedir(k);
+  }
 }
 
 bool RamaCatalogo(const char* numSubtema) {

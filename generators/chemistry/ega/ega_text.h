@@ -70,6 +70,12 @@ inline constexpr double kCeroCelsius = 273.15;
 // Kp from Kc (or back with a negative dn) at t °C.
 double KpDeKc(double kc, double dn, double t);
 
+// What a problem states or asks of its equilibrium, for its subjects: Kc
+// or Kp (`kp`) of the reaction at t °C, whichever way it is written, given
+// or asked (`pedida`). Where the gas moles do not change the two are one
+// number and one subject; a constant the problem gives is not asked again.
+void DeclararConstante(const std::string& ecuacion, double dn, double t, bool kp, bool pedida);
+
 // Redraws of one problem's data (reaction, amounts, the given datum) stop
 // after this many attempts; a fitting draw turns up within a few.
 inline constexpr int kMaxIntentos = 1000;

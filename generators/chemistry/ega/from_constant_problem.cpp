@@ -201,6 +201,10 @@ bool Intento(int forma) {
                                  {"%T%", temp}});
       break;
   }
+  // The constant given (Kc in forms 1 and 5, Kp else); form 4 asks Kc of
+  // a reaction whose gas moles do not change, the same number.
+  DeclararConstante(p.r.Ecuacion, p.dn, p.t, forma >= 2 && forma <= 4, false);
+  if (forma == 4) DeclararConstante(p.r.Ecuacion, p.dn, p.t, false, true);
   return true;
 }
 

@@ -182,6 +182,8 @@ bool Intento(int forma) {
 
   std::string& e = g.Enunciado;
   std::string& s = g.Solucion;
+  // The constants the problem asks, for its subjects.
+  bool pideKc = forma <= 2, pideKp = forma >= 3;
   switch (forma) {
     case 1: {
       e = T("En_recip_Vol_nMolIni_1Molequi_ECU") + preguntas + item("a", T("EGA_Moles_equil")) +
@@ -212,6 +214,7 @@ bool Intento(int forma) {
       if (RndMayorQue(0.3)) {
         e += item("c", T("EGA_Kp_de_atm"));
         s += mismaLinea("c", kpIgual);
+        pideKp = true;
       }
       s += ".&LF";
       e = RellenarMarcadores(e, {{"%T%", temp},
@@ -253,6 +256,7 @@ bool Intento(int forma) {
       if (RndMayorQue(0.3)) {
         e += item("c", T("EGA_Kc_de_mol/L"));
         s += mismaLinea("c", kcIgual);
+        pideKc = true;
       }
       s += ".&LF";
       e = RellenarMarcadores(
@@ -264,6 +268,8 @@ bool Intento(int forma) {
                forma == 4 ? ppar0 : FormatoDato(ptot, kCifrasRecipiente) + "& atm"}});
       break;
   }
+  if (pideKc) DeclararConstante(p.r.Ecuacion, p.dn, p.t, false, true);
+  if (pideKp) DeclararConstante(p.r.Ecuacion, p.dn, p.t, true, true);
   return true;
 }
 

@@ -129,6 +129,8 @@ void ProblemaLeChatelier() {
       break;
   }
   g.Enunciado = rt::Replace(g.Enunciado, "?.", "?");
+  // The forms that print the enthalpy give it as a datum.
+  if (forma == 1 || forma >= 4) g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(r.Ecuacion)));
   const std::vector<Marcador> marcadores = {{"%ESPE%", formula},
                                             {"%deESP%", PreposicionDe(formula, false)}};
   g.Enunciado = RellenarMarcadores(g.Enunciado, marcadores);

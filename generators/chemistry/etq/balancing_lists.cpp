@@ -237,6 +237,8 @@ void ListaAjusteReacciones() {
     }
     if (!nueva) return FallaSorteo("ListaAjusteReacciones");
     vistas.push_back(ajustada);
+    // Each item is about its reaction, which a problem may work on.
+    g.Asuntos.TratarDe(Reaccion(ajustada));
     const std::string marca = std::string("&SP=10:&+B") + letras[static_cast<size_t>(i)] + ")&-B  ";
     g.Enunciado += marca + sinAjustar + "&LF";
     g.Solucion += marca + ajustada + "&LF";

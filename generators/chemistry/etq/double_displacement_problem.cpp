@@ -12,6 +12,7 @@
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "generators/common/facts/memo.h"
 #include "platform/runtime.h"
@@ -214,6 +215,8 @@ void ProblemaDobleDesplazamiento() {
   const double nBY = nAX * c[1] / c[0];
   const double nBX = nAX * c[3] / c[0];
 
+  // About its precipitation, gas or water, whatever the spectator ions.
+  g.Asuntos.TratarDe(comun::ReaccionIonica(ecuacion));
   g.Enunciado = T("Reaccionan_ma_con_B") + ". " + T("DCH_Determinar") + ":&LF";
   g.Enunciado += "    &+Ba)&-B " + T("Hallar_ec_quim_ajus") + ".&LF";
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";

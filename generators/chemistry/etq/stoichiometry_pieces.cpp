@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
@@ -163,6 +165,7 @@ std::string TextoPresion(double p) {
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
                                const std::string& ecuacion, const ProductosPedidos& k,
                                int pesado) {
+  Generador().Asuntos.TratarDe(Reaccion(r.Ecuacion));
   const std::string k1 = k.k1 > 0 ? r.Nombre[k.k1] : "";
   const std::string k2 = k.k2 > 0 ? r.Nombre[k.k2] : "";
   std::string t =

@@ -78,6 +78,8 @@ ProductosPedidos SortearProductos(const ReaccionEtq& r, int desde);
 // and the names of the reactants (NN1, NN2, and CNN1, CNN2 where a mass or
 // an amount of them is given or asked) and of the products asked for
 // (IDPROD, IDPROD2); `pesado` is the reactant whose purity is given.
+// The problem is declared about its reaction (core/problem_subjects.h):
+// another on the sheet about the same one, with whatever data, is a repeat.
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
                                const std::string& ecuacion, const ProductosPedidos& k,
                                int pesado = 1);

@@ -277,6 +277,9 @@ void GenerarLista(int tipo) {
     const Item& it = items[static_cast<size_t>(i - 1)];
     g.Enunciado += LineaEnunciado(d.enunciado, i, hechos, t.formular ? it.nombres : it.formula);
     g.Solucion += LineaRespuesta(d.respuesta, i, hechos, t.formular ? it.formula : it.nombres);
+    // Each item is about its species, whichever way it is asked: the
+    // formula to write from a name, or a name for the formula.
+    g.Asuntos.TratarDe(EntidadNombrada("naming " + FormulaCanonica(it.formula)));
   }
   if (tipo != 3) g.Enunciado += "&LF";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/modules/generator_module.h"
+#include "core/problem_subjects.h"
 
 namespace organica {
 
@@ -52,6 +53,17 @@ bool SustituyentesAislablesGuardado(const std::string& estructura, int z, int w,
 // A whole number from desde to hasta as the shared random stream draws it
 // (the two ends half as often as the others).
 int SorteoEntero(int desde, int hasta);
+
+// An organic compound as what a problem gives or asks of, by its name: the
+// first of the names a sheet gives it ("butanoic acid" of "butanoic /
+// butyric acid", "ethyne" of "ethyne or acetylene", "ethene" of "ethene
+// (ethylene)"), in lower case, a markup hyphen read as a hyphen. A list that draws it, a reaction
+// that makes it and a quiz that names it speak of one compound.
+ClaveEntidad CompuestoOrganico(std::string_view nombre);
+
+// What is given or asked of an organic compound: its name, its structure.
+inline constexpr std::string_view kNombre = "name";
+inline constexpr std::string_view kEstructura = "structure";
 
 // Every occurrence of `de` in `t` replaced by `por`, scanning onwards.
 void ReemplazarTodo(std::string& t, const std::string& de, const std::string& por);

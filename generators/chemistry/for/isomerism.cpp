@@ -78,6 +78,11 @@ void Quiral(int variante) {
   const int pos = Cuestionario(otros, formulas[k]);
   g.Solucion = "&SP=10:" + T("En_el_compuesto") + " &+B" + kLetras[pos - 1] +
                ")&-B:   " + estructuras[k].first + T(estructuras[k].second) + "&LF";
+  // The quiz asks for the compound it draws, drawn and named (its name
+  // looked up by its first wording: no random draw).
+  const ClaveEntidad quiral = CompuestoOrganico(GetL_QUI(estructuras[k].second, 0));
+  g.Asuntos.Pedir(Asunto(kNombre, quiral));
+  g.Asuntos.Pedir(Asunto(kEstructura, quiral));
 }
 
 void CisTrans(int variante) {

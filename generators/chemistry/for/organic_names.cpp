@@ -13,6 +13,7 @@
 #include "generators/chemistry/for/organic_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -112,6 +113,10 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     const std::string nombre = NombreConGuiones(f.nombre);
     g.Enunciado += letra + (formular ? nombre : f.estructura);
     g.Solucion += letra + (formular ? f.estructura : nombre);
+    // A structure to draw from its name, or a name for the structure drawn.
+    const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
+    g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
+    g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
@@ -149,6 +154,31 @@ void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& ta
 }
 
 }  // namespace
+
+ClaveEntidad CompuestoOrganico(std::string_view nombre) {
+  std::string t;
+  t.reserve(nombre.size());
+  for (size_t i = 0; i < nombre.size(); ++i) {
+    if (nombre.compare(i, 3, "&hy") == 0) {
+      t += '-';
+      i += 2;
+      continue;
+    }
+    t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
+  }
+  // Another name after a slash or an "or" goes with its word ("butanoic /
+  // butyric acid" is butanoic acid); a remark in brackets goes.
+  for (std::string_view otro : {" / ", " or "}) {
+    const size_t p = t.find(otro);
+    if (p == std::string::npos) continue;
+    const size_t fin = t.find(' ', p + otro.size());
+    t.erase(p, fin == std::string::npos ? std::string::npos : fin - p);
+  }
+  t = t.substr(0, t.find(" ("));
+  t.erase(t.find_last_not_of(' ') + 1);
+  t.erase(0, t.find_first_not_of(' '));
+  return EntidadNombrada("organic compound " + t);
+}
 
 std::string NombreConGuiones(const std::string& nombre) {
   std::string t;

@@ -526,11 +526,55 @@ class Plantillas {
 
 }  // namespace
 
+// The organic compounds of an item, for the problem's subjects: the names
+// of its names sentence but those of the inorganic reagents and products
+// (water, carbon dioxide, oxygen, hydrogen, the halogens, their hydrogen,
+// potassium and sodium halides, potassium hydroxide). The statement draws
+// the reactants; the products are asked, drawn and named.
+class CompuestosNombrados {
+ public:
+  explicit CompuestosNombrados(const CompuestosReaccion& c) {
+    // Looked up by their first wording: no random draw.
+    inorganicos_ = {c.agua, c.co2, c.hidrogeno, GetL_QUI("N_O", 0), GetL_QUI("N_KOH", 0)};
+    const std::string potasio = GetL_QUI("N_K", 0);
+    for (size_t h = 1; h < c.halogenos.size(); ++h) {
+      inorganicos_.push_back(c.halogenos[h].elemento);
+      for (const std::string* cation : {&c.hidrogeno, &potasio, &c.sodio})
+        inorganicos_.push_back(AplicarPlantillaNombre(c.halogenos[h].anion, *cation, c.formatoSal));
+    }
+  }
+
+  void Declarar(const std::string& frase, AsuntosProblema& asuntos) const {
+    const size_t flecha = frase.find(" &ars ");
+    for (size_t desde = 0; desde < frase.size();) {
+      const bool producto = flecha != std::string::npos && desde > flecha;
+      size_t hasta = std::min(frase.find(" + ", desde), frase.size());
+      if (!producto && flecha != std::string::npos && hasta > flecha) hasta = flecha;
+      const std::string nombre = frase.substr(desde, hasta - desde);
+      if (!nombre.empty() &&
+          std::find(inorganicos_.begin(), inorganicos_.end(), nombre) == inorganicos_.end()) {
+        const ClaveEntidad compuesto = CompuestoOrganico(nombre);
+        if (producto) {
+          asuntos.Pedir(Asunto(kNombre, compuesto));
+          asuntos.Pedir(Asunto(kEstructura, compuesto));
+        } else {
+          asuntos.Dar(Asunto(kEstructura, compuesto));
+        }
+      }
+      desde = hasta + (hasta == flecha ? 6 : 3);
+    }
+  }
+
+ private:
+  std::vector<std::string> inorganicos_;
+};
+
 void ReaccionesOrganicas() {
   ParametrosGenerador& g = Generador();
   const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 8);
   const CompuestosReaccion compuestos;
   Plantillas plantillas(compuestos);
+  const CompuestosNombrados nombrados(compuestos);
   g.Enunciado = N("Complet_ReacOrga_tipo_nombrar") + "&LF";
   for (int i = 1; i <= n; ++i) {
     const int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
@@ -544,6 +588,8 @@ void ReaccionesOrganicas() {
     g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + enunciado + "&LF";
     g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + completa + "&LF";
     g.Solucion += "&SP=10:" + r.frase + ".&LF&SP=10:" + N(r.tipo.c_str()) + ".&LF";
+    // Each item draws its organic reactants and asks its products.
+    nombrados.Declarar(r.frase, g.Asuntos);
   }
 }
 

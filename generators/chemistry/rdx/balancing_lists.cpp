@@ -9,6 +9,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -66,6 +67,8 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
       if (!repetida || intento >= kMaxSorteos) break;
     }
     hechas.push_back(Clave(r.ecuacion));
+    // Each item is about its ionic reaction, whatever its spectators.
+    g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
     const char letra = static_cast<char>('a' + i - 1);
     g.Enunciado +=
         std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.sinAjustar, r) + "&LF";

@@ -274,6 +274,9 @@ void ProblemaElectrolisis() {
       {"ELT_SAL_I_T", "ELT_hallar_Q", "ELT_hallar_M", nullptr, 1},
   };
   const Forma& f = kFormas[v - 1];
+  // The form that finds the metal's molar mass asks what a line of atomic
+  // masses elsewhere gives.
+  if (v == 2) g.Asuntos.Pedir(Asunto(magnitud::kMasaAtomica, Sustancia(mi.simbolo)));
   std::string e = T(f.enunciado);
   e += ". ";
   e += T("DCH");

@@ -154,6 +154,7 @@ void ProblemaPilaGalvanica() {
   if (RndMayorQue(0.5)) v = 1;
 
   std::string anodo, catodo, global, notacion, par1, par2;
+  ClaveEntidad pares[2] = {};  // the couples of par1 and par2
   double e1 = 0, e2 = 0, fem = 0;
   std::string medio = "ACIDO";
   if (v != 2) {
@@ -187,6 +188,8 @@ void ProblemaPilaGalvanica() {
     e2 = x2.potencial;
     par1 = Cation(x1) + "/" + Solido(x1);
     par2 = Cation(x2) + "/" + Solido(x2);
+    pares[0] = ClavePar(Cation(x1), Solido(x1));
+    pares[1] = ClavePar(Cation(x2), Solido(x2));
   } else {
     int im = 2, ig = 3;  // zinc and chlorine past the bound
     for (int intento = 1; intento <= kMaxSorteos; ++intento) {
@@ -244,6 +247,8 @@ void ProblemaPilaGalvanica() {
     e2 = gs.potencial;
     par1 = Cation(m) + "/" + Solido(m);
     par2 = Columna(gs, 0) + "/" + Columna(gs, 3);
+    pares[0] = ClavePar(Cation(m), Solido(m));
+    pares[1] = ClavePar(Columna(gs, 0), Columna(gs, 3));
   }
 
   std::string e;
@@ -293,6 +298,14 @@ void ProblemaPilaGalvanica() {
          " V;&LF&SP=10: &+Bd)&-B " + notacion + ".&LF";
   }
   g.Solucion = s;
+  // The standard potentials: both given, or the first given and the
+  // second asked from the emf.
+  g.Asuntos.Dar(Asunto(magnitud_rdx::kPotencial, pares[0]));
+  if (v == 3) {
+    g.Asuntos.Pedir(Asunto(magnitud_rdx::kPotencial, pares[1]));
+  } else {
+    g.Asuntos.Dar(Asunto(magnitud_rdx::kPotencial, pares[1]));
+  }
   g.Enunciado = RellenarMarcadores(e, {
                                           {"%OR1%", par1},
                                           {"%OR2%", par2},

@@ -14,6 +14,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace rdx {
@@ -311,6 +312,7 @@ void ListaNumerosOxidacion(ParametrosGenerador& g) {
     usadas.push_back(entrada);
     const std::string formula = rt::Trim(Antes(entrada, '/'));
     const std::string numeros = rt::Trim(Tras(entrada, '/'));
+    g.Asuntos.Pedir(Asunto(magnitud_rdx::kNumerosOxidacion, Sustancia(formula)));
     const char letra = static_cast<char>('a' + i - 1);
     const int c = i % 5 == 0 ? 5 : i % 5;
     g.Enunciado += "&SP=" + std::to_string(15 * c - 5) + ":&+B" + letra + ")&-B " + formula;
@@ -349,6 +351,8 @@ void OxidanteReductor(ParametrosGenerador& g) {
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + r.ox1.par +
        " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
+  // About its ionic reaction, which a list may ask to balance as well.
+  g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
 }
 
 struct OxidanteDisolucion {
@@ -439,6 +443,7 @@ void ParRedox(ParametrosGenerador& g) {
   // The pair is written oxidised form first whichever of its species the
   // questions are about.
   const std::string par = e1 + "& /& " + e2;
+  g.Asuntos.Pedir(Asunto(magnitud_rdx::kSemirreaccion, ClavePar(e1, e2)));
   std::string tipo = T("Reduccion");
   std::string papel = T("oxidante");
   std::string forma1 = T("Forma_oxidada");

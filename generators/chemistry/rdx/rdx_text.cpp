@@ -16,6 +16,17 @@ std::string T(std::string_view clave) {
   return GetL_QUI(clave, -1);
 }
 
+ClaveEntidad ClavePar(std::string_view oxidada, std::string_view reducida) {
+  auto forma = [](std::string_view f) {
+    std::string c = FormulaCanonica(f);
+    for (std::string_view estado : {"(s)", "(l)", "(g)", "(aq)"}) {
+      if (c.size() > estado.size() && c.ends_with(estado)) c.resize(c.size() - estado.size());
+    }
+    return c;
+  };
+  return EntidadNombrada("couple " + forma(oxidada) + "/" + forma(reducida));
+}
+
 bool RndMayorQue(double umbral) {
   return static_cast<float>(Rnd()) > static_cast<float>(umbral);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/problem_subjects.h"
+
 namespace rdx {
 
 // The chemistry text of a key (one of its "@@" wordings at random); a
@@ -47,6 +49,20 @@ std::string CuatroCifras(double x);
 
 // Whole numbers of formulas and equations: "3", never "3.0".
 std::string Entero(double x);
+
+// The quantities this module's problems ask or give beside the shared ones
+// (core/problem_subjects.h): the oxidation numbers of a species, the
+// standard potential of a couple, the balanced half-reaction of a couple.
+namespace magnitud_rdx {
+inline constexpr std::string_view kNumerosOxidacion = "nox";
+inline constexpr std::string_view kPotencial = "E0";
+inline constexpr std::string_view kSemirreaccion = "half-reaction";
+}  // namespace magnitud_rdx
+
+// A redox couple as the subject of a potential or a half-reaction: its
+// oxidised and its reduced form, whatever their markup or state marks
+// ("Zn^2^+" and "Zn_(&+I_s&-I_)" is the couple Zn[2+]/Zn).
+ClaveEntidad ClavePar(std::string_view oxidada, std::string_view reducida);
 
 // Redraw loops look for data that suit the form; suitable ones make up a
 // good part of the tables, so this many draws without one cannot happen by

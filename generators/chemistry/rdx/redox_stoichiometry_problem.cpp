@@ -10,6 +10,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
@@ -251,6 +252,8 @@ void ProblemaEstequiometriaRedox() {
                              {"%LAA_CR1%", ArticuloIngles(conc, false) + textoConc + "& mol/L"},
                          });
   g.Enunciado = rt::Replace(e, "?.", "?");
+  // About its ionic reaction, which a list may ask to balance as well.
+  g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
 }
 
 }  // namespace rdx

@@ -279,6 +279,16 @@ void ProblemaValoracionRedox() {
                                 {"%ESP2%", ox.reducida},
                             });
   g.Enunciado = rt::Replace(e, "?.", "?");
+  // About its titration: the titrant's couple and the analyte's, the
+  // oxalic acid of an oxalate precipitate.
+  if (v == 2) {
+    g.Asuntos.TratarDe(EntidadNombrada(std::string("titration ") + ox.parOxidado + "/" +
+                                       ox.parReducido + " C2O4^2-/CO2"));
+  } else {
+    const MetalDosEstados& d = kMetalesDosEstados[k - 1];
+    g.Asuntos.TratarDe(EntidadNombrada(std::string("titration ") + ox.parOxidado + "/" +
+                                       ox.parReducido + " " + d.oxidada + "/" + d.reducida));
+  }
 }
 
 }  // namespace rdx

@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "platform/runtime.h"
@@ -104,6 +105,8 @@ void ProblemaEnergiasEnlace() {
   s += "&-I (kJ/mol):&LF" + lista + "&LF";
   g.Enunciado = s;
   g.Solucion = "&SP=10:" + comun::ConSigno(FormatoNumero(dH)) + " kJ.&LF";
+  // An estimate of the reaction's enthalpy: one given elsewhere gives it away.
+  g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(r.ecuacion)));
 }
 
 }  // namespace ter

@@ -9,6 +9,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/born_haber.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -217,6 +218,14 @@ void ProblemaBornHaber() {
                  " kJ/mol.&LF";
   }
   g.Enunciado = s;
+  // The compound's lattice energy and formation enthalpy: one given, the
+  // other asked.
+  const ClaveEntidad compuesto = Sustancia(ciclo.formula);
+  const ClaveAsunto formacion = Asunto(magnitud::kEntalpia, Formacion(ciclo.formula));
+  const ClaveAsunto red = Asunto(magnitud::kEnergiaReticular, compuesto);
+  g.Asuntos.TratarDe(compuesto);
+  g.Asuntos.Dar(reticular ? formacion : red);
+  g.Asuntos.Pedir(reticular ? red : formacion);
 }
 
 }  // namespace ter

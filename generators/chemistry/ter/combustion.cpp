@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
 #include "platform/runtime.h"
@@ -150,6 +151,31 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   // a quantity of heat given out.
   a = comun::ConSigno(a);
   if (tipo != 10) b = comun::ConSigno(b);
+  // The formation enthalpies of carbon dioxide and water are data of every
+  // form; the fuel's formation enthalpy and its combustion enthalpy are
+  // given or asked by form (the heat of one mole burnt is the latter).
+  const ClaveAsunto combustion =
+      Asunto(magnitud::kEntalpia,
+             Reaccion({f.formula, "O_2_ _(_g_)"}, {"CO_2_ _(_g_)", "H_2O_ _(_l_)"}));
+  const ClaveAsunto formacion = Asunto(magnitud::kEntalpia, Formacion(f.formula));
+  AsuntosProblema& asuntos = gen.Asuntos;
+  asuntos.Dar(Asunto(magnitud::kEntalpia, Formacion("CO_2_ _(_g_)")));
+  asuntos.Dar(Asunto(magnitud::kEntalpia, Formacion("H_2O_ _(_l_)")));
+  switch (tipo) {
+    case 4:
+      asuntos.Dar(combustion);
+      asuntos.Pedir(formacion);
+      break;
+    case 6:
+    case 8:
+      asuntos.Pedir(combustion);
+      asuntos.Pedir(formacion);
+      break;
+    default:
+      asuntos.Dar(formacion);
+      asuntos.Pedir(combustion);
+      break;
+  }
   switch (tipo) {
     case 2:
     case 4:

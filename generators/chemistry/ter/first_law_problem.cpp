@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/combustion.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -81,6 +82,11 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
       RellenarMarcadores(s, {{"%M%", textoM + "& g"}, {"%N%", NombreConMasaMolar(d)}});
   // ΔU° (or ΔH°) in the unit of the one given; the energy as a quantity
   // whose direction the question has given (released, absorbed).
+  const ClaveEntidad reaccion = Reaccion(d.ecuacion);
+  const ClaveAsunto entalpia = Asunto(magnitud::kEntalpia, reaccion);
+  const ClaveAsunto energiaInterna = Asunto(magnitud::kEnergiaInterna, reaccion);
+  g.Asuntos.Dar(forma == 1 ? entalpia : energiaInterna);
+  g.Asuntos.Pedir(forma == 1 ? energiaInterna : entalpia);
   g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(forma == 1 ? textoDatoU : textoDatoH) + " kJ" + porMol +
                ";    ";
   g.Solucion += "&+Bb)&-B " + FormatoDato(e, cifras) + " kJ.&LF";

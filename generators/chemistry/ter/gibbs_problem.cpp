@@ -9,6 +9,7 @@
 #include "core/modules/generator_services.h"
 #include "core/modules/measured_quantity.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
@@ -165,6 +166,25 @@ void ProblemaEnergiaGibbs() {
     s += "&LF   " + b.entropias + "&LF";
   }
 
+  // ΔH° and ΔS° are given, or asked from the formation enthalpies and
+  // entropies given; ΔG° is asked at 25 °C and at the temperature drawn.
+  AsuntosProblema& asuntos = g.Asuntos;
+  const ClaveEntidad reaccion = Reaccion(d.ecuacion);
+  for (std::string_view m : {magnitud::kEntalpia, magnitud::kEntropia}) {
+    if (datos) {
+      asuntos.Pedir(Asunto(m, reaccion));
+    } else {
+      asuntos.Dar(Asunto(m, reaccion));
+    }
+  }
+  if (datos) {
+    DeclararEntalpiasFormacion(d);
+    for (int k = 0; k < 4; ++k) {
+      if (d.coef[k] != 0) asuntos.Dar(Asunto(magnitud::kEntropiaMolar, Sustancia(d.formula[k])));
+    }
+  }
+  asuntos.Pedir(Asunto(magnitud::kGibbs, reaccion, CondicionTemperaturaC(25)));
+  if (forma <= 2) asuntos.Pedir(Asunto(magnitud::kGibbs, reaccion, CondicionTemperaturaC(t)));
   std::string sol = "&SP=10:";
   if (datos) {
     sol += "&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " + comun::ConSigno(textoDS) +

@@ -9,6 +9,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
@@ -130,6 +131,19 @@ void ProblemaLeyHess() {
     const std::string dato = FormatoNumero(e.entalpia);
     decimales = std::min(decimales, DecimalesDe(dato));
     s += "&SP=" + std::to_string(c.tabulador) + ":&Delta&+IH&-I° = " + comun::ConSigno(dato) + " kJ&LF";
+  }
+  // The enthalpies given are data; the one asked is the answer (a
+  // formation reaction is its compound's formation enthalpy).
+  AsuntosProblema& asuntos = g.Asuntos;
+  for (int i = 1; i <= 4; ++i) {
+    const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
+    if (e.ecuacion == nullptr) continue;
+    const ClaveAsunto dH = Asunto(magnitud::kEntalpia, Reaccion(e.ecuacion));
+    if (i == u) {
+      asuntos.Pedir(dH);
+    } else {
+      asuntos.Dar(dH);
+    }
   }
   s += T("Hallar_dH_Hess");
   const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];

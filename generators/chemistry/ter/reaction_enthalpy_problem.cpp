@@ -6,6 +6,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ter/combustion.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -39,6 +40,13 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
              comun::ConSigno(FormatoTabulado(d.entalpiaF[k]));
   }
   return linea;
+}
+
+void DeclararEntalpiasFormacion(const ReaccionTermo& d) {
+  AsuntosProblema& a = Generador().Asuntos;
+  for (int k = 0; k < 4; ++k) {
+    if (d.entalpiaF[k] != 0) a.Dar(Asunto(magnitud::kEntalpia, Formacion(d.formula[k])));
+  }
 }
 
 void ProblemaEntalpiaReaccion() {
@@ -82,6 +90,8 @@ void ProblemaEntalpiaReaccion() {
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
   s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
   g.Enunciado = s;
+  DeclararEntalpiasFormacion(d);
+  g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
   g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " +
                comun::ConSigno(FormatoDato(q, cifras)) + " kJ.&LF";
 }

@@ -99,5 +99,7 @@ bool EsGas(const std::string& formula);
 // for every substance whose formation enthalpy is not 0, separated by
 // "&,    ".
 std::string DatosEntalpiasFormacion(const ReaccionTermo& d);
+// Declares those formation enthalpies as data of the problem.
+void DeclararEntalpiasFormacion(const ReaccionTermo& d);
 
 }  // namespace ter

@@ -285,4 +285,147 @@ TEST(SheetRepeats, ARepeatIsDrawnAgainWithNewSeedsWithinItsBound) {
   EXPECT_EQ(ninguno.llamadas, 1u);
 }
 
+// ---- Subjects ------------------------------------------------------------------
+
+struct Declarados {
+  std::vector<ClaveAsunto> pide, da;
+  std::vector<ClaveEntidad> trata;
+};
+
+HuellaProblema HuellaDeAsuntos(const Declarados& d) {
+  AsuntosProblema a;
+  for (ClaveAsunto x : d.pide) a.Pedir(x);
+  for (ClaveAsunto x : d.da) a.Dar(x);
+  for (ClaveEntidad x : d.trata) a.TratarDe(x);
+  HuellaProblema h;
+  AnadirAsuntos(h, a);
+  return h;
+}
+
+TEST(SheetRepeats, ASubjectAskedWhereAnotherProblemAsksOrGivesItIsARepeat) {
+  const ClaveEntidad caf2 = Sustancia("CaF_2"), baf2 = Sustancia("BaF_2");
+  const ClaveAsunto kps = Asunto(magnitud::kKps, caf2), s = Asunto(magnitud::kSolubilidad, caf2);
+  const ClaveAsunto co2 = Asunto(magnitud::kEntalpia, Formacion("CO_2_ _(_g_)"));
+  const ClaveAsunto hess = Asunto(magnitud::kEntalpia, Reaccion("C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)"));
+  struct Caso {
+    const char* que;
+    Declarados primero, segundo;
+    bool repite;
+  } casos[] = {
+      {"asked twice", {{kps}, {}, {}}, {{kps}, {}, {}}, true},
+      {"asked, then given", {{kps}, {s}, {}}, {{}, {kps}, {}}, true},
+      {"given, then asked", {{}, {kps}, {}}, {{kps}, {}, {}}, true},
+      {"given twice", {{}, {kps}, {}}, {{s}, {kps}, {}}, false},
+      {"a formation reaction asked, its formation enthalpy given", {{hess}, {}, {}}, {{}, {co2}, {}}, true},
+      {"about one salt", {{}, {}, {caf2}}, {{}, {}, {caf2}}, true},
+      {"about two salts", {{}, {}, {caf2}}, {{}, {}, {baf2}}, false},
+      // What a problem is about meets only what another is about.
+      {"about a salt, its constant asked", {{}, {}, {caf2}}, {{kps}, {}, {}}, false},
+      {"other quantities of one salt", {{s}, {}, {}}, {{kps}, {}, {}}, false},
+  };
+  for (const Caso& c : casos) {
+    HojaSinRepetir hoja;
+    hoja.Anotar(HuellaDeAsuntos(c.primero));
+    EXPECT_EQ(hoja.Choques(HuellaDeAsuntos(c.segundo)) > 0, c.repite) << c.que;
+  }
+  // A problem that asks what it gives repeats itself; the text's hashes
+  // and the subjects' add up.
+  EXPECT_TRUE(HuellaDeAsuntos({{kps}, {kps}, {}}).RepiteDentro);
+  EXPECT_FALSE(HuellaDeAsuntos({{kps}, {s}, {caf2}}).RepiteDentro);
+  const Texto a = ListaDe({"water"}, {"H_2O"});
+  HuellaProblema conAsuntos = Huella(a);
+  AsuntosProblema asuntos;
+  asuntos.TratarDe(caf2);
+  AnadirAsuntos(conAsuntos, asuntos);
+  HojaSinRepetir hoja;
+  hoja.Anotar(conAsuntos);
+  EXPECT_EQ(hoja.Choques(conAsuntos), 2);
+  EXPECT_EQ(hoja.Choques(Huella(a)), 1);
+}
+
+// A generator whose problems declare subjects, as the dispatcher's do:
+// try k is about the k-th salt of its list.
+struct SalesEnTurno {
+  std::vector<const char*> sales;
+  size_t llamadas = 0;
+  GeneradorProblema Generador() {
+    return [this](TProblema& p) {
+      const char* sal = sales[std::min(llamadas, sales.size() - 1)];
+      ++llamadas;
+      p.Enunciado = "The solubility of " + std::string(sal) + ", try " + std::to_string(llamadas) + ".&LF";
+      p.Solucion = "&SP=10:s " + std::to_string(llamadas) + "&LF";
+      AsuntosProblema a;
+      a.TratarDe(Sustancia(sal));
+      AnotarAsuntos(p, a);
+    };
+  }
+};
+
+TEST(SheetRepeats, AProblemAboutWhatTheSheetHoldsIsDrawnAgain) {
+  double fraccion = 0.1;
+  const FuenteAzar azar = [&fraccion] { return fraccion += 0.01; };
+  SalesEnTurno primera{{"CaF_2"}};
+  HojaSinRepetir hoja;
+  TProblema p;
+  EXPECT_FALSE(GenerarSinRepetir(p, hoja, false, kRedibujosPorProblema, primera.Generador(), azar));
+  // Its texts differ from the first problem's every time: only the subject repeats.
+  SalesEnTurno segunda{{"CaF_2", "CaF_2", "BaF_2"}};
+  TProblema q;
+  EXPECT_FALSE(GenerarSinRepetir(q, hoja, false, kRedibujosPorProblema, segunda.Generador(), azar));
+  EXPECT_EQ(segunda.llamadas, 3u);
+  EXPECT_EQ(q.Enunciado, "The solubility of BaF_2, try 3.&LF");
+  // With no other salt to be had, the bound holds and the sheet hears of it.
+  SalesEnTurno tercera{{"CaF_2", "BaF_2"}};
+  TProblema r;
+  EXPECT_TRUE(GenerarSinRepetir(r, hoja, false, 5, tercera.Generador(), azar));
+  EXPECT_EQ(tercera.llamadas, 6u);
+}
+
+TEST(SheetRepeats, RegeneratingOneProblemOfASheetBringsNoRepeatInAndChangesIt) {
+  double fraccion = 0.1;
+  const FuenteAzar azar = [&fraccion] { return fraccion += 0.01; };
+  // A sheet read from a file: its problems' subjects were never noted, and
+  // come from generating them again from their codes, through `porCodigo`.
+  std::vector<TProblema> hoja(3);
+  for (size_t i = 0; i < hoja.size(); ++i) {
+    hoja[i].Modulo = "ANEU_QUIM_XYZ";
+    hoja[i].Enunciado = "Stored problem " + std::to_string(i) + ".&LF";
+  }
+  // The module is unknown: a problem generated from its code declares
+  // nothing, and only the texts count.
+  EXPECT_TRUE(AsuntosDe(hoja[0]).Vacio());
+  AsuntosProblema sal;
+  sal.TratarDe(Sustancia("AgCl"));
+  AnotarAsuntos(hoja[2], sal);
+  // Problem 2 again: AgCl is on the sheet, and so is problem 2's own text.
+  SalesEnTurno nuevo{{"AgCl", "AgCl", "AgBr"}};
+  EXPECT_FALSE(RegenerarEnHoja(hoja, 1, nuevo.Generador(), azar));
+  EXPECT_EQ(hoja[1].Enunciado, "The solubility of AgBr, try 3.&LF");
+  EXPECT_EQ(hoja[0].Enunciado, "Stored problem 0.&LF");
+  // A generator that only gives the statement the problem has: the bound
+  // holds, and the problem is kept as it was.
+  int iguales = 0;
+  const std::string antes = hoja[0].Enunciado;
+  EXPECT_TRUE(RegenerarEnHoja(
+      hoja, 0,
+      [&](TProblema& p) {
+        ++iguales;
+        p.Enunciado = antes;
+      },
+      azar));
+  EXPECT_EQ(iguales, kIntentosRegenerarEnHoja);
+  EXPECT_EQ(hoja[0].Enunciado, antes);
+  // A changed statement is worth more than any repeat: one that repeats
+  // the sheet but differs is kept over the old one.
+  int llamadas = 0;
+  EXPECT_TRUE(RegenerarEnHoja(
+      hoja, 0,
+      [&](TProblema& p) {
+        p.Enunciado = ++llamadas == 2 ? hoja[2].Enunciado : antes;
+        p.Solucion.clear();
+      },
+      azar));
+  EXPECT_EQ(hoja[0].Enunciado, hoja[2].Enunciado);
+}
+
 }  // namespace

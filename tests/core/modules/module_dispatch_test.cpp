@@ -165,4 +165,48 @@ TEST_F(ModuleDispatch, AFailureInTheEnglishModuleIsCaughtToo) {
   EXPECT_EQ(solucion_, "<ERROR>&LF");
 }
 
+// The subjects a generator declares come out with its problem: those of
+// the English module when it writes the problem, none with an error
+// statement, and none left over from the problem before.
+TEST_F(ModuleDispatch, TheSubjectsDeclaredComeOutWithTheProblemThatDeclaredThem) {
+  const ClaveAsunto propio = Asunto("k", EntidadNombrada("own module"));
+  const ClaveAsunto ingles = Asunto("k", EntidadNombrada("English module"));
+  static ClaveAsunto propioDeclarado, inglesDeclarado;
+  propioDeclarado = propio;
+  inglesDeclarado = ingles;
+  static const ModuloGenerador modulo{
+      "ANEU_QUIM_FIN",
+      {[] {
+         Generador().Asuntos.Pedir(propioDeclarado);
+         Generador().Enunciado = "own";
+       },
+       [] { Generador().Asuntos.Dar(propioDeclarado); },  // writes nothing
+       [] {
+         Generador().Asuntos.TratarDe(propioDeclarado);
+         rt::Div(1, 0);
+       }}};
+  static const ModuloGenerador respaldo{
+      "ATEM_QUIM_FIN", {NoEscribe, [] {
+                          Generador().Asuntos.Pedir(inglesDeclarado);
+                          Generador().Enunciado = "English";
+                        }}};
+  UsarTextosQUI({{"S_FIN_1", "One"}, {"S_FIN_2", "Two"}, {"S_FIN_3", "Three"}});
+  RegistrarModulo(modulo, respaldo);
+  AsuntosProblema a;
+  a.Dar(ingles);  // whatever the caller held is replaced
+  EjecutarModulo("ANEU_QUIM_FIN", "0010000000000000", enunciado_, solucion_, a);
+  EXPECT_EQ(enunciado_, "own");
+  EXPECT_EQ(a.Pedidos, std::vector<ClaveAsunto>{propio});
+  EXPECT_TRUE(a.Dados.empty());
+  EjecutarModulo("ANEU_QUIM_FIN", "0020000000000000", enunciado_, solucion_, a);
+  EXPECT_EQ(enunciado_, "English");
+  EXPECT_EQ(a.Pedidos, std::vector<ClaveAsunto>{ingles});
+  EXPECT_TRUE(a.Dados.empty()) << "the module's own declaration is gone with its text";
+  EjecutarModulo("ANEU_QUIM_FIN", "0030000000000000", enunciado_, solucion_, a);
+  EXPECT_EQ(solucion_, "<ERROR>&LF");
+  EXPECT_TRUE(a.Vacio());
+  EjecutarModulo("ANEU_QUIM_XYZ", "0010000000000000", enunciado_, solucion_, a);
+  EXPECT_TRUE(a.Vacio());
+}
+
 }  // namespace

@@ -392,4 +392,51 @@ std::string EjecutarQcdev(const std::string& argumentos) {
   return salida;
 }
 
+namespace {
+
+// Counts of the formula from position i up to a closing bracket or the end.
+std::map<std::string, int> Grupo(const std::string& f, size_t& i) {
+  std::map<std::string, int> atomos;
+  auto cuenta = [&] {
+    int n = 0;
+    bool hay = false;
+    // Each digit written as a subscript ("_1_0") or plain ("10").
+    while (i < f.size()) {
+      const size_t d = f[i] == '_' ? i + 1 : i;
+      if (d >= f.size() || !std::isdigit(static_cast<unsigned char>(f[d]))) break;
+      n = n * 10 + (f[d] - '0');
+      i = d + 1;
+      hay = true;
+    }
+    return hay ? n : 1;
+  };
+  while (i < f.size()) {
+    const char c = f[i];
+    if (c == '(') {
+      ++i;
+      const std::map<std::string, int> dentro = Grupo(f, i);
+      ++i;  // ')'
+      const int n = cuenta();
+      for (const auto& [s, k] : dentro) atomos[s] += k * n;
+    } else if (c == ')') {
+      return atomos;
+    } else if (std::isupper(static_cast<unsigned char>(c))) {
+      std::string simbolo(1, c);
+      ++i;
+      if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) simbolo += f[i++];
+      atomos[simbolo] += cuenta();
+    } else {
+      ++i;  // bonds drawn as "-"
+    }
+  }
+  return atomos;
+}
+
+}  // namespace
+
+std::map<std::string, int> Atomos(const std::string& formula) {
+  size_t i = 0;
+  return Grupo(formula, i);
+}
+
 }  // namespace generator_test

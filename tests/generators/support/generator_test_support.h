@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,5 +123,10 @@ std::string RegistroDeTema(const std::string& numTema, const std::string& nombre
 
 // The output of the built qcdev run with `argumentos`.
 std::string EjecutarQcdev(const std::string& argumentos);
+
+// Element counts of a formula in markup or plain ("Ca_3(PO_4)_2",
+// "Ca3(PO4)2", "C_1_0H_1_4N_2", "CH_3-NH-CH_3"), brackets multiplied out;
+// a charge, a state mark or a bond counts nothing.
+std::map<std::string, int> Atomos(const std::string& formula);
 
 }  // namespace generator_test

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/collection/collection_creation.h"
 #include "core/modules/module_registry.h"
 #include "core/modules/topic_tree.h"
 #include "engine/engine_state.h"
@@ -25,6 +26,7 @@ class EditingTest : public FormMainTest {
     OlvidarModulosRegistrados();
     Deshacer() = EstadoDeshacer{};
     ArbolTemas() = EstadoArbol{};
+    OlvidarAsuntosAnotados();
     for (const char* module : {"ANEU_QUIM_DIS", "ANEU_QUIM_CEP"}) {
       RegistrarDespachador(module, [this](const std::string& code, std::string& statement,
                                           std::string& answer, bool catalogue) {

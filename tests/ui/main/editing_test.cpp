@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <functional>
+#include <set>
 
 #include "core/collection/collection_creation.h"
+#include "core/modules/problem_code.h"
 #include "core/pages/page_composition.h"
+#include "core/problem_subjects.h"
+#include "core/program/collection_io.h"
+#include "platform/random_stream.h"
 #include "tests/ui/main/editing_fixture.h"
 #include "ui/main/scroll_bar.h"
 
@@ -196,7 +202,9 @@ TEST_F(Editing, InsertingGivesANewProblemOfTheSameTypeBeforeTheSelectedOne) {
   EXPECT_EQ(fresh.OpcionB, original[1].OpcionB);
   EXPECT_EQ(fresh.NumApartados, original[1].NumApartados);
   EXPECT_EQ(fresh.Enunciado.rfind("Problem ", 0), 0u);
-  EXPECT_EQ(generated_, 1);
+  // The four others read from the file are generated once into a scratch
+  // record for their subjects, the new one once.
+  EXPECT_EQ(generated_, 4 + 1);
   // A generated problem: the collection has no file until it is saved.
   EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
   EXPECT_EQ(FromQString(w.windowTitle()), kTituloApp);
@@ -240,10 +248,12 @@ TEST_F(Editing, ARegenerationThatAlwaysGivesTheSameTextStopsAfterItsTries) {
   fixed_text_ = true;
   Select(w, 1);
   w.mnu_Edicion_REGEN1_Click();
-  EXPECT_EQ(generated_, 1);  // the old text was another: one try is enough
+  // The two others' subjects from a scratch generation each; the old text
+  // was another: one try is enough.
+  EXPECT_EQ(generated_, 2 + 1);
   Select(w, 1);
   w.mnu_Edicion_REGEN1_Click();
-  EXPECT_EQ(generated_, 1 + FormMain::kIntentosRegenerar);
+  EXPECT_EQ(generated_, 2 + 1 + kIntentosRegenerarEnHoja);
   EXPECT_EQ(Coleccion().Problema(1).Enunciado, "Always the same statement.&LF");
   EXPECT_TRUE(w.Area().PaginaVisible());
   EXPECT_FALSE(Coleccion().AppOcupada);
@@ -272,6 +282,101 @@ TEST_F(Editing, CommandsWaitWhileALongOperationRuns) {
   }
   Coleccion().AppOcupada = false;
   EXPECT_EQ(generated_, 0);
+}
+
+// Problems about one of six salts, the salt drawn from the problem's code,
+// which each statement names and the module declares: on a sheet of three,
+// a problem drawn at random meets another's salt one time in three.
+class RegeneratingInASheet : public EditingTest {
+ protected:
+  void SetUp() override {
+    EditingTest::SetUp();
+    RegistrarDespachador("ANEU_QUIM_DIS", [this](const std::string& code, std::string& statement,
+                                                 std::string& answer, bool catalogue) {
+      if (catalogue) return std::string();
+      ++generated_;
+      statement = "Problem " + code + " draw " + std::to_string(generated_) + " about " + Salt(code) + ".&LF";
+      answer = "Answer to " + code + ".&LF";
+      Generador().Asuntos.TratarDe(Sustancia(Salt(code)));
+      return std::string();
+    });
+    SharedRandom().UseFixedSeed(58);
+  }
+  void TearDown() override {
+    SharedRandom().UseClock();
+    EditingTest::TearDown();
+  }
+  static std::string Salt(const std::string& code) {
+    static const char* const salts[] = {"AgCl", "AgBr", "AgI", "CaF_2", "BaF_2", "PbCl_2"};
+    return salts[std::hash<std::string>{}(code) % 6];
+  }
+  // A file with problems about the first `n` salts, opened: their subjects
+  // were never noted, and come from their codes.
+  FormMain& WithSalts(int n) {
+    FormMain& w = Shown(1244, 747);
+    w.mnu_setup_zoom100_Click();
+    const EstadoColeccion saved = Coleccion();
+    EstadoColeccion& c = Coleccion();
+    c.Cabecera = TCabecera{};
+    c.Cabecera.NProb = n;
+    std::set<std::string> had;
+    int16_t variant = 0;
+    for (int i = 1; i <= n; ++i) {
+      TProblema& p = c.Problema(i);
+      p = TProblema{};
+      p.Modulo = "ANEU_QUIM_DIS";
+      p.NumTipo = 1;
+      std::string code;
+      do {
+        p.NumVariante = ++variant;
+        code = CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, p.OpcionA, p.OpcionB);
+      } while (had.contains(Salt(code)));
+      had.insert(Salt(code));
+      p.Enunciado = "Stored problem " + std::to_string(i) + " about " + Salt(code) + ".&LF";
+      p.Solucion = "Its answer.&LF";
+    }
+    c.ArchivoColeccion = work_.path() / "Salts.col";
+    EXPECT_TRUE(GuardarColeccion());
+    const std::filesystem::path file = c.ArchivoColeccion;
+    Coleccion() = saved;
+    EXPECT_TRUE(AbrirColeccion(file));
+    return w;
+  }
+  // The salts the statements name, each one as often as it comes.
+  static std::multiset<std::string> SaltsRead() {
+    std::multiset<std::string> salts;
+    for (const TProblema& p : Records()) {
+      const size_t a = p.Enunciado.find(" about "), b = p.Enunciado.find(".&LF");
+      salts.insert(p.Enunciado.substr(a + 7, b - a - 7));
+    }
+    return salts;
+  }
+  static std::string Repeated(const std::multiset<std::string>& salts) {
+    for (const std::string& s : salts)
+      if (salts.count(s) > 1) return s;
+    return {};
+  }
+};
+
+TEST_F(RegeneratingInASheet, RegenerateAndInsertBringNoRepeatIn) {
+  FormMain& w = WithSalts(3);
+  ASSERT_EQ(Repeated(SaltsRead()), "");
+  for (int round = 0; round < 9; ++round) {
+    const int k = 1 + round % 3;
+    const std::string before = Coleccion().Problema(k).Enunciado;
+    Select(w, k);
+    w.mnu_Edicion_REGEN1_Click();
+    EXPECT_EQ(Repeated(SaltsRead()), "") << "round " << round;
+    EXPECT_NE(Coleccion().Problema(k).Enunciado, before);
+  }
+  // Inserting copies the selected problem and draws the copy again: it
+  // must meet neither the copied one nor the others.
+  for (int inserted = 1; inserted <= 2; ++inserted) {
+    Select(w, 2);
+    w.mnu_Edicion_INS_Click();
+    ASSERT_EQ(Records().size(), 3u + inserted);
+    EXPECT_EQ(Repeated(SaltsRead()), "") << "insert " << inserted;
+  }
 }
 
 // ---- New and Regenerate ------------------------------------------------------------

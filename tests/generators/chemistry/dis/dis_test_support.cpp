@@ -50,50 +50,6 @@ Numero Uno(const std::string& texto, const std::string& unidad) {
          << " (tolerance " << tolerancia << ")";
 }
 
-namespace {
-
-// Counts of the formula from position i up to a closing bracket or the end.
-std::map<std::string, int> Grupo(const std::string& f, size_t& i) {
-  std::map<std::string, int> atomos;
-  auto cuenta = [&] {
-    int n = 0;
-    bool hay = false;
-    while (i + 1 < f.size() && f[i] == '_' && std::isdigit(static_cast<unsigned char>(f[i + 1]))) {
-      n = n * 10 + (f[i + 1] - '0');
-      i += 2;
-      hay = true;
-    }
-    return hay ? n : 1;
-  };
-  while (i < f.size()) {
-    const char c = f[i];
-    if (c == '(') {
-      ++i;
-      const std::map<std::string, int> dentro = Grupo(f, i);
-      ++i;  // ')'
-      const int n = cuenta();
-      for (const auto& [s, k] : dentro) atomos[s] += k * n;
-    } else if (c == ')') {
-      return atomos;
-    } else if (std::isupper(static_cast<unsigned char>(c))) {
-      std::string simbolo(1, c);
-      ++i;
-      if (i < f.size() && std::islower(static_cast<unsigned char>(f[i]))) simbolo += f[i++];
-      atomos[simbolo] += cuenta();
-    } else {
-      ++i;  // bonds drawn as "-"
-    }
-  }
-  return atomos;
-}
-
-}  // namespace
-
-std::map<std::string, int> Atomos(const std::string& formula) {
-  size_t i = 0;
-  return Grupo(formula, i);
-}
-
 double MasaMolar(const std::string& formula, const std::map<std::string, double>& masas) {
   double m = 0;
   for (const auto& [s, n] : Atomos(formula)) {

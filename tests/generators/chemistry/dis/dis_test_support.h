@@ -43,7 +43,7 @@ Numero Uno(const std::string& texto, const std::string& unidad);
 
 // Element counts of a formula in markup ("Ca_3(PO_4)_2", "C_1_0H_1_4N_2",
 // "CH_3-NH-CH_3").
-std::map<std::string, int> Atomos(const std::string& formula);
+using generator_test::Atomos;
 
 // The molar mass of a formula from a table of atomic masses; NaN when an
 // element is missing.

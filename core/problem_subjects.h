@@ -1,0 +1,152 @@
+#pragma once
+// What a problem is about, as the generator that writes it declares it: the
+// subjects it asks for, the subjects it gives as data, and the substances
+// or reactions it is about as a whole. A sheet being made draws again a
+// problem that asks what another problem asks or gives, that gives what
+// another asks, or that is about what another is about (the same salt,
+// acid or base, the same ionic reaction), so that no answer is printed as
+// the data of another problem and no subject comes twice.
+//
+// A subject is a quantity of a substance or of a reaction, possibly under
+// a condition: Ksp of CaF2, Kb of CH3NH2, ΔH° of C(s) + O2(g) -> CO2(g)
+// (which is ΔHf° of CO2(g)), K of a reaction at 373.15 K, the energy of
+// level 2 of the hydrogen atom. Both the substance or reaction and the
+// subject are hashed from a canonical text, so that two generators that
+// write one formula in different markup ("CH_3-NH_2" and "CH_3NH_2",
+// "C_2H_5(OH)" and "C_2H_5OH") or one reaction with other coefficients,
+// the other way round, or with spectator ions, declare one subject.
+//
+// How a generator declares its subjects. After it has chosen its data
+// (anywhere in the type routine; the block is emptied before every
+// generation), it adds them to Generador().Asuntos:
+//
+//   #include "core/generator_params.h"
+//   #include "core/problem_subjects.h"
+//
+//   AsuntosProblema& a = Generador().Asuntos;
+//   const ClaveEntidad sal = Sustancia("CaF_2");
+//   a.TratarDe(sal);                                // about calcium fluoride
+//   a.Dar(Asunto(magnitud::kSolubilidad, sal));     // s is printed as a datum
+//   a.Pedir(Asunto(magnitud::kKps, sal));           // Ksp is asked
+//
+//   // ΔH° of a reaction asked; the formation reaction of a compound is the
+//   // same subject as its formation enthalpy given elsewhere:
+//   a.Pedir(Asunto(magnitud::kEntalpia, Reaccion("C_ _(_s_)  +  O_2_ _(_g_)  &ars  CO_2_ _(_g_)")));
+//   a.Dar(Asunto(magnitud::kEntalpia, Formacion("CO_2_ _(_g_)")));  // the same key
+//
+//   // K of an equilibrium at a temperature:
+//   a.Dar(Asunto(magnitud::kConstanteEquilibrio, Reaccion("2_ NOBr  &alrs  2_ NO  +  Br_2"),
+//                CondicionTemperaturaC(100)));
+//
+//   // An ionic reaction, its spectators left out: the species that stand
+//   // on both sides are dropped, so these two are one reaction.
+//   a.TratarDe(Reaccion({"K^+", "MnO_4^-", "H_2O_2"}, {"K^+", "MnO_2", "O_2"}));
+//   a.TratarDe(Reaccion({"Na^+", "MnO_4^-", "H_2O_2"}, {"Na^+", "MnO_2", "O_2"}));
+//
+// Declare only what the problem prints: what its statement gives (Dar),
+// what its solution answers (Pedir), and what it is about (TratarDe) where
+// two problems about the same one would be a repeat even with other data.
+// A list exercise declares its items the same way (an item's answer is
+// what it asks). A generator that declares nothing is compared by its text
+// alone, as before.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A substance, an ion, an atom or a reaction, hashed from its canonical text.
+using ClaveEntidad = uint64_t;
+// A quantity of one of them, under a condition.
+using ClaveAsunto = uint64_t;
+
+// The subjects of one problem. Each list holds each key once.
+struct AsuntosProblema {
+  std::vector<ClaveAsunto> Pedidos;   // what its solution answers
+  std::vector<ClaveAsunto> Dados;     // what its statement gives as data
+  std::vector<ClaveEntidad> Tratados; // what it is about as a whole
+
+  void Pedir(ClaveAsunto a);
+  void Dar(ClaveAsunto a);
+  void TratarDe(ClaveEntidad e);
+  void Vaciar();
+  bool Vacio() const { return Pedidos.empty() && Dados.empty() && Tratados.empty(); }
+
+  bool operator==(const AsuntosProblema&) const = default;
+};
+
+// The quantities generators declare. Any other short name works as well;
+// two generators that mean one quantity must use one name.
+namespace magnitud {
+inline constexpr std::string_view kSolubilidad = "s";         // of a salt, mol/L
+inline constexpr std::string_view kKps = "Ksp";               // of a salt
+inline constexpr std::string_view kConcentracionCation = "[+]";  // in a salt's saturated solution
+inline constexpr std::string_view kConcentracionAnion = "[-]";   // likewise
+inline constexpr std::string_view kKa = "Ka";                 // of an acid
+inline constexpr std::string_view kKb = "Kb";                 // of a base
+inline constexpr std::string_view kEntalpia = "dH";           // ΔH° of a reaction (ΔHf° with Formacion)
+inline constexpr std::string_view kEnergiaInterna = "dU";     // ΔU° of a reaction
+inline constexpr std::string_view kEntropia = "dS";           // ΔS° of a reaction
+inline constexpr std::string_view kGibbs = "dG";              // ΔG° of a reaction (condition: T)
+inline constexpr std::string_view kEntropiaMolar = "S";       // S° of a substance
+inline constexpr std::string_view kConstanteEquilibrio = "K"; // K of a reaction (condition: T)
+inline constexpr std::string_view kConstanteVelocidad = "k";  // rate constant (condition: T)
+inline constexpr std::string_view kEnergiaActivacion = "Ea";  // of a reaction
+inline constexpr std::string_view kEnergiaReticular = "U";    // lattice energy of a compound
+inline constexpr std::string_view kEnergiaNivel = "En";       // of an atom (condition: n)
+inline constexpr std::string_view kTransicion = "dE";         // of an atom (condition: CondicionTransicion)
+inline constexpr std::string_view kMasaAtomica = "Ar";        // average atomic mass of an element
+inline constexpr std::string_view kAbundancia = "x%";         // isotope abundances of an element
+}  // namespace magnitud
+
+// ---- Canonical texts ----------------------------------------------------------------
+
+// A formula written in markup ("Ca_3(PO_4)_2", "PO#SPB(L3-#T)(4#SPB)",
+// "Ca^2^+", "CH_3-NH_2", "H_2O_ _(_l_)") as plain text: subscripts,
+// narrow blanks, style codes, bonds and brackets around a group taken once
+// gone, the charge last in brackets, the state last in brackets:
+// "Ca3(PO4)2", "PO4[3-]", "Ca[2+]", "CH3NH2", "H2O(l)". A leading
+// coefficient ("2_ ", "3/2_ ") is dropped.
+std::string FormulaCanonica(std::string_view formula);
+
+// A reaction written in markup, its sides parted by an arrow ("&ars",
+// "&alrs", "&ard", "&alrd", "&Q", "&rarr", "->") and its terms by " + ":
+// each side the sorted set of its substances without coefficients, a
+// substance that stands on both sides (a spectator) dropped from both,
+// the two sides in a fixed order whichever way the equation is written.
+// The reaction that forms one compound from elements only (or its
+// reverse) reads "f:" and the compound, so that it meets Formacion.
+// Empty when a side names nothing.
+std::string ReaccionCanonica(std::string_view ecuacion);
+std::string ReaccionCanonica(std::span<const std::string_view> reactivos,
+                             std::span<const std::string_view> productos);
+
+// ---- Keys -------------------------------------------------------------------------
+
+ClaveEntidad Sustancia(std::string_view formula);
+ClaveEntidad Reaccion(std::string_view ecuacion);
+ClaveEntidad Reaccion(std::initializer_list<std::string_view> reactivos,
+                      std::initializer_list<std::string_view> productos);
+ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
+                      std::span<const std::string_view> productos);
+// The formation of a compound from its elements: Reaccion of its formation
+// equation, whatever the coefficients.
+ClaveEntidad Formacion(std::string_view formula);
+// Anything else a generator names by a text of its own ("hydrogen atom").
+ClaveEntidad EntidadNombrada(std::string_view texto);
+
+// The subject: a quantity of a substance or reaction, under a condition
+// (0 for none).
+ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion = 0);
+
+// The bits of a hash spread, so that two that differ in one bit end far
+// apart (the sheet's hashes of a problem's texts are mixed the same way).
+uint64_t MezclaBits(uint64_t h);
+
+// Conditions: a temperature, to the hundredth of a kelvin, written in
+// either scale; a transition between two levels, whichever way.
+int64_t CondicionTemperaturaK(double kelvin);
+int64_t CondicionTemperaturaC(double celsius);
+int64_t CondicionTransicion(int nivelA, int nivelB);

@@ -1,0 +1,1185 @@
+// Whole sheets made through the creation paths, read by a reader of the
+// printed text of this test's own (not the subjects the generators
+// declare): no answer of one problem is printed as the data of another,
+// and no subject (a salt, an acid or base, a reaction's enthalpy, a level
+// of an atom, an element's isotopes) comes twice on a sheet, except where
+// creation says it ran out of redraws.
+//
+// A module is read by its reader in Lectores(): what each problem asks,
+// gives and is about, as texts; a module without one is checked for
+// answers printed as data only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/collection/collection_creation.h"
+#include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/wizard_sheet.h"
+
+// A namespace of its own: the test is compiled in one unit with the
+// sheets' other test, whose finder has names of the same kind.
+namespace hoja_asuntos {
+
+// ---- Reading the printed text ------------------------------------------------------
+
+std::string Sustituir(std::string s, const std::string& de, const std::string& a) {
+  for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + a.size()))
+    s.replace(p, de.size(), a);
+  return s;
+}
+
+// A formula as it reads: "Ca_3(PO_4)_2" is "Ca3(PO4)2", "H_2O_ _(_l_)"
+// "H2O(l)", "CH_3-NH_2" "CH3NH2".
+std::string Plana(std::string f) {
+  f = Sustituir(f, "_ ", "");
+  f = Sustituir(f, "&hy", "");
+  std::string out;
+  for (size_t i = 0; i < f.size(); ++i) {
+    const char c = f[i];
+    if (c == '_' || c == '^' || c == ' ' || c == '-') continue;
+    if (c == '&' && i + 2 < f.size() && (f[i + 1] == '+' || f[i + 1] == '-')) {
+      i += 2;
+      continue;
+    }
+    out += c;
+  }
+  // A group taken once: "C2H5(OH)" is "C2H5OH".
+  static const std::regex kGrupo("\\(([A-Z][A-Za-z0-9]*)\\)(?![0-9])(?!$)");
+  return std::regex_replace(out, kGrupo, "$1");
+}
+
+bool EsElementoPlano(const std::string& f) {
+  static const std::regex kElemento("[A-Z][a-z]?[0-9]*(\\((g|l|s|aq)\\))?");
+  return std::regex_match(f, kElemento);
+}
+
+// A reaction by its substances, whichever way it is written: the
+// formation of one compound from elements "f:X", the combustion of a
+// compound to carbon dioxide and liquid water "c:X", else the two sets.
+std::string ReaccionLeida(const std::string& ecuacion) {
+  static const std::regex kFlecha("&ars|&alrs|&ard|&alrd|&Q");
+  std::smatch m;
+  if (!std::regex_search(ecuacion, m, kFlecha)) return {};
+  auto lado = [](std::string s) {
+    std::set<std::string> v;
+    s = Sustituir(s, "_ ", " ");
+    size_t p;
+    while (true) {
+      p = s.find(" + ");
+      std::string t = s.substr(0, p);
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      t.erase(0, std::min(t.find_first_not_of("0123456789/. "), t.size()));
+      if (!t.empty()) v.insert(Plana(t));
+      if (p == std::string::npos) break;
+      s.erase(0, p + 3);
+    }
+    return v;
+  };
+  const std::set<std::string> a = lado(m.prefix().str()), b = lado(m.suffix().str());
+  auto elementos = [](const std::set<std::string>& v) {
+    return std::all_of(v.begin(), v.end(), EsElementoPlano);
+  };
+  if (b.size() == 1 && !EsElementoPlano(*b.begin()) && elementos(a)) return "f:" + *b.begin();
+  if (a.size() == 1 && !EsElementoPlano(*a.begin()) && elementos(b)) return "f:" + *a.begin();
+  const std::set<std::string> combustion{"CO2(g)", "H2O(l)"};
+  for (const auto* lados : {&a, &b}) {
+    const auto& otro = lados == &a ? b : a;
+    if (otro == combustion && lados->size() == 2 && lados->contains("O2(g)")) {
+      for (const std::string& x : *lados)
+        if (x != "O2(g)") return "c:" + x;
+    }
+  }
+  std::string x, y;
+  for (const std::string& s : a) x += s + "+";
+  for (const std::string& s : b) y += s + "+";
+  return std::min(x, y) + "=" + std::max(x, y);
+}
+
+// What a reader finds in one problem, as texts: a quantity and what it is
+// of ("dH f:CO2(g)", "K CH3NH2"), and what the problem is about.
+struct Lectura {
+  std::set<std::string> pide, da, trata;
+};
+
+std::vector<std::string> Todas(const std::string& texto, const std::regex& patron, int grupo = 1) {
+  std::vector<std::string> v;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), patron); it != std::sregex_iterator();
+       ++it)
+    v.push_back((*it)[grupo].str());
+  return v;
+}
+
+// The first formula of the list that the text names as a formula of its own.
+std::string Nombrada(const std::string& texto, const std::vector<std::string>& formulas) {
+  for (const std::string& f : formulas) {
+    for (size_t p = texto.find(f); p != std::string::npos; p = texto.find(f, p + 1)) {
+      const char antes = p == 0 ? ' ' : texto[p - 1];
+      const char despues = p + f.size() < texto.size() ? texto[p + f.size()] : ' ';
+      if (std::string(" (,").find(antes) != std::string::npos &&
+          std::string(" ),.").find(despues) != std::string::npos)
+        return Plana(f);
+    }
+  }
+  return {};
+}
+
+// Kinetics and solubility: the sparingly soluble salt of a solubility
+// problem (those the handbooks tabulate with a Ksp).
+Lectura LeerCEP(const TProblema& p) {
+  static const std::vector<std::string> kSales = {
+      "AgCl",      "CaF_2",     "BaSO_4",     "Ag_3PO_4", "Ba(IO_3)_2", "Ca_3(PO_4)_2", "Ag_2CrO_4",
+      "AgBr",      "AgI",       "Al(OH)_3",   "Mn(OH)_2", "Mg(OH)_2",   "Zn(OH)_2",     "Ag_2S",
+      "Cu_2S",     "PbBr_2",    "ZnS",        "BaCrO_4",  "Cu(IO_3)_2", "PbCl_2",       "BaF_2"};
+  Lectura l;
+  if (p.NumTipo <= 2) {
+    const std::string sal = Nombrada(p.Enunciado, kSales);
+    EXPECT_FALSE(sal.empty()) << "no salt read in " << p.Enunciado;
+    l.trata.insert("salt " + sal);
+  }
+  return l;
+}
+
+// Thermochemistry: the enthalpies (and the other quantities) of the
+// reactions and compounds, given or asked.
+Lectura LeerTER(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  static const std::regex kFormacionDada("&Delta&\\+IH&-I_f.\\((.*?)\\)(?:& )?=");
+  for (const std::string& f : Todas(e, kFormacionDada)) l.da.insert("dH f:" + Plana(f));
+  // Hess's law: lettered equations with their enthalpies, the one asked
+  // after them on a line of its own.
+  static const std::regex kDada("  [a-z]\\) (.*?)&SP=[0-9]+:&Delta&\\+IH&-I. = ");
+  const std::vector<std::string> dadas = Todas(e, kDada);
+  if (!dadas.empty()) {
+    for (const std::string& r : dadas) l.da.insert("dH " + ReaccionLeida(r));
+    static const std::regex kPedida("&LF      (.*?)&LF$");
+    std::smatch m;
+    if (std::regex_search(e, m, kPedida)) l.pide.insert("dH " + ReaccionLeida(m[1].str()));
+    return l;
+  }
+  // A reaction shown on a line of its own.
+  static const std::regex kMostrada("&SP=5:(.*?)&LF");
+  std::smatch m;
+  if (std::regex_search(e, m, kMostrada) && !ReaccionLeida(m[1].str()).empty()) {
+    const std::string linea = m[1].str();
+    const std::string r = ReaccionLeida(linea);
+    if (linea.find("&Delta&+IH&-I") != std::string::npos) {
+      l.da.insert("dH " + r);
+      l.pide.insert("dU " + r);
+    } else if (linea.find("&Delta&+IU&-I") != std::string::npos) {
+      l.da.insert("dU " + r);
+      l.pide.insert("dH " + r);
+    } else if (e.find("entropy changes are &Delta&+IH&-I") != std::string::npos) {
+      l.da.insert("dH " + r);
+      l.da.insert("dS " + r);
+    } else if (e.find("enthalpy change of the reaction") != std::string::npos) {
+      l.pide.insert("dH " + r);
+      if (e.find("standard entropy change") != std::string::npos) l.pide.insert("dS " + r);
+    }
+    return l;
+  }
+  // Combustion: the fuel's formation and combustion enthalpies.
+  static const std::regex kCombustible(", ([A-Za-z0-9_()]+_ _\\(_[slg]_\\)),");
+  if (std::regex_search(e, m, kCombustible) && e.find("CO_2_ _(_g_)") != std::string::npos) {
+    const std::string f = Plana(m[1].str());
+    const bool pideFormacion = e.find("Calculate the standard enthalpy of formation") != std::string::npos ||
+                               e.find("its standard enthalpy of formation") != std::string::npos;
+    const bool pideCombustion = e.find("standard enthalpy of combustion") != std::string::npos;
+    (pideFormacion ? l.pide : l.da).insert("dH f:" + f);
+    if (pideCombustion) l.pide.insert("dH c:" + f);
+    if (e.find("When one mole of") != std::string::npos) l.da.insert("dH c:" + f);
+    return l;
+  }
+  // Born-Haber cycles: the compound's lattice energy and formation enthalpy.
+  static const std::regex kCiclo("Born&hyHaber cycle to calculate the (lattice energy|standard enthalpy of formation) of ([^,.]+?)[,.]");
+  if (std::regex_search(e, m, kCiclo)) {
+    const std::string x = Plana(m[2].str());
+    l.trata.insert("compound " + x);
+    const bool reticular = m[1].str() == "lattice energy";
+    (reticular ? l.pide : l.da).insert("U " + x);
+    (reticular ? l.da : l.pide).insert("dH f:" + x);
+  }
+  return l;
+}
+
+// Acid-base: the weak acid or base and its constant; the ion of a salt
+// that reacts with water.
+Lectura LeerEAB(const TProblema& p) {
+  static const std::vector<std::string> kDebiles = {
+      "CH_3(CH_2)_2COOH", "C_6H_5COOH", "CH_3COOH", "HCOOH", "HNO_2", "HClO", "HCN", "HF",
+      "CH_3NH_2",         "C_6H_5NH_2", "C_2H_5NH_2", "NH_3"};
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  std::smatch m;
+  static const std::regex kConstante("K_[ab](?:&-I)?\\((?:&-I)?([^)]+)\\)& =& ");
+  if (std::regex_search(e, m, kConstante)) {
+    const std::string x = Plana(m[1].str());
+    l.da.insert("K " + x);
+    if (p.NumTipo == 3) l.trata.insert("pair " + x);
+    return l;
+  }
+  if (p.NumTipo == 2) {
+    const std::string x = Nombrada(e, kDebiles);
+    EXPECT_FALSE(x.empty()) << "no acid or base read in " << e;
+    l.trata.insert("pair " + x);
+    const bool dada = e.find("&+IK_a&-I& =& ") != std::string::npos ||
+                      e.find("&+IK_b&-I& =& ") != std::string::npos;
+    (dada ? l.da : l.pide).insert("K " + x);
+  }
+  if (p.NumTipo == 4) {
+    l.da.insert(e.find("acetic acid") != std::string::npos ? "K CH3COOH" : "K NH3");
+  }
+  if (p.NumTipo == 6) {
+    // The ion that makes the solution acidic or basic; a neutral salt is
+    // about itself.
+    static const std::regex kItem("\\)&-B  ([^&]+)");
+    static const std::vector<std::pair<std::string, std::string>> kBasicos = {
+        {"F", "F-"}, {"NO_2", "NO2-"}, {"S", "S2-"}, {"CO_3", "CO3 2-"}, {"PO_4", "PO4 3-"}};
+    for (const std::string& sal : Todas(e, kItem)) {
+      std::string ion;
+      if (sal.rfind("NH_4", 0) == 0) ion = "NH4+";
+      for (const auto& [anion, nombre] : kBasicos) {
+        const std::string a = "(" + anion + ")";
+        if (sal.ends_with(anion) || sal.find(a) != std::string::npos) {
+          // "S" ends "Na_2S" but not "...NO_3": the anion is the whole tail.
+          const size_t p0 = sal.find(a) != std::string::npos ? sal.find(a) + 1 : sal.size() - anion.size();
+          const std::string cation = sal.substr(0, p0);
+          if (cation == "K" || cation == "Na" || cation == "Ca" || cation == "Na_2" || cation == "K_2" ||
+              cation == "Na_3" || cation == "K_3" || cation == "Ca(" || cation == "Ca_3(" ||
+              cation == "Ca_2(")
+            ion = nombre;
+        }
+      }
+      l.trata.insert(ion.empty() ? "salt " + Plana(sal) : "ion " + ion);
+    }
+  }
+  return l;
+}
+
+// Atomic structure: the hydrogen atom's levels and lines; an element's
+// isotopes.
+Lectura LeerEAT(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  std::smatch m;
+  if (p.NumTipo == 3) {
+    if (e.find("ionisation energy of a hydrogen atom in its ground state") != std::string::npos)
+      l.pide.insert("E H n=1");
+    static const std::regex kNivel("electron in level &\\+In&-I = ([0-9]+)");
+    for (const std::string& n : Todas(e, kNivel)) l.pide.insert("E H n=" + n);
+    static const std::regex kLinea("from level &\\+In&-I = ([0-9]+) to level &\\+In&-I = ([0-9]+)");
+    if (std::regex_search(e, m, kLinea)) l.pide.insert("line H " + m[2].str() + "-" + m[1].str());
+    EXPECT_FALSE(l.pide.empty()) << "no level read in " << e;
+  }
+  // The electron configuration of an element given by its atomic number,
+  // or of the three a periodic-properties problem names.
+  if (p.NumTipo == 4) {
+    static const std::regex kZ("&\\+IZ&-I& =& ([0-9]+)");
+    if (std::regex_search(e, m, kZ)) l.pide.insert("configuration " + m[1].str());
+    EXPECT_FALSE(l.pide.empty()) << "no atomic number read in " << e;
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kZ("\\(Z=([0-9]+)\\)");
+    for (const std::string& z : Todas(e, kZ)) l.pide.insert("configuration " + z);
+    EXPECT_EQ(l.pide.size(), 3u) << "no three elements read in " << e;
+  }
+  if (p.NumTipo == 11) {
+    static const std::regex kIsotopo("([A-Z][a-z]?)&hy[0-9]+");
+    if (std::regex_search(e, m, kIsotopo)) {
+      const std::string x = m[1].str();
+      l.trata.insert("element " + x);
+      const bool media = e.find("average atomic mass is") != std::string::npos;
+      (media ? l.da : l.pide).insert("Ar " + x);
+      (media ? l.pide : l.da).insert("abundances " + x);
+    }
+  }
+  return l;
+}
+
+// ---- The other modules ----------------------------------------------------------
+
+// Element names as the sheets print them, for the problems that name an
+// element in words ("the molar mass of chromium", "radium&hy226").
+const std::map<std::string, std::string>& SimbolosPorNombre() {
+  static const std::map<std::string, std::string> tabla = {
+      {"hydrogen", "H"},    {"helium", "He"},    {"lithium", "Li"},   {"beryllium", "Be"},
+      {"boron", "B"},       {"carbon", "C"},     {"nitrogen", "N"},   {"oxygen", "O"},
+      {"fluorine", "F"},    {"sodium", "Na"},    {"magnesium", "Mg"}, {"aluminium", "Al"},
+      {"silicon", "Si"},    {"phosphorus", "P"}, {"sulfur", "S"},     {"chlorine", "Cl"},
+      {"argon", "Ar"},      {"potassium", "K"},  {"calcium", "Ca"},   {"scandium", "Sc"},
+      {"titanium", "Ti"},   {"vanadium", "V"},   {"chromium", "Cr"},  {"manganese", "Mn"},
+      {"iron", "Fe"},       {"cobalt", "Co"},    {"nickel", "Ni"},    {"copper", "Cu"},
+      {"zinc", "Zn"},       {"gallium", "Ga"},   {"arsenic", "As"},   {"selenium", "Se"},
+      {"bromine", "Br"},    {"krypton", "Kr"},   {"rubidium", "Rb"},  {"strontium", "Sr"},
+      {"yttrium", "Y"},     {"zirconium", "Zr"}, {"niobium", "Nb"},   {"molybdenum", "Mo"},
+      {"technetium", "Tc"}, {"palladium", "Pd"}, {"silver", "Ag"},    {"cadmium", "Cd"},
+      {"indium", "In"},     {"tin", "Sn"},       {"antimony", "Sb"},  {"tellurium", "Te"},
+      {"iodine", "I"},      {"xenon", "Xe"},     {"caesium", "Cs"},   {"barium", "Ba"},
+      {"tungsten", "W"},    {"platinum", "Pt"},  {"gold", "Au"},      {"mercury", "Hg"},
+      {"thallium", "Tl"},   {"lead", "Pb"},      {"bismuth", "Bi"},   {"polonium", "Po"},
+      {"radon", "Rn"},      {"francium", "Fr"},  {"radium", "Ra"},    {"actinium", "Ac"},
+      {"thorium", "Th"},    {"uranium", "U"},    {"plutonium", "Pu"}, {"americium", "Am"}};
+  return tabla;
+}
+
+// The lines of a text.
+std::vector<std::string> Lineas(const std::string& t) {
+  std::vector<std::string> v;
+  for (size_t a = 0; a < t.size();) {
+    const size_t b = std::min(t.find("&LF", a), t.size());
+    v.push_back(t.substr(a, b - a));
+    a = b + 3;
+  }
+  if (v.empty()) v.emplace_back();
+  return v;
+}
+
+// The equations of a text with a plain arrow, one a line: without what
+// leads to them (an item letter, a phrase ending in a colon) and without
+// a remark in brackets after them ("(equation not balanced)").
+std::vector<std::string> Ecuaciones(const std::string& t) {
+  std::vector<std::string> v;
+  for (std::string linea : Lineas(t)) {
+    const size_t flecha = linea.find("&ars");
+    if (flecha == std::string::npos) continue;
+    size_t desde = 0;
+    for (const char* marca : {":", "&-B& ", "&-B "}) {
+      const size_t p = linea.rfind(marca, flecha);
+      if (p != std::string::npos) desde = std::max(desde, p + std::string(marca).size());
+    }
+    linea = linea.substr(desde);
+    static const std::regex kObservacion(" +\\([a-z][^)]*\\)$");
+    v.push_back(std::regex_replace(linea, kObservacion, ""));
+  }
+  return v;
+}
+
+// A species as it reads, its charge in brackets and its state mark gone:
+// "SO#SPB(L2-#T)(4#SPB)" is "SO4[2-]", "Mn^2^+" "Mn[2+]", "Zn_(&+I_s&-I_)"
+// "Zn", "H_2O" "H2O".
+std::string Especie(std::string m) {
+  std::string carga;
+  static const std::regex kApilada("#SPB\\(L([^#]*)#T\\)\\(([^#]*)#SPB\\)");
+  std::smatch a;
+  if (std::regex_search(m, a, kApilada)) {
+    carga = a[1].str();
+    m = a.prefix().str() + a[2].str() + a.suffix().str();
+  }
+  for (size_t p; (p = m.find('^')) != std::string::npos && p + 1 < m.size();) {
+    carga += m[p + 1];
+    m.erase(p, 2);
+  }
+  std::string cuerpo = Plana(m);
+  for (const char* estado : {"(s)", "(l)", "(g)", "(aq)"})
+    if (cuerpo.ends_with(estado)) cuerpo.resize(cuerpo.size() - std::string(estado).size());
+  std::erase(carga, ' ');
+  return carga.empty() ? cuerpo : cuerpo + "[" + carga + "]";
+}
+
+// The ions a compound stands as in dilute solution, with their counts per
+// formula unit (the solubility rules of a general chemistry text, strong
+// acids as ions); empty for what stands whole: water, weak acids, oxides,
+// elements, the insoluble salts and hydroxides.
+std::map<std::string, int> Iones(const std::string& f) {
+  static const std::vector<std::string> kCationes = {
+      "NH4", "Li", "Na", "K",  "Rb", "Cs", "Mg", "Ca", "Sr", "Ba", "Al", "Cr", "Mn", "Fe",
+      "Co",  "Ni", "Cu", "Zn", "Ag", "Cd", "Sn", "Hg", "Pb", "Bi", "Tl", "In", "Ga", "H"};
+  static const std::map<std::string, int> kAniones = {
+      {"Cl", 1},   {"Br", 1},    {"I", 1},      {"F", 1},    {"NO3", 1}, {"NO2", 1},  {"ClO", 1},
+      {"ClO2", 1}, {"ClO3", 1},  {"ClO4", 1},   {"BrO3", 1}, {"IO3", 1}, {"MnO4", 1}, {"OH", 1},
+      {"HS", 1},   {"AlO2", 1},  {"CH3COO", 1}, {"HSO4", 1}, {"SO4", 2}, {"SO3", 2},  {"S2O3", 2},
+      {"CrO4", 2}, {"Cr2O7", 2}, {"SeO3", 2},   {"SeO4", 2}, {"S", 2},   {"CO3", 2},  {"C2O4", 2},
+      {"PO4", 3},  {"O", 2},     {"O2", 2}};
+  const auto numero = [&](size_t& i) {
+    size_t j = i;
+    while (j < f.size() && std::isdigit(static_cast<unsigned char>(f[j]))) ++j;
+    const int n = j > i ? std::stoi(f.substr(i, j - i)) : 1;
+    i = j;
+    return n;
+  };
+  std::string cation;
+  size_t i = 0;
+  int nC = 1;
+  if (f.rfind("(NH4)", 0) == 0) {
+    cation = "NH4";
+    i = 5;
+    nC = numero(i);
+  } else {
+    for (const std::string& c : kCationes) {
+      if (f.rfind(c, 0) != 0 ||
+          (f.size() > c.size() && std::islower(static_cast<unsigned char>(f[c.size()]))))
+        continue;
+      cation = c;
+      i = c.size();
+      nC = numero(i);
+      break;
+    }
+  }
+  if (cation.empty() || i >= f.size()) return {};
+  std::string anion = f.substr(i);
+  int nA = 1;
+  if (anion.front() == '(') {
+    const size_t cierre = anion.find(')');
+    if (cierre == std::string::npos) return {};
+    size_t k = cierre + 1;
+    const std::string resto = anion;
+    anion = resto.substr(1, cierre - 1);
+    size_t kk = k;
+    nA = [&] {
+      size_t j = kk;
+      while (j < resto.size() && std::isdigit(static_cast<unsigned char>(resto[j]))) ++j;
+      return j > kk ? std::stoi(resto.substr(kk, j - kk)) : 1;
+    }();
+  } else if (!kAniones.contains(anion)) {
+    size_t j = anion.size();
+    while (j > 0 && std::isdigit(static_cast<unsigned char>(anion[j - 1]))) --j;
+    if (j == anion.size() || j == 0) return {};
+    nA = std::stoi(anion.substr(j));
+    anion.resize(j);
+  }
+  const auto a = kAniones.find(anion);
+  if (a == kAniones.end()) return {};
+  const std::set<std::string> alcalinos = {"NH4", "Li", "Na", "K", "Rb", "Cs"};
+  int cargaA = a->second;
+  // Permanganate and manganate share a formula: the alkali cation tells.
+  if (alcalinos.contains(cation)) cargaA = nC / nA;
+  if (cargaA * nA % nC != 0) return {};
+  const int z = cargaA * nA / nC;
+  bool disuelto = false;
+  if (cation == "H") {
+    disuelto = std::set<std::string>{"Cl",   "Br",   "I",   "NO3",  "ClO4", "ClO3",
+                                     "BrO3", "MnO4", "SO4", "SeO4", "HSO4"}
+                   .contains(anion);
+  } else if (anion == "O" || anion == "O2") {
+    disuelto = false;
+  } else if (alcalinos.contains(cation)) {
+    disuelto = true;
+  } else if (std::set<std::string>{"NO3", "ClO3", "ClO4", "MnO4", "CH3COO"}.contains(anion)) {
+    disuelto = true;
+  } else if (anion == "Cl" || anion == "Br" || anion == "I") {
+    disuelto = cation != "Ag" && cation != "Pb" && !(cation == "Hg" && z == 1) &&
+               !(cation == "Cu" && z == 1) && !(cation == "Hg" && anion == "I");
+  } else if (anion == "SO4") {
+    disuelto = !std::set<std::string>{"Ba", "Sr", "Pb", "Ca", "Ag"}.contains(cation) &&
+               !(cation == "Hg" && z == 1);
+  } else if (anion == "OH") {
+    disuelto = cation == "Ba";
+  }
+  if (!disuelto) return {};
+  const std::string signoA = std::string(cargaA > 1 ? std::to_string(cargaA) : "") + "-";
+  std::map<std::string, int> iones;
+  if (cation == "Hg" && z == 1) {
+    iones["Hg2[2+]"] += nC / 2;
+  } else {
+    iones[cation + "[" + (z > 1 ? std::to_string(z) : "") + "+]"] += nC;
+  }
+  iones[anion + "[" + signoA + "]"] += nA;
+  return iones;
+}
+
+// The reactants and products of a balanced equation as ions where they
+// stand as ions, spectators out, and without the water, hydrogen and
+// hydroxide ions the medium brings: "Cr[3+]+ClO3[-]=CrO4[2-]+Cl[-]".
+std::string ReaccionIonicaLeida(std::string ecuacion) {
+  if (const size_t p = ecuacion.find("  ("); p != std::string::npos) ecuacion.resize(p);
+  const size_t flecha = ecuacion.find("&ars");
+  if (flecha == std::string::npos) return {};
+  std::map<std::string, int> neto;
+  auto lado = [&](std::string s, int signo) {
+    s = Sustituir(s, "_ ", "");
+    size_t p = 0;
+    while (true) {
+      const size_t q = s.find(" + ", p);
+      std::string t = s.substr(p, q == std::string::npos ? std::string::npos : q - p);
+      t.erase(0, t.find_first_not_of(' '));
+      t.erase(t.find_last_not_of(' ') + 1);
+      size_t k = 0;
+      while (k < t.size() && std::isdigit(static_cast<unsigned char>(t[k]))) ++k;
+      const int coef = k > 0 ? std::stoi(t.substr(0, k)) : 1;
+      const std::string especie = Especie(t.substr(k));
+      const std::map<std::string, int> iones = Iones(especie);
+      if (iones.empty()) {
+        neto[especie] += signo * coef;
+      } else {
+        for (const auto& [ion, n] : iones) neto[ion] += signo * coef * n;
+      }
+      if (q == std::string::npos) break;
+      p = q + 3;
+    }
+  };
+  lado(ecuacion.substr(0, flecha), 1);
+  lado(ecuacion.substr(flecha + 4), -1);
+  std::string a, b;
+  for (const auto& [especie, n] : neto) {
+    if (especie == "H2O" || especie == "H[+]" || especie == "OH[-]" || n == 0) continue;
+    (n > 0 ? a : b) += especie + "+";
+  }
+  return std::min(a, b) + "=" + std::max(a, b);
+}
+
+// A couple of a cell or a half-reaction: "Zn[2+]/Zn".
+std::string ParLeido(const std::string& texto) {
+  const size_t barra = texto.find('/');
+  return Especie(texto.substr(0, barra)) + "/" + Especie(texto.substr(barra + 1));
+}
+
+// Redox: the ionic reaction of an equation to balance; the oxidation
+// numbers of a species; a couple's half-reaction or standard potential;
+// the titration of a metal ion; an element's molar mass.
+Lectura LeerRDX(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  const std::string& s = p.Solucion;
+  std::smatch m;
+  if (p.NumTipo >= 2 && p.NumTipo <= 5) {
+    // The balanced equations of the answer, one a line.
+    for (const std::string& ec : Ecuaciones(s)) {
+      const std::string r = ReaccionIonicaLeida(ec);
+      if (!r.empty()) l.trata.insert("ionic " + r);
+    }
+    EXPECT_FALSE(l.trata.empty()) << "no equation read in " << s;
+  }
+  if (p.NumTipo == 1) {
+    // The oxidising and reducing pairs of a reaction: the reaction.
+    static const std::regex kPares(
+        "&\\+Bb\\)&-B (.*?) / (.*?);    &\\+Bc\\)&-B (.*?) / (.*?)\\.&LF");
+    if (std::regex_search(s, m, kPares)) {
+      std::set<std::string> a = {Especie(m[1].str()), Especie(m[4].str())};
+      std::set<std::string> b = {Especie(m[2].str()), Especie(m[3].str())};
+      std::erase_if(a,
+                    [](const std::string& x) { return x == "H2O" || x == "H[+]" || x == "OH[-]"; });
+      std::erase_if(b,
+                    [](const std::string& x) { return x == "H2O" || x == "H[+]" || x == "OH[-]"; });
+      std::string x, y;
+      for (const std::string& t : a) x += t + "+";
+      for (const std::string& t : b) y += t + "+";
+      l.trata.insert("ionic " + std::min(x, y) + "=" + std::max(x, y));
+    }
+    static const std::regex kPar("redox pair (.*?)& /& (.*?), give");
+    if (std::regex_search(e, m, kPar))
+      l.pide.insert("half-reaction " + Especie(m[1].str()) + "/" + Especie(m[2].str()));
+    if (e.find("oxidation number of") != std::string::npos) {
+      static const std::regex kItem("&\\+B[a-z]\\)&-B ([^&]+)");
+      for (const std::string& x : Todas(e, kItem)) l.pide.insert("nox " + Especie(x));
+    }
+  }
+  if (p.NumTipo == 7) {
+    static const std::regex kPotencial("&epsilon.\\((.*?)\\)=");
+    for (const std::string& par : Todas(e, kPotencial)) l.da.insert("E0 " + ParLeido(par));
+    static const std::regex kPedido("standard reduction potential of the electrode (.*?)\\.&LF");
+    if (std::regex_search(e, m, kPedido)) l.pide.insert("E0 " + ParLeido(m[1].str()));
+  }
+  if (p.NumTipo == 6) {
+    static const std::regex kValorante("solution of [a-z ()]+, ([A-Za-z_()0-9]+)[;,]");
+    const std::string valorante = std::regex_search(e, m, kValorante) ? Plana(m[1].str()) : "";
+    static const std::regex kMetal(
+        "as ([a-z]+\\([IV]+\\)) ions|solution of ([a-z]+\\([IV]+\\)) ions");
+    static const std::regex kFinal("oxidised to ([a-z]+\\([IV]+\\))");
+    std::smatch f;
+    if (e.find("oxalic acid") != std::string::npos) {
+      l.trata.insert("titration " + valorante + " oxalate");
+    } else if (std::regex_search(e, m, kMetal) && std::regex_search(e, f, kFinal)) {
+      l.trata.insert("titration " + valorante + " " + m[1].str() + m[2].str() + ">" + f[1].str());
+    }
+    EXPECT_FALSE(l.trata.empty()) << "no titration read in " << e;
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kMasaMolar("the molar mass of ([a-z]+)");
+    if (std::regex_search(e, m, kMasaMolar))
+      l.pide.insert("Ar " + SimbolosPorNombre().at(m[1].str()));
+  }
+  static const std::regex kMasas("([A-Z][a-z]?) = [0-9]+&\\.[0-9]+");
+  const size_t masas = e.find("(g/mol):");
+  if (masas != std::string::npos)
+    for (const std::string& x : Todas(e.substr(masas), kMasas)) l.da.insert("Ar " + x);
+  return l;
+}
+
+// A gas equilibrium's constant at a temperature: Kc or Kp as printed, one
+// subject where the gas moles do not change.
+Lectura LeerEGA(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  const size_t q = e.find("&Q");
+  if (q == std::string::npos) {
+    ADD_FAILURE() << "no equation read in " << e;
+    return l;
+  }
+  const size_t desde = e.rfind(':', q) + 1;
+  const std::string ecuacion =
+      e.substr(desde, std::min(e.find("&LF", q), e.find("    &Delta", q)) - desde);
+  const std::string r = ReaccionLeida(ecuacion);
+  if (e.find("&Delta&+IH&-I = ") != std::string::npos) l.da.insert("dH " + r);
+  std::smatch m;
+  // The change in gas moles, from the printed coefficients.
+  int dn = 0;
+  {
+    const size_t q = ecuacion.find("&Q");
+    for (int lado = 0; lado < 2; ++lado) {
+      std::string s = lado == 0 ? ecuacion.substr(0, q) : ecuacion.substr(q + 2);
+      for (const std::string& t : Todas(s, std::regex("([0-9]*)[A-Z][A-Za-z0-9_]*_\\(_g_\\)"), 1))
+        dn += (lado == 0 ? -1 : 1) * (t.empty() ? 1 : std::stoi(t));
+    }
+  }
+  static const std::regex kTemperatura("(-?[0-9]+)& .C");
+  if (!std::regex_search(e, m, kTemperatura)) return l;
+  const std::string t = m[1].str();
+  auto clave = [&](char kcp) {
+    return std::string(dn == 0 ? "K" : kcp == 'C' ? "Kc" : "Kp") + " " + r + " at " + t;
+  };
+  static const std::regex kK("&\\+IK&-I_([CP])& =& ");
+  for (const std::string& x : Todas(e, kK)) l.da.insert(clave(x[0]));
+  for (const std::string& x : Todas(p.Solucion, kK))
+    if (!l.da.contains(clave(x[0]))) l.pide.insert(clave(x[0]));
+  return l;
+}
+
+// The composition by mass a formula gives: that of its empirical formula.
+std::string Empirica(const std::string& plana) {
+  const std::map<std::string, int> a = generator_test::Atomos(plana);
+  int d = 0;
+  for (const auto& [x, n] : a) d = std::gcd(d, n);
+  std::string s;
+  for (const auto& [x, n] : a) s += x + (n / d == 1 ? "" : std::to_string(n / d));
+  return s;
+}
+
+// Solutions and the mole: a list's percentage compositions, and the
+// formulas of a compound found from its own.
+Lectura LeerDIS(const TProblema& p) {
+  Lectura l;
+  if (p.NumTipo == 7) {
+    static const std::regex kItem("&\\+B[a-z]\\)&-B ([^&]+)");
+    for (const std::string& f : Todas(p.Enunciado, kItem)) l.pide.insert("% " + Empirica(Plana(f)));
+  }
+  if (p.NumTipo == 8) {
+    static const std::regex kFormulas(
+        "&SP=10: ([A-Z][A-Za-z0-9_]*)(?:,   ([A-Z][A-Za-z0-9_]*))?&LF");
+    std::smatch m;
+    if (!std::regex_search(p.Solucion, m, kFormulas)) {
+      ADD_FAILURE() << "no formula read in " << p.Solucion;
+      return l;
+    }
+    l.pide.insert("formula " + Plana(m[1].str()));
+    if (m[2].matched) l.pide.insert("formula " + Plana(m[2].str()));
+    if (p.Enunciado.find("% carbon") != std::string::npos)
+      l.da.insert("% " + Empirica(Plana(m[1].str())));
+  }
+  return l;
+}
+
+// The species of an item of a naming list: the formula the statement gives
+// or the answer writes.
+Lectura LeerFIN(const TProblema& p) {
+  Lectura l;
+  const bool formular = p.NumTipo % 2 == 1;
+  static const std::regex kItem("&\\+B[a-z]\\)&-B +([^&]+(?:&[^SL][^&]*)*)");
+  for (const std::string& f : Todas(formular ? p.Solucion : p.Enunciado, kItem))
+    l.trata.insert("naming " + Plana(f.substr(0, f.find_last_not_of(' ') + 1)));
+  return l;
+}
+
+// An organic compound by the first of its names, in lower case.
+std::string NombreOrganico(std::string n) {
+  n = Sustituir(n, "&hy", "-");
+  // "butanoic / butyric acid", "ethyne or acetylene", "ethene (ethylene)".
+  static const std::regex kOtro(" (/|or) [^ ]+");
+  n = std::regex_replace(n, kOtro, "");
+  n = n.substr(0, n.find(" ("));
+  n.erase(0, n.find_first_not_of(' '));
+  n.erase(n.find_last_not_of(" .") + 1);
+  for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return n;
+}
+
+// Organic chemistry: the name and the structure of the compound of a
+// naming item (the name the statement gives or the answer writes), of a
+// reaction (its names sentence, but the inorganic reagents: the
+// reactants are drawn, the products asked) and of a chirality quiz.
+Lectura LeerFOR(const TProblema& p) {
+  Lectura l;
+  if (p.NumTipo <= 10) {
+    const bool dibujar = p.NumTipo % 2 == 1;
+    static const std::regex kItem("&\\+B[a-z]\\)&-B  ([^&]+(?:&hy[^&]*)*)");
+    for (const std::string& n : Todas(dibujar ? p.Enunciado : p.Solucion, kItem)) {
+      const std::string c = NombreOrganico(n);
+      (dibujar ? l.da : l.pide).insert("name " + c);
+      (dibujar ? l.pide : l.da).insert("structure " + c);
+    }
+  }
+  if (p.NumTipo == 12) {
+    static const std::regex kInorganico(
+        "water|carbon dioxide|oxygen|hydrogen|(fluor|chlor|brom|iod)ine|hydrogen "
+        "(fluor|chlor|brom|iod)ide|potassium hydroxide|(potassium|sodium) "
+        "(fluor|chlor|brom|iod)ide");
+    // The names sentences: the lines of words with an arrow.
+    for (std::string frase : Lineas(p.Solucion)) {
+      if (frase.find(" &ars ") == std::string::npos || frase.find("&+B") != std::string::npos ||
+          frase.find('#') != std::string::npos)
+        continue;
+      frase = Sustituir(frase, "&SP=10:", "");
+      const size_t flecha = frase.find(" &ars ");
+      for (int lado = 0; lado < 2; ++lado) {
+        const std::string s = lado == 0 ? frase.substr(0, flecha) : frase.substr(flecha + 6);
+        for (size_t a = 0; a <= s.size();) {
+          const size_t b = std::min(s.find(" + ", a), s.size());
+          const std::string n = NombreOrganico(s.substr(a, b - a));
+          a = b + 3;
+          if (n.empty() || std::regex_match(n, kInorganico)) continue;
+          if (lado == 0) {
+            l.da.insert("structure " + n);
+          } else {
+            l.pide.insert("name " + n);
+            l.pide.insert("structure " + n);
+          }
+        }
+      }
+    }
+  }
+  if (p.NumTipo == 11 && p.Solucion.find("The compound of item") != std::string::npos) {
+    // A chirality quiz names the compound after its structure.
+    const std::string linea = Lineas(p.Solucion).front();
+    if (linea.find(")*") != std::string::npos) {
+      const std::string c = NombreOrganico(linea.substr(linea.rfind("     ") + 5));
+      l.pide.insert("name " + c);
+      l.pide.insert("structure " + c);
+    }
+  }
+  return l;
+}
+
+// Stoichiometry: the reaction of each problem or item, by its substances.
+Lectura LeerETQ(const TProblema& p) {
+  Lectura l;
+  for (const std::string& ec : Ecuaciones(p.Enunciado + p.Solucion)) {
+    l.trata.insert("reaction " + ReaccionLeida(ec));
+    // A double displacement is its precipitate, gas or water, whatever
+    // the spectator ions.
+    // (Read where it keeps a species on each side: this reader leaves out
+    // the water and the ions of a neutralisation, and takes every salt
+    // of an alkali metal for dissolved.)
+    const std::string ionica = p.NumTipo == 4 ? ReaccionIonicaLeida(ec) : "";
+    if (ionica.size() > 1 && ionica.front() != '=' && ionica.back() != '=')
+      l.trata.insert("ionic " + ionica);
+  }
+  EXPECT_FALSE(l.trata.empty()) << "no reaction read in " << p.Enunciado;
+  return l;
+}
+
+// The shared science problems the atomic-structure module hosts: a
+// metal's work function and threshold, a nuclide's half-life, mean life
+// and decay constant, its mass and binding energy.
+Lectura LeerComun(const TProblema& p) {
+  Lectura l;
+  const std::string& e = p.Enunciado;
+  std::smatch m;
+  if (p.NumTipo == 2) {
+    static const std::regex kMetal(
+        "(?:work function of|surface of|threshold wavelength of) ([a-z]+)");
+    if (!std::regex_search(e, m, kMetal)) return l;
+    const std::string metal = m[1].str();
+    if (e.find("The work function of " + metal + " is") != std::string::npos)
+      l.da.insert("W0 " + metal);
+    if (e.find("The threshold wavelength of " + metal + " is") != std::string::npos)
+      l.da.insert("L0 " + metal);
+    if (e.find("The threshold wavelength of the metal") != std::string::npos)
+      l.pide.insert("L0 " + metal);
+    if (e.find("The threshold frequency of the metal") != std::string::npos)
+      l.pide.insert("f0 " + metal);
+    if (e.find("The work function of the metal") != std::string::npos) l.pide.insert("W0 " + metal);
+  }
+  if (p.NumTipo == 9) {
+    static const std::regex kNucleones("([0-9]+) protons? and ([0-9]+) neutrons?");
+    if (std::regex_search(e, m, kNucleones)) {
+      const int z = std::stoi(m[1].str());
+      const std::string n = std::to_string(z) + "-" + std::to_string(z + std::stoi(m[2].str()));
+      l.da.insert("mass " + n);
+      l.pide.insert("Eb " + n);
+    }
+  }
+  if (p.NumTipo == 10) {
+    static const std::regex kNucleido(
+        "#SPB\\(R([0-9]+)#T\\)\\( #SPB\\)([A-Z][a-z]?)|([a-z]+)&hy([0-9]+)");
+    if (!std::regex_search(e, m, kNucleido)) return l;
+    const std::string n = m[1].matched ? m[2].str() + "-" + m[1].str()
+                                       : SimbolosPorNombre().at(m[3].str()) + "-" + m[4].str();
+    const std::string primera = e.substr(0, e.find("&LF"));
+    if (primera.find("half&hylife") != std::string::npos) l.da.insert("t1/2 " + n);
+    if (primera.find("mean lifetime") != std::string::npos) l.da.insert("tau " + n);
+    if (primera.find("decay constant") != std::string::npos) l.da.insert("lambda " + n);
+    static const std::regex kPregunta(
+        "&\\+B[a-z]\\)&-B The (half&hylife|mean lifetime|decay constant)\\.&LF");
+    for (const std::string& x : Todas(e, kPregunta))
+      l.pide.insert((x == "half&hylife" ? "t1/2 " : x == "mean lifetime" ? "tau " : "lambda ") + n);
+  }
+  return l;
+}
+
+using Lector = std::function<Lectura(const TProblema&)>;
+
+// The modules whose subjects this test reads; the others are checked for
+// answers printed as data only.
+const std::map<std::string, Lector>& Lectores() {
+  static const std::map<std::string, Lector> lectores = {
+      {"ANEU_QUIM_CEP", LeerCEP},
+      {"ANEU_QUIM_TER", LeerTER},
+      {"ANEU_QUIM_EAB", LeerEAB},
+      // The atomic-structure module hosts the shared science problems.
+      {"ANEU_QUIM_EAT",
+       [](const TProblema& p) {
+         Lectura l = LeerEAT(p);
+         const Lectura comun = LeerComun(p);
+         l.pide.insert(comun.pide.begin(), comun.pide.end());
+         l.da.insert(comun.da.begin(), comun.da.end());
+         l.trata.insert(comun.trata.begin(), comun.trata.end());
+         return l;
+       }},
+      {"ANEU_QUIM_RDX", LeerRDX},
+      {"ANEU_QUIM_EGA", LeerEGA},
+      {"ANEU_QUIM_DIS", LeerDIS},
+      {"ANEU_QUIM_FIN", LeerFIN},
+      {"ANEU_QUIM_FOR", LeerFOR},
+      {"ANEU_QUIM_ETQ", LeerETQ}};
+  return lectores;
+}
+
+// ---- Numbers -----------------------------------------------------------------------
+
+// A printed number that only the same quantity gives: in powers of ten, or
+// of four figures or more; with the symbol it is printed after ("K_a& =& ",
+// "&Delta&+IH&-I_f°(CO_2)& =& "), read without what it is of, or "" for a
+// number printed on its own; and the unit printed after it ("mol/L",
+// "dm^2"), or "".
+struct Numero {
+  double valor;
+  int cifras;
+  bool potencia;
+  std::string simbolo;
+  std::string unidad;
+};
+
+const std::map<std::string, std::string>& SimbolosPorNombre();
+
+// The unit that follows a number ending at `desde`: a word of letters,
+// signs and powers after one blank; a percentage with the element it is of
+// ("% C" and "% carbon" alike).
+std::string UnidadTras(const std::string& t, size_t desde) {
+  if (t.compare(desde, 2, "& ") == 0) {
+    desde += 2;
+  } else if (desde < t.size() && t[desde] == ' ') {
+    ++desde;
+  } else {
+    return {};
+  }
+  const auto letra = [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '%' || c == '\xB0' || c == '\xB5';
+  };
+  if (desde >= t.size() || !letra(t[desde])) return {};
+  size_t fin = desde;
+  while (fin < t.size() && (letra(t[fin]) || std::isdigit(static_cast<unsigned char>(t[fin])) ||
+                            std::string("/^_-·").find(t[fin]) != std::string::npos))
+    ++fin;
+  std::string unidad = t.substr(desde, fin - desde);
+  if (unidad == "%" && fin < t.size() && t[fin] == ' ') {
+    size_t final = fin + 1;
+    while (final < t.size() && std::isalpha(static_cast<unsigned char>(t[final]))) ++final;
+    const std::string de = t.substr(fin + 1, final - fin - 1);
+    const auto simbolo = SimbolosPorNombre().find(de);
+    unidad += " " + (simbolo == SimbolosPorNombre().end() ? de : simbolo->second);
+  }
+  return unidad;
+}
+
+// The symbol before "=" that ends just before `fin`, normalised: "ka",
+// "deltahf°"; "" when no "=" stands there.
+std::string SimboloAntes(const std::string& t, size_t fin) {
+  size_t i = fin;
+  auto saltarBlancos = [&] {
+    while (i > 0 && (t[i - 1] == ' ' || t[i - 1] == '&')) --i;
+  };
+  saltarBlancos();
+  if (i == 0 || t[i - 1] != '=') return {};
+  --i;
+  saltarBlancos();
+  const size_t final = i;
+  int nivel = 0;
+  while (i > 0) {
+    const char c = t[i - 1];
+    if (c == ')') ++nivel;
+    if (c == '(') --nivel;
+    if (nivel == 0 && (c == ' ' || c == ',' || c == ':' || c == ';')) break;
+    --i;
+  }
+  std::string s = t.substr(i, final - i);
+  static const std::regex kMarcas("&[-+][A-Za-z]|[_^]|\\([^()]*(\\([^()]*\\))?[^()]*\\)");
+  s = std::regex_replace(s, kMarcas, "");
+  std::string out;
+  for (char c : s)
+    if (c != '&' && c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::vector<Numero> Numeros(const std::string& texto) {
+  static const std::regex kNumero(
+      "(^|[^A-Za-z0-9_^.#&])(-?[0-9]+(?:&\\.[0-9]+)?(?:&E[-+]?[0-9]+)?)");
+  std::vector<Numero> v;
+  for (auto it = std::sregex_iterator(texto.begin(), texto.end(), kNumero);
+       it != std::sregex_iterator(); ++it) {
+    const std::string n = (*it)[2].str();
+    const size_t p = static_cast<size_t>(it->position(2));
+    const bool potencia = n.find("&E") != std::string::npos;
+    std::string digitos;
+    for (char c : n.substr(0, n.find("&E")))
+      if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
+    digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+    const int cifras = static_cast<int>(digitos.size());
+    if (!(potencia && cifras >= 2) && cifras < 4) continue;
+    // A pH is a logarithm, read to two or three decimals: many come out alike.
+    const std::string simbolo = SimboloAntes(texto, p);
+    if (simbolo == "ph") continue;
+    v.push_back({generator_test::LeerNumero(n), cifras, potencia, simbolo,
+                 UnidadTras(texto, p + n.size())});
+  }
+  return v;
+}
+
+// One quantity's value: the same symbol and the same unit where both have
+// one, the same writing (a power of ten or not), and the same value at the figures of
+// the less precise (a number written without a power of ten, at the same
+// figures).
+bool Iguales(const Numero& a, const Numero& b) {
+  if (!a.simbolo.empty() && !b.simbolo.empty() && a.simbolo != b.simbolo) return false;
+  if (!a.unidad.empty() && !b.unidad.empty() && a.unidad != b.unidad) return false;
+  if (a.potencia != b.potencia || (!a.potencia && a.cifras != b.cifras)) return false;
+  if (a.valor == 0 || b.valor == 0 || (a.valor < 0) != (b.valor < 0)) return false;
+  const int cifras = std::min(a.cifras, b.cifras);
+  auto redondeo = [cifras](double x) {
+    const double e = std::floor(std::log10(std::fabs(x))) - cifras + 1;
+    return std::round(x / std::pow(10, e)) * std::pow(10, e);
+  };
+  return std::fabs(redondeo(a.valor) - redondeo(b.valor)) <= 1e-9 * std::fabs(a.valor);
+}
+
+// The answers of a problem that its own statement does not print (a
+// constant it gives, asked back).
+std::vector<Numero> Respuestas(const TProblema& p) {
+  const std::vector<Numero> datos = Numeros(p.Enunciado);
+  std::vector<Numero> v;
+  for (const Numero& r : Numeros(p.Solucion)) {
+    if (std::none_of(datos.begin(), datos.end(), [&](const Numero& d) { return Iguales(r, d); }))
+      v.push_back(r);
+  }
+  return v;
+}
+
+// ---- Sheets ------------------------------------------------------------------------
+
+struct Leido {
+  std::string etiqueta;
+  Lectura lectura;
+  std::vector<Numero> respuestas, datos;
+};
+
+template <typename C>
+std::string Comun(const C& a, const C& b) {
+  for (const auto& x : a)
+    if (b.contains(x)) return x;
+  return {};
+}
+
+// What repeats between two problems of one sheet, or "".
+std::string Repeticion(const Leido& a, const Leido& b) {
+  if (const std::string x = Comun(a.lectura.pide, b.lectura.pide); !x.empty()) return x + " asked twice";
+  if (const std::string x = Comun(a.lectura.pide, b.lectura.da); !x.empty()) return x + " asked and given";
+  if (const std::string x = Comun(a.lectura.da, b.lectura.pide); !x.empty()) return x + " given and asked";
+  if (const std::string x = Comun(a.lectura.trata, b.lectura.trata); !x.empty()) return "both about " + x;
+  for (const auto& par : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    for (const Numero& r : par.first->respuestas)
+      for (const Numero& d : par.second->datos)
+        if (Iguales(r, d))
+          return "an answer of " + par.first->etiqueta + " printed as data (" + std::to_string(r.valor) + ")";
+  }
+  return {};
+}
+
+class SheetSubjects : public PruebaDeHojas {
+ protected:
+  void SetUp() override {
+    PruebaDeHojas::SetUp();
+    for (const TipoCatalogo& t : tiposCatalogo) tipos_[t.modulo].push_back(t);
+  }
+
+  // A module's types, their lists taking at most `itemsLista_` items.
+  std::vector<TipoCatalogo> TiposDe(const std::string& modulo) {
+    std::vector<TipoCatalogo> v = tipos_[modulo];
+    for (TipoCatalogo& t : v) t.maxItems = std::min(t.maxItems, itemsLista_);
+    return v;
+  }
+
+  // The repeats of a sheet that creation did not report.
+  static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta) {
+    std::vector<Leido> leidos;
+    for (const TProblema& p : hoja) {
+      Leido l;
+      l.etiqueta = p.Modulo + ":" + std::to_string(p.NumTipo) + " seeds " + std::to_string(p.Aux) + "/" +
+                   std::to_string(p.NumVariante);
+      if (const auto it = Lectores().find(p.Modulo); it != Lectores().end()) l.lectura = it->second(p);
+      l.respuestas = Respuestas(p);
+      l.datos = Numeros(p.Enunciado);
+      leidos.push_back(std::move(l));
+    }
+    auto agotado = [&](size_t i) {
+      const auto& v = cuenta.conRepeticion;
+      return std::find(v.begin(), v.end(), static_cast<int32_t>(i)) != v.end();
+    };
+    std::string faltas;
+    for (size_t i = 0; i < leidos.size(); ++i)
+      for (size_t j = i + 1; j < leidos.size(); ++j) {
+        if (agotado(i) || agotado(j)) continue;
+        if (const std::string r = Repeticion(leidos[i], leidos[j]); !r.empty())
+          faltas += "\n  #" + std::to_string(i + 1) + " " + leidos[i].etiqueta + " and #" +
+                    std::to_string(j + 1) + " " + leidos[j].etiqueta + ": " + r +
+                    (std::getenv("QC_SHEET_TEXTS") ? "\n    " + hoja[i].Enunciado + "\n    " + hoja[i].Solucion +
+                                                        "\n    " + hoja[j].Enunciado + "\n    " + hoja[j].Solucion
+                                                  : std::string());
+      }
+    return faltas;
+  }
+
+  // Each module's types 3 to 5 times over, and ten of one type, made again
+  // by Regenerate all.
+  void RevisarModulo(const std::string& modulo, int tipoDeDiez) {
+    ASSERT_TRUE(tipos_.contains(modulo));
+    RevisarTipos(modulo, TiposDe(modulo), tipoDeDiez);
+  }
+
+  // The same for the types `tipos` (of one module or several); the ten of
+  // the first whose type is `tipoDeDiez`.
+  void RevisarTipos(const std::string& nombre, const std::vector<TipoCatalogo>& tipos,
+                    int tipoDeDiez) {
+    int problemas = 0, agotados = 0, problemasEnHoja = 0, agotadosEnHoja = 0;
+    for (uint64_t semilla : {1u, 2u, 3u}) {
+      CuentaRedibujos cuenta;
+      const int cantidad = 2 + static_cast<int>(semilla);
+      const std::vector<TProblema> hoja = HojaDelAsistente(tipos, cantidad, semilla, &cuenta);
+      problemas += cuenta.problemas;
+      agotados += static_cast<int>(cuenta.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, cuenta), "") << nombre << " x" << cantidad << ", seed " << semilla;
+    }
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(),
+                                   [&](const TipoCatalogo& t) { return t.tipo == tipoDeDiez; });
+    ASSERT_NE(tipo, tipos.end());
+    for (uint64_t semilla : {4u, 5u}) {
+      CuentaRedibujos cuenta;
+      std::vector<TProblema> hoja = HojaDelAsistente({*tipo}, 10, semilla, &cuenta);
+      problemas += cuenta.problemas;
+      agotados += static_cast<int>(cuenta.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, cuenta), "") << tipo->modulo << ":" << tipoDeDiez << " x10, seed " << semilla;
+      // Regenerate all: the seeds moved on, the sheet made again.
+      DesplazarSemillas(hoja, 1234, 567);
+      GenerarProblemas(hoja, {}, &cuenta);
+      problemas += cuenta.problemas;
+      agotados += static_cast<int>(cuenta.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, cuenta), "")
+          << tipo->modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
+      // Insert and Regenerate problem on that sheet, whose problems all
+      // meet on their few subjects, with the subjects forgotten as when a
+      // file brought the sheet: a copy of the fourth inserted and drawn
+      // again, then every problem drawn again in turn.
+      OlvidarAsuntosAnotados();
+      hoja.insert(hoja.begin() + 3, hoja[3]);
+      CuentaRedibujos enHoja;
+      for (size_t i : {size_t{3}, size_t{0}, size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6},
+                       size_t{7}, size_t{8}, size_t{9}, size_t{10}}) {
+        ++enHoja.problemas;
+        if (RegenerarEnHoja(hoja, i)) enHoja.conRepeticion.push_back(static_cast<int32_t>(i));
+      }
+      problemasEnHoja += enHoja.problemas;
+      agotadosEnHoja += static_cast<int>(enHoja.conRepeticion.size());
+      EXPECT_EQ(Revisar(hoja, enHoja), "")
+          << tipo->modulo << ":" << tipoDeDiez << " x10 with Insert and Regenerate problem, seed "
+          << semilla;
+    }
+    // Running out of redraws is rare on sheets of this size.
+    EXPECT_LE(agotados * 10, problemas) << nombre << ": " << agotados << " of " << problemas;
+    // A problem drawn again into a full sheet of ten of one type finds
+    // room most times; Hess's law, whose targets and given reactions are
+    // few, fills up soonest.
+    EXPECT_LE(agotadosEnHoja * 2, problemasEnHoja)
+        << nombre << " with Insert and Regenerate problem: " << agotadosEnHoja << " of "
+        << problemasEnHoja;
+  }
+
+  std::map<std::string, std::vector<TipoCatalogo>> tipos_;
+  // The items of a list: the wizard's six, fewer where a module's tables
+  // cannot fill five lists of a type with six items each that no other
+  // list repeats.
+  int itemsLista_ = 6;
+};
+
+TEST_F(SheetSubjects, KineticsAndSolubility) { RevisarModulo("ANEU_QUIM_CEP", 1); }
+TEST_F(SheetSubjects, Thermochemistry) { RevisarModulo("ANEU_QUIM_TER", 3); }
+TEST_F(SheetSubjects, AcidBase) { RevisarModulo("ANEU_QUIM_EAB", 2); }
+TEST_F(SheetSubjects, AtomicStructure) { RevisarModulo("ANEU_QUIM_EAT", 3); }
+TEST_F(SheetSubjects, Redox) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_RDX", 7);
+}
+TEST_F(SheetSubjects, GasesAndSolutions) {
+  RevisarModulo("ANEU_QUIM_DIS", 8);
+}
+TEST_F(SheetSubjects, GasEquilibrium) {
+  RevisarModulo("ANEU_QUIM_EGA", 1);
+}
+TEST_F(SheetSubjects, Stoichiometry) {
+  RevisarModulo("ANEU_QUIM_ETQ", 4);
+}
+TEST_F(SheetSubjects, InorganicNomenclature) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_FIN", 17);
+}
+TEST_F(SheetSubjects, OrganicChemistry) {
+  itemsLista_ = 3;
+  RevisarModulo("ANEU_QUIM_FOR", 12);
+}
+
+// The shared science problems, as the atomic-structure and thermochemistry
+// modules host them: the photoelectric effect, the hydrogen spectrum,
+// nuclear reactions, binding energy, radioactive decay and calorimetry.
+TEST_F(SheetSubjects, SharedScience) {
+  std::vector<TipoCatalogo> comunes;
+  for (const TipoCatalogo& t : TiposDe("ANEU_QUIM_EAT"))
+    if (t.tipo == 2 || t.tipo == 3 || t.tipo == 6 || t.tipo == 9 || t.tipo == 10)
+      comunes.push_back(t);
+  for (const TipoCatalogo& t : TiposDe("ANEU_QUIM_TER"))
+    if (t.tipo == 7) comunes.push_back(t);
+  ASSERT_EQ(comunes.size(), 6u);
+  RevisarTipos("shared science", comunes, 2);
+  // A wizard's sheet gives the problems of a type consecutive seeds, which
+  // draw consecutive rows: the nuclides of the decay and binding-energy
+  // problems meet where the seeds are drawn at random, as qcdev collection,
+  // Insert and Regenerate problem draw them.
+  std::vector<TipoCatalogo> nucleidos;
+  for (const TipoCatalogo& t : comunes)
+    if (t.tipo == 9 || t.tipo == 10) nucleidos.push_back(t);
+  for (uint64_t semilla : {6u, 7u, 8u}) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja = HojaDelAsistente(nucleidos, 20, semilla, &cuenta);
+    for (TProblema& p : hoja) SemillasNuevas(p);
+    GenerarProblemas(hoja, {}, &cuenta);
+    EXPECT_EQ(Revisar(hoja, cuenta), "") << "decay and binding energy x20, seed " << semilla;
+  }
+}
+
+}  // namespace hoja_asuntos
