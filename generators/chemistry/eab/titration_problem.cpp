@@ -12,6 +12,7 @@
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -266,56 +267,42 @@ void ProblemaValoracion() {
       break;
     }
     case 5: {
-      // The atomic masses the acid weighed needs, and no others, each to
-      // one decimal; the acid's mass per hydrogen ion given up to the end
-      // point.
-      std::vector<comun::MasaDada> masas;
+      // The acid weighed, whose atomic masses the statement gives, and its
+      // mass per hydrogen ion given up to the end point.
+      double n = 1;
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         if (c <= 2) {
           d.fa = "HCOOH";
-          d.mi = 46.0;
-          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
         } else if (c <= 6) {
           d.fa = "CH_3COOH";
-          d.mi = 60.0;
-          masas = {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}};
         } else if (c <= 10) {
           d.fa = "HCl";
-          d.mi = 36.5;
-          masas = {{"H", "1&.0"}, {"Cl", "35&.5"}};
         } else if (c <= 12) {
           d.fa = "HClO_3";
-          d.mi = 84.5;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"Cl", "35&.5"}};
         } else if (c <= 15) {
           // Drawn, and drawn again: H2S is too weak an acid (Ka1 about
           // 1E-7) in too dilute a solution (about 0.1 mol/L saturated) for
           // phenolphthalein to mark its end point.
           d.fa = "H_2S";
-          d.mi = 34.1;
-          masas = {{"H", "1&.0"}, {"S", "32&.1"}};
         } else if (c <= 18) {
           d.fa = "H_2SO_4";
-          d.mi = 98.1 / 2;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"S", "32&.1"}};
         } else {
           d.fa = "H_3PO_4";
-          d.mi = 98.0 / 2;
-          masas = {{"H", "1&.0"}, {"O", "16&.0"}, {"P", "31&.0"}};
         }
+        n = d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1;
+        d.mi = comun::MasaMolar(d.fa) / n;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb) && d.fa != "H_2S") break;
       }
       r.enunciado =
-          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(masas);
-      // The molar mass from atomic masses of one decimal keeps that decimal;
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({d.fa});
+      // The molar mass from the atomic masses printed keeps their decimals;
       // d.mi is its part per hydrogen ion given up.
-      const double n = std::round(d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1);
-      const Medida M = DatoConDecimales(d.mi * n, 1);
+      const Medida M = DatoConDecimales(d.mi * n, 2);
       const Medida c = DatoMasa(d.ma) * Exacta(n) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;

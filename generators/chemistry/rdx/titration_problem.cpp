@@ -13,6 +13,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/redox.h"
 #include "platform/runtime.h"
@@ -37,21 +38,20 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // only in solution (`mena` false).
 struct MetalDosEstados {
   const char *simbolo, *clave;
-  double masa;
   int bajo, alto;
   const char *oxidada, *reducida;
   double leyMinima, leyMaxima;
   bool mena;
 };
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
-    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
-    {"Cr", "N_Cr", 52.00, 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
-    {"V", "N_V", 50.94, 3, 4, "VO^2+", "V^3+", 20, 50, true},
-    {"V", "N_V", 50.94, 2, 5, "VO2^+", "VO^2+", 20, 50, true},
-    {"Ti", "N_Ti", 47.87, 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
-    {"Tl", "N_Tl", 204.4, 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
-    {"Sn", "N_Sn", 118.7, 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
-    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
+    {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
+    {"Cr", "N_Cr", 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
+    {"V", "N_V", 3, 4, "VO^2+", "V^3+", 20, 50, true},
+    {"V", "N_V", 2, 5, "VO2^+", "VO^2+", 20, 50, true},
+    {"Ti", "N_Ti", 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
+    {"Tl", "N_Tl", 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
+    {"Sn", "N_Sn", 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
+    {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
 };
 // The metal whose sample is an alloy, not an ore.
 constexpr int kTalio = 6;
@@ -65,16 +65,13 @@ constexpr int kTalio = 6;
 // way to calcium, strontium, silver and mercury.)
 struct MetalOxalato {
   const char *simbolo, *clave, *claveOxalato;
-  double masa;
   int carga;
 };
 constexpr MetalOxalato kMetalesOxalato[12] = {
-    {"Zn", "N_Zn", "N_ZnC2O4", 65.38, 2},  {"Ca", "N_Ca", "N_CaC2O4", 40.08, 2},
-    {"Co", "N_Co", "N_CoC2O4", 58.93, 2},  {"Ni", "N_Ni", "N_NiC2O4", 58.69, 2},
-    {"Sr", "N_Sr", "N_SrC2O4", 87.62, 2},  {"Ag", "N_Ag", "N_Ag2C2O4", 107.9, 1},
-    {"Cu", "N_Cu", "N_CuC2O4", 63.55, 2},  {"Cd", "N_Cd", "N_CdC2O4", 112.4, 2},
-    {"Mg", "N_Mg", "N_MgC2O4", 24.31, 2},  {"Ba", "N_Ba", "N_BaC2O4", 137.3, 2},
-    {"Hg", "N_Hg", "N_HgC2O4", 200.6, 2},  {"Pb", "N_Pb", "N_PbC2O4", 207.2, 2},
+    {"Zn", "N_Zn", "N_ZnC2O4", 2}, {"Ca", "N_Ca", "N_CaC2O4", 2}, {"Co", "N_Co", "N_CoC2O4", 2},
+    {"Ni", "N_Ni", "N_NiC2O4", 2}, {"Sr", "N_Sr", "N_SrC2O4", 2}, {"Ag", "N_Ag", "N_Ag2C2O4", 1},
+    {"Cu", "N_Cu", "N_CuC2O4", 2}, {"Cd", "N_Cd", "N_CdC2O4", 2}, {"Mg", "N_Mg", "N_MgC2O4", 2},
+    {"Ba", "N_Ba", "N_BaC2O4", 2}, {"Hg", "N_Hg", "N_HgC2O4", 2}, {"Pb", "N_Pb", "N_PbC2O4", 2},
 };
 
 struct OxidanteValoracion {
@@ -108,8 +105,8 @@ constexpr double kValoranteMinimo = 10, kValoranteMaximo = 100;
 constexpr double kBuretaMinima = 1000, kBuretaMaxima = 4800;
 // The aliquot of a metal-ion solution, measured with a bulb pipette.
 constexpr double kPipetas[4] = {10, 20, 25, 50};  // mL
-// Every volume, concentration, mass and molar mass of the type is given
-// to four figures, and so is every answer.
+// Every volume, concentration and mass of the type is given to four
+// figures, and so is every answer; a molar mass has four or more.
 constexpr int kCifras = 4;
 
 // Whether the titrant takes the metal ion to its higher state.
@@ -164,7 +161,7 @@ void ProblemaValoracionRedox() {
           intento >= kMaxSorteos)
         break;
     }
-    m = cRD * kMetalesDosEstados[k - 1].masa * vRD / 1000;
+    m = cRD * comun::MasaAtomica(kMetalesDosEstados[k - 1].simbolo) * vRD / 1000;
   } else {
     // Permanganate titrates the oxalic acid of the precipitate.
     o = kPermanganato;
@@ -172,7 +169,7 @@ void ProblemaValoracionRedox() {
     vOX = bureta();
     cOX = concentracion();
     const MetalOxalato& x = kMetalesOxalato[k - 1];
-    m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * x.masa / x.carga;
+    m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * comun::MasaAtomica(x.simbolo) / x.carga;
   }
   // The metal's share of the sample: within what its ore can hold.
   const bool conLey = v == 4;
@@ -212,20 +209,12 @@ void ProblemaValoracionRedox() {
 
   // The forms that ask for a mass of metal give its molar mass, so the
   // answer follows from the sheet alone.
-  if (v >= 2) {
-    const bool oxalato = v == 2;
-    e += comun::LineaMasasAtomicas(
-        {{oxalato ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo,
-          FormatoDato(oxalato ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa,
-                      kCifras)}});
-  }
+  const char* simbolo = v == 2 ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo;
+  if (v >= 2) e += comun::LineaMasasAtomicas({simbolo});
 
   // The answers from the data as the sheet prints them: the mass of metal
-  // from the printed molar mass, the percentage from the printed sample.
-  const double masaMolar =
-      Impreso(v == 2 ? kMetalesOxalato[k - 1].masa : kMetalesDosEstados[k - 1].masa, kCifras);
-  m = v == 2 ? vOX / 1000 * cOX * ox.electrones * masaMolar / kMetalesOxalato[k - 1].carga
-             : m / kMetalesDosEstados[k - 1].masa * masaMolar;
+  // from the printed molar mass (the mass worked out above), the
+  // percentage from the printed sample.
   const double porcentaje = Impreso(m, kCifras) * 100 / Impreso(mS, kCifras);
   const std::string normalidad = FormatoDato(cOX * ox.electrones, kCifras);
   if (v == 2 || v == 4) {

@@ -118,8 +118,7 @@ TEST_F(ModuloEab, WorkedExamples) {
       {1, 1, 7, 0, "potassium hydroxide (KOH)", "&SP=10:pH = 12&.283.&LF"},
       // (0.220·1000 + 0.330·800) mmol / 1800 mL = 0.2689 mol/L of H3O+; a
       // volume from 1000 mL up in litres.
-      {1, 9, 7, 0, "1&.00& L of a 0&.220& mol/L solution of nitric acid",
-       "&SP=10:pH = 0&.570.&LF"},
+      {1, 9, 7, 0, "1&.00& L of a 0&.220& mol/L solution of nitric acid", "&SP=10:pH = 0&.570.&LF"},
       // Two different bases: (0.220·1000 + 0.330·800) mmol of OH- / 1800 mL.
       {1, 10, 7, 0,
        "1&.00& L of a 0&.220& mol/L solution of sodium hydroxide (NaOH) is mixed with 800& mL of "
@@ -163,10 +162,13 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; 0.5182 · 60.05 / (10 · 1.003) = 3.103 %.
       {8, 2, 3, 0, "density 1&.003& g/mL|(CH_3COOH: 60&.05 g/mol)",
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
-      // 1.900 g / 84.5 g/mol / 0.04542 L: three figures, as the molar mass has.
-      {8, 4, 7, 0, "1&.900& g of HClO_3", "&SP=10: &+Ic&-I(NaOH)& =& 0&.495& mol/L.&LF"},
+      // 1.900 g / 84.46 g/mol / 0.04545 L, the molar mass from the atomic
+      // masses printed (H 1.01, Cl 35.45, O 16.00): four figures, as every
+      // datum has.
+      {8, 4, 7, 0, "1&.900& g of HClO_3|Cl = 35&.45",
+       "&SP=10: &+Ic&-I(NaOH)& =& 0&.4950& mol/L.&LF"},
       // The draw that gave H2S, too weak an acid for phenolphthalein to
-      // mark, gives acetic acid: 0.550 g / 60.0 g/mol / 0.02736 L.
+      // mark, gives acetic acid: 0.550 g / 60.06 g/mol / 0.02734 L.
       {8, 4, 3, 0, "0&.550& g of CH_3COOH", "&SP=10: &+Ic&-I(NaOH)& =& 0&.335& mol/L.&LF"},
       // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
       // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.
