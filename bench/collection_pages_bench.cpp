@@ -3,7 +3,9 @@
 // signs, lists, answers gathered at the end), on the page view at zoom 1;
 // one page drawn into the page view's picture at 100 % and 150 %; and the
 // whole collection printed into a PDF end to end, its time split by stage;
-// and a collection with one statement of a hundred pages and more.
+// and a collection with one statement of a hundred pages and more; and a
+// sheet of 500 Lewis-structure problems, which draws over a hundred
+// pictures again and again, printed into a PDF.
 //
 // Each benchmark starts from the same state whatever ran before it: a
 // fresh page state and collection, and freed memory kept by the program
@@ -26,17 +28,22 @@
 #include <string>
 #include <vector>
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/collection_state.h"
 #include "core/collection/collection_window.h"
 #include "core/pages/page_composition.h"
 #include "core/pages/page_drawing.h"
 #include "core/pages/pagination.h"
+#include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
+#include "engine/picture_files.h"
 #include "engine/symbols.h"
+#include "generators/registry.h"
 #include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/pdf_output.h"
+#include "platform/random_stream.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -222,6 +229,24 @@ BENCHMARK(BM_PaginateALongStatement)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// Prints every page of the open collection into the PDF file `archivo`, as
+// the program prints: through a file that takes its place whole.
+void ImprimirEnPdf(const std::string& archivo) {
+  DocumentoPdf documento(archivo);
+  QPdfWriter& escritor = documento.Writer();
+  escritor.setResolution(600);
+  escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
+                                     QPageLayout::Point));
+  PagedSurface impresora(&escritor);
+  PaginaHTFC().HayImpresora = true;
+  EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
+  for (int p = 1; p <= Coleccion().NumPaginas; ++p) ImprimirPagina(p);
+  TerminarImpresion();
+  impresora.EndDoc();
+  documento.Terminar(false);
+}
+
 double Segundos(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
@@ -252,22 +277,7 @@ void BM_CollectionToPdf(benchmark::State& state) {
     paginar += Segundos(t);
     t = std::chrono::steady_clock::now();
     const std::string archivo = carpeta.filePath("pages.pdf").toStdString();
-    {
-      // As the program prints: through a file that takes its place whole.
-      DocumentoPdf documento(archivo);
-      QPdfWriter& escritor = documento.Writer();
-      escritor.setResolution(600);
-      escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
-                                         QPageLayout::Point));
-      PagedSurface impresora(&escritor);
-      PaginaHTFC().HayImpresora = true;
-      EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
-      for (int p = 1; p <= col.NumPaginas; ++p) ImprimirPagina(p);
-      TerminarImpresion();
-      impresora.EndDoc();
-      documento.Terminar(false);
-    }
+    ImprimirEnPdf(archivo);
     bytes_qt += static_cast<double>(std::filesystem::file_size(archivo));
     const auto compactando = std::chrono::steady_clock::now();
     CompactarArchivoPdf(archivo);
@@ -314,6 +324,58 @@ void BM_CollectionToPdf(benchmark::State& state) {
   InstalarVentana(nullptr);
 }
 BENCHMARK(BM_CollectionToPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 500 Lewis-structure and VSEPR problems of the atomic-structure module
+// (250 of each of its two lists of molecules, from a fixed seed), printed
+// into a PDF file: every problem draws pictures of the program's "img"
+// folder, over a hundred different ones in all, each several times. The
+// counters give the pictures read and decoded and the folder listings
+// made for one PDF; the instructions are best counted with callgrind
+// around `qcdev pages SHEET.col OUT --pdf-only`.
+void BM_LewisSheetToPdf(benchmark::State& state) {
+  PaginaNueva();
+  Programa().CarpetaPrograma = QC_PROGRAM_DIR;
+  RegistrarModulosGeneradores();
+  EstadoHTFC().CarpetaImagenes = Programa().CarpetaPrograma / "img";
+  static QtPictureLoader cargador;
+  EstadoHTFC().HTFC_CargadorImagenes = &cargador;
+  EstadoColeccion& col = Coleccion();
+  col = EstadoColeccion{};
+  col.Cabecera.Titulo = "Lewis structures and molecular shapes";
+  col.Cabecera.PosSol = 1;
+  col.Cabecera.NProb = kMaxProblemas;
+  SharedRandom().UseFixedSeed(1);
+  for (int i = 0; i < kMaxProblemas; ++i) {
+    TProblema& p = col.Problemas[static_cast<size_t>(i)];
+    p.Modulo = "ANEU_QUIM_EAT";
+    p.NumTipo = i < kMaxProblemas / 2 ? 5 : 13;
+    p.Aux = static_cast<int16_t>(Rnd() * 1000);
+    p.NumVariante = static_cast<int16_t>(Rnd() * 10000);
+    p.OpcionA = kMaxProblemas / 2;
+    p.OpcionB = static_cast<int16_t>(i % (kMaxProblemas / 2) + 1);
+    GenerarDesdeCodigo(p);
+  }
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  QTemporaryDir carpeta;
+  double cargas = 0, listados = 0;
+  for (auto _ : state) {
+    imagenes::VaciarCache();
+    ComponerBloques(1);
+    ImprimirEnPdf(carpeta.filePath("pages.pdf").toStdString());
+    PaginaHTFC().HayImpresora = false;
+    const imagenes::Contadores c = imagenes::LeerContadores();
+    cargas += static_cast<double>(c.cargas);
+    listados += static_cast<double>(c.listados);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["pages"] = col.NumPaginas;
+  state.counters["picture_loads"] = cargas / n;
+  state.counters["folder_listings"] = listados / n;
+  EstadoHTFC().HTFC_CargadorImagenes = nullptr;
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_LewisSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

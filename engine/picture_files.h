@@ -7,10 +7,13 @@
 // outside the two folders is ever looked at: a name that would leave its
 // folder is refused, and links are not followed.
 //
-// Loaded pictures are kept (a few dozen, keyed by file, size and time of
-// change), since a page is laid out many times while it is paginated,
-// zoomed and printed.
+// Each folder is listed once and listed again only when it changes. Loaded
+// pictures are kept (keyed by file, size and time of change; the one used
+// longest ago goes first once they take tens of megabytes), since a page is
+// laid out many times while it is paginated, zoomed and printed, and a
+// sheet of molecules draws a hundred pictures again and again.
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -36,7 +39,15 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
 // none, the name is refused or no loader is installed.
 std::shared_ptr<const Picture> CargarImagen(std::string_view nombre);
 
-// Forgets the loaded pictures.
+// Forgets the loaded pictures and the folders' listings.
 void VaciarCache();
+
+// How often, since the cache was last emptied, a folder was listed and a
+// picture file was read and decoded.
+struct Contadores {
+  size_t listados = 0;
+  size_t cargas = 0;
+};
+Contadores LeerContadores();
 
 }  // namespace imagenes

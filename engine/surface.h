@@ -35,6 +35,8 @@ class Picture {
   // The picture's own size in pixels; only the ratio matters to the engine.
   virtual double WidthPixels() const = 0;
   virtual double HeightPixels() const = 0;
+  // The memory the decoded picture holds; by default four bytes a pixel.
+  virtual double Bytes() const { return WidthPixels() * HeightPixels() * 4; }
 };
 
 // Loads picture files (GIF, JPEG, BMP, PNG); nullptr when the file is not a

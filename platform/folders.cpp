@@ -19,6 +19,17 @@ Path FromEnv(const char* name) {
   return value && *value == '/' ? Path(value) : Path();
 }
 
+// The runtime folder this process gave itself, if any.
+Path& ProvidedRuntime() {
+  static Path folder;
+  return folder;
+}
+
+Path CacheFolder() {
+  const Path cache = FromEnv("XDG_CACHE_HOME");
+  return cache.empty() ? HomeFolder() / ".cache" : cache;
+}
+
 }  // namespace
 
 Path ExecutableFolder() {
@@ -44,12 +55,21 @@ bool EnsurePrivateFolder(const Path& folder) {
   return true;
 }
 
+void ProvideRuntimeFolder(const Path& folder) {
+  if (!FromEnv("XDG_RUNTIME_DIR").empty()) return;
+  const Path runtime = folder.empty() ? CacheFolder() / "quillomar" / "runtime" : folder;
+  if (!EnsurePrivateFolder(runtime)) return;
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  ProvidedRuntime() = runtime;
+}
+
 Path PrivateTempFolder() {
   const Path runtime = FromEnv("XDG_RUNTIME_DIR");
-  if (!runtime.empty() && EnsurePrivateFolder(runtime / "quillomar")) return runtime / "quillomar";
-  Path cache = FromEnv("XDG_CACHE_HOME");
-  if (cache.empty()) cache = HomeFolder() / ".cache";
-  const Path own = cache / "quillomar";
+  if (!runtime.empty() && runtime != ProvidedRuntime() &&
+      EnsurePrivateFolder(runtime / "quillomar")) {
+    return runtime / "quillomar";
+  }
+  const Path own = CacheFolder() / "quillomar";
   std::error_code ec;
   std::filesystem::create_directories(own, ec);
   if (EnsurePrivateFolder(own / "tmp")) return own / "tmp";

@@ -1,5 +1,7 @@
 #include "platform/settings_store.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/cp1252.h"
@@ -144,26 +146,40 @@ std::string FileSettingsStore::Get(std::string_view app, std::string_view sectio
   return std::string(fallback);
 }
 
+bool SettingsStore::SaveAll(std::string_view app, std::string_view section, const Values& values) {
+  bool ok = true;
+  for (const auto& [key, value] : values) ok = Save(app, section, key, value) && ok;
+  return ok;
+}
+
 bool FileSettingsStore::Save(std::string_view app, std::string_view section, std::string_view key,
                              std::string_view value) {
+  return SaveAll(app, section, {{std::string(key), std::string(value)}});
+}
+
+bool FileSettingsStore::SaveAll(std::string_view app, std::string_view section,
+                                const Values& values) {
   const auto path = FileOf(app);
-  Document doc = Parse(files::ReadWholeFile(path).value_or(std::string()));
+  const std::optional<std::string> bytes = files::ReadWholeFile(path);
+  Document doc = Parse(bytes.value_or(std::string()));
   Section* s = FindSection(doc, section);
   if (!s) {
     doc.push_back({std::string(section), {}});
     s = &doc.back();
   }
-  bool found = false;
-  for (Entry& e : s->entries) {
-    if (SameName(e.key, key)) {
-      e.value = std::string(value);
-      found = true;
-      break;
+  for (const auto& [key, value] : values) {
+    const auto e = std::find_if(s->entries.begin(), s->entries.end(),
+                                [&](const Entry& e) { return SameName(e.key, key); });
+    if (e != s->entries.end()) {
+      e->value = value;
+    } else {
+      s->entries.push_back({key, value});
     }
   }
-  if (!found) s->entries.push_back({std::string(key), std::string(value)});
+  std::string text = Serialize(doc);
+  if (bytes && text == *bytes) return true;
   files::CreateFolder(folder_);
-  return files::WriteFileAtomic(path, Serialize(doc));
+  return files::WriteFileAtomic(path, text);
 }
 
 void FileSettingsStore::Delete(std::string_view app, std::string_view section,
@@ -179,7 +195,8 @@ void FileSettingsStore::Delete(std::string_view app, std::string_view section,
   } else {
     std::erase_if(s->entries, [&](const Entry& e) { return SameName(e.key, key); });
   }
-  files::WriteFileAtomic(path, Serialize(doc));
+  const std::string text = Serialize(doc);
+  if (text != *bytes) files::WriteFileAtomic(path, text);
 }
 
 std::string MemorySettingsStore::Get(std::string_view app, std::string_view section,

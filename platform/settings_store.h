@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 class SettingsStore {
  public:
@@ -18,6 +20,9 @@ class SettingsStore {
   // False when the value could not be written (the store is then as it was).
   virtual bool Save(std::string_view app, std::string_view section, std::string_view key,
                     std::string_view value) = 0;
+  // Several keys of one section at once, as key and value pairs.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  virtual bool SaveAll(std::string_view app, std::string_view section, const Values& values);
   // Deletes one key, or the whole section when `key` is empty.
   virtual void Delete(std::string_view app, std::string_view section,
                       std::string_view key = {}) = 0;
@@ -27,7 +32,8 @@ class SettingsStore {
 // (normally the user's configuration folder), as UTF-8 text with
 // "[section]" and "key=value" lines. Every change is written at once and
 // atomically, so two instances of the program never lose each other's
-// changes to a half-written file.
+// changes to a half-written file: one rewrite per call, and none when
+// nothing changes.
 class FileSettingsStore : public SettingsStore {
  public:
   explicit FileSettingsStore(std::filesystem::path folder);
@@ -35,6 +41,7 @@ class FileSettingsStore : public SettingsStore {
                   std::string_view fallback = {}) override;
   bool Save(std::string_view app, std::string_view section, std::string_view key,
             std::string_view value) override;
+  bool SaveAll(std::string_view app, std::string_view section, const Values& values) override;
   void Delete(std::string_view app, std::string_view section, std::string_view key = {}) override;
 
   // The file that holds an application's settings.

@@ -106,9 +106,14 @@ struct ErrorLectura {
 struct LecturaColeccion {
   std::optional<ColeccionLeida> Coleccion;
   ErrorLectura Error;  // meaningful when Coleccion is empty
+  // What was damaged and left out or set aside, one line each, as shown to
+  // the user; empty for a whole file.
+  std::vector<std::string> Danos;
 };
 
-// Reads a whole collection file; never touches the open collection.
+// Reads a collection file; never touches the open collection. A file whose
+// header and problem table can be read gives what else it holds intact,
+// with the damage named.
 LecturaColeccion LeerBytesColeccion(std::string_view bytes);
 
 // The problem records of a parameter table (the text between "#PROPARAM("

@@ -1,6 +1,9 @@
-// Reading the bytes of a collection file into a complete, checked
-// collection. Nothing is taken over here: a file that turns out to be
-// damaged half-way leaves nothing behind.
+// Reading the bytes of a collection file into a checked collection.
+// Nothing is taken over here. A file whose header or problem table cannot
+// be made out is no collection; damage past them (a header text too long, a
+// number that cannot be read, a picture or problem cut short or garbled)
+// costs only what is damaged: the rest is read, and each damaged part is
+// named.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -85,6 +88,7 @@ class LectorColeccion {
     LecturaColeccion out;
     if (LeerTodo()) {
       out.Coleccion = std::move(leida_);
+      out.Danos = std::move(danos_);
     } else {
       out.Error = std::move(error_);
     }
@@ -99,6 +103,11 @@ class LectorColeccion {
   bool NoEsColeccion(size_t posicion, std::string mensaje) {
     error_ = {posicion, std::move(mensaje), true};
     return false;
+  }
+  // Damage the reading goes on past; true.
+  bool Danar(size_t posicion, std::string mensaje) {
+    danos_.push_back(ErrorLectura{posicion, std::move(mensaje)}.Detalle());
+    return true;
   }
 
   bool LeerTodo() {
@@ -143,13 +152,13 @@ class LectorColeccion {
     std::optional<Tramo> valor;
     if (!LeerElemento(resto, etiqueta, opcional, valor)) return false;
     if (!valor) return true;
+    destino = std::string(valor->texto.substr(0, kMaxLargoTextoCabecera));
     if (valor->texto.size() > kMaxLargoTextoCabecera) {
-      return Fallar(valor->posicion, "\"#" + std::string(etiqueta) + "(\" holds " +
-                                         Numero(valor->texto.size()) +
-                                         " characters; a header text holds at most " +
-                                         Numero(kMaxLargoTextoCabecera) + ".");
+      Danar(valor->posicion,
+            Campo(etiqueta) + " is " + Numero(valor->texto.size()) +
+                " characters long, more than the " + Numero(kMaxLargoTextoCabecera) +
+                " a header text holds: its first " + Numero(kMaxLargoTextoCabecera) + " are kept.");
     }
-    destino = std::string(valor->texto);
     return true;
   }
 
@@ -158,8 +167,8 @@ class LectorColeccion {
     if (!LeerElemento(resto, etiqueta, false, valor)) return false;
     const std::optional<int32_t> numero = NumeroEncabezado(valor->texto);
     if (!numero) {
-      return Fallar(valor->posicion, "\"#" + std::string(etiqueta) + "(\" holds " +
-                                         Citado(valor->texto) + ", which is not a number.");
+      return Danar(valor->posicion, Campo(etiqueta) + " reads " + Citado(valor->texto) +
+                                        ", which is not a number: the usual setting is used.");
     }
     destino = *numero;
     return true;
@@ -198,8 +207,8 @@ class LectorColeccion {
     if (!valor) return true;
     const std::string t = rt::Trim(valor->texto);
     if (!SoloDigitos(t) || t.size() > 8) {
-      return Fallar(valor->posicion, "\"#BINDIR(\" holds " + Citado(valor->texto) +
-                                         ", which is no picture directory position.");
+      return Danar(valor->posicion, "The place of the pictures reads " + Citado(valor->texto) +
+                                        ", which is no position: the pictures cannot be found.");
     }
     directorio_ = std::stoul(t);
     posicion_directorio_ = valor->posicion;
@@ -207,26 +216,26 @@ class LectorColeccion {
   }
 
   // The directory: 48-byte entries from its position up to the first
-  // picture's bytes; the pictures follow one after the other.
+  // picture's bytes; the pictures follow one after the other. A damaged
+  // directory or picture costs the pictures it concerns.
   bool LeerDirectorio() {
-    if (directorio_ == 0) {
-      fin_problemas_ = bytes_.size();
-      return true;
+    fin_problemas_ = bytes_.size();
+    if (directorio_ == 0) return true;
+    if (directorio_ <= fin_encabezado_ || directorio_ + 39 > bytes_.size()) {
+      return Danar(posicion_directorio_, "The pictures' directory should start at byte " +
+                                             Numero(directorio_) +
+                                             ", which the file does not reach: no picture "
+                                             "can be read.");
     }
-    const auto fuera = [&] {
-      return Fallar(posicion_directorio_, "The picture directory position " + Numero(directorio_) +
-                                              " lies outside the file.");
-    };
-    if (directorio_ <= fin_encabezado_ || directorio_ + 39 > bytes_.size()) return fuera();
     const Tramo campo{bytes_.substr(directorio_ - 1 + 32, 8), directorio_ + 32};
     const std::string t = rt::Trim(campo.texto);
     const size_t primera = SoloDigitos(t) ? std::stoul(t) : 0;
     if (primera <= directorio_ || primera > bytes_.size() + 1 ||
         (primera - directorio_) % kLargoEntradaImagen != 0) {
-      return Fallar(campo.posicion,
-                    "The picture directory is damaged: its first picture does not "
-                    "start at " +
-                        Citado(campo.texto) + ".");
+      return Danar(campo.posicion,
+                   "The pictures' directory is damaged (its first picture "
+                   "does not start at " +
+                       Citado(campo.texto) + "): no picture can be read.");
     }
     fin_problemas_ = directorio_ - 1;
     const size_t entradas = (primera - directorio_) / kLargoEntradaImagen;
@@ -236,49 +245,110 @@ class LectorColeccion {
       const string_view entrada = bytes_.substr(inicio - 1, kLargoEntradaImagen);
       std::string nombre = rt::Trim(entrada.substr(0, kLargoNombreImagen));
       const std::string largo_texto = rt::Trim(entrada.substr(40, 8));
-      if (!imagenes::NombreSeguro(nombre)) {
-        return Fallar(inicio, "Picture " + Numero(e + 1) + " has the name " + Citado(nombre) +
-                                  ", which is not a plain file name.");
-      }
+      const std::string cual = "Picture " + Numero(e + 1) + ", " + Citado(nombre) + ",";
       if (!SoloDigitos(largo_texto)) {
-        return Fallar(inicio + 40, "Picture " + Numero(e + 1) + " has no valid length.");
+        // Where the pictures after it start is lost with its length.
+        Danar(inicio + 40, cual + " has no valid length: it" +
+                               (e + 2 == entradas  ? std::string(" and the picture after it are")
+                                : e + 1 < entradas ? " and the " + Numero(entradas - e - 1) +
+                                                         " pictures after it are"
+                                                   : std::string(" is")) +
+                               " left out.");
+        break;
       }
       const size_t largo = std::stoul(largo_texto);
-      if (largo > bytes_.size() + 1 - dato) {
-        return Fallar(inicio + 40, "Picture " + Numero(e + 1) + " (" + Numero(largo) +
-                                       " bytes) runs past the end of the file.");
+      // The first that many bytes of what is left: fewer when the file is
+      // cut short, and such a picture is damaged.
+      const size_t hay = std::min(largo, bytes_.size() + 1 - dato);
+      if (!imagenes::NombreSeguro(nombre)) {
+        Danar(inicio, cual + " is not named as a plain file: it is left out.");
+      } else if (hay < largo) {
+        Danar(inicio + 40, "Picture " + Numero(e + 1) + ", " + Citado(nombre) + " (" +
+                               Numero(largo) + " bytes), runs past the end of the file" +
+                               (hay == 0 ? "" : " after " + Numero(hay) + " bytes") +
+                               ": it is left out.");
+      } else {
+        leida_.Imagenes.push_back({std::move(nombre), std::string(bytes_.substr(dato - 1, largo))});
       }
-      leida_.Imagenes.push_back({std::move(nombre), std::string(bytes_.substr(dato - 1, largo))});
-      dato += largo;
+      dato += hay;
     }
     return true;
   }
 
+  // The problem elements in order. A problem whose element is garbled is
+  // left out; one whose element ends nowhere is the first of those the
+  // file lost. The problems left keep their order.
   bool LeerProblemas() {
     Tramo parte = SinBlancosExtremos(Tramo{
         bytes_.substr(fin_encabezado_, fin_problemas_ - fin_encabezado_), fin_encabezado_ + 1});
-    for (int i = 1; i <= leida_.Cabecera.NProb; ++i) {
+    const int n = leida_.Cabecera.NProb;
+    std::vector<bool> leido(static_cast<size_t>(n), false);
+    std::vector<ErrorLectura> danados;  // each without its full stop
+    for (int i = 1; i <= n; ++i) {
       const std::string nnn = NumeroElemento(i);
       const std::string abre = "#PRO" + nnn + "(", cierra = "#PRO" + nnn + ")";
       const size_t fin = parte.texto.find(cierra);
       if (fin == string_view::npos) {
-        return Fallar(parte.posicion,
-                      "Problem " + Numero(i) + " is missing (" + Citado(cierra) + " not found).");
+        danados.push_back(
+            {parte.posicion, (i == n ? "Problem " + Numero(i) + " is"
+                                     : "Problems " + Numero(i) + " to " + Numero(n) + " are") +
+                                 " missing or cut short (" + Citado(cierra) + " not found)"});
+        break;
       }
+      const size_t problema = static_cast<size_t>(i - 1);
       if (!parte.texto.starts_with(abre)) {
-        return Fallar(parte.posicion,
-                      "Expected " + Citado(abre) + " for problem " + Numero(i) + ".");
-      }
-      const string_view cuerpo = parte.texto.substr(abre.size(), fin - abre.size());
-      if (!PartirProblema(cuerpo, leida_.Problemas[static_cast<size_t>(i - 1)])) {
-        return Fallar(parte.posicion + abre.size(),
-                      "Problem " + Numero(i) +
-                          " has no statement and solution in \"#ENU(\" and "
-                          "\"#SOL(\" elements.");
+        danados.push_back(
+            {parte.posicion, "Problem " + Numero(i) + " does not start with " + Citado(abre)});
+      } else if (!PartirProblema(parte.texto.substr(abre.size(), fin - abre.size()),
+                                 leida_.Problemas[problema])) {
+        danados.push_back({parte.posicion + abre.size(),
+                           "Problem " + Numero(i) +
+                               " has no statement and solution in \"#ENU(\" and \"#SOL(\" "
+                               "elements"});
+      } else {
+        leido[problema] = true;
       }
       parte.Avanzar(fin + cierra.size());
     }
+    if (std::find(leido.begin(), leido.end(), true) == leido.end()) {
+      return Fallar(danados.front().Posicion, danados.front().Mensaje + ".");
+    }
+    for (const ErrorLectura& d : danados) Danar(d.Posicion, d.Mensaje + ": left out.");
+    // Only the problems read stay, and the modules they come from.
+    std::vector<TProblema> quedan;
+    for (size_t k = 0; k < leido.size(); ++k) {
+      if (leido[k]) quedan.push_back(std::move(leida_.Problemas[k]));
+    }
+    leida_.Problemas = std::move(quedan);
+    leida_.Cabecera.NProb = static_cast<int32_t>(leida_.Problemas.size());
+    auto& codigos = leida_.CodigosColeccion;
+    std::erase_if(codigos, [&](const std::string& modulo) {
+      return std::none_of(leida_.Problemas.begin(), leida_.Problemas.end(),
+                          [&](const TProblema& p) { return p.Modulo == modulo; });
+    });
     return true;
+  }
+
+  // The name the teacher knows a header element by.
+  static std::string Campo(string_view etiqueta) {
+    static constexpr std::pair<string_view, const char*> kNombres[] = {
+        {"PRETIT", "The line above the title"},
+        {"TITULO", "The title"},
+        {"POSTI1", "The first line under the title"},
+        {"POSTI2", "The second line under the title"},
+        {"POSNUMPAG", "The place of the page numbers"},
+        {"COLRESPRO", "The colour behind the problem numbers"},
+        {"ORDENA", "The order of the problems"},
+        {"PAGINI", "The first page number"},
+        {"POSSOL", "The place of the answers"},
+        {"PROPRE", "The text before each problem number"},
+        {"PROSUF", "The text after each problem number"},
+        {"PROINI", "The first problem number"},
+    };
+    for (const auto& [tag, nombre] : kNombres) {
+      if (tag == etiqueta) return nombre;
+    }
+    return "\"#" + std::string(etiqueta) + "(\"";
   }
 
   // "#ENU(" statement "#ENU)" "#SOL(" solution "#SOL)". The texts are
@@ -298,6 +368,7 @@ class LectorColeccion {
   string_view bytes_;
   ColeccionLeida leida_;
   ErrorLectura error_;
+  std::vector<std::string> danos_;
   size_t fin_encabezado_ = 0;       // bytes up to the end of "#CABECERA)"
   size_t directorio_ = 0;           // 1-based position of the directory; 0: no pictures
   size_t posicion_directorio_ = 0;  // where the "#BINDIR(" value stands

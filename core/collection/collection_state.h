@@ -71,6 +71,9 @@ struct EstadoColeccion {
   int32_t NumPaginas = 1;
   int16_t PaginaActual = 1;
   bool HayCambios = false;
+  // The collection was read from a damaged file, only in part: Save does
+  // not write over that file but asks for a name, as Save As does.
+  bool ArchivoDanado = false;
   bool AppOcupada = false;                    // a layout, pagination or file operation runs
   std::vector<std::string> CodigosColeccion;  // distinct module names
   // Recent collection files, most recent first; an empty path is a free entry.

@@ -37,10 +37,12 @@ void CargarRecientes(SettingsStore& store, ListaRecientes& lista) {
 }
 
 void GuardarRecientes(SettingsStore& store, const ListaRecientes& lista) {
+  SettingsStore::Values valores;
   for (size_t i = 0; i < lista.size(); ++i) {
-    store.Save(kTituloApp, kSeccion, Clave("Titulo", i), TituloReciente(lista[i]));
-    store.Save(kTituloApp, kSeccion, Clave("Archivo", i), cp1252::FromUtf8(lista[i].string()));
+    valores.emplace_back(Clave("Titulo", i), TituloReciente(lista[i]));
+    valores.emplace_back(Clave("Archivo", i), cp1252::FromUtf8(lista[i].string()));
   }
+  store.SaveAll(kTituloApp, kSeccion, valores);
 }
 
 void PonerArchivoReciente(const std::filesystem::path& archivo) {

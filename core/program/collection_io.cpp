@@ -132,6 +132,20 @@ void AvisarImagenesNoGuardadas(const std::filesystem::path& archivo,
   ShowMessage(mensaje, MsgIcon::Exclamation);
 }
 
+// Names what a damaged collection, just opened, has lost.
+void AvisarDanos(const std::filesystem::path& archivo, const std::vector<std::string>& danos) {
+  const TextosComunes& t = Comunes();
+  std::string mensaje =
+      (t.TxtDamagedOpened.empty()
+           ? "This collection is damaged. What it holds intact has been opened; the damaged "
+             "parts listed below are left out. Save asks for a new name, so that the file "
+             "stays as it is. The collection and what is damaged:"
+           : t.TxtDamagedOpened) +
+      kCrLf + TextoRuta(archivo.filename()) + kCrLf;
+  for (const std::string& dano : danos) mensaje += kCrLf + dano;
+  ShowMessage(mensaje, MsgIcon::Exclamation);
+}
+
 // The file's bytes, or why they cannot be had.
 std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std::string& error,
                                        MotivoArchivoNoValido& motivo) {
@@ -239,6 +253,7 @@ void SinColeccion() {
   col.NumPaginas = 1;
   col.PaginaActual = 1;
   col.HayCambios = false;
+  col.ArchivoDanado = false;
   col.ArchivoColeccion.clear();
   col.CodigosColeccion.clear();
   SetBusyPointer(false);
@@ -286,6 +301,7 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   VentanaColeccion& ventana = Ventana();
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
+  Coleccion().ArchivoDanado = !lectura.Danos.empty();
   // A save of this collection that was cut short (the program killed, the
   // machine off) left its hidden temporary file beside it, as large as the
   // collection: it goes now rather than at the next save.
@@ -299,6 +315,7 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.HayColeccion();
   ventana.SetUNDO("");
   ventana.ActualizarBotones();
+  if (!lectura.Danos.empty()) AvisarDanos(archivo, lectura.Danos);
   if (!faltan.nombres.empty()) AvisarImagenesNoGuardadas(archivo, faltan);
   return true;
 }

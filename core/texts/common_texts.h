@@ -23,6 +23,8 @@ struct TextosComunes {
   std::string TxtDetails;  // before the technical detail
   // A collection opened without the pictures that could not be stored.
   std::string TxtPicturesNotStored;
+  // A damaged collection opened for what it holds intact.
+  std::string TxtDamagedOpened;
   std::string TxtFileNotFound;
   std::string TxtPag;
   std::string TxtAnswer;

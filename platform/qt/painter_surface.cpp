@@ -33,6 +33,7 @@ class QtPicture : public Picture {
       : image(std::move(image)), origen(std::move(origen)) {}
   double WidthPixels() const override { return image.width(); }
   double HeightPixels() const override { return image.height(); }
+  double Bytes() const override { return static_cast<double>(image.sizeInBytes()); }
   QImage image;
   // The file read, its size and its time of change: the same for every
   // load of an unchanged file.

@@ -5,6 +5,7 @@
 // 1 mm = 56.69 twips.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 
@@ -214,6 +215,45 @@ TEST_F(Pictures, APictureIsReadOnceUntilItsFileChanges) {
   Picture(img / "a.gif", 1000, 100);
   EXPECT_EQ(DrawImg("#IMG('a.gif'DXMM=40:DYMM=30:#IMG)"), "picture 1000 2043 2268 227\n");
   EXPECT_EQ(loader.loaded.size(), 2u);
+}
+
+// A sheet of molecules draws over a hundred pictures, each several times
+// while it is paginated and printed: the folder is listed once and every
+// picture read and decoded once.
+TEST_F(Pictures, ASheetOfAHundredAndTwentyPicturesReadsEachOnce) {
+  std::string sheet;
+  for (int i = 0; i < 120; ++i) {
+    const std::string name = "Q_LW_" + std::to_string(i) + ".gif";
+    Picture(img / name, 260, 260);
+    sheet += "#IMG('" + name + "'DXMM=10:DYMM=10:#IMG)";
+  }
+  // A folder that changed a moment ago is listed again at each look-up.
+  fs::last_write_time(img, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  Layout(sheet);
+  Layout(sheet);
+  EXPECT_EQ(loader.loaded.size(), 120u);
+  EXPECT_EQ(std::set<fs::path>(loader.loaded.begin(), loader.loaded.end()).size(), 120u);
+  EXPECT_EQ(imagenes::LeerContadores().listados, 1u);
+  EXPECT_EQ(imagenes::LeerContadores().cargas, 120u);
+  // A picture added to the folder is found.
+  Picture(img / "new.gif", 200, 100);
+  EXPECT_FALSE(IsPlaceholder(DrawImg("#IMG('new.gif'DXMM=40:DYMM=30:#IMG)")));
+}
+
+// The pictures kept are bounded by the memory they take: the one used
+// longest ago goes first.
+TEST_F(Pictures, ThePictureUsedLongestAgoMakesRoomFirst) {
+  Picture(img / "a.gif", 2500, 2000);  // 20 MB each decoded
+  Picture(img / "b.gif", 2500, 2000);
+  Picture(img / "c.gif", 2500, 3000);  // 30 MB
+  const auto draw = [&](const char* name) {
+    Layout("#IMG('" + std::string(name) + "'DXMM=10:DYMM=10:#IMG)");
+  };
+  for (const char* name : {"a.gif", "b.gif", "a.gif", "c.gif", "a.gif", "c.gif"}) draw(name);
+  EXPECT_EQ(loader.loaded, (std::vector<fs::path>{img / "a.gif", img / "b.gif", img / "c.gif"}));
+  draw("b.gif");  // b went to make room for c
+  EXPECT_EQ(loader.loaded.size(), 4u);
+  EXPECT_EQ(loader.loaded.back(), img / "b.gif");
 }
 
 TEST_F(Pictures, WithoutALoaderOrFoldersEveryPictureIsThePlaceholder) {

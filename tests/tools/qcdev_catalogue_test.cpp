@@ -71,7 +71,7 @@ TEST(QcdevCatalogue, OurEducationalSystemRelabelsTheKineticsAndSolubilityTypes) 
 // or type the catalogue does not offer (the shared science module is
 // reached only through the topic modules) is refused before anything is
 // written, instead of a sheet of "cannot re-create" errors.
-TEST(QcdevCollection, RefusesAModuleOrTypeTheCatalogueDoesNotOffer) {
+TEST(QcdevCollection, RefusesBadEntriesWithAMessage) {
   testing_support::TempFolder dir;
   const auto col = dir.path() / "sheet.col";
   const auto errors = dir.path() / "err.txt";
@@ -91,6 +91,32 @@ TEST(QcdevCollection, RefusesAModuleOrTypeTheCatalogueDoesNotOffer) {
         << refused;
     EXPECT_FALSE(std::filesystem::exists(col)) << refused;
   }
+  // Bad numbers are told the same way, naming what is wrong.
+  const struct {
+    const char* request;
+    const char* told;
+  } bad[] = {
+      {"ANEU_QUIM_CEP:5:0",
+       "ANEU_QUIM_CEP:5:0 has the amount \"0\", which is not a whole number "
+       "from 1 to 500"},
+      {"ANEU_QUIM_CEP:5:501", "the amount \"501\""},
+      {"ANEU_QUIM_CEP:5:-1", "the amount \"-1\""},
+      {"ANEU_QUIM_CEP:x:1", "the type \"x\""},
+      {"ANEU_QUIM_CEP:5:2:100", "the number of items \"100\""},
+      {"ANEU_QUIM_CEP:5", "ANEU_QUIM_CEP:5 is not MODULE:TYPE:AMOUNT[:ITEMS]"},
+      {"ANEU_QUIM_CEP:5:300 ANEU_QUIM_CEP:6:300", "ask for 600 problems"},
+      {"--seed -4 ANEU_QUIM_CEP:5:2", "the seed \"-4\""},
+      {"--answers 4 ANEU_QUIM_CEP:5:2", "--answers \"4\""},
+  };
+  for (const auto& b : bad) {
+    EXPECT_EQ(run(b.request), 1) << b.request;
+    const std::string told = files::ReadWholeFile(errors).value_or("");
+    EXPECT_EQ(told.rfind("qcdev collection: ", 0), 0u) << told;
+    EXPECT_NE(told.find(b.told), std::string::npos) << told;
+    EXPECT_FALSE(std::filesystem::exists(col)) << b.request;
+  }
+  EXPECT_EQ(run(""), 2);  // no entry at all: the usage line
+  EXPECT_NE(files::ReadWholeFile(errors).value_or("").find("usage:"), std::string::npos);
   EXPECT_EQ(run("ANEU_QUIM_CEP:5:2"), 0);
   const std::string written = files::ReadWholeFile(col).value_or("");
   EXPECT_NE(written.find("ANEU_QUIM_CEP"), std::string::npos);

@@ -4,9 +4,12 @@
 // without a page overflowing, and the PDF holds every line.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,6 +18,7 @@
 #include "core/program_state.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -235,6 +239,48 @@ TEST(QcdevPages, LeavesTheUsersSettingsAlone) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(config),
                           std::filesystem::directory_iterator()),
             1);
+}
+
+// The files of a folder: their sizes and a digest of their bytes.
+std::map<std::string, std::pair<size_t, size_t>> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::pair<size_t, size_t>> out;
+  for (const auto& f : std::filesystem::directory_iterator(folder)) {
+    const std::string bytes = files::ReadWholeFile(f.path()).value_or("?");
+    out[f.path().filename().string()] = {bytes.size(), std::hash<std::string>{}(bytes)};
+  }
+  return out;
+}
+
+// Page pictures go the way the PDF file goes: onto a full disk none is
+// written, the page that did not fit is named, and the pages of an earlier
+// run stay as they were, with nothing beside them.
+TEST(QcdevPages, PagePicturesAreWrittenWholeOrNotAtAll) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  testing_support::TempFolder dir;
+  const testing_support::SmallDisk disk(dir.path() / "disk", 4096);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto out = disk.path() / "out";
+  const auto log = dir.path() / "log.txt";
+  const std::string pages = "\"" + collection.string() + "\" \"" + out.string() + "\"";
+  ASSERT_EQ(RunPagesCommand(pages, log).substr(0, 7), "3 pages");
+  const auto earlier = FilesIn(out);
+  ASSERT_EQ(earlier.size(), 3u);
+
+  disk.Fill(16 * 1024);
+  const std::string failed = RunPagesCommand(pages + " --zoom 2", log);
+  EXPECT_EQ(failed.rfind("failed: ", 0), 0u) << failed;
+  EXPECT_NE(failed.find("cannot write page-00"), std::string::npos) << failed;
+  EXPECT_NE(failed.find(std::strerror(ENOSPC)), std::string::npos) << failed;
+  EXPECT_EQ(FilesIn(out), earlier);
+
+  // With room again the new pages take their places.
+  for (const auto& f : std::filesystem::directory_iterator(disk.path()))
+    if (f.path() != out) std::filesystem::remove_all(f.path());
+  ASSERT_EQ(RunPagesCommand(pages + " --zoom 2", log).substr(0, 7), "3 pages");
+  const auto now = FilesIn(out);
+  ASSERT_EQ(now.size(), 3u);
+  for (const auto& [name, bytes] : now) EXPECT_NE(bytes, earlier.at(name)) << name;
 }
 
 }  // namespace

@@ -41,19 +41,33 @@ bool LeerNumero(const std::string& texto, int minimo, int maximo, int& n) {
   return n >= minimo && n <= maximo;
 }
 
-// "MODULE:TYPE:AMOUNT[:ITEMS]".
-bool LeerPedido(const std::string& texto, Pedido& p) {
+// "MODULE:TYPE:AMOUNT[:ITEMS]"; what is wrong with it otherwise.
+std::string LeerPedido(const std::string& texto, Pedido& p) {
   std::vector<std::string> partes;
   size_t inicio = 0;
   for (size_t fin; (fin = texto.find(':', inicio)) != std::string::npos; inicio = fin + 1)
     partes.push_back(texto.substr(inicio, fin - inicio));
   partes.push_back(texto.substr(inicio));
-  if (partes.size() < 3 || partes.size() > 4 || partes[0].empty()) return false;
+  if (partes.size() < 3 || partes.size() > 4 || partes[0].empty())
+    return "is not MODULE:TYPE:AMOUNT[:ITEMS]";
   p.modulo = partes[0];
-  if (!LeerNumero(partes[1], 1, 999, p.tipo) ||
-      !LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
-    return false;
-  return partes.size() == 3 || LeerNumero(partes[3], 0, 99, p.apartados);
+  const auto mal = [](const char* que, const std::string& valor, const char* rango) {
+    return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
+           rango;
+  };
+  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return mal("type", partes[1], "1 to 999");
+  if (!LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
+    return mal("amount", partes[2], "1 to 500");
+  if (partes.size() == 4 && !LeerNumero(partes[3], 0, 99, p.apartados))
+    return mal("number of items", partes[3], "0 to 99");
+  return "";
+}
+
+// Input that is no problem type, amount, seed or answer place: what is
+// wrong, and the exit status of bad input.
+int Rechazar(const std::string& que) {
+  std::cerr << "qcdev collection: " << que << '\n';
+  return 1;
 }
 
 // The problem types the catalogue offers, by module name (as the catalogue
@@ -104,19 +118,21 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--answers", respuestas);
   const bool cuentaRedibujos = TakeFlag(args, "--redraws");
   int semillaN = 0, posSol = 0;
-  if (args.size() < 2 || !LeerNumero(semilla, 0, 999999, semillaN) ||
-      !LeerNumero(respuestas, 0, 3, posSol))
-    return Uso();
+  if (args.size() < 2) return Uso();
+  if (!LeerNumero(semilla, 0, 999999, semillaN))
+    return Rechazar("the seed \"" + semilla + "\" is not a whole number from 0 to 999999");
+  if (!LeerNumero(respuestas, 0, 3, posSol))
+    return Rechazar("--answers \"" + respuestas + "\" is not 0, 1, 2 or 3");
   std::vector<Pedido> pedidos(args.size() - 1);
   int total = 0;
   for (size_t i = 1; i < args.size(); ++i) {
-    if (!LeerPedido(args[i], pedidos[i - 1])) return Uso();
+    const std::string error = LeerPedido(args[i], pedidos[i - 1]);
+    if (!error.empty()) return Rechazar(args[i] + " " + error);
     total += pedidos[i - 1].cantidad;
   }
-  if (total > kMaxProblemas) {
-    std::cerr << "qcdev collection: at most " << kMaxProblemas << " problems\n";
-    return 2;
-  }
+  if (total > kMaxProblemas)
+    return Rechazar("the entries ask for " + std::to_string(total) +
+                    " problems; a collection holds at most 500");
 
   IniciarPrograma();
   RegistrarModulosGeneradores();
@@ -126,9 +142,8 @@ int RunCollection(const Args& arguments) {
   const std::set<std::pair<std::string, int>> tipos = TiposDelCatalogo();
   for (const Pedido& p : pedidos) {
     if (tipos.contains({p.modulo, p.tipo})) continue;
-    std::cerr << "qcdev collection: " << p.modulo << ":" << p.tipo
-              << " is not a problem type of the catalogue (qcdev catalogue lists them)\n";
-    return 1;
+    return Rechazar(p.modulo + ":" + std::to_string(p.tipo) +
+                    " is not a problem type of the catalogue (qcdev catalogue lists them)");
   }
   // Which types are lists, asked of the catalogue before the seed is set.
   const TiposDeLista tiposLista;

@@ -7,12 +7,15 @@
 // It reports the number of pages and, for each page, the problem its
 // first block belongs to ("page 3: 7", "page 9: -2" for an answer); a page
 // that does not fit when printed is an error.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <future>
@@ -27,6 +30,7 @@
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "engine/engine_state.h"
+#include "platform/files.h"
 #include "platform/qt/page_render.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/pdf_output.h"
@@ -87,10 +91,10 @@ bool LeerZoom(const std::string& texto, double& zoom) {
   }
 }
 
-QString NombrePagina(const std::filesystem::path& carpeta, int pagina) {
+std::string NombrePagina(int pagina) {
   char nombre[32];
   std::snprintf(nombre, sizeof nombre, "page-%03d.png", pagina);
-  return QString::fromStdString((carpeta / nombre).string());
+  return nombre;
 }
 
 // The problem of the first block on page `pagina` (negative: an answer), 0
@@ -141,6 +145,68 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
   return ok;
 }
 
+// The page pictures go the way the PDF file goes: whole or not at all.
+// They are written into a folder of their own beside the pages of an
+// earlier run and take their places only once every one is whole; a page
+// that cannot be written is named, and the earlier pages stay as they
+// were. Pages of an earlier, longer run beyond the last page go.
+bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& salida) {
+  std::string plantilla = (salida / ".pages-XXXXXX").string();
+  if (!mkdtemp(plantilla.data())) {
+    std::cerr << "cannot write the pages into " << salida.string() << ": " << std::strerror(errno)
+              << '\n';
+    return false;
+  }
+  const std::filesystem::path aparte = plantilla;
+  EstadoColeccion& col = Coleccion();
+  // The layout draws one page at a time; the pictures are encoded on all
+  // cores meanwhile.
+  const size_t hilos = std::max(1u, std::thread::hardware_concurrency());
+  std::deque<std::future<bool>> guardando;
+  bool escrito = true;
+  const auto esperar = [&] {
+    escrito = guardando.front().get() && escrito;
+    guardando.pop_front();
+  };
+  for (int p = 1; p <= col.NumPaginas && escrito; ++p) {
+    col.PaginaActual = static_cast<int16_t>(p);
+    MostrarPagina();
+    if (guardando.size() >= hilos) esperar();
+    guardando.push_back(std::async(
+        std::launch::async, [imagen = ventana.Imagen().copy(), nombre = NombrePagina(p), &aparte] {
+          QByteArray png;
+          QBuffer buffer(&png);
+          std::string error = "the picture cannot be encoded";
+          if (buffer.open(QIODevice::WriteOnly) && imagen.save(&buffer, "PNG") &&
+              files::WriteFileAtomic(aparte / nombre, std::string_view(png.constData(), png.size()),
+                                     &error, files::Limpieza::Ninguna)) {
+            return true;
+          }
+          std::cerr << "cannot write " << nombre << ": " << error << '\n';
+          return false;
+        }));
+  }
+  while (!guardando.empty()) esperar();
+  std::error_code ec;
+  if (escrito) {
+    for (int p = 1; p <= col.NumPaginas && escrito; ++p) {
+      std::filesystem::rename(aparte / NombrePagina(p), salida / NombrePagina(p), ec);
+      if (ec) {
+        std::cerr << "cannot put " << NombrePagina(p) << " in place: " << ec.message() << '\n';
+        escrito = false;
+      }
+    }
+    for (int p = col.NumPaginas + 1; escrito && p <= 9999; ++p) {
+      if (!std::filesystem::remove(salida / NombrePagina(p), ec)) break;
+    }
+  } else {
+    std::cerr << "no page was written; the pages in " << salida.string()
+              << " are kept as they were\n";
+  }
+  std::filesystem::remove_all(aparte, ec);
+  return escrito;
+}
+
 }  // namespace
 
 int RunPages(const Args& arguments) {
@@ -173,28 +239,7 @@ int RunPages(const Args& arguments) {
   InstalarVentana(&ventana);
   if (!AbrirColeccion(args[0])) return 1;
   EstadoColeccion& col = Coleccion();
-  // The layout draws one page at a time; the pictures are encoded on all
-  // cores meanwhile.
-  const size_t hilos = std::max(1u, std::thread::hardware_concurrency());
-  std::deque<std::future<bool>> guardando;
-  bool escrito = true;
-  const auto esperar = [&] {
-    escrito = guardando.front().get() && escrito;
-    guardando.pop_front();
-  };
-  for (int p = 1; p <= col.NumPaginas && !solo_pdf; ++p) {
-    col.PaginaActual = static_cast<int16_t>(p);
-    MostrarPagina();
-    if (guardando.size() >= hilos) esperar();
-    guardando.push_back(std::async(
-        std::launch::async, [imagen = ventana.Imagen().copy(), nombre = NombrePagina(salida, p)] {
-          if (imagen.save(nombre)) return true;
-          std::cerr << "cannot write " << nombre.toStdString() << '\n';
-          return false;
-        }));
-  }
-  while (!guardando.empty()) esperar();
-  if (!escrito) return 1;
+  if (!solo_pdf && !EscribirPaginas(ventana, salida)) return 1;
   std::cout << col.NumPaginas << " pages\n";
   for (int p = 1; p <= col.NumPaginas; ++p) {
     std::cout << "page " << p << ": " << PrimerProblema(p) << '\n';

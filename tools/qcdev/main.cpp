@@ -9,6 +9,7 @@
 
 #include "core/program_state.h"
 
+#include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
 #include "tools/qcdev/commands.h"
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
   Platform().settings = &settings;
   const CarpetaDeLaEjecucion temporal;
   Programa().CarpetaTemp = temporal.ruta();
+  // Without a session's runtime folder the window system library gets one
+  // of this run.
+  if (!temporal.ruta().empty()) folders::ProvideRuntimeFolder(temporal.ruta() / "runtime");
   for (const Subcommand& s : Subcommands()) {
     if (name == s.name) return s.run(Args(argv + 2, argv + argc));
   }

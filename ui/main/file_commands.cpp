@@ -4,8 +4,8 @@
 #include <QMenu>
 
 #include "core/program/collection_io.h"
-#include "core/texts/common_texts.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/qt/file_dialogs.h"
@@ -68,7 +68,9 @@ void FormMain::mnu_File_Open_Click() {
 void FormMain::mnu_File_Save_Click() {
   EstadoColeccion& c = Coleccion();
   if (Vacia(c) || c.AppOcupada) return;
-  if (c.ArchivoColeccion.empty()) {
+  // A collection without a file, or read in part from a damaged one, gets
+  // a name first: the damaged file is not written over unasked.
+  if (c.ArchivoColeccion.empty() || c.ArchivoDanado) {
     mnu_File_SaveAs_Click();
     return;
   }
@@ -110,6 +112,7 @@ void FormMain::mnu_File_SaveAs_Click() {
     SetBusyPointer(false);
     return;
   }
+  c.ArchivoDanado = false;
   PonerTitulo(TituloConArchivo(elegido));
   PonerArchivoReciente(elegido);
   SetBusyPointer(false);

@@ -1,10 +1,11 @@
 // The program's entry: start-up, then the main window's event loop.
 #include <QApplication>
 
-#include "core/program_state.h"
 #include "core/program/startup.h"
+#include "core/program_state.h"
 #include "engine/engine_state.h"
 #include "generators/registry.h"
+#include "platform/folders.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/qt_services.h"
 #include "ui/main/form_main.h"
@@ -17,6 +18,7 @@
 #include "ui/wizard/frm_wizard.h"
 
 int main(int argc, char** argv) {
+  folders::ProvideRuntimeFolder();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillomar - Chemistry"));
   QtMessages messages(kTituloApp);

@@ -36,7 +36,7 @@ void CrearArchivo(QMenuBar* barra, MenusPrincipales& m) {
   m.mnu_File_Open = Item(f, "&Abrir...", Ctrl(Qt::Key_O));
   t.push_back({m.mnu_File_Open, "File_Open", true});
   m.mnu_File_MuliColPer = Item(f, "&Crear colecciones para grupo de alumnos...");
-  t.push_back({m.mnu_File_MuliColPer, "File_MultiWS", false});
+  t.push_back({m.mnu_File_MuliColPer, "File_MultiWS", true});
   f->addSeparator();
   m.mnu_File_Save = Item(f, "&Guardar", Ctrl(Qt::Key_S));
   t.push_back({m.mnu_File_Save, "File_Save", false});

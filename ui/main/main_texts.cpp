@@ -64,6 +64,7 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtInvalidFile_Unreadable = GetL_win("InvalidFile_Unreadable", true);
   c.TxtInvalidFile_Name = GetL_win("InvalidFile_Name", true);
   c.TxtPicturesNotStored = GetL_win("PicturesNotStored", true);
+  c.TxtDamagedOpened = GetL_win("DamagedOpened", true);
   c.TxtDetails = GetL_win("Details", true);
   c.TxtFileNotFound = GetL_win("FileNotFound", true);
   c.TxtPag = GetL_win("Pag", true);

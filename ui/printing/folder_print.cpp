@@ -31,10 +31,12 @@ std::string TextoPRI(const char* clave, const char* defecto) {
 }
 
 // True when the file holds a whole collection; the run skips the others
-// without stopping on a message box.
+// (damaged ones among them) without stopping on a message box.
 bool EsColeccionLegible(const std::filesystem::path& archivo) {
   const std::optional<std::string> bytes = files::ReadWholeFile(archivo);
-  return bytes && LeerBytesColeccion(*bytes).Coleccion.has_value();
+  if (!bytes) return false;
+  const LecturaColeccion lectura = LeerBytesColeccion(*bytes);
+  return lectura.Coleccion.has_value() && lectura.Danos.empty();
 }
 
 std::string Lista(const std::vector<std::string>& nombres) {

@@ -15,6 +15,7 @@
 #include "platform/qt/fixed_dialog.h"
 #include "platform/qt/frame_painter.h"
 #include "platform/qt/qt_text.h"
+#include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/main_settings.h"
 #include "ui/printing/print_settings.h"
@@ -196,9 +197,11 @@ void FormBuscaCarpeta::Dir1_Change() {
   List1_->clear();
   const std::vector<std::string> nombres = ListarColecciones(ruta_);
   for (const std::string& n : nombres) List1_->addItem(ToQString(n));
+  std::string cuenta = Texto(nombres.size() == 1 ? "One_WS_file" : "Count_WS_files");
+  if (cuenta.empty()) cuenta = nombres.size() == 1 ? "1 collection file" : "%N% collection files";
   Label6_->setText(ToQString(nombres.empty()
                                  ? Texto("No_WS_files")
-                                 : std::to_string(nombres.size()) + " " + Texto("Files")));
+                                 : rt::Replace(cuenta, "%N%", std::to_string(nombres.size()))));
 }
 
 void FormBuscaCarpeta::EntrarEn(int fila) {

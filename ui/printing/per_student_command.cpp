@@ -47,6 +47,7 @@ struct ColeccionGuardada {
   std::vector<std::string> codigos;
   std::filesystem::path archivo;
   bool hay_cambios = false;
+  bool danado = false;
   int16_t pagina = 1;
 };
 
@@ -165,6 +166,7 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->codigos = col.CodigosColeccion;
   guardada->archivo = col.ArchivoColeccion;
   guardada->hay_cambios = col.HayCambios;
+  guardada->danado = col.ArchivoDanado;
   guardada->pagina = col.PaginaActual;
 
   const bool detenido = EscribirAlumnos(destino);
@@ -204,6 +206,7 @@ void ComandoPorAlumno::Ejecutar() {
   ventana_.Form_Resize();
   ComponerBloques(0);
   col.HayCambios = guardada->hay_cambios;
+  col.ArchivoDanado = guardada->danado;
   ventana_.PonerTitulo(col.ArchivoColeccion.empty() ? Programa().TituloApp
                                                     : TituloConArchivo(col.ArchivoColeccion));
   if (!col.ArchivoColeccion.empty())

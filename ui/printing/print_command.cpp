@@ -166,20 +166,34 @@ void ComandoImprimir::AvisarFallo(const TrabajoImpresion* trabajo,
 std::string TextoFalloArchivo(const TrabajoImpresion& trabajo, const DestinoImpresion& destino) {
   const int error = trabajo.ErrorArchivo();
   if (error == 0) return "";
-  const std::string motivo =
-      EsDiscoLleno(error) ? TextoPRI("DiskFull", "the disk is full") : TextoErrorSistema(error);
+  const bool lleno = EsDiscoLleno(error);
+  if (destino.archivo_pdf) {
+    const std::string texto = TextoPRI(
+        "PdfNotWritten",
+        "The PDF file %F% could not be written: %E%. Nothing was printed; a file of that name "
+        "from before is kept as it was.");
+    return rt::Replace(
+        rt::Replace(texto, "%F%", FromQString(QString::fromStdString(destino.ruta_pdf.string()))),
+        "%E%", lleno ? TextoPRI("DiskFull", "the disk is full") : TextoErrorSistema(error));
+  }
+  // For a printer the file is the job's own, one the teacher never chose:
+  // what went wrong is said in the teacher's words, where only as a detail.
   std::string texto =
-      destino.archivo_pdf
-          ? TextoPRI("PdfNotWritten",
-                     "The PDF file %F% could not be written: %E%. Nothing was printed; a file of "
-                     "that name from before is kept as it was.")
-          : TextoPRI("PrintFileNotWritten",
-                     "The print job could not be written to %F%: %E%. No page reached the "
-                     "printer.");
-  const std::filesystem::path& archivo =
-      destino.archivo_pdf ? destino.ruta_pdf : trabajo.ArchivoTrabajo();
-  texto = rt::Replace(texto, "%F%", FromQString(QString::fromStdString(archivo.string())));
-  return rt::Replace(texto, "%E%", motivo);
+      lleno ? TextoPRI("PrintJobDiskFull",
+                       "The print job could not be prepared because the disk that holds the "
+                       "temporary files is full. No page reached the printer.")
+            : rt::Replace(TextoPRI("PrintJobNotPrepared",
+                                   "The print job could not be prepared: its temporary file could "
+                                   "not be written (%E%). No page reached the printer."),
+                          "%E%", TextoErrorSistema(error));
+  const std::filesystem::path carpeta = trabajo.CarpetaTemporal();
+  if (!carpeta.empty()) {
+    const std::string detalles = Comunes().TxtDetails;
+    texto += "\r\n\r\n" + (detalles.empty() ? std::string() : detalles + " ") +
+             rt::Replace(TextoPRI("TempFolder", "The temporary files go into %F%."), "%F%",
+                         FromQString(QString::fromStdString(carpeta.string())));
+  }
+  return texto;
 }
 
 std::string ListaPaginas(std::vector<int32_t> paginas) {

@@ -50,6 +50,7 @@ class TrabajoPdf : public TrabajoImpresion {
       cola_ = destino.impresora.empty() ? QPrinterInfo::defaultPrinterName()
                                         : QString::fromStdString(destino.impresora);
       // The name is taken here; the job's file is put in its place once whole.
+      carpeta_temporal_ = QFile::encodeName(QDir::tempPath()).toStdString();
       temporal_.setFileTemplate(QDir::tempPath() + QStringLiteral("/quillomar-job-XXXXXX.pdf"));
       errno = 0;
       if (temporal_.open()) {
@@ -97,6 +98,8 @@ class TrabajoPdf : public TrabajoImpresion {
     fallo_ = !documento_->Terminar();
     if (!fallo_ && !cola_.isEmpty())
       fallo_ = !EnviarACola(cola_, QFile::decodeName(archivo_.c_str()), titulo_);
+    // A job that failed leaves no file of its own while the teacher reads why.
+    if (fallo_) temporal_.remove();
     return !fallo_;
   }
   void Abortar() override {
@@ -104,12 +107,14 @@ class TrabajoPdf : public TrabajoImpresion {
     terminado_ = abortado_ = true;
     if (superficie_ && superficie_->Activa()) superficie_->EndDoc();
     if (documento_) documento_->Abandonar();
+    temporal_.remove();
   }
   bool Fallo() const override { return fallo_; }
   int ErrorArchivo() const override {
     return documento_ && documento_->Fallo() ? documento_->Error() : error_archivo_;
   }
   std::filesystem::path ArchivoTrabajo() const override { return archivo_; }
+  std::filesystem::path CarpetaTemporal() const override { return carpeta_temporal_; }
 
  private:
   bool EnError() const { return documento_->Fallo(); }
@@ -117,8 +122,9 @@ class TrabajoPdf : public TrabajoImpresion {
   std::string titulo_;
   QString cola_;  // the printer's queue; empty for a PDF file
   QTemporaryFile temporal_;
-  std::filesystem::path archivo_;  // the file the job writes
-  int error_archivo_ = 0;          // why no file could be had for it
+  std::filesystem::path archivo_;           // the file the job writes
+  std::filesystem::path carpeta_temporal_;  // where a printer's job file goes
+  int error_archivo_ = 0;                   // why no file could be had for it
   std::unique_ptr<DocumentoPdf> documento_;
   std::unique_ptr<PagedSurface> superficie_;
   bool fallo_ = false;

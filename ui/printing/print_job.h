@@ -32,6 +32,8 @@ class TrabajoImpresion {
   virtual int ErrorArchivo() const { return 0; }
   // The file the job writes (or the folder where it could not make one).
   virtual std::filesystem::path ArchivoTrabajo() const { return {}; }
+  // For a printer: the temporary folder its job file goes into.
+  virtual std::filesystem::path CarpetaTemporal() const { return {}; }
 };
 
 // A job on the given printer or PDF file, on the program's printed page

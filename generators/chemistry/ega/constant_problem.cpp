@@ -1,7 +1,8 @@
 // Type 1 of ANEU_QUIM_EGA: the equilibrium constant of one reaction. The
 // expressions of Kc and Kp, Kc and Kp at a temperature, and the constant
 // from the concentrations, partial pressures or amounts of an equilibrium
-// mixture that the solver makes up from a drawn constant.
+// mixture that the solver makes up from drawn starting amounts and the
+// reaction's constant.
 #include <cmath>
 #include <optional>
 
@@ -86,7 +87,11 @@ void ProblemaConstanteEquilibrio() {
     f[i] = r.CoefGas[i] != 0 ? r.Formula[i].substr(0, r.Formula[i].size() - 6) : r.Formula[i];
     if (r.CoefGas[i] != 0) ++gases;
   }
-  const double kc = r.K1 * Aleatorio(70, 130, 1, 1) / 100;
+  // The constant at the table's temperature, as every problem of the
+  // module states it there; the old spread is still drawn, so that a
+  // stored problem keeps the draws that follow.
+  (void)Aleatorio(70, 130, 1, 1);
+  const double kc = KcATemperatura(r, r.T1);
   const double kp = KpDeKc(kc, dn, r.T1);
   const std::string& e = r.Ecuacion;
   auto cabecera = [&] { return T("Dada_reaccion") + "  " + e + "&LF"; };

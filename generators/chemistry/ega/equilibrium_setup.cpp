@@ -26,10 +26,12 @@ std::array<double, 4> Planteamiento::EnExtension(const std::array<double, 4>& in
 }
 
 void SortearTemperatura(Planteamiento& p) {
-  const double variacion = Aleatorio(60, 140, 1, 1) / 100;
+  // The constant's old spread is still drawn, so that a stored problem
+  // keeps the draws that follow; the constant is the reaction's own at t.
+  (void)Aleatorio(60, 140, 1, 1);
   p.t = p.r.T1 * Aleatorio(60, 140, 1, 1) / 100;
   p.t = rt::Int(p.t / 5 + 0.5) * 5;
-  p.kc = KcATemperatura(p.r, p.t) * variacion;
+  p.kc = KcATemperatura(p.r, p.t);
   p.kp = KpDeKc(p.kc, p.dn, p.t);
 }
 

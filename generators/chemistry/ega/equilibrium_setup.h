@@ -34,9 +34,9 @@ struct Planteamiento {
 };
 
 // The temperature of the problem, the table's one varied by up to 40 % (to
-// a multiple of 5 degrees C), and the constants there: Kc as the van 't
-// Hoff equation carries it from the table's temperature, varied by up to
-// 40 %, and Kp from it.
+// a multiple of 5 degrees C), and the constants there: Kc as
+// KcATemperatura gives it, the one value every problem of the module
+// states for the reaction at that temperature, and Kp from it.
 void SortearTemperatura(Planteamiento& p);
 
 // Whether Kc and Kp both lie within `decadas` powers of ten of 1.

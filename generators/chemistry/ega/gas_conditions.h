@@ -14,7 +14,10 @@ namespace ega {
 
 // Kc of the reaction as written at t degrees C: its Kp at T1 carried to t
 // by the van 't Hoff equation with the reaction enthalpy (taken as
-// constant over the range), then back to Kc at t.
+// constant over the range), then back to Kc at t. Every problem of the
+// module takes its constant from here, so that two problems about one
+// reaction at one temperature state one constant, and the constant rises
+// with the temperature exactly when the reaction is endothermic.
 double KcATemperatura(const ReaccionGas& r, double t);
 
 // The largest total pressure (atm) a problem puts in a vessel: the

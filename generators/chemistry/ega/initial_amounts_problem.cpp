@@ -1,8 +1,9 @@
 // Type 3 of ANEU_QUIM_EGA: the equilibrium from the initial amounts and
 // one equilibrium datum (an amount, a partial pressure or the degree of
-// dissociation). The solver makes the equilibrium up from a drawn
-// constant; the answers are then worked out again from the datum as the
-// sheet prints it, as a student would.
+// dissociation). The solver makes the equilibrium up from the drawn
+// starting amounts and the reaction's constant at the temperature; the
+// answers are then worked out again from the datum as the sheet prints
+// it, as a student would.
 #include <cmath>
 #include <optional>
 
@@ -23,6 +24,12 @@ using Cantidades = std::array<double, 4>;
 // one: otherwise the datum decides the answer too loosely (a reactant that
 // hardly reacts, a dissociation that rounds to 100 %).
 constexpr double kDesvioMaximo = 0.01;
+
+// The constant worked out from the datum as printed stays within 0.5 % of
+// the reaction's constant at the temperature, the one every other problem
+// states for it: two problems of a sheet about one reaction at one
+// temperature then print the same constant, give or take the last figure.
+constexpr double kDesvioConstante = 0.005;
 
 // A reaction whose constants at the drawn temperature lie within 10^5 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
@@ -56,6 +63,13 @@ double Constante(const Planteamiento& p, const Cantidades& a) {
     if (p.Usada(i)) k *= std::pow(a[i], p.r.CoefGas[i]);
   }
   return k;
+}
+
+// Whether the amounts b give the reaction's own constant (Kp when
+// `presiones`, else Kc) within kDesvioConstante.
+bool MismaConstante(const Planteamiento& p, const Cantidades& b, bool presiones) {
+  const double k = Constante(p, b) / (presiones ? p.kp : p.kc);
+  return std::fabs(k - 1) <= kDesvioConstante;
 }
 
 // A random slot that holds a gas.
@@ -98,7 +112,7 @@ bool Intento(int forma) {
       dato = EspecieAlAzar(p);
       const double impreso = ValorImpreso(escala * a[dato], 4) / escala;
       b = p.EnExtension(inicial, (impreso - inicial[dato]) / p.r.CoefGas[dato]);
-      hallado = Cercanas(p, a, b);
+      hallado = Cercanas(p, a, b) && MismaConstante(p, b, presiones);
     }
     if (!hallado) return false;
     textoDato = forma == 1 ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
@@ -111,7 +125,7 @@ bool Intento(int forma) {
     if (forma == 5)
       inicial[ra] = ValorImpreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
-    if (!Cercanas(p, a, b)) return false;
+    if (!Cercanas(p, a, b) || !MismaConstante(p, b, presiones)) return false;
   }
   const double k = Constante(p, b);
   const double kc = presiones ? KpDeKc(k, -p.dn, p.t) : k;

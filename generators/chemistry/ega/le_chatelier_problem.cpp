@@ -3,6 +3,7 @@
 // gas, and which conditions favour the products. The answers follow from
 // the sign of the enthalpy, the change in gas moles and the side of the
 // species.
+#include <cmath>
 #include <optional>
 
 #include "core/generator_params.h"
@@ -14,6 +15,23 @@
 
 namespace ega {
 namespace {
+
+// The statements name no temperature: the reaction must be an equilibrium
+// as it stands, with both sides present, as its constant at the table's
+// temperature shows (Kp within 10^5 of 1). Water and hydrogen chloride
+// from their elements (Kp near 10^-16 and 10^-9 for the dissociations at
+// 1000 C) are reactions that go to completion.
+constexpr double kDecadasEquilibrio = 5;
+
+std::optional<ReaccionGas> SortearReaccion(bool homogenea, bool invertir) {
+  for (int intento = 0; intento < kMaxIntentos; ++intento) {
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir);
+    if (!r) return r;
+    const double kp = KpDeKc(r->K1, VariacionGasMoles(*r), r->T1);
+    if (std::fabs(std::log10(kp)) <= kDecadasEquilibrio) return r;
+  }
+  return std::nullopt;
+}
 
 std::string Desplazamiento(double sentido) {
   return T(sentido > 0 ? "Desplaza_a_derecha" : "Desplaza_a_izquierda") + ".&LF";
@@ -32,7 +50,7 @@ void ProblemaLeChatelier() {
   bool homogenea = RndMayorQue(0.2);
   const bool invertir = RndMayorQue(0.6);
   if (forma == 3 || forma == 4) homogenea = true;
-  const std::optional<ReaccionGas> reaccion = DatosEquilibrioGas(9, homogenea, invertir);
+  const std::optional<ReaccionGas> reaccion = SortearReaccion(homogenea, invertir);
   if (!reaccion) return FallaSorteo("ProblemaLeChatelier");
   const ReaccionGas& r = *reaccion;
 

@@ -83,7 +83,7 @@ void ProblemaReactivoLimitante() {
                  T("Hallar_Masa_IDPROD") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
                "&+Bb)&-B " + TextoRespuesta(q.m[k.k1], Magnitud::Masa, kCifrasDato) + ".&LF";
-  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, r.Ecuacion, k);
+  g.Enunciado = RellenarCantidades(g.Enunciado, r, q, EcuacionConCondiciones(r, r.Ecuacion), k);
 
   AnotarSorteo({r.Fila, v, false, false, k.k1, 0, limitante});
 }

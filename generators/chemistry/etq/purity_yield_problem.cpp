@@ -50,7 +50,7 @@ void ProblemaPurezaRendimiento() {
   if (RndMayorQue(0.2)) q.Pureza = 100;
   if (r.Estado[1] == "g") q.Pureza = 100;  // a gas is not weighed out as an impure sample
   q.Pureza = PurezaDeLaMuestra(r, 1, q.Pureza, 55, 90);
-  q.Rendimiento = Aleatorio(30, 85, 1, 1);
+  q.Rendimiento = RendimientoDeFila(r.Fila, Aleatorio(30, 85, 1, 1));
   q.m[1] = Aleatorio(8, 60, 1, 1) * q.Pureza / 100;
   if (RndMayorQue(0.8)) q.m[1] = Aleatorio(60, 500, 5, 1) * q.Pureza / 100;
   q.n[1] = q.m[1] / r.MasaMolar[1];

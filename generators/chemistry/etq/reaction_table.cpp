@@ -122,6 +122,17 @@ bool AdmiteRendimiento(int numero) {
   return numero >= 6 && numero <= 13;
 }
 
+std::string CondicionesDeReaccion(int numero) {
+  if (numero == 6 || numero == 7) return T("ETQ_Condiciones_NH3");
+  if (numero == 2) return T("ETQ_Condiciones_CO");
+  return "";
+}
+
+double RendimientoDeFila(int numero, double sorteado) {
+  if (numero != 6 && numero != 7) return sorteado;
+  return 15 + std::round((sorteado - 30) * 15 / 55);
+}
+
 bool AguaDeNeutralizacionOCombustion(const ReaccionEtq& r, int j) {
   if (r.Coef[j] <= 0 || r.Formula[j] != "H_2O") return false;
   // Burnt in oxygen, or neutralised by a hydroxide; the water vapour of the
@@ -197,6 +208,8 @@ void BuscarNombres() {
     }
   }
   T("ETQ_Soluto_como_NN");
+  T("ETQ_Condiciones_NH3");
+  T("ETQ_Condiciones_CO");
 }
 
 int SortearFila() {

@@ -60,6 +60,24 @@ struct ReaccionEtq {
 // reverse water-gas shift of row 2 is no school preparation.
 bool AdmiteRendimiento(int numero);
 
+// The conditions a reaction of row `numero` is run under, as a sheet
+// states them beside its equation, in parentheses; "" for one that runs
+// as it stands. Nitrogen and hydrogen give ammonia only over an iron
+// catalyst at 400-450 °C and 150-300 atm (Greenwood & Earnshaw, ch. 11);
+// carbon dioxide and hydrogen give carbon monoxide appreciably only above
+// about 700 °C, where ΔG° = ΔH° - TΔS° (+41.2 kJ, +42.0 J/K, NIST-JANAF)
+// turns negative, over a catalyst.
+std::string CondicionesDeReaccion(int numero);
+
+// The yield of a reaction of row `numero` for a yield drawn from 30 to
+// 85 %. Ammonia's synthesis is an equilibrium: at 450 °C and 200 atm it
+// can convert at most about half of its gases (ΔH° -91.8 kJ, ΔS° -198.1
+// J/K, NIST-JANAF), and a converter turns some 15 to 30 % into ammonia in
+// one pass, the rest going round again (Greenwood & Earnshaw, ch. 11):
+// its yield is the draw carried into 15 to 30 %, in whole per cent. Every
+// other row keeps the draw.
+double RendimientoDeFila(int numero, double sorteado);
+
 // Whether slot `j` holds water formed by a neutralisation or a burning: it
 // stays in the solution, or leaves with the flue gas, and nobody runs the
 // reaction to collect it. What a teacher asks for is the salt, or the

@@ -60,10 +60,16 @@ double PurezaDeLaMuestra(const ReaccionEtq& r, int slot, double pureza, double d
   return std::round(x * 10) / 10;
 }
 
+std::string EcuacionConCondiciones(const ReaccionEtq& r, const std::string& ecuacion) {
+  const std::string condiciones = CondicionesDeReaccion(r.Fila);
+  return condiciones.empty() ? ecuacion : ecuacion + "    " + condiciones;
+}
+
 std::string EcuacionMostrada(const ReaccionEtq& r) {
   const std::string mostrada = RndMayorQue(0.4) ? r.Ecuacion : r.EcuacionSinAjustar;
-  if (mostrada == r.Ecuacion) return mostrada;
-  return mostrada + "    " + T("Ecua_No_Ajustada");
+  const std::string texto = EcuacionConCondiciones(r, mostrada);
+  if (mostrada == r.Ecuacion) return texto;
+  return texto + "    " + T("Ecua_No_Ajustada");
 }
 
 void Derivar(const ReaccionEtq& r, Cantidades& q) {

@@ -43,9 +43,14 @@ bool DisolucionComercial(const ReaccionEtq& r, int slot);
 // with sulfuric acid), to a tenth of a per cent. 100 stays 100.
 double PurezaDeLaMuestra(const ReaccionEtq& r, int slot, double pureza, double desde, double hasta);
 
+// The equation `ecuacion` of the reaction followed by the conditions it
+// is run under, where it needs some (CondicionesDeReaccion).
+std::string EcuacionConCondiciones(const ReaccionEtq& r, const std::string& ecuacion);
+
 // The balanced equation, or four times in ten the equation without
 // coefficients followed by the note that it is not balanced (unless it
-// reads the same).
+// reads the same); the conditions of the reaction stand after the
+// equation.
 std::string EcuacionMostrada(const ReaccionEtq& r);
 
 // Amounts of every species for the extent `extension` (mol), the products

@@ -138,6 +138,10 @@ bool Aislables(const std::vector<Pieza>& piezas, const std::string& z, const std
 // 1 .. 12, YY oxygen for 1 .. 10 of 12 and sulfur otherwise. The chain ends
 // in the substituent: no blank between it and its bond.
 constexpr const char* kZZ[11] = {"OH", "OH", "NH_2", "NH_2", "F", "F", "Cl", "Cl", "Br", "I", "SH"};
+// The same written at the start of a chain, ending in the atom its bond
+// meets: "HO-CH_2", as a condensed formula writes it.
+constexpr const char* kZZDelante[11] = {"HO", "HO", "H_2N", "H_2N", "F", "F",
+                                        "Cl", "Cl", "Br",   "I",    "HS"};
 constexpr const char* kWW[12] = {"OH", "OH", "OH", "NH_2", "NH_2", "Cl",
                                  "Cl", "F",  "F",  "Br",   "I",    "SH"};
 constexpr const char* kYY[2] = {"O", "_ S"};
@@ -206,19 +210,20 @@ void HibridacionCarbono() {
     // does not keep; chlorine and oxygen, which suit every structure, when
     // the draws run out.
     const std::shared_ptr<Rellenos> rellenos = RellenosDe(t);
-    std::string z = "Cl", w = "Cl", y = "O";
+    int z = 6, w = 5, y = 0;  // Cl, Cl and O
     for (int intento = 0; intento < 100; ++intento) {
       const int iz = SorteoEntero(1, 11) - 1;
       const int iw = SorteoEntero(1, 12) - 1;
       const int iy = SorteoEntero(1, 12) <= 10 ? 0 : 1;
       if (rellenos->Admite(iz, iw, iy)) {
-        z = kZZ[iz], w = kWW[iw], y = kYY[iy];
+        z = iz, w = iw, y = iy;
         break;
       }
     }
-    ReemplazarTodo(t, "ZZ", z);
-    ReemplazarTodo(t, "WW", w);
-    ReemplazarTodo(t, "YY", y);
+    if (t.rfind("ZZ", 0) == 0) t.replace(0, 2, kZZDelante[z]);
+    ReemplazarTodo(t, "ZZ", kZZ[z]);
+    ReemplazarTodo(t, "WW", kWW[w]);
+    ReemplazarTodo(t, "YY", kYY[y]);
     std::string q = t;
     for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
     const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B ";

@@ -2,9 +2,14 @@
 // ATEM_QUIM_FOR. Every structure is written from its name: branches are
 // chain atoms (#UDB), rings are ring constructs, hydrogens are explicit on
 // chain atoms and implied on ring atoms. Every group meets its bond with
-// its bonded atom: written to end in it left of a ring, to begin with it
-// above, below and right of one; a ring in a chain meets the chain's bonds
-// with corners (a six-ring "#A6I", corner 1 left and 4 right).
+// its bonded atom: written to end in it left of a ring (a methyl "H_3C"),
+// to begin with it above, below and right of one; a ring in a chain meets
+// the chain's bonds with corners (a six-ring "#A6I", corner 1 left and 4
+// right). A chain is written as condensed formulas are, carbon groups
+// carbon first ("CH_3-", "CH_2OH-"), a group that starts it and holds no
+// carbon of its own ending in its bonded atom ("HOOC-", "OHC-"), and every
+// chain atom drawn with branches joined to its neighbours by bonds. The
+// tables are built once and shared by every exercise.
 #include "generators/chemistry/for/organic_names.h"
 
 #include <algorithm>
@@ -27,12 +32,16 @@ std::string Recortado(const char* s) {
 
 const std::vector<EntradaHueco> kHalogenos = {
     {" F", "fluoro"}, {"Cl", "chloro"}, {"Br", "bromo"}, {" I", "iodo"}};
-// The alkyl groups written to end in their bonded carbon, for the left of
-// a ring or the start of a chain; drawn elsewhere beside a ring ("[LRAD>]")
-// they begin with it.
+// The alkyl groups written to end in their bonded carbon, for the start of
+// a chain; drawn elsewhere beside a ring ("[LRAD>]") they begin with it.
 const std::vector<EntradaHueco> kRadicalesIzq = {{"CH_3", "methyl", "CH_3"},
                                                  {"CH_3CH_2", "ethyl", "CH_2CH_3"},
                                                  {"CH_3CH_2CH_2", "propyl", "CH_2CH_2CH_3"}};
+// The same left of a ring, where the bond is drawn to the group's last
+// letter: a methyl writes its hydrogens first, "H_3C".
+const std::vector<EntradaHueco> kRadicalesIzqAnillo = {{"H_3C", "methyl", "CH_3"},
+                                                       {"CH_3CH_2", "ethyl", "CH_2CH_3"},
+                                                       {"CH_3CH_2CH_2", "propyl", "CH_2CH_2CH_3"}};
 const std::vector<EntradaHueco> kRadicalesDer = {
     {"CH_3", "methyl"}, {"CH_2CH_3", "ethyl"}, {"CH_2CH_2CH_3", "propyl"}};
 
@@ -163,7 +172,10 @@ const std::vector<int>& FinalesNitrogenados() {
   return finales;
 }
 
-std::vector<FilaNombre> TablaGruposOxigenados() {
+namespace {
+
+// The oxygen groups, family by family, slots expanded.
+std::vector<FilaNombre> GruposOxigenadosEscritos() {
   const std::string co = kCO;
   std::vector<FilaNombre> t;
   AnadirFamilia(t, {
@@ -223,7 +235,7 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
              {"#BCV(SSXXXX#R1(OH#R1)#R2(#A5V(XXXXS#A5V)#R2)#BCV)", "2-cyclopentylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_3#R2)#BCV)", "2-methylphenol"},
              {"#BCV(SSXXXX#R1(OH#R1)#R2(CH_2-CH_3#R2)#BCV)", "2-ethylphenol"},
-             {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2-CH_3#R3)#R5(CH_3#R5)#BCV)", "3-ethyl-5-methylphenol"},
+             {"#BCV(SXSXSX#R1(OH#R1)#R3(CH_2-CH_3#R3)#R5(H_3C#R5)#BCV)", "3-ethyl-5-methylphenol"},
              {"#BCV(SXSXXX#R1(OH#R1)#R3([RRAD]#R3)#BCV)", "3-[RRAD]phenol"},
              {"#BCV(SXXSXX#R1(OH#R1)#R4(CH_3#R4)#BCV)", "4-methylphenol"},
              {"#BCV(SXSXXX#R1(OH#R1)#R3(OH#R3)#BCV)", "benzene-1,3-diol / resorcinol"},
@@ -245,8 +257,8 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
                        {"#BCH(#BCH)-O-#BCH(#BCH)", "diphenyl ether"},
                    });
   AnadirFamilia(t, {
-                       {"CHO-CH_2-COOH", "3-oxopropanoic acid"},
-                       {"CHO-CH_2-CH_2-COOH", "4-oxobutanoic acid"},
+                       {"OHC-CH_2-COOH", "3-oxopropanoic acid"},
+                       {"OHC-CH_2-CH_2-COOH", "4-oxobutanoic acid"},
                        {"CH_3-CO-COOH", "2-oxopropanoic / pyruvic acid"},
                        {"CH_3-CO-CH_2-COOH", "3-oxobutanoic acid"},
                        {"CH_3-CHOH-CHO", "2-hydroxypropanal"},
@@ -259,7 +271,8 @@ std::vector<FilaNombre> TablaGruposOxigenados() {
   return t;
 }
 
-std::vector<FilaNombre> TablaGruposNitrogenados() {
+// The nitrogen groups, family by family, slots expanded.
+std::vector<FilaNombre> GruposNitrogenadosEscritos() {
   const std::string co = kCO;
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";
   const std::string am = "#UDB(CSX#R1(NH_2#R1)#UDB)H";
@@ -346,8 +359,8 @@ std::vector<FilaNombre> TablaGruposNitrogenados() {
                         "2,4,6-trinitrotoluene / TNT"},
                    });
   AnadirFamilia(t, {
-                       {"CHO-CH_2-CO-NH_2", "3-oxopropanamide"},
-                       {"CHO-CH_2-CH_2-CO-NH_2", "4-oxobutanamide"},
+                       {"OHC-CH_2-CO-NH_2", "3-oxopropanamide"},
+                       {"OHC-CH_2-CH_2-CO-NH_2", "4-oxobutanamide"},
                        {"CH_3-CO-CO-NH_2", "2-oxopropanamide"},
                        {"CH_3-CO-CH_2-CO-NH_2", "3-oxobutanamide"},
                        {"CH_3-CHOH-CO-NH_2", "2-hydroxypropanamide"},
@@ -362,6 +375,8 @@ std::vector<FilaNombre> TablaGruposNitrogenados() {
                    });
   return t;
 }
+
+}  // namespace
 
 void NombresGruposOxigenados(const std::string& modo) {
   ListaPorFamilias(modo, TablaGruposOxigenados(), FinalesOxigenados());
@@ -396,7 +411,10 @@ void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
   }
 }
 
-std::vector<FilaNombre> TablaAlcanos() {
+namespace {
+
+// The alkanes as written.
+std::vector<FilaNombre> AlcanosEscritos() {
   // Branch points: a CH with one branch ("CSX" up, "CXS" down, then "H"),
   // a C with two ("CSS").
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)H";       // CH(CH3), branch up
@@ -471,12 +489,13 @@ std::vector<FilaNombre> TablaAlcanos() {
       {"CH_3-CH_2-" + dimeL + "-" + etB + "-CH_2-CH_3", "4-ethyl-3,3-dimethylhexane"},
       {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2CH_2CH_3", "4-ethyl-3,3,4-trimethylheptane"},
       {"CH_3-CH_2-" + dimeL + "-" + meet + "-CH_2-CH_3", "3-ethyl-3,4,4-trimethylhexane"},
-      {"CH_3CH_2-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "CH_3",
+      {"CH_3CH_2-" + me + "-#UDB(CXS#R2(#LP(CH_3-#LP)CH_2#R2)#UDB)H-" + me + "-" + meB + "-CH_3",
        "4-ethyl-2,3,5-trimethylheptane"},
   };
 }
 
-std::vector<FilaNombre> TablaAlquenosAlquinos() {
+// The alkenes and alkynes, halogen rows expanded.
+std::vector<FilaNombre> AlquenosAlquinosEscritos() {
   const std::string me = "#UDB(CSX#R1(CH_3#R1)#UDB)";  // a C with a methyl up
   const std::string meB = "#UDB(CXS#R2(CH_3#R2)#UDB)";
   const std::string et = "#UDB(CSX#R1(CH_2-CH_3#R1)#UDB)";
@@ -520,7 +539,7 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
       {"CH_3-#UDB(CDX#R1(CH-CH_3#R1)#UDB)-#UDB(CXS#R2(#LP(CH_3-#LP)CH-C&#CH#R2)#UDB)H-CH_2-CH_3",
        "&FS=11:4-ethyl-3,5-dimethylhept-5-en-1-yne&FS=12:"},
       {"CH_2&=" + me + "-" + etB + "H-CH&=CH_2", "3-ethyl-2-methylpenta-1,4-diene"},
-      {"HC&#C-C&#C-" + dime + "-CH&=CH_2", "5,5-dimethylhept-6-en-1,3-diyne"},
+      {"HC&#C-C&#C-" + dime + "-CH&=CH_2", "5,5-dimethylhept-6-ene-1,3-diyne"},
       {"CH_3-#UDB(CSX#R1(#LP(H_2C&=#LP)C-CH_3#R1)#UDB)&=#UDB(CXS#R2(C&#CH#R2)#UDB)-CH_2-CH_3",
        "&FS=11:4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne&FS=12:"},
       {"CH_3-CH&=" + me + "-" + meB + "H-" + me + "&=CH-CH_3", "3,4,5-trimethylhepta-2,5-diene"},
@@ -558,7 +577,8 @@ std::vector<FilaNombre> TablaAlquenosAlquinos() {
   return t;
 }
 
-std::vector<FilaNombre> TablaCiclicosBencenicos() {
+// The rings and benzene derivatives, slots expanded.
+std::vector<FilaNombre> CiclicosBencenicosEscritos() {
   std::vector<FilaNombre> t = {
       {"#BCV(#BCV)", "benzene"},
       {"#A3V(#A3V)", "cyclopropane"},
@@ -598,7 +618,7 @@ std::vector<FilaNombre> TablaCiclicosBencenicos() {
       {"#BCV(SSXXXX#R1(CH_3#R1)#R2(CH_3#R2)#BCV)", "1,2-dimethylbenzene"},
       {"#BCV(SXSXXX#R1(CH_3#R1)#R3(CH_3#R3)#BCV)", "1,3-dimethylbenzene"},
       {"#BCV(SXXSXX#R1(CH_3#R1)#R4(CH_3#R4)#BCV)", "1,4-dimethylbenzene"},
-      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(CH_3#R5)#BCV)",
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(H_3C#R5)#BCV)",
        "1,3,5-trimethylbenzene / mesitylene"},
       {"#BCV(SXXXXX#R1(CH_2-CH_3#R1)#BCV)", "ethylbenzene"},
       {"#BCV(SXXXXX#R1(CH_2-CH_2-CH_3#R1)#BCV)", "propylbenzene"},
@@ -610,9 +630,35 @@ std::vector<FilaNombre> TablaCiclicosBencenicos() {
       {"#BCH(XSXXSX#R2(#A4V(XXXS#A4V)#R2)#R5([LRAD]#R5)#BCH)", "1-cyclobutyl-4-[LRAD]benzene"},
       {"#BCH(XSXXXS#R2(#A4V(XXXS#A4V)#R2)#R6([LRAD>]#R6)#BCH)", "1-cyclobutyl-3-[LRAD]benzene"},
   };
-  ExpandirHueco(t, "[LRAD]", kRadicalesIzq);
+  ExpandirHueco(t, "[LRAD]", kRadicalesIzqAnillo);
   ExpandirHueco(t, "[RRAD]", kRadicalesDer);
   return t;
+}
+
+// Each table is written and expanded the first time it is asked for and
+// kept: every exercise draws from the same rows.
+template <std::vector<FilaNombre> (*Escribir)()>
+const std::vector<FilaNombre>& Guardada() {
+  static const std::vector<FilaNombre> tabla = Escribir();
+  return tabla;
+}
+
+}  // namespace
+
+const std::vector<FilaNombre>& TablaGruposOxigenados() {
+  return Guardada<GruposOxigenadosEscritos>();
+}
+const std::vector<FilaNombre>& TablaGruposNitrogenados() {
+  return Guardada<GruposNitrogenadosEscritos>();
+}
+const std::vector<FilaNombre>& TablaAlcanos() {
+  return Guardada<AlcanosEscritos>();
+}
+const std::vector<FilaNombre>& TablaAlquenosAlquinos() {
+  return Guardada<AlquenosAlquinosEscritos>();
+}
+const std::vector<FilaNombre>& TablaCiclicosBencenicos() {
+  return Guardada<CiclicosBencenicosEscritos>();
 }
 
 void NombresAlcanos(const std::string& modo) {

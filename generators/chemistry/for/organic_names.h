@@ -32,12 +32,13 @@ struct EntradaHueco {
 void ExpandirHueco(std::vector<FilaNombre>& tabla, const std::string& marca,
                    const std::vector<EntradaHueco>& entradas);
 
-// The builders' tables, slots expanded, in row order.
-std::vector<FilaNombre> TablaAlcanos();
-std::vector<FilaNombre> TablaAlquenosAlquinos();
-std::vector<FilaNombre> TablaCiclicosBencenicos();
-std::vector<FilaNombre> TablaGruposOxigenados();
-std::vector<FilaNombre> TablaGruposNitrogenados();
+// The builders' tables, slots expanded, in row order: built on first use
+// and kept for the run.
+const std::vector<FilaNombre>& TablaAlcanos();
+const std::vector<FilaNombre>& TablaAlquenosAlquinos();
+const std::vector<FilaNombre>& TablaCiclicosBencenicos();
+const std::vector<FilaNombre>& TablaGruposOxigenados();
+const std::vector<FilaNombre>& TablaGruposNitrogenados();
 
 // The last row of each family of the two stratified tables.
 const std::vector<int>& FinalesOxigenados();

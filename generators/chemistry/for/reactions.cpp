@@ -60,8 +60,11 @@ std::string Minusculas(std::string t) {
   return t;
 }
 
+// A compound; for an acid the name of its anion in an ester's name, and
+// the common one beside it where the acid's name gives its common name too
+// ("ethanoic acid (acetic acid)": "ethyl ethanoate (ethyl acetate)").
 struct Fila {
-  std::string formula, nombre, anion;
+  std::string formula, nombre, anion, anionComun;
 };
 
 struct Halogeno {
@@ -91,7 +94,7 @@ struct CompuestosReaccion {
                                          {"CH_2&=CH-(CH_2)_4-CH_3", "N_1hepteno"},
                                          {"CH_2&=CH-(CH_2)_5-CH_3", "N_1octeno"}};
     for (int r = 2; r <= 8; ++r)
-      alquenos[static_cast<size_t>(r)] = {alq[r - 2][0], N(alq[r - 2][1]), ""};
+      alquenos[static_cast<size_t>(r)] = {alq[r - 2][0], N(alq[r - 2][1]), "", ""};
     static const char* const alc[][2] = {{"CH_4", "N_CH4"},
                                          {"CH_3-CH_3", "N_C2H6"},
                                          {"CH_3-CH_2-CH_3", "N_C3H8"},
@@ -102,16 +105,18 @@ struct CompuestosReaccion {
                                          {"CH_3-(CH_2)_6-CH_3", "N_nC8H18"},
                                          {"CH_3-(CH_2)_7-CH_3", "N_nC9H20"}};
     for (int r = 1; r <= 9; ++r)
-      alcanos[static_cast<size_t>(r)] = {alc[r - 1][0], N(alc[r - 1][1]), ""};
-    static const char* const aci[][3] = {{"HCOOH", "N_HCOOH", "N_HCOO-"},
-                                         {"CH_3-COOH", "N_CH3COOH", "N_CH3COO-"},
-                                         {"CH_3CH_2COOH", "N_propanoico", "N_Rad_sa_C3"},
-                                         {"CH_3CH_2CH_2COOH", "N_Butanoico", "N_Rad_sa_C4"}};
+      alcanos[static_cast<size_t>(r)] = {alc[r - 1][0], N(alc[r - 1][1]), "", ""};
+    static const char* const aci[][4] = {
+        {"HCOOH", "N_HCOOH", "N_Rad_sa_C1", "N_HCOO-"},
+        {"CH_3-COOH", "N_CH3COOH", "N_Rad_sa_C2", "N_CH3COO-"},
+        {"CH_3CH_2COOH", "N_propanoico", "N_Rad_sa_C3", nullptr},
+        {"CH_3CH_2CH_2COOH", "N_Butanoico", "N_Rad_sa_C4", nullptr}};
     for (int r = 1; r <= 4; ++r) {
       Fila& f = acidos[static_cast<size_t>(r)];
       f.formula = aci[r - 1][0];
       f.nombre = N(aci[r - 1][1]);
       f.anion = N(aci[r - 1][2]);
+      if (aci[r - 1][3]) f.anionComun = N(aci[r - 1][3]);
     }
     acidos[6].formula = "CH_3(CH_2)_4COOH";
     acidos[6].nombre = N("N_hexanoico");
@@ -122,7 +127,7 @@ struct CompuestosReaccion {
                                          {"CH_3(CH_2)_3CH_2OH", "N_1pentanol"},
                                          {"CH_3(CH_2)_4CH_2OH", "N_1hexanol"}};
     for (int r = 1; r <= 6; ++r)
-      alcoholes[static_cast<size_t>(r)] = {alo[r - 1][0], N(alo[r - 1][1]), ""};
+      alcoholes[static_cast<size_t>(r)] = {alo[r - 1][0], N(alo[r - 1][1]), "", ""};
     static const char* const rad[] = {"CH_3",
                                       "CH_2-CH_3",
                                       "CH_2CH_2CH_3",
@@ -438,12 +443,15 @@ class Plantillas {
     ReemplazarTodo(r.e, "[ESTER]",
                    acido.formula.substr(0, acido.formula.size() - 1) + "-" +
                        c_.radicales[static_cast<size_t>(b)].formula);
+    // The ester named as its acid is: systematically, with the common
+    // name after it where the acid has one.
+    const std::string& alquilo = c_.radicales[static_cast<size_t>(b)].ester;
+    std::string ester = AplicarPlantillaNombre(acido.anion, alquilo, c_.formatoSal);
+    if (!acido.anionComun.empty())
+      ester += " (" + AplicarPlantillaNombre(acido.anionComun, alquilo, c_.formatoSal) + ")";
     r.frase = (alcoholPrimero ? alcohol.nombre + " + " + acido.nombre
                               : acido.nombre + " + " + alcohol.nombre) +
-              " &ars " +
-              AplicarPlantillaNombre(acido.anion, c_.radicales[static_cast<size_t>(b)].ester,
-                                     c_.formatoSal) +
-              " + " + c_.agua;
+              " &ars " + ester + " + " + c_.agua;
     return r;
   }
   // An ether from alcohol a's group and alcohol b's. Two molecules of one

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -397,9 +398,24 @@ struct Reactivo {
   std::string texto;
 };
 
+// Oxides that dilute acids do not dissolve: chromium(III) oxide as it is
+// sold (made by ignition), tin(IV) oxide and titanium(IV) oxide
+// (Greenwood & Earnshaw, Chemistry of the Elements, 2nd ed. (1997), ch.
+// 23, 10 and 21; CRC Handbook, 97th ed., "Physical constants of inorganic
+// compounds", insoluble in acids). Their hydroxides, freshly
+// precipitated, dissolve.
+bool OxidoInatacable(const LecturaIonica& l) {
+  return l.anion->formula == std::string_view("O") &&
+         ((l.cation == "Cr" && l.estado == 3) || (l.cation == "Sn" && l.estado == 4) ||
+          (l.cation == "Ti" && l.estado == 4));
+}
+
 // The driving force of an acid HX on BY, if its ions give one.
 std::optional<DobleDesplazamiento> AcidoSobre(const Reactivo& acido, const Reactivo& otro) {
   const std::string_view y = otro.l.anion->formula, x = acido.l.anion->formula;
+  if (OxidoInatacable(otro.l))
+    return DobleDesplazamiento{FuerzaImpulsora::Ninguna,
+                               otro.texto + " does not dissolve in dilute acids"};
   if (En(y, {"OH", "O"})) return DobleDesplazamiento{FuerzaImpulsora::Agua, "neutralisation"};
   if (En(y, {"CO3", "HCO3"})) return DobleDesplazamiento{FuerzaImpulsora::Gas, "CO2 leaves"};
   if (En(y, {"SO3", "HSO3"})) return DobleDesplazamiento{FuerzaImpulsora::Gas, "SO2 leaves"};
@@ -447,6 +463,11 @@ constexpr ParRedox kOxidantesEnAcido[] = {{"ClO", "HClO", "Cl2"},
                                           {"ClO3", "ClO3^-", "Cl2"},
                                           {"BrO3", "BrO3^-", "Br2"},
                                           {"IO3", "IO3^-", "I2"}};
+// Nitrate and nitrite in acid, which oxidise the cations below but leave
+// the halides be: a halide comes down with silver from a solution made
+// acid with dilute nitric acid (Vogel's Qualitative Inorganic Analysis,
+// 7th ed., the reactions of the halides).
+constexpr ParRedox kOxidantesDelNitrogeno[] = {{"NO3", "NO3^-", "NO"}, {"NO2", "HNO2", "NO"}};
 constexpr ParRedox kReductoresEnAcido[] = {
     {"Cl", "Cl2", "Cl^-"}, {"Br", "Br2", "Br^-"}, {"I", "I2", "I^-"}, {"S", "S", "H2S"}};
 
@@ -457,8 +478,59 @@ const ParRedox* ParDe(const Tabla& tabla, std::string_view anion) {
   return nullptr;
 }
 
+// A cation in a lower state is oxidised to a higher one by the oxo-anions
+// above in acid, where the potentials say so: nitric acid takes iron(II)
+// to iron(III) (NO3-/NO 0.957 V against Fe3+/Fe2+ 0.771 V) and gives NO,
+// and copper(I) and tin(II) go the same way (Cu2+/Cu+ 0.153 V, Sn4+/Sn2+
+// 0.151 V; CRC Handbook, 97th ed., "Electrochemical series"). Hypochlorite
+// and chlorite oxidise iron(II) in any medium (Greenwood & Earnshaw, ch.
+// 17, the oxoacids of chlorine). Nothing of the kind runs with cobalt(II)
+// or manganese(II), whose higher states lie above every one of these
+// couples.
+std::string Cation(std::string_view metal, int estado) {
+  std::string ion(metal);
+  ion += '^';
+  if (estado > 1) ion += std::to_string(estado);
+  return ion + '+';
+}
+
+// The couple of the cation of `r` with its next higher state, if the
+// tables hold one: "Fe^3+" over "Fe^2+".
+std::optional<std::pair<std::string, std::string>> CationReductor(const Reactivo& r) {
+  const std::string_view m = r.l.cation;
+  if (m == "H" || m == "NH4" || (m == "Hg" && r.l.estado == 1)) return std::nullopt;
+  const std::string reducida = Cation(m, r.l.estado);
+  for (int salto : {1, 2}) {
+    std::string oxidada = Cation(m, r.l.estado + salto);
+    if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
+  }
+  return std::nullopt;
+}
+
+std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reactivo& b, bool acido) {
+  // The anions first: most pairs hold no oxidant, and the potentials of
+  // their cations are then never looked up.
+  for (const Reactivo* o : {&a, &b}) {
+    const std::string_view anion = o->l.anion->formula;
+    const ParRedox* ox = ParDe(kOxidantesEnAcido, anion);
+    if (!ox) ox = ParDe(kOxidantesDelNitrogeno, anion);
+    if (!ox || !(acido || En(anion, {"ClO", "ClO2"}))) continue;
+    for (const Reactivo* r : {&a, &b}) {
+      const auto cation = CationReductor(*r);
+      if (!cation) continue;
+      if (Oxida(ox->oxidada, ox->reducida, cation->second, cation->first).value_or(false) &&
+          !NoReaccionaAunqueOxide(ox->oxidada, ox->reducida, cation->second, cation->first))
+        return DobleDesplazamiento{
+            FuerzaImpulsora::Ninguna,
+            o->texto + " oxidises the " + cation->second + " of " + r->texto + " instead"};
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const Reactivo& b) {
   const bool acido = a.l.cation == "H" || b.l.cation == "H";
+  if (std::optional<DobleDesplazamiento> r = OxidaAlCation(a, b, acido)) return r;
   for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
     // Written only for the answer that needs it: most pairs do not react so.
     const auto motivo = [&] { return o->texto + " oxidises " + r->texto + " instead"; };
@@ -480,6 +552,13 @@ std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const 
   }
   return std::nullopt;
 }
+
+// Hydrogen telluride is no reagent in water: an endothermic gas
+// (ΔHf° +99.6 kJ/mol, NBS tables) whose solution air and light decompose
+// at once, depositing tellurium (Greenwood & Earnshaw, ch. 16, the
+// hydrides of the chalcogens). Tellurides are made from the elements.
+constexpr const char* kTelururoDeHidrogeno =
+    "hydrogen telluride decomposes in water and air: it sets no telluride free";
 
 // Whether the precipitate of a weak acid and a salt is one the acid
 // mixture dissolves again.
@@ -526,6 +605,10 @@ static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view 
               r->texto + " holds its fluoride in a complex: it gives none up"};
   }
   if (std::optional<DobleDesplazamiento> r = RedoxEntreReactivos(a, b)) return *r;
+  for (const Reactivo* r : {&a, &b}) {
+    if (r->l.cation == "H" && r->l.anion->formula == std::string_view("Te"))
+      return {FuerzaImpulsora::Ninguna, kTelururoDeHidrogeno};
+  }
   if (acidoA != acidoB) {
     const Reactivo& acido = acidoA ? a : b;
     const Reactivo& otro = acidoA ? b : a;
@@ -550,6 +633,11 @@ static DobleDesplazamiento Desplazamiento(std::string_view ax, std::string_view 
       return {FuerzaImpulsora::Ninguna,
               r->texto + " is " + TextoSolubilidad(r->s) + " in water: nothing attacks it"};
   }
+  // Two salts exchange their ions in a solution of one of them at least:
+  // two slightly soluble ones (FeF2 and PbBr2) give too few ions to react
+  // as written.
+  if (a.s != kS && b.s != kS)
+    return {FuerzaImpulsora::Ninguna, "neither " + a.texto + " nor " + b.texto + " dissolves"};
   for (const EnAgua* p : {&ay, &bx}) {
     if (p->solubilidad == kX || p->solubilidad == Solubilidad::Desconocida)
       return {FuerzaImpulsora::Ninguna, "a product cannot form in water: " + p->motivo};

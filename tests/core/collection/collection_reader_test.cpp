@@ -1,5 +1,6 @@
-// Damaged, truncated and hostile collection files: each gives a clear
-// message with the position of the fault, and nothing half-read.
+// Damaged, truncated and hostile collection files: a file whose header or
+// problem table is lost is refused with the position of the fault; damage
+// past them costs only the damaged parts, each named with its position.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -43,10 +44,8 @@ struct Caso {
   std::string detalle;
 };
 
-TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
+TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositionAndReason) {
   const std::string ok = Valido(1, false);
-  const std::string con_imagen = Valido(1, true);
-  const size_t dir = con_imagen.find("#PRO001)") + 8 + 1;  // directory position
   const std::vector<Caso> casos = {
       {"empty", "",
        "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
@@ -54,8 +53,8 @@ TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
        "Byte 1: This is not a collection file: it does not begin with \"#CABECERA(\"."},
       {"header cut", ok.substr(0, 200),
        "Byte 11: The header has no end (\"#CABECERA)\" is missing)."},
-      {"problem cut", ok.substr(0, ok.size() - 3),
-       "Byte 366: Problem 1 is missing (\"#PRO001)\" not found)."},
+      {"its one problem cut", ok.substr(0, ok.size() - 3),
+       "Byte 366: Problem 1 is missing or cut short (\"#PRO001)\" not found)."},
       {"record short", Cambiar(ok, "ANEU_QUIM_DIS ", "ANEU_QUIM_DIS"),
        "Byte 21: The problem table is 101 bytes long, which is no whole number of 102-byte "
        "records."},
@@ -66,42 +65,12 @@ TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
        "Byte 101: Problem record 1: the type field \"0a7\" is not a number."},
       {"sign in a record", Cambiar(ok, "0071230045", "007123-045"),
        "Byte 107: Problem record 1: the variant field \"-045\" is not a number."},
-      {"letters in a number", Cambiar(ok, "#PAGINI( 1#", "#PAGINI(one#"),
-       "Byte 252: \"#PAGINI(\" holds \"one\", which is not a number."},
-      {"huge number", Cambiar(ok, "#PROINI( 1#", "#PROINI(99999999999#"),
-       "Byte 322: \"#PROINI(\" holds \"99999999999\", which is not a number."},
       {"element missing", Cambiar(ok, "#TITULO(Gases#TITULO)", ""),
        "Byte 133: The header lacks \"#TITULO(\"."},
       {"element open", Cambiar(ok, "Gases#TITULO)", "Gases"),
        "Byte 133: \"#TITULO(\" has no end \"#TITULO)\"."},
-      {"title of a megabyte",
-       Cambiar(ok, "Gases#TITULO)", std::string(1'000'000, 'T') + "#TITULO)"),
-       "Byte 141: \"#TITULO(\" holds 1000000 characters; a header text holds at most 4096."},
-      {"text before the numbers one longer than the most",
-       Cambiar(ok, "#PROPRE(", "#PROPRE(" + std::string(4096, 'P')),
-       "Byte 288: \"#PROPRE(\" holds 4097 characters; a header text holds at most 4096."},
       {"problem without statement", Cambiar(ok, "#ENU(Find p.&LF#ENU)", "Find"),
        "Byte 374: Problem 1 has no statement and solution in \"#ENU(\" and \"#SOL(\" elements."},
-      {"directory past the end", Cambiar(ok, "#BINDIR(00000000#", "#BINDIR(99999   #"),
-       "Byte 340: The picture directory position 99999 lies outside the file."},
-      {"directory inside the header", Cambiar(ok, "#BINDIR(00000000#", "#BINDIR(50      #"),
-       "Byte 340: The picture directory position 50 lies outside the file."},
-      {"first picture before the directory",
-       Cambiar(con_imagen, std::to_string(dir + 48) + "  ", "1       "),
-       "Byte " + std::to_string(dir + 32) +
-           ": The picture directory is damaged: its first picture "
-           "does not start at \"1       \"."},
-      {"picture longer than the file", Cambiar(con_imagen, "12      GIF", "13      GIF"),
-       "Byte " + std::to_string(dir + 40) +
-           ": Picture 1 (13 bytes) runs past the end of the file."},
-      {"picture name with a folder", Cambiar(con_imagen, "a.gif    ", "../x.gif "),
-       "Byte " + std::to_string(dir) +
-           ": Picture 1 has the name \"../x.gif\", which is not a "
-           "plain file name."},
-      {"picture name with a backslash", Cambiar(con_imagen, "a.gif    ", "..\\x.gif "),
-       "Byte " + std::to_string(dir) +
-           ": Picture 1 has the name \"..\\x.gif\", which is not a "
-           "plain file name."},
   };
   for (const Caso& caso : casos) {
     const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
@@ -110,15 +79,144 @@ TEST(CollectionReader, DamagedFilesAreRefusedWithPositionAndReason) {
   }
 }
 
+// Three problems drawing two pictures, "a.gif" (12 bytes) and "b.gif"
+// (7 bytes), which end the file.
+std::string TresConImagenes(const std::string& titulo = "Gases") {
+  TCabecera c = CabeceraEjemplo();
+  c.Titulo = titulo;
+  c.NProb = 3;
+  const std::vector<TProblema> lista = {ProblemaEjemplo("One #IMG('a.gif'#IMG)&LF"),
+                                        ProblemaEjemplo("Two&LF"),
+                                        ProblemaEjemplo("Three #IMG('b.gif'#IMG)&LF")};
+  return EscribirBytesColeccion(
+             c, lista,
+             [](const std::string& nombre) {
+               return ImagenBuscada{nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!", std::nullopt};
+             })
+      .Bytes;
+}
+
+// A file damaged past its header and problem table opens with what it
+// holds intact, and says what it lost, where. (Each damage keeps the
+// file's length, so that its pictures stay where the directory says.)
+TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
+  const std::string ok = TresConImagenes();
+  const size_t dir = ok.find("#PRO003)") + 8 + 1;  // the pictures' directory
+  const std::string sin_imagenes = Valido(3, false);
+  // Where the value of a header element starts (1-based).
+  const auto valor = [&](const std::string& etiqueta) {
+    return "Byte " + std::to_string(ok.find("#" + etiqueta + "(") + etiqueta.size() + 3) + ": ";
+  };
+  const std::string bindir = std::to_string(dir);
+  const struct {
+    const char* nombre;
+    std::string bytes;
+    std::vector<std::string> enunciados;  // the problems read
+    std::vector<std::string> imagenes;    // the pictures read
+    std::vector<std::string> danos;
+  } casos[] = {
+      {"cut short by one byte",
+       ok.substr(0, ok.size() - 1),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {"a.gif"},
+       {"Byte " + std::to_string(dir + 48 + 40) +
+        ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
+        "left out."}},
+      {"cut in the first picture",
+       ok.substr(0, ok.size() - 10),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {},
+       {"Byte " + std::to_string(dir + 40) +
+            ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
+            "it is left out.",
+        "Byte " + std::to_string(dir + 48 + 40) +
+            ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out."}},
+      {"a title of 4097 characters",
+       Cambiar(Cambiar(TresConImagenes(std::string(4096, 'T')), "T#TITULO)", "TT#TITULO)"),
+               "#ENU(Two&LF", "#ENU(Tw&LF"),
+       {"One #IMG('a.gif'#IMG)&LF", "Tw&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {"a.gif", "b.gif"},
+       {valor("TITULO") +
+        "The title is 4097 characters long, more than the 4096 a header text holds: "
+        "its first 4096 are kept."}},
+      {"a number that is none",
+       Cambiar(ok, "#PAGINI( 1#", "#PAGINI(on#"),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {"a.gif", "b.gif"},
+       {valor("PAGINI") + "The first page number reads \"on\", which is not a number: the usual "
+                          "setting is used."}},
+      {"a picture named with a folder",
+       Cambiar(ok, "a.gif    ", "../x.gif "),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {"b.gif"},
+       {"Byte " + std::to_string(dir) +
+        ": Picture 1, \"../x.gif\", is not named as a plain file: it is left out."}},
+      {"a picture length that is none",
+       Cambiar(ok, "12      b.gif", "1x      b.gif"),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {},
+       {"Byte " + std::to_string(dir + 40) +
+        ": Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
+        "out."}},
+      {"the directory past the end",
+       Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {},
+       {valor("BINDIR") + "The pictures' directory should start at byte 99999, which the file does "
+                          "not reach: no picture can be read."}},
+      {"the directory's place garbled",
+       Cambiar(ok, "#BINDIR(" + bindir, "#BINDIR(x"),
+       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {},
+       {valor("BINDIR") + "The place of the pictures reads \"x" +
+        std::string(8 - bindir.size(), ' ') +
+        "\", which is no position: the pictures cannot be found."}},
+      {"the last problem cut short",
+       sin_imagenes.substr(0, sin_imagenes.size() - 1),
+       {"Find p.&LF", "Find p.&LF"},
+       {},
+       {"Byte " + std::to_string(sin_imagenes.rfind("#PRO003(") + 1) +
+        ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."}},
+      {"the second problem garbled",
+       Cambiar(ok, "#ENU(Two&LF#ENU)", "#ENX(Two&LF#ENU)"),
+       {"One #IMG('a.gif'#IMG)&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {"a.gif", "b.gif"},
+       {"Byte " + std::to_string(ok.find("#PRO002(") + 9) +
+        ": Problem 2 has no statement and solution in \"#ENU(\" and \"#SOL(\" elements: left "
+        "out."}},
+  };
+  for (const auto& caso : casos) {
+    const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
+    ASSERT_TRUE(leida.Coleccion) << caso.nombre << ": " << leida.Error.Detalle();
+    const ColeccionLeida& c = *leida.Coleccion;
+    std::vector<std::string> enunciados, imagenes;
+    for (const TProblema& p : c.Problemas) enunciados.push_back(p.Enunciado);
+    for (const ImagenColeccion& im : c.Imagenes) imagenes.push_back(im.Nombre);
+    EXPECT_EQ(enunciados, caso.enunciados) << caso.nombre;
+    EXPECT_EQ(c.Cabecera.NProb, static_cast<int32_t>(caso.enunciados.size())) << caso.nombre;
+    EXPECT_EQ(imagenes, caso.imagenes) << caso.nombre;
+    EXPECT_EQ(leida.Danos, caso.danos) << caso.nombre;
+    for (const TProblema& p : c.Problemas) EXPECT_EQ(p.Solucion, "p = 2 atm&LF") << caso.nombre;
+  }
+  // What was not damaged is as written.
+  const ColeccionLeida titulo = *LeerBytesColeccion(casos[2].bytes).Coleccion;
+  EXPECT_EQ(titulo.Cabecera.Titulo, std::string(4096, 'T'));
+  EXPECT_EQ(titulo.Cabecera.PosTi1, "Group A");
+  EXPECT_EQ(titulo.Imagenes[0].Bytes, "GIF89a-bytes");
+  EXPECT_EQ(LeerBytesColeccion(casos[3].bytes).Coleccion->Cabecera.PagIni, 1);
+  EXPECT_EQ(LeerBytesColeccion(casos[3].bytes).Coleccion->Cabecera.PosNumPag, 9);
+  EXPECT_TRUE(LeerBytesColeccion(ok).Danos.empty());
+}
+
 TEST(CollectionReader, CrLfOfARecordIsNotRead) {
   const std::string bytes = Cambiar(Valido(1, false), "0001\r\n", "0001xx");
   EXPECT_TRUE(LeerBytesColeccion(bytes).Coleccion);
 }
 
 // Random damage to valid files, and random bytes behind a valid start: the
-// reader must never crash, and what it accepts must be a whole collection
-// that writes and reads back to itself.
-TEST(CollectionReader, RandomDamageNeverCrashesAndAcceptsOnlyWholeCollections) {
+// reader must never crash, and what it gives is a consistent collection,
+// with every damage it went past named.
+TEST(CollectionReader, RandomDamageNeverCrashesAndGivesAConsistentCollection) {
   std::mt19937 rnd(20240611);
   const std::vector<std::string> validos = {Valido(1, false), Valido(3, true), Valido(2, false)};
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
@@ -159,6 +257,7 @@ TEST(CollectionReader, RandomDamageNeverCrashesAndAcceptsOnlyWholeCollections) {
     ASSERT_GE(c.Cabecera.NProb, 1);
     ASSERT_LE(c.Cabecera.NProb, kMaxProblemas);
     for (const ImagenColeccion& im : c.Imagenes) ASSERT_EQ(im.Nombre.find('/'), std::string::npos);
+    for (const std::string& dano : leida.Danos) ASSERT_FALSE(dano.empty());
   }
   EXPECT_GT(rechazados, 0);
   EXPECT_GT(aceptados, 0);

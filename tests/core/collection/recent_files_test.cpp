@@ -1,6 +1,8 @@
 #include "core/collection/recent_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "core/collection/collection_window.h"
 #include "core/program_state.h"
@@ -61,6 +63,63 @@ TEST(RecentFiles, TheListIsKeptInTheSettingsStore) {
   ListaRecientes cargada;
   CargarRecientes(store, cargada);
   EXPECT_EQ(cargada, window.shown);
+
+  InstalarVentana(nullptr);
+  Platform().settings = previous;
+  Coleccion().ArchivosRecientes = {};
+}
+
+// How many times a file of a folder was put in place, as a safe rewrite
+// puts the whole new file in place of the old one, since the watch began.
+class Rewrites {
+ public:
+  Rewrites(const std::filesystem::path& folder, std::string name)
+      : fd_(inotify_init1(IN_NONBLOCK)), name_(std::move(name)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+  }
+  ~Rewrites() { close(fd_); }
+  int Count() {
+    alignas(inotify_event) char buffer[16384];
+    for (ssize_t n; (n = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (char* p = buffer; p < buffer + n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(p);
+        if (event->len > 0 && name_ == event->name) ++count_;
+        p += sizeof(inotify_event) + event->len;
+      }
+    }
+    return count_;
+  }
+
+ private:
+  int fd_;
+  std::string name_;
+  int count_ = 0;
+};
+
+// Opening a collection changes the list once: the settings file is written
+// once, and not again while the list stays as it is (as when the program
+// closes).
+TEST(RecentFiles, EachChangeOfTheListRewritesTheSettingsOnce) {
+  testing_support::TempFolder folder;
+  FileSettingsStore store(folder.path());
+  store.Save(kTituloApp, "Other", "Key", "value");
+  SettingsStore* previous = Platform().settings;
+  Platform().settings = &store;
+  RecentListWindow window;
+  InstalarVentana(&window);
+  Coleccion().ArchivosRecientes = Lista({"/work/Gases.COL", "/work/Acids.COL"});
+  Rewrites rewrites(folder.path(), store.FileOf(kTituloApp).filename().string());
+
+  PonerArchivoReciente("/work/Redox.COL");
+  EXPECT_EQ(rewrites.Count(), 1);
+  GuardarRecientes(store, Coleccion().ArchivosRecientes);
+  PonerArchivoReciente("/work/Redox.COL");
+  store.Save(kTituloApp, "Other", "Key", "value");
+  EXPECT_EQ(rewrites.Count(), 1);
+  PonerArchivoReciente("/work/Acids.COL");
+  EXPECT_EQ(rewrites.Count(), 2);
+  EXPECT_EQ(store.Get(kTituloApp, "Reciente", "Archivo2"), "/work/Redox.COL");
+  EXPECT_EQ(store.Get(kTituloApp, "Other", "Key"), "value");
 
   InstalarVentana(nullptr);
   Platform().settings = previous;

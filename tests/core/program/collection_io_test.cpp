@@ -45,6 +45,7 @@ class CollectionFiles : public ::testing::Test {
     Comunes().TxtInvalidFile_Name = "Only .COL";
     Comunes().TxtDetails = "Details:";
     Comunes().TxtPicturesNotStored = "Opened without these pictures:";
+    Comunes().TxtDamagedOpened = "Damaged, opened in part:";
     Comunes().TxtFileNotFound = "Not found";
     Comunes().TxtCantSaveImage = "Picture missing";
     Comunes().TxtCantSaveFile = "Cannot save";
@@ -213,6 +214,61 @@ TEST_F(CollectionFiles, PicturesThatCannotBeStoredAreNamedAndTheCollectionOpens)
   }
 }
 
+// A damaged collection opens with what it holds intact; the teacher is
+// told what was lost, a damaged picture is not stored, and the file is
+// left as it was, marked so that Save asks for a name.
+TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage) {
+  dir_.Write("program/img/a.gif", kGif);
+  const auto file = Saved("Cells.COL", 3, "#IMG('a.gif'#IMG) ");
+  const EstadoColeccion written = Coleccion();
+  std::filesystem::remove_all(dir_.path() / "program/img");
+  const std::string whole = *files::ReadWholeFile(file);
+  const size_t end_of_problems = whole.find("#PRO003)") + 8;
+  const struct {
+    const char* what;
+    std::string bytes;
+    int problems;
+    std::string damage;
+  } cases[] = {
+      {"cut short by one byte", whole.substr(0, whole.size() - 1), 3,
+       "Byte " + std::to_string(end_of_problems + 1 + 40) +
+           ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 11 bytes: "
+           "it is left out."},
+      // The pictures after it are lost with it.
+      {"cut in its last problem", whole.substr(0, end_of_problems - 1), 2,
+       "Byte " + std::to_string(whole.find("#BINDIR(") + 9) +
+           ": The pictures' directory should start at byte " + std::to_string(end_of_problems + 1) +
+           ", which the file does not reach: no picture can be read.\r\nByte " +
+           std::to_string(whole.find("#PRO003(") + 1) +
+           ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_.path() / "temp/tbtemp");
+    files::WriteFileAtomic(file, c.bytes);
+    Coleccion() = EstadoColeccion{};
+    messages_->shown.clear();
+
+    ASSERT_TRUE(AbrirColeccion(file));
+
+    const EstadoColeccion& col = Coleccion();
+    ASSERT_EQ(col.Cabecera.NProb, c.problems);
+    for (int i = 0; i < c.problems; ++i) EXPECT_EQ(col.Problemas[i], written.Problemas[i]);
+    EXPECT_EQ(col.ArchivoColeccion, file);
+    EXPECT_TRUE(col.ArchivoDanado);
+    EXPECT_FALSE(col.HayCambios);
+    EXPECT_FALSE(files::FileExists(dir_.path() / "temp/tbtemp/a.gif"));
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, "Damaged, opened in part:\r\nCells.COL\r\n\r\n" + c.damage);
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(files::ReadWholeFile(file), c.bytes);
+  }
+  // A whole file clears the mark.
+  files::WriteFileAtomic(file, whole);
+  ASSERT_TRUE(AbrirColeccion(file));
+  EXPECT_FALSE(Coleccion().ArchivoDanado);
+}
+
 TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
   dir_.Write("program/img/cell.gif", kGif);
   const auto file = Saved("a.col", 1, "#IMG('cell.gif'#IMG)");
@@ -282,7 +338,7 @@ TEST_F(CollectionFiles, SavingThroughALinkWritesItsTargetAndKeepsTheLink) {
   EXPECT_EQ(leida.Coleccion->Cabecera.NProb, 2);
 }
 
-TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
+TEST_F(CollectionFiles, AHostilePictureNameWritesNothingOutsideTheCache) {
   dir_.Write("program/img/a.gif", kGif);
   const auto file = Saved("evil.COL", 1, "#IMG('a.gif'#IMG)");
   std::string bytes = *files::ReadWholeFile(file);
@@ -290,14 +346,16 @@ TEST_F(CollectionFiles, AHostilePictureNameWritesNothing) {
   files::WriteFileAtomic(file, bytes);
   Coleccion() = EstadoColeccion{};
 
-  EXPECT_FALSE(AbrirColeccion(file));
+  // The problem opens; the picture is left out, and named.
+  EXPECT_TRUE(AbrirColeccion(file));
 
   EXPECT_FALSE(files::FileExists(dir_.path() / "temp/x.gif"));
   EXPECT_FALSE(files::FolderExists(dir_.path() / "temp/tbtemp"));
   ASSERT_EQ(messages_->shown.size(), 1u);
-  EXPECT_NE(messages_->shown[0].text.find("not a plain file name"), std::string::npos);
-  // Nothing was open: the window goes to its state without a collection.
-  EXPECT_TRUE(window_.Did("NoColeccion"));
+  EXPECT_NE(messages_->shown[0].text.find(
+                "Picture 1, \"../x.gif\", is not named as a plain file: it is left out."),
+            std::string::npos);
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 1);
 }
 
 TEST_F(CollectionFiles, SavingWithAMissingPictureWritesNothing) {

@@ -76,6 +76,41 @@ TEST_F(FormMainTest, ABadCollectionOnTheCommandLineGivesOneMessageAndNoCollectio
   EXPECT_FALSE(w.Menus().mnu_File_Reciente[1]->isVisible());
 }
 
+// A collection cut short opens with the problems it holds; Save does not
+// write over the damaged file unasked: it asks for a name, as Save As.
+TEST_F(FormMainTest, ADamagedCollectionOpensInPartAndSaveAsksForAName) {
+  const auto whole = WriteCollection("Gas laws.col", "Gas laws");
+  const std::string bytes = *files::ReadWholeFile(whole);
+  const auto cut = work_.Write("Cut.col", bytes.substr(0, bytes.size() - 1));
+  FormMain& w = Load({QString::fromStdString(cut.string())});
+  w.Form_Activate();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& text = messages_->shown[0].text;
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), GetL_win("DamagedOpened"));
+  EXPECT_NE(text.find("\r\nCut.col\r\n\r\nByte "), std::string::npos) << text;
+  EXPECT_NE(text.find("Problem 2 is missing or cut short"), std::string::npos) << text;
+  EXPECT_EQ(Coleccion().Cabecera.NProb, 1);
+  EXPECT_EQ(Caption(w), WithFile("Cut.col"));
+
+  w.Menus().mnu_File_Save->trigger();  // the dialog is cancelled
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_EQ(FromQString(dialogs_.asked[0].title), "Save");
+  EXPECT_EQ(files::ReadWholeFile(cut), bytes.substr(0, bytes.size() - 1));
+
+  // Once saved under a name chosen, Save writes that file.
+  const auto kept = work_.path() / "Kept.col";
+  dialogs_.save_answers.push_back(kept);
+  w.Menus().mnu_File_Save->trigger();
+  ASSERT_EQ(dialogs_.asked.size(), 2u);
+  EXPECT_TRUE(files::FileExists(kept));
+  EXPECT_EQ(Caption(w), WithFile("Kept.col"));
+  ComponerBloques(0);
+  w.Menus().mnu_File_Save->trigger();
+  EXPECT_EQ(dialogs_.asked.size(), 2u);
+  EXPECT_FALSE(Coleccion().HayCambios);
+  EXPECT_EQ(files::ReadWholeFile(cut), bytes.substr(0, bytes.size() - 1));
+}
+
 TEST_F(FormMainTest, AMissingFileOnTheCommandLineIsReportedAsNotFound) {
   const auto missing = work_.path() / "Gone.COL";
   FormMain& w = Load({QString::fromStdString(missing.string())});

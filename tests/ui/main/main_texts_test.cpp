@@ -97,6 +97,8 @@ TEST_F(MainTexts, ShippedFileCaptionsEveryMenuAndFillsTheCommonTexts) {
   SetLanguage(menus_, textos_);
   EXPECT_EQ(ActionText(menus_.mnu_File->menuAction()), "&File");
   EXPECT_EQ(ActionText(menus_.mnu_File_Open), "&Open...");
+  // It opens a window of its own.
+  EXPECT_EQ(ActionText(menus_.mnu_File_MuliColPer), "&Collections for a class of students...");
   EXPECT_EQ(ActionText(menus_.mnu_File_Save), "&Save");
   EXPECT_EQ(ActionText(menus_.mnu_COLEC_Prop), "Collection pr&operties...");
   EXPECT_EQ(ActionText(menus_.mnu_Help_About), "&About Quillomar - Chemistry...");

@@ -67,8 +67,9 @@ class FolderTest : public PrintTest {
 };
 
 TEST_F(FolderTest, EveryKeyOfTheChooserHasAnEnglishText) {
-  for (const char* key : {"Open_WKS_folder", "Select_place_New_Folder", "New_folder", "No_WS_files",
-                          "Drive_and_folders", "Files", "Folder_hasnot_COL"})
+  for (const char* key :
+       {"Open_WKS_folder", "Select_place_New_Folder", "New_folder", "No_WS_files", "One_WS_file",
+        "Count_WS_files", "Drive_and_folders", "Files", "Folder_hasnot_COL"})
     EXPECT_NE(IdiomaSEF().GetL_win(key), "") << key;
 }
 
@@ -93,7 +94,7 @@ TEST_F(FolderTest, ChooserListsTheCollectionsAndAcceptsOnlyAFolderWithOne) {
 
   chooser.PonerRuta(folder);
   EXPECT_EQ(Names(chooser.List1()), (std::vector<std::string>{"A.COL", "b.col", "c.col"}));
-  EXPECT_EQ(FromQString(chooser.Label6().text()), "3 Collection files");
+  EXPECT_EQ(FromQString(chooser.Label6().text()), "3 collection files");
   chooser.CmdOK_Click();
   const AjustesImpresion& a = Impresion();
   EXPECT_TRUE(Resultados().CarpetaAceptada);

@@ -361,14 +361,30 @@ TEST_F(PrintTest, APdfFileThatCannotBeWrittenIsToldWithTheSystemsReason) {
 }
 
 // A print on a printer goes through a temporary PDF file of the job: where
-// that file does not fit, no cut-off file reaches the queue, the teacher
-// is told why and nothing is left behind.
+// that file does not fit, no cut-off file reaches the queue, and the
+// teacher is told why in words of their own (the temporary folder only as
+// a detail, not a file they never chose); by then nothing is left behind.
 TEST_F(PrintTest, APrintJobWhoseFileDoesNotFitNeverReachesTheQueue) {
   if (testing_support::RanAgainAsNamespaceRoot()) return;
   const testing_support::SmallDisk disk(work_.path() / "disk", 64);
   if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
   ShownWith(4);
   disk.Fill(8 * 1024);
+  // What the disk holds while the message is open.
+  struct Watching : RecordingMessages {
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                   const std::string& title) override {
+      files_then.emplace_back();
+      for (const auto& f : std::filesystem::directory_iterator(folder))
+        files_then.back().insert(f.path().filename().string());
+      return RecordingMessages::Show(text, buttons, icon, title);
+    }
+    std::filesystem::path folder;
+    std::vector<std::set<std::string>> files_then;
+  } watching;
+  watching.folder = disk.path();
+  MessageSink* const recording = Platform().messages;
+  Platform().messages = &watching;
   const QByteArray tmpdir = qgetenv("TMPDIR");
   qputenv("TMPDIR", QByteArray::fromStdString(disk.path().string()));
   command_->mostrar_dialogo = [] {
@@ -380,13 +396,15 @@ TEST_F(PrintTest, APrintJobWhoseFileDoesNotFitNeverReachesTheQueue) {
   };
   window_->Menus().mnu_File_Print->trigger();
   qputenv("TMPDIR", tmpdir);
-  ASSERT_EQ(messages_->shown.size(), 1u);
-  const std::string& text = messages_->shown[0].text;
-  const std::string start =
-      "The print job could not be written to " + disk.path().string() + "/quillomar-job-";
-  EXPECT_EQ(text.substr(0, start.size()), start) << text;
-  EXPECT_NE(text.find(".pdf: the disk is full. No page reached the printer."), std::string::npos)
-      << text;
+  Platform().messages = recording;
+  ASSERT_EQ(watching.shown.size(), 1u);
+  EXPECT_EQ(watching.shown[0].text,
+            "The print job could not be prepared because the disk that holds the temporary "
+            "files is full. No page reached the printer.\r\n\r\nDetails: The temporary files go "
+            "into " +
+                disk.path().string() + ".");
+  // Only the disk's own filler, then and now.
+  EXPECT_EQ(watching.files_then[0].size(), 1u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()), {}), 1);
 }
 

@@ -1,9 +1,11 @@
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "core/modules/generator_module.h"
 #include "core/generator_params.h"
@@ -242,6 +244,71 @@ std::string GasesQueCondensan(const std::vector<Especie>& ecuacion,
     }
   }
   return fallos;
+}
+
+double Temperatura(const std::string& enunciado) {
+  const std::vector<double> t = generator_test::NumerosAntesDe(enunciado, "& °C");
+  return t.empty() ? kNaN : t.front();
+}
+
+std::vector<ConstanteImpresa> ConstantesImpresas(const std::string& enunciado,
+                                                 const std::string& solucion) {
+  std::vector<ConstanteImpresa> constantes;
+  std::vector<Especie> ecuacion = LeerEcuacion(enunciado);
+  const double t = Temperatura(enunciado);
+  if (ecuacion.empty() || std::isnan(t)) return constantes;
+  // One writing: the species in order of formula, the first a reactant.
+  std::sort(ecuacion.begin(), ecuacion.end(), [](const Especie& x, const Especie& y) {
+    return std::tie(x.formula, x.gas) < std::tie(y.formula, y.gas);
+  });
+  const double sentido = ecuacion.front().coef < 0 ? 1 : -1;
+  ConstanteImpresa base;
+  base.t = t;
+  for (const Especie& e : ecuacion) {
+    base.reaccion +=
+        rt::NumTextTrim(sentido * e.coef) + " " + e.formula + (e.gas ? "(g) " : "(s) ");
+  }
+  base.deltaH = sentido * EntalpiaReaccion(ecuacion);
+  const double dn = DeltaN(ecuacion);
+  for (const std::string* texto : {&enunciado, &solucion}) {
+    for (const auto& [ancla, kc] :
+         {std::pair<std::string, bool>{"&+IK&-I_C& =& ", true}, {"&+IK&-I_P& =& ", false}}) {
+      for (size_t i = texto->find(ancla); i != std::string::npos; i = texto->find(ancla, i + 1)) {
+        const double k = generator_test::NumeroEn(*texto, i + ancla.size());
+        ConstanteImpresa c = base;
+        c.lnKp = sentido * (std::log(k) + (kc ? dn * std::log(kRatm * (t + 273.15)) : 0));
+        constantes.push_back(c);
+      }
+    }
+  }
+  return constantes;
+}
+
+std::string RegistroConstantes::Anadir(const ConstanteImpresa& c) {
+  constexpr double kRkJ = kRJ / 1000;
+  constexpr double kCifrasImpresas = 0.02;  // ln of the 2 % measured data leave
+  constexpr double kEntalpia = 5;           // kJ
+  std::string choques;
+  std::map<double, double>& puntos = puntos_[c.reaccion];
+  for (const auto& [t, lnK] : puntos) {
+    const double inversa = 1 / (c.t + 273.15) - 1 / (t + 273.15);
+    const double cambio = c.lnKp - lnK;
+    const double esperado = -c.deltaH / kRkJ * inversa;
+    const double margen = kEntalpia / kRkJ * std::fabs(inversa) + kCifrasImpresas;
+    ++(t == c.t ? mismaT_ : otraT_);
+    const bool sube = cambio > kCifrasImpresas, baja = cambio < -kCifrasImpresas;
+    const bool endotermica = c.deltaH > 0;
+    const bool alReves =
+        (c.t > t && (endotermica ? baja : sube)) || (c.t < t && (endotermica ? sube : baja));
+    if (std::isnan(c.deltaH) || std::fabs(cambio - esperado) > margen || alReves) {
+      choques += c.reaccion + ": Kp " + std::to_string(std::exp(c.lnKp)) + " at " +
+                 std::to_string(c.t) + " C against " + std::to_string(std::exp(lnK)) + " at " +
+                 std::to_string(t) + " C (handbook dH " + std::to_string(c.deltaH) +
+                 " kJ gives a factor " + std::to_string(std::exp(esperado)) + ")\n";
+    }
+  }
+  puntos.emplace(c.t, c.lnKp);
+  return choques;
 }
 
 double Tolerancia(double x, int cifras, double relativo) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +82,48 @@ double PresionVaporManual(const std::string& formula, double t);
 // pressure itself.
 std::string GasesQueCondensan(const std::vector<Especie>& ecuacion,
                               const std::function<double(const Especie&)>& presion, double t);
+
+// ---- One constant per reaction and temperature ---------------------------
+
+// The temperature a statement gives, in degrees C (NaN when none).
+double Temperatura(const std::string& enunciado);
+
+// A constant a problem prints (given or asked), brought to one form for
+// comparing problems: the reaction written one way, whichever way the
+// problem writes it, and its Kp in atm for that writing.
+struct ConstanteImpresa {
+  std::string reaccion;  // the species and coefficients of the one writing
+  double t = 0;          // degrees C
+  double lnKp = 0;
+  double deltaH = 0;  // handbook standard enthalpy (kJ) of the one writing
+};
+
+// Every KC and KP a problem prints as a value ("K_C = 0.0385"), Kc carried
+// to Kp at the temperature of the statement; none for a problem without a
+// temperature or an equation.
+std::vector<ConstanteImpresa> ConstantesImpresas(const std::string& enunciado,
+                                                 const std::string& solucion);
+
+// The constants of many problems against one another: two at one
+// temperature agree, and between two temperatures ln K changes as the
+// van 't Hoff equation says with the handbook enthalpy (within 5 kJ), so
+// that K rises with T exactly when the reaction is endothermic. Values
+// worked out from measured data are allowed the 2 % their printed figures
+// leave.
+class RegistroConstantes {
+ public:
+  // Adds one constant; the clashes with those already in ("" when none).
+  std::string Anadir(const ConstanteImpresa& c);
+  // How many constants were compared with one at the same temperature and
+  // with one at another.
+  int MismaTemperatura() const { return mismaT_; }
+  int OtraTemperatura() const { return otraT_; }
+
+ private:
+  // Per reaction, per temperature: the first ln Kp seen.
+  std::map<std::string, std::map<double, double>> puntos_;
+  int mismaT_ = 0, otraT_ = 0;
+};
 
 using generator_test::Concuerda;
 using generator_test::Dato;

@@ -1,6 +1,8 @@
 // ANEU_QUIM_EGA on the shared dispatcher: its catalogue, its registration,
 // the problem code, the worked examples, and qcdev's view of the module.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -275,6 +277,46 @@ TEST(QcdevEga, GenerateRunsEveryTypeAndRepeatsWithTheSeed) {
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
     EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
     EXPECT_EQ(EjecutarQcdev(orden), salida);
+  }
+}
+
+// Sheets made as the program makes them: the problems of one sheet that
+// are about one reaction state one constant at one temperature, and the
+// constant follows the temperature as the reaction's enthalpy says. The
+// first sheet is fifty constant problems (three of them were once
+// 2NOBr <=> 2NO + Br2 at 100 C with KP 0.4200, 0.3309 and 0.4605 atm); the
+// second mixes the types that state a constant.
+TEST(QcdevEga, OneSheetStatesOneConstantPerReactionAndTemperature) {
+  const testing_support::TempFolder carpeta;
+  const std::string hojas[] = {"--seed 4692 ANEU_QUIM_EGA:1:50:5",
+                               "--seed 31 ANEU_QUIM_EGA:1:30 ANEU_QUIM_EGA:3:30 "
+                               "ANEU_QUIM_EGA:4:30"};
+  for (const std::string& hoja : hojas) {
+    SCOPED_TRACE(hoja);
+    const std::filesystem::path col = carpeta.path() / "hoja.col";
+    EjecutarQcdev("collection " + col.string() + " --answers 1 " + hoja);
+    std::ifstream archivo(col, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(archivo)), {});
+    // Each problem's statement and solution, as the file holds them.
+    auto entre = [&](const std::string& abre, const std::string& cierra, size_t& desde) {
+      const size_t a = texto.find(abre, desde);
+      if (a == std::string::npos) return std::string();
+      const size_t b = texto.find(cierra, a);
+      desde = b == std::string::npos ? texto.size() : b;
+      return texto.substr(a + abre.size(), desde - a - abre.size());
+    };
+    ega_test::RegistroConstantes registro;
+    int problemas = 0;
+    for (size_t desde = 0;;) {
+      const std::string enunciado = entre("#ENU(", "#ENU)", desde);
+      const std::string solucion = entre("#SOL(", "#SOL)", desde);
+      if (enunciado.empty()) break;
+      ++problemas;
+      for (const ega_test::ConstanteImpresa& c : ega_test::ConstantesImpresas(enunciado, solucion))
+        EXPECT_EQ(registro.Anadir(c), "") << enunciado;
+    }
+    EXPECT_GE(problemas, 50);
+    EXPECT_GT(registro.MismaTemperatura(), 5);
   }
 }
 

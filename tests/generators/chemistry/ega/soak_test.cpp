@@ -187,24 +187,27 @@ double Entalpia(const std::string& e) {
 
 // ---- The physics of a problem, from handbook data ------------------------
 
-// The temperature a statement gives, in degrees C.
-double Temperatura(const std::string& enunciado) {
-  const std::vector<double> t = NumerosAntesDe(enunciado, "& °C");
-  return t.empty() ? std::nan("") : t.front();
+// The constants every problem of the run prints, reaction by reaction and
+// temperature by temperature: one value at one temperature, and one
+// van 't Hoff line through the temperatures with the handbook enthalpy.
+// The run's problems stand for every sheet that could hold two of them.
+RegistroConstantes& Registro() {
+  static RegistroConstantes registro;
+  return registro;
 }
 
 // Every constant the problem prints (given or asked) lies within a factor
 // of 10 of what the standard enthalpy and entropy of reaction give at the
 // temperature printed; at least one is printed. A solid over its own
 // vapour (I2(s) <=> I2(g)) has its measured vapour pressure for Kp, known
-// within a few per cent: its constants stay within a factor of 1.5 of it,
-// what the problems that give a constant allow when they vary it by up
-// to 30 % (down to 0.7 of it) and round it.
+// within a few per cent: its constants stay within 5 % of it. And each
+// agrees with the constants the problems before it print for the reaction
+// (RegistroConstantes).
 void ConstantesReales(const Problema& p, const std::vector<Especie>& ecuacion, double t) {
   ASSERT_FALSE(std::isnan(t)) << "no temperature";
   const Constantes manual = ConstantesVantHoff(ecuacion, t);
   const bool sublimacion = ecuacion.size() == 2 && ecuacion[0].formula == ecuacion[1].formula;
-  const double tolerancia = sublimacion ? std::log10(1.5) : 1;
+  const double tolerancia = sublimacion ? std::log10(1.05) : 1;
   int vistas = 0;
   for (const std::string* texto : {&p.enunciado, &p.solucion}) {
     for (const auto& [ancla, valor] : {std::pair<std::string, double>{"&+IK&-I_C& =& ", manual.kc},
@@ -218,6 +221,9 @@ void ConstantesReales(const Problema& p, const std::vector<Especie>& ecuacion, d
     }
   }
   EXPECT_GT(vistas, 0);
+  for (const ConstanteImpresa& c : ConstantesImpresas(p.enunciado, p.solucion)) {
+    EXPECT_EQ(Registro().Anadir(c), "");
+  }
 }
 
 // A mixture the problem states or answers (amounts per gas, in mol/L when
@@ -353,6 +359,19 @@ void ConcentracionAcertada(const std::vector<Especie>& ecuacion, const std::stri
   EXPECT_TRUE(Contiene(respuesta, anade ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE"));
 }
 
+// A Le Chatelier problem names no temperature, so its reaction must be an
+// equilibrium as it stands: somewhere between 0 and 2000 C (the nitrogen
+// monoxide of a flame the hottest of them) its Kp, from the handbook
+// enthalpy and entropy, lies within 10^4 of 1, both sides present. Water
+// and hydrogen chloride from their elements are not: Kp stays below
+// 10^-6 and 10^-5 for their dissociations even at 2000 C.
+bool EquilibrioSinTemperatura(const std::vector<Especie>& ecuacion) {
+  double minimo = INFINITY;
+  for (double t = 0; t <= 2000; t += 50)
+    minimo = std::min(minimo, std::fabs(std::log10(ConstantesVantHoff(ecuacion, t).kp)));
+  return minimo <= 4;
+}
+
 TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
   for (int variante = 0; variante < 5; ++variante) {
     Recorrer(2, variante, [&](const Problema& p, const std::vector<Especie>& ecuacion) {
@@ -360,6 +379,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
       const std::string pregunta = e.substr(e.find("&LF", e.find("&Q")));
       const double dn = DeltaN(ecuacion);
       EXPECT_EQ(e.find("?."), std::string::npos);
+      EXPECT_TRUE(EquilibrioSinTemperatura(ecuacion)) << "no equilibrium without a temperature";
       const double dh = Entalpia(e);
       if (!std::isnan(dh)) {
         EXPECT_NEAR(dh, EntalpiaReaccion(ecuacion), 5) << "standard reaction enthalpy, kJ";
@@ -536,6 +556,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       }
     });
   }
+  // The run met reactions again, at their temperatures and at others.
+  EXPECT_GT(Registro().MismaTemperatura(), 0);
+  EXPECT_GT(Registro().OtraTemperatura(), 0);
 }
 
 // The extent of a dissociation of one gas at a total pressure, by bisection

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <regex>
+#include <set>
 #include <vector>
 
 #include "generators/common/facts/facts.h"
@@ -72,6 +75,58 @@ const std::map<std::string, std::pair<double, double>> kPKa = {
     {"S", {7.05, 12.9}},     {"ClO", {7.53, 7.53}}, {"ClO_2", {1.96, 1.96}},  {"ClO_3", {-1, -1}},
     {"ClO_4", {-10, -10}},   {"CO_3", {6.35, 10.33}}};
 const std::vector<std::string> kFluorurosQuePrecipitan = {"Mg", "Ca", "Sr", "Ba", "Pb"};
+
+// Salts only slightly soluble, about 0.1 to 2 g in 100 g of water at
+// 20-25 °C (CRC Handbook, 97th ed., "Aqueous solubility of inorganic
+// compounds" and "Physical constants of inorganic compounds"): PbCl2 1.0,
+// PbBr2 0.97, CaSO4 0.21, Ag2SO4 0.8, Ca(OH)2 0.17, Li2CO3 1.3, LiF 0.13,
+// ZnF2 1.6, AlF3 0.5, FeF2 and CuF2 "slightly soluble". Two of them give
+// too few ions to exchange them as AX + BY -> AY + BX.
+const std::vector<std::string> kPocoSolubles = {"PbCl_2",   "PbBr_2",   "CaSO_4", "Ag_2SO_4",
+                                                "Ca(OH)_2", "Li_2CO_3", "LiF",    "ZnF_2",
+                                                "AlF_3",    "FeF_2",    "CuF_2"};
+
+// Oxides that dilute acids do not dissolve: chromium(III) oxide as sold,
+// made by ignition (Greenwood & Earnshaw, ch. 23), tin(IV) and
+// titanium(IV) oxides.
+const std::vector<std::string> kOxidosInatacables = {"Cr_2O_3", "SnO_2", "TiO_2"};
+
+// Acids that are no reagent in water: hydrogen telluride, an endothermic
+// gas (NBS tables, ΔHf° +99.6 kJ/mol) whose solution air and light
+// decompose to tellurium (Greenwood & Earnshaw, ch. 16).
+const std::vector<std::string> kAcidosQueSeDescomponen = {"H_2Te"};
+
+// Standard potentials in acid, V (CRC Handbook, 97th ed., "Electrochemical
+// series"). The oxo-anions that oxidise in acid: NO3-/NO, HNO2/NO,
+// HClO/Cl2, HClO2/HClO, ClO3-/Cl2, BrO3-/Br2, IO3-/I2 (perchlorate, inert
+// in dilute solution, oxidises nothing); hypochlorite and chlorite
+// oxidise iron(II) in any medium.
+const std::map<std::string, double> kAnionesOxidantes = {
+    {"NO_3", 0.957}, {"NO_2", 0.983},  {"ClO", 1.611}, {"ClO_2", 1.645},
+    {"ClO_3", 1.47}, {"BrO_3", 1.482}, {"IO_3", 1.195}};
+// The cations that go to a higher state: Fe3+/Fe2+, Cu2+/Cu+, Sn4+/Sn2+,
+// Cr3+/Cr2+.
+const std::map<std::pair<std::string, int>, double> kCationesReductores = {
+    {{"Fe", 2}, 0.771}, {{"Cu", 1}, 0.153}, {{"Sn", 2}, 0.151}, {{"Cr", 2}, -0.407}};
+
+// What oxidises what among the ions of two reactants: a cation of
+// kCationesReductores and an anion of kAnionesOxidantes with the higher
+// potential, in acid (`acido`), or hypochlorite and chlorite in any
+// medium. "" when nothing.
+std::string OxidaAlCation(const std::vector<std::pair<std::string, int>>& cationes,
+                          const std::vector<std::string>& aniones, bool acido) {
+  for (const auto& c : cationes) {
+    const auto red = kCationesReductores.find(c);
+    if (red == kCationesReductores.end()) continue;
+    for (const std::string& a : aniones) {
+      const auto ox = kAnionesOxidantes.find(a);
+      if (ox == kAnionesOxidantes.end() || !(acido || a == "ClO" || a == "ClO_2")) continue;
+      if (ox->second > red->second)
+        return a + " oxidises " + c.first + "(" + std::to_string(c.second) + ")";
+    }
+  }
+  return "";
+}
 const std::vector<std::pair<std::string, int>> kFluoroComplejos = {{"Al", 3}, {"Fe", 3}, {"Cr", 3}};
 
 // The oxide each metal gives when it burns in air or oxygen (Greenwood &
@@ -325,6 +380,16 @@ std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAju
       return "the facts give no hydrogen from " + base + " and " + acido;
   }
   if (neutralizacion) {
+    if (EnLista(kAcidosQueSeDescomponen, acido)) return acido + " is no reagent in water";
+    // The hydroxide's metal and state, the acid's anion: "Fe(OH)_2" and
+    // "HNO_3" give Fe(2) and NO_3.
+    const size_t par = base.find("(OH)_");
+    const std::string metal = base.substr(0, par != std::string::npos ? par : base.find("OH"));
+    const int estado = par != std::string::npos ? std::atoi(base.c_str() + par + 5) : 1;
+    size_t h = 1;
+    if (h < acido.size() && acido[h] == '_') h += 2;
+    const std::string redox = OxidaAlCation({{metal, estado}}, {acido.substr(h)}, true);
+    if (!redox.empty()) return redox + " instead";
     const q::DobleDesplazamiento d = q::DobleDesplazamientoEnAgua(acido, base);
     if (d.fuerza == q::FuerzaImpulsora::Ninguna) return "no neutralisation: " + d.motivo;
   }
@@ -373,6 +438,22 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
     if (!kPKa.count(a->anion) || !kPKa.count(f->anion)) continue;
     if (kPKa.at(a->anion).second >= kPKa.at(f->anion).first)
       return *formado + " would give its hydrogen ions back to the anion of " + *acido;
+  }
+
+  // Redox and attack before the exchange: an oxidising acid takes iron(II)
+  // on to iron(III) and gives NO, not the nitrate of iron(II); ignited
+  // Cr2O3 does not dissolve; two slightly soluble salts do not react.
+  {
+    const Iones i = *LeerIones(ax), j = *LeerIones(by);
+    const bool hayAcido = i.cation == "H" || j.cation == "H";
+    const std::string redox = OxidaAlCation(
+        {{i.cation, i.CargaCation()}, {j.cation, j.CargaCation()}}, {i.anion, j.anion}, hayAcido);
+    if (!redox.empty()) return redox + " instead";
+    for (const std::string* f : {&ax, &by}) {
+      if (hayAcido && EnLista(kOxidosInatacables, *f)) return *f + " does not dissolve in acids";
+    }
+    if (EnLista(kPocoSolubles, ax) && EnLista(kPocoSolubles, by))
+      return "two slightly soluble salts do not exchange their ions";
   }
 
   // The solubility rules' own judgement.
@@ -424,6 +505,114 @@ std::string FalloDeDobleDesplazamiento(const Ecuacion& e) {
   return rAX == Regla::Insoluble || rBY == Regla::Insoluble
              ? "an insoluble reactant gives only soluble products"
              : "no precipitate, gas, water or weak acid by the solubility rules";
+}
+
+namespace {
+
+// The equation line of a statement (after its first "&SP=5:") and where
+// it starts.
+std::pair<size_t, std::string> LineaDeEcuacion(const std::string& enunciado) {
+  const size_t inicio = enunciado.find("&SP=5:");
+  if (inicio == std::string::npos) return {std::string::npos, ""};
+  const size_t fin = enunciado.find("&LF", inicio);
+  return {inicio + 6, enunciado.substr(inicio + 6, fin - inicio - 6)};
+}
+
+// Where the conditions start in the equation line (npos when none): the
+// parenthesis after the equation that is not the note "not balanced".
+size_t InicioCondiciones(const std::string& linea) {
+  for (size_t p = linea.find("    ("); p != std::string::npos; p = linea.find("    (", p + 1)) {
+    if (linea.compare(p + 4, 9, "(equation") != 0) return p;
+  }
+  return std::string::npos;
+}
+
+// A number before `unidad` in the conditions (NaN when none).
+double NumeroAntesDe(const std::string& t, const std::string& unidad) {
+  static const std::regex numero(R"(([0-9]+(?:&\.[0-9]+)?)$)");
+  const size_t p = t.find(unidad);
+  std::smatch m;
+  const std::string antes = p == std::string::npos ? "" : t.substr(0, p);
+  if (!std::regex_search(antes, m, numero)) return NAN;
+  std::string n = m[1];
+  n.erase(std::remove(n.begin(), n.end(), '&'), n.end());
+  return std::stod(n);
+}
+
+bool Reaccion(const Ecuacion& e, std::set<std::string> reactivos, std::set<std::string> productos) {
+  std::set<std::string> r, p;
+  for (const TerminoEcuacion& t : e.reactivos) r.insert(t.texto);
+  for (const TerminoEcuacion& t : e.productos) p.insert(t.texto);
+  return r == reactivos && p == productos;
+}
+
+constexpr double kRJ = 8.314462618;
+
+}  // namespace
+
+std::string CondicionesDeLaEcuacion(const std::string& enunciado) {
+  const auto [inicio, linea] = LineaDeEcuacion(enunciado);
+  const size_t p = InicioCondiciones(linea);
+  if (p == std::string::npos) return "";
+  const size_t cierre = linea.find(')', p);
+  return linea.substr(p + 4, cierre - p - 3);
+}
+
+std::string SinCondiciones(const std::string& enunciado) {
+  const auto [inicio, linea] = LineaDeEcuacion(enunciado);
+  const size_t p = InicioCondiciones(linea);
+  if (p == std::string::npos) return enunciado;
+  const size_t cierre = linea.find(')', p);
+  return enunciado.substr(0, inicio + p) + enunciado.substr(inicio + cierre + 1);
+}
+
+bool SintesisDeAmoniaco(const Ecuacion& e) {
+  return Reaccion(e, {"N_2", "H_2"}, {"NH_3"});
+}
+
+std::string FalloDeCondiciones(const Ecuacion& e, const std::string& condiciones) {
+  const double t = NumeroAntesDe(condiciones, "& °C"), p = NumeroAntesDe(condiciones, "& atm");
+  const bool catalizador = condiciones.find("catalyst") != std::string::npos;
+  if (SintesisDeAmoniaco(e)) {
+    // Haber and Bosch: an iron catalyst, 400-450 °C, 150-300 atm
+    // (Greenwood & Earnshaw, 2nd ed., ch. 11); nitrogen and hydrogen do
+    // not react at all without them.
+    if (!catalizador || !(t >= 400 && t <= 450) || !(p >= 150 && p <= 300))
+      return "ammonia's synthesis without its catalyst, temperature and pressure: " + condiciones;
+    return "";
+  }
+  if (Reaccion(e, {"CO_2", "H_2"}, {"CO", "H_2O"})) {
+    // NIST-JANAF: ΔH° = -110.53 - 241.83 + 393.52 = +41.16 kJ and ΔS° =
+    // 197.66 + 188.83 - 213.80 - 130.68 = +42.01 J/K: ΔG° < 0 above
+    // 980 K (707 °C).
+    const double t0 = 41160 / 42.01 - 273.15;
+    if (!catalizador || !(t > t0))
+      return "CO2 and H2 give CO only hot, over a catalyst: " + condiciones;
+    return "";
+  }
+  return condiciones.empty() ? "" : "conditions for a reaction that runs as it stands";
+}
+
+double RendimientoMaximoAmoniaco(const std::string& condiciones) {
+  const double t = NumeroAntesDe(condiciones, "& °C") + 273.15,
+               p = NumeroAntesDe(condiciones, "& atm") * 1.01325;  // bar
+  if (std::isnan(t) || std::isnan(p)) return NAN;
+  // N2 + 3H2 -> 2NH3, NIST-JANAF: ΔH° = 2(-45.90) kJ, ΔS° = 2(192.77) -
+  // 191.61 - 3(130.68) J/K; Kp in bar^-2. At a conversion x of a 1:3
+  // mixture the mole fractions are 2x, 1 - x and 3(1 - x) over 4 - 2x.
+  const double dh = -91800, ds = 2 * 192.77 - 191.61 - 3 * 130.68;
+  const double kp = std::exp(-(dh - t * ds) / (kRJ * t));
+  auto cociente = [&](double x) {
+    const double total = 4 - 2 * x;
+    return std::pow(2 * x / total, 2) /
+           ((1 - x) / total * std::pow(3 * (1 - x) / total, 3) * p * p);
+  };
+  double lo = 0, hi = 1;
+  for (int i = 0; i < 100; ++i) {
+    const double m = (lo + hi) / 2;
+    (cociente(m) < kp ? lo : hi) = m;
+  }
+  return 100 * lo;
 }
 
 }  // namespace etq_test

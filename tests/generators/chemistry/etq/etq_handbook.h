@@ -80,4 +80,26 @@ std::string FalloDeAjuste(const std::string& ajustada, const std::string& sinAju
 // water, a gas or a weak acid drives it.
 std::string FalloDeDobleDesplazamiento(const Ecuacion& e);
 
+// The conditions a statement gives beside its equation, in parentheses
+// ("(iron catalyst, 450& °C, 200& atm)"), "" when none; and the statement
+// without them.
+std::string CondicionesDeLaEcuacion(const std::string& enunciado);
+std::string SinCondiciones(const std::string& enunciado);
+
+// What is wrong with the conditions `condiciones` a sheet gives for the
+// reaction `e`; "" when nothing: ammonia's synthesis is run over an iron
+// catalyst at 400-450 °C and 150-300 atm, the reverse water-gas shift over
+// a catalyst where ΔG° < 0, and every other reaction of the numeric types
+// as it stands.
+std::string FalloDeCondiciones(const Ecuacion& e, const std::string& condiciones);
+
+// Whether `e` is ammonia's synthesis from its elements.
+bool SintesisDeAmoniaco(const Ecuacion& e);
+
+// The greatest yield, in per cent, ammonia's synthesis from a mixture of
+// one N2 to three H2 reaches at the temperature and pressure of
+// `condiciones`: its equilibrium, from the handbook enthalpy and entropy;
+// NaN when the conditions give no temperature or pressure.
+double RendimientoMaximoAmoniaco(const std::string& condiciones);
+
 }  // namespace etq_test

@@ -262,8 +262,9 @@ TEST(PlantillasEtq, EveryFillingIsARealReaction) {
       "Pb(OH)_4", "FeI_3", "Fe_2S_3",  "Fe_2Te_3", "CoI_3",    "Pt(NO_3)_4", "H_2MnO_4",
       "HIO_2",    "AuOH",  "CuOH",     "Al_2S_3",  "Al_2Se_3", "Al_2Te_3"};
   const char* const irreales[] = {
-      "Zn + 2HNO_3 &ars Zn(NO_3)_2 + H_2", "2Al + 6HBrO_4 &ars 2Al(BrO_4)_3 + 3H_2",
-      "2Al + 3H_2S &ars Al_2S_3 + 3H_2", "2Al(OH)_3 + 3H_2Se &ars Al_2Se_3 + 6H_2O"};
+      "Zn + 2HNO_3 &ars Zn(NO_3)_2 + H_2",        "2Al + 6HBrO_4 &ars 2Al(BrO_4)_3 + 3H_2",
+      "2Al + 3H_2S &ars Al_2S_3 + 3H_2",          "2Al(OH)_3 + 3H_2Se &ars Al_2Se_3 + 6H_2O",
+      "2Bi(OH)_3 + 3H_2Te &ars Bi_2Te_3 + 6H_2O", "Fe(OH)_2 + 2HNO_3 &ars Fe(NO_3)_2 + 2H_2O"};
   for (const char* f : inexistentes) EXPECT_TRUE(Inexistente(f) || SeDescomponeEnAgua(f)) << f;
   for (const char* r : irreales) EXPECT_NE(FalloDeAjuste(r), "") << r;
   std::set<std::string> todas;

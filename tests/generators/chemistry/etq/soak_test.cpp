@@ -33,6 +33,7 @@ using cep_test::Reproduce;
 constexpr double kR = 0.082057;
 
 bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
+std::string EcuacionMostrada(const std::string& enunciado);
 
 class SoakEtq : public EtqTest {
  protected:
@@ -66,7 +67,17 @@ class SoakEtq : public EtqTest {
       // The grams or moles of a hydracid that react are of its solute.
       ASSERT_EQ(HidracidoContadoComoAcido(p.enunciado + p.solucion), "");
       if (PideAguaDeNeutralizacionOCombustion(p.enunciado)) ++aguaPedida;
-      oraculo(p);
+      // The conditions a reaction needs stand beside its equation; the
+      // oracles read the statement without them.
+      condiciones_ = CondicionesDeLaEcuacion(p.enunciado);
+      Problema sinCondiciones = p;
+      sinCondiciones.enunciado = SinCondiciones(p.enunciado);
+      if (tipo != 4 && tipo != 5) {
+        ASSERT_EQ(FalloDeCondiciones(LeerEcuacion(EcuacionMostrada(sinCondiciones.enunciado)),
+                                     condiciones_),
+                  "");
+      }
+      oraculo(sinCondiciones);
       if (HasFailure()) return;  // one report per code
     }
     EXPECT_EQ(aguaPedida, 0) << "problems of type " << tipo << " variant " << variante
@@ -74,7 +85,8 @@ class SoakEtq : public EtqTest {
     EXPECT_TRUE(mensajes->shown.empty());
   }
 
-  int items_ = 0;  // item count of the problem being checked
+  int items_ = 0;            // item count of the problem being checked
+  std::string condiciones_;  // the conditions it states for its reaction
 };
 
 // The equation a statement shows on its own line, without the note that it
@@ -494,6 +506,13 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       }
       // One question only where the reaction has one product.
       EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
+      // Ammonia's synthesis, an equilibrium, yields at least a tenth and
+      // no more than its equilibrium at the conditions stated allows.
+      const double rendimiento = l.s.RendimientoPreguntado ? l.a.valor : l.porcentajes.back().valor;
+      if (SintesisDeAmoniaco(EcuacionDeFila(*l.fila))) {
+        EXPECT_GE(rendimiento, 10);
+        EXPECT_LE(rendimiento, RendimientoMaximoAmoniaco(condiciones_)) << condiciones_;
+      }
       if (!l.s.RendimientoPreguntado) {
         const Cantidad& r = l.porcentajes.back();
         const double y = r.valor / 100;
@@ -513,7 +532,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
         const int cifrasObtenido =
             volumen ? std::min(generator_test::CifrasLeidas(obtenido.texto), cifrasGas) : generator_test::CifrasLeidas(obtenido.texto);
         Comprobar(l.a, 100 * obtenida / x, std::min(cifras, cifrasObtenido));
-        EXPECT_GE(l.a.valor, 29);
+        EXPECT_GE(l.a.valor, 14);
         EXPECT_LE(l.a.valor, 86);
         if (k1 != k2) {
           // The other product: the salt beside the hydrogen given, or the
@@ -612,25 +631,30 @@ std::string TextoInicial(const std::string& t) {
 }
 
 // The double displacements the sheets held that do not occur.
-const char* const kDoblesQueNoOcurren[] = {"2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
-                                           "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
-                                           "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
-                                           "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
-                                           "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
-                                           "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
-                                           "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
-                                           "HCl  +  NaClO  &ars  HClO  +  NaCl",
-                                           "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
-                                           "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
-                                           "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
-                                           "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
-                                           "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
-                                           "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
-                                           "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
-                                           "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
-                                           "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3",
-                                           "2H_3PO_4  +  3Na_2S  &ars  3H_2S  +  2Na_3PO_4",
-                                           "H_3PO_4  +  3NaF  &ars  3HF  +  Na_3PO_4"};
+const char* const kDoblesQueNoOcurren[] = {
+    "2HNO_3  +  ZnSO_4  &ars  H_2SO_4  +  Zn(NO_3)_2",
+    "3LiNO_3  +  AlCl_3  &ars  3LiCl  +  Al(NO_3)_3",
+    "Ca(OH)_2  +  2LiCl  &ars  CaCl_2  +  2LiOH",
+    "CaCl_2  +  Ag_2S  &ars  CaS  +  2AgCl",
+    "CuCl_2  +  Pb(OH)_2  &ars  Cu(OH)_2  +  PbCl_2",
+    "PbO  +  CaCl_2  &ars  PbCl_2  +  CaO",
+    "MgSO_4  +  Cu(NO_3)_2  &ars  Mg(NO_3)_2  +  CuSO_4",
+    "HCl  +  NaClO  &ars  HClO  +  NaCl",
+    "2HNO_3  +  Na_2S  &ars  H_2S  +  2NaNO_3",
+    "3ZnCl_2  +  2H_3PO_4  &ars  Zn_3(PO_4)_2  +  6HCl",
+    "3H_2S  +  2Cr(OH)_3  &ars  6H_2O  +  Cr_2S_3",
+    "3H_2S  +  Al_2O_3  &ars  3H_2O  +  Al_2S_3",
+    "K_2CO_3  +  CuSO_4  &ars  K_2SO_4  +  CuCO_3",
+    "Na_2CO_3  +  Zn(NO_3)_2  &ars  2NaNO_3  +  ZnCO_3",
+    "ZnBr_2  +  CdF_2  &ars  ZnF_2  +  CdBr_2",
+    "3KF  +  FeCl_3  &ars  3KCl  +  FeF_3",
+    "3Pb(NO_3)_2  +  2AlF_3  &ars  3PbF_2  +  2Al(NO_3)_3",
+    "2H_3PO_4  +  3Na_2S  &ars  3H_2S  +  2Na_3PO_4",
+    "H_3PO_4  +  3NaF  &ars  3HF  +  Na_3PO_4",
+    "2HNO_3  +  FeF_2  &ars  2HF  +  Fe(NO_3)_2",
+    "Fe_3(PO_4)_2  +  6HNO_3  &ars  3Fe(NO_3)_2  +  2H_3PO_4",
+    "2H_3PO_4  +  Cr_2O_3  &ars  3H_2O  +  2CrPO_4",
+    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)

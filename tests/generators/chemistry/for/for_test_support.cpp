@@ -547,6 +547,7 @@ struct AtomoGrupo {
   int h = 0;
   int enlaces = 0;
   int unidad = 0;  // 0 an atom; -1 a unit bonded at its left end, +1 at its right end
+  int hDetras = 0;  // of its hydrogens, those written after it ("CH_3": 3)
 };
 
 int ValenciaGrupo(const std::string& e) {
@@ -593,9 +594,10 @@ std::optional<std::vector<AtomoGrupo>> AtomosGrupo(const std::string& t) {
     } else if (t[p] == 'H') {
       ++p;
       const int n = Subindice(t, p);
-      if (!a.empty() && orden == 0)
+      if (!a.empty() && orden == 0) {
         a.back().h += n;
-      else
+        a.back().hDetras += n;
+      } else
         hAntes += n;
     } else if (std::isupper(static_cast<unsigned char>(t[p]))) {
       std::string e(1, t[p++]);
@@ -632,6 +634,10 @@ std::string AtomoAlEnlace(const std::string& t, int enlazado, int orden) {
   const AtomoGrupo& x = (*a)[static_cast<size_t>(cual)];
   if (x.unidad && (n > 1 || x.unidad != (enlazado < 0 ? 1 : -1)))
     return "\"" + t + "\" is written back to front for its side";
+  // Left of its bond a group of one atom writes its hydrogens first, so
+  // that the bond meets the atom's letter: "H_3C", "HO", not "CH_3", "OH".
+  if (enlazado < 0 && n == 1 && x.hDetras > 0)
+    return "\"" + t + "\" left of its bond meets it with its hydrogens";
   if (!x.unidad && ValenciaGrupo(x.e) - x.h - x.enlaces != orden)
     return "\"" + t + "\" does not meet a bond of order " + std::to_string(orden);
   return "";
@@ -759,8 +765,82 @@ std::string RevisarGrupos(const std::string& t) {
 
 }  // namespace
 
+namespace {
+
+// The first group of a condensed chain, written before the chain's first
+// bond, as condensed formulas write it: a carbon group carbon first
+// ("CH_3-", "CH_2OH-"), a group of one other atom its hydrogens first
+// ("HO-", "H_2N-", "HS-"), a group unit with its bonded atom last ("HOOC-",
+// "OHC-", "O_2N-"). "" when it is, or when the text starts with a ring, a
+// chain atom or a bracket, or holds no bond.
+std::string PrincipioDeCadena(const std::string& estructura) {
+  const std::string t = SinEspacios(estructura);
+  size_t fin = 0;
+  while (fin < t.size() && t[fin] != '-' && t[fin] != '#' && t[fin] != '&' && t[fin] != '(') ++fin;
+  if (fin == 0 || fin == t.size() || t[fin] == '#' || t[fin] == '(') return "";
+  if (t[fin] == '&' && !Empieza(t, fin, "&=") && !Empieza(t, fin, "&#")) return "";
+  const std::string grupo = t.substr(0, fin);
+  const auto a = AtomosGrupo(grupo);
+  if (!a || a->size() != 1) return "";
+  const AtomoGrupo& x = a->front();
+  if (x.unidad < 0) return "\"" + grupo + "\" starts a chain written back to front";
+  if (!x.unidad && x.e != "C" && x.hDetras > 0)
+    return "\"" + grupo + "\" starts a chain with its hydrogens between it and its bond";
+  return "";
+}
+
+// A chain atom drawn with its branches ("#UDB(") and the hydrogens written
+// beside it meets the atoms before and after it along the chain through a
+// bond sign: "#UDB(...)H-CH_3", never "#UDB(...)HCH_3". "" when every one
+// does.
+std::string AtomosDeCadenaEnlazados(const std::string& t) {
+  const auto esH = [&](size_t p) { return p < t.size() && t[p] == 'H'; };
+  for (size_t p = t.find("#UDB("); p != std::string::npos; p = t.find("#UDB(", p + 5)) {
+    // Before it: the start, a bond, a bracket, or its own hydrogens first.
+    size_t q = p;
+    if (q >= 3 && t[q - 2] == '_' && esH(q - 3) &&
+        std::isdigit(static_cast<unsigned char>(t[q - 1])))
+      q -= 3;
+    else if (q >= 1 && esH(q - 1))
+      q -= 1;
+    if (q > 0 && std::string("-=#()* ").find(t[q - 1]) == std::string::npos)
+      return "a chain atom joined to what stands before it with no bond: " + t.substr(0, p + 5);
+    const size_t f = Cierre(t, p, "#UDB(", "#UDB)");
+    if (f == std::string::npos) return "unreadable chain atom";
+    size_t r = f + 5;
+    if (esH(r)) {
+      ++r;
+      if (r + 1 < t.size() && t[r] == '_' && std::isdigit(static_cast<unsigned char>(t[r + 1])))
+        r += 2;
+    }
+    const bool cierra = r < t.size() && t[r] == '#' && t.find(')', r) != std::string::npos &&
+                        !Empieza(t, r, "#UDB(");
+    if (r < t.size() && t[r] != '-' && t[r] != '*' && t[r] != ' ' && !Empieza(t, r, "&=") &&
+        !Empieza(t, r, "&#") && !cierra)
+      return "a chain atom joined to what follows it with no bond: " + t.substr(f);
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string GrupoAlReves(const std::string& estructura) {
+  if (std::string r = PrincipioDeCadena(estructura); !r.empty()) return r;
+  if (std::string r = AtomosDeCadenaEnlazados(estructura); !r.empty()) return r;
   return RevisarGrupos(estructura);
+}
+
+std::string ElisionIncumplida(const std::string& nombre) {
+  // The "e" that ends "ane", "ene" and "yne" goes before a suffix that
+  // starts with a vowel (y counted as one) and stays before a consonant,
+  // locants between them not counting.
+  static const std::regex guarda(R"re((an|en|yn)-[0-9,]+-[b-df-hj-np-tv-xz])re");
+  static const std::regex quita(R"re((ane|ene|yne)(-[0-9,]+-)?[aeiouy])re");
+  std::smatch m;
+  if (std::regex_search(nombre, m, guarda))
+    return "\"" + m.str() + "\" drops its e before a consonant";
+  if (std::regex_search(nombre, m, quita)) return "\"" + m.str() + "\" keeps its e before a vowel";
+  return "";
 }
 
 std::optional<Ecuacion> LeerEcuacion(const std::string& completa) {

@@ -43,11 +43,22 @@ std::string ReglaIncumplida(const std::string& estructura);
 // engine draws it, "" when there is none. A group beside a ring corner (on
 // the side the engine's ring geometry puts it) or on a chain atom's branch
 // must meet its bond with the atom that is bonded: left of a ring the group
-// ends with it ("CH_3CH_2", "HO", "HOOC", "O_2N"), above, below and right of
-// a ring and on a branch it begins with it ("CH_2CH_3", "COOH", "NO_2"),
-// past a branch's left part ("#LP(CH_3-#LP)CH_2"). A ring bonded to
-// a chain or to another ring meets that bond with one corner, not an edge.
+// ends with it ("CH_3CH_2", "HO", "HOOC", "O_2N"), a group of one atom with
+// its hydrogens first ("H_3C"); above, below and right of a ring and on a
+// branch it begins with it ("CH_2CH_3", "COOH", "NO_2"), past a branch's
+// left part ("#LP(CH_3-#LP)CH_2"). A ring bonded to a chain or to another
+// ring meets that bond with one corner, not an edge. A condensed chain
+// starts as condensed formulas do: carbon groups carbon first ("CH_3-"),
+// other one-atom groups with their hydrogens first ("HO-", "H_2N-"), group
+// units with their bonded atom last ("HOOC-", "OHC-"); and a chain atom
+// drawn with branches meets its neighbours through bonds ("...#UDB)H-CH_3").
 std::string GrupoAlReves(const std::string& estructura);
+
+// How a name breaks the elision of the final "e" of "ane", "ene" and
+// "yne" (IUPAC 2013, P-16.7.1: elided before a vowel, kept before a
+// consonant: "pent-1-en-4-yne", "hept-6-ene-1,3-diyne", "propane-1,2-diol"),
+// "" when it keeps it. `nombre` as the parser reads it (plain hyphens).
+std::string ElisionIncumplida(const std::string& nombre);
 
 // One substance of an equation: its coefficient, its formula as written
 // and its atoms.

@@ -121,6 +121,24 @@ TEST(TablasOrganicas, GroupsMeetTheirBondsWithTheBondedAtom) {
       {"CH_3-O-#A6I(XXXXXX#A6I)", true},
       {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4L(XXXX#A4L)#R2)#BCV)", false},
       {"#BCV(SSXXXX#R1(OH#R1)#R2(#A4V(XXXS#A4V)#R2)#BCV)", true},
+      // Left of a ring a methyl is "H_3C", its bond meeting the C.
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(CH_3#R5)#BCV)", false},
+      {"#BCV(SXSXSX#R1(CH_3#R1)#R3(CH_3#R3)#R5(H_3C#R5)#BCV)", true},
+      {"#BCV(SXXXXS#R1(CH_3#R1)#R6(OH#R6)#BCV)", false},
+      // A chain starts as condensed formulas do.
+      {"OH-CH_2-CH&=CH-CH_2-I", false},
+      {"HO-CH_2-CH&=CH-CH_2-I", true},
+      {"NH_2-CH_2-C&#N", false},
+      {"H_2N-CH_2-C&#N", true},
+      {"CHO-CH_2-COOH", false},
+      {"OHC-CH_2-COOH", true},
+      {"CH_2OH-CHOH-CH_2OH", true},
+      {"H-#UDB(CDX#R1(O#R1)#UDB)-H", true},
+      // A chain atom with branches meets its neighbours through bonds.
+      {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)HCH_3", false},
+      {"CH_3-#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", true},
+      {"CH_3#UDB(CSX#R1(CH_3#R1)#UDB)H-CH_3", false},
+      {"H#UDB(CXX#R2(sp#R2)#UDB)&##UDB(CXX#R2(sp#R2)#UDB)-#UDB(CXX#R2(sp^3#R2)#UDB)H_2-Cl", true},
   };
   for (const auto& [estructura, buena] : casos)
     EXPECT_EQ(for_test::GrupoAlReves(estructura).empty(), buena)
@@ -128,6 +146,30 @@ TEST(TablasOrganicas, GroupsMeetTheirBondsWithTheBondedAtom) {
   for (const auto& [familia, tabla] : Tablas())
     for (const FilaNombre& f : tabla)
       EXPECT_EQ(for_test::GrupoAlReves(f.estructura), "") << familia << ": " << f.nombre;
+}
+
+// The final "e" of "ane", "ene" and "yne" goes before a vowel and stays
+// before a consonant, whatever locants stand between (IUPAC 2013, P-16.7.1).
+TEST(TablasOrganicas, EndingsElideTheirEBeforeAVowelOnly) {
+  const std::pair<const char*, bool> casos[] = {
+      {"5,5-dimethylhept-6-ene-1,3-diyne", true},
+      {"5,5-dimethylhept-6-en-1,3-diyne", false},
+      {"but-1-en-3-yne", true},
+      {"but-1-ene-3-yne", false},
+      {"hexa-1,3-dien-5-yne", true},
+      {"pent-3-en-2-ol", true},
+      {"propane-1,2-diol", true},
+      {"propan-1,2-diol", false},
+      {"butane-2,3-dione", true},
+      {"pentan-2-one", true},
+      {"pentane-2-one", false},
+      {"pent-4-enenitrile", true},
+      {"ethene", true},
+      {"benzene-1,3-diol", true},
+  };
+  for (const auto& [nombre, bueno] : casos)
+    EXPECT_EQ(for_test::ElisionIncumplida(nombre).empty(), bueno)
+        << nombre << ": " << for_test::ElisionIncumplida(nombre);
 }
 
 // Every row of every table is a compound that keeps, and the structures

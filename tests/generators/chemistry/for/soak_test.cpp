@@ -92,12 +92,16 @@ class Registro {
     }
     Nombre(nombre, *c, estructura);
   }
-  // A name printed for a substance of composition `c`.
+  // A name printed for a substance of composition `c`: the "e" of its
+  // endings elided as IUPAC elides it.
   void Nombre(const std::string& nombre, const Composicion& c, const std::string& donde) {
     const std::string leible = for_test::NombreParaParser(nombre);
     const auto [it, nuevo] = nombres_.emplace(leible, std::pair{c, donde});
     if (!nuevo && !(it->second.first == c))
       ADD_FAILURE() << leible << " names two compounds: " << it->second.second << " and " << donde;
+    if (nuevo) {
+      EXPECT_EQ(for_test::ElisionIncumplida(leible), "") << donde;
+    }
   }
   // Every name read back in one run of the parser.
   void LeerNombres() {
@@ -469,6 +473,32 @@ std::optional<Cadena> LeerCadena(const std::string& f) {
   return ::testing::AssertionSuccess();
 }
 
+// The name of the ester of an acid and an alcohol so named, in the acid's
+// style (IUPAC: the alcohol's alkyl group, then the acid's "-ic acid" as
+// "-ate"; a common name in brackets beside the acid's gives one beside the
+// ester's): "ethanoic acid (acetic acid)" and "butan-1-ol" make "butyl
+// ethanoate (butyl acetate)". Names with plain hyphens.
+std::string EsterDe(const std::string& acido, const std::string& alcohol) {
+  const auto termina = [](const std::string& t, const std::string& f) {
+    return t.size() >= f.size() && t.compare(t.size() - f.size(), f.size(), f) == 0;
+  };
+  std::string alquilo = alcohol;
+  for (const std::string f : {"an-1-ol", "anol"})
+    if (termina(alquilo, f)) alquilo = alquilo.substr(0, alquilo.size() - f.size()) + "yl";
+  const auto ato = [&](const std::string& a) {
+    return termina(a, "ic acid") ? a.substr(0, a.size() - 7) + "ate" : "?" + a;
+  };
+  const size_t p = acido.find(" (");
+  if (p == std::string::npos || acido.back() != ')') return alquilo + " " + ato(acido);
+  return alquilo + " " + ato(acido.substr(0, p)) + " (" + alquilo + " " +
+         ato(acido.substr(p + 2, acido.size() - p - 3)) + ")";
+}
+
+std::string Guiones(std::string t) {
+  for (size_t p; (p = t.find("&hy")) != std::string::npos;) t.replace(p, 3, "-");
+  return t;
+}
+
 // The names of a names sentence ("a + b &ars c + d"), in order.
 std::vector<std::string> NombresDeFrase(const std::string& frase) {
   std::vector<std::string> r;
@@ -582,6 +612,12 @@ TEST_F(SoakOrganica, ReactionsAtEveryCountAndVariant) {
               ASSERT_EQ(el->second, especies[i]->atomos.atomos) << nombre << " in " << completa;
             else
               registro.Nombre(nombres[i], especies[i]->atomos, completa);
+          }
+          if (clase == Clase::AcidoAlcohol) {
+            const bool acidoPrimero = Clasificar(r[0].atomos).tipo == "acid";
+            EXPECT_EQ(Guiones(nombres[r.size()]), EsterDe(Guiones(nombres[acidoPrimero ? 0 : 1]),
+                                                          Guiones(nombres[acidoPrimero ? 1 : 0])))
+                << frase;
           }
         }
       }
