@@ -36,6 +36,16 @@ const MasaEscolar* Buscar(std::string_view simbolo) {
   return nullptr;
 }
 
+// The mass of a row as the line prints it ("1&.01"), written once.
+const std::string& Impresa(const MasaEscolar& m) {
+  static const std::vector<std::string> kTextos = [] {
+    std::vector<std::string> t;
+    for (const MasaEscolar& x : kMasas) t.push_back(ConDecimales(x.masa, x.decimales));
+    return t;
+  }();
+  return kTextos[static_cast<size_t>(&m - kMasas)];
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
@@ -67,7 +77,7 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
   for (std::string_view s : dados) {
     const MasaEscolar* m = Buscar(s);
     lista += (lista.empty() ? "" : ",  ") + std::string(s) + " = " +
-             (m ? ConDecimales(m->masa, m->decimales) : std::string("NaN"));
+             (m ? Impresa(*m) : std::string("NaN"));
   }
   return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
          " &-I(g/mol): " + lista + ".&LF";

@@ -6,6 +6,8 @@
 // carries the figures of the data it is worked from, as printed.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -142,6 +144,21 @@ Medida DatoMasa(double g) {
 constexpr double kTitreMinimo = 8, kTitreMaximo = 50;
 bool TitreLegible(double mL) {
   return mL > kTitreMinimo && mL <= kTitreMaximo;
+}
+
+// The molar mass of an acid weighed out, from the atomic masses the
+// statement prints, worked out once for each.
+double MasaMolarAcido(std::string_view formula) {
+  static constexpr const char* kAcidos[] = {"HCOOH", "CH_3COOH", "HCl",    "HClO_3",
+                                            "H_2S",  "H_2SO_4",  "H_3PO_4"};
+  static const std::vector<double> kMasas = [] {
+    std::vector<double> m;
+    for (const char* a : kAcidos) m.push_back(comun::MasaMolar(a));
+    return m;
+  }();
+  for (size_t i = 0; i < kMasas.size(); ++i)
+    if (formula == kAcidos[i]) return kMasas[i];
+  return comun::MasaMolar(formula);
 }
 
 // An answer with the figures its data carry.
@@ -293,7 +310,7 @@ void ProblemaValoracion() {
           d.fa = "H_3PO_4";
         }
         n = d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1;
-        d.mi = comun::MasaMolar(d.fa) / n;
+        d.mi = MasaMolarAcido(d.fa) / n;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb) && d.fa != "H_2S") break;

@@ -4,6 +4,7 @@
 // solved exactly, x²/(C0 - x) = K, with no approximation.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -53,7 +54,12 @@ const EspecieDebil& Especie(int i) {
 // The atomic masses of the substance weighed, and its molar mass from
 // them.
 double MasaMolar(const EspecieDebil& e) {
-  return comun::MasaMolar(e.formula);
+  static const std::vector<double> kMasas = [] {
+    std::vector<double> m;
+    for (const EspecieDebil& x : kEspecies) m.push_back(comun::MasaMolar(x.formula));
+    return m;
+  }();
+  return kMasas[static_cast<size_t>(&e - kEspecies)];
 }
 
 std::string LineaMasas(const EspecieDebil& e) {
