@@ -167,7 +167,8 @@ bool FileSettingsStore::SaveAll(std::string_view app, std::string_view section,
     doc.push_back({std::string(section), {}});
     s = &doc.back();
   }
-  for (const auto& [key, value] : values) {
+  for (const auto& [name, value] : values) {
+    const std::string& key = name;
     const auto e = std::find_if(s->entries.begin(), s->entries.end(),
                                 [&](const Entry& e) { return SameName(e.key, key); });
     if (e != s->entries.end()) {

@@ -40,6 +40,12 @@ double RedondearPotencia(double x, double e) {
 
 std::string FormatoNumero(double x) {
   rt::Finite(x);
+  if (std::fabs(x) < 1e15 && x == std::trunc(x)) {
+    // A whole number (a count, a power of ten's exponent) is its digits.
+    char texto[24];
+    return std::string(texto, std::to_chars(texto, texto + sizeof texto,
+                                            static_cast<long long>(x)).ptr);
+  }
   std::string s = rt::NumTextTrim(std::fabs(x));
   if (!s.empty() && s[0] == '.') s = "0" + s;
   if (const long p = rt::InStr(s, "E"); p > 0) {
@@ -104,12 +110,23 @@ std::string FormatoCifras(double x, int cifras) {
     mostrado /= 10;
     ++e;
   }
-  std::string t = FormatoNumero(mostrado);
   const int decimales = potencia ? cifras - 1 : cifras - 1 - e;
-  if (decimales > 0) {
-    if (t.find("&.") == std::string::npos) t += "&.";
-    const int escritos = static_cast<int>(t.size() - t.find("&.") - 2);
-    if (escritos < decimales) t.append(static_cast<size_t>(decimales - escritos), '0');
+  std::string t;
+  if (cifras <= 15 && decimales >= 0) {
+    // `mostrado` is rounded to `decimales` decimals already: written
+    // directly with them.
+    char texto[48];
+    t.assign(texto, std::to_chars(texto, texto + sizeof texto, mostrado,
+                                  std::chars_format::fixed, decimales)
+                        .ptr);
+    if (const size_t punto = t.find('.'); punto != std::string::npos) t.replace(punto, 1, "&.");
+  } else {
+    t = FormatoNumero(mostrado);
+    if (decimales > 0) {
+      if (t.find("&.") == std::string::npos) t += "&.";
+      const int escritos = static_cast<int>(t.size() - t.find("&.") - 2);
+      if (escritos < decimales) t.append(static_cast<size_t>(decimales - escritos), '0');
+    }
   }
   if (potencia) t += "&E" + FormatoNumero(e);
   return x < 0 ? "-" + t : t;

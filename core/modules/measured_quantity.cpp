@@ -13,6 +13,11 @@ int Orden(double x) {
   return x == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(x))));
 }
 
+// 0 known to `decimales` decimals ("0&.00", "0").
+std::string Cero(int decimales) {
+  return decimales > 0 ? "0&." + std::string(static_cast<size_t>(decimales), '0') : "0";
+}
+
 // x rounded to `decimales` decimals as the rule rounds a printed number.
 double RedondeadoA(double x, int decimales) {
   return RedondearPotencia(x, -decimales - 1.0);
@@ -36,6 +41,15 @@ Medida Leida(std::string_view impreso) {
   return {ValorDe(impreso), CifrasDe(impreso)};
 }
 
+Medida Tabulada(Tabulado t) {
+  if (t.valor() == 0 && t.decimales() == 0) return Exacta(0);
+  return {t.valor(), CifrasDe(FormatoTabulado(t))};
+}
+
+Medida ConocidaA(double x, int decimales) {
+  return {x, CifrasConDecimales(x, decimales), decimales};
+}
+
 Medida MedidaDe(double x, int cifras) {
   return {ValorImpreso(x, cifras), cifras};
 }
@@ -50,17 +64,26 @@ Medida operator/(Medida a, Medida b) {
 
 int Decimales(Medida a) {
   if (a.cifras >= kCifrasExactas) return kCifrasExactas;
+  if (a.decimales != kPorCifras) return a.decimales;
   return a.cifras - 1 - Orden(a.valor);
 }
 
+namespace {
+
+// x, a sum or difference of terms known to `decimales` decimals.
+Medida Suma(double x, int decimales) {
+  if (decimales >= kCifrasExactas) return Exacta(x);
+  return ConocidaA(x, decimales);
+}
+
+}  // namespace
+
 Medida operator+(Medida a, Medida b) {
-  const double suma = a.valor + b.valor;
-  return {suma, CifrasConDecimales(suma, std::min(Decimales(a), Decimales(b)))};
+  return Suma(a.valor + b.valor, std::min(Decimales(a), Decimales(b)));
 }
 
 Medida operator-(Medida a, Medida b) {
-  const double diferencia = a.valor - b.valor;
-  return {diferencia, CifrasConDecimales(diferencia, std::min(Decimales(a), Decimales(b)))};
+  return Suma(a.valor - b.valor, std::min(Decimales(a), Decimales(b)));
 }
 
 Medida Diferencia(Medida a, Medida b) {
@@ -72,7 +95,8 @@ Medida Diferencia(Medida a, Medida b) {
 
 Medida Ln(Medida a) {
   const double ln = std::log(a.valor);
-  return {ln, CifrasConDecimales(ln, a.cifras)};
+  if (a.cifras >= kCifrasExactas) return Exacta(ln);
+  return ConocidaA(ln, a.cifras);
 }
 
 Medida Funcion(Medida a, double valor) {
@@ -80,5 +104,14 @@ Medida Funcion(Medida a, double valor) {
 }
 
 std::string EscribirMedida(Medida a) {
-  return FormatoDato(a.valor, std::clamp(a.cifras, 1, 15));
+  const int cifras = std::clamp(a.cifras, 1, 15);
+  if (a.decimales != kPorCifras && a.cifras < kCifrasExactas) {
+    // Rounded where the sum is known to; its figures are counted on the
+    // rounded value (CifrasConDecimales).
+    // A sum that rounds to nothing is a zero known to those decimals.
+    const double r = RedondeadoA(a.valor, a.decimales);
+    if (r == 0) return Cero(a.decimales);
+    return FormatoDato(r, cifras);
+  }
+  return FormatoDato(a.valor, cifras);
 }

@@ -13,13 +13,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/modules/significant_figures.h"
+
 inline constexpr int kCifrasExactas = 99;
 
+// The decimals of a quantity that rounds at its figures: a datum, a
+// product, a quotient.
+inline constexpr int kPorCifras = -999;
+
 // A value-initialised quantity is an exact zero: "nothing of it", which a
-// sum can start from.
+// sum can start from. A sum or difference also keeps the decimals it is
+// known to, where it rounds: 9.99 known to the tenths is "10&.0", which no
+// count of figures of 9.99 writes.
 struct Medida {
   double valor = 0;
   int cifras = kCifrasExactas;
+  int decimales = kPorCifras;
 };
 
 // An exact number.
@@ -28,6 +37,15 @@ Medida Exacta(double x);
 // A datum as the sheet prints it ("4&.08", "467&.0", "1&.20&E-3"): the
 // value a student reads and the figures its text shows.
 Medida Leida(std::string_view impreso);
+
+// A table value as the sheet prints it (FormatoTabulado): its value and the
+// figures its decimals give it (an exact zero where it is 0 with no
+// decimals, as the formation enthalpy of an element).
+Medida Tabulada(Tabulado t);
+
+// A sum of data worked out elsewhere, known to `decimales` decimals (a
+// reaction's enthalpy from formation enthalpies to the hundredths).
+Medida ConocidaA(double x, int decimales);
 
 // A datum x printed with `cifras` figures (FormatoDato): the value that
 // text shows (ValorImpreso) and those figures, without writing the text.
@@ -59,7 +77,9 @@ Medida Funcion(Medida a, double valor);
 
 // The decimals a quantity is known to (negative from the tens up:
 // 1250 of three figures is known to -1); kCifrasExactas for an exact one.
+// A sum's are those of its coarsest term.
 int Decimales(Medida a);
 
-// The quantity written with its figures, zeros shown (FormatoDato).
+// The quantity written with its figures, zeros shown (FormatoDato); a sum
+// or difference rounded at its decimals.
 std::string EscribirMedida(Medida a);

@@ -69,24 +69,25 @@ NumeroLeido Leer(std::string_view s) {
   return n;
 }
 
-// x, already rounded to `decimales` decimals, written with all of them
-// ("38&.0", "0&.0500"); no "-0".
-std::string Fijo(double x, int decimales) {
-  if (x == 0) x = 0;
-  char texto[48];
-  const auto fin =
-      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales).ptr;
-  std::string t(texto, fin);
-  const size_t punto = t.find('.');
-  if (punto != std::string::npos) t.replace(punto, 1, "&.");
-  return t;
-}
 
 // Rounds x to `decimales` decimals (a negative count rounds to tens,
 // hundreds, ...), a half away from zero.
 double RedondearDecimales(double x, int decimales) { return RedondearPotencia(x, -decimales - 1.0); }
 
 }  // namespace
+
+std::string FormatoFijo(double x, int decimales) {
+  char texto[400];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed,
+                                 std::max(decimales, 0))
+                       .ptr;
+  std::string t(texto, fin);
+  // No "-0&.0" for a value that rounds to zero.
+  if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);
+  const size_t punto = t.find('.');
+  if (punto != std::string::npos) t.replace(punto, 1, "&.");
+  return t;
+}
 
 int CifrasDe(std::string_view numero) {
   const NumeroLeido n = Leer(numero);
@@ -204,7 +205,7 @@ std::string FormatoLogaritmo(double x, int cifrasArgumento) {
   const int decimales = std::max(0, cifrasArgumento);
   const double r = RedondearDecimales(x, decimales);
   // The logarithms of a sheet (pH, pKa, log K) are written directly.
-  if (std::fabs(x) < 1000) return Fijo(r, decimales);
+  if (std::fabs(x) < 1000) return FormatoFijo(r, decimales);
   std::string t = FormatoNumero(r == 0 ? 0.0 : r);
   if (decimales > 0) {
     if (t.find("&.") == std::string::npos) t += "&.";
@@ -212,4 +213,8 @@ std::string FormatoLogaritmo(double x, int cifrasArgumento) {
     if (escritos < decimales) t.append(static_cast<size_t>(decimales - escritos), '0');
   }
   return t;
+}
+
+std::string FormatoTabulado(Tabulado t) {
+  return FormatoFijo(t.valor(), t.decimales());
 }

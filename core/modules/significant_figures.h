@@ -15,6 +15,7 @@
 // is the decimal sign and "&E" the power of ten.
 
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,10 @@ int CifrasResultado(std::initializer_list<int> cifrasDatos);
 // The same, from the data as printed.
 int CifrasResultado(std::initializer_list<std::string_view> datosImpresos);
 
+// x with exactly `decimales` decimals, its zeros written ("21&.0",
+// "0&.0500"), whatever the C library's locale; no "-0".
+std::string FormatoFijo(double x, int decimales);
+
 // x as a datum or answer of `cifras` significant figures, every one of them
 // shown (FormatoCifras): "38&.0", "0&.1003", "8&.400", "1&.145&E5".
 std::string FormatoDato(double x, int cifras);
@@ -68,3 +73,49 @@ std::string FormatoSuma(double x, std::initializer_list<std::string_view> datosI
 // figures: as many decimals as those figures ("8&.70" for a concentration
 // of three figures).
 std::string FormatoLogaritmo(double x, int cifrasArgumento);
+
+// A value of a data table with the decimals its source gives it: a
+// handbook's -287.0 kJ/mol is known to the tenth and prints "-287&.0", where
+// the double -287.0 alone would print "-287". A table writes it as the
+// literal -287.0_tab, which keeps the decimals as written; wherever a number
+// is worked with, it reads as the double it stands for.
+class Tabulado {
+ public:
+  constexpr Tabulado() = default;
+  constexpr Tabulado(double valor, int decimales) : valor_(valor), decimales_(decimales) {}
+  // NOLINTNEXTLINE(google-explicit-constructor): a table value is a number
+  constexpr operator double() const { return valor_; }
+  constexpr double valor() const { return valor_; }
+  constexpr int decimales() const { return decimales_; }
+  constexpr Tabulado operator-() const { return {-valor_, decimales_}; }
+
+ private:
+  double valor_ = 0;
+  int decimales_ = 0;
+};
+
+// The literal of a table value: its digits as written, a decimal point
+// among them ("287.0", "0.0117", "98"). Anything else does not compile.
+consteval Tabulado operator""_tab(const char* texto) {
+  unsigned long long digitos = 0;
+  int decimales = -1;
+  for (const char* c = texto; *c != 0; ++c) {
+    if (*c == '.' && decimales < 0) {
+      decimales = 0;
+    } else if (*c >= '0' && *c <= '9' && digitos < 1000000000000000ULL) {
+      digitos = digitos * 10 + static_cast<unsigned long long>(*c - '0');
+      if (decimales >= 0) ++decimales;
+    } else {
+      throw std::logic_error("a table value is written with its digits and a decimal point");
+    }
+  }
+  if (decimales < 0) decimales = 0;
+  // The quotient of two exact doubles is the double nearest the decimal.
+  double potencia = 1;
+  for (int d = 0; d < decimales; ++d) potencia *= 10;
+  return {static_cast<double>(digitos) / potencia, decimales};
+}
+
+// The table value as its source writes it, every decimal shown ("-287&.0",
+// "37&.40", "0&.0117", "0").
+std::string FormatoTabulado(Tabulado t);

@@ -154,8 +154,9 @@ std::string Resolver(int kind, const Impresos& d) {
       const Medida t01 = Leida(d.t01), t02 = Leida(d.t02);
       const Medida cMetal = Leida(d.m2) * kg * Leida(d.ce);
       const Medida cAguaTotal = Leida(d.m1) * kg * cAgua;
-      const std::string tf = EscribirMedida(t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal));
-      return tf + "& °C,    " + Calorias(cAguaTotal * (Leida(tf) - t01));
+      const Medida tf = t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal);
+      // The heat from the final temperature as worked out, not as rounded.
+      return EscribirMedida(tf) + "& °C,    " + Calorias(cAguaTotal * (tf - t01));
     }
     case 5:
     case 6: {
@@ -171,6 +172,39 @@ std::string Resolver(int kind, const Impresos& d) {
       return grados(cien + (calor() - agua - vaporTotal) / (m * cVapor));
     }
   }
+}
+
+
+// The data of one problem of the kind as the statement prints them, each
+// written once.
+Impresos Imprimir(int kind, const Calor& c) {
+  Impresos d;
+  if (kind == 4) {
+    d.m1 = Masa(c.m1);
+    d.m2 = Masa(c.m2);
+  } else {
+    d.m = Masa(c.m);
+  }
+  if (kind <= 3) {
+    d.t0 = Temperatura(c.t0);
+    d.tf = Temperatura(c.tf);
+  } else {
+    d.t01 = Temperatura(c.t01);
+    d.t02 = Temperatura(c.t02);
+  }
+  if (kind <= 4) d.ce = FormatoDato(c.ce, kCifrasCalorEspecifico);
+  if (kind == 2 || kind == 3) d.q = TextoCalor(c.q);
+  if (kind == 6 || kind == 8) {
+    // The heat that melts or boils the sample and takes it on to the final
+    // temperature, to four figures or to the decimals the heat of those
+    // steps is known to from the data (kinds 5 and 7), whichever shows
+    // more: what is left for the last warming keeps figures comparable to
+    // the data's.
+    d.q = TextoCalor(c.q);
+    const std::string pasos = Resolver(kind - 1, d);
+    if (DecimalesDe(pasos) > DecimalesDe(d.q)) d.q = pasos;
+  }
+  return d;
 }
 
 }  // namespace
@@ -231,30 +265,33 @@ void ProblemaCalorimetria() {
       c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
       break;
   }
-  // The data the kind prints, each written once.
-  Impresos d;
-  if (kind == 4) {
-    d.m1 = Masa(c.m1);
-    d.m2 = Masa(c.m2);
-  } else {
-    d.m = Masa(c.m);
+  Impresos d = Imprimir(kind, c);
+  std::string respuesta = Resolver(kind, d);
+  // A final temperature known only to the tens (the little heat left for
+  // the last warming known to few figures) would be written with a power
+  // of ten: the sample and its temperatures are drawn again.
+  for (int intento = 1; (kind == 6 || kind == 8) && respuesta.find("&E") != std::string::npos &&
+                        intento < kMaxIntentos;
+       ++intento) {
+    if (kind == 6) {
+      c.t01 = -Aleatorio(5, 60, 1, 1);
+      c.t02 = Aleatorio(5, 95, 5, 1);
+      c.m = Aleatorio(50, 900, 5, 1);
+    } else {
+      c.t01 = Aleatorio(5, 90, 1, 1);
+      c.t02 = Aleatorio(105, 290, 1, 1);
+      c.m = Aleatorio(50, 900, 5, 1);
+    }
+    d = Imprimir(kind, c);
+    respuesta = Resolver(kind, d);
   }
-  if (kind <= 3) {
-    d.t0 = Temperatura(c.t0);
-    d.tf = Temperatura(c.tf);
-  } else {
-    d.t01 = Temperatura(c.t01);
-    d.t02 = Temperatura(c.t02);
-  }
-  if (kind <= 4) d.ce = FormatoDato(c.ce, kCifrasCalorEspecifico);
-  if (kind == 2 || kind == 3 || kind == 6 || kind == 8) d.q = TextoCalor(c.q);
 
   const Forma& forma = FormaDe(kind);
   g.Enunciado.clear();
   for (size_t k = 0; k < forma.claves.size(); ++k) {
     g.Enunciado += GetL_QUI(forma.claves[k], -1) + (k + 1 < forma.claves.size() ? ". " : ".&LF");
   }
-  g.Solucion = "&SP=10: " + Resolver(kind, d) + ".&LF";
+  g.Solucion = "&SP=10: " + respuesta + ".&LF";
 
   // Each placeholder the texts hold, replaced by its datum with its unit.
   const std::string grados = "& °C";

@@ -70,10 +70,7 @@ Compuesto CompuestoNuevo(const std::vector<std::string>& usadas, bool conOxigeno
 
 // A percentage with two decimals, as the fixed answers give it ("6&.10").
 std::string Porcentaje(double x) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%.2f", R(x, -3));
-  std::string s(texto);
-  return s.replace(s.find('.'), 1, "&.");
+  return FormatoFijo(R(x, -3), 2);
 }
 
 // "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order.

@@ -209,7 +209,8 @@ void ProblemaConcentracionMasica() {
                                              "TPS_GL_de_MS_MDT_VD"};
   // Every answer is worked from the data as printed: products and
   // quotients with three figures, a mass found by difference to the
-  // decimals of the masses it comes from.
+  // decimals of the masses it comes from. An answer worked from another
+  // takes that one whole, not as rounded.
   std::string sol;
   switch (v) {
     case 1:
@@ -217,11 +218,11 @@ void ProblemaConcentracionMasica() {
       break;
     case 2: {
       const std::string ms2 = TextoDato(md * TPS / 100);
-      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - Dato(md * TPS / 100), {tMD(), ms2}));
+      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - md * TPS / 100, {tMD(), ms2}));
       break;
     }
     case 3: {
-      const double md3 = Dato(VD * DEN), ms3 = Dato(md3 * TPS / 100);
+      const double md3 = VD * DEN, ms3 = md3 * TPS / 100;
       const std::string tMd3 = TextoDato(md3), tMs3 = TextoDato(ms3);
       sol = a1 + Cantidad("m", T("Cantidad_soluto"), gramos(tMs3)) + gap +
             Cantidad("m", "H_2O", gramos(FormatoSuma(md3 - ms3, {tMd3, tMs3}))) + gap +
@@ -230,21 +231,20 @@ void ProblemaConcentracionMasica() {
       break;
     }
     case 4: {
-      const std::string tMd4 = FormatoSuma(ms + mdt, {tMS(), tMDT()});
-      const double V4 = ValorDe(tMd4) / DEN;
+      const double V4 = (ms + mdt) / DEN;
       sol = a1 + Cantidad("V", "", TextoVolumen(Dato(V4))) + gap +
             Cantidad("w", "", porcentaje(TextoDato(ms / (ms + mdt) * 100))) + b7 +
-            gl(TextoDato(ms / Dato(V4) * 1000));
+            gl(TextoDato(ms / V4 * 1000));
       break;
     }
     case 5: {
-      const double md5 = Dato(ms * 100 / TPS);
+      const double md5 = ms * 100 / TPS;
       const std::string tMd5 = TextoDato(md5);
       sol = a1 + gramos(FormatoSuma(md5 - ms, {tMd5, tMS()})) + b5 + gramos(tMd5);
       break;
     }
     case 6: {
-      const double ms6 = Dato(GL * VD / 1000);
+      const double ms6 = GL * VD / 1000;
       sol = a1 + gramos(TextoDato(ms6)) + b7 + porcentaje(TextoDato(ms6 / (VD * DEN) * 100));
       break;
     }
@@ -357,6 +357,7 @@ void ProblemaConcentracionMolar() {
                                               "MSIMP_de_VD_MLR_RIQ"};
   // Every answer is worked from the data as printed, with three figures;
   // a mass found by difference to the decimals of the masses it comes from.
+  // An answer worked from another takes that one whole, not as rounded.
   const double msDeMLR = MLR * V / 1000 * M;
   std::string sol;
   switch (v) {
@@ -371,8 +372,7 @@ void ProblemaConcentracionMolar() {
             Cantidad("x", f, fraccionMolar(ms, mw));
       break;
     case 4: {
-      const std::string tM = FormatoSuma(ms + mw, {tMS(), tMW()});
-      const double V4 = ValorDe(tM) / d;
+      const double V4 = (ms + mw) / d;
       sol = Cantidad("c", "", molar(ms / M / V4 * 1000)) + gap +
             Cantidad("b", "", molal(ms / M / mw * 1000)) + gap +
             Cantidad("w", "", TextoDato(ms / (ms + mw) * 100) + "& %");
@@ -381,18 +381,18 @@ void ProblemaConcentracionMolar() {
     case 5: {
       // The solution's mass V·d is not asked for: it is carried whole, and
       // gives the water its decimals.
-      const double m5 = V * d, ms5 = Dato(m5 * w / 100);
+      const double m5 = V * d, ms5 = m5 * w / 100, mw5 = m5 - ms5;
       const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
-      const std::string tMw5 = FormatoSuma(m5 - ms5, {tM5, tMs5});
+      const std::string tMw5 = FormatoSuma(mw5, {tM5, tMs5});
       sol = Cantidad("m", f, gramos(tMs5)) + gap + Cantidad("m", "H_2O", gramos(tMw5)) + gap +
             Cantidad("c", "", molar(ms5 / M / V * 1000)) + gap +
-            Cantidad("b", "", molal(ms5 / M / ValorDe(tMw5) * 1000));
+            Cantidad("b", "", molal(ms5 / M / mw5 * 1000));
       break;
     }
     case 6: {
       const double m6 = V * d;
       const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
-      const double mw6 = ValorDe(tMw6);
+      const double mw6 = m6 - ms;
       sol = Cantidad("m", "H_2O", gramos(tMw6)) + gap +
             Cantidad("c", "", molar(ms / M / V * 1000)) + gap +
             Cantidad("w", "", TextoDato(ms / m6 * 100) + "& %") + gap +

@@ -227,18 +227,23 @@ void ProblemaFormulaEmpirica() {
       e += T("Hallar_FEmp_FMolec") + ".&LF";
       break;
   }
+  // The data of one problem with comparable figures, their zeros written:
+  // the percentages to the hundredths, the masses burnt and formed to four
+  // figures ("17&.00 g" of compound, "51&.49 g" of carbon dioxide), the
+  // gas's mass to the three of its volume, pressure and density.
   g.Enunciado = RellenarMarcadores(
-      e, {{"%MGAS%", FN(mG) + "& g"},
-          {"%MCOMB%", FN(mC) + "& g"},
-          {"%DEN%", FC(d, 3) + "& g/L"},
-          {"%MCO2%", FC(mCO2, 4) + "& g"},
-          {"%MH2O%", FC(mH2O, 4) + "& g"},
-          {"%PTC%", FC(pC, 4) + "& %"},
-          {"%PTH%", FC(pH, pH < 10 ? 3 : 4) + "& %"},
-          {"%V%", ValorImpreso(V * 1000, 3) < 1000 ? FC(V * 1000, 3) + "& mL" : FC(V, 3) + "& L"},
+      e, {{"%MGAS%", FormatoDato(mG, 3) + "& g"},
+          {"%MCOMB%", FormatoDato(mC, 4) + "& g"},
+          {"%DEN%", FormatoDato(d, 3) + "& g/L"},
+          {"%MCO2%", FormatoDato(mCO2, 4) + "& g"},
+          {"%MH2O%", FormatoDato(mH2O, 4) + "& g"},
+          {"%PTC%", FormatoDato(pC, 4) + "& %"},
+          {"%PTH%", FormatoDato(pH, pH < 10 ? 3 : 4) + "& %"},
+          {"%V%", ValorImpreso(V * 1000, 3) < 1000 ? FormatoDato(V * 1000, 3) + "& mL"
+                                                    : FormatoDato(V, 3) + "& L"},
           {"%T%", FN(Tc) + "& °C"},
-          {"%P%", FC(P, 3) + "& atm"},
-          {"%MM%", FC(M * f, 4) + "& g/mol"}});
+          {"%P%", FormatoDato(P, 3) + "& atm"},
+          {"%MM%", FormatoDato(M * f, 4) + "& g/mol"}});
 }
 
 }  // namespace dis

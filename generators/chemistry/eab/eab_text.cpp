@@ -72,9 +72,7 @@ std::string TextoPorcentaje(double x, int cifras) {
   const double r = RedondearPotencia(x, std::floor(std::log10(std::fabs(x))) - cifras);
   const int decimales = DecimalesDeCifras(r, cifras);
   if (decimales < 0) return FormatoDato(x, cifras);
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", decimales, r);
-  return rt::Replace(texto, ".", "&.");
+  return FormatoFijo(r, decimales);
 }
 
 int CifrasConstante(double k) {

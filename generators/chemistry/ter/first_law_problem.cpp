@@ -44,18 +44,18 @@ void ReaccionDada(int forma, const ReaccionTermo& d) {
   const int decimales = DecimalesEntalpias(d);
   const double trabajo = d.deltaNGas * kR * kT;
   const std::string textoTrabajo = d.deltaNGas == 0 ? std::string() : FormatoDato(trabajo, 4);
-  const double trabajoImpreso = d.deltaNGas == 0 ? 0 : Impreso(trabajo);
   std::string textoDatoH, textoDatoU;
   if (forma == 3) {
-    // ΔU° given: ΔH° is worked back from it as printed.
+    // ΔU° given: ΔH° is worked back from it as printed, and the energy from
+    // that ΔH° whole, not as rounded for the answer.
     textoDatoU = ConDecimales(dH - trabajo, decimales);
     const double dU = ADecimales(dH - trabajo, decimales);
-    textoDatoH = FormatoSuma(dU + trabajoImpreso, {textoDatoU, textoTrabajo});
-    dH = ADecimales(dU + trabajoImpreso, DecimalesDe(textoDatoH));
+    textoDatoH = FormatoSuma(dU + trabajo, {textoDatoU, textoTrabajo});
+    dH = dU + trabajo;
   } else {
     textoDatoH = ConDecimales(dH, decimales);
     dH = ADecimales(dH, decimales);
-    textoDatoU = FormatoSuma(dH - trabajoImpreso, {textoDatoH, textoTrabajo});
+    textoDatoU = FormatoSuma(dH - trabajo, {textoDatoH, textoTrabajo});
   }
   const std::string porMol = d.tipoReaccion == "COM" || d.tipoReaccion == "FOR" ? "/mol" : "";
   const std::string textoH = "&Delta&+IH&-I° = " + comun::ConSigno(textoDatoH) + " kJ" + porMol;

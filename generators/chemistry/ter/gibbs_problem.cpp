@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/measured_quantity.h"
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_module.h"
 #include "generators/chemistry/ter/ter_text.h"
@@ -38,7 +39,7 @@ Balance Calcular(const ReaccionTermo& d) {
     b.dS += d.entropia[k] * d.coef[k];
     if (d.coef[k] == 0) continue;
     if (!b.entropias.empty()) b.entropias += "&,    ";
-    b.entropias += "&+IS&-I°(" + d.formula[k] + ")& =& " + FormatoNumero(d.entropia[k]);
+    b.entropias += "&+IS&-I°(" + d.formula[k] + ")& =& " + FormatoTabulado(d.entropia[k]);
   }
   return b;
 }
@@ -98,32 +99,40 @@ void ProblemaEnergiaGibbs() {
   // printed); T·ΔS° with the figures of ΔS° and of T (25 °C, the standard
   // temperature, is exact; another to the kelvin), and ΔG° = ΔH° - T·ΔS°
   // to the decimals of the coarser term; the temperature of change,
-  // ΔH°/ΔS°, with the figures of the two, less 273.15.
+  // ΔH°/ΔS°, with the figures of the two, less 273.15. Where ΔH° and ΔS°
+  // are answers themselves, the rest is worked from their whole sums, not
+  // from the answers as rounded.
+  const bool datos = forma == 2 || forma == 4;
   const std::string textoDH = ConDecimales(b.dH, DecimalesEntalpias(d));
   const std::string textoDS = ConDecimales(b.dS, DecimalesEntropias(d));
-  const double dH = ADecimales(b.dH, DecimalesEntalpias(d));
-  const double dS = ADecimales(b.dS, DecimalesEntropias(d));
-  const int cifrasDS = CifrasDe(textoDS);
-  const double dG25 = dH - 298.15 * dS / 1000;
-  const std::string textoG25 =
-      FormatoSuma(dG25, {textoDH, FormatoDato(298.15 * dS / 1000, cifrasDS)});
+  const Medida dH = datos ? ConocidaA(b.dH, DecimalesEntalpias(d)) : Leida(textoDH);
+  const Medida dS = datos ? ConocidaA(b.dS, DecimalesEntropias(d)) : Leida(textoDS);
+  const Medida kJ = Exacta(1.0 / 1000), ceroCelsius = Exacta(kCeroCelsius);
+  const Medida dG25 = dH - Exacta(298.15) * dS * kJ;
+  const std::string textoG25 = EscribirMedida(dG25);
   // The temperature is drawn for every form, as it always was.
-  const double t = Temperatura(d);
+  double t = Temperatura(d);
+  std::string textoT = FormatoNumero(t);
   std::string textoGT, textoTC;
   if (forma <= 2) {
-    // Known to the kelvin: 650 °C is 923 K, three figures.
-    const double tk = t + kCeroCelsius;
-    const int cifrasT = static_cast<int>(std::floor(std::log10(std::round(tk)))) + 1;
-    textoGT = FormatoSuma(dH - tk * dS / 1000,
-                          {textoDH, FormatoDato(tk * dS / 1000, std::min(cifrasT, cifrasDS))});
+    // Known to the kelvin: 650 °C is 923 K, three figures. Close to the
+    // temperature at which the spontaneity changes, ΔG is the small
+    // difference of two quantities known to the kilojoule, a figure or
+    // none ("0 kJ"): the temperature is drawn again, away from it.
+    const auto gibbsA = [&](const std::string& celsius) {
+      return dH - (Leida(celsius) + ceroCelsius) * dS * kJ;
+    };
+    for (int intento = 1; gibbsA(textoT).cifras < 2 && intento < kMaxSorteos; ++intento) {
+      t = Temperatura(d);
+      textoT = FormatoNumero(t);
+    }
+    textoGT = EscribirMedida(gibbsA(textoT));
   } else {
-    const std::string tk = FormatoDato(dH * 1000 / dS, std::min(CifrasDe(textoDH), cifrasDS));
-    textoTC = FormatoSuma(TemperaturaCambio(dH, dS), {tk, "273&.15"});
+    textoTC = EscribirMedida(dH / (dS * kJ) - ceroCelsius);
   }
 
   std::string s = T("Dada_reaccion");
   s += "&LF&SP=5:" + d.ecuacion + "&LF";
-  const bool datos = forma == 2 || forma == 4;
   if (!datos) {
     s += T("dH_dS_es");
     s += ".&LF";
@@ -168,12 +177,12 @@ void ProblemaEnergiaGibbs() {
     sol += std::string(";    &+B") + bl + ")&-B " + comun::ConSigno(textoGT) + " kJ.&LF";
   } else {
     sol += " (";
-    sol += T(dG25 < 0 ? "espontanea" : "no_espontanea");
+    sol += T(dG25.valor < 0 ? "espontanea" : "no_espontanea");
     sol += std::string(");    &+B") + bl + ")&-B " + textoTC + " °C.&LF";
   }
   g.Enunciado = rt::Replace(RellenarMarcadores(s, {{"%DH%", comun::ConSigno(textoDH) + "& kJ"},
                                                    {"%DS%", comun::ConSigno(textoDS) + "& J/K"},
-                                                   {"%T%", FormatoNumero(t) + "& °C"}}),
+                                                   {"%T%", textoT + "& °C"}}),
                             "?.", "?");
   g.Solucion = sol;
 }

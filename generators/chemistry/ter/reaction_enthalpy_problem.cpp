@@ -35,7 +35,8 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
   for (int k = 0; k < 4; ++k) {
     if (d.entalpiaF[k] == 0) continue;
     if (!linea.empty()) linea += "&,    ";
-    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " + comun::ConSigno(FormatoNumero(d.entalpiaF[k]));
+    linea += "&Delta&+IH&-I_f°(" + d.formula[k] + ")& =& " +
+             comun::ConSigno(FormatoTabulado(d.entalpiaF[k]));
   }
   return linea;
 }
@@ -57,11 +58,11 @@ void ProblemaEntalpiaReaccion() {
   // ΔH° to the decimals of the formation enthalpies printed; the heat for
   // the mass with the figures of the mass and the molar mass (four each)
   // and ΔH°, and with ΔH°'s sign: heat given out counts negative, as it
-  // does in ΔH° itself.
+  // does in ΔH° itself. The heat is worked from the whole sum, not from
+  // ΔH° as rounded.
   double dH = 0;
   for (int k = 0; k < 4; ++k) dH += d.coef[k] * d.entalpiaF[k];
   const std::string textoDH = ConDecimales(dH, DecimalesEntalpias(d));
-  dH = ADecimales(dH, DecimalesEntalpias(d));
   const double m = Aleatorio(30, 300, 5, 1);
   const std::string textoM = FormatoDato(m, 4);
   const double q = std::copysign(EnergiaParaMasa(d, m, dH), dH);

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/modules/significant_figures.h"
+
 namespace ter {
 
 // One reaction in four slots (reactants first, then products, empty slots
@@ -15,9 +17,12 @@ struct ReaccionTermo {
   double coef[4] = {};       // signed: negative reactant, positive product, 0 empty
   std::string formula[4];    // markup with its state, "H_2O_ _(_l_)"
   std::string nombre[4];     // name text
-  double entalpiaF[4] = {};  // standard formation enthalpy, kJ/mol
-  double gibbsF[4] = {};     // standard formation Gibbs energy, kJ/mol
-  double entropia[4] = {};   // standard molar entropy, J/(mol·K)
+  // The standard formation enthalpy (kJ/mol) and molar entropy
+  // (J/(mol·K)) with the decimals of their source, and the standard
+  // formation Gibbs energy (kJ/mol).
+  Tabulado entalpiaF[4] = {};
+  double gibbsF[4] = {};
+  Tabulado entropia[4] = {};
   double masaMolar[4] = {};  // g/mol
   std::string ecuacion;      // "reactants  &ars  products"
   std::string tipoReaccion;  // "COM", "SIN", "FOR", "VAP", "HID" or ""
@@ -66,9 +71,9 @@ inline constexpr int kCifrasMasaMolar = 4;
 std::string NombreConMasaMolar(const ReaccionTermo& d);
 
 // The fewest decimals among the formation enthalpies (or entropies) of the
-// reaction's substances as a statement prints them: those a sum of them is
-// known to. Elements, whose formation enthalpy is 0 by definition, do not
-// count.
+// reaction's substances as their sources give them and a statement prints
+// them: those a sum of them is known to. Elements, whose formation enthalpy
+// is 0 by definition, do not count.
 int DecimalesEntalpias(const ReaccionTermo& d);
 int DecimalesEntropias(const ReaccionTermo& d);
 

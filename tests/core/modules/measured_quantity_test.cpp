@@ -25,6 +25,9 @@ TEST(MeasuredQuantity, SumsAndDifferencesKeepTheFewestDecimalsOfTheirTerms) {
       {"9&.91", "0&.05", false, "9&.96"},
       {"125&.65", "83&.85", true, "41&.80"},
       {"1&.2&E3", "34", false, "1&.2&E3"},
+      // Rounded where the sum is known to, into the next power of ten.
+      {"44&.01", "34&.0", true, "10&.0"},
+      {"9&.96", "0&.04", false, "10&.00"},
   };
   for (const Case& c : cases) {
     const Medida r = c.resta ? Leida(c.a) - Leida(c.b) : Leida(c.a) + Leida(c.b);
@@ -37,6 +40,15 @@ TEST(MeasuredQuantity, SumsAndDifferencesKeepTheFewestDecimalsOfTheirTerms) {
   EXPECT_EQ(Decimales(Leida("1250")), 0);
   EXPECT_EQ(Decimales(Leida("1&.25&E3")), -1);
   EXPECT_EQ(Decimales(Exacta(14)), kCifrasExactas);
+  // The decimals of a sum stay those of its terms, whatever its value: 9.99
+  // known to the tenths takes them on into what it is worked into.
+  EXPECT_EQ(Decimales(Leida("44&.01") - Leida("34&.0")), 1);
+  EXPECT_EQ(EscribirMedida(Leida("44&.01") - Leida("34&.0") + Leida("0&.02")), "10&.0");
+  EXPECT_EQ(EscribirMedida(ConocidaA(-42.054, 2)), "-42&.05");
+  EXPECT_EQ(EscribirMedida(ConocidaA(9.996, 2)), "10&.00");
+  // A sum that rounds to nothing at its decimals is a zero known to them.
+  EXPECT_EQ(EscribirMedida(Leida("114&.40") - Leida("114")), "0");
+  EXPECT_EQ(EscribirMedida(Leida("2&.304") - Leida("2&.30")), "0&.00");
 }
 
 TEST(MeasuredQuantity, AnExcessThatVanishesCarriesNoFigures) {
@@ -66,6 +78,16 @@ TEST(MeasuredQuantity, ADatumIsTheValueItsTextShows) {
       EXPECT_EQ(m.cifras, cifras);
     }
   }
+}
+
+TEST(MeasuredQuantity, ATableValueCarriesTheFiguresOfItsDecimals) {
+  EXPECT_EQ(Tabulada(-287.0_tab).cifras, 4);
+  EXPECT_EQ(Tabulada(31.80_tab).cifras, 4);
+  EXPECT_EQ(Tabulada(0.0117_tab).cifras, 3);
+  // The formation enthalpy of an element is 0 by definition: it never limits.
+  EXPECT_EQ(Tabulada(0_tab).cifras, kCifrasExactas);
+  // A sum of table values is known to the decimals of the coarsest.
+  EXPECT_EQ(EscribirMedida(Tabulada(-374.9_tab) - Tabulada(-287.0_tab)), "-87&.9");
 }
 
 }  // namespace

@@ -137,4 +137,29 @@ TEST_P(FiguresUnderLocale, ALogarithmHasAsManyDecimalsAsItsArgumentHasFigures) {
   EXPECT_EQ(FormatoLogaritmo(1234.5678, 2), "1234&.57");
 }
 
+// A table value keeps the decimals its literal is written with: the zeros a
+// handbook prints are part of the datum ("-287.0", "37.40", "0.250"), and
+// its value is the double the decimal text reads as.
+TEST_P(FiguresUnderLocale, ATableValuePrintsTheDecimalsItIsWrittenWith) {
+  struct Case {
+    Tabulado t;
+    const char* texto;
+    double valor;
+    int cifras;
+  } cases[] = {
+      {-287.0_tab, "-287&.0", -287.0, 4}, {37.40_tab, "37&.40", 37.4, 4},
+      {0.250_tab, "0&.250", 0.25, 3},     {0.0117_tab, "0&.0117", 0.0117, 3},
+      {98_tab, "98", 98, 2},              {-1206.92_tab, "-1206&.92", -1206.92, 6},
+      {0_tab, "0", 0, 1},                 {99.750_tab, "99&.750", 99.75, 5},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatoTabulado(c.t), c.texto);
+    EXPECT_EQ(static_cast<double>(c.t), c.valor) << c.texto;
+    EXPECT_EQ(c.t.decimales(), DecimalesDe(c.texto)) << c.texto;
+    EXPECT_EQ(CifrasDe(FormatoTabulado(c.t)), c.cifras) << c.texto;
+  }
+  // Worked with as the number it stands for.
+  EXPECT_DOUBLE_EQ(2 * 33.18_tab - 9.16_tab, 57.2);
+}
+
 }  // namespace

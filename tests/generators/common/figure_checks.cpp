@@ -42,7 +42,7 @@ void Comparar(std::vector<std::string>& fallos, const std::string& respuesta, Ci
     fallos.push_back(que + ": no answer found");
     return;
   }
-  const std::string f = FalloDeCifras(respuesta, esperada);
+  const std::string f = generator_test::FalloDeRespuesta(respuesta, esperada);
   if (!f.empty()) fallos.push_back(que + ": " + f);
 }
 
@@ -200,18 +200,24 @@ std::vector<std::string> Espectro(int variante, const Problema& p) {
                 EV = Dada(Uno(e, "1 eV = " + kNumero + "& J"));
   // Every answer: the transition's energy is E1 times an exact factor of
   // the levels, and the answers divide it by h or e or take hc over it.
+  static const std::regex salto("from level &\\+In&-I = (\\d+) to level &\\+In&-I = (\\d+)");
+  std::smatch m;
+  if (!std::regex_search(e, m, salto)) return {"levels not found"};
+  const double n0 = std::stod(m[1]), nF = std::stod(m[2]);
+  const Cifrada dE = E1 * Exacto(1 / (nF * nF) - 1 / (n0 * n0)), nm = Exacto(1e-9);
   if (variante % 2 == 0) {
     const std::vector<std::string> r = Respuestas(p.solucion);
     const std::string ev = Uno(p.solucion, "& J = " + kNumero + "& eV");
     if (r.size() != 3) return {"answers not found"};
+    const Cifrada nivel = Exacto(-1 / (nF * nF)) * E1;
     Comparar(f, r[0], E1 / EV, "ionisation energy");
-    Comparar(f, r[1], E1, "level energy in J");
-    Comparar(f, ev, E1 / EV, "level energy in eV");
-    Comparar(f, r[2], H * C / E1, "wavelength");
+    Comparar(f, r[1], nivel, "level energy in J");
+    Comparar(f, ev, nivel / EV, "level energy in eV");
+    Comparar(f, r[2], H * C / dE / nm, "wavelength");
   } else {
-    Comparar(f, Uno(p.solucion, "&SP=10: " + kNumero + "& eV"), E1 / EV, "energy");
-    Comparar(f, Uno(p.solucion, kNumero + "& Hz"), E1 / H, "frequency");
-    Comparar(f, Uno(p.solucion, kNumero + "& nm"), H * C / E1, "wavelength");
+    Comparar(f, Uno(p.solucion, "&SP=10: " + kNumero + "& eV"), dE / EV, "energy");
+    Comparar(f, Uno(p.solucion, kNumero + "& Hz"), dE / H, "frequency");
+    Comparar(f, Uno(p.solucion, kNumero + "& nm"), H * C / dE / nm, "wavelength");
   }
   return f;
 }
@@ -232,12 +238,17 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
   const Cifrada kg = Exacto(1e-3), mil = Exacto(1000), cero = Exacto(0), cien = Exacto(100);
   const Cifrada m = Dada(masa) * kg;
   const Cifrada q = kj.empty() ? Dada(j) : Dada(kj) * mil;
-  // A heat answer in kJ reads as many figures as in J.
+  // A heat answer in kJ reads as many figures as in J: its value is the
+  // heat in J over 1000.
+  const auto enSuUnidad = [&](Cifrada julios) {
+    return p.solucion.find("& kJ") != std::string::npos ? julios / mil : julios;
+  };
   const int kind = variante % 8 + 1;
   switch (kind) {
     case 1:
       Comparar(f, respuesta,
-               m * Dada(capacidades.at(0)) * (Dada(grados.at(1)) - Dada(grados.at(0))), "heat");
+               enSuUnidad(m * Dada(capacidades.at(0)) * (Dada(grados.at(1)) - Dada(grados.at(0)))),
+               "heat");
       break;
     case 2:
       Comparar(f, respuesta, Dada(grados.at(0)) + q / (m * Dada(capacidades.at(0))),
@@ -251,9 +262,12 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       const Cifrada t02 = Dada(grados.at(0)), t01 = Dada(grados.at(1));
       const Cifrada metal = m * Dada(capacidades.at(0)),
                     water = Dada(agua) * kg * Dada(capacidades.at(1));
-      Comparar(f, respuesta, t01 + metal * (t02 - t01) / (metal + water), "final temperature");
-      const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& k?J");
-      Comparar(f, calor, water * (Dada(respuesta) - t01), "heat");
+      const Cifrada tf = t01 + metal * (t02 - t01) / (metal + water);
+      Comparar(f, respuesta, tf, "final temperature");
+      // The heat the water takes in, from the final temperature as worked
+      // out, not as rounded: 2.516 kJ is not "2&.6& kJ" for 43.36 °C.
+      const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& (k?J)");
+      Comparar(f, calor, enSuUnidad(water * (tf - t01)), "heat");
       break;
     }
     case 5:
@@ -262,7 +276,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
                     ca = Dada(capacidades.at(1));
       const Cifrada primero = m * ch * (cero - t01), fusion = m * Dada(latente) * mil;
       if (kind == 5) {
-        Comparar(f, respuesta, primero + fusion + m * ca * (Dada(grados.at(1)) - cero), "heat");
+        Comparar(f, respuesta, enSuUnidad(primero + fusion + m * ca * (Dada(grados.at(1)) - cero)),
+                 "heat");
       } else {
         Comparar(f, respuesta, cero + (q - primero - fusion) / (m * ca), "final temperature");
       }
@@ -273,7 +288,8 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
                     cv = Dada(capacidades.at(1));
       const Cifrada primero = m * ca * (cien - t01), vapor = m * Dada(latente) * mil;
       if (kind == 7) {
-        Comparar(f, respuesta, primero + vapor + m * cv * (Dada(grados.at(1)) - cien), "heat");
+        Comparar(f, respuesta, enSuUnidad(primero + vapor + m * cv * (Dada(grados.at(1)) - cien)),
+                 "heat");
       } else {
         Comparar(f, respuesta, cien + (q - primero - vapor) / (m * cv), "final temperature");
       }

@@ -8,6 +8,8 @@
 #include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/modules/significant_figures.h"
+#include "generators/common/atomic_constants.h"
 #include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "tests/generators/common/common_test_support.h"
@@ -32,6 +34,19 @@ TEST_F(ComunTest, DeveloperModuleRunsThroughTheDispatchButStaysOutOfTheTopics) {
   OlvidarModulosRegistrados();
   EjecutarModulo(kModuloComun, "0150000039000000", enunciado, solucion);
   EXPECT_NE(enunciado.find("<ERROR: Cannot re-create the problem.>"), std::string::npos);
+}
+
+// The constants' texts are written once as literals: each is the constant
+// as FormatoDato writes it with its four figures.
+TEST_F(ComunTest, TheConstantsArePrintedAsTheirFourFigures) {
+  const auto cuatro = [](double x) { return FormatoDato(x, comun::kCifrasConstantes); };
+  EXPECT_EQ(comun::DatoPlanck(), "&+Ih&-I = " + cuatro(comun::kPlanck) + "& J·s");
+  EXPECT_EQ(comun::DatoLuz(), "&+Ic&-I = " + cuatro(comun::kLuz) + "& m/s");
+  EXPECT_EQ(comun::DatoMasaElectron(), "&+Im_e&-I = " + cuatro(comun::kMasaElectron) + "& kg");
+  EXPECT_EQ(comun::DatoElectronvoltio(), "1 eV = " + cuatro(comun::kJulioPorEv) + "& J");
+  const Problema p = Generar(kEspectro, 0, 0, 1);
+  EXPECT_NE(p.enunciado.find("=& -" + cuatro(comun::kEnergiaRydberg) + "/&+In"), std::string::npos)
+      << p.enunciado;
 }
 
 TEST_F(ComunTest, TypeOutsideTheTableGetsTheNoRoutineStatement) {

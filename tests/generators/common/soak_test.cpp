@@ -566,8 +566,9 @@ void ComprobarCalorimetria(const Problema& p, int variante, const std::string& d
       EXPECT_TRUE(Igual(tfImpreso, tf)) << donde;
       EXPECT_LE(tf, 100) << donde;
       EXPECT_TRUE(tf > t01 && tf < t02) << donde;
-      // The heat the water takes in, from the final temperature as printed.
-      EXPECT_TRUE(Igual(calorRespuesta(), m1 / 1000 * 4180 * (tfImpreso.valor - t01))) << donde;
+      // The heat the water takes in, from the final temperature as worked
+      // out, not as rounded for the answer.
+      EXPECT_TRUE(Igual(calorRespuesta(), m1 / 1000 * 4180 * (tf - t01))) << donde;
       break;
     }
     case 5:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 
 #include "tests/generators/support/generator_test_support.h"
 
@@ -160,6 +162,19 @@ std::string FalloDeCifras(const std::string& respuesta, Cifrada esperada) {
   if (impresas == esperada.cifras) return "";
   return "'" + respuesta + "' has " + std::to_string(impresas) + " figures, its data allow " +
          std::to_string(esperada.cifras);
+}
+
+std::string FalloDeRespuesta(const std::string& respuesta, Cifrada esperada) {
+  const std::string cifras = FalloDeCifras(respuesta, esperada);
+  if (!cifras.empty()) return cifras;
+  // Rounded once, at the last figure printed: within half a unit of it.
+  const double medio = 0.5 * std::pow(10.0, -DecimalesLeidos(respuesta));
+  const double diferencia = std::fabs(ValorLeido(respuesta) - esperada.valor);
+  if (diferencia <= medio * (1 + 1e-9) + 1e-12 * std::fabs(esperada.valor)) return "";
+  std::ostringstream fallo;
+  fallo.precision(10);
+  fallo << "'" << respuesta << "' is not " << esperada.valor << " rounded once";
+  return fallo.str();
 }
 
 ::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras) {

@@ -71,6 +71,11 @@ Cifrada FuncionDe(Cifrada a, double valor);
 // when it does.
 std::string FalloDeCifras(const std::string& respuesta, Cifrada esperada);
 
+// The same, and why the printed answer is not the value of `esperada`
+// (worked from the data as printed, nothing rounded on the way) rounded
+// once, at its last figure; empty when it is.
+std::string FalloDeRespuesta(const std::string& respuesta, Cifrada esperada);
+
 // Whether a printed answer shows exactly these figures, or (a logarithm,
 // a sum) these decimals.
 ::testing::AssertionResult TieneCifras(const std::string& respuesta, int cifras);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -315,6 +316,28 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
         R"(&\+IAtomic masses &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)+\.&LF)");
     if (!std::regex_match(linea, una) && !std::regex_match(linea, varias))
       fallos << "atomic masses written another way: " << linea << "; ";
+  }
+  // A temperature is never written with a power of ten: "2&.4&E2 °C" is
+  // no temperature a sheet gives or asks for.
+  for (size_t p = texto.find("&E"); p != std::string::npos; p = texto.find("&E", p + 2)) {
+    size_t q = p + 2;
+    if (q < texto.size() && texto[q] == '-') ++q;
+    const size_t digitos = q;
+    while (q < texto.size() && texto[q] >= '0' && texto[q] <= '9') ++q;
+    if (q == digitos) continue;
+    for (const char* blanco : {"& ", "_ ", " "}) {
+      if (texto.compare(q, std::strlen(blanco), blanco) == 0) {
+        q += std::strlen(blanco);
+        break;
+      }
+    }
+    const bool kelvin =
+        texto.compare(q, 1, "K") == 0 &&
+        (q + 1 == texto.size() || !std::isalnum(static_cast<unsigned char>(texto[q + 1])));
+    const std::string_view celsius = "°C";
+    if (texto.compare(q, celsius.size(), celsius) == 0 || kelvin)
+      fallos << "a temperature with a power of ten: "
+             << texto.substr(p > 8 ? p - 8 : 0, q + 2 - (p > 8 ? p - 8 : 0)) << "; ";
   }
   static std::map<std::string, std::regex> compilados;
   auto it = compilados.find(falta_numero);

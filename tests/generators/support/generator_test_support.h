@@ -106,8 +106,9 @@ extern const char* const kFaltaNumero;
 
 // The structural faults of a markup text: unbalanced "#XYZ(" ... "#XYZ)"
 // constructs (by our own count and by the engine's HTFC_ExtraerBloque),
-// placeholders left, "NaN"/"inf" and a match of `falta_numero` (a number
-// missing). Empty when there are none.
+// placeholders left, "NaN"/"inf", a temperature written with a power of
+// ten and a match of `falta_numero` (a number missing). Empty when there
+// are none.
 std::string FallosMarkup(const std::string& texto, const char* falta_numero = kFaltaNumero);
 
 // Text cut or padded with blanks to `ancho` characters, as catalogue

@@ -52,6 +52,16 @@ TEST(GeneratorSoakChecks, AtomicMassesWrittenAnotherWayAreAFault) {
   }
 }
 
+TEST(GeneratorSoakChecks, ATemperatureWithAPowerOfTenIsAFault) {
+  for (const char* bien : {"&+Bd)&-B 243 °C.&LF", "Kc = 1&.2&E3 Kp",
+                           "c = 2&.5&E-3& mol/L at 25& °C"}) {
+    EXPECT_EQ(generator_test::FallosMarkup(bien), "") << bien;
+  }
+  for (const char* mal : {"&+Bd)&-B 2&.4&E2 °C.&LF", "T = 1&.05&E3& K.", "1&.1&E3_ K"}) {
+    EXPECT_NE(generator_test::FallosMarkup(mal).find("temperature"), std::string::npos) << mal;
+  }
+}
+
 // Each wording fault a sheet showed, and the same text mended.
 TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
   struct Caso {

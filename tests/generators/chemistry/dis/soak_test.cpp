@@ -87,14 +87,6 @@ Numero UnVolumen(const std::string& texto) {
   return v.empty() ? Numero{NAN, ""} : v[0];
 }
 
-// The sum of two printed masses as a student writes it: to the fewest
-// decimals of the two ("54&.5" + "400" is 455).
-double SumaImpresa(const Numero& a, const Numero& b) {
-  const double paso = std::pow(10.0, -std::min(generator_test::DecimalesLeidos(a.texto),
-                                               generator_test::DecimalesLeidos(b.texto)));
-  return std::round((a.valor + b.valor) / paso) * paso;
-}
-
 // ---- Gases ------------------------------------------------------------------
 
 // The highest pressure of a vessel in these problems, and the temperatures
@@ -542,6 +534,20 @@ void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
     EXPECT_EQ(mol["H"] % 2, 0) << d << " " << m[2];
     EXPECT_LE(mol["H"], 2 * mol["C"] + 2) << d << " " << m[2];
   }
+  // Data of comparable figures, their zeros written: the percentages to
+  // the same decimals ("45&.27" beside "9&.50", not "9&.5"), and no mass,
+  // volume, pressure, density or molar mass short of three figures beside
+  // others of four ("17 g" of compound burnt to "51&.49 g").
+  const auto porcentajes = Antes(e, "& %");
+  if (porcentajes.size() == 2) {
+    EXPECT_EQ(generator_test::DecimalesLeidos(porcentajes[0].texto),
+              generator_test::DecimalesLeidos(porcentajes[1].texto))
+        << d << e;
+  }
+  for (const char* unidad : {"& g", "& mL", "& L", "& atm", "& g/L", "& g/mol"}) {
+    for (const Numero& x : Antes(e, unidad))
+      EXPECT_GE(generator_test::CifrasLeidas(x.texto), 3) << d << " " << x.texto << unidad << e;
+  }
   // The composition the statement gives, as masses of C, H and O.
   double mC, mH, mO;
   if (v <= 4) {
@@ -673,7 +679,8 @@ int DecimalesTresCifras(double x) {
 // Types 1 to 3 give their data with three figures (densities four), and
 // every answer follows from the data as printed, to its last figure; an
 // answer worked from an earlier one (a mass of water from the masses of
-// solution and solute) follows from that one as printed.
+// solution and solute) follows from that one whole, not as rounded (23.0 %
+// nitric acid of 1.134 g/mL, 405 mL: 354 g of water, 4.74 mol/kg).
 void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   SolucionReal(p, d);
@@ -690,7 +697,7 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       const double md = g.at(0).valor, w = dato("& %");
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[1], md - sol_g[0].valor)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], md - md * w / 100)) << d;
       EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(g.at(0).texto),
                                         generator_test::DecimalesLeidos(sol_g[0].texto)))
           << d;
@@ -700,8 +707,8 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       const double V = UnVolumen(e).valor, den = dato("& g/mL"), w = dato("& %");
       ASSERT_EQ(sol_g.size(), 3u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[2], V * den)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[2].valor * w / 100)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[1], sol_g[2].valor - sol_g[0].valor)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], V * den * w / 100)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[1], V * den - V * den * w / 100)) << d;
       EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(sol_g[2].texto),
                                         generator_test::DecimalesLeidos(sol_g[0].texto)))
           << d;
@@ -709,19 +716,18 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       break;
     }
     case 4: {
-      const double ms = g.at(0).valor, md = SumaImpresa(g.at(0), g.at(1));
+      const double ms = g.at(0).valor, md = g.at(0).valor + g.at(1).valor;
       const Numero V = UnVolumen(p.solucion);
       EXPECT_TRUE(ALaCifra(V, md / dato("& g/mL"))) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / (g.at(0).valor + g.at(1).valor) * 100))
-          << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / V.valor * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms / md * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), ms / (md / dato("& g/mL")) * 1000)) << d;
       break;
     }
     case 5: {
       const double md = g.at(0).valor * 100 / dato("& %");
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md)) << d;
-      EXPECT_TRUE(ALaCifra(sol_g[0], sol_g[1].valor - g.at(0).valor)) << d;
+      EXPECT_TRUE(ALaCifra(sol_g[0], md - g.at(0).valor)) << d;
       EXPECT_TRUE(DecimalesDeDiferencia(sol_g[0], generator_test::DecimalesLeidos(sol_g[1].texto),
                                         generator_test::DecimalesLeidos(g.at(0).texto)))
           << d;
@@ -729,9 +735,11 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
     }
     case 6: {
       const double V = UnVolumen(e).valor;
+      // 123 g/L of a solution of 1.076 g/mL is 11.4 % (the grams in the
+      // volume taken, whole, over its mass).
       const Numero ms = Uno(p.solucion, "& g");
       EXPECT_TRUE(ALaCifra(ms, dato("& g/L") * V / 1000)) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), ms.valor / (V * dato("& g/mL")) * 100)) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& %"), dato("& g/L") / (10 * dato("& g/mL")))) << d;
       break;
     }
     default: {
@@ -824,7 +832,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
     }
     case 4: {
       const auto masas = Antes(e, "& g");
-      const double n = g.at(0) / M, m = SumaImpresa(masas.at(0), masas.at(1));
+      const double n = g.at(0) / M, m = masas.at(0).valor + masas.at(1).valor;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / (m / dato("& g/mL")) * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / g.at(1) * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), g.at(0) / (g.at(0) + g.at(1)) * 100)) << d;
@@ -832,18 +840,18 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
     }
     case 5: {
       // The mass of solute, then of water from it, then the molality from
-      // that mass of water as printed.
-      const double m = mL * dato("& g/mL");
+      // that mass of water, each whole.
+      const double m = mL * dato("& g/mL"), soluto = m * dato("& %") / 100, agua = m - soluto;
       const auto masas = Antes(p.solucion, "& g");
       ASSERT_EQ(masas.size(), 2u) << d;
-      EXPECT_TRUE(ALaCifra(masas[0], m * dato("& %") / 100)) << d;
-      EXPECT_TRUE(ALaCifra(masas[1], m - masas[0].valor)) << d;
+      EXPECT_TRUE(ALaCifra(masas[0], soluto)) << d;
+      EXPECT_TRUE(ALaCifra(masas[1], agua)) << d;
       EXPECT_TRUE(DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m),
                                         generator_test::DecimalesLeidos(masas[0].texto)))
           << d;
-      const double n = masas[0].valor / M;
+      const double n = soluto / M;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
-      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / masas[1].valor * 1000)) << d;
+      EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / agua * 1000)) << d;
       break;
     }
     case 6: {
@@ -858,7 +866,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + agua.valor / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
+          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
           << d;
       break;
     }

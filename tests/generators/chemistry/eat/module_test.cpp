@@ -179,15 +179,15 @@ TEST_F(ModuloEat, IsotopeWorkedExamples) {
   EXPECT_LT(directas, 20);
   // Elements of three or four isotopes: every abundance to the decimals of
   // the most precise one, the masses to nine figures, the average mass to
-  // the decimals of the least precise share (lead's 52.4 % of 208 u, 109
-  // u, leaves it to the unit; potassium's to 0.0001 u).
+  // the decimals of the least precise share (lead's 52.35 % of 208 u,
+  // 108.9 u, leaves it to the tenth; potassium's to 0.0001 u).
   const struct {
     int variante;
     const char* enunciado;
     const char* solucion;
   } casos[] = {
-      {26, "1&.4& % Pb&hy204", "&SP=10: 207 u.&LF"},
-      {53, "24&.1& % Pb&hy206 (205&.974449& u),  22&.1& % Pb&hy207", "&SP=10: 207 u.&LF"},
+      {26, "1&.43& % Pb&hy204", "&SP=10: 207&.2 u.&LF"},
+      {53, "24&.14& % Pb&hy206 (205&.974449& u),  22&.08& % Pb&hy207", "&SP=10: 207&.2 u.&LF"},
       {11, "0&.0117& % K&hy40", "&SP=10: 39&.0983 u.&LF"},
       {1, "(19&.9924402& u)", "&SP=10: 20&.18 u.&LF"},
       {3, "78&.99& % Mg&hy24 (23&.9850419& u),  10&.00& % Mg&hy25", "&SP=10: 24&.31 u.&LF"},

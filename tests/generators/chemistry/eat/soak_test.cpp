@@ -482,6 +482,9 @@ int Cifras(const std::string& numero) {
                           std::min(digitos.find_first_not_of('0'), digitos.size()));
 }
 
+std::string TextoAbundancia(const std::string& simbolo, int a);
+std::string FalloDeAbundancia(const std::string& impreso, const std::string& simbolo, int a);
+
 TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
   static const std::regex directo(R"(([0-9&.]+)& % (\w+)&hy(\d+) \(([0-9&.]+)& u\))");
   static const std::regex inverso(R"((\w+)&hy(\d+) \(([0-9&.]+)_ u\))");
@@ -502,6 +505,7 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
            ++it, ++n) {
         const double x = LeerNumero((*it)[1]), masa = LeerNumero((*it)[4]);
         EXPECT_EQ(std::stoi((*it)[3]), static_cast<int>(std::lround(masa)));
+        EXPECT_EQ(FalloDeAbundancia((*it)[1], (*it)[2], std::stoi((*it)[3])), "");
         decimales.insert(Decimales((*it)[1]));
         suma += x;
         const Cifrada m = (*it)[4] == "12" ? comun_test::Exacto(12) : Dada((*it)[4]);
@@ -512,18 +516,25 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       EXPECT_EQ(decimales.size(), 1u) << "abundances shown to different decimals";
       const std::string respuesta = p.solucion.substr(8, u - 8);
       EXPECT_EQ(FalloDeCifras(respuesta, media), "");
+      // Abundances of four figures leave the average mass four at least
+      // (lead's 207.2 u, not "207 u").
+      EXPECT_GE(generator_test::CifrasLeidas(respuesta), 4) << p.solucion;
       EXPECT_TRUE(
           Reproduce(LeerNumero(respuesta), media.valor, generator_test::CifrasLeidas(respuesta)))
           << p.solucion;
     } else {
-      std::vector<std::string> masas;
+      std::vector<std::string> masas, simbolos;
+      std::vector<int> masicos;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), inverso), fin; it != fin;
-           ++it)
+           ++it) {
         masas.push_back((*it)[3]);
+        simbolos.push_back((*it)[1]);
+        masicos.push_back(std::stoi((*it)[2]));
+      }
       ASSERT_EQ(masas.size(), 2u) << p.enunciado;
       const size_t a = p.enunciado.find("mass is ") + 8;
       const std::string mediaTexto = p.enunciado.substr(a, p.enunciado.find("& u", a) - a);
-      EXPECT_EQ(Cifras(mediaTexto), 6) << mediaTexto;
+      EXPECT_GE(Cifras(mediaTexto), 6) << mediaTexto;
       // x1 = 100 (M - m2) / (m1 - m2), x2 = 100 - x1, with the figures the
       // printed masses allow.
       // Carbon-12's 12 u is exact, by the definition of the unit.
@@ -537,6 +548,14 @@ TEST_F(SoakEat, AverageMassesAndAbundancesFollowFromThePrintedData) {
       ASSERT_TRUE(std::regex_match(p.solucion, m, hallada)) << p.solucion;
       EXPECT_EQ(FalloDeCifras(m[1], x1), "");
       EXPECT_EQ(FalloDeCifras(m[2], x2), "");
+      // The average mass given keeps the answers to IUPAC's decimals
+      // (silver's 51.839 %, not 51.85 % from an average of 107.868 u).
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(FalloDeAbundancia(m[i + 1], simbolos[i], masicos[i]), "");
+        EXPECT_GE(generator_test::DecimalesLeidos(m[i + 1]),
+                  generator_test::DecimalesLeidos(TextoAbundancia(simbolos[i], masicos[i])))
+            << simbolos[i] << masicos[i] << ": " << p.solucion;
+      }
       EXPECT_EQ(Decimales(m[2]), Decimales(m[1])) << p.solucion;
       EXPECT_NEAR(
           LeerNumero(m[1]), x1.valor,
@@ -564,7 +583,8 @@ const std::set<std::pair<std::string, int>> kIonesLibres = {
 
 // The natural abundance (%) of the isotopes of the tables' elements: IUPAC,
 // "Isotopic compositions of the elements 1997" (Rosman and Taylor), as the
-// NIST tables of isotopic compositions give them; mass number, abundance.
+// NIST tables of isotopic compositions give them, each to the decimals
+// IUPAC gives it, zeros included (Re 37.40); mass number, abundance.
 const char* const kComposicionIsotopica[] = {
     "Li 6 7.59 7 92.41",
     "Be 9 100",
@@ -575,7 +595,7 @@ const char* const kComposicionIsotopica[] = {
     "F 19 100",
     "Ne 20 90.48 21 0.27 22 9.25",
     "Na 23 100",
-    "Mg 24 78.99 25 10 26 11.01",
+    "Mg 24 78.99 25 10.00 26 11.01",
     "Al 27 100",
     "Si 28 92.2297 29 4.6832 30 3.0872",
     "P 31 100",
@@ -585,22 +605,22 @@ const char* const kComposicionIsotopica[] = {
     "K 39 93.2581 40 0.0117 41 6.7302",
     "Ca 40 96.941 42 0.647 43 0.135 44 2.086 46 0.004 48 0.187",
     "Ti 46 8.25 47 7.44 48 73.72 49 5.41 50 5.18",
-    "V 50 0.25 51 99.75",
+    "V 50 0.250 51 99.750",
     "Cr 50 4.345 52 83.789 53 9.501 54 2.365",
     "Mn 55 100",
     "Fe 54 5.845 56 91.754 57 2.119 58 0.282",
     "Co 59 100",
     "Ni 58 68.0769 60 26.2231 61 1.1399 62 3.6345 64 0.9256",
     "Cu 63 69.17 65 30.83",
-    "Zn 64 48.63 66 27.9 67 4.1 68 18.75 70 0.62",
+    "Zn 64 48.63 66 27.90 67 4.10 68 18.75 70 0.62",
     "As 75 100",
     "Se 74 0.89 76 9.37 77 7.63 78 23.77 80 49.61 82 8.73",
     "Br 79 50.69 81 49.31",
-    "Kr 78 0.35 80 2.28 82 11.58 83 11.49 84 57 86 17.3",
+    "Kr 78 0.35 80 2.28 82 11.58 83 11.49 84 57.00 86 17.30",
     "Rb 85 72.17 87 27.83",
-    "Sr 84 0.56 86 9.86 87 7 88 82.58",
+    "Sr 84 0.56 86 9.86 87 7.00 88 82.58",
     "Ag 107 51.839 109 48.161",
-    "Cd 106 1.25 108 0.89 110 12.49 111 12.8 112 24.13 113 12.22 114 28.73 116 7.49",
+    "Cd 106 1.25 108 0.89 110 12.49 111 12.80 112 24.13 113 12.22 114 28.73 116 7.49",
     "Sn 112 0.97 114 0.66 115 0.34 116 14.54 117 7.68 118 24.22 119 8.59 120 32.58 122 4.63 "
     "124 5.79",
     "Sb 121 57.21 123 42.79",
@@ -611,29 +631,58 @@ const char* const kComposicionIsotopica[] = {
     "Ba 130 0.106 132 0.101 134 2.417 135 6.592 136 7.854 137 11.232 138 71.698",
     "Pt 190 0.014 192 0.782 194 32.967 195 33.832 196 25.242 198 7.163",
     "Au 197 100",
-    "Hg 196 0.15 198 9.97 199 16.87 200 23.1 201 13.18 202 29.86 204 6.87",
+    "Hg 196 0.15 198 9.97 199 16.87 200 23.10 201 13.18 202 29.86 204 6.87",
     "Pb 204 1.4 206 24.1 207 22.1 208 52.4",
     "Bi 209 100",
     "H 1 99.9885 2 0.0115",
+    "Ga 69 60.108 71 39.892",
+    "In 113 4.29 115 95.71",
+    "Ce 136 0.185 138 0.251 140 88.450 142 11.114",
+    "Eu 151 47.81 153 52.19",
+    "Lu 175 97.41 176 2.59",
+    "Re 185 37.40 187 62.60",
+    "Ir 191 37.3 193 62.7",
+    "Tl 203 29.524 205 70.476",
 };
 
-// The abundance of element `simbolo`'s isotope `a`; 0 for one not found in
-// nature.
-double Abundancia(const std::string& simbolo, int a) {
-  static const std::map<std::pair<std::string, int>, double> tabla = [] {
-    std::map<std::pair<std::string, int>, double> t;
+// The abundance of element `simbolo`'s isotope `a` as IUPAC writes it
+// ("37.40"); empty for one not found in nature.
+std::string TextoAbundancia(const std::string& simbolo, int a) {
+  static const std::map<std::pair<std::string, int>, std::string> tabla = [] {
+    std::map<std::pair<std::string, int>, std::string> t;
     for (const char* linea : kComposicionIsotopica) {
       std::istringstream in(linea);
-      std::string s;
+      std::string s, porcentaje;
       in >> s;
       int masico;
-      double porcentaje;
       while (in >> masico >> porcentaje) t[{s, masico}] = porcentaje;
     }
     return t;
   }();
   const auto it = tabla.find({simbolo, a});
-  return it == tabla.end() ? 0 : it->second;
+  return it == tabla.end() ? "" : it->second;
+}
+
+// Its value; 0 for one not found in nature.
+double Abundancia(const std::string& simbolo, int a) {
+  const std::string t = TextoAbundancia(simbolo, a);
+  return t.empty() ? 0 : generator_test::ValorLeido(t);
+}
+
+// A printed abundance against IUPAC's: within a tenth of a per cent (lead
+// and iridium are given by one source's measurement, which IUPAC gives to
+// the tenth), and an IUPAC value printed with every decimal IUPAC gives it,
+// its zeros too (rhenium's 37.40 %, not "37&.4").
+std::string FalloDeAbundancia(const std::string& impreso, const std::string& simbolo, int a) {
+  const std::string iupac = TextoAbundancia(simbolo, a);
+  if (iupac.empty()) return simbolo + "-" + std::to_string(a) + " is not found in nature";
+  const double x = LeerNumero(impreso), referencia = generator_test::ValorLeido(iupac);
+  if (std::fabs(x - referencia) > 0.1 + 1e-9)
+    return simbolo + "-" + std::to_string(a) + ": " + impreso + " % against IUPAC's " + iupac;
+  if (x == referencia && generator_test::DecimalesLeidos(impreso) <
+                             generator_test::DecimalesLeidos(iupac))
+    return simbolo + "-" + std::to_string(a) + ": " + impreso + " % for IUPAC's " + iupac;
+  return "";
 }
 
 void ComprobarTabla(const Problema& p, bool conIones) {

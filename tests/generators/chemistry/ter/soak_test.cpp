@@ -98,15 +98,23 @@ bool EsElementoEstandar(const std::string& formula) {
   return atomos.size() == 1 && !atomos.count("I") && !atomos.count("Br");
 }
 
-// "prefix(SPECIES)& =& VALUE" items of a data line, by species.
-std::map<std::string, double> Datos(const std::string& e, const std::string& prefijo) {
-  std::map<std::string, double> d;
+// The data of the lines "prefijo(species)& =& value" of a statement, by
+// species: as printed, and their values.
+std::map<std::string, std::string> TextosDatos(const std::string& e, const std::string& prefijo) {
+  std::map<std::string, std::string> d;
   for (size_t p = e.find(prefijo); p != std::string::npos; p = e.find(prefijo, p + 1)) {
     const size_t a = p + prefijo.size();
     const size_t b = e.find(")& =& ", a);
     if (b == std::string::npos) break;
-    d[e.substr(a, b - a)] = NumeroEn(e, b + 6);
+    d[e.substr(a, b - a)] = TextoNumeroEn(e, b + 6);
   }
+  return d;
+}
+
+std::map<std::string, double> Datos(const std::string& e, const std::string& prefijo) {
+  std::map<std::string, double> d;
+  for (const auto& [especie, texto] : TextosDatos(e, prefijo))
+    d[especie] = generator_test::LeerNumero(texto);
   return d;
 }
 
@@ -213,8 +221,10 @@ Nombrada Nombrado(const std::string& e) {
 // printed mass and molar mass. The answer carries the figures of the mass, the molar mass and the
 // enthalpy change it is worked from (`textoDH` as printed); `conSigno`
 // when it is the heat exchanged, signed as ΔH° is (given out, negative).
+// Where the enthalpy change is an answer itself, the energy is worked from
+// its whole value `dHEntero`, not from the answer as rounded.
 void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& primero,
-                   const std::string& textoDH, bool conSigno) {
+                   const std::string& textoDH, bool conSigno, double dHEntero = NAN) {
   const Nombrada n = Nombrado(e);
   NombreDeFormula(n.nombre, primero.formula);
   const double manual = MasaMolar(primero.formula);
@@ -222,7 +232,7 @@ void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& pr
   EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual) << e;
   const std::string textoM = TextoNumeroAntesDe(e, "& g");
   const double m = generator_test::LeerNumero(textoM);
-  const double dH = generator_test::LeerNumero(textoDH);
+  const double dH = std::isnan(dHEntero) ? generator_test::LeerNumero(textoDH) : dHEntero;
   const double energia = m / n.masaMolar / std::abs(primero.coef) * std::abs(dH);
   const std::string b = TextoRespuesta(s, 'b');
   EXPECT_TRUE(Reproduce(b, conSigno ? std::copysign(energia, dH) : energia)) << e << s;
@@ -238,18 +248,31 @@ double EntalpiaReaccionManual(const std::vector<Termino>& t) {
   return h;
 }
 
-// Printed "prefix(SPECIES)& =& VALUE" data within `tolerancia` of the handbook.
-void DatosManuales(const std::map<std::string, double>& datos,
-                   double (*manual)(const std::string&), double tolerancia,
-                   const std::string& e) {
-  for (const auto& [especie, valor] : datos) {
+// The printed data of a line against the handbook: each within
+// `tolerancia` of it; a handbook value printed with every decimal the
+// handbook gives it, its zeros too (PCl3(g)'s -287.0 kJ/mol is not "-287");
+// and the data of one line to comparable decimals, none two or more short
+// of another.
+void DatosManuales(const std::string& e, const std::string& prefijo,
+                   double (*manual)(const std::string&), int (*decimalesManual)(const std::string&),
+                   double tolerancia) {
+  int menos = 99, mas = -99;
+  for (const auto& [especie, texto] : TextosDatos(e, prefijo)) {
     const size_t p = especie.find("_ _(_");
     const size_t q = especie.rfind("_)");
     ASSERT_TRUE(p != std::string::npos && q > p) << especie;
     const std::string clave =
         Especie(especie.substr(0, p), rt::Replace(especie.substr(p + 5, q - p - 5), "_", ""));
+    const double valor = generator_test::LeerNumero(texto);
     EXPECT_NEAR(valor, manual(clave), tolerancia) << clave << " in " << e;
+    const int decimales = generator_test::DecimalesLeidos(texto);
+    if (std::abs(valor - manual(clave)) < 1e-9) {
+      EXPECT_GE(decimales, decimalesManual(clave)) << clave << " printed " << texto << " in " << e;
+    }
+    menos = std::min(menos, decimales);
+    mas = std::max(mas, decimales);
   }
+  EXPECT_LE(mas - menos, 1) << "data to decimals " << menos << " and " << mas << " in " << e;
 }
 
 void ComprobarTexto(const Problema& p) {
@@ -449,7 +472,8 @@ void PrimerPrincipio(const Problema& p) {
     EXPECT_EQ(s.find(" kJ/mol;") != std::string::npos, porMol) << e << s;
     const double dH = dadoH ? dato : generator_test::LeerNumero(textoA);
     EXPECT_NEAR(dH, EntalpiaReaccionManual(t), kTolEntalpia) << e;
-    EnergiaDeMasa(e, s, t[0], dadoH ? textoDato : textoA, false);
+    EnergiaDeMasa(e, s, t[0], dadoH ? textoDato : textoA, false,
+                  dadoH ? dato : dato + dn * kRT);
     // A change of state is named as what it is: water vaporises, it does
     // not "react according to the equation".
     const bool vaporizacion = t.size() == 2 && t[0].formula == "H_2O" && t[0].estado == "l" &&
@@ -478,7 +502,8 @@ void EntalpiaReaccion(const Problema& p) {
     const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
     ASSERT_FALSE(t.empty());
     const auto hf = Datos(e, "&Delta&+IH&-I_f°(");
-    DatosManuales(hf, EntalpiaFormacionManual, kTolEntalpia, e);
+    DatosManuales(e, "&Delta&+IH&-I_f°(", EntalpiaFormacionManual, DecimalesEntalpiaManual,
+                  kTolEntalpia);
     double dH = 0;
     int conDato = 0;
     for (const Termino& x : t) {
@@ -496,7 +521,7 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string a = TextoRespuesta(s, 'a');
     EXPECT_TRUE(CercaDecimales(a, dH)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(a, DecimalesDatos(e, "&Delta&+IH&-I_f°("))) << e << s;
-    EnergiaDeMasa(e, s, t[0], a, true);
+    EnergiaDeMasa(e, s, t[0], a, true, dH);
     EXPECT_EQ(Respuesta(s, 'a') < 0, Respuesta(s, 'b') < 0) << e << s;
     return;
   }
@@ -711,8 +736,9 @@ void EnergiaGibbs(const Problema& p) {
   if (conDatos) {
     const auto hf = Datos(e, "&Delta&+IH&-I_f°(");
     const auto so = Datos(e, "&+IS&-I°(");
-    DatosManuales(hf, EntalpiaFormacionManual, kTolEntalpia, e);
-    DatosManuales(so, EntropiaManual, 2, e);
+    DatosManuales(e, "&Delta&+IH&-I_f°(", EntalpiaFormacionManual, DecimalesEntalpiaManual,
+                  kTolEntalpia);
+    DatosManuales(e, "&+IS&-I°(", EntropiaManual, DecimalesEntropiaManual, 2);
     double h = 0, sum = 0;
     int conDato = 0;
     for (const Termino& x : t) {
@@ -728,8 +754,10 @@ void EnergiaGibbs(const Problema& p) {
     EXPECT_GE(conDato, 2);
     textoDH = TextoRespuesta(s, 'a');
     textoDS = TextoRespuesta(s, 'b');
-    dH = generator_test::LeerNumero(textoDH);
-    dS = generator_test::LeerNumero(textoDS);
+    // ΔG° and the temperature of change from the whole sums, not from the
+    // answers a) and b) as rounded.
+    dH = h;
+    dS = sum;
     EXPECT_TRUE(CercaDecimales(textoDH, h)) << e << s;
     EXPECT_TRUE(CercaDecimales(textoDS, sum)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(textoDH, DecimalesDatos(e, "&Delta&+IH&-I_f°("))) << e << s;
@@ -787,6 +815,9 @@ void EnergiaGibbs(const Problema& p) {
     EXPECT_TRUE(tc >= 10 && tc <= 900 && std::abs(tc - 25) >= 5) << tc;
     EXPECT_EQ(enSuEstado(tc), "") << tc << " °C: " << e;
     const std::string textoGT = TextoRespuesta(s, l2);
+    // Not at the temperature where the spontaneity changes: there ΔG is a
+    // difference of terms known to the kilojoule, of a figure or none.
+    EXPECT_GE(generator_test::CifrasLeidas(textoGT), 2) << e << s;
     const double tk = tc + 273.15;
     const int cifrasTK = generator_test::CifrasDeValor(
         tk, generator_test::DecimalesLeidos(TextoNumeroAntesDe(e, "& °C")));

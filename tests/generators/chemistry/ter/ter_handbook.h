@@ -18,6 +18,11 @@ double EntalpiaFormacionManual(const std::string& especie);
 double GibbsFormacionManual(const std::string& especie);
 double EntropiaManual(const std::string& especie);
 
+// The decimals the table gives those values to, zeros included (PCl3(g)'s
+// -287.0 kJ/mol one): -1 for a substance not listed.
+int DecimalesEntalpiaManual(const std::string& especie);
+int DecimalesEntropiaManual(const std::string& especie);
+
 // The temperatures (°C, 1 atm) between which a liquid or a solid keeps its
 // state: melting and boiling points. A gas (or a species not listed) gives
 // the whole scale.
