@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <map>
 #include <regex>
 #include <set>
@@ -137,14 +136,16 @@ void MasasAtomicas(std::string_view t, std::string& f) {
       {"Zn", "65.38"},  {"Br", "79.904"}, {"Sr", "87.62"},  {"Ag", "107.87"}, {"Cd", "112.41"},
       {"In", "114.82"}, {"Sn", "118.71"}, {"I", "126.90"},  {"Ba", "137.33"}, {"Pt", "195.08"},
       {"Au", "196.97"}, {"Hg", "200.59"}, {"Tl", "204.38"}, {"Pb", "207.2"}};
-  // The value as the sheet prints it: at most two decimals, halves up.
+  // The value as the sheet prints it: at most two decimals, halves up
+  // (worked on the digits, so that no locale's decimal comma enters).
   const auto impreso = [](const std::string& iupac) {
     const size_t punto = iupac.find('.');
-    const int decimales = std::min(2, static_cast<int>(iupac.size() - punto - 1));
-    char texto[32];
-    std::snprintf(texto, sizeof texto, "%.*f", decimales, std::stod(iupac) + 1e-9);
-    std::string r = texto;
-    return r.replace(r.find('.'), 1, "&.");
+    const size_t decimales = std::min<size_t>(2, iupac.size() - punto - 1);
+    const std::string digitos = iupac.substr(0, punto) + iupac.substr(punto + 1);
+    long long n = std::stoll(digitos.substr(0, punto + decimales));
+    if (punto + decimales < digitos.size() && digitos[punto + decimales] >= '5') ++n;
+    std::string r = std::to_string(n);
+    return r.insert(r.size() - decimales, "&.");
   };
   static const std::regex linea(
       R"(&\+IAtomic (mass|masses) &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)*\.&LF)");
