@@ -14,11 +14,12 @@ namespace etq {
 
 namespace {
 
-// A reaction of form v: two reactants, the first a gas not in solution
+// A reaction of form v: one that goes to completion, so that all of the
+// limiting reagent reacts; two reactants, the first a gas not in solution
 // (form 2), one in solution (forms 3 and 4), both in solution (form 4),
 // and a product worth asking for.
 bool FilaConDosReactivos(const ReaccionEtq& r, int v) {
-  bool hallada = r.NumReactivos == 2;
+  bool hallada = VaHastaElFinal(r.Fila) && r.NumReactivos == 2;
   if (v == 2) hallada = hallada && r.HayGasReactivo && !r.HayReactivoAcuoso;
   if (v >= 3) hallada = hallada && r.HayReactivoAcuoso;
   if (v == 4) hallada = hallada && r.Estado[1] == "ac" && r.Estado[2] == "ac";

@@ -122,6 +122,10 @@ bool AdmiteRendimiento(int numero) {
   return numero >= 6 && numero <= 13;
 }
 
+bool VaHastaElFinal(int numero) {
+  return numero != 2 && numero != 6 && numero != 7;
+}
+
 std::string CondicionesDeReaccion(int numero) {
   if (numero == 6 || numero == 7) return T("ETQ_Condiciones_NH3");
   if (numero == 2) return T("ETQ_Condiciones_CO");

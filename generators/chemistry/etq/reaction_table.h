@@ -60,6 +60,16 @@ struct ReaccionEtq {
 // reverse water-gas shift of row 2 is no school preparation.
 bool AdmiteRendimiento(int numero);
 
+// Whether the reaction of row `numero` goes to completion as written under
+// the conditions it is printed with, so that a problem may work its
+// products from all of a reactant (the mass, amount and volume problems,
+// the limiting reagent). Not the two equilibria: ammonia's synthesis at
+// 450 °C (ΔG° = ΔH° - TΔS° = -91.8 kJ + 723 K × 198.1 J/K = +51.4 kJ,
+// K about 2E-4; NIST-JANAF) and the reverse water-gas shift at 900 °C
+// (+41.2 kJ - 1173 K × 42.0 J/K = -8.1 kJ, K about 2), which leave much of
+// their gases unreacted.
+bool VaHastaElFinal(int numero);
+
 // The conditions a reaction of row `numero` is run under, as a sheet
 // states them beside its equation, in parentheses; "" for one that runs
 // as it stands. Nitrogen and hydrogen give ammonia only over an iron

@@ -20,6 +20,8 @@ namespace {
 SorteoEtq sorteo;
 
 bool FilaValida(const ReaccionEtq& r, int v) {
+  // The quantities asked follow from all of the given one reacting.
+  if (!VaHastaElFinal(r.Fila)) return false;
   if ((v == 2 || v == 5 || v == 8 || v == 11) && !r.HayGasProducto) return false;
   if (v >= 7 && v <= 9 && !r.HayGasReactivo) return false;
   if ((v == 7 || v == 8) && r.HayReactivoAcuoso) return false;

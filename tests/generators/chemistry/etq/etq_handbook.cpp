@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <numeric>
 #include <regex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "generators/common/facts/facts.h"
@@ -593,24 +595,159 @@ std::string FalloDeCondiciones(const Ecuacion& e, const std::string& condiciones
   return condiciones.empty() ? "" : "conditions for a reaction that runs as it stands";
 }
 
-double RendimientoMaximoAmoniaco(const std::string& condiciones) {
-  const double t = NumeroAntesDe(condiciones, "& °C") + 273.15,
-               p = NumeroAntesDe(condiciones, "& atm") * 1.01325;  // bar
-  if (std::isnan(t) || std::isnan(p)) return NAN;
-  // N2 + 3H2 -> 2NH3, NIST-JANAF: ΔH° = 2(-45.90) kJ, ΔS° = 2(192.77) -
-  // 191.61 - 3(130.68) J/K; Kp in bar^-2. At a conversion x of a 1:3
-  // mixture the mole fractions are 2x, 1 - x and 3(1 - x) over 4 - 2x.
-  const double dh = -91800, ds = 2 * 192.77 - 191.61 - 3 * 130.68;
-  const double kp = std::exp(-(dh - t * ds) / (kRJ * t));
-  auto cociente = [&](double x) {
-    const double total = 4 - 2 * x;
-    return std::pow(2 * x / total, 2) /
-           ((1 - x) / total * std::pow(3 * (1 - x) / total, 3) * p * p);
+namespace {
+
+// Standard enthalpies of formation, kJ/mol, and entropies, J/(mol K), at
+// 25 °C of the species of the stoichiometry sheets. Gases and water:
+// CODATA Key Values for Thermodynamics (Cox, Wagman and Medvedev, 1989),
+// as NIST-JANAF gives them; the hydrocarbons: CRC Handbook, 97th ed.,
+// "Standard thermodynamic properties of chemical substances"; solids and
+// species in water: the NBS tables (Wagman et al., J. Phys. Chem. Ref.
+// Data 11, suppl. 2, 1982), a strong electrolyte as the sum of its ions
+// (H+ 0, 0; OH- -229.994, -10.75; Cl- -167.159, 56.5; SO4 2- -909.27,
+// 20.1; NO3- -207.36, 146.4; ClO4- -129.33, 182.0; PO4 3- -1277.4, -222;
+// HCO3- -691.99, 91.2; Na+ -240.12, 59.0; K+ -252.38, 102.5; Li+ -278.49,
+// 13.4; Ca2+ -542.83, -53.1; Zn2+ -153.89, -112.1; Al3+ -531, -321.7;
+// NH4+ -132.51, 113.4), a weak one as its molecule; gibbsite from Robie
+// and Hemingway, USGS Bulletin 2131 (1995). Zinc phosphate is taken as
+// its ions, which stand above the solid by -RT ln Ksp (Ksp 9E-33): the
+// less favourable of the two.
+struct Termo {
+  const char* formula;
+  char estado;  // 'g', 'l', 's', or 'a' in water
+  double dH, S;
+};
+constexpr Termo kTermo[] = {
+    {"H_2", 'g', 0, 130.680},
+    {"O_2", 'g', 0, 205.152},
+    {"N_2", 'g', 0, 191.609},
+    {"H_2O", 'g', -241.826, 188.835},
+    {"H_2O", 'l', -285.830, 69.95},
+    {"CO_2", 'g', -393.51, 213.785},
+    {"CO_2", 'a', -413.80, 117.6},
+    {"CO", 'g', -110.53, 197.660},
+    {"NH_3", 'g', -45.94, 192.77},
+    {"NH_3", 'a', -80.29, 111.3},
+    {"HCl", 'g', -92.31, 186.902},
+    {"HCl", 'a', -167.159, 56.5},
+    {"CH_4", 'g', -74.6, 186.3},
+    {"C_3H_8", 'g', -103.8, 270.3},
+    {"C_2H_4", 'g', 52.4, 219.3},
+    {"Al", 's', 0, 28.30},
+    {"Zn", 's', 0, 41.63},
+    {"Ca(OH)_2", 's', -986.09, 83.39},
+    {"Al(OH)_3", 's', -1293.1, 68.4},
+    {"AlPO_4", 's', -1733.8, 90.8},
+    {"H_2SO_4", 'a', -909.27, 20.1},
+    {"H_3PO_4", 'a', -1288.34, 158.2},
+    {"HNO_3", 'a', -207.36, 146.4},
+    {"HClO_4", 'a', -129.33, 182.0},
+    {"NaOH", 'a', -470.114, 48.25},
+    {"KOH", 'a', -482.374, 91.75},
+    {"LiOH", 'a', -508.484, 2.65},
+    {"Al_2(SO_4)_3", 'a', -3789.81, -583.1},
+    {"AlCl_3", 'a', -1032.477, -152.2},
+    {"ZnSO_4", 'a', -1063.16, -92.0},
+    {"ZnCl_2", 'a', -488.208, 0.9},
+    {"Zn_3(PO_4)_2", 'a', -3016.47, -780.3},
+    {"NH_4Cl", 'a', -299.669, 169.9},
+    {"(NH_4)_2SO_4", 'a', -1174.29, 246.9},
+    {"NaHCO_3", 'a', -932.11, 150.2},
+    {"CaCl_2", 'a', -877.148, 59.9},
+    {"Na_2SO_4", 'a', -1389.51, 138.1},
+    {"NaCl", 'a', -407.279, 115.5},
+    {"LiClO_4", 'a', -407.82, 195.4},
+    {"KNO_3", 'a', -459.74, 248.9},
+};
+
+const Termo* Entrada(const std::string& formula, char estado) {
+  for (const Termo& t : kTermo) {
+    if (formula == t.formula && t.estado == estado) return &t;
+  }
+  return nullptr;
+}
+
+// The entry of each species of `e` in the state it reacts in at `kelvin`
+// (see LnK); a null entry where the handbook lacks one.
+std::vector<const Termo*> Estados(const Ecuacion& e, double kelvin) {
+  std::vector<const TerminoEcuacion*> terminos;
+  for (const auto* lado : {&e.reactivos, &e.productos})
+    for (const TerminoEcuacion& t : *lado) terminos.push_back(&t);
+  bool enAgua = false;
+  for (const TerminoEcuacion* t : terminos)
+    enAgua = enAgua || (Entrada(t->texto, 'a') && !Entrada(t->texto, 'g'));
+  enAgua = enAgua && kelvin <= 373.15;
+  const std::string orden = kelvin > 373.15 ? "gsl" : enAgua ? "aslg" : "slg";
+  std::vector<const Termo*> r;
+  for (const TerminoEcuacion* t : terminos) {
+    const Termo* x = nullptr;
+    for (size_t i = 0; i < orden.size() && !x; ++i) x = Entrada(t->texto, orden[i]);
+    r.push_back(x);
+  }
+  return r;
+}
+
+// The temperature, K, and the pressure, bar, of the conditions a sheet
+// prints: 25 °C and 1 atm where it gives none.
+std::pair<double, double> TemperaturaYPresion(const std::string& condiciones) {
+  const double t = NumeroAntesDe(condiciones, "& °C"), p = NumeroAntesDe(condiciones, "& atm");
+  return {(std::isnan(t) ? 25 : t) + 273.15, (std::isnan(p) ? 1 : p) * 1.01325};
+}
+
+}  // namespace
+
+double LnK(const Ecuacion& e, double kelvin) {
+  const std::vector<const Termo*> x = Estados(e, kelvin);
+  double dh = 0, ds = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (!x[i]) return NAN;
+    const int nu = i < e.reactivos.size() ? -e.reactivos[i].coeficiente
+                                          : e.productos[i - e.reactivos.size()].coeficiente;
+    dh += nu * x[i]->dH * 1000;
+    ds += nu * x[i]->S;
+  }
+  return -(dh - kelvin * ds) / (kRJ * kelvin);
+}
+
+std::string FalloDeCompletitud(const Ecuacion& e, const std::string& condiciones) {
+  const double t = TemperaturaYPresion(condiciones).first;
+  const double lnk = LnK(e, t);
+  if (std::isnan(lnk)) return "a species the handbook table lacks";
+  if (lnk >= kLnKCompleta) return "";
+  char texto[120];
+  std::snprintf(texto, sizeof texto, "K = %.3g at %.0f K: an equilibrium, not a completion",
+                std::exp(lnk), t);
+  return texto;
+}
+
+double RendimientoDeEquilibrio(const Ecuacion& e, const std::string& condiciones) {
+  const std::pair<double, double> tp = TemperaturaYPresion(condiciones);
+  const double t = tp.first, p = tp.second;
+  const double lnk = LnK(e, t);
+  if (std::isnan(lnk)) return NAN;
+  if (lnk >= kLnKCompleta) return 100;
+  for (const Termo* x : Estados(e, t)) {
+    if (x->estado != 'g') return NAN;
+  }
+  // At a conversion x of the reactants, fed in the ratio of the equation,
+  // each reactant is at nu (1 - x) and each product at nu x; Q, in bar, is
+  // the quotient of the mole fractions times the pressure, and grows with
+  // x.
+  auto lnQ = [&](double x) {
+    double total = 0;
+    for (const TerminoEcuacion& r : e.reactivos) total += r.coeficiente * (1 - x);
+    for (const TerminoEcuacion& r : e.productos) total += r.coeficiente * x;
+    double q = 0;
+    for (const TerminoEcuacion& r : e.reactivos)
+      q -= r.coeficiente * std::log(r.coeficiente * (1 - x) / total * p);
+    for (const TerminoEcuacion& r : e.productos)
+      q += r.coeficiente * std::log(r.coeficiente * x / total * p);
+    return q;
   };
   double lo = 0, hi = 1;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 60; ++i) {
     const double m = (lo + hi) / 2;
-    (cociente(m) < kp ? lo : hi) = m;
+    (lnQ(m) < lnk ? lo : hi) = m;
   }
   return 100 * lo;
 }

@@ -96,10 +96,32 @@ std::string FalloDeCondiciones(const Ecuacion& e, const std::string& condiciones
 // Whether `e` is ammonia's synthesis from its elements.
 bool SintesisDeAmoniaco(const Ecuacion& e);
 
-// The greatest yield, in per cent, ammonia's synthesis from a mixture of
-// one N2 to three H2 reaches at the temperature and pressure of
-// `condiciones`: its equilibrium, from the handbook enthalpy and entropy;
-// NaN when the conditions give no temperature or pressure.
-double RendimientoMaximoAmoniaco(const std::string& condiciones);
+// The natural logarithm of the equilibrium constant of `e` (balanced) at
+// `kelvin`, from the handbook's standard enthalpies of formation and
+// entropies at 25 °C taken as constant (ΔG° = ΔH° - TΔS°), each species in
+// the state it reacts in: every one a gas above 100 °C; below it, in water
+// (as its ions, or its molecule for a weak electrolyte) when the equation
+// holds an acid, a base or a salt that is handled only as its solution,
+// and as the pure solid, liquid or gas otherwise. NaN when the handbook
+// lacks a species.
+double LnK(const Ecuacion& e, double kelvin);
+
+// The least constant of a reaction a problem works as going to completion:
+// with K of 1E6 or more, the equilibrium of reactants at 0.1 to 5 mol/L or
+// about 1 atm leaves at most about a tenth of a per cent of them, below
+// the third figure of an answer.
+inline constexpr double kLnKCompleta = 13.815510557964274;  // ln 1E6
+
+// What is wrong with working `e` (balanced) as if it went to completion
+// under the conditions `condiciones` a sheet prints beside it (25 °C when
+// they give no temperature); "" when its constant reaches kLnKCompleta.
+std::string FalloDeCompletitud(const Ecuacion& e, const std::string& condiciones);
+
+// The greatest yield, in per cent, `e` (balanced) reaches from its
+// reactants in the ratio of the equation under `condiciones` (25 °C and
+// 1 atm where they give none): 100 for a reaction of kLnKCompleta or more;
+// for a reaction of gases its equilibrium as ideal gases at the pressure
+// given; NaN for any other.
+double RendimientoDeEquilibrio(const Ecuacion& e, const std::string& condiciones);
 
 }  // namespace etq_test

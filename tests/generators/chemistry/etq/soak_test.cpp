@@ -73,9 +73,16 @@ class SoakEtq : public EtqTest {
       Problema sinCondiciones = p;
       sinCondiciones.enunciado = SinCondiciones(p.enunciado);
       if (tipo != 4 && tipo != 5) {
-        ASSERT_EQ(FalloDeCondiciones(LeerEcuacion(EcuacionMostrada(sinCondiciones.enunciado)),
-                                     condiciones_),
-                  "");
+        const Ecuacion mostrada = LeerEcuacion(EcuacionMostrada(sinCondiciones.enunciado));
+        ASSERT_EQ(FalloDeCondiciones(mostrada, condiciones_), "");
+        // The reaction the answers are worked from, balanced, is the one
+        // shown; every type but the yields' works it as going to completion.
+        reaccion_ = EcuacionDeFila(etq::FilaReaccion(etq::UltimoSorteo().Fila));
+        ASSERT_EQ(SinCoeficientes(reaccion_), SinCoeficientes(mostrada));
+        if (tipo != 2) {
+          ASSERT_EQ(FalloDeCompletitud(reaccion_, condiciones_), "")
+              << SinCoeficientes(reaccion_) << "    " << condiciones_;
+        }
       }
       oraculo(sinCondiciones);
       if (HasFailure()) return;  // one report per code
@@ -87,6 +94,7 @@ class SoakEtq : public EtqTest {
 
   int items_ = 0;            // item count of the problem being checked
   std::string condiciones_;  // the conditions it states for its reaction
+  Ecuacion reaccion_;        // and that reaction, balanced (numeric types)
 };
 
 // The equation a statement shows on its own line, without the note that it
@@ -436,6 +444,36 @@ void OraculoEstequiometria(const Problema& p) {
   Comprobar(l.b, b, cifrasB);
 }
 
+// The two equilibria of the sheets, at the conditions they are printed
+// with, do not go to completion, and the weakest completions of the
+// reaction table do (an acid on gibbsite, carbon dioxide taken up by
+// sodium hydroxide), whatever the generator draws.
+TEST_F(SoakEtq, TheHandbookTellsEquilibriaFromCompletions) {
+  const struct {
+    const char* ecuacion;
+    const char* condiciones;
+    bool completa;
+  } casos[] = {
+      {"N_2  +  3H_2  &ars  2NH_3", "(iron catalyst, 450& °C, 200& atm)", false},
+      {"CO_2  +  H_2  &ars  CO  +  H_2O", "(catalyst, 900& °C)", false},
+      {"CH_4  +  2O_2  &ars  CO_2  +  2H_2O", "", true},
+      {"3HCl  +  Al(OH)_3  &ars  AlCl_3  +  3H_2O", "", true},
+      {"NaOH  +  CO_2  &ars  NaHCO_3", "", true},
+      {"2HCl  +  Zn  &ars  ZnCl_2  +  H_2", "", true},
+  };
+  for (const auto& c : casos) {
+    const Ecuacion e = LeerEcuacion(c.ecuacion);
+    EXPECT_EQ(FalloDeCompletitud(e, c.condiciones).empty(), c.completa) << c.ecuacion;
+    const double rendimiento = RendimientoDeEquilibrio(e, c.condiciones);
+    if (c.completa) {
+      EXPECT_EQ(rendimiento, 100) << c.ecuacion;
+    } else {
+      EXPECT_GT(rendimiento, 30) << c.ecuacion;
+      EXPECT_LT(rendimiento, 70) << c.ecuacion;
+    }
+  }
+}
+
 TEST_F(SoakEtq, MassMoleAndVolumeProblems) {
   std::set<int> variantes;
   for (int variante = 0; variante < 12; ++variante) {
@@ -506,12 +544,13 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       }
       // One question only where the reaction has one product.
       EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
-      // Ammonia's synthesis, an equilibrium, yields at least a tenth and
-      // no more than its equilibrium at the conditions stated allows.
+      // No yield above what the reaction's equilibrium allows at the
+      // conditions stated; ammonia's, one pass through a converter, at
+      // least a tenth.
       const double rendimiento = l.s.RendimientoPreguntado ? l.a.valor : l.porcentajes.back().valor;
-      if (SintesisDeAmoniaco(EcuacionDeFila(*l.fila))) {
+      EXPECT_LE(rendimiento, RendimientoDeEquilibrio(reaccion_, condiciones_)) << condiciones_;
+      if (SintesisDeAmoniaco(reaccion_)) {
         EXPECT_GE(rendimiento, 10);
-        EXPECT_LE(rendimiento, RendimientoMaximoAmoniaco(condiciones_)) << condiciones_;
       }
       if (!l.s.RendimientoPreguntado) {
         const Cantidad& r = l.porcentajes.back();
