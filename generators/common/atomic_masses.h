@@ -9,6 +9,8 @@
 // masses never limit an answer below the figures of the problem's own
 // data (the titrations and electrolyses work to four).
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +32,18 @@ double MasaMolar(std::string_view formula);
 // H = 1&.01,  Cl = 35&.45.&LF" for HCl ("Atomic mass" where it gives one
 // element).
 std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas);
+
+// The molar mass of a row of a table of substances (rows with a
+// `formula`), from these masses, worked out once for every row of the
+// table.
+template <typename Fila, std::size_t N>
+double MasaMolarDeFila(const Fila (&tabla)[N], const Fila& fila) {
+  static const std::array<double, N> kMasas = [&tabla] {
+    std::array<double, N> m{};
+    for (std::size_t i = 0; i < N; ++i) m[i] = MasaMolar(tabla[i].formula);
+    return m;
+  }();
+  return kMasas[static_cast<std::size_t>(&fila - tabla)];
+}
 
 }  // namespace comun

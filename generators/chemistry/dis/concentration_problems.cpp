@@ -114,12 +114,7 @@ std::string Mayuscula(std::string texto) {
 // The molar mass of a row's solute, g/mol, from the atomic masses the
 // statement prints.
 double MasaMolarDe(const AcidoBase& fila) {
-  static const std::vector<double> kMasasMolares = [] {
-    std::vector<double> m;
-    for (const AcidoBase& f : kAcidosBases) m.push_back(comun::MasaMolar(f.formula));
-    return m;
-  }();
-  return kMasasMolares[static_cast<size_t>(&fila - kAcidosBases)];
+  return comun::MasaMolarDeFila(kAcidosBases, fila);
 }
 
 // The atomic masses of the solute, and those of water where the problem

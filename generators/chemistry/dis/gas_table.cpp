@@ -21,12 +21,7 @@ const Gas kGases[12] = {
 };
 
 double MasaMolar(const Gas& gas) {
-  static const std::vector<double> kMasasMolares = [] {
-    std::vector<double> m;
-    for (const Gas& g : kGases) m.push_back(comun::MasaMolar(g.formula));
-    return m;
-  }();
-  return kMasasMolares[static_cast<size_t>(&gas - kGases)];
+  return comun::MasaMolarDeFila(kGases, gas);
 }
 
 double PresionVapor(const Gas& gas, double kelvin) {

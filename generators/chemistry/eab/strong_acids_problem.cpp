@@ -2,7 +2,6 @@
 // strong monohydroxide base, and mixtures of two such solutions.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -36,12 +35,7 @@ const EspecieFuerte& Especie(int i) {
 // The atomic masses of the substance weighed, and its molar mass from
 // them.
 double MasaMolar(const EspecieFuerte& e) {
-  static const std::vector<double> kMasas = [] {
-    std::vector<double> m;
-    for (const EspecieFuerte& x : kEspecies) m.push_back(comun::MasaMolar(x.formula));
-    return m;
-  }();
-  return kMasas[static_cast<size_t>(&e - kEspecies)];
+  return comun::MasaMolarDeFila(kEspecies, e);
 }
 
 std::string LineaMasas(const EspecieFuerte& e) {

@@ -4,7 +4,6 @@
 // solved exactly, x²/(C0 - x) = K, with no approximation.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -54,12 +53,7 @@ const EspecieDebil& Especie(int i) {
 // The atomic masses of the substance weighed, and its molar mass from
 // them.
 double MasaMolar(const EspecieDebil& e) {
-  static const std::vector<double> kMasas = [] {
-    std::vector<double> m;
-    for (const EspecieDebil& x : kEspecies) m.push_back(comun::MasaMolar(x.formula));
-    return m;
-  }();
-  return kMasas[static_cast<size_t>(&e - kEspecies)];
+  return comun::MasaMolarDeFila(kEspecies, e);
 }
 
 std::string LineaMasas(const EspecieDebil& e) {
