@@ -25,7 +25,7 @@ constexpr Soluto kSolutos[9] = {
     {"N_urea", "CO(NH_2)_2", 60},
     {"N_urea", "CO(NH_2)_2", 60},
     {"N_glicerol", "C_3H_8O_3", 92},
-    {"N_nicotina", "C_1_0H_1_4N_2", 162},
+    {"N_sorbitol", "C_6H_1_4O_6", 182},
     {"N_sacarosa", "C_1_2H_2_2O_1_1", 342},
     {"N_etilenglicol", "C_2H_6O_2", 62},
     {"N_glucosa", "C_6H_1_2O_6", 180},

@@ -82,15 +82,40 @@ const comun::quimica::DisolucionComercial* Comercial(const AcidoBase& fila) {
 }
 
 // The purity of a commercial sample, in %: a solution's strength within
-// its commercial grades; solid sodium hydroxide is sold 97 to 99 % pure,
-// potassium hydroxide 85 to 90 % (it holds water and carbonate).
+// its commercial grades, a hydroxide's purity as the solid is sold.
 struct Riqueza {
   double minimo, maximo;
 };
 Riqueza RiquezaComercial(const AcidoBase& fila) {
   if (const comun::quimica::DisolucionComercial* d = Comercial(fila)) return {d->minimo, d->maximo};
-  if (std::string_view(fila.formula) == "NaOH") return {97, 99};
-  return {85, 90};
+  const comun::quimica::SolidoComercial* s = comun::quimica::SolidoComercialDe(fila.formula);
+  return s ? Riqueza{s->minimo, s->maximo} : Riqueza{100, 100};
+}
+
+// A school makes up sodium or potassium hydroxide by dissolving the solid
+// to a few mol/L at most: a form that dissolves one draws its percentage
+// no higher than that of a solution of this molarity.
+constexpr double kMolaridadAlDisolver = 5;  // mol/L
+
+// The greatest percentage a form draws for a row: what the solution can
+// reach, or for a solid dissolved in the problem the last whole percentage
+// within kMolaridadAlDisolver (16 % for NaOH, 23 % for KOH), worked out
+// once per row.
+double PorcentajeMaximo(const AcidoBase& fila, bool disuelveSolido) {
+  static const std::vector<double> kAlDisolver = [] {
+    std::vector<double> m;
+    for (const AcidoBase& f : kAcidosBases) {
+      double w = f.maximo;
+      if (comun::quimica::SolidoComercialDe(f.formula)) {
+        while (w > 5 && w * 10 * f.densidad(w) / comun::MasaMolarDeFila(kAcidosBases, f) >
+                            kMolaridadAlDisolver)
+          --w;
+      }
+      m.push_back(w);
+    }
+    return m;
+  }();
+  return disuelveSolido ? kAlDisolver[static_cast<size_t>(&fila - kAcidosBases)] : fila.maximo;
 }
 
 // The names of a table, all looked up on every generation.
@@ -289,10 +314,12 @@ void ProblemaConcentracionMolar() {
   // points; both are drawn again together until it is.
   const Riqueza riqueza = RiquezaComercial(fila);
   const bool disolucion = Comercial(fila) != nullptr;
+  // Every form but 5 and 6 (a solution already made) makes the solution.
+  const double maximo = PorcentajeMaximo(fila, v != 5 && v != 6);
   double w = 0, RIQ = 0;
   for (int intento = 0; intento == 0 || (intento < kMaxSorteos && v >= 7 && RIQ < w + 5);
        ++intento) {
-    w = A(5, fila.maximo, 1);
+    w = A(5, maximo, 1);
     RIQ = A(10 * riqueza.minimo, 10 * riqueza.maximo, 1) / 10;
   }
   if (v >= 7 && RIQ < w + 5) {

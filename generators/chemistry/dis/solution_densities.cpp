@@ -37,18 +37,22 @@ double DensidadHCl(double w) {
                                   -8.320007E-08, 7.1842642E-10});
 }
 
+// Sodium and potassium hydroxide: quintics least-squares fitted to the
+// handbook's table, 0 to 50 %, within 0.02 % of each tabulated density.
 double DensidadNaOH(double w) {
-  return Polinomio(std::fabs(w), {0.99920017, 0.011311651, -9.4965617E-06, -8.6727784E-07,
-                                  8.8583819E-08, -2.6770693E-09, 2.4445895E-11});
+  return Polinomio(std::fabs(w), {0.99823245, 0.011287623, -4.5229209E-05, 3.0398871E-06,
+                                  -8.2680201E-08, 6.8002871E-10});
 }
 
 double DensidadKOH(double w) {
-  return Polinomio(w, {0.99941695, 0.0082913603, 6.3527613E-05, -6.3031749E-07, 2.1630295E-09});
+  return Polinomio(
+      w, {0.99808006, 0.0091722693, -2.0960223E-05, 3.4044808E-06, -8.9384336E-08, 7.8010036E-10});
 }
 
+// Ammonia: a cubic fitted to the handbook's table, 0 to 30 %, within 0.01 %;
+// the density falls all the way.
 double DensidadNH3(double w) {
-  const double d = w + 160.84916;
-  return 1.3277754 * std::exp(-(d * d) / (2 * 212.94902 * 212.94902));
+  return Polinomio(w, {0.99824275, -0.0044465187, 4.1173547E-05, -3.6688471E-07});
 }
 
 // A cubic in w, which holds for dilute nitric acid too, where a saturating

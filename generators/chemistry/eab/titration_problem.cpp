@@ -6,8 +6,6 @@
 // carries the figures of the data it is worked from, as printed.
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -15,6 +13,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -146,21 +145,6 @@ bool TitreLegible(double mL) {
   return mL > kTitreMinimo && mL <= kTitreMaximo;
 }
 
-// The molar mass of an acid weighed out, from the atomic masses the
-// statement prints, worked out once for each.
-double MasaMolarAcido(std::string_view formula) {
-  static constexpr const char* kAcidos[] = {"HCOOH", "CH_3COOH", "HCl",    "HClO_3",
-                                            "H_2S",  "H_2SO_4",  "H_3PO_4"};
-  static const std::vector<double> kMasas = [] {
-    std::vector<double> m;
-    for (const char* a : kAcidos) m.push_back(comun::MasaMolar(a));
-    return m;
-  }();
-  for (size_t i = 0; i < kMasas.size(); ++i)
-    if (formula == kAcidos[i]) return kMasas[i];
-  return comun::MasaMolar(formula);
-}
-
 // An answer with the figures its data carry.
 std::string Respuesta(Medida m, const char* unidad) {
   return FormatoDato(m.valor, m.cifras) + unidad;
@@ -284,43 +268,39 @@ void ProblemaValoracion() {
       break;
     }
     case 5: {
-      // The acid weighed, whose atomic masses the statement gives, and its
-      // mass per hydrogen ion given up to the end point.
-      double n = 1;
+      // Sodium hydroxide is standardised against a weighed primary
+      // standard: a solid acid that is pure, dry and stable in air. Each
+      // gives up every hydrogen ion it titrates before phenolphthalein
+      // turns; its molar mass is worked from the atomic masses the
+      // statement prints.
+      struct Patron {
+        const char* clave;  // its name
+        const char* formula;
+        int hidrogenos;
+      };
+      static const Patron kPatrones[3] = {
+          {"N_KHC8H4O4", "KHC_8H_4O_4", 1},
+          {"N_H2C2O4_2H2O", "H_2C_2O_4·2H_2O", 2},
+          {"N_NH2SO3H", "NH_2SO_3H", 1},
+      };
+      const Patron* patron = &kPatrones[0];
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
-        if (c <= 2) {
-          d.fa = "HCOOH";
-        } else if (c <= 6) {
-          d.fa = "CH_3COOH";
-        } else if (c <= 10) {
-          d.fa = "HCl";
-        } else if (c <= 12) {
-          d.fa = "HClO_3";
-        } else if (c <= 15) {
-          // Drawn, and drawn again: H2S is too weak an acid (Ka1 about
-          // 1E-7) in too dilute a solution (about 0.1 mol/L saturated) for
-          // phenolphthalein to mark its end point.
-          d.fa = "H_2S";
-        } else if (c <= 18) {
-          d.fa = "H_2SO_4";
-        } else {
-          d.fa = "H_3PO_4";
-        }
-        n = d.fa == "H_2SO_4" || d.fa == "H_3PO_4" ? 2 : 1;
-        d.mi = MasaMolarAcido(d.fa) / n;
+        patron = &kPatrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
+        d.mi = comun::MasaMolarDeFila(kPatrones, *patron) / patron->hidrogenos;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
-        if (TitreLegible(d.vb) && d.fa != "H_2S") break;
+        if (TitreLegible(d.vb)) break;
       }
+      d.fa = T(patron->clave) + " (" + patron->formula + ")";
       r.enunciado =
-          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({d.fa});
-      // The molar mass from the atomic masses printed keeps their decimals;
-      // d.mi is its part per hydrogen ion given up.
-      const Medida M = DatoConDecimales(d.mi * n, 2);
-      const Medida c = DatoMasa(d.ma) * Exacta(n) / M * Exacta(1000) / DatoVolumen(d.vb);
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({patron->formula});
+      // The molar mass from the atomic masses printed keeps their decimals.
+      const Medida M = DatoConDecimales(comun::MasaMolarDeFila(kPatrones, *patron), 2);
+      const Medida c =
+          DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
@@ -340,10 +320,13 @@ void ProblemaValoracion() {
       break;
     }
     case 7: {
+      static const comun::quimica::SolidoComercial vendida =
+          *comun::quimica::SolidoComercialDe("NaOH");
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.mi = A(500, 8000, 50) / 1000;
-        const double p = A(40, 90, 1);
+        // Sodium hydroxide as it is sold.
+        const double p = A(10 * vendida.minimo, 10 * vendida.maximo, 1) / 10;
         d.mb = p * d.mi / 100;
         d.ca = A(60, 800, 5) / 1000;
         d.va = d.mb / 40 * 1000 / d.ca;

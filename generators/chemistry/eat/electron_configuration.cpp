@@ -135,8 +135,12 @@ void ProblemaConfiguracionElectronica() {
   std::string nombreGrupo[19];
   nombreGrupo[1] = T("Grupo1");
   nombreGrupo[2] = T("Grupo2");
+  // Zinc, cadmium and mercury close the d block but are no transition
+  // metals: neither the atom nor any ion they form has a part-filled d
+  // subshell.
   const std::string transicion = T("GrupoMT");
-  for (int i = 3; i <= 12; ++i) nombreGrupo[i] = transicion;
+  for (int i = 3; i <= 11; ++i) nombreGrupo[i] = transicion;
+  nombreGrupo[12] = T("Grupo12");
   for (int i = 13; i <= 18; ++i) nombreGrupo[i] = T("Grupo" + std::to_string(i));
 
   int z = 26, periodo = 0, ultimoL = 0, ultimos = 0;

@@ -37,7 +37,9 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // chromium(VI), nickel(III) and copper(I), which stood in rows 4, 5, 8, 10
 // and 11, form no such sulfate ("Cr(SO4)3", "Ni2(SO4)3") or none that
 // water leaves whole (Cu2SO4 disproportionates): cobalt(II), indium(III),
-// manganese(II), tin(II) and thallium(I) take their places.
+// manganese(II), tin(II) and thallium(I) take their places. Chromium(II)
+// sulfate, which air oxidises to chromium(III), plates nothing: palladium,
+// plated from its sulfate, stands in row 6.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
@@ -45,34 +47,48 @@ struct MetalElectrolisis {
 };
 // The molar masses are the sheets' own (generators/common/atomic_masses.h).
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1}, {"Zn", "N_Zn", 2, 1}, {"Cd", "N_Cd", 2, 1}, {"Co", "N_Co", 2, 2},
-    {"In", "N_In", 3, 2}, {"Cr", "N_Cr", 2, 3}, {"Cr", "N_Cr", 3, 3}, {"Mn", "N_Mn", 2, 4},
-    {"Ni", "N_Ni", 2, 2}, {"Sn", "N_Sn", 2, 2}, {"Tl", "N_Tl", 1, 2}, {"Cu", "N_Cu", 2, 2},
+    {"Ag", "N_Ag", 1, 1}, {"Zn", "N_Zn", 2, 1},  {"Cd", "N_Cd", 2, 1},
+    {"Co", "N_Co", 2, 2}, {"In", "N_In", 3, 2},  {"Pd", "N_Pd", 2, 2},
+    {"Cr", "N_Cr", 3, 3}, {"Mn", "N_Mn", 2, 4},  {"Ni", "N_Ni", 2, 2},
+    {"Sn", "N_Sn", 2, 2}, {"Tl", "N_Tl", 1, 2},  {"Cu", "N_Cu", 2, 2},
     {"Fe", "N_Fe", 2, 2}, {"Fe", "N_Fe", 3, 2},
 };
 
-// A species in solution and the gas it gives at one electrode. The four
+// A species in solution and the gas it gives at one electrode: at the
+// anode what is oxidised, at the cathode what is reduced. The four
 // chlorine oxoanions that stood in rows 8 to 11 give no chlorine at an
 // electrode (they are reduced to chloride, perchlorate not at all):
 // hydroxide (oxygen at the anode), hydrogen ion (hydrogen at the cathode),
 // oxalate (carbon dioxide at the anode) and hydrazine (nitrogen at the
-// anode) take their places. Fluoride gives fluorine only from a melt: in
-// water the anode sets oxygen free (F2/F- at 2.87 V stands far above
-// O2/H2O at 1.23 V), so fluorine is made by electrolysing molten KF�2HF,
-// and the statement says so.
+// anode) take their places. Nitrate taken down to nitrogen dioxide or to
+// ammonia, which stood in rows 1 and 12, gives no gas to collect: nitrogen
+// dioxide reacts with the water, ammonia dissolves in it. The chloride of
+// molten sodium and magnesium chloride, the chlorine of the Downs and the
+// Dow cells, takes their places. Fluoride gives fluorine only from a melt:
+// in water the anode sets oxygen free (F2/F- at 2.87 V stands far above
+// O2/H2O at 1.23 V), so fluorine is made by electrolysing molten KF쨌2HF.
+// A gas from a melt says so (`fundido`, the text that names the melt).
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
-  double electrones;          // per molecule of product
-  bool fundido = false;       // electrolysed as a melt, not in water
+  double electrones;  // per molecule of product
+  bool anodo;
+  const char* fundido = nullptr;  // electrolysed as this melt, not in water
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
-    {"NO_3^-", "N_NO3-", "NO_2", "N_NO2", 1}, {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3},
-    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2},     {"F^-", "N_F-", "F_2", "N_F", 2, true},
-    {"H_2O", "N_H2O", "H_2", "N_H", 2},       {"H_2O", "N_H2O", "O_2", "N_O", 4},
-    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2},    {"OH^-", "N_OH-", "O_2", "N_O", 4},
-    {"H^+", "N_H+", "H_2", "N_H", 2},         {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1},
-    {"N_2H_4", "N_N2H4", "N_2", "N_N", 4},    {"NO_3^-", "N_NO3-", "NH_3", "N_NH3", 8},
-    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6},    {"NO_3^-", "N_NO3-", "N_2", "N_N", 10},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_NaCl_fundido"},
+    {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3, false},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true},
+    {"F^-", "N_F-", "F_2", "N_F", 2, true, "ELT_Electrolisis_fundido"},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2, false},
+    {"H_2O", "N_H2O", "O_2", "N_O", 4, true},
+    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2, true},
+    {"OH^-", "N_OH-", "O_2", "N_O", 4, true},
+    {"H^+", "N_H+", "H_2", "N_H", 2, false},
+    {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1, true},
+    {"N_2H_4", "N_N2H4", "N_2", "N_N", 4, true},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_MgCl2_fundido"},
+    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6, false},
+    {"NO_3^-", "N_NO3-", "N_2", "N_N", 10, false},
 };
 
 double Masa(const MetalElectrolisis& m) {
@@ -99,8 +115,8 @@ double MolaridadMaxima(const MetalElectrolisis& m) {
 }
 
 // Every number of the type follows one rule: a datum is printed with the
-// figures it is given with (a current three, a mass four, a molar mass
-// four or more, a time to the minute, a pressure three, a temperature to the degree), and
+// figures it is given with (a current three, a mass and a molar mass four,
+// a time to the minute, a pressure three, a temperature to the degree), and
 // an answer carries the figures of the least precise datum it is worked
 // out from. The Faraday constant (five figures) and R, a defined
 // constant, do not limit them.
@@ -218,10 +234,9 @@ void ProblemaElectrolisis() {
   } else {
     i = Fila();
     // The gas is collected at the temperature and pressure of the room
-    // (or at 0 째C), where it stays a gas: nitrogen dioxide condenses as
-    // N2O4 at the lower temperatures, so the temperature and pressure are
-    // drawn again until the gas is clear of its vapour pressure; past the
-    // bound 35 째C and 1 atm, where every gas of the table is one.
+    // (or at 0 째C), where it stays a gas: the temperature and pressure are
+    // drawn again until the gas is clear of its vapour pressure (every gas
+    // of the table is, at the first draw); past the bound 35 째C and 1 atm.
     for (int intento = 1;; ++intento) {
       temp = Aleatorio(15, 35, 1, 1);
       if (RndMayorQue(0.6)) temp = 25;
@@ -289,8 +304,11 @@ void ProblemaElectrolisis() {
   // "an electrolysis", or the melt the gas comes from.
   const std::string electrolisis =
       v != 4 && v != 6          ? std::string()
-      : kEspecies[i - 1].fundido ? T("ELT_Electrolisis_fundido")
+      : kEspecies[i - 1].fundido ? T(kEspecies[i - 1].fundido)
                                  : T("ELT_Una_electrolisis");
+  // The electrode the gas is set free at.
+  const std::string electrodo =
+      v != 4 && v != 6 ? std::string() : T(kEspecies[i - 1].anodo ? "ELT_anodo" : "ELT_catodo");
   // The salt solution as it is made up: a concentration of two figures,
   // given to three; its volume from 1000 mL up in litres.
   const double c0 = Impreso(n0 / vol * 1000, 2);
@@ -311,6 +329,7 @@ void ProblemaElectrolisis() {
                                           {"%TEMP%", FormatoNumero(temp) + "& 째C"},
                                           {"%ESP1%", kEspecies[i - 1].especie},
                                           {"%ELECTROLISIS%", electrolisis},
+                                          {"%ELECTRODO%", electrodo},
                                           {"%ESP2%", kEspecies[i - 1].producto},
                                           {"%NESP2%", productos[i - 1]},
                                           {"%deNESP2%", PreposicionDe(productos[i - 1], false)},
@@ -326,7 +345,7 @@ void ProblemaElectrolisis() {
 
   // Each answer follows from the data as the statement prints them, with
   // the figures of the least precise of them: the current (three), the
-  // time (to the minute), a mass (four; a molar mass never fewer), the pressure
+  // time (to the minute), a mass or a molar mass (four), the pressure
   // (three) and the temperature in kelvin (to the kelvin).
   const double mImpresa = Impreso(m, kCifrasMasa);
   const double tK = temp + kCeroCelsius;
@@ -398,13 +417,17 @@ void ProblemaElectrolisis() {
   } else if (v == 10) {
     // The metal ions left: as many per formula unit of the salt as it
     // holds metal atoms (two in Cr2(SO4)3), less those deposited. A
-    // difference: it keeps the decimals of the coarser of its two terms.
+    // difference, worked from the unrounded terms: it keeps the decimals of
+    // the coarser of them, each known to the figures of its data (the
+    // metal ions at first to the three of the salt's concentration: twice
+    // 0.830 mol/L is 1.66 mol/L).
     const int cDepositado = CifrasResultado({cIT, 3});
     const double depositado = nd / vol * 1000;
-    const double final = AtomosEnSal(mi) * c0 - depositado;
+    const double inicial = AtomosEnSal(mi) * c0;
     g.Solucion = "&SP=10: &+Ba)&-B " + TextoMasa(m, CifrasResultado({cIT, kCifrasMasa})) +
                  ";    &+Bb)&-B " +
-                 FormatoSuma(final, {cmet, FormatoDato(depositado, cDepositado)}) +
+                 FormatoSuma(inicial - depositado,
+                             {FormatoDato(inicial, 3), FormatoDato(depositado, cDepositado)}) +
                  "& mol/L.&LF";
   } else {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;    &+Bb)&-B " + resto;

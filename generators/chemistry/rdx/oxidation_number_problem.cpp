@@ -443,7 +443,14 @@ void ParRedox(ParametrosGenerador& g) {
   std::string papel = T("oxidante");
   std::string forma1 = T("Forma_oxidada");
   std::string forma2 = T("Forma_reducida");
-  if (RndMayorQue(0.5)) {
+  // Water and dioxygen are the reducing agent of no pair: water is
+  // oxidised only to dioxygen (hydrogen peroxide stands above it, and what
+  // could make it would take it on to dioxygen), and no reagent in water
+  // makes ozone from dioxygen. Those two pairs are about hydrogen peroxide
+  // and ozone as oxidants; their draw is made all the same, so that the
+  // draws after it stay in step.
+  const bool soloOxidante = e2 == "H_2O" || e2 == "O_2";
+  if (RndMayorQue(0.5) && !soloOxidante) {
     std::swap(e1, e2);
     tipo = T("Oxidacion");
     papel = T("reductor");

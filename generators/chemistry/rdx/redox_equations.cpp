@@ -382,12 +382,13 @@ Reaccion FilaAcida(int fila, Sorteo s, Huecos& h, EcuacionRedox& r) {
                          ? "5X + 24HCl + 3QMnO_4 = 5XCl_3 + 3MnCl_2 + 3QCl + 12H_2O"
                          : "10X + 24H_2SO_4 + 6QMnO_4 = 5X_2(SO_4)_3 + 6MnSO_4 + 3Q_2SO_4 + 24H_2O";
       // Permanganate takes chromium past chromium(III) on to dichromate
-      // (Cr2O7 2-/Cr3+ 1.33 V stands below MnO4-/Mn2+ 1.51 V).
+      // (Cr2O7 2-/Cr3+ 1.33 V stands below MnO4-/Mn2+ 1.51 V), in sulfuric
+      // acid only: chromium(III) is no better a reductant than chloride
+      // (Cl2/Cl- 1.36 V), so in hydrochloric acid the permanganate would
+      // set chlorine free as well, and the dichromate would take the acid
+      // to chlorine itself.
       if (h.X == "Cr") {
-        rx.plantilla = h.J == "Cl"
-                           ? "10X + 26HCl + 12QMnO_4 = 5Q_2Cr_2O_7 + 12MnCl_2 + 2QCl + 13H_2O"
-                           : "10X + 13H_2SO_4 + 12QMnO_4 = 5Q_2Cr_2O_7 + 12MnSO_4 + Q_2SO_4 + "
-                             "13H_2O";
+        rx.plantilla = "10X + 13H_2SO_4 + 12QMnO_4 = 5Q_2Cr_2O_7 + 12MnSO_4 + Q_2SO_4 + 13H_2O";
       }
       break;
     }
@@ -632,7 +633,11 @@ Reaccion FilaBasica(int fila, Sorteo s, Huecos& h) {
       break;
     case 3:
       h.Q = DosValores(s, "K", "Na", 0.8);
-      h.X = DosValores(s, "Na", "K", 0.8);
+      // One alkali metal throughout: with two, the products would pair
+      // them with the anions at will (KClO3 and NaOH, or NaClO3 and KOH).
+      // The second one's draw is made all the same.
+      DosValores(s, "Na", "K", 0.8);
+      h.X = h.Q;
       // No iodite exists, and bromite has no tabulated potential: sulfite
       // and selenite stand for them.
       h.J = unoDeNueve("Cl", "S", "Se", "N");

@@ -1,8 +1,8 @@
 // Type 6 of ANEU_QUIM_RDX: redox titrations with an oxidising titrant. A
 // metal ion in its lower oxidation state titrated to its higher one (its
 // molarity and normality, the titrant's normality, the metal's mass or
-// its share of a sample), or a metal of a sample precipitated as its
-// oxalate and the oxalate titrated with permanganate. A titration pairs a
+// its share of a sample), or the calcium of a limestone precipitated as
+// its oxalate and the oxalate titrated with permanganate. A titration pairs a
 // dissolved analyte with a titrant whose couple stands above the
 // analyte's in the standard potentials, as the shared facts give them.
 #include <algorithm>
@@ -25,7 +25,10 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
 // A metal ion that exists in water in its lower state and that a titrant
 // takes to its higher one; `oxidada`/`reducida` is the couple of the last
-// step, the one the titrant must overcome. Cobalt(II) to cobalt(III) takes
+// step, the one the titrant must overcome. The higher state is the one the
+// titration ends at: every titrant of the table takes vanadium(III) past
+// vanadium(IV) on to vanadium(V) (VO2+/VO2+ 1.00 V), as it does
+// vanadium(II). Cobalt(II) to cobalt(III) takes
 // 1.82 V, which no titrant has; nickel(III) and copper(I) ions do not
 // exist in water; lead(II) goes to PbO2 only with permanganate, and only
 // just: chromium(II), vanadium(III), thallium(I) and iron(II) stand in
@@ -46,7 +49,7 @@ struct MetalDosEstados {
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
     {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
     {"Cr", "N_Cr", 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
-    {"V", "N_V", 3, 4, "VO^2+", "V^3+", 20, 50, true},
+    {"V", "N_V", 3, 5, "VO2^+", "VO^2+", 20, 50, true},
     {"V", "N_V", 2, 5, "VO2^+", "VO^2+", 20, 50, true},
     {"Ti", "N_Ti", 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
     {"Tl", "N_Tl", 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
@@ -56,23 +59,24 @@ constexpr MetalDosEstados kMetalesDosEstados[8] = {
 // The metal whose sample is an alloy, not an ore.
 constexpr int kTalio = 6;
 
-// The metals of the oxalate titration: the sample is dissolved, the metal
-// precipitated as its oxalate, and the oxalate, set free in sulfuric acid,
-// titrated with permanganate; each metal ion brings as many electrons as
-// its charge. (A solid metal "titrated" with nitric acid to its oxide,
-// which stood here, is no titration; iron, vanadium, aluminium and tin,
-// whose ions permanganate oxidises too or whose oxalates dissolve, gave
-// way to calcium, strontium, silver and mercury.)
+// The oxalate titration: the sample is dissolved, its calcium precipitated
+// as calcium oxalate, and the oxalate, set free in dilute sulfuric acid,
+// titrated with permanganate, two electrons per calcium ion. Calcium is
+// the metal this route serves: the oxalates of magnesium, zinc, cobalt,
+// nickel, copper, cadmium, silver and mercury, which stood beside it, do
+// not come down whole, and those of strontium, barium and lead leave an
+// insoluble sulfate in the acid. The row is drawn as before, so that the
+// draws after it stay in step. The sample is a limestone, whose calcium
+// stands below the 40.04 % of pure calcite.
 struct MetalOxalato {
   const char *simbolo, *clave, *claveOxalato;
   int carga;
 };
-constexpr MetalOxalato kMetalesOxalato[12] = {
-    {"Zn", "N_Zn", "N_ZnC2O4", 2}, {"Ca", "N_Ca", "N_CaC2O4", 2}, {"Co", "N_Co", "N_CoC2O4", 2},
-    {"Ni", "N_Ni", "N_NiC2O4", 2}, {"Sr", "N_Sr", "N_SrC2O4", 2}, {"Ag", "N_Ag", "N_Ag2C2O4", 1},
-    {"Cu", "N_Cu", "N_CuC2O4", 2}, {"Cd", "N_Cd", "N_CdC2O4", 2}, {"Mg", "N_Mg", "N_MgC2O4", 2},
-    {"Ba", "N_Ba", "N_BaC2O4", 2}, {"Hg", "N_Hg", "N_HgC2O4", 2}, {"Pb", "N_Pb", "N_PbC2O4", 2},
-};
+constexpr MetalOxalato kCalcio = {"Ca", "N_Ca", "N_CaC2O4", 2};
+constexpr double kCalcioMinimo = 20, kCalcioMaximo = 40;  // per cent in the limestone
+// The least sample weighed for a titration: below it a balance's last
+// figure weighs too much.
+constexpr double kMuestraMinima = 0.1;  // g
 
 struct OxidanteValoracion {
   const char *formula, *clave, *reducida, *claveReducida;
@@ -105,8 +109,8 @@ constexpr double kValoranteMinimo = 10, kValoranteMaximo = 100;
 constexpr double kBuretaMinima = 1000, kBuretaMaxima = 4800;
 // The aliquot of a metal-ion solution, measured with a bulb pipette.
 constexpr double kPipetas[4] = {10, 20, 25, 50};  // mL
-// Every volume, concentration and mass of the type is given to four
-// figures, and so is every answer; a molar mass has four or more.
+// Every volume, concentration, mass and molar mass of the type is given
+// to four figures, and so is every answer.
 constexpr int kCifras = 4;
 
 // Whether the titrant takes the metal ion to its higher state.
@@ -121,12 +125,9 @@ void ProblemaValoracionRedox() {
   ParametrosGenerador& g = Generador();
   const int v = Resto(4) + 1;
   // Every name of the tables is looked up, whatever rows are used.
-  std::string dosEstados[8], metales[12], oxalatos[12], valorantes[4];
+  std::string dosEstados[8], valorantes[4];
   for (int i = 0; i < 8; ++i) dosEstados[i] = T(kMetalesDosEstados[i].clave);
-  for (int i = 0; i < 12; ++i) {
-    metales[i] = T(kMetalesOxalato[i].clave);
-    oxalatos[i] = T(kMetalesOxalato[i].claveOxalato);
-  }
+  const std::string calcio = T(kCalcio.clave), oxalatoCalcio = T(kCalcio.claveOxalato);
   for (int i = 0; i < 4; ++i) {
     valorantes[i] = T(kValorantes[i].clave);
     T(kValorantes[i].claveReducida);
@@ -141,8 +142,9 @@ void ProblemaValoracionRedox() {
   if (v != 2) {
     // A metal-ion solution above 1 mol/L (5 mol/L of iron(II) cannot be
     // made), a titrant whose potential does not reach the analyte's
-    // couple, or an ore of a metal that has none to titrate, is drawn
-    // again; past the bound iron(II) with permanganate.
+    // couple, an ore of a metal that has none to titrate, or a sample too
+    // small to weigh well whatever its share of the metal, is drawn again;
+    // past the bound iron(II) with permanganate.
     for (int intento = 1;; ++intento) {
       o = rt::CLng(Aleatorio(1, 4, 1, 1));
       k = rt::CLng(Aleatorio(1, 8, 1, 1));
@@ -152,30 +154,42 @@ void ProblemaValoracionRedox() {
       if (intento >= kMaxSorteos) {
         o = kPermanganato;
         k = 1;
+        vOX = 25;
         cOX = 0.02;
       }
       const MetalDosEstados& d = kMetalesDosEstados[k - 1];
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
-      const bool muestra = v != 4 || d.mena || k == kTalio;
+      m = cRD * comun::MasaAtomica(d.simbolo) * vRD / 1000;
+      const bool muestra =
+          v != 4 || ((d.mena || k == kTalio) && m * 100 / d.leyMaxima >= kMuestraMinima);
       if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d) && muestra) ||
           intento >= kMaxSorteos)
         break;
     }
-    m = cRD * comun::MasaAtomica(kMetalesDosEstados[k - 1].simbolo) * vRD / 1000;
   } else {
-    // Permanganate titrates the oxalic acid of the precipitate.
+    // Permanganate titrates the oxalic acid of the precipitate; a titre
+    // that leaves less than a weighable sample is drawn again, past the
+    // bound 25 mL of 0.02 mol/L.
     o = kPermanganato;
-    k = rt::CLng(Aleatorio(1, 12, 1, 1));
-    vOX = bureta();
-    cOX = concentracion();
-    const MetalOxalato& x = kMetalesOxalato[k - 1];
-    m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * comun::MasaAtomica(x.simbolo) / x.carga;
+    for (int intento = 1;; ++intento) {
+      Aleatorio(1, 12, 1, 1);
+      vOX = bureta();
+      cOX = concentracion();
+      if (intento >= kMaxSorteos) {
+        vOX = 25;
+        cOX = 0.02;
+      }
+      m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * comun::MasaAtomica(kCalcio.simbolo) /
+          kCalcio.carga;
+      if (m * 100 / kCalcioMaximo >= kMuestraMinima || intento >= kMaxSorteos) break;
+    }
   }
-  // The metal's share of the sample: within what its ore can hold.
-  const bool conLey = v == 4;
-  p = conLey ? Aleatorio(kMetalesDosEstados[k - 1].leyMinima, kMetalesDosEstados[k - 1].leyMaxima,
+  // The metal's share of the sample: within what its ore, or limestone,
+  // can hold.
+  p = v == 4 ? Aleatorio(kMetalesDosEstados[k - 1].leyMinima, kMetalesDosEstados[k - 1].leyMaxima,
                          1, 1)
-             : Aleatorio(52, 94, 1, 1);
+      : v == 2 ? Aleatorio(kCalcioMinimo, kCalcioMaximo, 1, 1)
+               : Aleatorio(52, 94, 1, 1);
   mS = m / p * 100;
   const OxidanteValoracion& ox = kValorantes[o - 1];
 
@@ -209,7 +223,7 @@ void ProblemaValoracionRedox() {
 
   // The forms that ask for a mass of metal give its molar mass, so the
   // answer follows from the sheet alone.
-  const char* simbolo = v == 2 ? kMetalesOxalato[k - 1].simbolo : kMetalesDosEstados[k - 1].simbolo;
+  const char* simbolo = v == 2 ? kCalcio.simbolo : kMetalesDosEstados[k - 1].simbolo;
   if (v >= 2) e += comun::LineaMasasAtomicas({simbolo});
 
   // The answers from the data as the sheet prints them: the mass of metal
@@ -234,9 +248,9 @@ void ProblemaValoracionRedox() {
 
   if (v == 2) {
     e = RellenarMarcadores(e, {
-                                  {"%NOXMETJ%", oxalatos[k - 1]},
-                                  {"%NMETOJ%", metales[k - 1]},
-                                  {"%deNMETOJ%", PreposicionDe(metales[k - 1], false)},
+                                  {"%NOXMETJ%", oxalatoCalcio},
+                                  {"%NMETOJ%", calcio},
+                                  {"%deNMETOJ%", PreposicionDe(calcio, false)},
                               });
   } else {
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];

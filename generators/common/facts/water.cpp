@@ -377,6 +377,25 @@ const DisolucionComercial* DisolucionComercialDe(std::string_view formula) {
 
 namespace {
 
+// Sodium hydroxide pellets assay 97 to 99 % (ACS Reagent Chemicals: at
+// least 97.0 %); potassium hydroxide 85 to 90 %, for it holds water and
+// carbonate (ACS: at least 85.0 %; Greenwood & Earnshaw, Chemistry of the
+// Elements, 2nd ed. (1997), ch. 4).
+constexpr SolidoComercial kSolidosComerciales[] = {{"NaOH", 97, 99}, {"KOH", 85, 90}};
+
+}  // namespace
+
+const SolidoComercial* SolidoComercialDe(std::string_view formula) {
+  static const std::vector<Composicion> composiciones =
+      ComposicionesDe(kSolidosComerciales, [](const SolidoComercial& s) { return s.soluto; });
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f || f->carga != 0) return nullptr;
+  const int i = BuscarComposicion(composiciones, f->atomos);
+  return i < 0 ? nullptr : &kSolidosComerciales[static_cast<size_t>(i)];
+}
+
+namespace {
+
 bool AnionFuerte(std::string_view f) {
   return En(f, {"Cl", "Br", "I", "NO3", "ClO4", "ClO3", "SO4", "BrO3", "BrO4", "SeO4", "HSO4"});
 }
@@ -531,7 +550,9 @@ std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reacti
 std::optional<DobleDesplazamiento> RedoxEntreReactivos(const Reactivo& a, const Reactivo& b) {
   const bool acido = a.l.cation == "H" || b.l.cation == "H";
   if (std::optional<DobleDesplazamiento> r = OxidaAlCation(a, b, acido)) return r;
-  for (const auto& [o, r] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+  for (const auto& par : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    const Reactivo* o = par.first;
+    const Reactivo* r = par.second;
     // Written only for the answer that needs it: most pairs do not react so.
     const auto motivo = [&] { return o->texto + " oxidises " + r->texto + " instead"; };
     // Nitrite oxidises only in acid (as HNO2); it is oxidised in any medium.

@@ -100,4 +100,17 @@ struct DisolucionComercial {
 // sold pure or as a solid (NaOH, KOH, the salts).
 const DisolucionComercial* DisolucionComercialDe(std::string_view formula);
 
+// A reagent sold as a solid that is never quite pure: the purity its
+// commercial grades span, % by mass. A sample of it is "a commercial
+// sample ... that is 98 % pure".
+struct SolidoComercial {
+  const char* soluto;  // plain formula: "NaOH"
+  double minimo;       // % by mass
+  double maximo;
+};
+
+// The purity `formula` (markup or plain) is sold at; null for a reagent
+// not in the table.
+const SolidoComercial* SolidoComercialDe(std::string_view formula);
+
 }  // namespace comun::quimica

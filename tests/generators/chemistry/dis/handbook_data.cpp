@@ -54,18 +54,10 @@ const std::vector<Disolucion>& Disoluciones() {
         {24, 1.0975}},
        47},
       {"ammonia",
-       {{0, 0.9982},
-        {1, 0.9939},
-        {2, 0.9895},
-        {4, 0.9811},
-        {8, 0.9651},
-        {10, 0.9575},
-        {12, 0.9501},
-        {16, 0.9362},
-        {20, 0.9229},
-        {24, 0.9101},
-        {28, 0.8980},
-        {30, 0.8920}},
+       {{0, 0.9982},  {0.5, 0.9960}, {1, 0.9939},  {2, 0.9895},  {3, 0.9853},  {4, 0.9811},
+        {5, 0.9770},  {6, 0.9730},   {7, 0.9690},  {8, 0.9651},  {9, 0.9613},  {10, 0.9575},
+        {12, 0.9501}, {14, 0.9430},  {16, 0.9362}, {18, 0.9295}, {20, 0.9229}, {22, 0.9164},
+        {24, 0.9101}, {26, 0.9040},  {28, 0.8980}, {30, 0.8920}},
        34},
       {"nitric acid",
        {{0, 0.9982},
@@ -118,20 +110,12 @@ const std::vector<Disolucion>& Disoluciones() {
         {50, 1.3951}},
        100},
       {"sodium hydroxide",
-       {{0, 0.9982},
-        {1, 1.0095},
-        {2, 1.0207},
-        {4, 1.0428},
-        {8, 1.0869},
-        {10, 1.1089},
-        {12, 1.1309},
-        {16, 1.1751},
-        {20, 1.2191},
-        {24, 1.2629},
-        {28, 1.3064},
-        {32, 1.3490},
-        {40, 1.4300},
-        {50, 1.5253}},
+       {{0, 0.9982},  {0.5, 1.0039}, {1, 1.0095},  {2, 1.0207},  {3, 1.0318},  {4, 1.0428},
+        {5, 1.0538},  {6, 1.0648},   {7, 1.0758},  {8, 1.0869},  {9, 1.0979},  {10, 1.1089},
+        {12, 1.1309}, {14, 1.1530},  {16, 1.1751}, {18, 1.1972}, {20, 1.2191}, {22, 1.2411},
+        {24, 1.2629}, {26, 1.2848},  {28, 1.3064}, {30, 1.3279}, {32, 1.3490}, {34, 1.3696},
+        {36, 1.3900}, {38, 1.4101},  {40, 1.4300}, {42, 1.4494}, {44, 1.4685}, {46, 1.4873},
+        {48, 1.5065}, {50, 1.5253}},
        100},
       {"potassium hydroxide",
        {{0, 0.9982},
@@ -208,6 +192,29 @@ double DensidadManual(const Disolucion& d, double w) {
                                      (p[i].porcentaje - p[i - 1].porcentaje) *
                                      (p[i].densidad - p[i - 1].densidad);
   return std::numeric_limits<double>::quiet_NaN();
+}
+
+double DensidadManualFina(const Disolucion& d, double w) {
+  const auto& p = d.densidades;
+  size_t i = 1;
+  while (i < p.size() && p[i].porcentaje < w) ++i;
+  if (i == p.size() || w < p.front().porcentaje || p[i].porcentaje - p[i - 1].porcentaje > 10)
+    return std::numeric_limits<double>::quiet_NaN();
+  // The pair around w, and the third point on the side of the nearer
+  // neighbour beyond it.
+  size_t a = i - 1;
+  const bool despues =
+      i + 1 < p.size() && (a == 0 || p[i + 1].porcentaje - w < w - p[a - 1].porcentaje);
+  if (!despues && a > 0) --a;
+  if (a + 2 >= p.size()) return DensidadManual(d, w);
+  double suma = 0;
+  for (size_t k = a; k < a + 3; ++k) {
+    double termino = p[k].densidad;
+    for (size_t m = a; m < a + 3; ++m)
+      if (m != k) termino *= (w - p[m].porcentaje) / (p[k].porcentaje - p[m].porcentaje);
+    suma += termino;
+  }
+  return suma;
 }
 
 double PresionVaporManual(const std::string& formula, double celsius) {

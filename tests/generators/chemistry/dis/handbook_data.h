@@ -39,6 +39,11 @@ const Disolucion* DisolucionEn(const std::string& texto);
 // points; NaN outside them.
 double DensidadManual(const Disolucion& d, double porcentaje);
 
+// The handbook density at `porcentaje` read closely: a parabola through the
+// three tabulated points nearest, where the two around it are at most 10 %
+// apart; NaN elsewhere (outside the table, or in a wide gap of it).
+double DensidadManualFina(const Disolucion& d, double porcentaje);
+
 // Vapour pressure (atm) at `celsius` of a gas of the ideal-gas problems by
 // its formula in markup, interpolating ln P against 1/T between tabulated
 // points (the first segment carried below the first point); infinite above

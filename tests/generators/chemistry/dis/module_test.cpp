@@ -148,7 +148,7 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
   }
 }
 
-// Each fit within 1 % of every handbook density up to the greatest
+// Each fit within 0.15 % of every handbook density up to the greatest
 // percentage the problems draw of its solute.
 TEST(DensityFits, AgreeWithTheHandbookOverThePercentagesDrawn) {
   struct Caso {
@@ -177,7 +177,7 @@ TEST(DensityFits, AgreeWithTheHandbookOverThePercentagesDrawn) {
     int puntos = 0;
     for (const PuntoDensidad& p : d->densidades) {
       if (p.porcentaje > c.hasta) continue;
-      EXPECT_NEAR(c.f(p.porcentaje) / p.densidad, 1, 0.01) << c.nombre << " " << p.porcentaje;
+      EXPECT_NEAR(c.f(p.porcentaje) / p.densidad, 1, 0.0015) << c.nombre << " " << p.porcentaje;
       ++puntos;
     }
     EXPECT_GE(puntos, 4) << c.nombre;
@@ -190,11 +190,11 @@ TEST(DensityFits, KeepTheirValuesAtTheEdges) {
     double w, densidad, tolerancia;
   };
   const Caso casos[] = {
-      {DensidadH2SO4, 50, 1.3948, 5e-5},   {DensidadNH3, 30, 0.8886, 5e-5},
-      {DensidadHCl, 40, 1.1980, 5e-5},     {DensidadNaOH, 50, 1.5317, 5e-5},
-      {DensidadKOH, 50, 1.5075, 5e-5},     {DensidadHNO3, 0, 0.99853, 1e-12},
+      {DensidadH2SO4, 50, 1.3948, 5e-5},   {DensidadNH3, 30, 0.8920, 5e-5},
+      {DensidadHCl, 40, 1.1980, 5e-5},     {DensidadNaOH, 50, 1.5253, 5e-5},
+      {DensidadKOH, 50, 1.5150, 5e-5},     {DensidadHNO3, 0, 0.99853, 1e-12},
       {DensidadVinagre, 10, 1.0127, 5e-5}, {DensidadH2SO4, 0, 0.99954556, 1e-12},
-      {DensidadKOH, 0, 0.99941695, 1e-12}, {DensidadNH3, 0, 0.9982, 5e-5},
+      {DensidadKOH, 0, 0.99808006, 1e-12}, {DensidadNH3, 0, 0.9982, 5e-5},
   };
   for (const Caso& c : casos) EXPECT_NEAR(c.f(c.w), c.densidad, c.tolerancia) << c.w;
   // The polynomials in |w| are even; every fit but ammonia's rises with w.

@@ -260,6 +260,50 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
 // show.
 constexpr double kMolalidadMaxima = 2;
 
+// The solutes a colligative problem may name: nonvolatile nonelectrolytes
+// (CRC Handbook, "Physical constants of organic compounds": each boils
+// above 190 °C or decomposes before it boils, and none ionises in water),
+// with the grams that dissolve in 100 g of water at 25 °C (CRC; Merck
+// Index), infinite for a liquid that mixes with water. Nicotine is none: it
+// boils at 247 °C but distils with steam, and it is a base (pKb 6.0).
+struct NoVolatil {
+  const char* nombre;
+  const char* formula;
+  double solubilidad;  // g per 100 g of water
+};
+constexpr NoVolatil kNoVolatiles[] = {{"urea", "CO(NH_2)_2", 108},
+                                      {"glycerol", "C_3H_8O_3", INFINITY},
+                                      {"ethylene glycol", "C_2H_6O_2", INFINITY},
+                                      {"glucose", "C_6H_1_2O_6", 90},
+                                      {"fructose", "C_6H_1_2O_6", 375},
+                                      {"sucrose", "C_1_2H_2_2O_1_1", 200},
+                                      {"sorbitol", "C_6H_1_4O_6", 235},
+                                      {"mannitol", "C_6H_1_4O_6", 21.6},
+                                      {"lactose", "C_1_2H_2_2O_1_1", 19.5}};
+
+// The solute a statement names with its formula, "glycerol (C_3H_8O_3)",
+// among them; null when it is none.
+const NoVolatil* SolutoNoVolatil(const std::string& e, const std::string& formula) {
+  const size_t en = e.find(" (" + formula + ")");
+  if (en == std::string::npos) return nullptr;
+  for (const NoVolatil& s : kNoVolatiles) {
+    const size_t largo = std::string(s.nombre).size();
+    if (s.formula == formula && en >= largo && e.compare(en - largo, largo, s.nombre) == 0)
+      return &s;
+  }
+  return nullptr;
+}
+
+// The solute named, if any, is a nonvolatile nonelectrolyte, and no more of
+// it is dissolved than water takes up: `gramos` in 100 g (or mL) of water.
+void SolutoReal(const std::string& e, const std::vector<std::string>& formulas, double gramos,
+                const std::string& d) {
+  if (formulas.empty()) return;
+  const NoVolatil* s = SolutoNoVolatil(e, formulas[0]);
+  ASSERT_NE(s, nullptr) << formulas[0] << " is no nonvolatile nonelectrolyte\n" << d;
+  EXPECT_LE(gramos, s->solubilidad) << s->nombre << "\n" << d;
+}
+
 void Crioscopia(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   const auto f = FormulasEntreParentesis(e);
@@ -325,6 +369,7 @@ void Crioscopia(const Problema& p, int v, const std::string& d) {
       break;
   }
   EXPECT_LE(b, kMolalidadMaxima * (1 + 1e-3)) << d;
+  SolutoReal(e, f, b * M / 10, d);
   if (congelacion) {
     EXPECT_GE(1.86 * b, 1 - 1e-3) << d;
   } else {
@@ -352,6 +397,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   if (v <= 2) {
     EXPECT_NE(e.find("(&+IR&-I = 0&.08206 atm·L/(mol·K))"), std::string::npos) << d;
     const double L = UnVolumen(e).valor / 1000;
+    SolutoReal(e, f, ms / L / 10, d);  // g in 100 mL of solution: less water than that
     const std::string& conPresion = v == 1 ? p.solucion : e;
     const auto mm = Antes(conPresion, "& mmHg"), atm = Antes(conPresion, "& atm");
     ASSERT_EQ(mm.size() + atm.size(), 1u) << d;
@@ -372,6 +418,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
     const double kg = masas[1] / 1000, moles = masas[1] / 18;
+    SolutoReal(e, f, ms / masas[1] * 100, d);
     const auto presiones = Valores(Antes(e, "& mmHg"));
     const double P0 = presiones.back();
     const auto agua = kPresionAgua.find(static_cast<int>(t[0].valor));
@@ -660,6 +707,14 @@ void SolucionReal(const Problema& p, const std::string& d) {
   EXPECT_NEAR(den[0].valor / manual, 1, 0.01)
       << d << "\n"
       << soluto->nombre << " at " << w << " %: handbook " << manual << " g/mL";
+  // Where the handbook's table is close enough to read between its points,
+  // the density printed is the handbook's to a part in about a thousand.
+  const double fina = DensidadManualFina(*soluto, w);
+  if (!std::isnan(fina)) {
+    EXPECT_NEAR(den[0].valor / fina, 1, 0.0015)
+        << d << "\n"
+        << soluto->nombre << " at " << w << " %: handbook " << fina << " g/mL";
+  }
 }
 
 // A difference of two masses is written to the fewest decimals of the two
@@ -786,6 +841,13 @@ void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const 
   EXPECT_LE(riqueza, maximo) << d;
 }
 
+// A school laboratory makes up sodium or potassium hydroxide from the solid
+// to the bench strength of 6 mol/L at most: stronger solutions are bought
+// made (NaOH 50 %, 19 mol/L), for the solid gives out 44.5 kJ per mole as
+// it dissolves (CRC Handbook, "Enthalpy of solution of electrolytes"), and
+// a litre of a stronger solution made at once would boil.
+constexpr double kHidroxidoAlDisolverMaximo = 6;  // mol/L
+
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
@@ -793,6 +855,23 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   ASSERT_TRUE(soluto && std::isfinite(M)) << d << e;
   MasasDelSoluto(e, v == 3 || v == 6, d);
   SolucionReal(p, d);
+  // Every form but 5 and 6 (a solution already made up) dissolves the
+  // solute: a hydroxide to a few mol/L, from the molarity printed or, where
+  // none is (form 3), from the masses and the handbook's density.
+  const std::string nombre = soluto->nombre;
+  if (v != 5 && v != 6 && (nombre == "sodium hydroxide" || nombre == "potassium hydroxide")) {
+    const auto molar = Antes(e + p.solucion, "& mol/L");
+    double c = NAN;
+    if (!molar.empty()) {
+      c = molar[0].valor;
+    } else {
+      const auto masas = Valores(Antes(e, "& g"));
+      ASSERT_EQ(masas.size(), 2u) << d;
+      const double w = masas[0] / (masas[0] + masas[1]) * 100;
+      c = w * 10 * DensidadManual(*soluto, w) / M;
+    }
+    EXPECT_LE(c, kHidroxidoAlDisolverMaximo) << d;
+  }
   const auto g = Valores(Antes(e, "& g"));
   auto dato = [&](const char* u) { return Uno(e, u).valor; };
   auto respuesta = [&](const char* u) { return Uno(p.solucion, u); };

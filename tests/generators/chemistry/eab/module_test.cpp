@@ -162,14 +162,17 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; 0.5182 · 60.05 / (10 · 1.003) = 3.103 %.
       {8, 2, 3, 0, "density 1&.003& g/mL|(CH_3COOH: 60&.05 g/mol)",
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
-      // 1.900 g / 84.46 g/mol / 0.04545 L, the molar mass from the atomic
-      // masses printed (H 1.01, Cl 35.45, O 16.00): four figures, as every
-      // datum has.
-      {8, 4, 7, 0, "1&.900& g of HClO_3|Cl = 35&.45",
-       "&SP=10: &+Ic&-I(NaOH)& =& 0&.4950& mol/L.&LF"},
-      // The draw that gave H2S, too weak an acid for phenolphthalein to
-      // mark, gives acetic acid: 0.550 g / 60.06 g/mol / 0.02734 L.
-      {8, 4, 3, 0, "0&.550& g of CH_3COOH", "&SP=10: &+Ic&-I(NaOH)& =& 0&.335& mol/L.&LF"},
+      // Standardised against a weighed primary standard: 1.850 g / 204.23
+      // g/mol (from the atomic masses printed) / 0.01216 L of potassium
+      // hydrogen phthalate, one H+ each.
+      {8, 4, 7, 0,
+       "1&.850& g of the primary standard potassium hydrogen phthalate (KHC_8H_4O_4)|12&.16& mL",
+       "&SP=10: &+Ic&-I(NaOH)& =& 0&.7449& mol/L.&LF"},
+      // Oxalic acid gives both its H+ before phenolphthalein turns:
+      // 2 · 0.950 g / 126.08 g/mol / 0.03241 L, three figures as the mass has.
+      {8, 4, 11, 0,
+       "0&.950& g of the primary standard oxalic acid dihydrate (H_2C_2O_4·2H_2O)|32&.41& mL",
+       "&SP=10: &+Ic&-I(NaOH)& =& 0&.465& mol/L.&LF"},
       // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
       // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.
       {8, 9, 7, 0,

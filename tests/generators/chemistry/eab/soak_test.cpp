@@ -137,9 +137,9 @@ std::vector<std::string> Volumenes(const std::string& t) {
   return r;
 }
 
-// The molar mass of a formula from the atomic masses its statement prints
-// ("(g/mol):  H = 1&.0,   Cl = 35&.5"), with the figures their sum keeps.
-Cifrada MasaMolarDeLinea(const std::string& e, const std::string& formula) {
+// The molar mass of a compound of `atomos` from the atomic masses its
+// statement prints, with the figures their sum keeps.
+Cifrada MasaMolarDeAtomos(const std::string& e, const std::map<std::string, int>& atomos) {
   const size_t p = e.find("(g/mol):");
   if (p == std::string::npos) return {NAN, 0};
   const std::string linea = e.substr(p, e.find("&LF", p) - p);
@@ -148,11 +148,61 @@ Cifrada MasaMolarDeLinea(const std::string& e, const std::string& formula) {
   for (std::sregex_iterator it(linea.begin(), linea.end(), masa), fin; it != fin; ++it)
     masas[(*it)[1]] = eab_test::Dato((*it)[2]);
   Cifrada m{0, kExacta};
-  for (const auto& [elemento, n] : LeerEspecie(formula).atomos) {
+  for (const auto& [elemento, n] : atomos) {
     if (!masas.count(elemento)) return {NAN, 0};
     m = m + Cifrada{static_cast<double>(n), kExacta} * masas[elemento];
   }
   return m;
+}
+
+// The same for a formula in markup.
+Cifrada MasaMolarDeLinea(const std::string& e, const std::string& formula) {
+  return MasaMolarDeAtomos(e, LeerEspecie(formula).atomos);
+}
+
+// The primary standards a solution of sodium hydroxide is standardised
+// against (D. C. Harris, Quantitative Chemical Analysis, 9th ed., "Primary
+// standards"; Vogel's Textbook of Quantitative Chemical Analysis, 6th ed.,
+// for oxalic acid dihydrate): pure, dry, stable solids of known formula.
+// Molar masses from the IUPAC standard atomic weights; the hydrogen ions
+// each gives up before phenolphthalein turns (about pH 9) by its pKa at
+// 25 °C (CRC Handbook, 97th ed.): phthalic acid's second 5.41, oxalic
+// acid's 1.25 and 4.27, sulfamic acid's 1.05, benzoic acid's 4.20.
+// Chloric, hydrochloric, sulfuric and phosphoric acid, formic and acetic
+// acid are none: they exist only in solution, or are liquids that take up
+// water or lose acid.
+struct PatronPrimario {
+  const char* nombre;
+  const char* formula;
+  std::map<std::string, int> atomos;
+  double masaMolar;  // g/mol
+  int hidrogenos;
+};
+const std::vector<PatronPrimario>& PatronesPrimarios() {
+  static const std::vector<PatronPrimario> p = {
+      {"potassium hydrogen phthalate",
+       "KHC_8H_4O_4",
+       {{"K", 1}, {"H", 5}, {"C", 8}, {"O", 4}},
+       204.22,
+       1},
+      {"oxalic acid dihydrate", "H_2C_2O_4·2H_2O", {{"H", 6}, {"C", 2}, {"O", 6}}, 126.07, 2},
+      {"sulfamic acid", "NH_2SO_3H", {{"N", 1}, {"H", 3}, {"S", 1}, {"O", 3}}, 97.09, 1},
+      {"benzoic acid", "C_6H_5COOH", {{"C", 7}, {"H", 6}, {"O", 2}}, 122.12, 1},
+      {"potassium hydrogen iodate",
+       "KH(IO_3)_2",
+       {{"K", 1}, {"H", 1}, {"I", 2}, {"O", 6}},
+       389.91,
+       1},
+  };
+  return p;
+}
+
+// The primary standard a statement weighs out, by its name followed by its
+// formula in brackets; null when it weighs none.
+const PatronPrimario* PatronPesado(const std::string& e) {
+  for (const PatronPrimario& p : PatronesPrimarios())
+    if (e.find(std::string(p.nombre) + " (" + p.formula + ")") != std::string::npos) return &p;
+  return nullptr;
 }
 
 // ---- How answers are presented ----
@@ -633,18 +683,21 @@ TEST_F(SoakEab, Titrations) {
       const Cifrada m = dato("& g sample"), M = dato("& g/mol"), va = dato("& mL of the acid");
       ComprobarCifrada(TextoTrasIgual(s), Cifrada{2, kExacta} * m / M / va * mil);
     } else if (v == 5) {
-      const std::string f =
-          e.substr(e.find("& g of ") + 7, e.find(" is titrated") - e.find("& g of ") - 7);
-      EXPECT_TRUE(ExisteEnAgua(f));
-      // The atomic masses given are those of the acid weighed, and no others.
-      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), ElementosDe(f)) << f;
+      // Sodium hydroxide is standardised against a weighed primary standard,
+      // named with its formula: "potassium hydrogen phthalate (KHC_8H_4O_4)".
+      const PatronPrimario* patron = PatronPesado(e);
+      ASSERT_NE(patron, nullptr);
+      // The atomic masses given are those of the standard, and no others;
+      // their sum is its molar mass to the decimal they carry.
+      std::set<std::string> elementos;
+      for (const auto& [el, k] : patron->atomos) elementos.insert(el);
+      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), elementos) << patron->formula;
+      const Cifrada M = MasaMolarDeAtomos(e, patron->atomos);
+      EXPECT_NEAR(M.valor, patron->masaMolar, 0.15) << patron->formula;
       const Cifrada m = dato("& g of"), vb = dato("& mL of the base");
-      const int n = eab_test::ProtonesHastaElViraje(f, false);
-      EXPECT_GT(n, 0) << f;
-      // Its solution, however it is made up, can show the end point.
-      EXPECT_TRUE(eab_test::FinalVisibleEnAgua(f, false, eab_test::ConcentracionMaxima(f)));
-      ComprobarCifrada(TextoTrasIgual(s), m * Cifrada{static_cast<double>(n), kExacta} /
-                                              MasaMolarDeLinea(e, f) / vb * mil);
+      ComprobarCifrada(
+          TextoTrasIgual(s),
+          m * Cifrada{static_cast<double>(patron->hidrogenos), kExacta} / M / vb * mil);
     } else if (v == 6) {
       const Cifrada m = dato("& g of a monoprotic"), cb = dato("& mol/L NaOH"),
                     vb = dato("& mL of the base");
@@ -655,7 +708,13 @@ TEST_F(SoakEab, Titrations) {
       // Sodium hydroxide's molar mass as the statement gives it: the handbook's.
       const Cifrada M = eab_test::Dato(eab_test::TextoNumeroTras(e, "NaOH: "));
       EXPECT_NEAR(M.valor, 40.00, 0.005);
-      ComprobarCifrada(TextoTrasIgual(s), ca * va / mil * M / m * Cifrada{100, kExacta});
+      const Cifrada w = ca * va / mil * M / m * Cifrada{100, kExacta};
+      ComprobarCifrada(TextoTrasIgual(s), w);
+      // Sodium hydroxide as it is sold: pellets 97 to 99 % pure (ACS Reagent
+      // Chemicals: at least 97.0 %; Merck Index), the purity the data give
+      // to the half-unit of the last figure printed.
+      EXPECT_GE(w.valor, 97 - 0.06);
+      EXPECT_LE(w.valor, 99 + 0.06);
     } else if (v <= 9) {
       const bool base = v == 8;
       const auto mL = num("& mL");

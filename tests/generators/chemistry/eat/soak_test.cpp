@@ -266,6 +266,32 @@ void ComprobarConfiguracion(int z, const std::string& texto) {
   }
 }
 
+// The family each group is named by. A transition element has, or gives a
+// cation with, a part-filled d subshell (IUPAC Compendium of Chemical
+// Terminology, "transition element"); groups 3 to 12 are the d block
+// (IUPAC, Nomenclature of Inorganic Chemistry, 2005, IR-3.5). So groups 3
+// to 11 are transition metals, and zinc, cadmium and mercury (group 12, d10
+// in the atom and in every ion) are d-block metals but no transition metals.
+::testing::AssertionResult FamiliaDelGrupo(int grupo, const std::string& familia) {
+  static const std::map<int, std::string> kFamilias = {
+      {1, "alkali metals"}, {2, "alkaline earth metals"}, {13, "boron group"},
+      {14, "carbon group"}, {15, "nitrogen group"},       {16, "chalcogens"},
+      {17, "halogens"},     {18, "noble gases"}};
+  bool bien = false;
+  if (grupo >= 3 && grupo <= 11) {
+    bien = familia == "transition metals";
+  } else if (grupo == 12) {
+    const size_t transicion = familia.find("transition");
+    bien = familia.find("d&hyblock") != std::string::npos &&
+           (transicion == std::string::npos ||
+            (transicion >= 4 && familia.compare(transicion - 4, 4, "not ") == 0));
+  } else {
+    bien = kFamilias.count(grupo) && kFamilias.at(grupo) == familia;
+  }
+  if (bien) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "group " << grupo << " named \"" << familia << "\"";
+}
+
 TEST_F(SoakEat, ElectronConfigurationPeriodAndGroup) {
   std::set<int> vistos;
   for (int semilla = 1; semilla <= kSemillas; ++semilla) {
@@ -279,9 +305,14 @@ TEST_F(SoakEat, ElectronConfigurationPeriodAndGroup) {
     EXPECT_TRUE(z <= 88) << z;
     ComprobarConfiguracion(z, p.solucion.substr(0, p.solucion.find("&LF")));
     EXPECT_NE(p.solucion.find("Period = " + std::to_string(Periodo(z)) + ".  "), std::string::npos);
-    EXPECT_NE(p.solucion.find("Group = " + std::to_string(Grupo(z)) + (z == 1 ? "." : ", ")),
-              std::string::npos)
-        << p.solucion;
+    const std::string grupo = "Group = " + std::to_string(Grupo(z)) + (z == 1 ? "." : ", ");
+    const size_t g = p.solucion.find(grupo);
+    EXPECT_NE(g, std::string::npos) << p.solucion;
+    if (z != 1 && g != std::string::npos) {
+      const size_t inicio = g + grupo.size();
+      EXPECT_TRUE(FamiliaDelGrupo(
+          Grupo(z), p.solucion.substr(inicio, p.solucion.find(".&LF", inicio) - inicio)));
+    }
     if (HasFailure()) FAIL() << p.solucion;
   }
   EXPECT_GT(vistos.size(), 50u);

@@ -77,6 +77,7 @@ void ComprobarReaccion(const std::string& ecuacion, bool basica, const std::stri
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
   EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
+  EXPECT_EQ(CationesMezclados(ecuacion), "");
   const std::string acido = AcidoConcentrado(ecuacion);
   // Nitric acid goes to nitrogen dioxide by the potentials as well; only
   // its product needs the acid concentrated.

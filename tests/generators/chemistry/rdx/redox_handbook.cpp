@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/common/facts/facts.h"
+#include "generators/common/facts/memo.h"
 
 namespace rdx_test {
 namespace {
@@ -474,14 +475,16 @@ static std::string SeQuedaCortaSinMemoria(const std::string& ecuacion, bool basi
   return "";
 }
 
+// The tables give a few hundred equations, met again and again by the
+// soaks: each is judged once, by its text and its medium.
+static std::string ClaveJuicio(const std::string& ecuacion, bool basico) {
+  return (basico ? "B|" : "A|") + ecuacion;
+}
+
 std::string SeQuedaCorta(const std::string& ecuacion, bool basico) {
-  // The tables give a few hundred equations, met again and again by the
-  // soaks: each is judged once.
-  static std::map<std::pair<std::string, bool>, std::string> juzgadas;
-  const auto clave = std::make_pair(ecuacion, basico);
-  const auto it = juzgadas.find(clave);
-  if (it != juzgadas.end()) return it->second;
-  return juzgadas[clave] = SeQuedaCortaSinMemoria(ecuacion, basico);
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ClaveJuicio(ecuacion, basico),
+                          [&] { return SeQuedaCortaSinMemoria(ecuacion, basico); });
 }
 
 std::string AcidoConcentrado(const std::string& ecuacion) {
@@ -528,7 +531,7 @@ std::string AcidoConcentrado(const std::string& ecuacion) {
   return "";
 }
 
-std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
+static std::string ProductosImposiblesSinMemoria(const std::string& ecuacion, bool basico) {
   const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
   if (!ec) return "cannot read " + ecuacion;
   // The oxidation numbers of every element among the reactants.
@@ -551,6 +554,36 @@ std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
       r.insert(q::LeerFormula(f)->atomos);
     return r;
   }();
+  // Hydrochloric acid gives chlorine with every oxidant whose couple
+  // stands at or above that of manganese(IV) oxide (MnO2/Mn2+ 1.224 V, the
+  // weakest that sets chlorine free from the concentrated acid; Greenwood &
+  // Earnshaw, ch. 17). Where the acid is only the medium (no chlorine among
+  // the products), an element oxidised to a state whose couple stands that
+  // high would leave the oxidant taking the chloride as well, and would
+  // take it itself: chromium to dichromate (Cr2O7 2-/Cr3+ 1.33 V, against
+  // Cl2/Cl- 1.358 V) with permanganate. The couple is that of the last
+  // step down from the state reached, the highest one.
+  if (!basico) {
+    const q::Composicion hcl = q::LeerFormula("HCl")->atomos;
+    bool medio = false, cloro = false;
+    for (const q::TerminoEcuacion& t : ec->reactivos) medio = medio || t.formula.atomos == hcl;
+    for (const q::TerminoEcuacion& t : ec->productos)
+      cloro = cloro || t.formula.AtomosTotales() == q::Composicion{{"Cl", 2}};
+    std::vector<Cambio> reducciones, oxidaciones;
+    if (medio && !cloro && Cambios(*ec, reducciones, oxidaciones).empty()) {
+      const double eMnO2 = PotencialManual("Mn", 4, 2, false);
+      for (const Cambio& ox : oxidaciones) {
+        double e = NAN;
+        for (double m = std::floor(ox.desde); m < ox.hasta; ++m) {
+          const double x = PotencialManual(ox.el, ox.hasta, m, false);
+          if (!std::isnan(x) && !(x <= e)) e = x;
+        }
+        if (e >= eMnO2)
+          return ox.el + " " + Numero(ox.hasta) + " (" + Numero(e) +
+                 " V) takes hydrochloric acid to chlorine: " + ecuacion;
+      }
+    }
+  }
   const double eNitrato = PotencialManual("N", 5, 2, false);
   for (const q::TerminoEcuacion& t : ec->productos) {
     const auto on = NumerosOxidacion(t.texto);
@@ -586,6 +619,41 @@ std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
     }
   }
   return "";
+}
+
+static std::string CationesMezcladosSinMemoria(const std::string& ecuacion) {
+  const std::optional<q::Ecuacion> ec = q::LeerEcuacion(ecuacion);
+  if (!ec) return "cannot read " + ecuacion;
+  static const std::set<std::string> kAlcalinos = {"Li", "Na", "K", "Rb", "Cs"};
+  std::set<std::string> alcalinos;
+  std::set<q::Composicion> aniones;
+  for (const auto* lado : {&ec->reactivos, &ec->productos}) {
+    for (const q::TerminoEcuacion& t : *lado) {
+      q::Composicion resto = t.formula.AtomosTotales();
+      bool tiene = false;
+      for (const std::string& m : kAlcalinos) {
+        if (resto.erase(m) > 0) {
+          alcalinos.insert(m);
+          tiene = true;
+        }
+      }
+      if (tiene && lado == &ec->productos) aniones.insert(resto);
+    }
+  }
+  if (alcalinos.size() > 1 && aniones.size() > 1)
+    return "two alkali metals paired at will with the anions: " + ecuacion;
+  return "";
+}
+
+std::string ProductosImposibles(const std::string& ecuacion, bool basico) {
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ClaveJuicio(ecuacion, basico),
+                          [&] { return ProductosImposiblesSinMemoria(ecuacion, basico); });
+}
+
+std::string CationesMezclados(const std::string& ecuacion) {
+  static q::Memoria<std::string> juzgadas;
+  return juzgadas.Obtener(ecuacion, [&] { return CationesMezcladosSinMemoria(ecuacion); });
 }
 
 std::string NoExiste(const std::string& ecuacion) {

@@ -60,9 +60,17 @@ std::string AcidoConcentrado(const std::string& ecuacion);
 // leaves no metal ion that it oxidises further (iron(II), tin(II),
 // mercury(I): their couples stand below NO3-/NO); a halogen set free in
 // basic solution does not last (it disproportionates); water takes up an
-// acid anhydride (P2O5, As2O5, SO3) into its acid. Otherwise what is
-// wrong.
+// acid anhydride (P2O5, As2O5, SO3) into its acid; and where
+// hydrochloric acid is only the medium, no element is oxidised to a state
+// that would take the chloride to chlorine itself (chromium to dichromate
+// with permanganate). Otherwise what is wrong.
 std::string ProductosImposibles(const std::string& ecuacion, bool basico);
+
+// "" unless the equation holds two different alkali metals that its
+// products pair with different anions (KClO3 and NaOH, which could as well
+// be NaClO3 and KOH): written with whole formulas, an equation keeps to
+// one spectator cation. Otherwise what is wrong.
+std::string CationesMezclados(const std::string& ecuacion);
 
 // "" when every species of the equation exists (as a substance, or in
 // solution for a dissolved one) and none of them reacts with water, by the

@@ -94,6 +94,7 @@ void Real(const std::string& ecuacion, bool basica, const std::string& contexto)
   EXPECT_EQ(NoExiste(ecuacion), "");
   EXPECT_EQ(ProductosImposibles(ecuacion, basica), "");
   EXPECT_EQ(SeQuedaCorta(ecuacion, basica), "");
+  EXPECT_EQ(CationesMezclados(ecuacion), "");
   static const std::map<std::string, std::string> kNombres = {{"HCl", "hydrochloric acid"},
                                                               {"H_2SO_4", "sulfuric acid"},
                                                               {"HNO_3", "nitric acid"}};
@@ -312,6 +313,15 @@ void NumerosOxidacion(const Problema& p, int v) {
     EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
     const std::string e1 = Entre(s, "&+Bc)&-B ", ": ");
     EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
+    // Neither water nor dioxygen is the reducing agent of a pair: water is
+    // oxidised only to dioxygen (O2/H2O 1.229 V); hydrogen peroxide stands
+    // above it (H2O2/H2O 1.776 V), so whatever could make it from water
+    // would take it on to dioxygen (O2/H2O2 0.695 V); and ozone (O3/O2
+    // 2.076 V) is made from dioxygen by electric discharge, by no reagent
+    // in water (Greenwood & Earnshaw, ch. 14).
+    if (!reduccion) {
+      EXPECT_TRUE(e1 != "H_2O" && e1 != "O_2") << e1 << " as a reducing agent: " << h;
+    }
     std::string oxidada = Entre(s, "oxidised form: ", ".&LF");
     oxidada = oxidada.substr(0, oxidada.find(",  "));
     // The pair is written oxidised form first, whichever species the
@@ -566,6 +576,19 @@ void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto)
   ASSERT_FALSE(std::isnan(mayor)) << "no handbook potential for " << metal;
   EXPECT_GT(eo, mayor) << o.elemento << " does not take " << metal << " from " << bajo << " to "
                        << alto;
+  // The end point is where the titrant leaves the metal: no couple of it
+  // from a higher state down to `alto` stands below the titrant's
+  // (vanadium(IV) goes on to vanadium(V), VO2+/VO2+ 0.991 V, with every
+  // titrant). Chromium(III) is the one the analysts count on staying put:
+  // permanganate, cerium(IV) and bromate take it to dichromate only hot or
+  // with a silver catalyst, and iron(II) is titrated beside it in the cold
+  // (Vogel, ch. 10).
+  if (metal == "Cr" && alto == 3) return;
+  for (int a = alto + 1; a <= 7; ++a) {
+    const double e = PotencialManual(metal, a, alto, false);
+    EXPECT_FALSE(e < eo) << o.elemento << " takes " << metal << " past " << alto << " to " << a
+                         << " (" << e << " V)";
+  }
 }
 
 void Valoracion(const Problema& p, int v) {
@@ -641,14 +664,19 @@ void Valoracion(const Problema& p, int v) {
   } else {
     // The metal precipitated as its oxalate, which permanganate titrates:
     // two electrons per oxalate, so as many per metal atom as its charge.
+    // The route serves calcium (Vogel, ch. 10: CaC2O4·H2O from ammoniacal
+    // solution, dissolved in dilute sulfuric acid). Magnesium, zinc,
+    // cobalt, nickel, copper, cadmium, silver and mercury oxalates do not
+    // come down whole; strontium, barium and lead oxalates leave their
+    // sulfates undissolved in the acid (SrSO4 0.0135, PbSO4 0.0044, BaSO4
+    // 0.0003 g per 100 g of water, against CaSO4 0.205; CRC Handbook).
     EXPECT_EQ(valorante, "KMnO_4");
     static const std::regex oxalato(R"(precipitated as ([a-z]+)(?:\(([IV]+)\))? oxalate)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(e, m, oxalato)) << e;
-    static const std::map<std::string, int> fijo = {{"zinc", 2},   {"calcium", 2}, {"strontium", 2},
-                                                    {"silver", 1}, {"cadmium", 2}, {"magnesium", 2},
-                                                    {"barium", 2}};
-    const int carga = m[2].matched ? Romano(m[2]) : fijo.at(m[1]);
+    static const std::map<std::string, int> kRutaOxalato = {{"calcium", 2}};
+    ASSERT_TRUE(kRutaOxalato.count(m[1])) << m[1] << " is not determined as its oxalate: " << e;
+    const int carga = kRutaOxalato.at(m[1]);
     const std::string metal = DeNombre(m[1]).simbolo;
     EXPECT_TRUE(q::CationEnAgua(metal, carga)) << e;
     EXPECT_EQ(q::ComportamientoEnAgua(metal, carga, "C2O4").solubilidad, q::Solubilidad::Insoluble)
@@ -658,6 +686,9 @@ void Valoracion(const Problema& p, int v) {
     masa = vols[0] / 1000 * cox * el / carga * mm;
   }
   EXPECT_TRUE(Reproduce(sol[0], masa)) << e << s;
+  // A sample a balance weighs well: to 0.1 % on an analytical balance,
+  // which reads 0.1 mg.
+  EXPECT_GE(muestra, 0.1) << e;
   const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
   EXPECT_TRUE(Reproduce(textoPorcentaje, cep_test::LeerNumero(textoMasa) * 100 / muestra)) << e << s;
   const int cMuestra = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
@@ -667,15 +698,19 @@ void Valoracion(const Problema& p, int v) {
   // worked out from standard atomic masses: magnetite Fe3O4, cassiterite
   // SnO2, shcherbinaite V2O5, rutile TiO2 (chromium's richest, chromite
   // FeCr2O4, gives chromium(III), not the chromium(II) titrated here, and
-  // thallium has no ore). Other samples are 52 to 94 % metal.
+  // thallium has no ore), and a limestone no more calcium than calcite
+  // CaCO3. Other samples are 52 to 94 % metal.
   static const std::map<std::string, std::string> kMineral = {
       {"iron", "Fe_3O_4"}, {"tin", "SnO_2"}, {"vanadium", "V_2O_5"}, {"titanium", "TiO_2"}};
   static const std::regex mena(R"(an ore of ([a-z]+))");
   std::smatch mm2;
-  if (std::regex_search(e, mm2, mena)) {
-    ASSERT_TRUE(kMineral.count(mm2[1])) << "no ore of " << mm2[1] << ": " << e;
-    const std::string mineral = kMineral.at(mm2[1]);
-    const std::string simbolo = DeNombre(mm2[1]).simbolo;
+  EXPECT_EQ(v == 2, e.find(" of limestone ") != std::string::npos) << e;
+  const bool caliza = v == 2;
+  if (caliza || std::regex_search(e, mm2, mena)) {
+    const std::string nombre = caliza ? std::string("calcium") : mm2[1].str();
+    ASSERT_TRUE(caliza || kMineral.count(nombre)) << "no ore of " << nombre << ": " << e;
+    const std::string mineral = caliza ? "CaCO_3" : kMineral.at(nombre);
+    const std::string simbolo = DeNombre(nombre).simbolo;
     const double ley = 100 * LeerEspecie(mineral).atomos.at(simbolo) *
                        MasaMolar(simbolo) / MasaMolar(mineral);
     EXPECT_LE(sol[1], ley) << "richer than " << mineral << ": " << e;
@@ -877,33 +912,61 @@ void Electrolisis(const Problema& p, int v) {
   if (v == 4 || v == 6) {
     // The gases species in solution give at an electrode, and the
     // electrons per molecule: chlorine comes from chloride only (its
-    // oxoanions are reduced to chloride, perchlorate not at all).
+    // oxoanions are reduced to chloride, perchlorate not at all). Whether
+    // the gas can be collected is judged below.
     static const std::map<std::string, double> kE = {
         {"NO_3^->NO_2", 1}, {"NO_3^->NO", 3},       {"Cl^->Cl_2", 2},  {"F^->F_2", 2},
         {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
         {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
         {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
-    static const std::regex reaccion(R"(electrolysis(?: of [^,]+)?, (\S+) gives [^,]+, (\S+), at)");
+    static const std::regex reaccion(
+        R"(electrolysis(?: of ([^,]+))?, (\S+) gives [^,]+, (\S+), at the (anode|cathode)\.)");
     std::smatch mr;
     ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
-    const std::string par = mr[1].str() + ">" + mr[2].str();
+    const bool fundido = mr[1].matched;
+    const std::string especie = mr[2].str(), gas = mr[3].str();
+    const std::string par = especie + ">" + gas;
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
+    // The electrode named is the one the gas comes off: the anode where
+    // the species is oxidised, the cathode where it is reduced.
+    const auto antes = rdx_test::NumerosOxidacion(especie), despues = rdx_test::NumerosOxidacion(gas);
+    ASSERT_TRUE(antes && despues) << par;
+    int sube = 0, baja = 0;
+    for (const auto& [el, n] : *despues) {
+      if (!antes->count(el)) continue;
+      sube += n > antes->at(el);
+      baja += n < antes->at(el);
+    }
+    EXPECT_EQ(sube + baja, 1) << par;
+    EXPECT_EQ(mr[4].str(), sube ? "anode" : "cathode") << e;
+    // A gas collected from a solution is one that leaves it: no more
+    // soluble than chlorine, which is collected over brine (mole fraction
+    // in water at 25 °C and 1 atm, CRC Handbook, "Solubility of selected
+    // gases in water": H2 1.41e-5, N2 1.18e-5, O2 2.29e-5, NO 3.48e-5, CO2
+    // 6.15e-4, Cl2 1.88e-3; ammonia dissolves to about 0.3). Nitrogen
+    // dioxide reacts with the water to nitric acid and NO (Greenwood &
+    // Earnshaw, ch. 11), and so does fluorine, to oxygen and HF: neither
+    // is collected from it.
+    if (!fundido) {
+      static const std::map<std::string, double> kFraccionMolar = {
+          {"H_2", 1.41e-5}, {"N_2", 1.18e-5}, {"O_2", 2.29e-5}, {"NO", 3.48e-5},
+          {"CO_2", 6.15e-4}, {"Cl_2", 1.88e-3}, {"NH_3", 0.3}};
+      ASSERT_TRUE(kFraccionMolar.count(gas)) << gas << " reacts with water: " << e;
+      EXPECT_LE(kFraccionMolar.at(gas), 1.88e-3) << gas << " stays dissolved: " << e;
+    }
     // A halogen whose couple stands far above O2/H2O (1.229 V; fluorine
     // at 2.87 V) cannot be set free from water, where the anode gives
-    // oxygen: it comes from a melt (fluorine from molten KF�2HF, Greenwood
+    // oxygen: it comes from a melt (fluorine from molten KF·2HF, Greenwood
     // & Earnshaw, ch. 17), and the statement says so. Chlorine (1.36 V)
     // comes from brine.
-    const auto halogeno = rdx_test::NumerosOxidacion(mr[2].str());
-    ASSERT_TRUE(halogeno) << mr[2];
-    const std::string elemento = halogeno->begin()->first;
-    if (halogeno->size() == 1 && PotencialManual(elemento, 0, -1, false) > 2) {
-      EXPECT_NE(e.find("electrolysis of molten "), std::string::npos)
-          << mr[2] << " from water: " << e;
+    const std::string elemento = despues->begin()->first;
+    if (despues->size() == 1 && PotencialManual(elemento, 0, -1, false) > 2) {
+      EXPECT_TRUE(fundido) << gas << " from water: " << e;
     }
     const double el = kE.at(par);
     const double celsius = Uno(e, "& °C"), tk = celsius + 273.15, pres = Uno(e, "& atm");
-    EXPECT_LT(pres, generator_test::PresionVaporTablas(mr[2].str(), tk - 273.15))
-        << mr[2] << " condenses: " << e;
+    EXPECT_LT(pres, generator_test::PresionVaporTablas(gas, tk - 273.15))
+        << gas << " condenses: " << e;
     // The gas is collected at 0 °C or at the temperature and pressure of
     // the room.
     EXPECT_TRUE(celsius == 0 || (celsius >= 15 && celsius <= 35)) << e;
@@ -941,7 +1004,8 @@ void Electrolisis(const Problema& p, int v) {
   static const std::map<std::string, std::string> kNombres = {
       {"silver", "Ag"}, {"zinc", "Zn"},     {"cadmium", "Cd"},   {"cobalt", "Co"},
       {"indium", "In"}, {"chromium", "Cr"}, {"manganese", "Mn"}, {"nickel", "Ni"},
-      {"tin", "Sn"},    {"thallium", "Tl"}, {"copper", "Cu"},    {"iron", "Fe"}};
+      {"tin", "Sn"},    {"thallium", "Tl"}, {"copper", "Cu"},    {"iron", "Fe"},
+      {"palladium", "Pd"}};
   std::string nombre;
   size_t primero = std::string::npos;
   for (const auto& [n, simbolo] : kNombres) {
@@ -958,6 +1022,12 @@ void Electrolisis(const Problema& p, int v) {
   // names (gold(I), gold(III), nickel(III) and copper(I) sulfates do not).
   if (z > 0) {
     EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombre), z)) << e;
+    // A solution that stands in air: a cation whose couple with its next
+    // state stands below the hydrogen electrode (Cr3+/Cr2+ -0.407 V, V3+/V2+
+    // -0.255 V) is taken to that state by the air, and by the acid, as
+    // soon as it is made.
+    EXPECT_FALSE(PotencialManual(kNombres.at(nombre), z + 1, z, false) < 0)
+        << nombre << "(" << z << ") is oxidised by air: " << e;
   }
   static const std::regex sal(R"([A-Z][a-z]?(?:_2)?(?:\(SO_4\)_[0-9]|SO_4))");
   std::smatch ms;
@@ -1071,10 +1141,14 @@ void Electrolisis(const Problema& p, int v) {
       const double atomos = LeerEspecie(sal).atomos.at(kNombres.at(nombre));
       const double porLitro = depositado / vol * 1000;
       EXPECT_TRUE(Reproduce(textoFinal, atomos * c0 - porLitro)) << e << s;
+      // Each term is known to the figures of its data: the metal ions at
+      // first to the three of the salt's concentration (twice 0.830 mol/L
+      // of Cr2(SO4)3 is 1.66 mol/L of Cr3+, not 1.660).
       EXPECT_TRUE(ConDecimalesDe(
-          textoFinal, {generator_test::DecimalesLeidos(textoC0),
-                       generator_test::DecimalesDeValor(
-                           porLitro, generator_test::CifrasDeLosDatos({cI, cT, cF, cVol}))}))
+          textoFinal,
+          {generator_test::DecimalesDeValor(atomos * c0, generator_test::CifrasLeidas(textoC0)),
+           generator_test::DecimalesDeValor(
+               porLitro, generator_test::CifrasDeLosDatos({cI, cT, cF, cVol}))}))
           << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
