@@ -154,19 +154,6 @@ std::bitset<100> NumerosTrasBlanco(const std::string& s) {
 
 }  // namespace
 
-std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas) {
-  std::string lista;
-  std::vector<std::string_view> dados;
-  for (const MasaDada& m : masas) {
-    if (std::find(dados.begin(), dados.end(), m.simbolo) != dados.end()) continue;
-    dados.push_back(m.simbolo);
-    lista += (lista.empty() ? "" : ",  ") + m.simbolo + " = " + m.masa;
-    Generador().Asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(m.simbolo)));
-  }
-  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
-         " &-I(g/mol): " + lista + ".&LF";
-}
-
 std::string ConSigno(const std::string& numero) {
   if (numero.empty() || numero[0] == '-' || numero[0] == '+') return numero;
   if (numero.find_first_of("123456789") >= numero.find("&E")) return numero;  // zero

@@ -85,21 +85,6 @@ std::string QuitarCoeficientes(std::string_view ecuacion, int mayor);
 // A sentence that ends in a question mark takes no full stop after it.
 std::string SinPuntoTrasInterrogacion(const std::string& texto);
 
-// An atomic mass as a statement gives it: the symbol and the mass as
-// printed ("Cl", "35&.5").
-struct MasaDada {
-  std::string simbolo;
-  std::string masa;
-};
-
-// The one way every problem writes the atomic masses it gives, each element
-// once, in the order given: "&+IAtomic masses &-I(g/mol): H = 1,  Cl =
-// 35&.5.&LF" ("Atomic mass" where it gives one element). The masses are
-// declared given (core/problem_subjects.h): a problem that asks an
-// element's molar mass finds it there, so the line is written only for a
-// statement that prints it.
-std::string LineaMasasAtomicas(const std::vector<MasaDada>& masas);
-
 // A change (an enthalpy, Gibbs energy, entropy or internal energy change)
 // written with its sign: "+" before a positive markup number ("+49&.08"),
 // a negative number or zero as it is.

@@ -14,6 +14,7 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/solution_densities.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/facts/water.h"
 #include "platform/random_stream.h"
 
@@ -40,8 +41,6 @@ constexpr SolutoMasico kSolutosMasicos[10] = {
 
 struct AcidoBase {
   const char* clave;
-  double masaMolar;
-  const char* masas;
   Densidad densidad;
   double maximo;          // the greatest percentage by mass a solution can reach
   const char* formula;    // markup: "H_2SO_4"
@@ -58,16 +57,16 @@ struct AcidoBase {
 // hydracid is the gas, hydrogen chloride or bromide; its solution is the
 // acid.
 constexpr AcidoBase kAcidosBases[10] = {
-    {"NTS_H2SO4", 98, "H=1 S=32 O=16", DensidadH2SO4, 50, "H_2SO_4", nullptr, nullptr},
-    {"NTS_H3PO4", 98, "H=1 P=31 O=16", DensidadH3PO4, 50, "H_3PO_4", nullptr, nullptr},
-    {"NTS_HBr", 81, "H=1 Br=80", DensidadHBr, 48, "HBr", "N_HBr_ac", "N_HBr_ac"},
-    {"N_CH3COOH", 60, "H=1 C=12 O=16", DensidadVinagre, 50, "CH_3COOH", nullptr, nullptr},
-    {"NTS_HNO3", 63, "H=1 N=14 O=16", DensidadHNO3, 50, "HNO_3", nullptr, nullptr},
-    {"N_HCl", 36.5, "H=1 Cl=35&.5", DensidadHCl, 37, "HCl", "N_HCl_ac", "N_HCl_ac"},
-    {"N_NaOH", 40, "Na=23 O=16 H=1", DensidadNaOH, 50, "NaOH", nullptr, nullptr},
-    {"N_KOH", 56.1, "K=39&.1 O=16 H=1", DensidadKOH, 50, "KOH", nullptr, nullptr},
-    {"NTS_HClO4", 100.5, "H=1 Cl=35&.5 O=16", DensidadHClO4, 50, "HClO_4", nullptr, nullptr},
-    {"N_NH3", 17, "N=14 H=1", DensidadNH3, 30, "NH_3", "N_NH3_ac", nullptr},
+    {"NTS_H2SO4", DensidadH2SO4, 50, "H_2SO_4", nullptr, nullptr},
+    {"NTS_H3PO4", DensidadH3PO4, 50, "H_3PO_4", nullptr, nullptr},
+    {"NTS_HBr", DensidadHBr, 48, "HBr", "N_HBr_ac", "N_HBr_ac"},
+    {"N_CH3COOH", DensidadVinagre, 50, "CH_3COOH", nullptr, nullptr},
+    {"NTS_HNO3", DensidadHNO3, 50, "HNO_3", nullptr, nullptr},
+    {"N_HCl", DensidadHCl, 37, "HCl", "N_HCl_ac", "N_HCl_ac"},
+    {"N_NaOH", DensidadNaOH, 50, "NaOH", nullptr, nullptr},
+    {"N_KOH", DensidadKOH, 50, "KOH", nullptr, nullptr},
+    {"NTS_HClO4", DensidadHClO4, 50, "HClO_4", nullptr, nullptr},
+    {"N_NH3", DensidadNH3, 30, "NH_3", "N_NH3_ac", nullptr},
 };
 
 // The commercial solution a row's solute is sold as (null for a solid),
@@ -108,7 +107,9 @@ double PorcentajeMaximo(const AcidoBase& fila, bool disuelveSolido) {
     for (const AcidoBase& f : kAcidosBases) {
       double w = f.maximo;
       if (comun::quimica::SolidoComercialDe(f.formula)) {
-        while (w > 5 && w * 10 * f.densidad(w) / f.masaMolar > kMolaridadAlDisolver) --w;
+        while (w > 5 && w * 10 * f.densidad(w) / comun::MasaMolarDeFila(kAcidosBases, f) >
+                            kMolaridadAlDisolver)
+          --w;
       }
       m.push_back(w);
     }
@@ -135,31 +136,17 @@ std::string Mayuscula(std::string texto) {
   return texto;
 }
 
+// The molar mass of a row's solute, g/mol, from the atomic masses the
+// statement prints.
+double MasaMolarDe(const AcidoBase& fila) {
+  return comun::MasaMolarDeFila(kAcidosBases, fila);
+}
+
 // The atomic masses of the solute, and those of water where the problem
 // asks for the mole fraction: no element the problem does not hold.
 std::string LineaMasas(const AcidoBase& fila, bool agua = false) {
-  // The masses of each row, read once from its "H=1 S=32 O=16".
-  static const std::vector<std::vector<comun::MasaDada>> kMasas = [] {
-    std::vector<std::vector<comun::MasaDada>> filas;
-    for (const AcidoBase& f : kAcidosBases) {
-      std::vector<comun::MasaDada>& masas = filas.emplace_back();
-      std::string_view resto = f.masas;
-      while (!resto.empty()) {
-        const size_t fin = std::min(resto.find(' '), resto.size());
-        const std::string_view par = resto.substr(0, fin);
-        const size_t igual = par.find('=');
-        masas.push_back({std::string(par.substr(0, igual)), std::string(par.substr(igual + 1))});
-        resto.remove_prefix(fin < resto.size() ? fin + 1 : fin);
-      }
-    }
-    return filas;
-  }();
-  std::vector<comun::MasaDada> masas = kMasas[static_cast<size_t>(&fila - kAcidosBases)];
-  if (agua) {
-    masas.push_back({"H", "1"});
-    masas.push_back({"O", "16"});
-  }
-  return comun::LineaMasasAtomicas(masas);
+  return agua ? comun::LineaMasasAtomicas({fila.formula, "H_2O"})
+              : comun::LineaMasasAtomicas({fila.formula});
 }
 
 // An amount a teacher would weigh out or make up: to 10 below 100, to 50
@@ -341,7 +328,7 @@ void ProblemaConcentracionMolar() {
   }
   const std::string datos = LineaMasas(fila, v == 3 || v == 6);
   const std::string& ns = nombres[r - 1];
-  const double M = fila.masaMolar;
+  const double M = MasaMolarDe(fila);
 
   // The solution's mass is never printed: it is the product of the volume
   // and the density. Where a solution is made from weighed solute and
@@ -371,9 +358,11 @@ void ProblemaConcentracionMolar() {
   auto molal = [](double x) { return TextoDato(x) + "& mol/kg"; };
   const std::string gap = kEntreCantidades;
   const std::string f = fila.formula;
-  // The mole fraction of the solute, with water at 18 g/mol.
+  // The mole fraction of the solute, with water's molar mass from the
+  // atomic masses printed beside the solute's.
   auto fraccionMolar = [&](double soluto, double agua) {
-    return TextoDato(soluto / M / (agua / 18 + soluto / M));
+    static const double kAgua = comun::MasaMolar("H_2O");
+    return TextoDato(soluto / M / (agua / kAgua + soluto / M));
   };
   // A commercial solution is "hydrobromic acid that is 48 % HBr by mass".
   static constexpr const char* kClavesDisolucion[3] = {
@@ -473,7 +462,7 @@ void ProblemaDilucionMezcla() {
   const int r = AEntero(1, 10);
   const AcidoBase& fila = kAcidosBases[r - 1];
   const std::string& ns = nombres[r - 1];
-  const double M = fila.masaMolar;
+  const double M = MasaMolarDe(fila);
 
   const double VD1 = A(50, 900, 1) / 10;
   const double k = A(5, 10, 1);

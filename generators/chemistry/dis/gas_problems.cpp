@@ -116,7 +116,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
     d.g1 = AEntero(1, 12);
     d.g2 = AEntero(1, 12);
   }
-  const double M1 = kGases[d.g1 - 1].masaMolar, M2 = kGases[d.g2 - 1].masaMolar;
+  const double M1 = MasaMolar(kGases[d.g1 - 1]), M2 = MasaMolar(kGases[d.g2 - 1]);
   switch (v) {
     case 1:
       d.n = A(0.5, 7, 0.5);
@@ -224,8 +224,8 @@ bool GasIdealPosible(int v, const GasIdeal& d) {
       return EsGas(gas1, d.P, d.Tc) && EsGas(gas1, 1, 0);
     case 9: {
       const double porMol = kR * (d.Tc + 273) / d.V;
-      return EsGas(gas1, d.m1 / gas1.masaMolar * porMol, d.Tc) &&
-             EsGas(gas2, d.m2 / gas2.masaMolar * porMol, d.Tc);
+      return EsGas(gas1, d.m1 / MasaMolar(gas1) * porMol, d.Tc) &&
+             EsGas(gas2, d.m2 / MasaMolar(gas2) * porMol, d.Tc);
     }
     default:
       return EsGas(gas1, d.P, d.Tc);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/atomic_masses.h"
 
 namespace dis {
 
@@ -11,19 +12,17 @@ namespace dis {
 // Physics, "Critical constants" and "Properties of the elements and
 // inorganic compounds" (pressures in atm).
 const Gas kGases[12] = {
-    {"H_2", "N_H", 2, {{"H", "1"}}, 20.28, 1, 33.19, 12.8},
-    {"He", "N_He", 4, {{"He", "4"}}, 4.22, 1, 5.19, 2.24},
-    {"N_2", "N_N", 28, {{"N", "14"}}, 77.36, 1, 126.2, 33.5},
-    {"O_2", "N_O", 32, {{"O", "16"}}, 90.19, 1, 154.58, 49.8},
-    {"F_2", "N_F", 38, {{"F", "19"}}, 85.03, 1, 144.4, 51.5},
-    {"Cl_2", "N_Cl", 71, {{"Cl", "35&.5"}}, 239.11, 1, 416.9, 78.7},
-    {"NO", "N_NO_g", 30, {{"N", "14"}, {"O", "16"}}, 121.4, 1, 180, 64},
-    {"CO_2", "N_CO2", 44, {{"C", "12"}, {"O", "16"}}, 216.58, 5.11, 304.13, 72.8},
-    {"SO_2", "N_SO2", 64, {{"O", "16"}, {"S", "32"}}, 263.13, 1, 430.64, 77.8},
-    {"SO_3", "N_SO3", 80, {{"O", "16"}, {"S", "32"}}, 317.9, 1, 490.85, 81},
-    {"Ar", "N_Ar", 40, {{"Ar", "40"}}, 87.3, 1, 150.69, 48},
-    {"CH_4", "N_CH4", 16, {{"H", "1"}, {"C", "12"}}, 111.67, 1, 190.56, 45.4},
+    {"H_2", "N_H", 20.28, 1, 33.19, 12.8},      {"He", "N_He", 4.22, 1, 5.19, 2.24},
+    {"N_2", "N_N", 77.36, 1, 126.2, 33.5},      {"O_2", "N_O", 90.19, 1, 154.58, 49.8},
+    {"F_2", "N_F", 85.03, 1, 144.4, 51.5},      {"Cl_2", "N_Cl", 239.11, 1, 416.9, 78.7},
+    {"NO", "N_NO_g", 121.4, 1, 180, 64},        {"CO_2", "N_CO2", 216.58, 5.11, 304.13, 72.8},
+    {"SO_2", "N_SO2", 263.13, 1, 430.64, 77.8}, {"SO_3", "N_SO3", 317.9, 1, 490.85, 81},
+    {"Ar", "N_Ar", 87.3, 1, 150.69, 48},        {"CH_4", "N_CH4", 111.67, 1, 190.56, 45.4},
 };
+
+double MasaMolar(const Gas& gas) {
+  return comun::MasaMolarDeFila(kGases, gas);
+}
 
 double PresionVapor(const Gas& gas, double kelvin) {
   if (kelvin >= gas.tc) return std::numeric_limits<double>::infinity();
@@ -49,11 +48,9 @@ bool Reaccionan(int fila1, int fila2) {
 }
 
 std::string LineaMasas(const std::vector<const Gas*>& gases) {
-  std::vector<comun::MasaDada> masas;
-  for (const Gas* gas : gases)
-    for (const MasaAtomica& m : gas->masas)
-      if (m.simbolo) masas.push_back({m.simbolo, m.masa});
-  return comun::LineaMasasAtomicas(masas);
+  std::vector<std::string_view> formulas;
+  for (const Gas* gas : gases) formulas.push_back(gas->formula);
+  return comun::LineaMasasAtomicas(formulas);
 }
 
 }  // namespace dis

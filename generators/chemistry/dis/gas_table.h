@@ -1,23 +1,17 @@
 #pragma once
-// The twelve gases of the ideal-gas problems: formula, name, molar mass,
-// the atomic masses a statement gives, and what decides where each is a
-// gas: its vapour-pressure curve and the partners it reacts with.
+// The twelve gases of the ideal-gas problems: formula, name, and what
+// decides where each is a gas: its vapour-pressure curve and the partners
+// it reacts with. Their molar masses and the atomic masses a statement
+// gives are the sheets' own (generators/common/atomic_masses.h).
 
 #include <string>
 #include <vector>
 
 namespace dis {
 
-struct MasaAtomica {
-  const char* simbolo;
-  const char* masa;  // as the statement prints it
-};
-
 struct Gas {
   const char* formula;
   const char* clave;  // of the name
-  double masaMolar;   // g/mol, from the rounded atomic masses
-  MasaAtomica masas[2];
   // Two points of the liquid-vapour curve, K and atm: the normal boiling
   // point (carbon dioxide, which sublimes: the triple point) and the
   // critical point.
@@ -30,6 +24,10 @@ extern const Gas kGases[12];
 // No pressure of the gas problems, given or found, goes above this: a
 // steel vessel holds it and the ideal-gas law still describes the gas.
 inline constexpr double kPresionMaxima = 40;  // atm
+
+// The molar mass of the gas, g/mol, from the atomic masses the statement
+// prints.
+double MasaMolar(const Gas& gas);
 
 // The vapour pressure (atm) at `kelvin`, on the straight line of ln P
 // against 1/T through the two points of the curve; infinite at and above
@@ -46,7 +44,7 @@ bool EsGas(const Gas& gas, double atm, double celsius);
 bool Reaccionan(int fila1, int fila2);
 
 // The atomic masses of the gases, each element once, as a data line:
-// "&+IAtomic masses &-I(g/mol): C = 12,  O = 16.&LF".
+// "&+IAtomic masses &-I(g/mol): C = 12&.01,  O = 16&.00.&LF".
 std::string LineaMasas(const std::vector<const Gas*>& gases);
 
 }  // namespace dis

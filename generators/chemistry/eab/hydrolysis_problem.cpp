@@ -3,13 +3,16 @@
 // salt), or the cation of a weak base with the anion of a strong acid (an
 // acidic salt). Kh = Kw/K of the conjugate, solved exactly.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -18,7 +21,6 @@ namespace {
 struct Ion {
   const char* clave;
   const char* formula;  // without its charge
-  double masa;          // g/mol
   // Ions 1-7 hydrolyse: their conjugate and its constant (Kb of the
   // conjugate base of cations 1-3, Ka of the conjugate acid of anions 4-7).
   const char* claveConjugado;
@@ -27,24 +29,44 @@ struct Ion {
 };
 
 constexpr Ion kIones[] = {
-    {"N_NH4+", "NH_4", 18, "N_NH3", "NH_3", 1.8e-5},
-    {"N_metilamonio", "CH_3NH_3", 32, "N_metilamina", "CH_3NH_2", 4.4e-4},
-    {"N_etilamonio", "C_2H_5NH_3", 46, "N_etilamina", "C_2H_5NH_2", 6.41e-4},
-    {"N_CN-", "CN", 26, "N_HCN_ac", "HCN", 4e-10},
-    {"N_CH3COO-", "CH_3COO", 59, "N_CH3COOH", "CH_3COOH", 1.8e-5},
-    {"N_HCOO-", "HCOO", 45, "N_HCOOH", "HCOOH", 1.8e-4},
-    {"N_Benzoato", "C_6H_5COO", 121, "N_Benzoico", "C_6H_5COOH", 6.6e-5},
-    {"N_Na", "Na", 23, "", "", 0},
-    {"N_K", "K", 39.1, "", "", 0},
-    {"N_Cl-", "Cl", 35.5, "", "", 0},
-    {"N_I-", "I", 126.9, "", "", 0},
-    {"N_Br-", "Br", 79.9, "", "", 0},
-    {"N_NO3-", "NO_3", 62, "", "", 0},
-    {"N_ClO4-", "ClO_4", 99.5, "", "", 0},
+    {"N_NH4+", "NH_4", "N_NH3", "NH_3", 1.8e-5},
+    {"N_metilamonio", "CH_3NH_3", "N_metilamina", "CH_3NH_2", 4.4e-4},
+    {"N_etilamonio", "C_2H_5NH_3", "N_etilamina", "C_2H_5NH_2", 6.41e-4},
+    {"N_CN-", "CN", "N_HCN_ac", "HCN", 4e-10},
+    {"N_CH3COO-", "CH_3COO", "N_CH3COOH", "CH_3COOH", 1.8e-5},
+    {"N_HCOO-", "HCOO", "N_HCOOH", "HCOOH", 1.8e-4},
+    {"N_Benzoato", "C_6H_5COO", "N_Benzoico", "C_6H_5COOH", 6.6e-5},
+    {"N_Na", "Na", "", "", 0},
+    {"N_K", "K", "", "", 0},
+    {"N_Cl-", "Cl", "", "", 0},
+    {"N_I-", "I", "", "", 0},
+    {"N_Br-", "Br", "", "", 0},
+    {"N_NO3-", "NO_3", "", "", 0},
+    {"N_ClO4-", "ClO_4", "", "", 0},
 };
 
 const Ion& IonN(int i) {
   return kIones[i - 1];
+}
+
+// The formula of the salt of anion a and cation c: the organic anions
+// are written first ("CH_3COONa"), the others after their cation.
+std::string FormulaDeSal(int a, int c) {
+  const bool anionPrimero = a >= 5 && a <= 7;
+  return anionPrimero ? std::string(IonN(a).formula) + IonN(c).formula
+                      : std::string(IonN(c).formula) + IonN(a).formula;
+}
+
+// The molar mass of the salt of anion a and cation c, from the atomic
+// masses every sheet gives, worked out once for each pair.
+double MasaMolarDeSal(int a, int c) {
+  static const auto kMasas = [] {
+    std::array<std::array<double, 15>, 15> m{};
+    for (int i = 4; i <= 14; ++i)
+      for (int j = 1; j <= 9; ++j) m[i][j] = comun::MasaMolar(FormulaDeSal(i, j));
+    return m;
+  }();
+  return kMasas[a][c];
 }
 
 // A salt made from a mass is kept well below the solubility of the least
@@ -78,11 +100,9 @@ void ProblemaHidrolisis() {
   }
   const Ion& hidrolizable = basica ? IonN(a) : IonN(c);
   const double K = hidrolizable.k;
-  const bool anionPrimero = a >= 5 && a <= 7;
-  const std::string formula = anionPrimero ? std::string(IonN(a).formula) + IonN(c).formula
-                                           : std::string(IonN(c).formula) + IonN(a).formula;
+  const std::string formula = FormulaDeSal(a, c);
   const std::string nombre = nombres[c] + " " + nombres[a];
-  const double M = IonN(c).masa + IonN(a).masa;
+  const double M = MasaMolarDeSal(a, c);
 
   double c0 = 0, m = 0, vol = 0;
   const bool conMasa = v >= 5;

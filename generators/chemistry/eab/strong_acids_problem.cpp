@@ -7,6 +7,7 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -18,37 +19,27 @@ struct EspecieFuerte {
   // hydrogen chloride is weighed out, not of hydrochloric acid.
   const char* claveSustancia;
   const char* formula;
-  int h, o, x;  // atoms of H, O and the third element
-  const char* elemento;
-  double masaX;  // atomic mass of the third element, g/mol
 };
 
 // 1-5 acids, 6-7 bases.
 constexpr EspecieFuerte kEspecies[] = {
-    {"N_HClO4", "", "HClO_4", 1, 4, 1, "Cl", 35.5},
-    {"N_HI_ac", "N_HI", "HI", 1, 0, 1, "I", 126.9},
-    {"N_HBr_ac", "N_HBr", "HBr", 1, 0, 1, "Br", 79.9},
-    {"N_HCl_ac", "N_HCl", "HCl", 1, 0, 1, "Cl", 35.5},
-    {"N_HNO3", "", "HNO_3", 1, 3, 1, "N", 14},
-    {"N_NaOH", "", "NaOH", 1, 1, 1, "Na", 23},
-    {"N_KOH", "", "KOH", 1, 1, 1, "K", 39.1},
+    {"N_HClO4", "", "HClO_4"},    {"N_HI_ac", "N_HI", "HI"}, {"N_HBr_ac", "N_HBr", "HBr"},
+    {"N_HCl_ac", "N_HCl", "HCl"}, {"N_HNO3", "", "HNO_3"},   {"N_NaOH", "", "NaOH"},
+    {"N_KOH", "", "KOH"},
 };
 
 const EspecieFuerte& Especie(int i) {
   return kEspecies[i - 1];
 }
 
+// The atomic masses of the substance weighed, and its molar mass from
+// them.
 double MasaMolar(const EspecieFuerte& e) {
-  return 16.0 * e.o + e.h + e.masaX * e.x;
+  return comun::MasaMolarDeFila(kEspecies, e);
 }
 
-// The atomic masses, each to one decimal: the molar mass they give carries
-// at least three figures and does not limit an answer.
 std::string LineaMasas(const EspecieFuerte& e) {
-  std::vector<comun::MasaDada> masas{{"H", "1&.0"}};
-  if (e.o > 0) masas.push_back({"O", "16&.0"});
-  if (e.x != 0) masas.push_back({e.elemento, FormatoDato(e.masaX, e.masaX < 100 ? 3 : 4)});
-  return comun::LineaMasasAtomicas(masas);
+  return comun::LineaMasasAtomicas({e.formula});
 }
 
 // The most concentrated solution whose pH the sheet works as -log c, mol/L.

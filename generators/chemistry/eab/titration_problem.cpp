@@ -13,6 +13,7 @@
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
@@ -271,30 +272,17 @@ void ProblemaValoracion() {
       // Sodium hydroxide is standardised against a weighed primary
       // standard: a solid acid that is pure, dry and stable in air. Each
       // gives up every hydrogen ion it titrates before phenolphthalein
-      // turns; its molar mass is worked from atomic masses of one decimal.
+      // turns; its molar mass is worked from the atomic masses the
+      // statement prints.
       struct Patron {
         const char* clave;  // its name
         const char* formula;
-        double masaMolar;  // g/mol, from the masses below
         int hidrogenos;
-        std::vector<comun::MasaDada> masas;
       };
       static const Patron kPatrones[3] = {
-          {"N_KHC8H4O4",
-           "KHC_8H_4O_4",
-           204.1,
-           1,
-           {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}, {"K", "39&.1"}}},
-          {"N_H2C2O4_2H2O",
-           "H_2C_2O_4·2H_2O",
-           126.0,
-           2,
-           {{"H", "1&.0"}, {"C", "12&.0"}, {"O", "16&.0"}}},
-          {"N_NH2SO3H",
-           "NH_2SO_3H",
-           97.1,
-           1,
-           {{"H", "1&.0"}, {"N", "14&.0"}, {"O", "16&.0"}, {"S", "32&.1"}}},
+          {"N_KHC8H4O4", "KHC_8H_4O_4", 1},
+          {"N_H2C2O4_2H2O", "H_2C_2O_4·2H_2O", 2},
+          {"N_NH2SO3H", "NH_2SO_3H", 1},
       };
       const Patron* patron = &kPatrones[0];
       for (int intento = 0;; ++intento) {
@@ -302,15 +290,16 @@ void ProblemaValoracion() {
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         patron = &kPatrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
-        d.mi = patron->masaMolar / patron->hidrogenos;
+        d.mi = comun::MasaMolarDeFila(kPatrones, *patron) / patron->hidrogenos;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb)) break;
       }
       d.fa = T(patron->clave) + " (" + patron->formula + ")";
       r.enunciado =
-          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas(patron->masas);
-      const Medida M = DatoConDecimales(patron->masaMolar, 1);
+          T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({patron->formula});
+      // The molar mass from the atomic masses printed keeps their decimals.
+      const Medida M = DatoConDecimales(comun::MasaMolarDeFila(kPatrones, *patron), 2);
       const Medida c =
           DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));

@@ -10,6 +10,7 @@
 #include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/facts/compounds.h"
 #include "platform/runtime.h"
 
@@ -23,9 +24,6 @@ struct EspecieDebil {
   const char* claveSustancia;
   const char* formula;
   double k;  // Ka of an acid, Kb of a base
-  int c, h, o, x;
-  const char* elemento;
-  double masaX;
   // The saturated solution at 25 °C, mol/L; 0 for a compound that mixes
   // with water in any proportion at these concentrations.
   double solubilidad;
@@ -35,36 +33,32 @@ struct EspecieDebil {
 // types of the module print for the same species (ammonia's Kb is the
 // handbook's 1.8E-5 at 25 °C throughout).
 constexpr EspecieDebil kEspecies[] = {
-    {"N_CH3COOH", "", "CH_3COOH", 1.8e-5, 2, 4, 2, 0, "", 0, 0},
-    {"N_HF_ac", "N_HF", "HF", 7e-4, 0, 1, 0, 1, "F", 19, 0},
-    {"N_HNO2", "", "HNO_2", 4.5e-4, 0, 1, 2, 1, "N", 14, 0},
-    {"N_Formico", "", "HCOOH", 1.8e-4, 1, 2, 2, 0, "", 0, 0},
-    {"N_Benzoico", "", "C_6H_5COOH", 6.6e-5, 7, 6, 2, 0, "", 0, 0.027},
-    {"N_HClO", "", "HClO", 3e-8, 0, 1, 1, 1, "Cl", 35.5, 0},
-    {"N_HCN_ac", "N_HCN", "HCN", 4e-10, 1, 1, 0, 1, "N", 14, 0},
-    {"N_Butanoico", "", "CH_3(CH_2)_2COOH", 1.5e-5, 4, 8, 2, 0, "", 0, 0},
-    {"N_metilamina", "", "CH_3NH_2", 4.4e-4, 1, 5, 0, 1, "N", 14, 0},
-    {"N_anilina", "", "C_6H_5NH_2", 3.8e-10, 6, 7, 0, 1, "N", 14, 0.38},
-    {"N_etilamina", "", "C_2H_5NH_2", 6.41e-4, 2, 7, 0, 1, "N", 14, 0},
-    {"N_NH3", "", "NH_3", 1.8e-5, 0, 3, 0, 1, "N", 14, 0},
+    {"N_CH3COOH", "", "CH_3COOH", 1.8e-5, 0},
+    {"N_HF_ac", "N_HF", "HF", 7e-4, 0},
+    {"N_HNO2", "", "HNO_2", 4.5e-4, 0},
+    {"N_Formico", "", "HCOOH", 1.8e-4, 0},
+    {"N_Benzoico", "", "C_6H_5COOH", 6.6e-5, 0.027},
+    {"N_HClO", "", "HClO", 3e-8, 0},
+    {"N_HCN_ac", "N_HCN", "HCN", 4e-10, 0},
+    {"N_Butanoico", "", "CH_3(CH_2)_2COOH", 1.5e-5, 0},
+    {"N_metilamina", "", "CH_3NH_2", 4.4e-4, 0},
+    {"N_anilina", "", "C_6H_5NH_2", 3.8e-10, 0.38},
+    {"N_etilamina", "", "C_2H_5NH_2", 6.41e-4, 0},
+    {"N_NH3", "", "NH_3", 1.8e-5, 0},
 };
 
 const EspecieDebil& Especie(int i) {
   return kEspecies[i - 1];
 }
 
+// The atomic masses of the substance weighed, and its molar mass from
+// them.
 double MasaMolar(const EspecieDebil& e) {
-  return 12.0 * e.c + e.h + 16.0 * e.o + e.masaX * e.x;
+  return comun::MasaMolarDeFila(kEspecies, e);
 }
 
-// The atomic masses, each to one decimal: the molar mass they give carries
-// more figures than the data and limits nothing.
 std::string LineaMasas(const EspecieDebil& e) {
-  std::vector<comun::MasaDada> masas{{"H", "1&.0"}};
-  if (e.c > 0) masas.push_back({"C", "12&.0"});
-  if (e.o > 0) masas.push_back({"O", "16&.0"});
-  if (e.x > 0) masas.push_back({e.elemento, FormatoDato(e.masaX, 3)});
-  return comun::LineaMasasAtomicas(masas);
+  return comun::LineaMasasAtomicas({e.formula});
 }
 
 bool EsBase(int v) {

@@ -11,6 +11,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/water.h"
 #include "generators/common/vapour_pressure.h"
@@ -43,15 +44,14 @@ struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
   int estados;  // oxidation states of the metal; 1: its name needs no numeral
-  double masa;
 };
-// Molar masses to four figures, as the sheet prints them.
+// The molar masses are the sheets' own (generators/common/atomic_masses.h).
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1, 107.9}, {"Zn", "N_Zn", 2, 1, 65.38},  {"Cd", "N_Cd", 2, 1, 112.4},
-    {"Co", "N_Co", 2, 2, 58.93}, {"In", "N_In", 3, 2, 114.8},  {"Pd", "N_Pd", 2, 2, 106.4},
-    {"Cr", "N_Cr", 3, 3, 52.00}, {"Mn", "N_Mn", 2, 4, 54.94},  {"Ni", "N_Ni", 2, 2, 58.69},
-    {"Sn", "N_Sn", 2, 2, 118.7}, {"Tl", "N_Tl", 1, 2, 204.4},  {"Cu", "N_Cu", 2, 2, 63.55},
-    {"Fe", "N_Fe", 2, 2, 55.85}, {"Fe", "N_Fe", 3, 2, 55.85},
+    {"Ag", "N_Ag", 1, 1}, {"Zn", "N_Zn", 2, 1},  {"Cd", "N_Cd", 2, 1},
+    {"Co", "N_Co", 2, 2}, {"In", "N_In", 3, 2},  {"Pd", "N_Pd", 2, 2},
+    {"Cr", "N_Cr", 3, 3}, {"Mn", "N_Mn", 2, 4},  {"Ni", "N_Ni", 2, 2},
+    {"Sn", "N_Sn", 2, 2}, {"Tl", "N_Tl", 1, 2},  {"Cu", "N_Cu", 2, 2},
+    {"Fe", "N_Fe", 2, 2}, {"Fe", "N_Fe", 3, 2},
 };
 
 // A species in solution and the gas it gives at one electrode: at the
@@ -90,6 +90,10 @@ constexpr EspecieElectrolisis kEspecies[14] = {
     {"NO_2^-", "N_NO2-", "N_2", "N_N", 6, false},
     {"NO_3^-", "N_NO3-", "N_2", "N_N", 10, false},
 };
+
+double Masa(const MetalElectrolisis& m) {
+  return comun::MasaAtomica(m.simbolo);
+}
 
 std::string Sal(const MetalElectrolisis& m) {
   const std::string s = m.simbolo;
@@ -200,12 +204,12 @@ void ProblemaElectrolisis() {
       if (ultimo) i = v == 10 ? 14 : 12;  // copper(II) suits variant 8
       const MetalElectrolisis& x = kMetales[i - 1];
       sal = Sal(x);
-      m = ts * intensidad / kFaraday * x.masa / x.z;
+      m = ts * intensidad / kFaraday * Masa(x) / x.z;
       textoM = TextoMasa(m);
       if (v == 10) {
         vol = ultimo ? 1500 : Aleatorio(200, 1500, 50, 1);
         const double p = ultimo ? 120 : Aleatorio(120, 250, 1, 1);
-        nd = m / x.masa;
+        nd = m / Masa(x);
         n0 = p * nd / 100;
       }
       if (ultimo) break;
@@ -294,11 +298,10 @@ void ProblemaElectrolisis() {
   e += T("Dato");
   e += ":&-I 1 Faraday = 96485 C/mol e^-.&LF";
   if (f.ultimaLinea == 1) {
-    e += comun::LineaMasasAtomicas({{mi.simbolo, FormatoDato(mi.masa, kCifrasMasa)}});
+    e += comun::LineaMasasAtomicas({mi.simbolo});
   } else if (f.ultimaLinea == 2) {
     const MetalElectrolisis& mj = kMetales[j - 1];
-    e += comun::LineaMasasAtomicas({{mi.simbolo, FormatoDato(mi.masa, kCifrasMasa)},
-                                    {mj.simbolo, FormatoDato(mj.masa, kCifrasMasa)}});
+    e += comun::LineaMasasAtomicas({mi.simbolo, mj.simbolo});
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
   // "an electrolysis", or the melt the gas comes from.
@@ -358,7 +361,7 @@ void ProblemaElectrolisis() {
   std::string resto;
   switch (v) {
     case 1:
-      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      qRespuesta = mImpresa * mi.z * kFaraday / Masa(mi);
       cQ = kCifrasMasa;
       resto = TextoIntensidad(qRespuesta / ts, CifrasResultado({cQ, CifrasTiempo(t)})) + ".&LF";
       break;
@@ -367,7 +370,7 @@ void ProblemaElectrolisis() {
               " g/mol.&LF";
       break;
     case 3:
-      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      qRespuesta = mImpresa * mi.z * kFaraday / Masa(mi);
       cQ = kCifrasMasa;
       resto = TextoTiempoRespuesta(qRespuesta / intensidad / 60,
                                    CifrasResultado({cQ, kCifrasCorriente})) +
@@ -392,14 +395,14 @@ void ProblemaElectrolisis() {
       break;
     }
     case 7: {
-      qRespuesta = mImpresa * mi.z * kFaraday / mi.masa;
+      qRespuesta = mImpresa * mi.z * kFaraday / Masa(mi);
       cQ = kCifrasMasa;
       const MetalElectrolisis& mj = kMetales[j - 1];
-      resto = TextoMasa(qRespuesta * mj.masa / (mj.z * kFaraday), cQ) + ".&LF";
+      resto = TextoMasa(qRespuesta * Masa(mj) / (mj.z * kFaraday), cQ) + ".&LF";
       break;
     }
     case 9:
-      qRespuesta = items * Impreso(m / items, kCifrasMasa) * mi.z * kFaraday / mi.masa;
+      qRespuesta = items * Impreso(m / items, kCifrasMasa) * mi.z * kFaraday / Masa(mi);
       cQ = kCifrasMasa;
       resto = TextoTiempoRespuesta(qRespuesta / intensidad / 60,
                                    CifrasResultado({cQ, kCifrasCorriente})) +

@@ -13,6 +13,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/redox.h"
 #include "platform/runtime.h"
@@ -40,21 +41,20 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // only in solution (`mena` false).
 struct MetalDosEstados {
   const char *simbolo, *clave;
-  double masa;
   int bajo, alto;
   const char *oxidada, *reducida;
   double leyMinima, leyMaxima;
   bool mena;
 };
 constexpr MetalDosEstados kMetalesDosEstados[8] = {
-    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
-    {"Cr", "N_Cr", 52.00, 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
-    {"V", "N_V", 50.94, 3, 5, "VO2^+", "VO^2+", 20, 50, true},
-    {"V", "N_V", 50.94, 2, 5, "VO2^+", "VO^2+", 20, 50, true},
-    {"Ti", "N_Ti", 47.87, 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
-    {"Tl", "N_Tl", 204.4, 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
-    {"Sn", "N_Sn", 118.7, 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
-    {"Fe", "N_Fe", 55.85, 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
+    {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
+    {"Cr", "N_Cr", 2, 3, "Cr^3+", "Cr^2+", 0, 0, false},
+    {"V", "N_V", 3, 5, "VO2^+", "VO^2+", 20, 50, true},
+    {"V", "N_V", 2, 5, "VO2^+", "VO^2+", 20, 50, true},
+    {"Ti", "N_Ti", 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
+    {"Tl", "N_Tl", 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
+    {"Sn", "N_Sn", 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
+    {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
 };
 // The metal whose sample is an alloy, not an ore.
 constexpr int kTalio = 6;
@@ -70,10 +70,9 @@ constexpr int kTalio = 6;
 // stands below the 40.04 % of pure calcite.
 struct MetalOxalato {
   const char *simbolo, *clave, *claveOxalato;
-  double masa;
   int carga;
 };
-constexpr MetalOxalato kCalcio = {"Ca", "N_Ca", "N_CaC2O4", 40.08, 2};
+constexpr MetalOxalato kCalcio = {"Ca", "N_Ca", "N_CaC2O4", 2};
 constexpr double kCalcioMinimo = 20, kCalcioMaximo = 40;  // per cent in the limestone
 // The least sample weighed for a titration: below it a balance's last
 // figure weighs too much.
@@ -160,7 +159,7 @@ void ProblemaValoracionRedox() {
       }
       const MetalDosEstados& d = kMetalesDosEstados[k - 1];
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
-      m = cRD * d.masa * vRD / 1000;
+      m = cRD * comun::MasaAtomica(d.simbolo) * vRD / 1000;
       const bool muestra =
           v != 4 || ((d.mena || k == kTalio) && m * 100 / d.leyMaxima >= kMuestraMinima);
       if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d) && muestra) ||
@@ -180,7 +179,8 @@ void ProblemaValoracionRedox() {
         vOX = 25;
         cOX = 0.02;
       }
-      m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * kCalcio.masa / kCalcio.carga;
+      m = vOX / 1000 * cOX * kValorantes[o - 1].electrones * comun::MasaAtomica(kCalcio.simbolo) /
+          kCalcio.carga;
       if (m * 100 / kCalcioMaximo >= kMuestraMinima || intento >= kMaxSorteos) break;
     }
   }
@@ -223,20 +223,12 @@ void ProblemaValoracionRedox() {
 
   // The forms that ask for a mass of metal give its molar mass, so the
   // answer follows from the sheet alone.
-  if (v >= 2) {
-    const bool oxalato = v == 2;
-    e += comun::LineaMasasAtomicas(
-        {{oxalato ? kCalcio.simbolo : kMetalesDosEstados[k - 1].simbolo,
-          FormatoDato(oxalato ? kCalcio.masa : kMetalesDosEstados[k - 1].masa,
-                      kCifras)}});
-  }
+  const char* simbolo = v == 2 ? kCalcio.simbolo : kMetalesDosEstados[k - 1].simbolo;
+  if (v >= 2) e += comun::LineaMasasAtomicas({simbolo});
 
   // The answers from the data as the sheet prints them: the mass of metal
-  // from the printed molar mass, the percentage from the printed sample.
-  const double masaMolar =
-      Impreso(v == 2 ? kCalcio.masa : kMetalesDosEstados[k - 1].masa, kCifras);
-  m = v == 2 ? vOX / 1000 * cOX * ox.electrones * masaMolar / kCalcio.carga
-             : m / kMetalesDosEstados[k - 1].masa * masaMolar;
+  // from the printed molar mass (the mass worked out above), the
+  // percentage from the printed sample.
   const double porcentaje = Impreso(m, kCifras) * 100 / Impreso(mS, kCifras);
   const std::string normalidad = FormatoDato(cOX * ox.electrones, kCifras);
   if (v == 2 || v == 4) {

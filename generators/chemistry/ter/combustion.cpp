@@ -11,6 +11,7 @@
 #include "core/problem_subjects.h"
 #include "generators/chemistry/ter/ter_text.h"
 #include "generators/chemistry/ter/thermo_data.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace ter {
@@ -52,9 +53,13 @@ constexpr double kCO2 = -393.51;  // kJ/mol
 constexpr double kH2O = -285.83;  // kJ/mol, liquid
 const char* const kTextoCO2 = "-393&.51";
 const char* const kTextoH2O = "-285&.83";
-// The atomic masses the statements give (IUPAC, to four figures), from
-// which a molar mass is worked out to the hundredths.
-constexpr double kC = 12.01, kH = 1.008, kO = 16.00;
+// The molar mass of a fuel from the atomic masses the statements give, to
+// their hundredths.
+double MasaMolar(const Combustible& f) {
+  static const double kC = comun::MasaAtomica("C"), kH = comun::MasaAtomica("H"),
+                      kO = comun::MasaAtomica("O");
+  return kC * f.c + kH * f.h + kO * f.o;
+}
 
 using Nombres = std::array<std::string, kNumCombustibles>;
 
@@ -75,7 +80,7 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
   const size_t i = static_cast<size_t>(entrada - 1);
   const Combustible& f = kCombustibles.at(i);
   // The molar mass from the atomic masses printed, to their hundredths.
-  const double M = ADecimales2(kC * f.c + kH * f.h + kO * f.o);
+  const double M = ADecimales2(MasaMolar(f));
   const double productos = f.c * kCO2 + f.h / 2 * kH2O;
 
   // Every number follows one rule: a sum or difference of enthalpies is
@@ -132,11 +137,11 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
       a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
       break;
   }
-  std::string s = T(clave);
-  // The atomic mass of oxygen joins the data of a fuel that holds oxygen;
-  // the fixed blanks keep "O = 16.00" on one line.
-  if (tipo >= 6 && f.o != 0) s += ",   O& =& 16&.00";
-  s += ".&LF";
+  std::string s = T(clave) + ".&LF";
+  // The forms that weigh the fuel give the atomic masses of its elements.
+  if (tipo >= 6)
+    s += f.o != 0 ? comun::LineaMasasAtomicas({"C", "H", "O"})
+                  : comun::LineaMasasAtomicas({"C", "H"});
   gen.Enunciado = RellenarMarcadores(s, {{"%F%", f.formula},
                                          {"%N%", nombres[i]},
                                          {"%deN%", PreposicionDe(nombres[i], false)},

@@ -76,7 +76,7 @@ TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
        "&SP=10:&+Ic&-I& =& 1&.89& mol/L,  &+Ib&-I& =& 1&.88& mol/kg,  &+Iw&-I& =& 7&.00& %&LF"},
       {"x", "&+Ba)&-B 406& mL    10&.5& %       &+Bb)&-B 111& g/L", "x",
        "&+Ba)&-B &+IV&-I& =& 406& mL,  &+Iw&-I& =& 10&.5& %       &+Bb)&-B 111& g/L"},
-      {"SO_2 &ars S + O_2     &Delta&+IH&-I° = 296&.83 kJ", "", 
+      {"SO_2 &ars S + O_2     &Delta&+IH&-I° = 296&.83 kJ", "",
        "SO_2 &ars S + O_2     &Delta&+IH&-I° = +296&.83 kJ", ""},
       {"&Delta&+IH&-I_f°(I_2_ _(_g_))& =& 62&.44&,", "",
        "&Delta&+IH&-I_f°(I_2_ _(_g_))& =& +62&.44&, &Delta&+IH&-I = 0&.00 kJ", ""},
@@ -93,6 +93,22 @@ TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
       {"x", "&+Bc)&-B Cl_2 : reducing agent.", "x", "&+Bc)&-B Cl_2: reducing agent."},
       {"It is 126&.0& days.", "&+Ba)&-B 7&.9&E-3& d^–^1", "It is 126&.0& d.",
        "&+Ba)&-B 7&.9&E-3& d^–^1"},
+      // Atomic masses: one layout, and each element at its one value.
+      {"Find it.&LF&+IAtomic masses &-I(g/mol): H = 1,  S = 32,  O = 16.&LF", "",
+       "Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  S = 32&.06,  O = 16&.00.&LF", ""},
+      {"&+IAtomic masses &-I(g/mol): H = 1&.0,  Cl = 35&.5.&LF", "",
+       "&+IAtomic masses &-I(g/mol): H = 1&.01,  Cl = 35&.45.&LF", ""},
+      {"&+IAtomic mass &-I(g/mol): Sn = 118&.7.&LF", "",
+       "&+IAtomic mass &-I(g/mol): Sn = 118&.71.&LF", ""},
+      {"&+IAtomic mass &-I(g/mol): Pb = 207&.20.&LF", "",
+       "&+IAtomic mass &-I(g/mol): Pb = 207&.2.&LF", ""},
+      {"&LFData: x = -285&.83& kJ/mol;   atomic masses: C& =& 12&.01,   H& =& 1&.008.&LF", "",
+       "&LFData: x = -285&.83& kJ/mol.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01.&LF",
+       ""},
+      {"&+IAtomic mass &-I(g/mol): C = 12&.01,  H = 1&.01.&LF", "",
+       "Its average atomic mass is 63&.55 u, 12 atomic mass units.", ""},
+      {"&+IAtomic masses &-I(g/mol): O = 16&.00,  O = 16&.00.&LF", "",
+       "&+IAtomic masses &-I(g/mol): O = 16&.00,  Na = 22&.99.&LF", ""},
   };
   for (const Caso& c : casos) {
     EXPECT_NE(generator_test::FallosDeRedaccion(c.enunciado, c.solucion), "")

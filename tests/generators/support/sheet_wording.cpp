@@ -1,6 +1,10 @@
 #include "tests/generators/support/sheet_wording.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
+#include <regex>
+#include <set>
 #include <string_view>
 
 namespace generator_test {
@@ -116,6 +120,65 @@ void UnidadesDeTiempo(std::string_view t, std::string& f) {
       f += "\"" + std::string(palabra.substr(2)) + "\" beside a reciprocal unit symbol\n";
 }
 
+// The atomic masses a problem gives, whichever module wrote it: on a line
+// of their own, written one way ("&+IAtomic masses &-I(g/mol): H = 1&.01,
+// Cl = 35&.45.&LF", "Atomic mass" for one element), each element once and
+// at its one value on every sheet: the IUPAC abridged standard atomic
+// weight (CIAAW 2021) rounded half up to two decimals, or to the decimals
+// it has where it has fewer (lead, 207.2).
+void MasasAtomicas(std::string_view t, std::string& f) {
+  static const std::map<std::string, std::string, std::less<>> kIupac = {
+      {"H", "1.0080"},  {"He", "4.0026"}, {"Li", "6.94"},   {"C", "12.011"},  {"N", "14.007"},
+      {"O", "15.999"},  {"F", "18.998"},  {"Na", "22.990"}, {"Mg", "24.305"}, {"Al", "26.982"},
+      {"Si", "28.085"}, {"P", "30.974"},  {"S", "32.06"},   {"Cl", "35.45"},  {"Ar", "39.95"},
+      {"K", "39.098"},  {"Ca", "40.078"}, {"Ti", "47.867"}, {"V", "50.942"},  {"Cr", "51.996"},
+      {"Mn", "54.938"}, {"Fe", "55.845"}, {"Co", "58.933"}, {"Ni", "58.693"}, {"Cu", "63.546"},
+      {"Zn", "65.38"},  {"Br", "79.904"}, {"Sr", "87.62"},  {"Pd", "106.42"},  {"Ag", "107.87"}, {"Cd", "112.41"},
+      {"In", "114.82"}, {"Sn", "118.71"}, {"I", "126.90"},  {"Ba", "137.33"}, {"Pt", "195.08"},
+      {"Au", "196.97"}, {"Hg", "200.59"}, {"Tl", "204.38"}, {"Pb", "207.2"}};
+  // The value as the sheet prints it: at most two decimals, halves up
+  // (worked on the digits, so that no locale's decimal comma enters).
+  const auto impreso = [](const std::string& iupac) {
+    const size_t punto = iupac.find('.');
+    const size_t decimales = std::min<size_t>(2, iupac.size() - punto - 1);
+    const std::string digitos = iupac.substr(0, punto) + iupac.substr(punto + 1);
+    long long n = std::stoll(digitos.substr(0, punto + decimales));
+    if (punto + decimales < digitos.size() && digitos[punto + decimales] >= '5') ++n;
+    std::string r = std::to_string(n);
+    return r.insert(r.size() - decimales, "&.");
+  };
+  static const std::regex linea(
+      R"(&\+IAtomic (mass|masses) &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)*\.&LF)");
+  static const std::regex par(R"(([A-Z][a-z]?)(?:&)? ?=(?:&)? ?([0-9]+(?:&\.[0-9]+)?))");
+  for (size_t i = t.find("tomic mass"); i != std::string_view::npos;
+       i = t.find("tomic mass", i + 1)) {
+    if (i == 0 || (t[i - 1] != 'A' && t[i - 1] != 'a')) continue;
+    // An average atomic mass is asked for, and the atomic mass unit is a unit.
+    if (i >= 9 && t.substr(i - 9, 8) == "average ") continue;
+    if (t.compare(i + 10, 5, " unit") == 0) continue;
+    const size_t previo = t.rfind("&LF", i);
+    const size_t inicio = previo == std::string_view::npos ? 0 : previo + 3;
+    const size_t fin = t.find("&LF", i);
+    const std::string l(t.substr(
+        inicio, fin == std::string_view::npos ? std::string_view::npos : fin + 3 - inicio));
+    std::smatch m;
+    const bool una = std::count(l.begin(), l.end(), '=') == 1;
+    if (!std::regex_match(l, m, linea) || (m[1] == "mass") != una)
+      f += "atomic masses written another way: " + l + "\n";
+    std::set<std::string> dados;
+    for (std::sregex_iterator it(l.begin(), l.end(), par), fin2; it != fin2; ++it) {
+      const std::string simbolo = (*it)[1], valor = (*it)[2];
+      if (!dados.insert(simbolo).second) f += simbolo + " given twice: " + l + "\n";
+      const auto iupac = kIupac.find(simbolo);
+      if (iupac == kIupac.end()) {
+        f += "no handbook atomic mass for " + simbolo + "\n";
+      } else if (valor != impreso(iupac->second)) {
+        f += simbolo + " = " + valor + " where every sheet gives " + impreso(iupac->second) + "\n";
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::string FallosDeRedaccion(const std::string& enunciado, const std::string& solucion) {
@@ -131,6 +194,7 @@ std::string FallosDeRedaccion(const std::string& enunciado, const std::string& s
     if (t->find(" : ") != std::string::npos) f += "a blank before a colon\n";
   }
   UnidadesDeTiempo(enunciado + solucion, f);
+  MasasAtomicas(enunciado, f);
   return f;
 }
 

@@ -3,8 +3,9 @@
 // that problems of different modules read alike: a question fits the verb
 // that asks it, an answer of several quantities names each of them, a
 // change of enthalpy or Gibbs energy carries its sign, a cell diagram has
-// its phase boundaries and every ion of its half-reactions, and a unit is
-// written one way in a problem.
+// its phase boundaries and every ion of its half-reactions, a unit is
+// written one way in a problem, and the atomic masses given are written one
+// way, each element at one value.
 
 #include <string>
 

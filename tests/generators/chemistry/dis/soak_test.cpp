@@ -31,7 +31,8 @@ using generator_test::Reproduce;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
-// The rounded masses of the gas and colligative problems.
+// The rounded masses of the colligative problems' solutes, and of the gases
+// a problem does not name (worked back from the molar mass found).
 const std::map<std::string, double> kEnteras = {{"H", 1},  {"He", 4},    {"C", 12},
                                                 {"N", 14}, {"O", 16},    {"F", 19},
                                                 {"S", 32}, {"Cl", 35.5}, {"Ar", 40}};
@@ -144,7 +145,7 @@ std::string FormulaDeMasa(double M) {
   return "";
 }
 
-// The atomic masses of the data line ("Atomic masses (g/mol): C = 12,  O = 16.").
+// The atomic masses of the data line ("Atomic masses (g/mol): C = 12&.01,  O = 16&.00.").
 std::map<std::string, double> MasasDeLaLinea(const std::string& e) {
   std::map<std::string, double> out;
   const size_t p = e.find("(g/mol):");
@@ -168,7 +169,9 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
   ASSERT_EQ(t.size(), 1u) << d;
   const double T = t[0] + 273;
   const auto f = FormulasEntreParentesis(e);
-  const double M1 = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  // The molar masses from the atomic masses the statement prints.
+  const std::map<std::string, double> dadas = MasasDeLaLinea(e);
+  const double M1 = f.empty() ? NAN : MasaMolar(f[0], dadas);
   auto uno = [&](const char* u) { return Uno(e, u).valor; };
   // Each gas of the table at its partial pressure.
   std::vector<std::pair<std::string, double>> gases;
@@ -222,7 +225,7 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
       EXPECT_NE(f[0], f[1]) << d;
       EXPECT_FALSE(ReaccionanManual(f[0], f[1])) << d;
       const double porMol = R * T / uno("& L");
-      const double n1 = m[0] / M1, n2 = m[1] / MasaMolar(f[1], kEnteras);
+      const double n1 = m[0] / M1, n2 = m[1] / MasaMolar(f[1], dadas);
       P = Uno(p.solucion, "& atm").valor;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& atm"), (n1 + n2) * porMol)) << d;
       gases = {{f[0], n1 * porMol}, {f[1], n2 * porMol}};
@@ -239,13 +242,15 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
         << d << "\n"
         << formula << " liquefies at " << presion << " atm";
   }
-  // The atomic masses given are those of the gases named, no more.
-  std::map<std::string, double> masas;
+  // The atomic masses given are those of the gases named, no more (their
+  // values are those of every sheet, which the wording check holds).
+  std::set<std::string> esperados, dados;
   const bool conLinea = v == 2 || v == 3 || v == 7 || v == 8 || v == 9;
   for (const std::string& formula : f)
     for (const auto& [s, n] : Atomos(formula))
-      if (conLinea) masas[s] = kEnteras.at(s);
-  EXPECT_EQ(MasasDeLaLinea(e), masas) << d;
+      if (conLinea) esperados.insert(s);
+  for (const auto& [s, masa] : dadas) dados.insert(s);
+  EXPECT_EQ(dados, esperados) << d;
 }
 
 // ---- Colligative properties ---------------------------------------------------
@@ -899,7 +904,9 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs =
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(ReproduceCifras(xs[0], n / (n + g.at(1) / 18), 3)) << d;
+      EXPECT_TRUE(
+          ReproduceCifras(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
+          << d;
       break;
     }
     case 4: {
@@ -937,7 +944,9 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(ReproduceCifras(xs[0], n / (n + (m - ms) / 18), 3)) << d;
+      EXPECT_TRUE(
+          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
+          << d;
       break;
     }
     case 7:

@@ -162,15 +162,16 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; 0.5182 · 60.05 / (10 · 1.003) = 3.103 %.
       {8, 2, 3, 0, "density 1&.003& g/mL|(CH_3COOH: 60&.05 g/mol)",
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
-      // Standardised against a weighed primary standard: 1.850 g / 204.1
-      // g/mol / 0.01217 L of potassium hydrogen phthalate, one H+ each.
+      // Standardised against a weighed primary standard: 1.850 g / 204.23
+      // g/mol (from the atomic masses printed) / 0.01216 L of potassium
+      // hydrogen phthalate, one H+ each.
       {8, 4, 7, 0,
-       "1&.850& g of the primary standard potassium hydrogen phthalate (KHC_8H_4O_4)|12&.17& mL",
-       "&SP=10: &+Ic&-I(NaOH)& =& 0&.7448& mol/L.&LF"},
+       "1&.850& g of the primary standard potassium hydrogen phthalate (KHC_8H_4O_4)|12&.16& mL",
+       "&SP=10: &+Ic&-I(NaOH)& =& 0&.7449& mol/L.&LF"},
       // Oxalic acid gives both its H+ before phenolphthalein turns:
-      // 2 · 0.950 g / 126.0 g/mol / 0.03243 L, three figures as the mass has.
+      // 2 · 0.950 g / 126.08 g/mol / 0.03241 L, three figures as the mass has.
       {8, 4, 11, 0,
-       "0&.950& g of the primary standard oxalic acid dihydrate (H_2C_2O_4·2H_2O)|32&.43& mL",
+       "0&.950& g of the primary standard oxalic acid dihydrate (H_2C_2O_4·2H_2O)|32&.41& mL",
        "&SP=10: &+Ic&-I(NaOH)& =& 0&.465& mol/L.&LF"},
       // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
       // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.

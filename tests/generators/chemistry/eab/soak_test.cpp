@@ -437,6 +437,9 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
         if (pesada) M = MasaMolarDeLinea(e, f[0]);
       } else if (!g.empty()) {
         M = eab_test::Dato(eab_test::TextoNumeroTras(e, f[0] + "& =& "));
+        // The salt's molar mass is the one the atomic masses of every
+        // sheet give, to its tenths (NH4Cl 53.5, C6H5COONa 144.1).
+        EXPECT_NEAR(M.valor, generator_test::MasaMolar(f[0]), 0.06) << f[0];
       }
       const bool calculaMasa = e.find("Calculate the mass") != std::string::npos;
       if (!g.empty() && !mL.empty() && !calculaMasa) {

@@ -341,16 +341,17 @@ TEST_F(DatosTer, CombustionWorkedValues) {
   };
   const Caso casos[] = {
       {2, 3, 20, "&SP=10:-890&.32& kJ/mol.&LF"},  // methane
-      // From the heat of a gram (four figures) and the molar mass worked
-      // from the atomic masses printed (16.04): ΔHc° to four figures, ΔHf°
-      // to the tenths that leaves.
-      {6, 3, 20, "&SP=10:&+Ba)&-B -890&.4& kJ/mol;    &+Bb)&-B -74&.8& kJ/mol.&LF"},
+      // From the heat of a gram (890.32 / 16.05 = 55.47 kJ, four figures)
+      // and the molar mass worked from the atomic masses printed (C 12.01,
+      // H 1.01: 16.05): ΔHc° = -16.05 · 55.47 to four figures, ΔHf° to the
+      // tenths that leaves.
+      {6, 3, 20, "&SP=10:&+Ba)&-B -890&.3& kJ/mol;    &+Bb)&-B -74&.9& kJ/mol.&LF"},
       // The heat of a kilogram with the four figures of the molar mass.
-      {10, 3, 20, "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 5&.551&E4& kJ.&LF"},
+      {10, 3, 20, "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 5&.547&E4& kJ.&LF"},
       {2, 1, 20, "&SP=10:-3267&.63& kJ/mol.&LF"},  // benzene
       {2, 6, 20, "&SP=10:-1300&.33& kJ/mol.&LF"},  // ethyne
       {4, 3, 20, "&SP=10:-74&.85& kJ/mol.&LF"},
-      {2, 13, 20, "&SP=10:-254&.62& kJ/mol.&LF"},   // methanoic acid
+      {2, 13, 20, "&SP=10:-254&.62& kJ/mol.&LF"},  // methanoic acid
       // Methoxymethane, a gas, whose formation enthalpy is given to the
       // tenths (-184.1 kJ/mol): its combustion enthalpy to the tenths.
       {2, 14, 20, "&SP=10:-1460&.4& kJ/mol.&LF"},
@@ -360,10 +361,11 @@ TEST_F(DatosTer, CombustionWorkedValues) {
     EXPECT_EQ(Generador().Solucion, c.solucion);
   }
   ter::EscribirCombustion(6, 3, 20);
-  EXPECT_NE(Generador().Enunciado.find("55&.51& kJ"), std::string::npos) << Generador().Enunciado;
-  EXPECT_EQ(Generador().Enunciado.find("O& =& 16"), std::string::npos);
+  EXPECT_NE(Generador().Enunciado.find("55&.47& kJ"), std::string::npos) << Generador().Enunciado;
+  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01,  H = 1&.01.&LF"), std::string::npos)
+      << Generador().Enunciado;
   ter::EscribirCombustion(8, 2, 20);  // ethanol holds oxygen
-  EXPECT_NE(Generador().Enunciado.find("C& =& 12&.01,   H& =& 1&.008,   O& =& 16&.00.&LF"),
+  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.&LF"),
             std::string::npos)
       << Generador().Enunciado;
   EXPECT_TRUE(Generador().TextosOK);

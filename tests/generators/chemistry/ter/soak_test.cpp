@@ -541,17 +541,17 @@ void EntalpiaReaccion(const Problema& p) {
                o = at.count("O") ? at.at("O") : 0;
   ASSERT_GT(c, 0) << e;
   // The molar mass from the atomic masses the statement prints (IUPAC,
-  // C 12.011, H 1.008, O 15.999: the printed ones to their four figures),
-  // known to the decimals of the coarsest.
+  // C 12.011, H 1.008, O 15.999: the printed ones to the hundredths, which
+  // give a molar mass of four figures), known to the decimals of the
+  // coarsest.
   double M = NAN;
   int cifrasM = 0;
-  if (e.find("C& =& ") != std::string::npos) {
-    const std::string tc = TextoNumeroTras(e, "C& =& "), th = TextoNumeroTras(e, "H& =& ");
-    const std::string to = o > 0 ? TextoNumeroTras(e, "O& =& ") : std::string("0&.00");
+  if (e.find("C = ") != std::string::npos) {
+    const std::string tc = TextoNumeroTras(e, "C = "), th = TextoNumeroTras(e, "H = ");
+    const std::string to = o > 0 ? TextoNumeroTras(e, "O = ") : std::string("0&.00");
     for (const auto& [texto, manualA] :
          {std::pair{tc, 12.011}, std::pair{th, 1.008}, std::pair{to, o > 0 ? 15.999 : 0.0}}) {
-      EXPECT_EQ(generator_test::CifrasLeidas(texto) >= 4 || manualA == 0, true)
-          << texto << " in " << e;
+      EXPECT_EQ(generator_test::DecimalesLeidos(texto), 2) << texto << " in " << e;
       EXPECT_NEAR(generator_test::LeerNumero(texto), manualA, 0.01) << e;
     }
     M = c * generator_test::LeerNumero(tc) + h * generator_test::LeerNumero(th) +
@@ -570,6 +570,9 @@ void EntalpiaReaccion(const Problema& p) {
   // lettered answers tell them apart.
   const bool letras = s.find("&+Ba)") != std::string::npos;
   double entalpiaF = NAN;
+  // A formation enthalpy worked from a heat given to four figures carries
+  // that heat's rounding, scaled to the mole.
+  double redondeoCalor = 0;
   if (!letras && ContieneTexto(e, "Hallar_DHCOM_de_DHFOR")) {
     const std::string dato = TextoNumeroAntesDe(e, "& kJ/mol");
     entalpiaF = generator_test::LeerNumero(dato);
@@ -608,14 +611,16 @@ void EntalpiaReaccion(const Problema& p) {
                                 unGramo ? 0 : generator_test::CifrasLeidas(masa), cifrasM}))
         << e << s;
     entalpiaF = generator_test::LeerNumero(b);
+    redondeoCalor = M / g * generator_test::MedioUlp(q, generator_test::CifrasLeidas(calor));
     EXPECT_TRUE(CercaDecimales(b, productos - generator_test::LeerNumero(a))) << e << s;
     EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, generator_test::DecimalesLeidos(a)})) << e << s;
   }
   // Within the handbook tolerance and the rounding of an answer known to
   // the tens or units.
-  EXPECT_NEAR(entalpiaF, manual->entalpiaF, kTolEntalpia) << nombre << " in " << e << s;
+  EXPECT_NEAR(entalpiaF, manual->entalpiaF, kTolEntalpia + redondeoCalor)
+      << nombre << " in " << e << s;
   if (s.find("&+Ba)") != std::string::npos) {
-    EXPECT_EQ(e.find("O& =& 16") != std::string::npos, o > 0) << e;
+    EXPECT_EQ(e.find("O = 16") != std::string::npos, o > 0) << e;
   }
 }
 

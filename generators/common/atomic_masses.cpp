@@ -1,0 +1,91 @@
+#include "generators/common/atomic_masses.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/generator_params.h"
+#include "core/problem_subjects.h"
+#include "generators/common/common_helpers.h"
+#include "generators/common/facts/formula.h"
+
+namespace comun {
+namespace {
+
+struct MasaEscolar {
+  const char* simbolo;
+  double masa;    // g/mol, as printed
+  int decimales;  // as printed
+};
+
+// IUPAC abridged standard atomic weights (CIAAW 2021), rounded half up to
+// two decimals: the elements the sheets give.
+constexpr MasaEscolar kMasas[] = {
+    {"H", 1.01, 2},    {"He", 4.00, 2},   {"C", 12.01, 2},   {"N", 14.01, 2},   {"O", 16.00, 2},
+    {"F", 19.00, 2},   {"Na", 22.99, 2},  {"Mg", 24.31, 2},  {"P", 30.97, 2},   {"S", 32.06, 2},
+    {"Cl", 35.45, 2},  {"Ar", 39.95, 2},  {"K", 39.10, 2},   {"Ca", 40.08, 2},  {"Ti", 47.87, 2},
+    {"V", 50.94, 2},   {"Cr", 52.00, 2},  {"Mn", 54.94, 2},  {"Fe", 55.85, 2},  {"Co", 58.93, 2},
+    {"Ni", 58.69, 2},  {"Cu", 63.55, 2},  {"Zn", 65.38, 2},  {"Br", 79.90, 2},  {"Sr", 87.62, 2},
+    {"Pd", 106.42, 2}, {"Ag", 107.87, 2}, {"Cd", 112.41, 2}, {"In", 114.82, 2}, {"Sn", 118.71, 2},
+    {"I", 126.90, 2},  {"Ba", 137.33, 2}, {"Hg", 200.59, 2}, {"Tl", 204.38, 2}, {"Pb", 207.2, 1},
+};
+
+const MasaEscolar* Buscar(std::string_view simbolo) {
+  for (const MasaEscolar& m : kMasas)
+    if (simbolo == m.simbolo) return &m;
+  return nullptr;
+}
+
+// The mass of a row as the line prints it ("1&.01"), written once.
+const std::string& Impresa(const MasaEscolar& m) {
+  static const std::vector<std::string> kTextos = [] {
+    std::vector<std::string> t;
+    for (const MasaEscolar& x : kMasas) t.push_back(ConDecimales(x.masa, x.decimales));
+    return t;
+  }();
+  return kTextos[static_cast<size_t>(&m - kMasas)];
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+}  // namespace
+
+double MasaAtomica(std::string_view simbolo) {
+  const MasaEscolar* m = Buscar(simbolo);
+  return m ? m->masa : kNaN;
+}
+
+double MasaMolar(std::string_view formula) {
+  const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);
+  if (!f) return kNaN;
+  double suma = 0;
+  for (const auto& [simbolo, atomos] : f->AtomosTotales()) suma += atomos * MasaAtomica(simbolo);
+  return suma;
+}
+
+std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
+  std::vector<std::string_view> dados;
+  for (std::string_view f : formulas)
+    for (size_t i = 0; i < f.size(); ++i) {
+      if (!std::isupper(static_cast<unsigned char>(f[i]))) continue;
+      const size_t largo =
+          i + 1 < f.size() && std::islower(static_cast<unsigned char>(f[i + 1])) ? 2 : 1;
+      const std::string_view s = f.substr(i, largo);
+      if (std::find(dados.begin(), dados.end(), s) == dados.end()) dados.push_back(s);
+    }
+  std::string lista;
+  for (std::string_view s : dados) {
+    // The masses are given: a problem that asks an element's molar mass
+    // finds it here.
+    Generador().Asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(s)));
+    const MasaEscolar* m = Buscar(s);
+    lista += (lista.empty() ? "" : ",  ") + std::string(s) + " = " +
+             (m ? Impresa(*m) : std::string("NaN"));
+  }
+  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
+         " &-I(g/mol): " + lista + ".&LF";
+}
+
+}  // namespace comun
