@@ -236,11 +236,12 @@ void ProblemaValoracionRedox() {
                  FormatoDato(porcentaje, kCifras) + " %     &+Bb)&-B " + normalidad +
                  " equiv/L.&LF";
   } else {
-    // The normality of the metal-ion solution from its molarity as
-    // printed, both to four figures.
+    // The normality of the metal-ion solution from the data, as its
+    // molarity is: rounded once, both to four figures (from the rounded
+    // molarity it could be one in the last figure off).
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
     g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(cRD, kCifras) + " mol/L,  " +
-                 FormatoDato(Impreso(cRD, kCifras) * (d.alto - d.bajo), kCifras) +
+                 FormatoDato(cRD * (d.alto - d.bajo), kCifras) +
                  " equiv/L     &+Bb)&-B " + normalidad;
     g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoDato(m, kCifras) + " g.&LF"
                          : std::string(" equiv/L.&LF");

@@ -125,15 +125,17 @@ std::string NumeroAntes(const std::string& t, const std::string& unidad) {
                    generator_test::CifrasLeidas(impreso));
 }
 
-// A molarity and the normality worked from it, as the answer prints them:
-// both with the figures of the data (`cifras`), the normality the printed
-// molarity times the equivalents per formula unit ("0&.32 mol/L, 0&.9599
-// equiv/L" was one).
-void MolaridadYNormalidad(const std::string& s, double equivalentes, int cifras) {
+// A molarity and the normality, as the answer prints them: both with the
+// figures of the data (`cifras`) ("0&.32 mol/L, 0&.9599 equiv/L" was one),
+// the normality the molarity worked from the data (`molar`, unrounded) times
+// the equivalents per formula unit, rounded once: from the printed molarity
+// it can be one in the last figure off (0&.1896 mol/L gave 0&.3792 equiv/L
+// where the data give 0&.3791).
+void MolaridadYNormalidad(const std::string& s, double molar, double equivalentes, int cifras) {
   const std::string m = NumeroAntes(s, " mol/L"), n = NumeroAntes(s, " equiv/L");
   EXPECT_TRUE(ConCifrasDe(m, {cifras})) << s;
   EXPECT_TRUE(ConCifrasDe(n, {cifras})) << s;
-  EXPECT_TRUE(Reproduce(n, cep_test::LeerNumero(m) * equivalentes)) << s;
+  EXPECT_TRUE(Reproduce(n, molar * equivalentes)) << s;
 }
 
 // A redox pair of a solution, "oxidised / reduced", written with the
@@ -301,7 +303,7 @@ void NumerosOxidacion(const Problema& p, int v) {
       const double molar = cep_test::LeerNumero(masa) / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
       MolaridadYNormalidad(
-          s, el,
+          s, molar, el,
           generator_test::CifrasDeLosDatos(
               {generator_test::CifrasLeidas(masa), generator_test::CifrasLeidas(textoVol)}));
       EXPECT_LE(molar, tope * 1.01) << e;
@@ -639,7 +641,7 @@ void Valoracion(const Problema& p, int v) {
     // The aliquot is measured with a bulb pipette.
     EXPECT_TRUE(vols[0] == 10 || vols[0] == 20 || vols[0] == 25 || vols[0] == 50) << e;
     const int cAlicuota = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
-    MolaridadYNormalidad(s, delta, generator_test::CifrasDeLosDatos({cCox, cTitulo, cAlicuota}));
+    MolaridadYNormalidad(s, crd, delta, generator_test::CifrasDeLosDatos({cCox, cTitulo, cAlicuota}));
     EXPECT_TRUE(Reproduce(sol[2], cox * el)) << e << s;
     if (v == 3) {
       EXPECT_NEAR(mm, DeNombre(m1[1]).masa, 0.05) << e;
