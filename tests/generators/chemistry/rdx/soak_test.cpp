@@ -302,8 +302,10 @@ void NumerosOxidacion(const Problema& p, int v) {
       const std::string masa = TextoNumeroAntesDe(e, "& g");
       const double molar = cep_test::LeerNumero(masa) / mm / vol * 1000;
       EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
+      // Made up from a weighed mass, the key works the normality from the
+      // molarity it prints.
       MolaridadYNormalidad(
-          s, molar, el,
+          s, cep_test::LeerNumero(NumeroAntes(s, " mol/L")), el,
           generator_test::CifrasDeLosDatos(
               {generator_test::CifrasLeidas(masa), generator_test::CifrasLeidas(textoVol)}));
       EXPECT_LE(molar, tope * 1.01) << e;
