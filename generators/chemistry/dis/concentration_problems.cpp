@@ -273,7 +273,7 @@ void ProblemaConcentracionMasica() {
       break;
   }
   g.Enunciado = T(kClaves[v]) + ".&LF";
-  g.Solucion = sol + "&LF";
+  g.Solucion = sol + ".&LF";
   const SolutoMasico& soluto = kSolutosMasicos[s - 1];
   const std::string& ns = nombres[s - 1];
   auto dns = [&] { return DisolucionDe(ns, soluto.acido); };
@@ -432,7 +432,7 @@ void ProblemaConcentracionMolar() {
       break;
   }
   g.Enunciado = T(v >= 7 && disolucion ? kClavesDisolucion[v - 7] : kClaves[v]) + ".&LF" + datos;
-  g.Solucion = "&SP=10:" + sol + "&LF";
+  g.Solucion = "&SP=10:" + sol + ".&LF";
   auto dns = [&] { return DisolucionDe(ns, fila.acido); };
   g.Enunciado =
       RellenarUsados(g.Enunciado, {{"%VD%", [&] { return tV(); }},
@@ -524,7 +524,7 @@ void ProblemaDilucionMezcla() {
                (unidad == "& mL"  ? TextoVolumen(Dato(respuesta))
                 : unidad == "& g" ? TextoMasa(TextoDato(respuesta))
                                   : TextoDato(respuesta) + unidad) +
-               "&LF";
+               ".&LF";
   // The stock: "concentrated hydrochloric acid", "hydrobromic acid", "an
   // aqueous solution of sulfuric acid".
   auto stock = [&] {
