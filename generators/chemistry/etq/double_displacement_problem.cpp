@@ -12,6 +12,7 @@
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/chemistry/etq/ionic_formulas.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "generators/common/facts/memo.h"
@@ -103,8 +104,12 @@ struct Compuesto {
 Compuesto CompuestoCalculado(int cation, int anion) {
   const Ion &c = kCationes[cation], &a = kAniones[anion].ion;
   Compuesto k;
+  double masaIones = 0;
   k.formula =
-      FormulaCompuestoIonico(c.simbolo, a.simbolo, c.carga, a.carga, c.masa, a.masa, k.masa);
+      FormulaCompuestoIonico(c.simbolo, a.simbolo, c.carga, a.carga, c.masa, a.masa, masaIones);
+  // Summed from the atomic masses every sheet gives, as a student works it
+  // out, not from the rounded masses of the ions.
+  k.masa = comun::MasaMolar(k.formula);
   k.existencia = q::ConsultarFormula(k.formula).existencia;
   return k;
 }

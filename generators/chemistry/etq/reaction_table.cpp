@@ -5,6 +5,7 @@
 
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/etq/etq_text.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace etq {
@@ -47,20 +48,20 @@ constexpr FilaEtq kTabla[kNumReacciones] = {
       {2, "AlCl_3", "s", "N_AlCl3", 133.5},
       {3, "H_2", "g", "N_H", 2}}},
     {{{-1, "H_2SO_4", "ac", "N_H2SO4", 98},
-      {-1, "Zn", "s", "N_Zn", 65.37},
-      {1, "ZnSO_4", "s", "N_ZnSO4", 161.37},
+      {-1, "Zn", "s", "N_Zn", 65.38},
+      {1, "ZnSO_4", "s", "N_ZnSO4", 161.38},
       {1, "H_2", "g", "N_H", 2}}},
     {{{-2, "H_3PO_4", "ac", "N_H3PO4", 98},
       {-2, "Al", "s", "N_Al", 27},
       {2, "AlPO_4", "s", "N_AlPO4", 122},
       {3, "H_2", "g", "N_H", 2}}},
     {{{-2, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
-      {-1, "Zn", "s", "N_Zn", 65.37},
-      {1, "ZnCl_2", "s", "N_ZnCl2", 136.37},
+      {-1, "Zn", "s", "N_Zn", 65.38},
+      {1, "ZnCl_2", "s", "N_ZnCl2", 136.38},
       {1, "H_2", "g", "N_H", 2}}},
     {{{-2, "H_3PO_4", "ac", "N_H3PO4", 98},
-      {-3, "Zn", "s", "N_Zn", 65.37},
-      {1, "Zn_3(PO_4)_2", "s", "N_Zn3(PO4)2", 386.11},
+      {-3, "Zn", "s", "N_Zn", 65.38},
+      {1, "Zn_3(PO_4)_2", "s", "N_Zn3(PO4)2", 386.14},
       {3, "H_2", "g", "N_H", 2}}},
     {{{-1, "HCl", "ac", "N_HCl_ac", 36.5, "N_HCl"},
       {-1, "NH_3", "g", "N_NH3", 17},
@@ -152,6 +153,29 @@ bool ProductoRecogido(const ReaccionEtq& r, int j) {
   return r.Coef[j] > 0 && !AguaDeNeutralizacionOCombustion(r, j);
 }
 
+namespace {
+
+// The molar mass of every species of the table, summed once from the
+// atomic masses every sheet prints: a student works the answers from
+// those, not from the rounded masses the table keeps beside its formulas
+// (HCl 36.5, Ca(OH)2 74), which move the last figure of an answer. Every
+// element of the table has its atomic mass there: none falls back on the
+// rounded mass.
+const std::array<std::array<double, 4>, kNumReacciones>& MasasMolares() {
+  static const auto masas = [] {
+    std::array<std::array<double, 4>, kNumReacciones> m{};
+    for (int i = 0; i < kNumReacciones; ++i)
+      for (int j = 0; j < 4; ++j) {
+        const EspecieEtq& e = kTabla[i].Especie[j];
+        if (e.Coef != 0) m[i][j] = comun::MasaMolar(e.Formula);
+      }
+    return m;
+  }();
+  return masas;
+}
+
+}  // namespace
+
 ReaccionEtq PrepararReaccion(int numero, bool conNombres) {
   ReaccionEtq r;
   r.Fila = numero;
@@ -170,7 +194,7 @@ ReaccionEtq PrepararReaccion(int numero, bool conNombres) {
                                    {{"%SOLUTO%", T(e.ClaveSoluto)}, {"%NN%", r.Nombre[j]}})
               : r.Nombre[j];
     }
-    r.MasaMolar[j] = e.MasaMolar;
+    r.MasaMolar[j] = MasasMolares()[numero - 1][j - 1];
     r.Estado[j] = e.Estado;
     std::string& con = c < 0 ? reactivos : productos;
     std::string& sin = c < 0 ? reactivosSin : productosSin;

@@ -281,13 +281,15 @@ std::optional<double> FuerzaComercialMaxima(const std::string& formula) {
 }
 
 double MasaMolarIupac(const std::string& formula) {
-  // IUPAC Commission on Isotopic Abundances and Atomic Weights, standard
-  // atomic weights 2021, abridged to five figures (conventional values for
-  // H, Li, C, N, O, S and Cl).
+  // IUPAC Commission on Isotopic Abundances and Atomic Weights, abridged
+  // standard atomic weights 2021 (conventional values for H, Li, C, N, O,
+  // Mg, S and Cl), rounded to two decimals as a student reads them off a
+  // periodic table or the sheet; lead to the one decimal it is known to.
   static const std::map<std::string, double> kPesos = {
-      {"H", 1.008},   {"Li", 6.94},   {"C", 12.011},  {"N", 14.007}, {"O", 15.999},
-      {"Na", 22.990}, {"Al", 26.982}, {"P", 30.974},  {"S", 32.06},  {"Cl", 35.45},
-      {"K", 39.098},  {"Ca", 40.078}, {"Zn", 65.38}};
+      {"H", 1.01},   {"Li", 6.94},   {"C", 12.01},   {"N", 14.01},  {"O", 16.00},  {"F", 19.00},
+      {"Na", 22.99}, {"Mg", 24.31},  {"Al", 26.98},  {"P", 30.97},  {"S", 32.06},  {"Cl", 35.45},
+      {"K", 39.10},  {"Ca", 40.08},  {"Cr", 52.00},  {"Fe", 55.85}, {"Cu", 63.55}, {"Zn", 65.38},
+      {"Br", 79.90}, {"Ag", 107.87}, {"Cd", 112.41}, {"I", 126.90}, {"Pb", 207.2}};
   return MasaConPesos(formula, kPesos);
 }
 

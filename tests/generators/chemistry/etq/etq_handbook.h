@@ -50,15 +50,10 @@ std::optional<double> FuerzaComercialMaxima(const std::string& formula);
 // a mass of the acid's solution is no fault.
 std::string HidracidoContadoComoAcido(const std::string& texto);
 
-// The molar mass of a formula (markup) of the reaction table's elements
-// from the IUPAC standard atomic weights, in g/mol; NaN for an element it
-// lacks.
+// The molar mass of a formula (markup) of the elements of the reaction
+// table and of the double displacements, from the IUPAC standard atomic
+// weights to two decimals, in g/mol; NaN for an element it lacks.
 double MasaMolarIupac(const std::string& formula);
-
-// The most the reaction table's school molar masses stand from those, in
-// g/mol (342 for aluminium sulfate, 342.15; 133.5 for aluminium
-// chloride, 133.34).
-inline constexpr double kRedondeoMasaMolar = 0.2;
 
 // The greatest percentage by mass of a sulfuric acid that gives hydrogen
 // with zinc or aluminium: the concentrated acid gives SO2 with zinc and

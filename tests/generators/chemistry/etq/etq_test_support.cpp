@@ -61,15 +61,6 @@ Ecuacion EcuacionDeFila(const etq::FilaEtq& fila) {
   return LeerEcuacion(lados[0] + " &ars " + lados[1]);
 }
 
-double MasaRedondeada(const std::string& formula) {
-  static const std::map<std::string, double> kMasas = {
-      {"H", 1.0},   {"Li", 6.9},   {"C", 12},     {"N", 14},    {"O", 16},    {"F", 19},
-      {"Na", 23},   {"Mg", 24.3},  {"Al", 27},    {"P", 31},    {"S", 32},    {"Cl", 35.5},
-      {"K", 39.1},  {"Ca", 40.1},  {"Cr", 52},    {"Fe", 55.8}, {"Cu", 63.5}, {"Zn", 65.4},
-      {"Br", 79.9}, {"Ag", 107.9}, {"Cd", 112.4}, {"I", 126.9}, {"Pb", 207.2}};
-  return MasaConPesos(formula, kMasas);
-}
-
 double MasaConPesos(const std::string& formula, const std::map<std::string, double>& pesos) {
   const Composicion atomos = Atomos(formula);
   if (atomos.empty()) return std::numeric_limits<double>::quiet_NaN();

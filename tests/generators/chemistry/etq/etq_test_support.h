@@ -42,10 +42,6 @@ std::string SinCoeficientes(const Ecuacion& e);
 // The balanced equation of a row of the reaction table.
 Ecuacion EcuacionDeFila(const etq::FilaEtq& fila);
 
-// Molar mass from the module's rounded atomic masses (H 1.0, O 16, Cl 35.5,
-// Fe 55.8, ...); NaN for an element it lacks.
-double MasaRedondeada(const std::string& formula);
-
 // The molar mass of a formula from a table of atomic masses; NaN when the
 // formula does not read or holds an element the table lacks.
 double MasaConPesos(const std::string& formula, const std::map<std::string, double>& pesos);

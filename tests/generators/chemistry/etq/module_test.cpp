@@ -369,8 +369,10 @@ TEST_F(ModuloEtq, WorkedExamples) {
   } casos[] = {
       {"Zinc and hydrochloric acid: hydrogen at 0 °C and 1 atm", 1, 1, 7,
        [](const Problema& p) {
-         // 44.0 g HCl: 1.2055 mol, 0.6027 mol H2 (13.51 L) and ZnCl2 (82.20 g),
-         // to the three figures of the data.
+         // By the IUPAC atomic weights (HCl 1.01 + 35.45 = 36.46 g/mol, ZnCl2
+         // 65.38 + 2 x 35.45 = 136.28 g/mol): 44.0 g HCl are 1.2068 mol,
+         // giving 0.60340 mol H2 (x 0.08206 x 273.15 = 13.52 L) and ZnCl2
+         // (x 136.28 = 82.23 g), to the three figures of the data.
          EXPECT_TRUE(Tiene(p.enunciado, "44&.0& g of hydrogen chloride (as hydrochloric acid)"))
              << p.enunciado;
          EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
@@ -379,8 +381,8 @@ TEST_F(ModuloEtq, WorkedExamples) {
        }},
       {"Limiting reagent: perchloric acid and lithium hydroxide solutions", 3, 3, 7,
        [](const Problema& p) {
-         // 0.4601 mol HClO4 and 0.3284 mol LiOH: LiOH limits; 0.3284 mol
-         // LiClO4, 34.94 g.
+         // 0.4601 mol HClO4 and 0.32835 mol LiOH: LiOH limits; 0.32835 mol
+         // LiClO4 (6.94 + 35.45 + 4 x 16.00 = 106.39 g/mol), 34.93 g.
          EXPECT_TRUE(Tiene(p.enunciado, "107& mL of a 4&.30& mol/L solution of perchloric acid"));
          EXPECT_TRUE(
              Tiene(p.enunciado, "99&.5& mL of a 3&.30& mol/L solution of lithium hydroxide"));
@@ -389,11 +391,14 @@ TEST_F(ModuloEtq, WorkedExamples) {
        }},
       {"Yield from the aluminium sulfate obtained", 2, 50, 5,
        [](const Problema& p) {
-         // 1.60 mol H2SO4 give 0.5333 mol Al2(SO4)3 (182.4 g) at full yield;
-         // 137 g is 75.1 %, and 0.4006 mol formed goes with 1.202 mol H2 (2.40 g).
+         // 1.60 mol H2SO4 give 1.60 / 3 = 0.53333 mol Al2(SO4)3 at full
+         // yield; by the IUPAC atomic weights Al2(SO4)3 is 2 x 26.98 +
+         // 3 x 32.06 + 12 x 16.00 = 342.14 g/mol, so 137 g are 0.40042 mol,
+         // 0.40042 / 0.53333 = 75.08 %, and go with 3 x 0.40042 = 1.2013 mol
+         // H2 (x 2.02 g/mol = 2.427 g).
          EXPECT_TRUE(Tiene(p.enunciado, "1&.60& mol of sulfuric acid"));
          EXPECT_TRUE(Tiene(p.enunciado, "137& g of aluminium sulfate"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.1_ %,     &+Bb)&-B 2&.40& g.&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.1_ %,     &+Bb)&-B 2&.43& g.&LF");
        }},
   };
   for (const Caso& c : casos) {
@@ -412,10 +417,11 @@ TEST_F(ModuloEtq, NeutralisationAsDoubleDisplacement) {
     const double m = cep_test::NumeroTras(p.enunciado, "");
     EXPECT_TRUE(Tiene(p.enunciado, "of NaOH that react")) << p.enunciado;
     EXPECT_TRUE(Tiene(p.enunciado, "of NaCl formed")) << p.enunciado;
-    // The mass of NaOH to the three figures of the mass of HCl.
-    const double n = m / 36.5;
+    // The mass of NaOH to the three figures of the mass of HCl, by the
+    // IUPAC atomic weights: HCl 1.01 + 35.45, NaOH 22.99 + 16.00 + 1.01.
+    const double n = m / 36.46;
     const double mNaOH = cep_test::NumeroTras(p.solucion, "&+Bb)&-B& ");
-    EXPECT_TRUE(cep_test::Reproduce(mNaOH, n * 40, 3)) << p.solucion;
+    EXPECT_TRUE(cep_test::Reproduce(mNaOH, n * 40.00, 3)) << p.solucion;
     return;
   }
   ADD_FAILURE() << "no seed gives HCl with NaOH";

@@ -27,7 +27,6 @@ namespace {
 
 using namespace etq_test;
 using cep_test::LeerNumero;
-using cep_test::MedioUlp;
 using cep_test::Reproduce;
 
 constexpr double kR = 0.082057;
@@ -154,8 +153,8 @@ struct Lectura {
   Cantidad a, b;  // the answers, in g, mol, mL (every volume) or %
 
   double c(int j) const { return std::abs(fila->Especie[j - 1].Coef); }
-  double M(int j) const { return fila->Especie[j - 1].MasaMolar; }
-  double MIupac(int j) const { return MasaMolarIupac(fila->Especie[j - 1].Formula); }
+  // The molar mass a student works out from the IUPAC atomic weights.
+  double M(int j) const { return MasaMolarIupac(fila->Especie[j - 1].Formula); }
   std::string estado(int j) const { return fila->Especie[j - 1].Estado; }
   double RT() const { return kR * (LeerNumero(T) + 273.15); }
 };
@@ -351,8 +350,6 @@ void OraculoEstequiometria(const Problema& p) {
   const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
   const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
   double x = NAN;  // extent of reaction, mol
-  double xIupac = NAN;  // the same by the IUPAC atomic weights
-  bool porMasa = false;  // the extent comes from a reactant's mass
   int cifras = 99;  // of the datum the extent comes from
   if (l.s.Inversa) {
     // A product worth obtaining: not water, not what a fuel burns to.
@@ -367,8 +364,6 @@ void OraculoEstequiometria(const Problema& p) {
       case 0:
         ASSERT_EQ(l.masas.size(), 1u);
         x = l.masas[0].valor * pureza / 100 / l.M(dado) / l.c(dado);
-        xIupac = l.masas[0].valor * pureza / 100 / l.MIupac(dado) / l.c(dado);
-        porMasa = true;
         cifras = std::min(generator_test::CifrasLeidas(l.masas[0].texto), cifrasPureza);
         break;
       case 1:
@@ -388,16 +383,6 @@ void OraculoEstequiometria(const Problema& p) {
     }
   }
   ASSERT_FALSE(std::isnan(x));
-  if (!porMasa) xIupac = x;
-  // A product's mass by the IUPAC atomic weights, within the answer's last
-  // figure and what the table's rounded molar masses carry.
-  auto comprobarIupac = [&](const Cantidad& impreso, int producto, int c) {
-    const double masa = xIupac * l.c(producto) * l.MIupac(producto);
-    const double redondeo = kRedondeoMasaMolar *
-                            (1 / l.MIupac(producto) + (porMasa ? 1 / l.MIupac(v % 3 == 0 ? 2 : 1) : 0));
-    EXPECT_NEAR(impreso.valor, masa, MedioUlp(impreso.valor, c) + masa * redondeo)
-        << GetL_QUI(l.fila->Especie[producto - 1].Clave, 0) << " by IUPAC atomic weights";
-  };
   // Part b: the amount of the product asked, or of the second reactant
   // where the reaction has one product only.
   double b = x * (k1 == k2 ? l.c(2) : l.c(k1));
@@ -424,7 +409,6 @@ void OraculoEstequiometria(const Problema& p) {
     }
   } else if (v % 3 == 1) {
     a = x * l.c(k2) * l.M(k2);
-    comprobarIupac(l.a, k2, cifrasA);
   } else if (v % 3 == 2) {
     EXPECT_EQ(l.estado(k1), "g");
     a = x * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000;
@@ -432,13 +416,11 @@ void OraculoEstequiometria(const Problema& p) {
     // Beside the volume of the only product, the amount of the second
     // reactant that reacts.
     b = k1 == k2 ? x * l.c(2) : x * l.c(k2) * l.M(k2);
-    if (k1 != k2) comprobarIupac(l.b, k2, cifrasB);
   } else {
     EXPECT_EQ(l.estado(1), "ac");
     a = x * l.c(1) / LeerNumero(cm1) * 1000;
     cifrasA = std::min(cifras, generator_test::CifrasLeidas(cm1));
     b = x * l.c(k1) * l.M(k1);
-    comprobarIupac(l.b, k1, cifrasB);
   }
   Comprobar(l.a, a, cifrasA);
   Comprobar(l.b, b, cifrasB);
@@ -630,7 +612,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
           c2 = std::min(generator_test::CifrasLeidas(l.disoluciones[1].texto), generator_test::CifrasLeidas(l.molaridades[1].texto));
           break;
       }
-      // The extents each reactant allows, by the given molar masses.
+      // The extents each reactant allows, by the IUPAC molar masses.
       auto extension = [&](int j, double masa, double n, double M) {
         return (std::isnan(masa) ? n : masa / M) / l.c(j);
       };
@@ -648,16 +630,6 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       ASSERT_GT(l.fila->Especie[k - 1].Coef, 0);
       const int cifras = limitante == 1 ? c1 : c2;
       Comprobar(l.b, std::min(x1, x2) * l.c(k) * l.M(k), cifras);
-      // The same mass from the IUPAC atomic weights, within the answer's
-      // last figure and what the table's rounded molar masses carry.
-      const double xIupac = limitante == 1 ? extension(1, m1, n1, l.MIupac(1))
-                                           : extension(2, m2, n2, l.MIupac(2));
-      const double masa = xIupac * l.c(k) * l.MIupac(k);
-      const bool pesado = !std::isnan(limitante == 1 ? m1 : m2);
-      const double redondeo =
-          kRedondeoMasaMolar * (1 / l.MIupac(k) + (pesado ? 1 / l.MIupac(limitante) : 0));
-      EXPECT_NEAR(l.b.valor, masa, MedioUlp(l.b.valor, cifras) + masa * redondeo)
-          << GetL_QUI(l.fila->Especie[k - 1].Clave, 0) << " by IUPAC atomic weights";
     });
   }
 }
@@ -730,11 +702,11 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     // Masses and amounts with the three figures of the mass given.
     std::smatch r;
     ASSERT_TRUE(std::regex_search(p.solucion, r, respuestas)) << p.solucion;
-    const double n = m / MasaRedondeada(ax.texto) / ax.coeficiente;
+    const double n = m / MasaMolarIupac(ax.texto) / ax.coeficiente;
     const TerminoEcuacion* especies[2] = {&by, &bx};
     for (int k = 0; k < 2; ++k) {
       const std::string masaK = r[1 + 3 * k], unidad = r[2 + 3 * k], moles = r[3 + 3 * k];
-      const double nk = n * especies[k]->coeficiente, mk = nk * MasaRedondeada(especies[k]->texto);
+      const double nk = n * especies[k]->coeficiente, mk = nk * MasaMolarIupac(especies[k]->texto);
       EXPECT_EQ(generator_test::CifrasLeidas(masaK), 3) << masaK;
       EXPECT_EQ(generator_test::CifrasLeidas(moles), 3) << moles;
       EXPECT_TRUE(Reproduce(LeerNumero(masaK) * (unidad == "kg" ? 1000 : 1), mk, 3))
