@@ -207,11 +207,6 @@ std::vector<std::string> Terminos(std::string_view lado) {
   return terminos;
 }
 
-// A term of an equation: the canonical formula, without its coefficient.
-std::string Termino(std::string_view t) {
-  return FormulaCanonica(t);
-}
-
 std::string Juntar(const std::vector<std::string>& v) {
   std::string s;
   for (const std::string& x : v) {
@@ -357,16 +352,16 @@ std::string ReaccionCanonica(std::string_view ecuacion) {
   }
   if (p == std::string_view::npos) return {};
   std::vector<std::string> a, b;
-  for (const std::string& t : Terminos(ecuacion.substr(0, p))) a.push_back(Termino(t));
-  for (const std::string& t : Terminos(ecuacion.substr(p + largo))) b.push_back(Termino(t));
+  for (const std::string& t : Terminos(ecuacion.substr(0, p))) a.push_back(FormulaCanonica(t));
+  for (const std::string& t : Terminos(ecuacion.substr(p + largo))) b.push_back(FormulaCanonica(t));
   return CanonicaDeLados(std::move(a), std::move(b));
 }
 
 std::string ReaccionCanonica(std::span<const std::string_view> reactivos,
                              std::span<const std::string_view> productos) {
   std::vector<std::string> a, b;
-  for (std::string_view t : reactivos) a.push_back(Termino(t));
-  for (std::string_view t : productos) b.push_back(Termino(t));
+  for (std::string_view t : reactivos) a.push_back(FormulaCanonica(t));
+  for (std::string_view t : productos) b.push_back(FormulaCanonica(t));
   return CanonicaDeLados(std::move(a), std::move(b));
 }
 

@@ -155,10 +155,10 @@ AsuntosProblema AsuntosDe(const TProblema& problema) {
 
 HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool generarSiFalta) {
   HuellaProblema huella = HuellaDe(problema.Enunciado, problema.Solucion, esLista);
-  if (generarSiFalta) {
-    AnadirAsuntos(huella, AsuntosDe(problema));
-  } else if (const AsuntosProblema* a = AsuntosAnotados(problema)) {
+  if (const AsuntosProblema* a = AsuntosAnotados(problema)) {
     AnadirAsuntos(huella, *a);
+  } else if (generarSiFalta) {
+    AnadirAsuntos(huella, AsuntosDe(problema));
   }
   return huella;
 }
