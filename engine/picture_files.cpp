@@ -109,6 +109,13 @@ std::optional<fs::path> Buscar(Cache& cache, const fs::path& carpeta, std::strin
   return it->second;
 }
 
+// Forgets every loaded picture.
+void OlvidarImagenes(Cache& cache) {
+  cache.archivos.clear();
+  cache.usos.clear();
+  cache.bytes = 0;
+}
+
 void Olvidar(Cache& cache, std::map<fs::path, Cargada>::iterator it) {
   cache.bytes -= it->second.bytes;
   cache.usos.erase(it->second.uso);
@@ -118,9 +125,7 @@ void Olvidar(Cache& cache, std::map<fs::path, Cargada>::iterator it) {
 std::shared_ptr<const Picture> Cargar(Cache& cache, const fs::path& archivo,
                                       PictureLoader& cargador) {
   if (cache.cargador != &cargador) {
-    cache.archivos.clear();
-    cache.usos.clear();
-    cache.bytes = 0;
+    OlvidarImagenes(cache);
     cache.cargador = &cargador;
   }
   std::error_code ec;
@@ -182,9 +187,7 @@ void VaciarCache() {
   Cache& cache = LaCache();
   const std::lock_guard<std::mutex> cierre(cache.mutex);
   cache.cargador = nullptr;
-  cache.archivos.clear();
-  cache.usos.clear();
-  cache.bytes = 0;
+  OlvidarImagenes(cache);
   cache.listados.clear();
   cache.contadores = {};
 }

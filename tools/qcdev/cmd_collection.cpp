@@ -51,15 +51,15 @@ std::string LeerPedido(const std::string& texto, Pedido& p) {
   if (partes.size() < 3 || partes.size() > 4 || partes[0].empty())
     return "is not MODULE:TYPE:AMOUNT[:ITEMS]";
   p.modulo = partes[0];
-  const auto mal = [](const char* que, const std::string& valor, const char* rango) {
+  const auto mal = [](const char* que, const std::string& valor, int minimo, int maximo) {
     return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
-           rango;
+           std::to_string(minimo) + " to " + std::to_string(maximo);
   };
-  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return mal("type", partes[1], "1 to 999");
+  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return mal("type", partes[1], 1, 999);
   if (!LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
-    return mal("amount", partes[2], "1 to 500");
+    return mal("amount", partes[2], 1, kMaxProblemas);
   if (partes.size() == 4 && !LeerNumero(partes[3], 0, 99, p.apartados))
-    return mal("number of items", partes[3], "0 to 99");
+    return mal("number of items", partes[3], 0, 99);
   return "";
 }
 
@@ -132,7 +132,7 @@ int RunCollection(const Args& arguments) {
   }
   if (total > kMaxProblemas)
     return Rechazar("the entries ask for " + std::to_string(total) +
-                    " problems; a collection holds at most 500");
+                    " problems; a collection holds at most " + std::to_string(kMaxProblemas));
 
   IniciarPrograma();
   RegistrarModulosGeneradores();
