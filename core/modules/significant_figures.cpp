@@ -69,7 +69,6 @@ NumeroLeido Leer(std::string_view s) {
   return n;
 }
 
-
 // Rounds x to `decimales` decimals (a negative count rounds to tens,
 // hundreds, ...), a half away from zero.
 double RedondearDecimales(double x, int decimales) { return RedondearPotencia(x, -decimales - 1.0); }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/generator_params.h"
+#include "core/modules/significant_figures.h"
 #include "core/problem_subjects.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/formula.h"
@@ -43,7 +44,7 @@ const MasaEscolar* Buscar(std::string_view simbolo) {
 const std::string& Impresa(const MasaEscolar& m) {
   static const std::vector<std::string> kTextos = [] {
     std::vector<std::string> t;
-    for (const MasaEscolar& x : kMasas) t.push_back(ConDecimales(x.masa, x.decimales));
+    for (const MasaEscolar& x : kMasas) t.push_back(FormatoFijo(x.masa, x.decimales));
     return t;
   }();
   return kTextos[static_cast<size_t>(&m - kMasas)];

@@ -114,7 +114,7 @@ std::string Masa(double m) {
 }
 
 std::string Temperatura(double t) {
-  return ConDecimales(t, kDecimalesTemperatura);
+  return FormatoFijo(t, kDecimalesTemperatura);
 }
 
 // A heat worked out from the data, in kJ from 1000 J on.

@@ -131,10 +131,6 @@ const std::string& DatoElectronvoltio() {
   return t;
 }
 
-std::string ConDecimales(double x, int decimales) {
-  return FormatoFijo(x, decimales);
-}
-
 namespace {
 
 // The numbers 1 to 99 that follow a blank somewhere in `s` (" 12" holds

@@ -113,9 +113,6 @@ inline constexpr std::string_view kMasaIsotopica = "m";                 // of a 
 inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a nuclide
 }  // namespace magnitud_comun
 
-// x with exactly `decimales` decimals, zeros kept, as markup ("21&.0").
-std::string ConDecimales(double x, int decimales);
-
 // Every redraw loop stops after this many attempts and takes a fixed valid
 // value: in practice a loop ends within a handful of attempts.
 inline constexpr int kMaxIntentos = 1000;

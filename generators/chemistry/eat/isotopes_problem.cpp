@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/problem_subjects.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
@@ -66,8 +67,6 @@ constexpr ElementoIsotopos kIsotopos[27] = {
      {{203.973029, 1.43_tab}, {205.974449, 24.14_tab}, {206.975881, 22.08_tab}, {207.976636, 52.35_tab}}},
 };
 
-using comun::ConDecimales;
-
 // The figures of the average mass the abundance problem gives (at least),
 // and of the isotopic masses: nine, as the binding-energy problems print
 // the same nuclides' masses.
@@ -88,7 +87,7 @@ int NumeroMasico(double masa) {
 std::string CifrasFijas(double x, int cifras) {
   const double r = ValorImpreso(x, cifras);
   const int exponente = static_cast<int>(std::floor(std::log10(std::fabs(r))));
-  return ConDecimales(r, cifras - 1 - exponente);
+  return FormatoFijo(r, cifras - 1 - exponente);
 }
 
 // The abundances of an element all shown to the decimals of the most
@@ -150,7 +149,7 @@ void ProblemaMasaAtomicaMedia() {
     g.Enunciado = T("Elem_X_tiene_N_isot") + " ";
     Medida suma = Exacta(0);
     for (int i = 0; i < n; ++i) {
-      const std::string abundancia = ConDecimales(e.isotopos[i].abundancia, decimales);
+      const std::string abundancia = FormatoFijo(e.isotopos[i].abundancia, decimales);
       g.Enunciado += abundancia + "& % " + nuclido(i) + " (" + masa(i) + "& u)";
       if (i == n - 2) g.Enunciado += " " + y + " ";
       if (i < n - 2) g.Enunciado += ",  ";
