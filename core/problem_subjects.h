@@ -55,6 +55,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A substance, an ion, an atom or a reaction, hashed from its canonical text.
@@ -150,3 +152,108 @@ uint64_t MezclaBits(uint64_t h);
 int64_t CondicionTemperaturaK(double kelvin);
 int64_t CondicionTemperaturaC(double celsius);
 int64_t CondicionTransicion(int nivelA, int nivelB);
+
+// ---- How a key was made -------------------------------------------------------------
+//
+// A problem read from a file keeps only its texts: its code fixes its type
+// and form, not the substances and numbers it drew. Its subjects are those
+// of a scratch problem of the same code, each moved onto what the file's
+// text shows in its place (core/collection/shown_subjects.h). For that,
+// while a Recetario is open on the thread, every key made notes its
+// recipe: the printed texts or numbers it was made from, and how.
+//
+// A generator that works a key out of a printed text with a function of
+// its own (the net ionic reaction of an equation, a couple from the
+// species that form it) makes it through Derivada, so that the same
+// function can be run on the text the file shows there. A key made from a
+// text no reader finds printed (EntidadNombrada) is taken as it stands.
+
+// How a key is worked out of one text.
+using DerivacionTexto = ClaveEntidad (*)(std::string_view texto);
+// How a condition is worked out of one number.
+using DerivacionNumero = int64_t (*)(double valor);
+
+// f(texto), noted as made from `texto` by f.
+ClaveEntidad Derivada(DerivacionTexto f, std::string_view texto);
+// The same for a key worked out of several printed texts (a couple of its
+// two species), each read back on its own.
+using DerivacionTextos = ClaveEntidad (*)(std::span<const std::string_view> textos);
+ClaveEntidad Derivada(DerivacionTextos f, std::initializer_list<std::string_view> textos);
+
+// An entity made of others ("the couple Zn2+/Zn" of its two species,
+// "naming KMnO4" of the compound): each part is read back on its own.
+ClaveEntidad Compuesta(std::string_view clase, std::span<const ClaveEntidad> partes);
+inline ClaveEntidad Compuesta(std::string_view clase, std::initializer_list<ClaveEntidad> partes) {
+  return Compuesta(clase, std::span<const ClaveEntidad>(partes.begin(), partes.size()));
+}
+
+// Subjects a generator reads off a text it prints, each item of it a
+// subject (the atomic masses of a data line, the quantities of a sum to
+// convert, the formulas of an answer): added to `asuntos` by running
+// `lector` on the text, and noted so that the same reading is run on the
+// text a file shows in its place.
+using LectorAsuntos = void (*)(std::string_view texto, AsuntosProblema& asuntos);
+void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
+
+// The recipe of one key.
+struct Receta {
+  enum class Clase {
+    kTexto,       // f(textos[0])
+    kListas,      // Reaccion(reactants, products): textos, the products after a "->";
+                  // or fs(textos)
+    kAsunto,      // Asunto(magnitud, entidad, condicion)
+    kNumero,      // a condition g(valores[0])
+    kTransicion,  // CondicionTransicion(valores[0], valores[1])
+    kCompuesta,   // Compuesta(magnitud, partes)
+  };
+  Clase clase = Clase::kTexto;
+  DerivacionTexto f = nullptr;
+  DerivacionTextos fs = nullptr;
+  std::vector<std::string> textos;
+  std::string magnitud;
+  ClaveEntidad entidad = 0;
+  int64_t condicion = 0;
+  DerivacionNumero g = nullptr;
+  double valores[2] = {0, 0};
+  std::vector<ClaveEntidad> partes;
+};
+
+// Subjects read off one printed text (DeclararLeyendo).
+struct LecturaDeTexto {
+  LectorAsuntos lector = nullptr;
+  std::string texto;
+  AsuntosProblema asuntos;  // what the reading declared
+};
+
+// Notes the recipes of the keys and conditions made on this thread while
+// it lives (the innermost one, where several are open).
+class Recetario {
+ public:
+  Recetario();
+  ~Recetario();
+  Recetario(const Recetario&) = delete;
+  Recetario& operator=(const Recetario&) = delete;
+
+  // The recipe of an entity or subject key, or of a condition; null when
+  // none was noted.
+  const Receta* DeClave(uint64_t clave) const;
+  const Receta* DeCondicion(int64_t condicion) const;
+  const std::vector<LecturaDeTexto>& Lecturas() const { return lecturas_; }
+  // The language texts the problem was worded from, each with all its
+  // alternatives ("...@@..."), once each: what tells one form from another.
+  const std::vector<std::string>& Redaccion() const { return redaccion_; }
+  void AnotarRedaccion(std::string_view texto);
+
+  // Used by the key functions.
+  static Recetario* Abierto();
+  void Anotar(uint64_t clave, Receta receta);
+  void AnotarCondicion(int64_t condicion, Receta receta);
+  void AnotarLectura(LecturaDeTexto lectura);
+
+ private:
+  std::unordered_map<uint64_t, Receta> claves_;
+  std::unordered_map<int64_t, Receta> condiciones_;
+  std::vector<LecturaDeTexto> lecturas_;
+  std::vector<std::string> redaccion_;
+  Recetario* anterior_;
+};

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/collection/shown_subjects.h"
 #include "core/modules/catalogue.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
@@ -143,12 +144,17 @@ const AsuntosProblema* AsuntosAnotados(const TProblema& problema) {
 
 AsuntosProblema AsuntosDe(const TProblema& problema) {
   if (const AsuntosProblema* a = AsuntosAnotados(problema)) return *a;
-  TProblema borrador = problema;
-  AsuntosProblema asuntos;
-  EjecutarModulo(borrador.Modulo,
-                 CodigoProblema(borrador.NumTipo, borrador.Aux, borrador.NumVariante,
-                                borrador.NumApartados, borrador.OpcionA, borrador.OpcionB),
-                 borrador.Enunciado, borrador.Solucion, asuntos);
+  // Read off what the problem's texts show: its code fixes its type and
+  // form, not the substances and numbers it drew (shown_subjects.h).
+  const AsuntosProblema asuntos = AsuntosDeLoMostrado(
+      {problema.Enunciado, problema.Solucion},
+      [&problema](int intento, std::string& enunciado, std::string& solucion, AsuntosProblema& a) {
+        const int variante = (problema.NumVariante + intento) % kSemillasVariante;
+        EjecutarModulo(problema.Modulo,
+                       CodigoProblema(problema.NumTipo, problema.Aux, variante, problema.NumApartados,
+                                      problema.OpcionA, problema.OpcionB),
+                       enunciado, solucion, a);
+      });
   AnotarAsuntos(problema, asuntos);
   return asuntos;
 }

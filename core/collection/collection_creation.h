@@ -86,9 +86,10 @@ void OlvidarAsuntosAnotados();
 // Those noted for the problem as it stands; null when none were.
 const AsuntosProblema* AsuntosAnotados(const TProblema& problema);
 // Those of the problem as it stands: the ones noted, or, for a problem
-// read from a file, those of a problem generated from its code into a
-// scratch record (the same type, form and seeds; its random numbers are
-// its own), noted under the problem's texts so that this is done once.
+// read from a file, those read off what its texts show (a scratch problem
+// of its code, each of its subjects made again from what the texts print
+// in its place: core/collection/shown_subjects.h), noted under the
+// problem's texts so that this is done once.
 AsuntosProblema AsuntosDe(const TProblema& problema);
 
 // The hashes of a problem of a sheet: those of its texts, and its

@@ -52,6 +52,18 @@ const std::string& Impresa(const MasaEscolar& m) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The masses a line gives ("H = 1&.01,  Cl = 35&.45"): a problem that asks
+// an element's molar mass finds it here.
+void DarMasasAtomicas(std::string_view lista, AsuntosProblema& asuntos) {
+  for (size_t desde = 0; desde < lista.size();) {
+    const size_t hasta = std::min(lista.find(",  ", desde), lista.size());
+    const std::string_view dato = lista.substr(desde, hasta - desde);
+    if (const size_t igual = dato.find(" = "); igual != std::string_view::npos)
+      asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(dato.substr(0, igual))));
+    desde = hasta + 3;
+  }
+}
+
 }  // namespace
 
 double MasaAtomica(std::string_view simbolo) {
@@ -79,13 +91,11 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
     }
   std::string lista;
   for (std::string_view s : dados) {
-    // The masses are given: a problem that asks an element's molar mass
-    // finds it here.
-    Generador().Asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(s)));
     const MasaEscolar* m = Buscar(s);
     lista += (lista.empty() ? "" : ",  ") + std::string(s) + " = " +
              (m ? Impresa(*m) : std::string("NaN"));
   }
+  DeclararLeyendo(&DarMasasAtomicas, lista, Generador().Asuntos);
   return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
          " &-I(g/mol): " + lista + ".&LF";
 }

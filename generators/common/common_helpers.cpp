@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "core/texts/language_files.h"
 #include "generators/common/atomic_constants.h"
 #include "generators/common/facts/net_ionic.h"
+#include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -156,7 +158,17 @@ std::string ConSigno(const std::string& numero) {
   return "+" + numero;
 }
 
-ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
+namespace {
+
+ClaveEntidad IonicaNeta(std::string_view ecuacion) {
+  // A remark after the equation ("  (with concentrated nitric acid)") is
+  // no part of it; a formula in brackets ("  (NH_4)_2SO_4") is.
+  for (size_t p = ecuacion.find("  ("); p != std::string_view::npos; p = ecuacion.find("  (", p + 1)) {
+    if (p + 3 < ecuacion.size() && ecuacion[p + 3] >= 'a' && ecuacion[p + 3] <= 'z') {
+      ecuacion = ecuacion.substr(0, p);
+      break;
+    }
+  }
   const std::optional<quimica::EcuacionIonica> ionica = quimica::EcuacionIonicaNeta(ecuacion);
   // Where every species stands on both sides (salts of the alkali metals
   // that all stay dissolved), nothing is left to name: the equation as
@@ -167,8 +179,27 @@ ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
   return Reaccion(a, b);
 }
 
+}  // namespace
+
+ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
+  // Worked out of the equation as printed, so that a problem read from a
+  // file has it worked out of the equation it shows.
+  return Derivada(&IonicaNeta, ecuacion);
+}
+
 ClaveEntidad ClaveNucleido(int z, int a) {
   return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
+}
+
+ClaveEntidad NucleidoImpreso(std::string_view notacion) {
+  constexpr std::string_view kArriba = "#SPB(R";
+  if (!notacion.starts_with(kArriba)) return 0;
+  const size_t t = notacion.find("#T)(");
+  const size_t fin = notacion.find("#SPB)", t == std::string_view::npos ? 0 : t);
+  if (t == std::string_view::npos || fin == std::string_view::npos) return 0;
+  const int a = std::atoi(std::string(notacion.substr(kArriba.size(), t - kArriba.size())).c_str());
+  const int z = NumeroAtomico(notacion.substr(fin + 5));
+  return a > 0 && z >= 0 ? ClaveNucleido(z, a) : 0;
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

@@ -99,6 +99,10 @@ ClaveEntidad ReaccionIonica(std::string_view ecuacion);
 
 // A nuclide as what a problem gives or asks of: its half-life, its mass.
 ClaveEntidad ClaveNucleido(int z, int a);
+// The same, read off the nuclide's printed symbol with its mass number
+// above ("#SPB(R50#T)(22#SPB)Ti", "#SPB(R60#T)( #SPB)Co"); 0 for a text
+// that is none.
+ClaveEntidad NucleidoImpreso(std::string_view notacion);
 
 // The quantities the shared science problems ask or give beside those of
 // core/problem_subjects.h.

@@ -23,6 +23,10 @@
 #include <vector>
 
 #include "core/collection/collection_creation.h"
+#include "core/collection/collection_format.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/problem_code.h"
+#include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/wizard_sheet.h"
 
@@ -1013,6 +1017,22 @@ std::string Repeticion(const Leido& a, const Leido& b) {
   return {};
 }
 
+// A sheet saved to a collection file, the program closed (nothing of the
+// run remembered) and the file opened again.
+std::vector<TProblema> GuardadaYAbierta(const std::vector<TProblema>& hoja) {
+  TCabecera cabecera;
+  cabecera.NProb = static_cast<int32_t>(hoja.size());
+  const ArchivoEscrito archivo =
+      EscribirBytesColeccion(cabecera, hoja, [](const std::string&) { return ImagenBuscada{}; });
+  EXPECT_FALSE(archivo.Error);
+  OlvidarAsuntosAnotados();
+  LecturaColeccion leida = LeerBytesColeccion(archivo.Bytes);
+  EXPECT_TRUE(leida.Coleccion && leida.Danos.empty());
+  if (!leida.Coleccion) return {};
+  EXPECT_EQ(leida.Coleccion->Problemas, hoja);
+  return std::move(leida.Coleccion->Problemas);
+}
+
 class SheetSubjects : public PruebaDeHojas {
  protected:
   void SetUp() override {
@@ -1094,10 +1114,10 @@ class SheetSubjects : public PruebaDeHojas {
       EXPECT_EQ(Revisar(hoja, cuenta), "")
           << tipo->modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
       // Insert and Regenerate problem on that sheet, whose problems all
-      // meet on their few subjects, with the subjects forgotten as when a
-      // file brought the sheet: a copy of the fourth inserted and drawn
-      // again, then every problem drawn again in turn.
-      OlvidarAsuntosAnotados();
+      // meet on their few subjects, saved, closed and opened again: a copy
+      // of the fourth inserted and drawn again, then every problem drawn
+      // again in turn.
+      hoja = GuardadaYAbierta(hoja);
       hoja.insert(hoja.begin() + 3, hoja[3]);
       CuentaRedibujos enHoja;
       for (size_t i : {size_t{3}, size_t{0}, size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6},
@@ -1152,6 +1172,55 @@ TEST_F(SheetSubjects, InorganicNomenclature) {
 TEST_F(SheetSubjects, OrganicChemistry) {
   itemsLista_ = 3;
   RevisarModulo("ANEU_QUIM_FOR", 12);
+}
+
+// A problem of a collection opened from a file is known by what its texts
+// show, not by a fresh draw of its code (which fixes its type and form,
+// not the substances and numbers it drew): its subjects read back from its
+// texts are those its generator declared, for nearly every problem of
+// every type. (The rest are stored problems whose form was drawn at random
+// and that no scratch problem of the first few variants matches.)
+TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
+  auto ordenados = [](AsuntosProblema a) {
+    for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados}) std::sort(v->begin(), v->end());
+    return a;
+  };
+  std::map<std::string, std::pair<int, int>> porModulo;  // read back alike, of
+  std::string tipos;
+  constexpr int kProblemasPorTipo = 40;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    int iguales = 0, conAsuntos = 0;
+    for (int i = 0; i < kProblemasPorTipo; ++i) {
+      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
+      TProblema p;
+      p.Modulo = t.modulo;
+      p.NumTipo = static_cast<int16_t>(t.tipo);
+      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, 6) : 0);
+      p.OpcionA = p.OpcionB = 1;
+      SemillasNuevas(p);
+      AsuntosProblema declarados;
+      EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                     p.Enunciado, p.Solucion, declarados);
+      if (declarados.Vacio()) continue;
+      ++conAsuntos;
+      OlvidarAsuntosAnotados();
+      if (ordenados(AsuntosDe(p)) == ordenados(declarados)) ++iguales;
+    }
+    porModulo[t.modulo].first += iguales;
+    porModulo[t.modulo].second += conAsuntos;
+    // A type none of whose subjects can be read back declares them in a
+    // way no printed text shows (a key of a text of its own).
+    if (conAsuntos > 0 && iguales * 2 < conAsuntos)
+      tipos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(iguales) + " of " +
+               std::to_string(conAsuntos) + ")";
+  }
+  // Organic reactions (FOR:12) name their compounds inside a sentence of
+  // names whose number changes with the reaction drawn.
+  EXPECT_EQ(tipos.substr(0, tipos.find(" (")), " ANEU_QUIM_FOR:12") << tipos;
+  for (const auto& [modulo, cuenta] : porModulo) {
+    if (cuenta.second == 0) continue;
+    EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;
+  }
 }
 
 // The shared science problems, as the atomic-structure and thermochemistry

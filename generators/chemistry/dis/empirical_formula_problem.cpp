@@ -195,9 +195,9 @@ void ProblemaFormulaEmpirica() {
   const double mCO2 = pC * 44.009 / 12.011 * mC / 100;
   const double mH2O = pH * 18.015 / 2 / 1.008 * mC / 100;
 
-  g.Solucion = "&SP=10: " + Formula(nC, nH, nO);
-  if (v > 1) g.Solucion += ",   " + Formula(f * nC, f * nH, f * nO);
-  g.Solucion += "&LF";
+  std::string formulas = Formula(nC, nH, nO);
+  if (v > 1) formulas += ",   " + Formula(f * nC, f * nH, f * nO);
+  g.Solucion = "&SP=10: " + formulas + "&LF";
 
   std::string e;
   if (v <= 4) {
@@ -229,8 +229,7 @@ void ProblemaFormulaEmpirica() {
   }
   // The formulas are asked; the forms that give the percentages give the
   // composition a list of compounds may ask for.
-  g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(nC, nH, nO))));
-  if (v > 1) g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(f * nC, f * nH, f * nO))));
+  DeclararLeyendo(&PedirFormulas, formulas, g.Asuntos);
   if (v <= 4) g.Asuntos.Dar(Asunto(kPorcentajes, ComposicionCentesimal(Formula(nC, nH, nO))));
   // The data of one problem with comparable figures, their zeros written:
   // the percentages to the hundredths, the masses burnt and formed to four

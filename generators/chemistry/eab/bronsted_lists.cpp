@@ -4,6 +4,7 @@
 // species to supply. The items come from the random stream alone.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -251,6 +252,31 @@ std::string Sin(const std::string& s, char c) {
   return r;
 }
 
+// What an item of the salts list is about, from the salt it prints: the
+// ion that reacts with water, whatever its spectator (NaNO2 and KNO2 are
+// one item); a neutral salt about itself.
+ClaveEntidad IonQueReacciona(std::string_view formula) {
+  // The salts of the tables by their formulas, found once.
+  static const std::map<std::string, ClaveEntidad, std::less<>> kIones = [] {
+    std::map<std::string, ClaveEntidad, std::less<>> m;
+    for (size_t c = 1; c <= CationesSal().size(); ++c) {
+      for (size_t a = 1; a <= AnionesSal().size(); ++a) {
+        const std::string f = FormulaSal(static_cast<int>(c), static_cast<int>(a));
+        const IonSal& cat = CationesSal()[c - 1];
+        const IonSal& an = AnionesSal()[a - 1];
+        m.emplace(f, cat.clase == 'A' ? EntidadNombrada("ion in water " + FormulaCanonica(cat.simbolo) + "+")
+                     : an.clase == 'B'
+                         ? EntidadNombrada("ion in water " + FormulaCanonica(an.simbolo) + "-" +
+                                           std::to_string(an.carga))
+                         : Sustancia(f));
+      }
+    }
+    return m;
+  }();
+  const auto it = kIones.find(formula);
+  return it != kIones.end() ? it->second : Sustancia(formula);
+}
+
 }  // namespace
 
 bool ParesCompatibles(size_t i, size_t j) {
@@ -323,16 +349,7 @@ void ListaSalesAcidasBasicas() {
     const char* clave = cat.clase == 'A'  ? "Caracter_Acido"
                         : an.clase == 'B' ? "Caracter_Basico"
                                           : "Caracter_Neutro";
-    // The item is about the ion that reacts with water, whatever its
-    // spectator (NaNO2 and KNO2 are one item); a neutral salt about itself.
-    if (cat.clase == 'A') {
-      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(cat.simbolo) + "+"));
-    } else if (an.clase == 'B') {
-      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(an.simbolo) + "-" +
-                                         std::to_string(an.carga)));
-    } else {
-      g.Asuntos.TratarDe(Sustancia(formula));
-    }
+    g.Asuntos.TratarDe(Derivada(&IonQueReacciona, formula));
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + formula;
     solucion += std::string(Columna(i, kColumnasSales)) + "&+B" + Letra(i) + ")&-B  " + T(clave);

@@ -238,6 +238,12 @@ const char* QueSeNombra(int tipo) {
 constexpr int kSorteosPorItem = 400;
 constexpr int kSorteosTotales = 20000;
 
+// An item is about its species, whichever way it is asked: the key of
+// naming the formula it prints (in the statement or the answer).
+ClaveEntidad Nombrar(std::string_view formula) {
+  return EntidadNombrada("naming " + FormulaCanonica(formula));
+}
+
 void GenerarLista(int tipo) {
   ParametrosGenerador& g = Generador();
   const Tipo& t = DatosTipo(tipo);
@@ -279,7 +285,7 @@ void GenerarLista(int tipo) {
     g.Solucion += LineaRespuesta(d.respuesta, i, hechos, t.formular ? it.formula : it.nombres);
     // Each item is about its species, whichever way it is asked: the
     // formula to write from a name, or a name for the formula.
-    g.Asuntos.TratarDe(EntidadNombrada("naming " + FormulaCanonica(it.formula)));
+    g.Asuntos.TratarDe(Derivada(&Nombrar, it.formula));
   }
   if (tipo != 3) g.Enunciado += "&LF";
 }

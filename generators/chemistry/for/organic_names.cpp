@@ -114,7 +114,7 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     g.Enunciado += letra + (formular ? nombre : f.estructura);
     g.Solucion += letra + (formular ? f.estructura : nombre);
     // A structure to draw from its name, or a name for the structure drawn.
-    const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
+    const ClaveEntidad compuesto = CompuestoOrganico(nombre);
     g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
     g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
     if (i % 2 == 0 || i == n) {
@@ -153,9 +153,7 @@ void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& ta
   EscribirLista(modo, tabla, elegidas);
 }
 
-}  // namespace
-
-ClaveEntidad CompuestoOrganico(std::string_view nombre) {
+ClaveEntidad CompuestoDeNombre(std::string_view nombre) {
   std::string t;
   t.reserve(nombre.size());
   for (size_t i = 0; i < nombre.size(); ++i) {
@@ -178,6 +176,12 @@ ClaveEntidad CompuestoOrganico(std::string_view nombre) {
   t.erase(t.find_last_not_of(' ') + 1);
   t.erase(0, t.find_first_not_of(' '));
   return EntidadNombrada("organic compound " + t);
+}
+
+}  // namespace
+
+ClaveEntidad CompuestoOrganico(std::string_view nombre) {
+  return Derivada(&CompuestoDeNombre, nombre);
 }
 
 std::string NombreConGuiones(const std::string& nombre) {
