@@ -330,11 +330,13 @@ void AnotarNumero(int64_t condicion, DerivacionNumero g, double valor) {
 void AsuntosProblema::Pedir(ClaveAsunto a) { AnadirUnico(Pedidos, a); }
 void AsuntosProblema::Dar(ClaveAsunto a) { AnadirUnico(Dados, a); }
 void AsuntosProblema::TratarDe(ClaveEntidad e) { AnadirUnico(Tratados, e); }
+void AsuntosProblema::Variar(ClaveEntidad e) { AnadirUnico(Variados, e); }
 
 void AsuntosProblema::Vaciar() {
   Pedidos.clear();
   Dados.clear();
   Tratados.clear();
+  Variados.clear();
 }
 
 std::string FormulaCanonica(std::string_view formula) {
@@ -479,6 +481,7 @@ void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProble
   for (ClaveAsunto a : lectura.asuntos.Pedidos) asuntos.Pedir(a);
   for (ClaveAsunto a : lectura.asuntos.Dados) asuntos.Dar(a);
   for (ClaveEntidad e : lectura.asuntos.Tratados) asuntos.TratarDe(e);
+  for (ClaveEntidad e : lectura.asuntos.Variados) asuntos.Variar(e);
   r->AnotarLectura(std::move(lectura));
 }
 

@@ -46,6 +46,10 @@
 // Declare only what the problem prints: what its statement gives (Dar),
 // what its solution answers (Pedir), and what it is about (TratarDe) where
 // two problems about the same one would be a repeat even with other data.
+// What it draws from a table where a sheet had better spread its choices
+// (the oxidant of a redox reaction, the reaction of an equilibrium) it
+// declares with Variar: another problem with the same one is no repeat,
+// but a sheet draws again for one its other problems use fewer times.
 // A list exercise declares its items the same way (an item's answer is
 // what it asks). A generator that declares nothing is compared by its text
 // alone, as before.
@@ -69,12 +73,14 @@ struct AsuntosProblema {
   std::vector<ClaveAsunto> Pedidos;   // what its solution answers
   std::vector<ClaveAsunto> Dados;     // what its statement gives as data
   std::vector<ClaveEntidad> Tratados; // what it is about as a whole
+  std::vector<ClaveEntidad> Variados; // what a sheet spreads its choices of
 
   void Pedir(ClaveAsunto a);
   void Dar(ClaveAsunto a);
   void TratarDe(ClaveEntidad e);
+  void Variar(ClaveEntidad e);
   void Vaciar();
-  bool Vacio() const { return Pedidos.empty() && Dados.empty() && Tratados.empty(); }
+  bool Vacio() const { return Pedidos.empty() && Dados.empty() && Tratados.empty() && Variados.empty(); }
 
   bool operator==(const AsuntosProblema&) const = default;
 };

@@ -170,26 +170,51 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 }
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
-                       const GeneradorProblema& generar, const FuenteAzar& azar) {
+                       const GeneradorProblema& generar, const FuenteAzar& azar,
+                       VariedadTipo* variedad) {
   generar(problema);
   HuellaProblema huella = HuellaCompleta(problema, esLista, false);
   int choques = hoja.Choques(huella);
-  if (choques > 0 && redibujos > 0) {
+  int repetidos = variedad ? hoja.Repetidos(huella) : 0;
+  // Draws again while the best try repeats the sheet (`redibujos` times)
+  // or holds choices the sheet already holds more than the type's times
+  // over (kRedibujosPorVariedad times).
+  int porChoques = 0, porVariedad = 0;
+  auto sigue = [&] {
+    return (choques > 0 && porChoques < redibujos) ||
+           (variedad && repetidos > variedad->veces && porVariedad < kRedibujosPorVariedad);
+  };
+  if (sigue()) {
     TProblema mejor = problema;
     HuellaProblema huellaMejor = huella;
-    for (int intento = 1; intento <= redibujos && choques > 0; ++intento) {
+    while (sigue()) {
+      if (choques > 0 && porChoques < redibujos) {
+        ++porChoques;
+      } else {
+        ++porVariedad;
+      }
       SemillasNuevas(problema, azar);
       generar(problema);
       huella = HuellaCompleta(problema, esLista, false);
       const int ahora = hoja.Choques(huella);
-      if (ahora < choques) {
+      const int veces = variedad ? hoja.Repetidos(huella) : 0;
+      if (ahora < choques || (ahora == choques && veces < repetidos)) {
         choques = ahora;
+        repetidos = veces;
         mejor = problema;
         huellaMejor = huella;
       }
     }
     problema = std::move(mejor);
     huella = std::move(huellaMejor);
+  }
+  if (variedad) {
+    variedad->fallos = repetidos > variedad->veces ? variedad->fallos + 1 : 0;
+    // The type's choices are all on the sheet that many times.
+    if (variedad->fallos >= 2) {
+      variedad->veces = repetidos;
+      variedad->fallos = 0;
+    }
   }
   hoja.Anotar(huella);
   return choques > 0;
@@ -201,20 +226,29 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
   int32_t hechos = 0;
   HojaSinRepetir hoja(nullptr, problemas.size());
   const TiposDeLista listas;
-  // Per type: whether it is a list, and how often it ran out of redraws.
-  std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;
+  // Per type: whether it is a list, how often it ran out of redraws, and
+  // how many times over the sheet holds its choices.
+  struct Tipo {
+    bool esLista = false;
+    int agotados = 0;
+    VariedadTipo variedad;
+  };
+  std::map<std::pair<std::string, int>, Tipo> tipos;
   CuentaRedibujos c;
   for (TProblema& p : problemas) {
-    auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo}, false, 0);
-    if (nuevo) it->second.first = listas.Es(p.Modulo, p.NumTipo);
-    const int redibujos = it->second.second < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
+    auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo});
+    Tipo& tipo = it->second;
+    if (nuevo) tipo.esLista = listas.Es(p.Modulo, p.NumTipo);
+    const int redibujos = tipo.agotados < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
     int generaciones = 0;
-    const bool agotado = GenerarSinRepetir(p, hoja, it->second.first, redibujos,
-                                           [&generaciones](TProblema& x) {
-                                             ++generaciones;
-                                             GenerarDesdeCodigo(x);
-                                           });
-    if (agotado) ++it->second.second;
+    const bool agotado = GenerarSinRepetir(
+        p, hoja, tipo.esLista, redibujos,
+        [&generaciones](TProblema& x) {
+          ++generaciones;
+          GenerarDesdeCodigo(x);
+        },
+        {}, &tipo.variedad);
+    if (agotado) ++tipo.agotados;
     ++c.problemas;
     c.generaciones += generaciones;
     if (generaciones > 1) ++c.redibujados;
@@ -244,19 +278,21 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const Genera
   // An unchanged statement is worse than any number of repeats.
   constexpr int kSinCambio = 1 << 20;
   TProblema mejor;
-  int faltasMejor = -1;
-  for (int intento = 1; intento <= kIntentosRegenerarEnHoja && faltasMejor != 0; ++intento) {
+  // The faults of a try, then how many times the sheet holds its choices.
+  std::pair<int, int> mejores{-1, 0};
+  for (int intento = 1; intento <= kIntentosRegenerarEnHoja && mejores != std::pair{0, 0}; ++intento) {
     SemillasNuevas(p, azar);
     generar(p);
-    const int faltas = (p.Enunciado == anterior ? kSinCambio : 0) +
-                       hoja.Choques(HuellaCompleta(p, esLista, false));
-    if (faltasMejor < 0 || faltas < faltasMejor) {
-      faltasMejor = faltas;
+    const HuellaProblema huella = HuellaCompleta(p, esLista, false);
+    const std::pair<int, int> faltas{(p.Enunciado == anterior ? kSinCambio : 0) + hoja.Choques(huella),
+                                     hoja.Repetidos(huella)};
+    if (mejores.first < 0 || faltas < mejores) {
+      mejores = faltas;
       mejor = p;
     }
   }
   p = std::move(mejor);
-  return faltasMejor > 0;
+  return mejores.first > 0;
 }
 
 void DesplazarSemillas(std::span<TProblema> problemas, int dV, int dA) {

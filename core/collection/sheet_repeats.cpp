@@ -833,8 +833,10 @@ void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
   // What a problem is about meets only what another is about.
   constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
   for (ClaveEntidad e : asuntos.Tratados) huella.Pide.push_back(Mezcla(e ^ kTrata));
+  huella.Varia.insert(huella.Varia.end(), asuntos.Variados.begin(), asuntos.Variados.end());
   OrdenarSinRepetir(huella.Pide);
   OrdenarSinRepetir(huella.Responde);
+  OrdenarSinRepetir(huella.Varia);
 }
 
 void ConjuntoHashes::Reservar(size_t n) {
@@ -897,7 +899,16 @@ int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
   return choques;
 }
 
+int HojaSinRepetir::Repetidos(const HuellaProblema& huella) const {
+  int veces = base_ ? base_->Repetidos(huella) : 0;
+  for (uint64_t h : huella.Varia) {
+    if (const auto it = varia_.find(h); it != varia_.end()) veces += it->second;
+  }
+  return veces;
+}
+
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {
   for (uint64_t h : huella.Pide) pide_.Insertar(h);
   for (uint64_t h : huella.Responde) responde_.Insertar(h);
+  for (uint64_t h : huella.Varia) ++varia_[h];
 }

@@ -672,6 +672,7 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
     for (ClaveAsunto k : x.Pedidos) leidos.Pedir(k);
     for (ClaveAsunto k : x.Dados) leidos.Dar(k);
     for (ClaveEntidad k : x.Tratados) leidos.TratarDe(k);
+    for (ClaveEntidad k : x.Variados) leidos.Variar(k);
   }
   struct Eleccion {
     size_t lectura, ocurrencia;
@@ -722,6 +723,10 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   for (ClaveAsunto x : borrador.Dados) {
     if (leido(leidos.Dados, x)) continue;
     if (const std::optional<ClaveAsunto> y = lector.Asunto(x)) a.Dar(*y);
+  }
+  for (ClaveEntidad x : borrador.Variados) {
+    if (leido(leidos.Variados, x)) continue;
+    if (const std::optional<ClaveEntidad> y = lector.Entidad(x)) a.Variar(*y);
   }
   for (ClaveEntidad x : borrador.Tratados) {
     if (leido(leidos.Tratados, x)) continue;

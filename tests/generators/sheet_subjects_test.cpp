@@ -1251,4 +1251,53 @@ TEST_F(SheetSubjects, SharedScience) {
   }
 }
 
+// Where a table holds more, a sheet does not come back to one choice:
+// purity and yield to ammonia's synthesis, which suits every form; redox
+// stoichiometry to nitric acid, which most rows of its table use; gas
+// equilibria to one reaction.
+TEST_F(SheetSubjects, ASheetSpreadsItsChoicesRoundTheTable) {
+  auto tipo = [&](const std::string& modulo, int numero) {
+    for (const TipoCatalogo& t : tipos_[modulo])
+      if (t.tipo == numero) return t;
+    ADD_FAILURE() << modulo << ":" << numero;
+    return TipoCatalogo{};
+  };
+  // The equation a problem states, by its substances.
+  auto reaccion = [](const TProblema& p) {
+    for (const std::string& linea : Lineas(p.Enunciado)) {
+      const size_t flecha = linea.find(linea.find("&Q") != std::string::npos ? "&Q" : "&ars");
+      if (flecha == std::string::npos) continue;
+      std::string ecuacion = linea.substr(linea.rfind(':', flecha) + 1);
+      ecuacion = ecuacion.substr(0, ecuacion.find("    "));
+      return ReaccionLeida(Sustituir(ecuacion, "&Q", "&ars"));
+    }
+    return std::string();
+  };
+  int mayorAmoniaco = 0, conNitrico = 0, mismaReaccion = 0;
+  for (uint64_t semilla = 1; semilla <= 10; ++semilla) {
+    std::map<std::string, int> reacciones;
+    for (const TProblema& p : HojaDelAsistente({tipo("ANEU_QUIM_ETQ", 2)}, 20, semilla)) ++reacciones[reaccion(p)];
+    for (const auto& [r, n] : reacciones) mayorAmoniaco = std::max(mayorAmoniaco, n);
+    int nitrico = 0;
+    for (const TProblema& p : HojaDelAsistente({tipo("ANEU_QUIM_RDX", 5)}, 12, semilla))
+      if (p.Enunciado.find("HNO_3 ") != std::string::npos || p.Enunciado.find("nitric acid") != std::string::npos)
+        ++nitrico;
+    conNitrico += nitrico;
+    std::map<std::string, int> equilibrios;
+    const std::vector<TProblema> ega = HojaDelAsistente(
+        {tipo("ANEU_QUIM_EGA", 1), tipo("ANEU_QUIM_EGA", 2), tipo("ANEU_QUIM_EGA", 3), tipo("ANEU_QUIM_EGA", 4)},
+        4, semilla);
+    for (const TProblema& p : ega) ++equilibrios[reaccion(p)];
+    for (const auto& [r, n] : equilibrios) mismaReaccion += n * (n - 1) / 2;
+  }
+  // Twenty problems of purity and yield over its seven reactions; twelve
+  // of redox stoichiometry, whose table holds some eight reactions without
+  // nitric acid (one reaction is not asked twice), half of them or so
+  // with it; four of each gas-equilibrium type over its twenty-four
+  // reactions (the last type takes ten of them).
+  EXPECT_LE(mayorAmoniaco, 4);
+  EXPECT_LE(conNitrico, 65);
+  EXPECT_LE(mismaReaccion, 20);
+}
+
 }  // namespace hoja_asuntos

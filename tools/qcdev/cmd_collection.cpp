@@ -167,6 +167,7 @@ int RunCollection(const Args& arguments) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
     int agotadosTipo = 0;
+    VariedadTipo variedadTipo;
     for (int k = 1; k <= p.cantidad; ++k) {
       TProblema pr;
       pr.Modulo = p.modulo;
@@ -182,7 +183,8 @@ int RunCollection(const Args& arguments) {
           [&generaciones](TProblema& x) {
             ++generaciones;
             GenerarDesdeCodigo(x);
-          });
+          },
+          {}, &variedadTipo);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
       if (agotado) ++agotados, ++agotadosTipo;
