@@ -536,6 +536,21 @@ int64_t CondicionTransicion(int nivelA, int nivelB) {
   return c;
 }
 
+int64_t CondicionValor(double valor) {
+  int64_t c = 0;
+  if (valor != 0 && std::isfinite(valor)) {
+    int e = static_cast<int>(std::floor(std::log10(std::fabs(valor))));
+    int64_t m = std::llround(std::fabs(valor) / std::pow(10.0, e - 3));
+    if (m >= 10000) {
+      m /= 10;
+      ++e;
+    }
+    c = (m * 1000 + (e + 500)) * (valor < 0 ? -1 : 1);
+  }
+  AnotarNumero(c, &CondicionValor, valor);
+  return c;
+}
+
 // ---- Recipes ------------------------------------------------------------------------
 
 namespace {

@@ -104,9 +104,11 @@ inline constexpr std::string_view kConstanteVelocidad = "k";  // rate constant (
 inline constexpr std::string_view kEnergiaActivacion = "Ea";  // of a reaction
 inline constexpr std::string_view kEnergiaReticular = "U";    // lattice energy of a compound
 inline constexpr std::string_view kEnergiaNivel = "En";       // of an atom (condition: n)
+inline constexpr std::string_view kEnergiaIonizacion = "Ei";  // of an atom in its ground state
 inline constexpr std::string_view kTransicion = "dE";         // of an atom (condition: CondicionTransicion)
 inline constexpr std::string_view kMasaAtomica = "Ar";        // average atomic mass of an element
 inline constexpr std::string_view kAbundancia = "x%";         // isotope abundances of an element
+inline constexpr std::string_view kConcentracion = "c";       // of a solution (condition: CondicionValor)
 }  // namespace magnitud
 
 // ---- Canonical texts ----------------------------------------------------------------
@@ -158,6 +160,10 @@ uint64_t MezclaBits(uint64_t h);
 int64_t CondicionTemperaturaK(double kelvin);
 int64_t CondicionTemperaturaC(double celsius);
 int64_t CondicionTransicion(int nivelA, int nivelB);
+// A value, to the four figures a datum is printed to: a quantity that is
+// a subject only at one value (the concentration of a solution made up
+// here and given there).
+int64_t CondicionValor(double valor);
 
 // ---- How a key was made -------------------------------------------------------------
 //

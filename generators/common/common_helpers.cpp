@@ -187,6 +187,76 @@ ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
   return Derivada(&IonicaNeta, ecuacion);
 }
 
+namespace {
+
+// A number of the markup ("0&.6550", "2&.5&E-3") as a value.
+double ValorImpreso(std::string_view numero) {
+  std::string plano;
+  for (size_t k = 0; k < numero.size(); ++k) {
+    if (numero[k] == '&') continue;
+    plano += numero[k] == 'E' ? 'e' : numero[k];
+  }
+  return std::strtod(plano.c_str(), nullptr);
+}
+
+// The number that ends at `fin` ("...0&.6550" before "& mol/L").
+std::string_view NumeroAntes(std::string_view t, size_t fin) {
+  size_t i = fin;
+  while (i > 0) {
+    const char c = t[i - 1];
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '&' || c == 'E' ||
+        ((c == '-' || c == '+') && i > 1 && t[i - 2] == 'E'))
+      --i;
+    else
+      break;
+  }
+  while (i < fin && !std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  return t.substr(i, fin - i);
+}
+
+// A formula without the state of a solution: "HCl(aq)" is "HCl".
+std::string_view SinAcuoso(std::string_view f) {
+  for (std::string_view estado : {"(aq)", "_(_a_q_)"})
+    if (f.ends_with(estado)) return f.substr(0, f.size() - estado.size());
+  return f;
+}
+
+ClaveAsunto ConcentracionDe(std::string_view formula, std::string_view numero) {
+  return Asunto(magnitud::kConcentracion, Sustancia(SinAcuoso(formula)),
+                CondicionValor(ValorImpreso(numero)));
+}
+
+}  // namespace
+
+void DarConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kUnidad = " mol/L ";
+  for (size_t p = texto.find(kUnidad); p != std::string_view::npos; p = texto.find(kUnidad, p + 1)) {
+    const size_t antes = p > 0 && texto[p - 1] == '&' ? p - 1 : p;
+    const std::string_view numero = NumeroAntes(texto, antes);
+    const size_t desde = p + kUnidad.size();
+    size_t hasta = desde;
+    while (hasta < texto.size() && texto[hasta] != ' ' && texto[hasta] != ';' && texto[hasta] != ',')
+      ++hasta;
+    const std::string_view formula = texto.substr(desde, hasta - desde);
+    if (numero.empty() || formula.empty() || !std::isupper(static_cast<unsigned char>(formula[0]))) continue;
+    asuntos.Dar(ConcentracionDe(formula, numero));
+  }
+}
+
+void PedirConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kSimbolo = "&+Ic&-I(";
+  for (size_t p = texto.find(kSimbolo); p != std::string_view::npos; p = texto.find(kSimbolo, p + 1)) {
+    const size_t desde = p + kSimbolo.size();
+    const size_t cierre = texto.find(")& =& ", desde);
+    if (cierre == std::string_view::npos) continue;
+    const size_t unidad = texto.find("& mol/L", cierre);
+    if (unidad == std::string_view::npos) continue;
+    const std::string_view numero = NumeroAntes(texto, unidad);
+    if (numero.empty()) continue;
+    asuntos.Pedir(ConcentracionDe(texto.substr(desde, cierre - desde), numero));
+  }
+}
+
 ClaveEntidad ClaveNucleido(int z, int a) {
   return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
 }

@@ -190,6 +190,11 @@ Lectura LeerTER(const TProblema& p) {
     } else if (e.find("enthalpy change of the reaction") != std::string::npos) {
       l.pide.insert("dH " + r);
       if (e.find("standard entropy change") != std::string::npos) l.pide.insert("dS " + r);
+    } else if (e.find("the system gives out") != std::string::npos ||
+               e.find("the system absorbs") != std::string::npos) {
+      // The heat of a known amount that reacts or burns: the reaction's
+      // enthalpy, so many times over.
+      l.da.insert("dH " + r);
     }
     return l;
   }
@@ -226,6 +231,21 @@ Lectura LeerEAB(const TProblema& p) {
   Lectura l;
   const std::string& e = p.Enunciado;
   std::smatch m;
+  if (p.NumTipo == 8) {
+    // A titrant's concentration, and one a standardisation works out.
+    auto valor = [](const std::string& n) {
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "%.4g", generator_test::LeerNumero(n));
+      return std::string(texto);
+    };
+    static const std::regex kValorante("([0-9]+&\\.[0-9]+)& mol/L ([A-Z][A-Za-z0-9_]*)");
+    for (auto it = std::sregex_iterator(e.begin(), e.end(), kValorante); it != std::sregex_iterator(); ++it)
+      l.da.insert("c " + Plana((*it)[2].str()) + " " + valor((*it)[1].str()));
+    static const std::regex kPatron("&\\+Ic&-I\\(([^)]+)\\)& =& ([0-9&.E-]+)& mol/L");
+    const std::string& s = p.Solucion;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), kPatron); it != std::sregex_iterator(); ++it)
+      l.pide.insert("c " + Plana((*it)[1].str()) + " " + valor((*it)[2].str()));
+  }
   static const std::regex kConstante("K_[ab](?:&-I)?\\((?:&-I)?([^)]+)\\)& =& ");
   if (std::regex_search(e, m, kConstante)) {
     const std::string x = Plana(m[1].str());
@@ -599,7 +619,7 @@ Lectura LeerRDX(const TProblema& p) {
     EXPECT_FALSE(l.trata.empty()) << "no titration read in " << e;
   }
   if (p.NumTipo == 8) {
-    static const std::regex kMasaMolar("the molar mass of ([a-z]+)");
+    static const std::regex kMasaMolar("the (?:molar|equivalent) mass of ([a-z]+)");
     if (std::regex_search(e, m, kMasaMolar))
       l.pide.insert("Ar " + SimbolosPorNombre().at(m[1].str()));
   }
@@ -1048,15 +1068,20 @@ class SheetSubjects : public PruebaDeHojas {
   }
 
   // The repeats of a sheet that creation did not report.
-  static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta) {
+  // `numeros`: answers printed as another problem's data by their figures
+  // alone (chance matches of two unrelated quantities among them).
+  static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta,
+                             bool numeros = true) {
     std::vector<Leido> leidos;
     for (const TProblema& p : hoja) {
       Leido l;
       l.etiqueta = p.Modulo + ":" + std::to_string(p.NumTipo) + " seeds " + std::to_string(p.Aux) + "/" +
                    std::to_string(p.NumVariante);
       if (const auto it = Lectores().find(p.Modulo); it != Lectores().end()) l.lectura = it->second(p);
-      l.respuestas = Respuestas(p);
-      l.datos = Numeros(p.Enunciado);
+      if (numeros) {
+        l.respuestas = Respuestas(p);
+        l.datos = Numeros(p.Enunciado);
+      }
       leidos.push_back(std::move(l));
     }
     auto agotado = [&](size_t i) {
@@ -1248,6 +1273,37 @@ TEST_F(SheetSubjects, SharedScience) {
     for (TProblema& p : hoja) SemillasNuevas(p);
     GenerarProblemas(hoja, {}, &cuenta);
     EXPECT_EQ(Revisar(hoja, cuenta), "") << "decay and binding energy x20, seed " << semilla;
+  }
+}
+
+// Relations between types that share no wording: the heat of an amount of
+// a reaction (the first law) where another problem asks its enthalpy
+// (Hess's law); a standardisation whose answer another titration titrates
+// with; an element's equivalent mass where another problem prints its
+// atomic mass. Sheets of the types that meet so, many times over.
+TEST_F(SheetSubjects, RelationsBetweenTypesAreMet) {
+  auto tipo = [&](const std::string& modulo, int numero) {
+    const auto& v = tipos_[modulo];
+    const auto t = std::find_if(v.begin(), v.end(), [&](const TipoCatalogo& x) { return x.tipo == numero; });
+    EXPECT_NE(t, v.end()) << modulo << ":" << numero;
+    return t == v.end() ? TipoCatalogo{} : *t;
+  };
+  struct Hoja {
+    std::vector<TipoCatalogo> tipos;
+    int cantidad;
+  };
+  const std::vector<Hoja> hojas = {
+      {{tipo("ANEU_QUIM_TER", 1), tipo("ANEU_QUIM_TER", 3)}, 5},
+      {{tipo("ANEU_QUIM_EAB", 8)}, 10},
+      {{tipo("ANEU_QUIM_RDX", 8), tipo("ANEU_QUIM_RDX", 6)}, 6},
+  };
+  for (const Hoja& h : hojas) {
+    for (uint64_t semilla = 1; semilla <= 30; ++semilla) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja = HojaDelAsistente(h.tipos, h.cantidad, semilla, &cuenta);
+      EXPECT_EQ(Revisar(hoja, cuenta, false), "") << h.tipos[0].modulo << ":" << h.tipos[0].tipo << ", seed "
+                                                  << semilla;
+    }
   }
 }
 
