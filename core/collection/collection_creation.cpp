@@ -164,7 +164,10 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 }
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
-                       const GeneradorProblema& generar, const FuenteAzar& azar) {
+                       const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes) {
+  // The generator draws around what the sheet holds (a list item by item).
+  const VistaDeHoja vista(hoja, pendientes);
+  const EnHoja enHoja(&vista);
   generar(problema);
   HuellaProblema huella = HuellaCompleta(problema, esLista, false);
   int choques = hoja.Choques(huella);
@@ -197,17 +200,23 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
   const TiposDeLista listas;
   // Per type: whether it is a list, and how often it ran out of redraws.
   std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;
+  // Per type: how many of its problems are still to be made.
+  std::map<std::pair<std::string, int>, int> porHacer;
+  for (const TProblema& p : problemas) ++porHacer[{p.Modulo, p.NumTipo}];
   CuentaRedibujos c;
   for (TProblema& p : problemas) {
     auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo}, false, 0);
     if (nuevo) it->second.first = listas.Es(p.Modulo, p.NumTipo);
     const int redibujos = it->second.second < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
+    const int pendientes = --porHacer[{p.Modulo, p.NumTipo}];
     int generaciones = 0;
-    const bool agotado = GenerarSinRepetir(p, hoja, it->second.first, redibujos,
-                                           [&generaciones](TProblema& x) {
-                                             ++generaciones;
-                                             GenerarDesdeCodigo(x);
-                                           });
+    const bool agotado = GenerarSinRepetir(
+        p, hoja, it->second.first, redibujos,
+        [&generaciones](TProblema& x) {
+          ++generaciones;
+          GenerarDesdeCodigo(x);
+        },
+        {}, pendientes);
     if (agotado) ++it->second.second;
     ++c.problemas;
     c.generaciones += generaciones;
@@ -235,6 +244,9 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const Genera
   TProblema& p = problemas[indice];
   const bool esLista = listas.Es(p.Modulo, p.NumTipo);
   const std::string anterior = p.Enunciado;
+  // The generator draws around the rest of the sheet.
+  const VistaDeHoja vista(hoja);
+  const EnHoja enHoja(&vista);
   // An unchanged statement is worse than any number of repeats.
   constexpr int kSinCambio = 1 << 20;
   TProblema mejor;

@@ -99,10 +99,12 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 // Generates the problem; while it repeats the sheet, new seeds (as
 // SemillasNuevas draws them) and again, at most `redibujos` times. The try
 // that repeats the least is kept, the first of them on a tie, and goes on
-// the sheet. True when even that one repeats the sheet.
+// the sheet. True when even that one repeats the sheet. The generator sees
+// the sheet while it draws (HojaActual), and that `pendientes` more
+// problems of its type are still to come on it.
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar = GenerarDesdeCodigo,
-                       const FuenteAzar& azar = {});
+                       const FuenteAzar& azar = {}, int pendientes = 0);
 
 // Generates every problem from its code into its statement and solution,
 // none repeating an earlier one of the same sheet as far as the redraws

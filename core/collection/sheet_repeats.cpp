@@ -725,6 +725,34 @@ bool Tiene(const uint64_t* inicio, const uint64_t* fin, uint64_t x) {
   return std::find(inicio, fin, x) != fin;
 }
 
+// What one item asks (its text, the sides of a conversion, its reactions)
+// and what its answer gives, appended to `pide` and `responde`; the
+// item's own hashes in `pide` sorted and each once. `respuesta` null: the
+// item has no answer to read. Nothing for an item with no text.
+void HashesDeItem(std::string_view texto, const std::string_view* respuesta,
+                  std::vector<uint64_t>& pide, std::vector<uint64_t>& responde) {
+  thread_local std::string pregunta, normalRespuesta;
+  const std::string_view asks = NormalEn(texto, pregunta);
+  if (asks.empty()) return;
+  const size_t desde = pide.size();
+  pide.push_back(Hash(kItem, asks));
+  const std::vector<std::string> ladosPregunta = Lados(texto);
+  for (const std::string& lado : ladosPregunta) pide.push_back(Hash(kItem, lado));
+  Ecuaciones(texto, pide);
+  if (respuesta) {
+    const std::string_view answers = NormalEn(*respuesta, normalRespuesta);
+    if (!answers.empty() && answers != asks) responde.push_back(Hash(kItem, answers));
+    for (const std::string& lado : Lados(*respuesta)) {
+      if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
+        responde.push_back(Hash(kItem, lado));
+    }
+    Ecuaciones(*respuesta, pide);
+  }
+  std::sort(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end());
+  pide.erase(std::unique(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end()),
+             pide.end());
+}
+
 void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaProblema& h) {
   thread_local std::vector<Item> preguntas, respuestas;
   Items(enunciado, preguntas);
@@ -734,33 +762,14 @@ void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaPr
   // are pide[desdePide[k], desdePide[k + 1]), and so for responde.
   thread_local std::vector<uint64_t> pide, responde;
   thread_local std::vector<size_t> desdePide, desdeResponde;
-  thread_local std::string pregunta, respuesta;
   pide.clear();
   responde.clear();
   desdePide.assign(1, 0);
   desdeResponde.assign(1, 0);
   for (const Item& item : preguntas) {
-    const std::string_view asks = NormalEn(item.texto, pregunta);
-    if (!asks.empty()) {
-      const size_t desde = pide.size();
-      pide.push_back(Hash(kItem, asks));
-      const std::vector<std::string> ladosPregunta = Lados(item.texto);
-      for (const std::string& lado : ladosPregunta) pide.push_back(Hash(kItem, lado));
-      Ecuaciones(item.texto, pide);
-      const auto r = std::find_if(respuestas.begin(), respuestas.end(),
-                                  [&](const Item& i) { return i.letra == item.letra; });
-      if (r != respuestas.end()) {
-        const std::string_view answers = NormalEn(r->texto, respuesta);
-        if (!answers.empty() && answers != asks) responde.push_back(Hash(kItem, answers));
-        for (const std::string& lado : Lados(r->texto)) {
-          if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
-            responde.push_back(Hash(kItem, lado));
-        }
-        Ecuaciones(r->texto, pide);
-      }
-      std::sort(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end());
-      pide.erase(std::unique(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end()), pide.end());
-    }
+    const auto r = std::find_if(respuestas.begin(), respuestas.end(),
+                                [&](const Item& i) { return i.letra == item.letra; });
+    HashesDeItem(item.texto, r != respuestas.end() ? &r->texto : nullptr, pide, responde);
     desdePide.push_back(pide.size());
     desdeResponde.push_back(responde.size());
   }
@@ -822,17 +831,28 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   return h;
 }
 
+namespace {
+
+// The subjects as hashes: what is asked to `pide`, what is given to
+// `responde`, and what it is about to `pide` under a hash of its own, so
+// that it meets only what another problem is about.
+void HashesDeAsuntos(const AsuntosProblema& asuntos, std::vector<uint64_t>& pide,
+                     std::vector<uint64_t>& responde) {
+  pide.insert(pide.end(), asuntos.Pedidos.begin(), asuntos.Pedidos.end());
+  responde.insert(responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
+  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
+  for (ClaveEntidad e : asuntos.Tratados) pide.push_back(Mezcla(e ^ kTrata));
+}
+
+}  // namespace
+
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
   if (asuntos.Vacio()) return;
   for (ClaveAsunto a : asuntos.Pedidos) {
-    huella.Pide.push_back(a);
     if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), a) != asuntos.Dados.end())
       huella.RepiteDentro = true;
   }
-  huella.Responde.insert(huella.Responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
-  // What a problem is about meets only what another is about.
-  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
-  for (ClaveEntidad e : asuntos.Tratados) huella.Pide.push_back(Mezcla(e ^ kTrata));
+  HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
   OrdenarSinRepetir(huella.Pide);
   OrdenarSinRepetir(huella.Responde);
 }
@@ -887,14 +907,40 @@ bool HojaSinRepetir::EstaRespondido(uint64_t h) const {
 }
 
 int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
-  int choques = huella.RepiteDentro ? 1 : 0;
-  for (uint64_t h : huella.Pide) {
+  return (huella.RepiteDentro ? 1 : 0) + Choques(huella.Pide, huella.Responde);
+}
+
+int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
+                            std::span<const uint64_t> responde) const {
+  int choques = 0;
+  for (uint64_t h : pide) {
     if (EstaPedido(h) || EstaRespondido(h)) ++choques;
   }
-  for (uint64_t h : huella.Responde) {
+  for (uint64_t h : responde) {
     if (EstaPedido(h)) ++choques;
   }
   return choques;
+}
+
+void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
+                         const AsuntosProblema& asuntos, HuellaDeItem& huella) const {
+  huella.Pide.clear();
+  huella.Responde.clear();
+  // The sides of equations read before belong to texts that may be gone.
+  numLadosLeidos = 0;
+  // An item is read to the end of its line, as in a list.
+  const auto linea = [](std::string_view t) {
+    return t.substr(0, std::min(Buscar(t, "&LF"), t.size()));
+  };
+  if (!pregunta.empty()) {
+    const std::string_view r = linea(respuesta);
+    HashesDeItem(linea(pregunta), r.empty() ? nullptr : &r, huella.Pide, huella.Responde);
+  }
+  HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
+}
+
+int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
+  return hoja_.Choques(huella.Pide, huella.Responde);
 }
 
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {

@@ -12,6 +12,7 @@
 // problems, are repeats as well.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,8 @@ class HojaSinRepetir {
   // How many of the problem's hashes are on the sheet already (0: it
   // repeats nothing), its own repeats inside counted as one.
   int Choques(const HuellaProblema& huella) const;
+  // How many of these hashes of what a problem asks and gives are on it.
+  int Choques(std::span<const uint64_t> pide, std::span<const uint64_t> responde) const;
   // The problem is on the sheet from now on.
   void Anotar(const HuellaProblema& huella);
 
@@ -83,4 +86,21 @@ class HojaSinRepetir {
   const HojaSinRepetir* base_;
   ConjuntoHashes pide_;
   ConjuntoHashes responde_;
+};
+
+// A sheet as the generator of its next problem sees it
+// (core/problem_subjects.h): an item is hashed as a list item is, its
+// subjects as a problem's are, and weighed against the sheet.
+class VistaDeHoja final : public HojaDeGeneracion {
+ public:
+  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0)
+      : hoja_(hoja), pendientes_(pendientes) {}
+  void Huella(std::string_view pregunta, std::string_view respuesta, const AsuntosProblema& asuntos,
+              HuellaDeItem& huella) const override;
+  int Choques(const HuellaDeItem& huella) const override;
+  int Pendientes() const override { return pendientes_; }
+
+ private:
+  const HojaSinRepetir& hoja_;
+  int pendientes_;
 };

@@ -42,8 +42,11 @@ std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const st
 }  // namespace
 
 void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
-                         HojaSinRepetir& hoja, bool esLista) {
+                         HojaSinRepetir& hoja, bool esLista, int pendientes) {
   const std::hash<std::string> hash;
+  // The generator draws around the student's sheet.
+  const VistaDeHoja vista(hoja, pendientes);
+  const EnHoja enHoja(&vista);
   // A statement another student had weighs more than a repeat on the sheet.
   constexpr int kVisto = 1000;
   TProblema mejor;
@@ -86,6 +89,18 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     if (!encargo.elegidos[static_cast<size_t>(j)])
       compartida.Anotar(HuellaCompleta(p, esLista, true));
   }
+  // How many chosen problems of its type follow each chosen one.
+  std::vector<int> pendientes(lista.size(), 0);
+  for (int j = 1; j <= nprob; ++j) {
+    if (!encargo.elegidos[static_cast<size_t>(j)]) continue;
+    const TProblema& p = col.Problema(j);
+    for (int k = j + 1; k <= nprob; ++k) {
+      const TProblema& q = col.Problema(k);
+      if (encargo.elegidos[static_cast<size_t>(k)] && q.Modulo == p.Modulo &&
+          q.NumTipo == p.NumTipo)
+        ++pendientes[static_cast<size_t>(j)];
+    }
+  }
   ResultadoClase r;
   const size_t total = encargo.alumnos.size();
   for (size_t k = 0; k < total; ++k) {
@@ -95,7 +110,7 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     for (int j = 1; j <= nprob; ++j)
       if (encargo.elegidos[static_cast<size_t>(j)])
         RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
-                            lista[static_cast<size_t>(j)]);
+                            lista[static_cast<size_t>(j)], pendientes[static_cast<size_t>(j)]);
     const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
     // The folder is new: no earlier save left temporary files in it to clear.
     const std::optional<std::string> fallo =

@@ -43,6 +43,7 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
 // tries; the try that comes closest is kept), regenerates it, and counts
 // its statement as seen and the problem as on the sheet. The statements are
 // kept as hashes: a class of any size takes little room, and two
-// statements that share one only cost another try.
+// statements that share one only cost another try. The generator draws
+// around the sheet, knowing that `pendientes` more of its type follow.
 void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
-                         HojaSinRepetir& hoja, bool esLista);
+                         HojaSinRepetir& hoja, bool esLista, int pendientes = 0);

@@ -182,7 +182,8 @@ int RunCollection(const Args& arguments) {
           [&generaciones](TProblema& x) {
             ++generaciones;
             GenerarDesdeCodigo(x);
-          });
+          },
+          {}, p.cantidad - k);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
       if (agotado) ++agotados, ++agotadosTipo;

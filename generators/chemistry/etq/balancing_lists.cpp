@@ -8,6 +8,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/common_helpers.h"
@@ -226,16 +227,41 @@ void ListaAjusteReacciones() {
   g.Solucion.clear();
   std::vector<std::string> vistas;
   const std::string letras = "abcdefghijklmnopqrstuvwxyz";
+  // On a sheet, a reaction another item of the sheet holds is drawn again,
+  // until the draws for it run out and the one that repeats least stands.
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 0; i < n; ++i) {
-    std::string ajustada, sinAjustar;
+    std::string ajustada, sinAjustar, guardada, guardadaSin;
     bool nueva = false;
     for (int intento = 0; intento < kMaxIntentos && !nueva; ++intento) {
       const int k = rt::CLng(Aleatorio(1, 100, 1, 1));
       PlantillasAjusteReacciones(k, ajustada, sinAjustar);
       nueva = AjusteReal(k, ajustada);
       for (const std::string& v : vistas) nueva = nueva && v != ajustada;
+      if (!nueva || !lista.HayHoja()) continue;
+      asuntos.Vaciar();
+      asuntos.TratarDe(Reaccion(ajustada));
+      const ItemsSinRepetir::Peso peso = lista.Pesar(sinAjustar, ajustada, asuntos);
+      if (peso == ItemsSinRepetir::Peso::Libre) break;
+      nueva = false;
+      if (peso == ItemsSinRepetir::Peso::Mejor) {
+        guardada = ajustada;
+        guardadaSin = sinAjustar;
+      }
+      if (lista.Agotado()) {
+        ajustada = guardada;
+        sinAjustar = guardadaSin;
+        nueva = true;
+      }
+    }
+    if (!nueva && !guardada.empty()) {
+      ajustada = guardada;
+      sinAjustar = guardadaSin;
+      nueva = true;
     }
     if (!nueva) return FallaSorteo("ListaAjusteReacciones");
+    lista.Anotar();
     vistas.push_back(ajustada);
     // Each item is about its reaction, which a problem may work on.
     g.Asuntos.TratarDe(Reaccion(ajustada));
