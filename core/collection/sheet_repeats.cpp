@@ -846,6 +846,95 @@ void HashesDeAsuntos(const AsuntosProblema& asuntos, std::vector<uint64_t>& pide
 
 }  // namespace
 
+std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view solucion) {
+  std::vector<Item> preguntas, respuestas;
+  Items(enunciado, preguntas);
+  Items(solucion, respuestas);
+  std::vector<ItemLeido> leidos;
+  for (const Item& item : preguntas) {
+    ItemLeido l;
+    l.letra = item.letra;
+    l.pregunta = item.texto;
+    const auto r = std::find_if(respuestas.begin(), respuestas.end(),
+                                [&](const Item& i) { return i.letra == item.letra; });
+    if (r != respuestas.end()) l.respuesta = r->texto;
+    numLadosLeidos = 0;
+    HashesDeItem(l.pregunta, r != respuestas.end() ? &l.respuesta : nullptr, l.pide, l.responde);
+    OrdenarSinRepetir(l.responde);
+    leidos.push_back(std::move(l));
+  }
+  return leidos;
+}
+
+std::string TextoLegible(std::string_view t) {
+  std::string s;
+  for (size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '#') {
+      // A superscript over a subscript ("PO#SPB(L3-#T)(4#SPB)"): the
+      // subscript, then the charge. Any other construct is a drawing.
+      if (t.compare(i, 6, "#SPB(L") != 0) return {};
+      const size_t medio = t.find("#T)(", i), fin = t.find("#SPB)", i + 6);
+      if (medio == std::string_view::npos || fin == std::string_view::npos || fin < medio)
+        return {};
+      std::string_view abajo = t.substr(medio + 4, fin - medio - 4);
+      std::string_view arriba = t.substr(i + 6, medio - i - 6);
+      for (std::string_view parte : {abajo, arriba})
+        for (char x : parte)
+          if (x != ' ') s += x;
+      i = fin + 5;
+      continue;
+    }
+    if (c == '&') {
+      if (const size_t largo = CodigoDeFormato(t, i)) {
+        s += ' ';
+        i += largo;
+        continue;
+      }
+      const char d = i + 1 < t.size() ? t[i + 1] : '\0';
+      const char e = i + 2 < t.size() ? t[i + 2] : '\0';
+      if ((d == '+' || d == '-') && EsLetra(e)) {
+        i += 3;
+        continue;
+      }
+      if (d == 'L' && e == 'F') {
+        s += ' ';
+        i += 3;
+        continue;
+      }
+      if (d == 'h' && e == 'y') {
+        s += '-';
+        i += 3;
+        continue;
+      }
+      if (d == '.' || d == ',' || d == '=' || d == ' ') {
+        s += d;
+        i += 2;
+        continue;
+      }
+      if (EsLetra(d)) return {};  // a symbol or an arrow
+      ++i;
+      continue;
+    }
+    if (c == '_' || c == '^') {
+      // A subscript or superscript character, or a narrow blank.
+      if (i + 1 < t.size() && t[i + 1] != ' ') s += t[i + 1];
+      i += 2;
+      continue;
+    }
+    s += c;
+    ++i;
+  }
+  // Blanks run together, none at the ends, no closing full stop.
+  std::string r;
+  for (char c : s) {
+    if (EsBlanco(c) && (r.empty() || r.back() == ' ')) continue;
+    r += EsBlanco(c) ? ' ' : c;
+  }
+  while (!r.empty() && (r.back() == ' ' || r.back() == '.')) r.pop_back();
+  return r;
+}
+
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
   if (asuntos.Vacio()) return;
   for (ClaveAsunto a : asuntos.Pedidos) {

@@ -49,6 +49,22 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
 // itself is a repeat inside it.
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos);
 
+// One lettered item of a list as a sheet reads it: its letter, its text
+// and its answer's as they stand (views into the texts read), what it
+// asks and what its answer gives.
+struct ItemLeido {
+  char letra = 0;
+  std::string_view pregunta, respuesta;
+  std::vector<uint64_t> pide, responde;  // each sorted
+};
+std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view solucion);
+
+// An item's text as a message to the teacher shows it: layout codes and
+// styles gone, a formula on one line ("CO_2" as "CO2", "SO#SPB(L2-#T)(4#SPB)"
+// as "SO42-"), blanks run together. Empty for a drawing, a symbol or an
+// arrow, which a line of text cannot show.
+std::string TextoLegible(std::string_view markup);
+
 // A set of hashes held in one array (open addressing): a sheet notes a
 // dozen a problem and looks up as many, without a node for each.
 class ConjuntoHashes {

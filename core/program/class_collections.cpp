@@ -41,7 +41,7 @@ std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const st
 
 }  // namespace
 
-void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
+bool RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
                          HojaSinRepetir& hoja, bool esLista, int pendientes) {
   const std::hash<std::string> hash;
   // The generator draws around the student's sheet.
@@ -67,7 +67,9 @@ void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<siz
   }
   problema = std::move(mejor);
   vistos.insert(hash(problema.Enunciado));
+  const bool repite = hoja.Choques(huellaMejor) > 0;
   hoja.Anotar(huellaMejor);
+  return repite;
 }
 
 ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso) {
@@ -107,10 +109,17 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     const std::string& alumno = encargo.alumnos[k];
     PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(encargo.prefijo, alumno));
     HojaSinRepetir hoja(&compartida);
+    std::vector<int32_t> repiten;
     for (int j = 1; j <= nprob; ++j)
-      if (encargo.elegidos[static_cast<size_t>(j)])
-        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
-                            lista[static_cast<size_t>(j)], pendientes[static_cast<size_t>(j)]);
+      if (encargo.elegidos[static_cast<size_t>(j)] &&
+          RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
+                              lista[static_cast<size_t>(j)], pendientes[static_cast<size_t>(j)]))
+        repiten.push_back(j - 1);
+    if (!repiten.empty()) {
+      const std::span<const TProblema> suyos(col.Problemas.data(), static_cast<size_t>(nprob));
+      r.con_repeticion.push_back(
+          {alumno.substr(0, kMaxNombreCabecera), RepeticionesEnHoja(suyos, repiten)});
+    }
     const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
     // The folder is new: no earlier save left temporary files in it to clear.
     const std::optional<std::string> fallo =

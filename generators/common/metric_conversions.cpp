@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/generator_params.h"
-#include "core/problem_subjects.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"

@@ -4,7 +4,8 @@
 // the wizard's choices (a problem that repeats an earlier one of the sheet
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
-// many problems were drawn again and how many still repeat the sheet.
+// many problems were drawn again and how many still repeat the sheet, and
+// which problems repeat each other.
 #include <iostream>
 #include <set>
 #include <string>
@@ -163,6 +164,7 @@ int RunCollection(const Args& arguments) {
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
   int redibujados = 0, agotados = 0, generados = 0;
+  std::vector<int32_t> conRepeticion;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -186,14 +188,28 @@ int RunCollection(const Args& arguments) {
           {}, p.cantidad - k);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
-      if (agotado) ++agotados, ++agotadosTipo;
+      if (agotado) {
+        ++agotados, ++agotadosTipo;
+        conRepeticion.push_back(static_cast<int32_t>(problemas.size()));
+      }
       problemas.push_back(std::move(pr));
     }
   }
   cabecera.NProb = static_cast<int32_t>(problemas.size());
-  if (cuentaRedibujos)
+  if (cuentaRedibujos) {
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
+    // The pairs that repeat each other, as the program names them.
+    for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
+      std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
+      if (!r.item.empty())
+        std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
+                  << ") " << cp1252::ToUtf8(r.item);
+      else if (r.daRespuesta >= 0)
+        std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
+      std::cout << '\n';
+    }
+  }
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   if (escrito.Error) {
     std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';

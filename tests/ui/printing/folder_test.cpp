@@ -414,6 +414,50 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
   EXPECT_NE(summary.find("Collections written for the students: 30"), std::string::npos) << summary;
 }
 
+// Hydrides to formulate: the table holds eighteen. A student's third list
+// of eight, drawn around the two lists every student shares, must repeat
+// some, and the summary names the students and the problems.
+TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedInTheSummary) {
+  FormMain& w = Shown();
+  EstadoColeccion& c = Coleccion();
+  c.Cabecera = TCabecera{};
+  c.Cabecera.Titulo = "Hydrides";
+  c.Cabecera.PosSol = 3;
+  c.Cabecera.NProb = 3;
+  for (int i = 1; i <= 3; ++i) {
+    TProblema& p = c.Problema(i);
+    p.Modulo = "ANEU_QUIM_FIN";
+    p.NumTipo = 13;
+    p.NumApartados = 8;
+    p.NumVariante = static_cast<int32_t>(100 * i);
+    RegenerarProblema(p, i, false);
+  }
+  c.ArchivoColeccion = work_.path() / "Hydrides.col";
+  ASSERT_TRUE(GuardarColeccion());
+  ASSERT_TRUE(AbrirColeccion(c.ArchivoColeccion));
+  auto command = CommandForList(w, "Ann\r\nBen\r\n");
+  command->mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.List1().item(0)->setSelected(false);
+    dialog.List1().item(1)->setSelected(false);
+    dialog.CmdOK_Click();
+  };
+  command->mostrar_dialogo = [] {};
+  command->Ejecutar();
+  ASSERT_EQ(command->escritos.size(), 2u);
+  ASSERT_EQ(command->con_repeticion.size(), 2u);
+  for (const RepeticionesAlumno& a : command->con_repeticion) {
+    ASSERT_FALSE(a.repeticiones.empty()) << a.alumno;
+    EXPECT_EQ(a.repeticiones[0].problema, 2) << a.alumno;
+  }
+  const auto& summary = messages_->shown.back();
+  EXPECT_EQ(summary.icon, MsgIcon::Exclamation);
+  EXPECT_NE(summary.text.find(IdiomaPRI().GetL_win("RepeatsStudents", true)), std::string::npos)
+      << summary.text;
+  EXPECT_NE(summary.text.find("    Ann:\r\n        Problems "), std::string::npos) << summary.text;
+  EXPECT_NE(summary.text.find("    Ben:\r\n        Problems "), std::string::npos) << summary.text;
+}
+
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
   FormMain& w = WithKinetics();
   const auto owned = CommandForList(w, "Ana\nLuis\nOmar Al-Sayed\n");
