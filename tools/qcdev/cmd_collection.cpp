@@ -1,11 +1,11 @@
 // qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
-//   [--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...
+//   [--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...
 // A collection file made from problem types, as the program makes one from
 // the wizard's choices (a problem that repeats an earlier one of the sheet
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
-// many problems were drawn again and how many still repeat the sheet, and
-// which problems repeat each other.
+// many problems were drawn again and how many still repeat the sheet;
+// --repeats, which problems repeat each other, as the teacher is told.
 #include <iostream>
 #include <set>
 #include <string>
@@ -103,7 +103,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
-               "[--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+               "[--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
   return 2;
 }
 
@@ -118,6 +118,7 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--line", linea);
   TakeOption(args, "--answers", respuestas);
   const bool cuentaRedibujos = TakeFlag(args, "--redraws");
+  const bool repeticiones = TakeFlag(args, "--repeats");
   int semillaN = 0, posSol = 0;
   if (args.size() < 2) return Uso();
   if (!LeerNumero(semilla, 0, 999999, semillaN))
@@ -196,9 +197,10 @@ int RunCollection(const Args& arguments) {
     }
   }
   cabecera.NProb = static_cast<int32_t>(problemas.size());
-  if (cuentaRedibujos) {
+  if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
+  if (repeticiones) {
     // The pairs that repeat each other, as the program names them.
     for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
       std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
