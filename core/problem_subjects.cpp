@@ -441,7 +441,10 @@ EnHoja::~EnHoja() {
   hojaActual = anterior_;
 }
 
-ItemsSinRepetir::ItemsSinRepetir() : hoja_(HojaActual()) {}
+ItemsSinRepetir::ItemsSinRepetir()
+    : hoja_(HojaActual()),
+      agotada_(hoja_ && hoja_->Agotada()),
+      limite_(agotada_ ? kSorteosTrasAgotar : kSorteosContraHoja) {}
 
 int ItemsSinRepetir::Choques(const HuellaDeItem& item) const {
   const auto en = [](const std::vector<uint64_t>& v, uint64_t h) {
@@ -469,11 +472,26 @@ ItemsSinRepetir::Peso ItemsSinRepetir::Pesar(std::string_view pregunta, std::str
   return Peso::Mejor;
 }
 
+bool ItemsSinRepetir::Promete(std::string_view pregunta, std::string_view respuesta,
+                              const AsuntosProblema& asuntos) {
+  if (!hoja_ || choquesMejor_ < 0) return true;
+  hoja_->Huella(pregunta, respuesta, asuntos, candidato_);
+  if (Choques(candidato_) < choquesMejor_) return true;
+  ++pesados_;
+  return false;
+}
+
 void ItemsSinRepetir::Anotar() {
   if (!hoja_) return;
   const HuellaDeItem& tomado = libre_ || choquesMejor_ < 0 ? candidato_ : mejor_;
   pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
   responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());
+  // An item taken with repeats found the table used up, or nearly: the
+  // items after it look less long.
+  if (!libre_ && choquesMejor_ >= 0) {
+    agotada_ = true;
+    limite_ = kSorteosTrasAgotar;
+  }
   candidato_.Pide.clear();
   candidato_.Responde.clear();
   choquesMejor_ = -1;

@@ -187,6 +187,9 @@ class HojaDeGeneracion {
   // this one: a type with few choices keeps the choices that others of
   // its type would need.
   virtual int Pendientes() const = 0;
+  // Whether an earlier problem of the same type on the sheet found nothing
+  // free: its table is used up there, and a list need not look long.
+  virtual bool Agotada() const = 0;
 };
 
 // The sheet of the generation under way; null when there is none.
@@ -206,8 +209,10 @@ class EnHoja {
 };
 
 // Candidates a list item draws while the sheet holds them, before the one
-// with the fewest repeats is taken.
+// with the fewest repeats is taken; and once the list or an earlier
+// problem of its type found nothing free (the table is used up, or nearly).
 inline constexpr int kSorteosContraHoja = 120;
+inline constexpr int kSorteosTrasAgotar = 3;
 
 // The items of one list while a generator draws them: each candidate item
 // is weighed against the sheet and against the items already on the list
@@ -239,9 +244,20 @@ class ItemsSinRepetir {
   bool HayHoja() const { return hoja_ != nullptr; }
   Peso Pesar(std::string_view pregunta, std::string_view respuesta = {},
              const AsuntosProblema& asuntos = {});
-  // The item has weighed kSorteosContraHoja candidates that repeat: the
-  // one kept is to be taken.
-  bool Agotado() const { return pesados_ >= kSorteosContraHoja; }
+  // Whether a candidate may come out better than the one kept, for a
+  // generator whose candidates are dear to check: one that cannot counts
+  // against the item as one weighed, and the generator draws the next
+  // without checking it. One that can is checked and then weighed.
+  bool Promete(std::string_view pregunta, std::string_view respuesta = {},
+               const AsuntosProblema& asuntos = {});
+  // The item has weighed as many candidates that repeat as it may
+  // (kSorteosContraHoja, or kSorteosTrasAgotar once the table is found
+  // used up): the one kept is to be taken.
+  bool Agotado() const { return pesados_ >= limite_; }
+  // Whether a generator that can go through its whole table should do so
+  // for an item the draws found nothing free for: not once the list, or
+  // an earlier problem of its type, has found the table used up.
+  bool Recorrer() const { return !agotada_; }
   // The item taken (the free candidate, or the one kept) is on the list
   // from now on, and the next item starts.
   void Anotar();
@@ -253,5 +269,7 @@ class ItemsSinRepetir {
   int choquesMejor_ = -1;
   int pesados_ = 0;
   bool libre_ = false;
+  bool agotada_;
+  int limite_;
   std::vector<uint64_t> pide_, responde_;  // of the items on the list
 };

@@ -164,13 +164,17 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 }
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
-                       const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes) {
+                       const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes,
+                       bool agotada) {
   // The generator draws around what the sheet holds (a list item by item).
-  const VistaDeHoja vista(hoja, pendientes);
+  const VistaDeHoja vista(hoja, pendientes, agotada);
   const EnHoja enHoja(&vista);
   generar(problema);
   HuellaProblema huella = HuellaCompleta(problema, esLista, false);
   int choques = hoja.Choques(huella);
+  // A generator that weighed its choices against the sheet has made the
+  // best its search found: new seeds would search the same table again.
+  if (vista.Consultada()) redibujos = 0;
   if (choques > 0 && redibujos > 0) {
     TProblema mejor = problema;
     HuellaProblema huellaMejor = huella;
@@ -216,7 +220,7 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
           ++generaciones;
           GenerarDesdeCodigo(x);
         },
-        {}, pendientes);
+        {}, pendientes, it->second.second > 0);
     if (agotado) ++it->second.second;
     ++c.problemas;
     c.generaciones += generaciones;

@@ -100,11 +100,12 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 // SemillasNuevas draws them) and again, at most `redibujos` times. The try
 // that repeats the least is kept, the first of them on a tie, and goes on
 // the sheet. True when even that one repeats the sheet. The generator sees
-// the sheet while it draws (HojaActual), and that `pendientes` more
-// problems of its type are still to come on it.
+// the sheet while it draws (HojaActual), that `pendientes` more problems
+// of its type are still to come on it, and whether an earlier one of its
+// type found nothing free there (`agotada`).
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar = GenerarDesdeCodigo,
-                       const FuenteAzar& azar = {}, int pendientes = 0);
+                       const FuenteAzar& azar = {}, int pendientes = 0, bool agotada = false);
 
 // Generates every problem from its code into its statement and solution,
 // none repeating an earlier one of the same sheet as far as the redraws

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1011,8 +1012,35 @@ int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
   return choques;
 }
 
+namespace {
+
+// The item hashes worked out, by a hash of the item's texts and subjects.
+// Bounded: past its size it starts afresh.
+constexpr size_t kItemsRecordados = 1 << 14;
+
+uint64_t ClaveDeItem(std::string_view pregunta, std::string_view respuesta,
+                     const AsuntosProblema& asuntos) {
+  const std::hash<std::string_view> hash;
+  uint64_t k = MezclaBits(hash(pregunta) + pregunta.size());
+  k = MezclaBits(k ^ (hash(respuesta) + respuesta.size()));
+  for (const std::vector<uint64_t>* v : {&asuntos.Pedidos, &asuntos.Dados, &asuntos.Tratados}) {
+    k = MezclaBits(k ^ v->size());
+    for (uint64_t x : *v) k = MezclaBits(k ^ x);
+  }
+  return k;
+}
+
+}  // namespace
+
 void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
                          const AsuntosProblema& asuntos, HuellaDeItem& huella) const {
+  thread_local std::unordered_map<uint64_t, HuellaDeItem> recordados;
+  const uint64_t clave = ClaveDeItem(pregunta, respuesta, asuntos);
+  if (const auto it = recordados.find(clave); it != recordados.end()) {
+    huella.Pide = it->second.Pide;
+    huella.Responde = it->second.Responde;
+    return;
+  }
   huella.Pide.clear();
   huella.Responde.clear();
   // The sides of equations read before belong to texts that may be gone.
@@ -1026,9 +1054,12 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
     HashesDeItem(linea(pregunta), r.empty() ? nullptr : &r, huella.Pide, huella.Responde);
   }
   HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
+  if (recordados.size() >= kItemsRecordados) recordados.clear();
+  recordados.emplace(clave, huella);
 }
 
 int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
+  consultada_ = true;
   return hoja_.Choques(huella.Pide, huella.Responde);
 }
 

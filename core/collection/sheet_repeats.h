@@ -109,14 +109,23 @@ class HojaSinRepetir {
 // subjects as a problem's are, and weighed against the sheet.
 class VistaDeHoja final : public HojaDeGeneracion {
  public:
-  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0)
-      : hoja_(hoja), pendientes_(pendientes) {}
+  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0, bool agotada = false)
+      : hoja_(hoja), pendientes_(pendientes), agotada_(agotada) {}
+  // Items are hashed once per thread and remembered: a list weighs the
+  // few items of its table over and over.
   void Huella(std::string_view pregunta, std::string_view respuesta, const AsuntosProblema& asuntos,
               HuellaDeItem& huella) const override;
   int Choques(const HuellaDeItem& huella) const override;
   int Pendientes() const override { return pendientes_; }
+  bool Agotada() const override { return agotada_; }
+  // Whether the generator weighed anything against the sheet: what it
+  // made is then the best its own search found, and new seeds would only
+  // search again.
+  bool Consultada() const { return consultada_; }
 
  private:
   const HojaSinRepetir& hoja_;
   int pendientes_;
+  bool agotada_;
+  mutable bool consultada_ = false;
 };

@@ -186,7 +186,7 @@ int RunCollection(const Args& arguments) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           },
-          {}, p.cantidad - k);
+          {}, p.cantidad - k, agotadosTipo > 0);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
       if (agotado) {

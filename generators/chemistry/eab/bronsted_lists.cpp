@@ -112,7 +112,7 @@ void ApartarDeLaHoja(std::vector<EspecieBronsted>& tabla, int n) {
   for (size_t i = 1; i <= usados; ++i) {
     if (pesar(i) != ItemsSinRepetir::Peso::Libre) {
       size_t mejor = i;
-      for (size_t j = usados + 1; j < tabla.size(); ++j) {
+      for (size_t j = usados + 1; j < tabla.size() && lista.Recorrer(); ++j) {
         bool pariente = false;
         for (size_t k = 1; k <= usados && !pariente; ++k)
           pariente = k != i && Emparentadas(tabla[k], tabla[j]);
@@ -340,7 +340,7 @@ void ApartarParesDeLaHoja(std::vector<Par>& t, int n) {
       bool libre = false;
       for (size_t fila : {2 * i - 1, 2 * i}) {
         const size_t pareja = fila % 2 == 1 ? fila + 1 : fila - 1;
-        for (size_t k = usadas + 1; k < t.size() && !libre; ++k) {
+        for (size_t k = usadas + 1; k < t.size() && !libre && lista.Recorrer(); ++k) {
           if (!Compatibles(t[pareja], t[k])) continue;
           IntercambiarPares(t, fila, k);
           const ItemsSinRepetir::Peso p = pesar(i);
@@ -435,7 +435,7 @@ void ListaSalesAcidasBasicas() {
       if (peso == ItemsSinRepetir::Peso::Mejor) guardado = codigo;
       if (!lista.Agotado()) continue;
       const int desde = Sorteo(0, 35);
-      for (int k = 0; k < 36; ++k) {
+      for (int k = 0; k < 36 && lista.Recorrer(); ++k) {
         const int x = (desde + k) % 36, cx = x / 9 + 1, ax = x % 9 + 1;
         if (!nuevo(cx * 100 + ax) || !SalEnLista(cx, ax)) continue;
         const ItemsSinRepetir::Peso p = pesar(cx, ax);

@@ -157,7 +157,29 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
     const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
     if (peso == ItemsSinRepetir::Peso::Libre) return f;
     if (peso == ItemsSinRepetir::Peso::Mejor) guardada = f;
-    if (lista.Agotado()) return guardada;
+    if (!lista.Agotado()) continue;
+    // Every row the table can give, from a random element on: the first
+    // free one, else the one that repeats least.
+    const int desde = Entero(1, 48);
+    for (int k = 0; k < 48 && lista.Recorrer(); ++k) {
+      const ElementoTabla& x = kElementos[static_cast<size_t>((desde - 1 + k) % 48)];
+      for (int masa = x.a - 1; masa <= x.a + 2; ++masa) {
+        if (!NucleidoComun(x.z, masa)) continue;
+        for (int c = -1; c < (conIones ? 5 : 0); ++c) {
+          const int carga = c < 0 ? 0 : x.cargas[c];
+          if (c >= 0 && carga == 0) break;
+          if (carga != 0 && !comun::quimica::IonMonoatomicoExiste(x.simbolo, carga)) continue;
+          FilaTabla otra = Componer(x, masa, carga);
+          if (Repetida(especies, otra.especie)) continue;
+          asuntos.Vaciar();
+          asuntos.TratarDe(NucleidoDeFila(otra));
+          const ItemsSinRepetir::Peso p = lista.Pesar({}, {}, asuntos);
+          if (p == ItemsSinRepetir::Peso::Libre) return otra;
+          if (p == ItemsSinRepetir::Peso::Mejor) guardada = otra;
+        }
+      }
+    }
+    return guardada;
   }
   // 48 elements for at most 26 rows: a valid row turns up within a few
   // draws; the bound only guards against a broken table.

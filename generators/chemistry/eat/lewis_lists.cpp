@@ -60,13 +60,14 @@ std::vector<Item> SortearMoleculas(int n, bool vsepr) {
       if (RndMayorQue(0.7)) k = Entero(1, 100);
       DatosGeometriaMolecular(k, item.formula, item.geometria, item.polaridad, item.numeros);
       if (repetida(item) && intento < kMaxSorteos) continue;
+      if (!lista.HayHoja()) break;
       const ItemsSinRepetir::Peso peso = lista.Pesar(Pregunta(item), Respuesta(item, vsepr));
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       if (peso == ItemsSinRepetir::Peso::Mejor) guardado = item;
       if (!lista.Agotado()) continue;
       const int desde = Entero(1, 12);
       bool libre = false;
-      for (int g = 0; g < 12 && !libre; ++g) {
+      for (int g = 0; g < 12 && !libre && lista.Recorrer(); ++g) {
         const int grupo = (desde + g - 1) % 12 + 1;
         for (int j = 1; j <= MoleculasDelGrupo(grupo) && !libre; ++j) {
           DatosMolecula(grupo, j, item.formula, item.geometria, item.polaridad, item.numeros);

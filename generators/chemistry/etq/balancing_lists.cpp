@@ -237,11 +237,23 @@ void ListaAjusteReacciones() {
     for (int intento = 0; intento < kMaxIntentos && !nueva; ++intento) {
       const int k = rt::CLng(Aleatorio(1, 100, 1, 1));
       PlantillasAjusteReacciones(k, ajustada, sinAjustar);
+      if (lista.HayHoja()) {
+        // Whether the filling is real is dear to find out: a filling that
+        // could not be taken is not asked.
+        asuntos.Vaciar();
+        asuntos.TratarDe(Reaccion(ajustada));
+        if (!lista.Promete(sinAjustar, ajustada, asuntos)) {
+          if (lista.Agotado() && !guardada.empty()) {
+            ajustada = guardada;
+            sinAjustar = guardadaSin;
+            nueva = true;
+          }
+          continue;
+        }
+      }
       nueva = AjusteReal(k, ajustada);
       for (const std::string& v : vistas) nueva = nueva && v != ajustada;
       if (!nueva || !lista.HayHoja()) continue;
-      asuntos.Vaciar();
-      asuntos.TratarDe(Reaccion(ajustada));
       const ItemsSinRepetir::Peso peso = lista.Pesar(sinAjustar, ajustada, asuntos);
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       nueva = false;

@@ -238,7 +238,7 @@ const char* QueSeNombra(int tipo) {
 // Each item is about its species, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
 ClaveEntidad Especie(const std::string& formula) {
-  return EntidadNombrada("naming " + FormulaCanonica(formula));
+  return Asunto("naming", Sustancia(formula));
 }
 
 // Draws tried for one item before its class moves on, and for the whole

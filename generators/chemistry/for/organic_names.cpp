@@ -20,6 +20,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/for/for_module.h"
+#include "generators/common/facts/memo.h"
 #include "platform/random_stream.h"
 
 namespace organica {
@@ -115,7 +116,7 @@ std::vector<int> Elegir(int n, const std::vector<FilaNombre>& tabla,
       if (peso != ItemsSinRepetir::Peso::Libre) {
         if (!lista.Agotado()) continue;
         const int desde = Sortear(1, filas);
-        for (int k = 0; k < filas; ++k) {
+        for (int k = 0; k < filas && lista.Recorrer(); ++k) {
           const int otra = (desde - 1 + k) % filas + 1;
           if (!nueva(otra)) continue;
           const ItemsSinRepetir::Peso p = pesar(otra);
@@ -195,28 +196,33 @@ void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& ta
 }  // namespace
 
 ClaveEntidad CompuestoOrganico(std::string_view nombre) {
-  std::string t;
-  t.reserve(nombre.size());
-  for (size_t i = 0; i < nombre.size(); ++i) {
-    if (nombre.compare(i, 3, "&hy") == 0) {
-      t += '-';
-      i += 2;
-      continue;
+  // Lists weigh the rows of their tables against a sheet over and over:
+  // each name is read once.
+  static comun::quimica::Memoria<ClaveEntidad> memoria;
+  return memoria.Obtener(nombre, [nombre] {
+    std::string t;
+    t.reserve(nombre.size());
+    for (size_t i = 0; i < nombre.size(); ++i) {
+      if (nombre.compare(i, 3, "&hy") == 0) {
+        t += '-';
+        i += 2;
+        continue;
+      }
+      t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
     }
-    t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
-  }
-  // Another name after a slash or an "or" goes with its word ("butanoic /
-  // butyric acid" is butanoic acid); a remark in brackets goes.
-  for (std::string_view otro : {" / ", " or "}) {
-    const size_t p = t.find(otro);
-    if (p == std::string::npos) continue;
-    const size_t fin = t.find(' ', p + otro.size());
-    t.erase(p, fin == std::string::npos ? std::string::npos : fin - p);
-  }
-  t = t.substr(0, t.find(" ("));
-  t.erase(t.find_last_not_of(' ') + 1);
-  t.erase(0, t.find_first_not_of(' '));
-  return EntidadNombrada("organic compound " + t);
+    // Another name after a slash or an "or" goes with its word ("butanoic /
+    // butyric acid" is butanoic acid); a remark in brackets goes.
+    for (std::string_view otro : {" / ", " or "}) {
+      const size_t p = t.find(otro);
+      if (p == std::string::npos) continue;
+      const size_t fin = t.find(' ', p + otro.size());
+      t.erase(p, fin == std::string::npos ? std::string::npos : fin - p);
+    }
+    t = t.substr(0, t.find(" ("));
+    t.erase(t.find_last_not_of(' ') + 1);
+    t.erase(0, t.find_first_not_of(' '));
+    return EntidadNombrada("organic compound " + t);
+  });
 }
 
 std::string NombreConGuiones(const std::string& nombre) {

@@ -578,9 +578,9 @@ void ReaccionesOrganicas() {
   const CompuestosNombrados nombrados(compuestos);
   g.Enunciado = N("Complet_ReacOrga_tipo_nombrar") + "&LF";
   // On a sheet, an item another item of the sheet holds is drawn again
-  // from its template, and after a few tries from the next templates,
-  // until the tries run out and the one that repeats least stands.
-  constexpr int kTriesPorPlantilla = 30;
+  // from the next template, until the tries run out and the one that
+  // repeats least stands.
+  constexpr int kTriesPorPlantilla = 1;
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {

@@ -40,8 +40,12 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
   std::vector<std::string> hechas;
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
+  // On a sheet an item goes through the rows of its table once at most.
+  const int filas = medio == Medio::Acido    ? kFilasAcidas
+                    : medio == Medio::Basico ? kFilasBasicas
+                                             : kFilasAcidas + kFilasBasicas;
   for (int i = 1; i <= n; ++i) {
-    int repeticiones = 0;
+    int repeticiones = 0, contraHoja = 0;
     if (RndMayorQue(0.9)) ++saltos;
     EcuacionRedox r, guardada;
     // Each attempt that repeats an earlier item (or gives its reaction with
@@ -72,13 +76,17 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
         peso = lista.Pesar(ConCondiciones(r.sinAjustar, r), ConCondiciones(r.ecuacion, r), asuntos);
         if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
       }
-      if (repetida || peso != ItemsSinRepetir::Peso::Libre) ++repeticiones;
+      if (repetida) ++repeticiones;
+      // A reaction the sheet holds moves on to the next row at once: the
+      // row's other slots give the same ionic reaction.
+      if (peso != ItemsSinRepetir::Peso::Libre) repeticiones = 9;
       if (repeticiones > 8) {
         ++saltos;
         repeticiones = 0;
       }
       if (!repetida && peso == ItemsSinRepetir::Peso::Libre) break;
-      if (lista.Agotado()) {
+      if (peso != ItemsSinRepetir::Peso::Libre) ++contraHoja;
+      if (lista.Agotado() || contraHoja >= filas) {
         r = guardada;
         break;
       }
