@@ -469,6 +469,8 @@ ItemsSinRepetir::Peso ItemsSinRepetir::Pesar(std::string_view pregunta, std::str
   if (choquesMejor_ >= 0 && choques >= choquesMejor_) return Peso::Peor;
   choquesMejor_ = choques;
   std::swap(mejor_, candidato_);
+  preguntaMejor_.assign(pregunta);
+  respuestaMejor_.assign(respuesta);
   return Peso::Mejor;
 }
 
@@ -494,6 +496,8 @@ void ItemsSinRepetir::Anotar() {
   }
   candidato_.Pide.clear();
   candidato_.Responde.clear();
+  preguntaMejor_.clear();
+  respuestaMejor_.clear();
   choquesMejor_ = -1;
   pesados_ = 0;
   libre_ = false;

@@ -258,6 +258,10 @@ class ItemsSinRepetir {
   // for an item the draws found nothing free for: not once the list, or
   // an earlier problem of its type, has found the table used up.
   bool Recorrer() const { return !agotada_; }
+  // The texts of the candidate kept (the last weighed Mejor), for a
+  // generator whose candidates are their texts.
+  const std::string& PreguntaGuardada() const { return preguntaMejor_; }
+  const std::string& RespuestaGuardada() const { return respuestaMejor_; }
   // The item taken (the free candidate, or the one kept) is on the list
   // from now on, and the next item starts.
   void Anotar();
@@ -266,6 +270,7 @@ class ItemsSinRepetir {
   int Choques(const HuellaDeItem& item) const;
   const HojaDeGeneracion* hoja_;
   HuellaDeItem candidato_, mejor_;
+  std::string preguntaMejor_, respuestaMejor_;
   int choquesMejor_ = -1;
   int pesados_ = 0;
   bool libre_ = false;

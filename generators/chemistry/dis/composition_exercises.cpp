@@ -99,7 +99,7 @@ void EjercicioComposicionCentesimal() {
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
-    std::string formula, respuesta, guardada, guardadaRespuesta;
+    std::string formula, respuesta;
     for (int intento = 0;; ++intento) {
       if (intento == kMaxSorteos) {
         const Compuesto c = CompuestoDeReserva(formulas);
@@ -119,15 +119,10 @@ void EjercicioComposicionCentesimal() {
       if (!lista.HayHoja()) break;
       asuntos.Vaciar();
       asuntos.Pedir(Asunto(kPorcentajes, ComposicionCentesimal(formula)));
-      const ItemsSinRepetir::Peso peso = lista.Pesar(formula, respuesta, asuntos);
-      if (peso == ItemsSinRepetir::Peso::Libre) break;
-      if (peso == ItemsSinRepetir::Peso::Mejor) {
-        guardada = formula;
-        guardadaRespuesta = respuesta;
-      }
+      if (lista.Pesar(formula, respuesta, asuntos) == ItemsSinRepetir::Peso::Libre) break;
       if (lista.Agotado()) {
-        formula = guardada;
-        respuesta = guardadaRespuesta;
+        formula = lista.PreguntaGuardada();
+        respuesta = lista.RespuestaGuardada();
         break;
       }
     }

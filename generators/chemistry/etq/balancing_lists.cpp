@@ -213,6 +213,19 @@ std::vector<std::string> RellenosPosibles(int indice) {
   return reales;
 }
 
+namespace {
+
+// The equation the list kept as the one that repeats the sheet least, if
+// it kept one.
+bool TomarGuardada(const ItemsSinRepetir& lista, std::string& sinAjustar, std::string& ajustada) {
+  if (lista.RespuestaGuardada().empty()) return false;
+  sinAjustar = lista.PreguntaGuardada();
+  ajustada = lista.RespuestaGuardada();
+  return true;
+}
+
+}  // namespace
+
 void ListaAjusteReacciones() {
   ParametrosGenerador& g = Generador();
   g.MaxApartados = "027";
@@ -232,7 +245,7 @@ void ListaAjusteReacciones() {
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
   for (int i = 0; i < n; ++i) {
-    std::string ajustada, sinAjustar, guardada, guardadaSin;
+    std::string ajustada, sinAjustar;
     bool nueva = false;
     for (int intento = 0; intento < kMaxIntentos && !nueva; ++intento) {
       const int k = rt::CLng(Aleatorio(1, 100, 1, 1));
@@ -243,35 +256,17 @@ void ListaAjusteReacciones() {
         asuntos.Vaciar();
         asuntos.TratarDe(Reaccion(ajustada));
         if (!lista.Promete(sinAjustar, ajustada, asuntos)) {
-          if (lista.Agotado() && !guardada.empty()) {
-            ajustada = guardada;
-            sinAjustar = guardadaSin;
-            nueva = true;
-          }
+          nueva = lista.Agotado() && TomarGuardada(lista, sinAjustar, ajustada);
           continue;
         }
       }
       nueva = AjusteReal(k, ajustada);
       for (const std::string& v : vistas) nueva = nueva && v != ajustada;
       if (!nueva || !lista.HayHoja()) continue;
-      const ItemsSinRepetir::Peso peso = lista.Pesar(sinAjustar, ajustada, asuntos);
-      if (peso == ItemsSinRepetir::Peso::Libre) break;
-      nueva = false;
-      if (peso == ItemsSinRepetir::Peso::Mejor) {
-        guardada = ajustada;
-        guardadaSin = sinAjustar;
-      }
-      if (lista.Agotado()) {
-        ajustada = guardada;
-        sinAjustar = guardadaSin;
-        nueva = true;
-      }
+      if (lista.Pesar(sinAjustar, ajustada, asuntos) == ItemsSinRepetir::Peso::Libre) break;
+      nueva = lista.Agotado() && TomarGuardada(lista, sinAjustar, ajustada);
     }
-    if (!nueva && !guardada.empty()) {
-      ajustada = guardada;
-      sinAjustar = guardadaSin;
-      nueva = true;
-    }
+    if (!nueva) nueva = TomarGuardada(lista, sinAjustar, ajustada);
     if (!nueva) return FallaSorteo("ListaAjusteReacciones");
     lista.Anotar();
     vistas.push_back(ajustada);
