@@ -283,4 +283,51 @@ TEST(QcdevPages, PagePicturesAreWrittenWholeOrNotAtAll) {
   for (const auto& [name, bytes] : now) EXPECT_NE(bytes, earlier.at(name)) << name;
 }
 
+// With --pdf the page pictures and the PDF file are one output: when the
+// pictures would fit on the disk and the PDF file would not, neither
+// replaces those of the earlier run, and nothing is left beside them.
+TEST(QcdevPages, PagePicturesAndTheirPdfAreReplacedTogetherOrNotAtAll) {
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  testing_support::TempFolder dir;
+  const testing_support::SmallDisk disk(dir.path() / "disk", 4096);
+  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto out = disk.path() / "out";
+  const auto log = dir.path() / "log.txt";
+  const std::string pages = "\"" + collection.string() + "\" \"" + out.string() + "\" --pdf";
+  ASSERT_EQ(RunPagesCommand(pages + " --zoom 0.5", log).substr(0, 7), "3 pages");
+  const auto earlier = FilesIn(out);
+  ASSERT_EQ(earlier.size(), 4u);
+  // The room the small pictures of the next run take, a page of memory each.
+  const auto sizes = dir.path() / "sizes";
+  ASSERT_EQ(RunPagesCommand("\"" + collection.string() + "\" \"" + sizes.string() +
+                                "\" --zoom 0.25",
+                            log)
+                .substr(0, 7),
+            "3 pages");
+  std::uintmax_t room = 4096;
+  for (const auto& [name, file] : FilesIn(sizes)) room += (file.first + 4095) / 4096 * 4096;
+  ASSERT_GT(earlier.at("pages.pdf").first, 4096u);
+
+  disk.Fill(room);
+  const std::string failed = RunPagesCommand(pages + " --zoom 0.25", log);
+  EXPECT_EQ(failed.rfind("failed: ", 0), 0u) << failed;
+  EXPECT_NE(failed.find("cannot write pages.pdf: " + std::string(std::strerror(ENOSPC))),
+            std::string::npos)
+      << failed;
+  EXPECT_EQ(FilesIn(out), earlier);
+
+  // With room again both take their places.
+  for (const auto& f : std::filesystem::directory_iterator(disk.path()))
+    if (f.path() != out) std::filesystem::remove_all(f.path());
+  ASSERT_EQ(RunPagesCommand(pages + " --zoom 0.25", log).substr(0, 7), "3 pages");
+  const auto now = FilesIn(out);
+  ASSERT_EQ(now.size(), 4u);
+  for (const auto& [name, bytes] : now) {
+    if (name != "pages.pdf") {
+      EXPECT_NE(bytes, earlier.at(name)) << name;
+    }
+  }
+}
+
 }  // namespace
