@@ -162,35 +162,37 @@ std::vector<size_t> ProblemasQueDibujan(const std::string& nombre) {
   return out;
 }
 
+// A message about the collection `archivo`: `texto` (the English `defecto`
+// where the language file lacks it), the file's name, and a line each.
+void AvisarConLineas(const std::string& texto, const char* defecto,
+                     const std::filesystem::path& archivo, const std::vector<std::string>& lineas) {
+  std::string mensaje =
+      (texto.empty() ? std::string(defecto) : texto) + kCrLf + TextoRuta(archivo.filename()) + kCrLf;
+  for (const std::string& linea : lineas) mensaje += kCrLf + linea;
+  ShowMessage(mensaje, MsgIcon::Exclamation);
+}
+
 // A collection saved without the pictures it had lost: the problems that
 // draw each are named.
 void AvisarGuardadaSinImagenes(const std::vector<std::string>& omitidas) {
-  const TextosComunes& t = Comunes();
-  std::string mensaje =
-      (t.TxtSavedWithoutPictures.empty()
-           ? "The collection was saved without these pictures, which neither its file nor this "
-             "computer holds: the problems that draw them show them missing. The collection, "
-             "and the problems with the pictures they lack:"
-           : t.TxtSavedWithoutPictures) +
-      kCrLf + TextoRuta(Coleccion().ArchivoColeccion.filename()) + kCrLf;
+  std::vector<std::string> lineas;
   for (const std::string& nombre : omitidas) {
-    mensaje += kCrLf + ListaProblemas(ProblemasQueDibujan(nombre)) + ": " + nombre;
+    lineas.push_back(ListaProblemas(ProblemasQueDibujan(nombre)) + ": " + nombre);
   }
-  ShowMessage(mensaje, MsgIcon::Exclamation);
+  AvisarConLineas(Comunes().TxtSavedWithoutPictures,
+                  "The collection was saved without these pictures, which neither its file nor "
+                  "this computer holds: the problems that draw them show them missing. The "
+                  "collection, and the problems with the pictures they lack:",
+                  Coleccion().ArchivoColeccion, lineas);
 }
 
 // Names what a damaged collection, just opened, has lost.
 void AvisarDanos(const std::filesystem::path& archivo, const std::vector<std::string>& danos) {
-  const TextosComunes& t = Comunes();
-  std::string mensaje =
-      (t.TxtDamagedOpened.empty()
-           ? "This collection is damaged. What it holds intact has been opened; the damaged "
-             "parts listed below are left out. Save asks for a new name, so that the file "
-             "stays as it is. The collection and what is damaged:"
-           : t.TxtDamagedOpened) +
-      kCrLf + TextoRuta(archivo.filename()) + kCrLf;
-  for (const std::string& dano : danos) mensaje += kCrLf + dano;
-  ShowMessage(mensaje, MsgIcon::Exclamation);
+  AvisarConLineas(Comunes().TxtDamagedOpened,
+                  "This collection is damaged. What it holds intact has been opened; the damaged "
+                  "parts listed below are left out. Save asks for a new name, so that the file "
+                  "stays as it is. The collection and what is damaged:",
+                  archivo, danos);
 }
 
 // The file's bytes, or why they cannot be had.
