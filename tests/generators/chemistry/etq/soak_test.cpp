@@ -696,7 +696,9 @@ const char* const kDoblesQueNoOcurren[] = {
     "2HNO_3  +  FeF_2  &ars  2HF  +  Fe(NO_3)_2",
     "Fe_3(PO_4)_2  +  6HNO_3  &ars  3Fe(NO_3)_2  +  2H_3PO_4",
     "2H_3PO_4  +  Cr_2O_3  &ars  3H_2O  +  2CrPO_4",
-    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2"};
+    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2",
+    "Pb(NO_3)_2  +  FeCl_2  &ars  PbCl_2  +  Fe(NO_3)_2",
+    "2AgNO_3  +  FeBr_2  &ars  2AgBr  +  Fe(NO_3)_2"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)
