@@ -6,6 +6,7 @@
 // carries the figures of the data it is worked from, as printed.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 
 #include "core/generator_params.h"
@@ -143,6 +144,20 @@ Medida DatoMasa(double g) {
   return DatoConDecimales(g, 3);
 }
 
+// The molar mass of a primary standard, summed from the sheets' atomic
+// masses once per standard.
+double MasaMolarDe(const comun::quimica::PatronPrimario& patron) {
+  static const std::map<const comun::quimica::PatronPrimario*, double> kMasas = [] {
+    std::map<const comun::quimica::PatronPrimario*, double> m;
+    for (const auto lista :
+         {comun::quimica::PatronesParaBases(), comun::quimica::PatronesParaAcidos()}) {
+      for (const comun::quimica::PatronPrimario& p : lista) m[&p] = comun::MasaMolar(p.formula);
+    }
+    return m;
+  }();
+  return kMasas.at(&patron);
+}
+
 // Every titre fits one filling of a 50 mL burette and reads more than a
 // few millilitres.
 constexpr double kTitreMinimo = 8, kTitreMaximo = 50;
@@ -259,7 +274,7 @@ void ProblemaValoracion() {
         d.mb = A(500, 4000, 50) / 1000;
         const double c = A(1, 10, 1);
         patron = &patrones[c > 4 && c <= 7 ? 1 : 0];
-        d.mi = RedondearPotencia(comun::MasaMolar(patron->formula), -2);
+        d.mi = RedondearPotencia(MasaMolarDe(*patron), -2);
         d.ca = A(60, 800, 5) / 1000;
         d.va = patron->hidrogenos * d.mb / d.mi * 1000 / d.ca;
         if (TitreLegible(d.va) && d.mb != 1) break;
@@ -285,7 +300,7 @@ void ProblemaValoracion() {
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
         patron = &patrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
-        d.mi = comun::MasaMolar(patron->formula) / patron->hidrogenos;
+        d.mi = MasaMolarDe(*patron) / patron->hidrogenos;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb)) break;
@@ -294,7 +309,7 @@ void ProblemaValoracion() {
       r.enunciado =
           T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({patron->formula});
       // The molar mass from the atomic masses printed keeps their decimals.
-      const Medida M = DatoConDecimales(comun::MasaMolar(patron->formula), 2);
+      const Medida M = DatoConDecimales(MasaMolarDe(*patron), 2);
       const Medida c =
           DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));

@@ -518,32 +518,50 @@ std::string Cation(std::string_view metal, int estado) {
   return ion + '+';
 }
 
+using ParDeCationes = std::optional<std::pair<std::string, std::string>>;
+
+// A cation's couple, worked out by `calcular` once per metal and state: the
+// double displacements ask it of every pair they try.
+template <typename Calcular>
+ParDeCationes ParRecordado(Memoria<ParDeCationes>& memoria, const Reactivo& r,
+                           Calcular calcular) {
+  std::string clave(r.l.cation);
+  clave += static_cast<char>('0' + r.l.estado);
+  return memoria.Obtener(clave, calcular);
+}
+
 // The couple of the cation of `r` with its next higher state, if the
 // tables hold one: "Fe^3+" over "Fe^2+".
-std::optional<std::pair<std::string, std::string>> CationReductor(const Reactivo& r) {
-  const std::string_view m = r.l.cation;
-  if (m == "H" || m == "NH4" || (m == "Hg" && r.l.estado == 1)) return std::nullopt;
-  const std::string reducida = Cation(m, r.l.estado);
-  for (int salto : {1, 2}) {
-    std::string oxidada = Cation(m, r.l.estado + salto);
-    if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
-  }
-  return std::nullopt;
+ParDeCationes CationReductor(const Reactivo& r) {
+  static Memoria<ParDeCationes> memoria;
+  return ParRecordado(memoria, r, [&r]() -> ParDeCationes {
+    const std::string_view m = r.l.cation;
+    if (m == "H" || m == "NH4" || (m == "Hg" && r.l.estado == 1)) return std::nullopt;
+    const std::string reducida = Cation(m, r.l.estado);
+    for (int salto : {1, 2}) {
+      std::string oxidada = Cation(m, r.l.estado + salto);
+      if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
+    }
+    return std::nullopt;
+  });
 }
 
 // The couple by which the cation of `r` is reduced: to its next lower
 // state, or to the metal, where the tables hold one ("Ag^+" over "Ag").
-std::optional<std::pair<std::string, std::string>> CationOxidante(const Reactivo& r) {
-  const std::string_view m = r.l.cation;
-  if (m == "H" || m == "NH4") return std::nullopt;
-  const std::string oxidada = Cation(m, r.l.estado);
-  for (int salto : {1, 2}) {
-    if (r.l.estado - salto < 1) break;
-    std::string reducida = Cation(m, r.l.estado - salto);
-    if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
-  }
-  if (PotencialEstandar(oxidada, m, Medio::Acido)) return std::pair{oxidada, std::string(m)};
-  return std::nullopt;
+ParDeCationes CationOxidante(const Reactivo& r) {
+  static Memoria<ParDeCationes> memoria;
+  return ParRecordado(memoria, r, [&r]() -> ParDeCationes {
+    const std::string_view m = r.l.cation;
+    if (m == "H" || m == "NH4") return std::nullopt;
+    const std::string oxidada = Cation(m, r.l.estado);
+    for (int salto : {1, 2}) {
+      if (r.l.estado - salto < 1) break;
+      std::string reducida = Cation(m, r.l.estado - salto);
+      if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
+    }
+    if (PotencialEstandar(oxidada, m, Medio::Acido)) return std::pair{oxidada, std::string(m)};
+    return std::nullopt;
+  });
 }
 
 std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reactivo& b, bool acido) {
