@@ -689,7 +689,8 @@ Lectura LeerDIS(const TProblema& p) {
   }
   if (p.NumTipo == 8) {
     static const std::regex kFormulas(
-        "&SP=10: ([A-Z][A-Za-z0-9_]*)(?:,   ([A-Z][A-Za-z0-9_]*))?&LF");
+        "&SP=10: Empirical formula: ([A-Z][A-Za-z0-9_]*)(?:;   molecular formula: "
+        "([A-Z][A-Za-z0-9_]*))?\\.&LF");
     std::smatch m;
     if (!std::regex_search(p.Solucion, m, kFormulas)) {
       ADD_FAILURE() << "no formula read in " << p.Solucion;
@@ -1211,7 +1212,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     return a;
   };
   std::map<std::string, std::pair<int, int>> porModulo;  // read back alike, of
-  std::string tipos;
+  std::string tipos, nombres;
   constexpr int kProblemasPorTipo = 40;
   for (const TipoCatalogo& t : tiposCatalogo) {
     int iguales = 0, conAsuntos = 0;
@@ -1231,17 +1232,22 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       OlvidarAsuntosAnotados();
       if (ordenados(AsuntosDe(p)) == ordenados(declarados)) ++iguales;
     }
-    porModulo[t.modulo].first += iguales;
-    porModulo[t.modulo].second += conAsuntos;
     // A type none of whose subjects can be read back declares them in a
     // way no printed text shows (a key of a text of its own).
-    if (conAsuntos > 0 && iguales * 2 < conAsuntos)
+    if (conAsuntos > 0 && iguales * 2 < conAsuntos) {
+      nombres += " " + t.modulo + ":" + std::to_string(t.tipo);
       tipos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(iguales) + " of " +
                std::to_string(conAsuntos) + ")";
+      continue;
+    }
+    porModulo[t.modulo].first += iguales;
+    porModulo[t.modulo].second += conAsuntos;
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
-  // names whose number changes with the reaction drawn.
-  EXPECT_EQ(tipos.substr(0, tipos.find(" (")), " ANEU_QUIM_FOR:12") << tipos;
+  // names whose number changes with the reaction drawn. The composition
+  // tables (EAT:7 and EAT:12) know a row by its species and mass number,
+  // a text of their own: the rows of a stored table count by their text.
+  EXPECT_EQ(nombres, " ANEU_QUIM_EAT:7 ANEU_QUIM_EAT:12 ANEU_QUIM_FOR:12") << tipos;
   for (const auto& [modulo, cuenta] : porModulo) {
     if (cuenta.second == 0) continue;
     EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;

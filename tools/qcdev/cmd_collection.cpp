@@ -1,12 +1,14 @@
 // qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
-//   [--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...
+//   [--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...
 // A collection file made from problem types, as the program makes one from
 // the wizard's choices (a problem that repeats an earlier one of the sheet
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
-// many problems were drawn again and how many still repeat the sheet.
+// many problems were drawn again and how many still repeat the sheet;
+// --repeats, which problems repeat each other, as the teacher is told.
+#include <algorithm>
 #include <iostream>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +43,11 @@ bool LeerNumero(const std::string& texto, int minimo, int maximo, int& n) {
   return n >= minimo && n <= maximo;
 }
 
+std::string FueraDeRango(const char* que, const std::string& valor, int minimo, int maximo) {
+  return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
+         std::to_string(minimo) + " to " + std::to_string(maximo);
+}
+
 // "MODULE:TYPE:AMOUNT[:ITEMS]"; what is wrong with it otherwise.
 std::string LeerPedido(const std::string& texto, Pedido& p) {
   std::vector<std::string> partes;
@@ -51,16 +58,27 @@ std::string LeerPedido(const std::string& texto, Pedido& p) {
   if (partes.size() < 3 || partes.size() > 4 || partes[0].empty())
     return "is not MODULE:TYPE:AMOUNT[:ITEMS]";
   p.modulo = partes[0];
-  const auto mal = [](const char* que, const std::string& valor, int minimo, int maximo) {
-    return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
-           std::to_string(minimo) + " to " + std::to_string(maximo);
-  };
-  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return mal("type", partes[1], 1, 999);
+  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return FueraDeRango("type", partes[1], 1, 999);
   if (!LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
-    return mal("amount", partes[2], 1, kMaxProblemas);
+    return FueraDeRango("amount", partes[2], 1, kMaxProblemas);
   if (partes.size() == 4 && !LeerNumero(partes[3], 0, 99, p.apartados))
-    return mal("number of items", partes[3], 0, 99);
+    return FueraDeRango("number of items", partes[3], 0, 99);
   return "";
+}
+
+// The items a type takes, as the wizard lets them be chosen: from 2 up to
+// the catalogue's largest count for the type, 26 at most; 0 (or no
+// ITEMS) leaves the count to the type. What is wrong otherwise.
+constexpr int kMinApartados = 2, kMaxApartados = 26;
+std::string ComprobarApartados(const std::string& texto, const Pedido& p, int maximo) {
+  if (p.apartados == 0) return "";
+  const int tope = std::min(maximo, kMaxApartados);
+  if (tope < kMinApartados)
+    return texto + " has the number of items \"" + std::to_string(p.apartados) +
+           "\", but type " + std::to_string(p.tipo) + " of " + p.modulo + " takes no items";
+  if (p.apartados >= kMinApartados && p.apartados <= tope) return "";
+  return texto + " " + FueraDeRango("number of items", std::to_string(p.apartados), kMinApartados,
+                                    tope);
 }
 
 // Input that is no problem type, amount, seed or answer place: what is
@@ -71,13 +89,14 @@ int Rechazar(const std::string& que) {
 }
 
 // The problem types the catalogue offers, by module name (as the catalogue
-// spells it) and type number: what the wizard could choose. A module's
-// type that the catalogue does not list (the shared science module is
-// reached only through the topic modules) cannot be re-created.
-std::set<std::pair<std::string, int>> TiposDelCatalogo() {
+// spells it) and type number, with the largest number of items each
+// takes: what the wizard could choose. A module's type that the catalogue
+// does not list (the shared science module is reached only through the
+// topic modules) cannot be re-created.
+std::map<std::pair<std::string, int>, int> TiposDelCatalogo() {
   RecopilarCatalogo();
   const EstadoCatalogo& c = Catalogo();
-  std::set<std::pair<std::string, int>> tipos;
+  std::map<std::pair<std::string, int>, int> tipos;
   for (int32_t i = 1; i <= c.N_BUILT_CODE; ++i) {
     const std::string& entrada = c.BUILT_CODE[static_cast<size_t>(i)];
     const size_t dos_puntos = entrada.find(':');
@@ -88,8 +107,11 @@ std::set<std::pair<std::string, int>> TiposDelCatalogo() {
     const std::string registro = entrada.substr(dos_puntos + 1);
     if (registro[kClase] == '5') continue;
     const std::string numero = registro.substr(kClase + 1, 3);
+    const std::string apartados = registro.substr(kClase + 4, 3);
     if (numero.find_first_not_of("0123456789") != std::string::npos) continue;
-    tipos.emplace(entrada.substr(0, dos_puntos), std::stoi(numero));
+    const bool con_apartados = apartados.find_first_not_of("0123456789") == std::string::npos;
+    tipos.emplace(std::make_pair(entrada.substr(0, dos_puntos), std::stoi(numero)),
+                  con_apartados ? std::stoi(apartados) : 0);
   }
   return tipos;
 }
@@ -102,7 +124,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
-               "[--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+               "[--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
   return 2;
 }
 
@@ -117,6 +139,7 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--line", linea);
   TakeOption(args, "--answers", respuestas);
   const bool cuentaRedibujos = TakeFlag(args, "--redraws");
+  const bool repeticiones = TakeFlag(args, "--repeats");
   int semillaN = 0, posSol = 0;
   if (args.size() < 2) return Uso();
   if (!LeerNumero(semilla, 0, 999999, semillaN))
@@ -139,11 +162,16 @@ int RunCollection(const Args& arguments) {
   TablaIdioma principal("MAI");
   Comunes().TxtError_in_module = principal.GetL_win("Error_in_module");
   Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
-  const std::set<std::pair<std::string, int>> tipos = TiposDelCatalogo();
-  for (const Pedido& p : pedidos) {
-    if (tipos.contains({p.modulo, p.tipo})) continue;
-    return Rechazar(p.modulo + ":" + std::to_string(p.tipo) +
-                    " is not a problem type of the catalogue (qcdev catalogue lists them)");
+  const std::map<std::pair<std::string, int>, int> tipos = TiposDelCatalogo();
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    const Pedido& p = pedidos[i];
+    const auto tipo = tipos.find({p.modulo, p.tipo});
+    if (tipo == tipos.end()) {
+      return Rechazar(p.modulo + ":" + std::to_string(p.tipo) +
+                      " is not a problem type of the catalogue (qcdev catalogue lists them)");
+    }
+    const std::string error = ComprobarApartados(args[i + 1], p, tipo->second);
+    if (!error.empty()) return Rechazar(error);
   }
   // Which types are lists, asked of the catalogue before the seed is set.
   const TiposDeLista tiposLista;
@@ -163,6 +191,7 @@ int RunCollection(const Args& arguments) {
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
   int redibujados = 0, agotados = 0, generados = 0;
+  std::vector<int32_t> conRepeticion;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -184,10 +213,13 @@ int RunCollection(const Args& arguments) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           },
-          {}, &variedadTipo);
+          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
-      if (agotado) ++agotados, ++agotadosTipo;
+      if (agotado) {
+        ++agotados, ++agotadosTipo;
+        conRepeticion.push_back(static_cast<int32_t>(problemas.size()));
+      }
       problemas.push_back(std::move(pr));
     }
   }
@@ -195,14 +227,32 @@ int RunCollection(const Args& arguments) {
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
+  if (repeticiones) {
+    // The pairs that repeat each other, as the program names them.
+    for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
+      std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
+      if (!r.item.empty())
+        std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
+                  << ") " << cp1252::ToUtf8(r.item);
+      else if (r.daRespuesta >= 0)
+        std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
+      std::cout << '\n';
+    }
+  }
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
+  const std::string archivo = args[0];
   if (escrito.Error) {
-    std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';
+    std::cerr << "qcdev collection: " << archivo << " was not written: "
+              << (escrito.Error->ImagenFaltante
+                      ? "a picture that one of its problems uses could not be found: " +
+                            cp1252::ToUtf8(*escrito.Error->ImagenFaltante)
+                      : escrito.Error->Descripcion)
+              << '\n';
     return 1;
   }
   std::string error;
-  if (!files::WriteFileAtomic(args[0], escrito.Bytes, &error)) {
-    std::cerr << "qcdev collection: " << error << '\n';
+  if (!files::WriteFileAtomic(archivo, escrito.Bytes, &error)) {
+    std::cerr << "qcdev collection: cannot write " << archivo << ": " << error << '\n';
     return 1;
   }
   return 0;

@@ -195,9 +195,11 @@ void ProblemaFormulaEmpirica() {
   const double mCO2 = pC * 44.009 / 12.011 * mC / 100;
   const double mH2O = pH * 18.015 / 2 / 1.008 * mC / 100;
 
-  std::string formulas = Formula(nC, nH, nO);
-  if (v > 1) formulas += ",   " + Formula(f * nC, f * nH, f * nO);
-  g.Solucion = "&SP=10: " + formulas + "&LF";
+  // Each formula named, as the question asks them.
+  g.Solucion = "&SP=10: " + T("DIS_Formula_empirica") + ": " + Formula(nC, nH, nO);
+  if (v > 1)
+    g.Solucion += ";   " + T("DIS_Formula_molecular") + ": " + Formula(f * nC, f * nH, f * nO);
+  g.Solucion += ".&LF";
 
   std::string e;
   if (v <= 4) {
@@ -229,7 +231,8 @@ void ProblemaFormulaEmpirica() {
   }
   // The formulas are asked; the forms that give the percentages give the
   // composition a list of compounds may ask for.
-  DeclararLeyendo(&PedirFormulas, formulas, g.Asuntos);
+  DeclararLeyendo(&PedirFormulas, Formula(nC, nH, nO), g.Asuntos);
+  if (v > 1) DeclararLeyendo(&PedirFormulas, Formula(f * nC, f * nH, f * nO), g.Asuntos);
   if (v <= 4) g.Asuntos.Dar(Asunto(kPorcentajes, ComposicionCentesimal(Formula(nC, nH, nO))));
   // The data of one problem with comparable figures, their zeros written:
   // the percentages to the hundredths, the masses burnt and formed to four
