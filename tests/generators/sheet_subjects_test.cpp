@@ -231,8 +231,9 @@ Lectura LeerEAB(const TProblema& p) {
   Lectura l;
   const std::string& e = p.Enunciado;
   std::smatch m;
-  if (p.NumTipo == 8) {
-    // A titrant's concentration, and one a standardisation works out.
+  {
+    // A solution of known concentration (a titrant, an acid whose pH is
+    // asked), and one a standardisation works out.
     auto valor = [](const std::string& n) {
       char texto[32];
       std::snprintf(texto, sizeof texto, "%.4g", generator_test::LeerNumero(n));
@@ -1297,14 +1298,18 @@ TEST_F(SheetSubjects, RelationsBetweenTypesAreMet) {
   struct Hoja {
     std::vector<TipoCatalogo> tipos;
     int cantidad;
+    uint64_t semillas;
   };
+  // A standardisation's answer meets an acid's concentration by chance
+  // only: many sheets.
   const std::vector<Hoja> hojas = {
-      {{tipo("ANEU_QUIM_TER", 1), tipo("ANEU_QUIM_TER", 3)}, 5},
-      {{tipo("ANEU_QUIM_EAB", 8)}, 10},
-      {{tipo("ANEU_QUIM_RDX", 8), tipo("ANEU_QUIM_RDX", 6)}, 6},
+      {{tipo("ANEU_QUIM_TER", 1), tipo("ANEU_QUIM_TER", 3)}, 5, 30},
+      {{tipo("ANEU_QUIM_EAB", 8)}, 10, 30},
+      {{tipo("ANEU_QUIM_EAB", 8), tipo("ANEU_QUIM_EAB", 1), tipo("ANEU_QUIM_EAB", 4)}, 8, 400},
+      {{tipo("ANEU_QUIM_RDX", 8), tipo("ANEU_QUIM_RDX", 6)}, 6, 30},
   };
   for (const Hoja& h : hojas) {
-    for (uint64_t semilla = 1; semilla <= 30; ++semilla) {
+    for (uint64_t semilla = 1; semilla <= h.semillas; ++semilla) {
       CuentaRedibujos cuenta;
       const std::vector<TProblema> hoja = HojaDelAsistente(h.tipos, h.cantidad, semilla, &cuenta);
       EXPECT_EQ(Revisar(hoja, cuenta, false), "") << h.tipos[0].modulo << ":" << h.tipos[0].tipo << ", seed "
