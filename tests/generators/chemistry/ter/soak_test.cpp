@@ -594,7 +594,8 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
     EXPECT_TRUE(CercaDecimales(a, productos - entalpiaF)) << e;
     EXPECT_TRUE(ConDecimalesDe(a, {dCO2, dH2O, generator_test::DecimalesLeidos(dato)})) << e << s;
-    EXPECT_TRUE(Reproduce(b, -generator_test::LeerNumero(a) / M * 1000)) << e << s;
+    // From the combustion enthalpy as worked out, not as rounded for a).
+    EXPECT_TRUE(Reproduce(b, -(productos - entalpiaF) / M * 1000)) << e << s;
     EXPECT_TRUE(ConCifrasDe(b, {generator_test::CifrasLeidas(a), cifrasM})) << e << s;
   } else {
     const bool unGramo = ContieneTexto(e, "Hallar_DHFOR_de_1gCOMB");
@@ -612,7 +613,7 @@ void EntalpiaReaccion(const Problema& p) {
         << e << s;
     entalpiaF = generator_test::LeerNumero(b);
     redondeoCalor = M / g * generator_test::MedioUlp(q, generator_test::CifrasLeidas(calor));
-    EXPECT_TRUE(CercaDecimales(b, productos - generator_test::LeerNumero(a))) << e << s;
+    EXPECT_TRUE(CercaDecimales(b, productos + M * q / g)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, generator_test::DecimalesLeidos(a)})) << e << s;
   }
   // Within the handbook tolerance and the rounding of an answer known to
