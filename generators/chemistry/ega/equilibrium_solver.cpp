@@ -12,6 +12,7 @@ constexpr double kExtensionSinReactivo = 200;  // extent bound when nothing is c
 constexpr double kTolerancia = 1e-4;           // relative, on the quotient
 constexpr int kMaxPasadas = 300;
 constexpr int kMaxPuntosPasada = 1000;  // a pass scans about 100 points at most
+constexpr int kPasosBiseccion = 64;     // halvings enough for a double's precision
 
 using Lista = std::array<double, 4>;
 
@@ -123,6 +124,23 @@ ResultadoEquilibrio ResolverEquilibrio(double keq, const Lista& coef, const List
     r.Estado = EstadoEquilibrio::SinConvergencia;
     return r;
   }
+  // The scan stops within a part in ten thousand of the constant, which
+  // may move the fourth figure of an amount; the quotient grows with the
+  // extent, so halving the last bracket finds the extent to the precision
+  // of a double, and the answers printed from it are rounded only once.
+  double abajo = x, arriba = x;
+  bool acotada = false;
+  for (double d = std::max(h, xmax * 1e-12); d <= 2 * xmax && !acotada; d *= 2) {
+    abajo = std::max(0.0, x - d);
+    arriba = std::min(xmax, x + d);
+    acotada = Cociente(nu, c, abajo) <= kw && Cociente(nu, c, arriba) >= kw;
+  }
+  for (int paso = 0; acotada && paso < kPasosBiseccion; ++paso) {
+    const double medio = (abajo + arriba) / 2;
+    if (medio <= abajo || medio >= arriba) break;
+    (Cociente(nu, c, medio) < kw ? abajo : arriba) = medio;
+  }
+  if (acotada) x = (abajo + arriba) / 2;
   for (size_t i = 0; i < 4; ++i) {
     r.Conc[i] = c[i] + nu[i] * x;
     if (!(r.Conc[i] >= 0) || !std::isfinite(r.Conc[i])) {
