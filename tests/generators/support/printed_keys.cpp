@@ -466,6 +466,8 @@ void EstequiometriaRedox(Clave& c) {
 
 // ---- Gas equilibria ----
 
+std::vector<Termino> EquilibrioGaseoso(const std::string& e);
+
 // The composition at equilibrium from the constant given (Kc with
 // concentrations, Kp with partial pressures in atm) and the initial amounts
 // printed: the extent x at which the mass-action quotient, which grows with
@@ -483,15 +485,8 @@ void EquilibrioDesdeConstante(Clave& c) {
        ++it)
     respuestas[(*it)[1]] = (*it)[2];
   if (respuestas.empty()) return;
-  // The equation: "&SP=5:2NOBr_(_g_)  &Q  2NO_(_g_)  +  Br_2_(_g_)&LF".
-  const size_t q = e.find("&Q");
-  const size_t desde = e.rfind("&SP=5:", q);
-  if (desde == kNo) return;
-  std::vector<Termino> t = Terminos(e.substr(desde + 6, e.find("&LF", q) - desde - 6), "&Q");
-  for (Termino& x : t) {
-    if (x.formula.size() < 6 || x.formula.compare(x.formula.size() - 6, 6, "_(_g_)") != 0) return;
-    x.formula.erase(x.formula.size() - 6);
-  }
+  const std::vector<Termino> t = EquilibrioGaseoso(e);
+  if (t.empty()) return;
   const double k = Tras(e, kp ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
   // The initial amounts, in the constant's units.
   const size_t pregunta = std::min(e.find(". Calculate"), e.find(". Determine"));
@@ -555,6 +550,87 @@ void EquilibrioDesdeConstante(Clave& c) {
   const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
   if (!alfa.empty() && t[0].coef < 0)
     c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0], x) * 100);
+}
+
+// The equation of a gas equilibrium printed on a line of its own
+// ("&SP=5:2NOBr_(_g_)  &Q  2NO_(_g_)  +  Br_2_(_g_)&LF"), its species without
+// their state; empty when it is not one of gases alone.
+std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
+  const size_t q = e.find("&Q");
+  const size_t desde = q == kNo ? kNo : e.rfind("&SP=5:", q);
+  if (desde == kNo) return {};
+  std::vector<Termino> t = Terminos(e.substr(desde + 6, e.find("&LF", q) - desde - 6), "&Q");
+  for (Termino& x : t) {
+    if (x.formula.size() < 6 || x.formula.compare(x.formula.size() - 6, 6, "_(_g_)") != 0)
+      return {};
+    x.formula.erase(x.formula.size() - 6);
+  }
+  return t;
+}
+
+// The composition at equilibrium from the initial amounts and one datum at
+// equilibrium (an amount, a partial pressure or the degree of
+// dissociation): the extent from the datum, every amount a0 +
+// coefficient·x, the constant from them (Kc from Kp with R T, T = t +
+// 273.15, where it is asked of a mixture given in pressures), the total
+// pressure their sum.
+void EquilibrioDesdeUnDato(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "&Q") || Tiene(e, "&+IK&-I_P& =& ") || Tiene(e, "&+IK&-I_C& =& ")) return;
+  const std::vector<Termino> t = EquilibrioGaseoso(e);
+  if (t.empty()) return;
+  const std::string& s = c.s();
+  std::map<std::string, double> a0;
+  static const std::regex presion(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
+      moles(kNum + "& mol& ([A-Za-z0-9_]+)");
+  const size_t equilibrio = std::min(e.find("When equilibrium"), e.find("&LF&SP=5:"));
+  const std::string inicio = e.substr(0, equilibrio);
+  for (std::sregex_iterator it(inicio.begin(), inicio.end(), presion), f; it != f; ++it)
+    a0[(*it)[1]] = Valor((*it)[2]);
+  for (std::sregex_iterator it(inicio.begin(), inicio.end(), moles), f; it != f; ++it)
+    a0[(*it)[2]] = Valor((*it)[1]);
+  if (Tiene(inicio, "is filled with ")) a0[t[0].formula] = Tras(inicio, "at a pressure of ");
+  if (a0.empty()) return;
+  auto inicial = [&a0](const Termino& x) { return a0.count(x.formula) ? a0.at(x.formula) : 0.0; };
+  // The extent from the datum at equilibrium.
+  double x = kNaN;
+  static const std::regex pDato("the partial pressure of ([A-Za-z0-9_]+) is " + kNum + "& atm"),
+      nDato("contains " + kNum + "& mol ([A-Za-z0-9_]+)");
+  std::smatch m;
+  for (const Termino& y : t) {
+    if (std::regex_search(e, m, pDato) && m[1] == y.formula)
+      x = (Valor(m[2]) - inicial(y)) / y.coef;
+    if (std::regex_search(e, m, nDato) && m[2] == y.formula)
+      x = (Valor(m[1]) - inicial(y)) / y.coef;
+  }
+  if (Tiene(e, "degree of dissociation is "))
+    x = Tras(e, "degree of dissociation is ") / 100 * inicial(t[0]) / -t[0].coef;
+  if (std::isnan(x)) return;
+  const bool enMoles = std::regex_search(inicio, moles);
+  const double V = enMoles ? Antes(e, "& L is charged") : 1;
+  double total = 0, dn = 0, q = 1;
+  static const std::regex respuesta(R"(&\+I(?:P|n)&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum);
+  std::map<std::string, std::string> impresos;
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), f; it != f; ++it)
+    impresos[(*it)[1]] = (*it)[2];
+  for (const Termino& y : t) {
+    const double a = inicial(y) + y.coef * x;
+    if (impresos.count(y.formula))
+      c.Comprobar("equilibrium amount of " + y.formula, impresos[y.formula], a);
+    total += a;
+    dn += y.coef;
+    q *= std::pow(enMoles ? a / V : a, y.coef);
+  }
+  const std::string kc = TextoNumeroTras(s, "&+IK&-I_C& =& "),
+                    kp = TextoNumeroTras(s, "&+IK&-I_P& =& ");
+  const double rt = kRHandbook * (Antes(e, "& °C") + kCeroCelsius);
+  if (!kp.empty()) c.Comprobar("Kp", kp, enMoles ? q * std::pow(rt, dn) : q);
+  if (!kc.empty()) c.Comprobar("Kc", kc, enMoles ? q : q * std::pow(rt, -dn));
+  const std::string pt = TextoNumeroTras(s, "&+IP&-I_t_o_t_a_l& =& ");
+  if (!pt.empty()) c.Comprobar("total pressure", pt, total);
+  const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
+  if (!alfa.empty() && !Tiene(e, "degree of dissociation is "))
+    c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0]) * 100);
 }
 
 // ---- Acids and bases ----
@@ -731,6 +807,7 @@ std::string FallosDeClave(const std::string& enunciado, const std::string& soluc
   LeyesDeLosGases(c);
   EstequiometriaRedox(c);
   EquilibrioDesdeConstante(c);
+  EquilibrioDesdeUnDato(c);
   Tampon(c);
   MezclaFuerte(c);
   Combustion(c);
