@@ -5,11 +5,13 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <locale>
 #include <optional>
 #include <regex>
 #include <sstream>
 #include <vector>
 
+#include "core/modules/significant_figures.h"
 #include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/support/sheet_wording.h"
@@ -32,8 +34,9 @@ bool Tiene(const std::string& t, const char* marca) {
   return t.find(marca) != kNo;
 }
 
+// The value of a printed number, read whatever the C library's locale.
 double Valor(const std::string& impreso) {
-  return impreso.empty() ? kNaN : ValorLeido(impreso);
+  return impreso.empty() ? kNaN : ValorDe(impreso);
 }
 
 // The number printed right after `ancla`, and right before `unidad`.
@@ -86,6 +89,7 @@ std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0) {
 // `exacto` written with ten figures, for the messages.
 std::string Texto(double exacto) {
   std::ostringstream o;
+  o.imbue(std::locale::classic());
   o.precision(10);
   o << exacto;
   return o.str();
@@ -392,7 +396,7 @@ std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& fl
       size_t i = 0;
       while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
       Termino x;
-      x.coef = (i == 0 ? 1 : std::stod(t.substr(0, i))) * (lado == 0 ? -1 : 1);
+      x.coef = (i == 0 ? 1 : std::stoi(t.substr(0, i))) * (lado == 0 ? -1 : 1);
       x.formula = t.substr(i);
       r.push_back(x);
     }
@@ -789,7 +793,7 @@ std::string FalloDeUltimaCifra(const std::string& impreso, double exacto) {
   long double redondeado = std::floor(medio);
   if (redondeado + 1 - medio <= 1e-10L * std::max(1.0L, medio)) redondeado += 1;
   if (exacto < 0) redondeado = -redondeado;
-  const long double leido = std::round(static_cast<long double>(ValorLeido(impreso)) * escala);
+  const long double leido = std::round(static_cast<long double>(Valor(impreso)) * escala);
   if (leido == redondeado) return "";
   return "'" + impreso + "' where the printed data give " + Texto(exacto) + "\n";
 }

@@ -8,6 +8,8 @@
 #include <set>
 #include <string_view>
 
+#include "core/modules/significant_figures.h"
+
 namespace generator_test {
 namespace {
 
@@ -194,8 +196,7 @@ void MasasAtomicas(std::string_view t, std::string& f) {
 double MasaAtomicaDeLaHoja(const std::string& simbolo) {
   const auto iupac = PesosIupac().find(simbolo);
   if (iupac == PesosIupac().end()) return std::numeric_limits<double>::quiet_NaN();
-  const std::string t = Impreso(iupac->second);
-  return std::stod(t.substr(0, t.find('&')) + "." + t.substr(t.find('&') + 2));
+  return ValorDe(Impreso(iupac->second));
 }
 
 std::string FallosDeRedaccion(const std::string& enunciado, const std::string& solucion) {
