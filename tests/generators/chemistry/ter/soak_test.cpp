@@ -228,8 +228,12 @@ void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& pr
   const Nombrada n = Nombrado(e);
   NombreDeFormula(n.nombre, primero.formula);
   const double manual = MasaMolar(primero.formula);
-  // The molar mass to its four figures (within 0.1 % of the handbook's).
-  EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual) << e;
+  // The molar mass to its four figures, summed from atomic masses printed
+  // to the hundredths: within 0.1 % of the handbook's and the rounding of
+  // each atom's mass (hydrogen 2.020 for 2.016).
+  int atomos = 0;
+  for (const auto& [simbolo, k] : Atomos(primero.formula)) atomos += k;
+  EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual + 0.005 * atomos) << e;
   const std::string textoM = TextoNumeroAntesDe(e, "& g");
   const double m = generator_test::LeerNumero(textoM);
   const double dH = std::isnan(dHEntero) ? generator_test::LeerNumero(textoDH) : dHEntero;
