@@ -123,6 +123,7 @@ class Clave {
 void MasasMolaresDadas(Clave& c) {
   static const std::regex dato(R"(&\+IM&-I\(([^=]+)\) = )" + kNum + "& g/mol");
   const std::string& e = c.e();
+  if (!Tiene(e, "&+IM&-I(")) return;
   for (std::sregex_iterator it(e.begin(), e.end(), dato), fin; it != fin; ++it) {
     double suma = 0;
     for (const auto& [simbolo, n] : Atomos((*it)[1])) suma += n * MasaAtomicaDeLaHoja(simbolo);
@@ -138,7 +139,8 @@ void MasasNecesarias(Clave& c) {
   const std::string& e = c.e();
   const std::string& s = c.s();
   static const std::regex masa(kNum + R"(& k?g(?![A-Za-z/^]))");
-  if (!std::regex_search(e, masa) && !std::regex_search(s, masa)) return;
+  const bool quizas = Tiene(e, "& g") || Tiene(e, "& kg") || Tiene(s, "& g") || Tiene(s, "& kg");
+  if (!quizas || (!std::regex_search(e, masa) && !std::regex_search(s, masa))) return;
   if (Tiene(e, "tomic mass") || Tiene(e, "g/mol") || Tiene(s, "g/mol") || Tiene(s, "g/equiv"))
     return;
   // Kinds whose masses need no molar mass: a percentage by mass, grams per
