@@ -11,6 +11,7 @@
 #include "core/problem_subjects.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun {
 namespace {
@@ -36,8 +37,12 @@ constexpr MasaEscolar kMasas[] = {
 };
 
 const MasaEscolar* Buscar(std::string_view simbolo) {
+  if (simbolo.empty() || simbolo.size() > 2) return nullptr;
+  // A symbol is one or two letters: compared letter by letter, with no
+  // length to count.
+  const char segunda = simbolo.size() == 2 ? simbolo[1] : '\0';
   for (const MasaEscolar& m : kMasas)
-    if (simbolo == m.simbolo) return &m;
+    if (m.simbolo[0] == simbolo[0] && m.simbolo[1] == segunda) return &m;
   return nullptr;
 }
 
@@ -61,11 +66,15 @@ double MasaAtomica(std::string_view simbolo) {
 }
 
 double MasaMolar(std::string_view formula) {
-  const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);
-  if (!f) return kNaN;
-  double suma = 0;
-  for (const auto& [simbolo, atomos] : f->AtomosTotales()) suma += atomos * MasaAtomica(simbolo);
-  return suma;
+  // The generators ask the same few hundred formulas again and again.
+  static quimica::Memoria<double> memoria;
+  return memoria.Obtener(formula, [formula] {
+    const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);
+    if (!f) return kNaN;
+    double suma = 0;
+    for (const auto& [simbolo, atomos] : f->AtomosTotales()) suma += atomos * MasaAtomica(simbolo);
+    return suma;
+  });
 }
 
 std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
@@ -78,17 +87,27 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
       const std::string_view s = f.substr(i, largo);
       if (std::find(dados.begin(), dados.end(), s) == dados.end()) dados.push_back(s);
     }
-  std::string lista;
-  for (std::string_view s : dados) {
+  // Written in one string, piece by piece: every statement of a mass
+  // problem ends with this line.
+  std::string linea;
+  linea.reserve(48 + 16 * dados.size());
+  linea += "&+I";
+  linea += T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas");
+  linea += " &-I(g/mol): ";
+  AsuntosProblema& asuntos = Generador().Asuntos;
+  for (size_t i = 0; i < dados.size(); ++i) {
+    const std::string_view s = dados[i];
     // The masses are given: a problem that asks an element's molar mass
     // finds it here.
-    Generador().Asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(s)));
+    asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(s)));
     const MasaEscolar* m = Buscar(s);
-    lista += (lista.empty() ? "" : ",  ") + std::string(s) + " = " +
-             (m ? Impresa(*m) : std::string("NaN"));
+    if (i > 0) linea += ",  ";
+    linea += s;
+    linea += " = ";
+    linea += m ? std::string_view(Impresa(*m)) : std::string_view("NaN");
   }
-  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
-         " &-I(g/mol): " + lista + ".&LF";
+  linea += ".&LF";
+  return linea;
 }
 
 }  // namespace comun

@@ -135,7 +135,13 @@ void EjercicioComposicionCentesimal() {
       formula = c.formula;
       respuesta = Composicion(c);
       if (Suceso(0.5)) {
-        const Compuesto f = CompuestoFijo(kFijos[AEntero(1, 15) - 1]);
+        // The fixed compounds read once.
+        static const std::vector<Compuesto> kCompuestosFijos = [] {
+          std::vector<Compuesto> v;
+          for (const char* f : kFijos) v.push_back(CompuestoFijo(f));
+          return v;
+        }();
+        const Compuesto& f = kCompuestosFijos[static_cast<size_t>(AEntero(1, 15) - 1)];
         formula = f.formula;
         respuesta = Composicion(f);
       }
