@@ -27,6 +27,25 @@ std::optional<std::string> ReadWholeFile(const Path& path) {
   return bytes;
 }
 
+UsoCompartido::UsoCompartido(const Path& archivo) {
+  fd_ = open(archivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) return;
+  while (flock(fd_, LOCK_SH) != 0) {
+    if (errno == EINTR) continue;
+    close(fd_);
+    fd_ = -1;
+    return;
+  }
+}
+
+UsoCompartido::~UsoCompartido() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool UsoCompartido::SoloYo() {
+  return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
 Path DestinoFinal(const Path& path) {
   constexpr int kMaxEnlaces = 40;  // a loop of links ends here
   Path actual = path;

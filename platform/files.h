@@ -80,6 +80,29 @@ class EscrituraAtomica {
 // progress in another instance keeps its file. Returns how many went.
 int QuitarTemporalesViejos(const Path& path);
 
+// One running program's use of something that several share, such as a
+// folder of files: it holds `archivo` locked shared while it lives (the
+// file is made, private to the user, when missing; a program that holds
+// it alone is waited for). The lock goes with the program, however it
+// ends, and is not handed down to the programs it starts.
+class UsoCompartido {
+ public:
+  explicit UsoCompartido(const Path& archivo);
+  ~UsoCompartido();
+  UsoCompartido(const UsoCompartido&) = delete;
+  UsoCompartido& operator=(const UsoCompartido&) = delete;
+
+  // False when the file could not be made or locked.
+  bool Tomado() const { return fd_ >= 0; }
+  // Holds the file alone when no other use of it is left, and then stays
+  // the only one until this use ends: true. False, and the use already
+  // given up, while another holds it.
+  bool SoloYo();
+
+ private:
+  int fd_ = -1;
+};
+
 // The file a path names after following symbolic links to their end (the
 // path itself when it is no link); a link to nowhere gives the path it
 // points to. What WriteFileAtomic writes.

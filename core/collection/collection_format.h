@@ -62,13 +62,18 @@ struct NombresImagenes {
   std::vector<std::string> Nombres;
   std::optional<ErrorEscritura> Error;
 };
-NombresImagenes BuscarNombresImagenes(std::string_view texto);
+// The search starts at character `desde` (1-based): a whole file's text
+// has its header in the first 100 characters.
+NombresImagenes BuscarNombresImagenes(std::string_view texto, long desde = 100);
 
 // Looks a picture up by name: its bytes, an empty optional when it is in
 // neither picture folder, or an error when it exists but cannot be read.
+// A picture that is nowhere and known to be lost (the damaged file it came
+// from had lost it) is `Perdida`: the file is written without it.
 struct ImagenBuscada {
   std::optional<std::string> Bytes;
   std::optional<ErrorEscritura> Error;
+  bool Perdida = false;
 };
 using BuscadorImagenes = std::function<ImagenBuscada(const std::string& nombre)>;
 
@@ -76,6 +81,7 @@ using BuscadorImagenes = std::function<ImagenBuscada(const std::string& nombre)>
 struct ArchivoEscrito {
   std::string Bytes;
   std::optional<ErrorEscritura> Error;
+  std::vector<std::string> Omitidas;  // lost pictures the file is written without
 };
 ArchivoEscrito EscribirBytesColeccion(const TCabecera& cabecera,
                                       std::span<const TProblema> problemas,
@@ -109,15 +115,38 @@ struct LecturaColeccion {
   // What was damaged and left out or set aside, one line each, as shown to
   // the user; empty for a whole file.
   std::vector<std::string> Danos;
+  // The pictures that the texts read draw and that neither the file holds
+  // whole nor this computer has (found only when the reader is told what is
+  // at hand): their problems show them missing.
+  std::vector<std::string> ImagenesPerdidas;
 };
+
+// Problems named by their numbers in a message: "Problem 3", "Problems 3
+// and 7", "Problems 3, 7 and 9"; past eight numbers the rest are counted.
+std::string ListaProblemas(const std::vector<size_t>& numeros);
+
+// Whether a picture of that name is on this computer, where the pages find
+// pictures.
+using ImagenAMano = std::function<bool(const std::string& nombre)>;
 
 // Reads a collection file; never touches the open collection. A file whose
 // header and problem table can be read gives what else it holds intact,
-// with the damage named.
-LecturaColeccion LeerBytesColeccion(std::string_view bytes);
+// with the damage named. With `a_mano`, the pictures the texts draw that
+// are neither in the file nor at hand are named too.
+LecturaColeccion LeerBytesColeccion(std::string_view bytes, const ImagenAMano& a_mano = {});
 
 // The problem records of a parameter table (the text between "#PROPARAM("
 // and "#PROPARAM)"), whose first byte is at `posicion` in the file. Fills
-// the problems and the distinct module names of `coleccion`.
-std::optional<ErrorLectura> LeerParametrosProblemas(std::string_view tabla, size_t posicion,
-                                                    ColeccionLeida& coleccion);
+// the problems (one per record, a record left out among them) and the
+// distinct module names of the records read. A record that cannot be read
+// is left out and named, and the records after it are found by their
+// fixed length, or by the line end that closes each where the table is
+// not a whole number of records. The table cannot be read at all when it
+// holds no record, more than a collection holds, or none that reads.
+struct TablaProblemas {
+  std::optional<ErrorLectura> Error;
+  std::vector<ErrorLectura> Danos;  // each ends "... is left out."
+  std::vector<bool> Leido;          // by record: read
+};
+TablaProblemas LeerParametrosProblemas(std::string_view tabla, size_t posicion,
+                                       ColeccionLeida& coleccion);

@@ -74,6 +74,9 @@ struct EstadoColeccion {
   // The collection was read from a damaged file, only in part: Save does
   // not write over that file but asks for a name, as Save As does.
   bool ArchivoDanado = false;
+  // Pictures the texts draw that the file read had lost (or never held) and
+  // that this computer lacks: a save leaves them out, naming their problems.
+  std::vector<std::string> ImagenesPerdidas;
   bool AppOcupada = false;                    // a layout, pagination or file operation runs
   std::vector<std::string> CodigosColeccion;  // distinct module names
   // Recent collection files, most recent first; an empty path is a free entry.

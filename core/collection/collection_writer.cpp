@@ -126,11 +126,10 @@ std::string TextoColeccion(const TCabecera& cabecera, std::span<const TProblema>
   return Encabezado(cabecera, problemas, bindir) + ElementosProblemas(problemas);
 }
 
-NombresImagenes BuscarNombresImagenes(std::string_view texto) {
+NombresImagenes BuscarNombresImagenes(std::string_view texto, long desde) {
   NombresImagenes out;
   const std::string mayusculas = rt::UCase(texto);
-  // The header fills the first 100 characters of any file with a problem.
-  for (long p = rt::InStr(mayusculas, "#IMG(", 100); p > 0;
+  for (long p = rt::InStr(mayusculas, "#IMG(", desde); p > 0;
        p = rt::InStr(mayusculas, "#IMG(", p + 10)) {
     const long fin = rt::InStr(mayusculas, "#IMG)", p + 6);
     const long a1 = fin ? rt::InStr(texto, "'", p) : 0;
@@ -167,22 +166,31 @@ ArchivoEscrito EscribirBytesColeccion(const TCabecera& cabecera,
                              " different pictures.");
     return out;
   }
-  std::string directorio, datos;
-  size_t posicion = texto.size() + kLargoEntradaImagen * imagenes.Nombres.size() + 1;
+  // The pictures the file carries: those found; a lost one is left out.
+  std::vector<std::pair<const std::string*, std::string>> llevadas;
   for (const std::string& nombre : imagenes.Nombres) {
     ImagenBuscada imagen = buscar(nombre);
     if (imagen.Error) {
       out.Error = imagen.Error;
       return out;
     }
+    if (!imagen.Bytes && imagen.Perdida) {
+      out.Omitidas.push_back(nombre);
+      continue;
+    }
     if (!imagen.Bytes) {
       out.Error = ErrorEscritura{0, {}, nombre};
       return out;
     }
-    directorio += rt::PadRight(nombre, kLargoNombreImagen);
-    directorio += Justificado(posicion, 8) + Justificado(imagen.Bytes->size(), 8);
-    datos += *imagen.Bytes;
-    posicion += imagen.Bytes->size();
+    llevadas.emplace_back(&nombre, std::move(*imagen.Bytes));
+  }
+  std::string directorio, datos;
+  size_t posicion = texto.size() + kLargoEntradaImagen * llevadas.size() + 1;
+  for (const auto& [nombre, bytes] : llevadas) {
+    directorio += rt::PadRight(*nombre, kLargoNombreImagen);
+    directorio += Justificado(posicion, 8) + Justificado(bytes.size(), 8);
+    datos += bytes;
+    posicion += bytes.size();
   }
   if (posicion - 1 >= kMaxLargoArchivo) {
     out.Error = ErrorEscritura{rt::kOverflow,
@@ -191,7 +199,7 @@ ArchivoEscrito EscribirBytesColeccion(const TCabecera& cabecera,
                                {}};
     return out;
   }
-  if (!imagenes.Nombres.empty()) {
+  if (!llevadas.empty()) {
     // The directory position has the placeholder's width, so nothing moves.
     const std::string bindir = Justificado(texto.size() + 1, 8);
     texto = TextoColeccion(cabecera, problemas, bindir);

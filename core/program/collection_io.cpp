@@ -25,10 +25,21 @@ constexpr int kAccesoRuta = 75;        // the file or its folder is write-protec
 constexpr int kRutaNoEncontrada = 76;  // the folder does not exist
 constexpr int kErrorDispositivo = 57;  // any other failure to read or write
 
+// Whether the open collection's file had lost a picture of that name.
+bool EsImagenPerdida(const std::string& nombre) {
+  const std::vector<std::string>& perdidas = Coleccion().ImagenesPerdidas;
+  return std::any_of(perdidas.begin(), perdidas.end(), [&](const std::string& p) {
+    return rt::UCase(p) == rt::UCase(nombre);
+  });
+}
+
 ImagenBuscada BuscarImagen(const std::string& nombre) {
   ImagenBuscada out;
   const auto archivo = BuscarArchivoImagen(nombre);
-  if (!archivo) return out;
+  if (!archivo) {
+    out.Perdida = EsImagenPerdida(nombre);
+    return out;
+  }
   out.Bytes = files::ReadWholeFile(*archivo);
   if (!out.Bytes)
     out.Error =
@@ -132,18 +143,56 @@ void AvisarImagenesNoGuardadas(const std::filesystem::path& archivo,
   ShowMessage(mensaje, MsgIcon::Exclamation);
 }
 
+// The problems of the open collection whose texts draw the picture `nombre`.
+std::vector<size_t> ProblemasQueDibujan(const std::string& nombre) {
+  const EstadoColeccion& col = Coleccion();
+  std::vector<size_t> out;
+  for (int i = 1; i <= col.Cabecera.NProb; ++i) {
+    const TProblema& p = col.Problemas[static_cast<size_t>(i - 1)];
+    for (const std::string* texto : {&p.Enunciado, &p.Solucion}) {
+      const std::vector<std::string> nombres = BuscarNombresImagenes(*texto, 1).Nombres;
+      if (std::any_of(nombres.begin(), nombres.end(), [&](const std::string& n) {
+            return rt::UCase(n) == rt::UCase(nombre);
+          })) {
+        out.push_back(static_cast<size_t>(i));
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+// A message about the collection `archivo`: `texto` (the English `defecto`
+// where the language file lacks it), the file's name, and a line each.
+void AvisarConLineas(const std::string& texto, const char* defecto,
+                     const std::filesystem::path& archivo, const std::vector<std::string>& lineas) {
+  std::string mensaje =
+      (texto.empty() ? std::string(defecto) : texto) + kCrLf + TextoRuta(archivo.filename()) + kCrLf;
+  for (const std::string& linea : lineas) mensaje += kCrLf + linea;
+  ShowMessage(mensaje, MsgIcon::Exclamation);
+}
+
+// A collection saved without the pictures it had lost: the problems that
+// draw each are named.
+void AvisarGuardadaSinImagenes(const std::vector<std::string>& omitidas) {
+  std::vector<std::string> lineas;
+  for (const std::string& nombre : omitidas) {
+    lineas.push_back(ListaProblemas(ProblemasQueDibujan(nombre)) + ": " + nombre);
+  }
+  AvisarConLineas(Comunes().TxtSavedWithoutPictures,
+                  "The collection was saved without these pictures, which neither its file nor "
+                  "this computer holds: the problems that draw them show them missing. The "
+                  "collection, and the problems with the pictures they lack:",
+                  Coleccion().ArchivoColeccion, lineas);
+}
+
 // Names what a damaged collection, just opened, has lost.
 void AvisarDanos(const std::filesystem::path& archivo, const std::vector<std::string>& danos) {
-  const TextosComunes& t = Comunes();
-  std::string mensaje =
-      (t.TxtDamagedOpened.empty()
-           ? "This collection is damaged. What it holds intact has been opened; the damaged "
-             "parts listed below are left out. Save asks for a new name, so that the file "
-             "stays as it is. The collection and what is damaged:"
-           : t.TxtDamagedOpened) +
-      kCrLf + TextoRuta(archivo.filename()) + kCrLf;
-  for (const std::string& dano : danos) mensaje += kCrLf + dano;
-  ShowMessage(mensaje, MsgIcon::Exclamation);
+  AvisarConLineas(Comunes().TxtDamagedOpened,
+                  "This collection is damaged. What it holds intact has been opened; the damaged "
+                  "parts listed below are left out. Save asks for a new name, so that the file "
+                  "stays as it is. The collection and what is damaged:",
+                  archivo, danos);
 }
 
 // The file's bytes, or why they cannot be had.
@@ -174,15 +223,19 @@ std::string TituloConArchivo(const std::filesystem::path& archivo) {
 
 namespace {
 
+// Writes the open collection to `archivo`; the lost pictures it was
+// written without go to `omitidas`.
 std::optional<ErrorEscritura> EscribirAbierta(
     const std::filesystem::path& archivo,
-    files::Limpieza limpieza = files::Limpieza::TemporalesViejos) {
+    files::Limpieza limpieza = files::Limpieza::TemporalesViejos,
+    std::vector<std::string>* omitidas = nullptr) {
   const EstadoColeccion& col = Coleccion();
-  const ArchivoEscrito escrito = EscribirBytesColeccion(
+  ArchivoEscrito escrito = EscribirBytesColeccion(
       col.Cabecera,
       std::span<const TProblema>(col.Problemas.data(), static_cast<size_t>(col.Cabecera.NProb)),
       BuscarImagen);
   if (escrito.Error) return escrito.Error;
+  if (omitidas) *omitidas = std::move(escrito.Omitidas);
   return EscribirVerificado(archivo, escrito.Bytes, limpieza);
 }
 
@@ -199,13 +252,16 @@ std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& a
 bool GuardarColeccion() {
   EstadoColeccion& col = Coleccion();
   SetBusyPointer(true);
-  const std::optional<ErrorEscritura> error = EscribirAbierta(col.ArchivoColeccion);
+  std::vector<std::string> omitidas;
+  const std::optional<ErrorEscritura> error =
+      EscribirAbierta(col.ArchivoColeccion, files::Limpieza::TemporalesViejos, &omitidas);
   if (error) {
     AvisarErrorGuardado(*error);
     return false;
   }
   col.HayCambios = false;
   SetBusyPointer(false);
+  if (!omitidas.empty()) AvisarGuardadaSinImagenes(omitidas);
   return true;
 }
 
@@ -254,6 +310,7 @@ void SinColeccion() {
   col.PaginaActual = 1;
   col.HayCambios = false;
   col.ArchivoDanado = false;
+  col.ImagenesPerdidas.clear();
   col.ArchivoColeccion.clear();
   col.CodigosColeccion.clear();
   SetBusyPointer(false);
@@ -290,7 +347,8 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
     AvisoArchivoNoValido(archivo, error, motivo_lectura);
     return false;
   }
-  LecturaColeccion lectura = LeerBytesColeccion(*bytes);
+  LecturaColeccion lectura = LeerBytesColeccion(
+      *bytes, [](const std::string& nombre) { return BuscarArchivoImagen(nombre).has_value(); });
   if (!lectura.Coleccion) {
     AvisoArchivoNoValido(archivo, lectura.Error.Detalle(),
                          lectura.Error.NoEsColeccion ? MotivoArchivoNoValido::NoEsColeccion
@@ -302,6 +360,7 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
   Coleccion().ArchivoDanado = !lectura.Danos.empty();
+  Coleccion().ImagenesPerdidas = std::move(lectura.ImagenesPerdidas);
   // A save of this collection that was cut short (the program killed, the
   // machine off) left its hidden temporary file beside it, as large as the
   // collection: it goes now rather than at the next save.

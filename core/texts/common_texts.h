@@ -32,6 +32,8 @@ struct TextosComunes {
   // Under a problem taller than a page, cut off at the foot of the page.
   std::string TxtTallProblem;
   std::string TxtCantSaveImage;
+  // A collection saved without pictures its damaged file had lost.
+  std::string TxtSavedWithoutPictures;
   std::string TxtErrorWriteProtectFile;
   std::string TxtSelectOtherFileName;
   std::string TxtCantSaveFile;

@@ -546,6 +546,13 @@ double AbundanciaNatural(int z, int a) {
   return it != std::end(kAbundancias) && it->z == z && it->a == a ? it->porcentaje : 0;
 }
 
+bool SeTieneAGramos(int z, int a) {
+  static constexpr ZA kEnGramos[] = {{37, 87}, {90, 232}, {92, 235}, {92, 238}};
+  for (const ZA& x : kEnGramos)
+    if (x.z == z && x.a == a) return true;
+  return false;
+}
+
 double SemividaEnSegundos(const Nucleido& n) {
   if (EsEstable(n)) return std::numeric_limits<double>::infinity();
   switch (n.unidad) {

@@ -59,6 +59,14 @@ bool EsEstable(const Nucleido& n);
 // found in nature, or not in the table.
 double AbundanciaNatural(int z, int a);
 
+// Whether a laboratory holds the radionuclide by the gram: those that make
+// up much of their element as found (thorium-232 100 %, uranium-238
+// 99.27 %, rubidium-87 27.83 %; IUPAC isotopic compositions) and
+// uranium-235, enriched by the tonne. Every other one is made in a reactor
+// or an accelerator, or enriched from traces (potassium-40 is 0.0117 % of
+// potassium), and a laboratory holds milligrams of it at most.
+bool SeTieneAGramos(int z, int a);
+
 // The half-life in seconds; +infinity for a stable nuclide. A year is
 // 365.25 days.
 double SemividaEnSegundos(const Nucleido& n);

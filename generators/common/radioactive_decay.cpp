@@ -49,16 +49,19 @@ const char* ClaveUnidad(UnidadTiempo unidad) {
 
 // The unit of the sample's mass: the largest in which a sample of the
 // largest size drawn (500 units) stays below 1E13 Bq (about 270 Ci, a large
-// sealed source), so that every sample could exist. A nuclide of a few
-// seconds' half-life comes in picograms, one of millions of years in grams.
+// sealed source), so that every sample could exist, and in which a
+// laboratory could hold it: grams only of a nuclide held by the gram. A
+// nuclide of a few seconds' half-life comes in picograms, uranium-238 in
+// grams, thorium-229 in milligrams.
 std::string UnidadMasa(const Nucleido& n) {
   static const struct {
     const char* texto;
     double gramos;
   } kUnidades[] = {{"g", 1}, {"mg", 1E-3}, {"\xB5g", 1E-6}, {"ng", 1E-9}, {"pg", 1E-12}};
   const double bqPorGramo = std::log(2.0) / SemividaEnSegundos(n) * 6.02214076E23 / n.a;
+  const double maximo = SeTieneAGramos(n.z, n.a) ? 1 : 1E-3;
   for (const auto& u : kUnidades) {
-    if (500 * u.gramos * bqPorGramo <= 1E13) return u.texto;
+    if (u.gramos <= maximo && 500 * u.gramos * bqPorGramo <= 1E13) return u.texto;
   }
   return "pg";
 }

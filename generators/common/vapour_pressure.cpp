@@ -29,7 +29,7 @@ constexpr Condensacion kCondensables[] = {
     {"NOBr", 273, 24.0},      {"NO_2Cl", 258, 22.7},   {"HI", 237.6, 19.76},
     {"NH_3", 239.8, 23.33},   {"Cl_2", 239.1, 20.41},  {"H_2S", 212.9, 18.67},
     {"COS", 223, 18.5},       {"HCl", 188, 16.15},     {"S_2", 717.8, 45},
-    {"CO_2", 194.7, 25.2},
+    {"CO_2", 194.7, 25.2},    {"C_3H_8", 231.1, 19.04},
 };
 
 // Below its triple point a substance that the problems hold beside its

@@ -665,7 +665,8 @@ Lectura LeerDIS(const TProblema& p) {
   }
   if (p.NumTipo == 8) {
     static const std::regex kFormulas(
-        "&SP=10: ([A-Z][A-Za-z0-9_]*)(?:,   ([A-Z][A-Za-z0-9_]*))?&LF");
+        "&SP=10: Empirical formula: ([A-Z][A-Za-z0-9_]*)(?:;   molecular formula: "
+        "([A-Z][A-Za-z0-9_]*))?\\.&LF");
     std::smatch m;
     if (!std::regex_search(p.Solucion, m, kFormulas)) {
       ADD_FAILURE() << "no formula read in " << p.Solucion;

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -164,6 +166,36 @@ TEST(Files, ExistenceRenameDeleteAndFolders) {
   EXPECT_FALSE(files::DeleteFile(dir.path() / "b.txt"));
   EXPECT_TRUE(files::CreateFolder(dir.path() / "x" / "y"));
   EXPECT_TRUE(files::FolderExists(dir.path() / "x" / "y"));
+}
+
+// Running programs share a use of a file: one knows it is alone only when
+// every other use has ended, however the other program ended.
+TEST(Files, AUseIsAloneOnlyWhenEveryOtherHasEnded) {
+  TempFolder dir;
+  const auto lock = dir.path() / "uses";
+  {
+    files::UsoCompartido a(lock), b(lock);
+    ASSERT_TRUE(a.Tomado());
+    ASSERT_TRUE(b.Tomado());
+    EXPECT_FALSE(a.SoloYo());
+  }
+  // Another program holds a use until it is killed.
+  const pid_t otro = fork();
+  if (otro == 0) {
+    files::UsoCompartido suyo(lock);
+    for (;;) pause();
+  }
+  bool otro_lo_usa = false;
+  for (int i = 0; i < 500 && !otro_lo_usa; ++i) {  // until the other has taken its use
+    otro_lo_usa = !files::UsoCompartido(lock).SoloYo();
+    if (!otro_lo_usa) usleep(2000);
+  }
+  EXPECT_TRUE(otro_lo_usa);
+  files::UsoCompartido mio(lock);
+  kill(otro, SIGKILL);
+  waitpid(otro, nullptr, 0);
+  EXPECT_TRUE(mio.SoloYo());
+  EXPECT_FALSE(files::UsoCompartido(dir.path() / "no folder" / "uses").Tomado());
 }
 
 }  // namespace

@@ -103,6 +103,14 @@ TEST(QcdevCollection, RefusesBadEntriesWithAMessage) {
       {"ANEU_QUIM_CEP:5:-1", "the amount \"-1\""},
       {"ANEU_QUIM_CEP:x:1", "the type \"x\""},
       {"ANEU_QUIM_CEP:5:2:100", "the number of items \"100\""},
+      // Items as the wizard takes them: up to the type's largest count, 26 at most.
+      {"ANEU_QUIM_EAT:13:3:99",
+       "ANEU_QUIM_EAT:13:3:99 has the number of items \"99\", which is not a whole number "
+       "from 2 to 26"},
+      {"ANEU_QUIM_EAT:5:3:9", "which is not a whole number from 2 to 8"},
+      {"ANEU_QUIM_EAT:5:3:1", "which is not a whole number from 2 to 8"},
+      {"ANEU_QUIM_CEP:5:2:3",
+       "has the number of items \"3\", but type 5 of ANEU_QUIM_CEP takes no items"},
       {"ANEU_QUIM_CEP:5", "ANEU_QUIM_CEP:5 is not MODULE:TYPE:AMOUNT[:ITEMS]"},
       {"ANEU_QUIM_CEP:5:300 ANEU_QUIM_CEP:6:300", "ask for 600 problems"},
       {"--seed -4 ANEU_QUIM_CEP:5:2", "the seed \"-4\""},
@@ -115,6 +123,16 @@ TEST(QcdevCollection, RefusesBadEntriesWithAMessage) {
     EXPECT_NE(told.find(b.told), std::string::npos) << told;
     EXPECT_FALSE(std::filesystem::exists(col)) << b.request;
   }
+  // A file that cannot be written is named.
+  const auto missing = dir.path() / "no folder" / "sheet.col";
+  const std::string command = "\"" + (testing_support::ProgramFolder() / "qcdev").string() +
+                              "\" collection \"" + missing.string() + "\" ANEU_QUIM_CEP:5:1 2> \"" +
+                              errors.string() + "\"";
+  EXPECT_NE(std::system(command.c_str()), 0);
+  EXPECT_EQ(files::ReadWholeFile(errors).value_or("").rfind(
+                "qcdev collection: cannot write " + missing.string() + ": ", 0),
+            0u)
+      << files::ReadWholeFile(errors).value_or("");
   EXPECT_EQ(run(""), 2);  // no entry at all: the usage line
   EXPECT_NE(files::ReadWholeFile(errors).value_or("").find("usage:"), std::string::npos);
   EXPECT_EQ(run("ANEU_QUIM_CEP:5:2"), 0);

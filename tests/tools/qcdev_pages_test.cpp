@@ -251,36 +251,69 @@ std::map<std::string, std::pair<size_t, size_t>> FilesIn(const std::filesystem::
   return out;
 }
 
-// Page pictures go the way the PDF file goes: onto a full disk none is
-// written, the page that did not fit is named, and the pages of an earlier
-// run stay as they were, with nothing beside them.
-TEST(QcdevPages, PagePicturesAreWrittenWholeOrNotAtAll) {
+// Page pictures go the way the PDF file goes, and with --pdf both are one
+// output: onto a full disk none is written, what did not fit is named, and
+// the pages (and PDF file) of an earlier run stay as they were, with
+// nothing beside them. With --pdf the disk keeps room for the pictures and
+// not for the PDF file as well.
+TEST(QcdevPages, PagesAreWrittenWholeOrNotAtAll) {
   if (testing_support::RanAgainAsNamespaceRoot()) return;
-  testing_support::TempFolder dir;
-  const testing_support::SmallDisk disk(dir.path() / "disk", 4096);
-  if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
-  const auto collection = dir.Write("Three.COL", ThreePageCollection());
-  const auto out = disk.path() / "out";
-  const auto log = dir.path() / "log.txt";
-  const std::string pages = "\"" + collection.string() + "\" \"" + out.string() + "\"";
-  ASSERT_EQ(RunPagesCommand(pages, log).substr(0, 7), "3 pages");
-  const auto earlier = FilesIn(out);
-  ASSERT_EQ(earlier.size(), 3u);
+  const struct {
+    const char* what;
+    std::string options, zoom;
+    size_t files;
+    std::string failure;
+  } cases[] = {
+      {"pictures", "", " --zoom 2", 3, "cannot write page-00"},
+      {"pictures and PDF", " --pdf", " --zoom 0.25", 4, "cannot write pages.pdf: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing_support::TempFolder dir;
+    const testing_support::SmallDisk disk(dir.path() / "disk", 4096);
+    if (!disk.ok()) GTEST_SKIP() << "no small disk here: " << disk.reason();
+    const auto collection = dir.Write("Three.COL", ThreePageCollection());
+    const auto out = disk.path() / "out";
+    const auto log = dir.path() / "log.txt";
+    const std::string pages =
+        "\"" + collection.string() + "\" \"" + out.string() + "\"" + c.options;
+    ASSERT_EQ(RunPagesCommand(pages + " --zoom 0.5", log).substr(0, 7), "3 pages");
+    const auto earlier = FilesIn(out);
+    ASSERT_EQ(earlier.size(), c.files);
+    // The room the next run's pictures take, a page of memory each, and
+    // one more; without the PDF file, not enough for them.
+    std::uintmax_t room = 16 * 1024;
+    if (!c.options.empty()) {
+      const auto sizes = dir.path() / "sizes";
+      ASSERT_EQ(RunPagesCommand("\"" + collection.string() + "\" \"" + sizes.string() + "\"" +
+                                    c.zoom,
+                                log)
+                    .substr(0, 7),
+                "3 pages");
+      room = 4096;
+      for (const auto& [name, file] : FilesIn(sizes)) room += (file.first + 4095) / 4096 * 4096;
+      ASSERT_GT(earlier.at("pages.pdf").first, 4096u);
+    }
 
-  disk.Fill(16 * 1024);
-  const std::string failed = RunPagesCommand(pages + " --zoom 2", log);
-  EXPECT_EQ(failed.rfind("failed: ", 0), 0u) << failed;
-  EXPECT_NE(failed.find("cannot write page-00"), std::string::npos) << failed;
-  EXPECT_NE(failed.find(std::strerror(ENOSPC)), std::string::npos) << failed;
-  EXPECT_EQ(FilesIn(out), earlier);
+    disk.Fill(room);
+    const std::string failed = RunPagesCommand(pages + c.zoom, log);
+    EXPECT_EQ(failed.rfind("failed: ", 0), 0u) << failed;
+    EXPECT_NE(failed.find(c.failure), std::string::npos) << failed;
+    EXPECT_NE(failed.find(std::strerror(ENOSPC)), std::string::npos) << failed;
+    EXPECT_EQ(FilesIn(out), earlier);
 
-  // With room again the new pages take their places.
-  for (const auto& f : std::filesystem::directory_iterator(disk.path()))
-    if (f.path() != out) std::filesystem::remove_all(f.path());
-  ASSERT_EQ(RunPagesCommand(pages + " --zoom 2", log).substr(0, 7), "3 pages");
-  const auto now = FilesIn(out);
-  ASSERT_EQ(now.size(), 3u);
-  for (const auto& [name, bytes] : now) EXPECT_NE(bytes, earlier.at(name)) << name;
+    // With room again the new pages take their places.
+    for (const auto& f : std::filesystem::directory_iterator(disk.path()))
+      if (f.path() != out) std::filesystem::remove_all(f.path());
+    ASSERT_EQ(RunPagesCommand(pages + c.zoom, log).substr(0, 7), "3 pages");
+    const auto now = FilesIn(out);
+    ASSERT_EQ(now.size(), c.files);
+    for (const auto& [name, bytes] : now) {
+      if (name != "pages.pdf") {
+        EXPECT_NE(bytes, earlier.at(name)) << name;
+      }
+    }
+  }
 }
 
 }  // namespace

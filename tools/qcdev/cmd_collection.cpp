@@ -5,8 +5,9 @@
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
 // many problems were drawn again and how many still repeat the sheet.
+#include <algorithm>
 #include <iostream>
-#include <set>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,11 @@ bool LeerNumero(const std::string& texto, int minimo, int maximo, int& n) {
   return n >= minimo && n <= maximo;
 }
 
+std::string FueraDeRango(const char* que, const std::string& valor, int minimo, int maximo) {
+  return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
+         std::to_string(minimo) + " to " + std::to_string(maximo);
+}
+
 // "MODULE:TYPE:AMOUNT[:ITEMS]"; what is wrong with it otherwise.
 std::string LeerPedido(const std::string& texto, Pedido& p) {
   std::vector<std::string> partes;
@@ -51,16 +57,27 @@ std::string LeerPedido(const std::string& texto, Pedido& p) {
   if (partes.size() < 3 || partes.size() > 4 || partes[0].empty())
     return "is not MODULE:TYPE:AMOUNT[:ITEMS]";
   p.modulo = partes[0];
-  const auto mal = [](const char* que, const std::string& valor, int minimo, int maximo) {
-    return "has the " + std::string(que) + " \"" + valor + "\", which is not a whole number from " +
-           std::to_string(minimo) + " to " + std::to_string(maximo);
-  };
-  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return mal("type", partes[1], 1, 999);
+  if (!LeerNumero(partes[1], 1, 999, p.tipo)) return FueraDeRango("type", partes[1], 1, 999);
   if (!LeerNumero(partes[2], 1, kMaxProblemas, p.cantidad))
-    return mal("amount", partes[2], 1, kMaxProblemas);
+    return FueraDeRango("amount", partes[2], 1, kMaxProblemas);
   if (partes.size() == 4 && !LeerNumero(partes[3], 0, 99, p.apartados))
-    return mal("number of items", partes[3], 0, 99);
+    return FueraDeRango("number of items", partes[3], 0, 99);
   return "";
+}
+
+// The items a type takes, as the wizard lets them be chosen: from 2 up to
+// the catalogue's largest count for the type, 26 at most; 0 (or no
+// ITEMS) leaves the count to the type. What is wrong otherwise.
+constexpr int kMinApartados = 2, kMaxApartados = 26;
+std::string ComprobarApartados(const std::string& texto, const Pedido& p, int maximo) {
+  if (p.apartados == 0) return "";
+  const int tope = std::min(maximo, kMaxApartados);
+  if (tope < kMinApartados)
+    return texto + " has the number of items \"" + std::to_string(p.apartados) +
+           "\", but type " + std::to_string(p.tipo) + " of " + p.modulo + " takes no items";
+  if (p.apartados >= kMinApartados && p.apartados <= tope) return "";
+  return texto + " " + FueraDeRango("number of items", std::to_string(p.apartados), kMinApartados,
+                                    tope);
 }
 
 // Input that is no problem type, amount, seed or answer place: what is
@@ -71,13 +88,14 @@ int Rechazar(const std::string& que) {
 }
 
 // The problem types the catalogue offers, by module name (as the catalogue
-// spells it) and type number: what the wizard could choose. A module's
-// type that the catalogue does not list (the shared science module is
-// reached only through the topic modules) cannot be re-created.
-std::set<std::pair<std::string, int>> TiposDelCatalogo() {
+// spells it) and type number, with the largest number of items each
+// takes: what the wizard could choose. A module's type that the catalogue
+// does not list (the shared science module is reached only through the
+// topic modules) cannot be re-created.
+std::map<std::pair<std::string, int>, int> TiposDelCatalogo() {
   RecopilarCatalogo();
   const EstadoCatalogo& c = Catalogo();
-  std::set<std::pair<std::string, int>> tipos;
+  std::map<std::pair<std::string, int>, int> tipos;
   for (int32_t i = 1; i <= c.N_BUILT_CODE; ++i) {
     const std::string& entrada = c.BUILT_CODE[static_cast<size_t>(i)];
     const size_t dos_puntos = entrada.find(':');
@@ -88,8 +106,11 @@ std::set<std::pair<std::string, int>> TiposDelCatalogo() {
     const std::string registro = entrada.substr(dos_puntos + 1);
     if (registro[kClase] == '5') continue;
     const std::string numero = registro.substr(kClase + 1, 3);
+    const std::string apartados = registro.substr(kClase + 4, 3);
     if (numero.find_first_not_of("0123456789") != std::string::npos) continue;
-    tipos.emplace(entrada.substr(0, dos_puntos), std::stoi(numero));
+    const bool con_apartados = apartados.find_first_not_of("0123456789") == std::string::npos;
+    tipos.emplace(std::make_pair(entrada.substr(0, dos_puntos), std::stoi(numero)),
+                  con_apartados ? std::stoi(apartados) : 0);
   }
   return tipos;
 }
@@ -139,11 +160,16 @@ int RunCollection(const Args& arguments) {
   TablaIdioma principal("MAI");
   Comunes().TxtError_in_module = principal.GetL_win("Error_in_module");
   Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
-  const std::set<std::pair<std::string, int>> tipos = TiposDelCatalogo();
-  for (const Pedido& p : pedidos) {
-    if (tipos.contains({p.modulo, p.tipo})) continue;
-    return Rechazar(p.modulo + ":" + std::to_string(p.tipo) +
-                    " is not a problem type of the catalogue (qcdev catalogue lists them)");
+  const std::map<std::pair<std::string, int>, int> tipos = TiposDelCatalogo();
+  for (size_t i = 0; i < pedidos.size(); ++i) {
+    const Pedido& p = pedidos[i];
+    const auto tipo = tipos.find({p.modulo, p.tipo});
+    if (tipo == tipos.end()) {
+      return Rechazar(p.modulo + ":" + std::to_string(p.tipo) +
+                      " is not a problem type of the catalogue (qcdev catalogue lists them)");
+    }
+    const std::string error = ComprobarApartados(args[i + 1], p, tipo->second);
+    if (!error.empty()) return Rechazar(error);
   }
   // Which types are lists, asked of the catalogue before the seed is set.
   const TiposDeLista tiposLista;
@@ -194,13 +220,19 @@ int RunCollection(const Args& arguments) {
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
+  const std::string archivo = args[0];
   if (escrito.Error) {
-    std::cerr << "qcdev collection: " << escrito.Error->Descripcion << '\n';
+    std::cerr << "qcdev collection: " << archivo << " was not written: "
+              << (escrito.Error->ImagenFaltante
+                      ? "a picture that one of its problems uses could not be found: " +
+                            cp1252::ToUtf8(*escrito.Error->ImagenFaltante)
+                      : escrito.Error->Descripcion)
+              << '\n';
     return 1;
   }
   std::string error;
-  if (!files::WriteFileAtomic(args[0], escrito.Bytes, &error)) {
-    std::cerr << "qcdev collection: " << error << '\n';
+  if (!files::WriteFileAtomic(archivo, escrito.Bytes, &error)) {
+    std::cerr << "qcdev collection: cannot write " << archivo << ": " << error << '\n';
     return 1;
   }
   return 0;

@@ -21,7 +21,9 @@
 #include <future>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/collection/collection_window.h"
 #include "core/pages/page_drawing.h"
@@ -110,7 +112,13 @@ int32_t PrimerProblema(int32_t pagina) {
   return 0;
 }
 
-bool ImprimirPdf(const std::filesystem::path& archivo) {
+// How printing into a PDF file went.
+struct PdfImpreso {
+  bool escrito = false;  // the file is there, whole
+  bool cabe = true;      // and every page fitted
+};
+
+PdfImpreso ImprimirPdf(const std::filesystem::path& archivo) {
   HTFC_Pagina& pg = PaginaHTFC();
   const double zoom = pg.Zoom;
   bool ok = true;
@@ -139,25 +147,41 @@ bool ImprimirPdf(const std::filesystem::path& archivo) {
     pg.Zoom = zoom;
   }
   if (!documento.Terminar()) {
-    std::cerr << archivo.string() << ": " << std::strerror(documento.Error()) << "\n";
-    return false;
+    std::cerr << "cannot write " << archivo.filename().string() << ": "
+              << std::strerror(documento.Error()) << "\n";
+    return {false, ok};
   }
-  return ok;
+  return {true, ok};
 }
 
-// The page pictures go the way the PDF file goes: whole or not at all.
-// They are written into a folder of their own beside the pages of an
-// earlier run and take their places only once every one is whole; a page
-// that cannot be written is named, and the earlier pages stay as they
-// were. Pages of an earlier, longer run beyond the last page go.
-bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& salida) {
-  std::string plantilla = (salida / ".pages-XXXXXX").string();
-  if (!mkdtemp(plantilla.data())) {
-    std::cerr << "cannot write the pages into " << salida.string() << ": " << std::strerror(errno)
-              << '\n';
-    return false;
+// A folder of its own beside the output of an earlier run, into which a
+// run writes; removed with what is left in it.
+class CarpetaAparte {
+ public:
+  explicit CarpetaAparte(const std::filesystem::path& salida) {
+    std::string plantilla = (salida / ".pages-XXXXXX").string();
+    if (mkdtemp(plantilla.data())) {
+      ruta_ = plantilla;
+    } else {
+      std::cerr << "cannot write the pages into " << salida.string() << ": "
+                << std::strerror(errno) << '\n';
+    }
   }
-  const std::filesystem::path aparte = plantilla;
+  ~CarpetaAparte() {
+    std::error_code ec;
+    if (!ruta_.empty()) std::filesystem::remove_all(ruta_, ec);
+  }
+  CarpetaAparte(const CarpetaAparte&) = delete;
+  CarpetaAparte& operator=(const CarpetaAparte&) = delete;
+  const std::filesystem::path& ruta() const { return ruta_; }
+
+ private:
+  std::filesystem::path ruta_;
+};
+
+// Every page as a picture into the folder `aparte`; a page that cannot be
+// written is named.
+bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& aparte) {
   EstadoColeccion& col = Coleccion();
   // The layout draws one page at a time; the pictures are encoded on all
   // cores meanwhile.
@@ -187,24 +211,30 @@ bool EscribirPaginas(VentanaDePaginas& ventana, const std::filesystem::path& sal
         }));
   }
   while (!guardando.empty()) esperar();
-  std::error_code ec;
-  if (escrito) {
-    for (int p = 1; p <= col.NumPaginas && escrito; ++p) {
-      std::filesystem::rename(aparte / NombrePagina(p), salida / NombrePagina(p), ec);
-      if (ec) {
-        std::cerr << "cannot put " << NombrePagina(p) << " in place: " << ec.message() << '\n';
-        escrito = false;
-      }
-    }
-    for (int p = col.NumPaginas + 1; escrito && p <= 9999; ++p) {
-      if (!std::filesystem::remove(salida / NombrePagina(p), ec)) break;
-    }
-  } else {
-    std::cerr << "no page was written; the pages in " << salida.string()
-              << " are kept as they were\n";
-  }
-  std::filesystem::remove_all(aparte, ec);
   return escrito;
+}
+
+// The pages written into `aparte` (and the PDF file, with `pdf`) take
+// their places in `salida`; pages of an earlier, longer run beyond the
+// last page go.
+bool PonerEnSuSitio(const std::filesystem::path& aparte, const std::filesystem::path& salida,
+                    bool pdf) {
+  const int paginas = Coleccion().NumPaginas;
+  std::vector<std::string> nombres;
+  for (int p = 1; p <= paginas; ++p) nombres.push_back(NombrePagina(p));
+  if (pdf) nombres.push_back("pages.pdf");
+  std::error_code ec;
+  for (const std::string& nombre : nombres) {
+    std::filesystem::rename(aparte / nombre, salida / nombre, ec);
+    if (ec) {
+      std::cerr << "cannot put " << nombre << " in place: " << ec.message() << '\n';
+      return false;
+    }
+  }
+  for (int p = paginas + 1; p <= 9999; ++p) {
+    if (!std::filesystem::remove(salida / NombrePagina(p), ec)) break;
+  }
+  return true;
 }
 
 }  // namespace
@@ -239,12 +269,31 @@ int RunPages(const Args& arguments) {
   InstalarVentana(&ventana);
   if (!AbrirColeccion(args[0])) return 1;
   EstadoColeccion& col = Coleccion();
-  if (!solo_pdf && !EscribirPaginas(ventana, salida)) return 1;
+  // The page pictures and the PDF file are written whole or not at all,
+  // and together: they are written aside and take their places once every
+  // one is whole, so that a failure leaves the pages and the PDF file of
+  // an earlier run as they were, with nothing of this run beside them.
+  std::optional<CarpetaAparte> aparte;
+  const auto conservadas = [&] {
+    std::cerr << "no page was written; the pages in " << salida.string()
+              << " are kept as they were\n";
+    return 1;
+  };
+  if (!solo_pdf) {
+    aparte.emplace(salida);
+    if (aparte->ruta().empty()) return 1;
+    if (!EscribirPaginas(ventana, aparte->ruta())) return conservadas();
+  }
   std::cout << col.NumPaginas << " pages\n";
   for (int p = 1; p <= col.NumPaginas; ++p) {
     std::cout << "page " << p << ": " << PrimerProblema(p) << '\n';
   }
-  if (pdf && !ImprimirPdf(salida / "pages.pdf")) return 1;
+  PdfImpreso impreso;
+  if (pdf) {
+    impreso = ImprimirPdf((aparte ? aparte->ruta() : salida) / "pages.pdf");
+    if (!impreso.escrito) return aparte ? conservadas() : 1;
+  }
+  if (aparte && !PonerEnSuSitio(aparte->ruta(), salida, pdf)) return 1;
   InstalarVentana(nullptr);
-  return 0;
+  return impreso.cabe ? 0 : 1;
 }

@@ -29,6 +29,13 @@ bool ConfirmarReemplazo(const std::filesystem::path& archivo) {
                      MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes;
 }
 
+// The path from the root; as given when that cannot be had.
+std::filesystem::path Absoluta(const std::filesystem::path& ruta) {
+  std::error_code ec;
+  const std::filesystem::path absoluta = std::filesystem::absolute(ruta, ec);
+  return ec ? ruta : absoluta;
+}
+
 }  // namespace
 
 bool FormMain::PreguntarGuardar() {
@@ -81,8 +88,25 @@ void FormMain::mnu_File_Save_Click() {
 
 std::filesystem::path FormMain::NombrePropuesto() const {
   const EstadoColeccion& c = Coleccion();
+  if (c.ArchivoDanado && !c.ArchivoColeccion.empty()) {
+    // Beside the damaged file, under its name numbered: never the damaged
+    // file's own name.
+    const std::filesystem::path danado = Absoluta(c.ArchivoColeccion);
+    const std::filesystem::path nombre =
+        PropuestaPorTitulo(cp1252::FromUtf8(danado.stem().string()), danado.parent_path());
+    return nombre == danado.stem() ? std::filesystem::path() : nombre;
+  }
   if (!c.ArchivoColeccion.empty()) return c.ArchivosRecientes[0];
   return PropuestaPorTitulo(c.Cabecera.Titulo, UltimaCarpeta_);
+}
+
+// Save As starts in the last folder used, or beside a damaged file.
+std::filesystem::path FormMain::CarpetaGuardar() const {
+  const EstadoColeccion& c = Coleccion();
+  if (c.ArchivoDanado && !c.ArchivoColeccion.empty()) {
+    return Absoluta(c.ArchivoColeccion).parent_path();
+  }
+  return UltimaCarpeta_;
 }
 
 // The name, caption and recent list change only once the file is written:
@@ -91,7 +115,7 @@ void FormMain::mnu_File_SaveAs_Click() {
   EstadoColeccion& c = Coleccion();
   if (Vacia(c) || c.AppOcupada) return;
   std::filesystem::path elegido = DialogoGuardar(FiltroColecciones(), GetL_win("File_Save", true),
-                                                 UltimaCarpeta_, NombrePropuesto(), this);
+                                                 CarpetaGuardar(), NombrePropuesto(), this);
   if (elegido.empty()) return;
   UltimaCarpeta_ = elegido.parent_path();
   // The dialog asked about replacing the name as chosen; when the extension

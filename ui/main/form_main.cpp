@@ -236,13 +236,9 @@ void FormMain::Form_Unload() {
   VaciarCacheImagenes();
 }
 
-// The pictures of the collections opened in this run; the folder itself
-// stays for the next run.
+// The pictures of the collections opened in this run, unless another
+// running copy of the program still uses them; the folder itself stays
+// for the next run.
 void FormMain::VaciarCacheImagenes() {
-  const std::filesystem::path cache = CarpetaCacheImagenes();
-  if (Programa().CarpetaTemp.empty() || !files::FolderExists(cache)) return;
-  std::error_code ec;
-  for (const auto& entrada : std::filesystem::directory_iterator(cache, ec)) {
-    if (entrada.is_regular_file(ec)) files::DeleteFile(entrada.path());
-  }
+  DejarCacheImagenes(std::move(uso_imagenes_));
 }

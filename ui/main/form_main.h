@@ -44,6 +44,7 @@
 #include "core/collection/collection_window.h"
 #include "core/collection/recent_files.h"
 #include "core/program/update_answer.h"
+#include "platform/files.h"
 #include "platform/qt/wheel_hook.h"
 #include "ui/main/main_menus.h"
 #include "ui/main/main_texts.h"
@@ -342,6 +343,7 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   void AbrirArchivo(const std::filesystem::path& archivo);
   std::string FiltroColecciones() const;
   std::filesystem::path NombrePropuesto() const;
+  std::filesystem::path CarpetaGuardar() const;
 
   MenusPrincipales menus_;
   TextosVentana textos_;
@@ -350,6 +352,8 @@ class FormMain : public QMainWindow, public VentanaColeccion, public ReceptorRue
   std::array<bool, 12> BotonVisible_{};
   std::array<bool, 12> BotonActivo_{};
   std::filesystem::path UltimaCarpeta_;
+  // This program's share in the picture cache that every running copy uses.
+  std::unique_ptr<files::UsoCompartido> uso_imagenes_;
   ListaArchivos ArchivosPendientes_;
   // Notation settings that were not used, told at the first activation.
   std::string AvisoAjustes_;

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 
+#include "core/collection/picture_folders.h"
 #include "core/texts/common_texts.h"
 #include "core/modules/educational_system.h"
 #include "core/program_state.h"
@@ -56,6 +57,9 @@ QString CaptionLiteral(const std::string& texto) {
 void FormMain::Form_Load(const QStringList& argumentos) {
   resize(kAnchoVentana, kAltoVentana);
   setEnabled(false);
+  // Before any collection: the pictures it unpacks or finds in the cache
+  // stay while this program runs.
+  uso_imagenes_ = UsarCacheImagenes();
   VentanaMain().SplashMostrado = false;
   IdiomaMAI().LoadIdioma("MAI");
   SetLanguage(menus_, textos_);

@@ -72,6 +72,7 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtAnswers = GetL_win("Answers", true);
   c.TxtTallProblem = GetL_win("TallProblem");
   c.TxtCantSaveImage = GetL_win("CantSaveImage", true);
+  c.TxtSavedWithoutPictures = GetL_win("SavedWithoutPictures", true);
   c.TxtErrorWriteProtectFile = GetL_win("ErrorWriteProtectFile", true);
   c.TxtSelectOtherFileName = GetL_win("SelectOtherFileName", true);
   c.TxtCantSaveFile = GetL_win("CantSaveFile", true);

@@ -157,16 +157,6 @@ double Redondeado(double x) {
   return r < paso ? paso : r;
 }
 
-// One quantity of an answer that gives several, with its symbol and what it
-// is of: "&+Ic&-I& =& 1&.89& mol/L", "&+Im&-I(H_2O)& =& 320& g".
-std::string Cantidad(const char* simbolo, const std::string& de, const std::string& valor) {
-  return std::string("&+I") + simbolo + "&-I" + (de.empty() ? "" : "(" + de + ")") + "& =& " +
-         valor;
-}
-
-// Between the quantities of one answer.
-constexpr const char* kEntreCantidades = ",  ";
-
 // A volume: in mL below a litre, in litres from 1000 mL up.
 std::string TextoVolumen(double mL) {
   return mL < 1000 ? FormatoDato(mL, kCifras) + "& mL" : FormatoDato(mL / 1000, kCifras) + "& L";

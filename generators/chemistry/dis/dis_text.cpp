@@ -31,6 +31,11 @@ std::string FN(double x) {
   return FormatoNumero(x);
 }
 
+std::string Cantidad(const char* simbolo, const std::string& de, const std::string& valor) {
+  return std::string("&+I") + simbolo + "&-I" + (de.empty() ? "" : "(" + de + ")") + "& =& " +
+         valor;
+}
+
 std::string RellenarUsados(std::string texto, std::initializer_list<MarcadorUsado> marcadores) {
   for (const MarcadorUsado& m : marcadores)
     if (texto.find(m.nombre) != std::string::npos) texto = rt::Replace(texto, m.nombre, m.valor());

@@ -38,6 +38,13 @@ inline std::string TextoDato(double x) {
   return FormatoDato(x, kCifras);
 }
 
+// One quantity of an answer that gives several, with its symbol and what it
+// is of: "&+Ic&-I& =& 1&.89& mol/L", "&+Im&-I(H_2O)& =& 320& g".
+std::string Cantidad(const char* simbolo, const std::string& de, const std::string& valor);
+
+// Between the quantities of one answer.
+inline constexpr const char* kEntreCantidades = ",  ";
+
 // How a placeholder's value is written: a reference to a callable that
 // lives through the call it is handed to (a lambda written in the list of
 // RellenarUsados), called only where the text holds the placeholder.

@@ -198,9 +198,11 @@ void ProblemaFormulaEmpirica() {
   const double mCO2 = pC * (kC + 2 * kO) / kC * mC / 100;
   const double mH2O = pH * (2 * kH + kO) / 2 / kH * mC / 100;
 
-  g.Solucion = "&SP=10: " + Formula(nC, nH, nO);
-  if (v > 1) g.Solucion += ",   " + Formula(f * nC, f * nH, f * nO);
-  g.Solucion += "&LF";
+  // Each formula named, as the question asks them.
+  g.Solucion = "&SP=10: " + T("DIS_Formula_empirica") + ": " + Formula(nC, nH, nO);
+  if (v > 1)
+    g.Solucion += ";   " + T("DIS_Formula_molecular") + ": " + Formula(f * nC, f * nH, f * nO);
+  g.Solucion += ".&LF";
 
   std::string e;
   if (v <= 4) {

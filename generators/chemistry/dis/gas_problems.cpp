@@ -135,7 +135,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(30, 150, 5);
       d.V = d.m1 / M1 * kR * (d.Tc + kCeroCelsius) / d.P;
       const double V0 = d.m1 / M1 * kR * kCeroCelsius / 1;
-      d.solucion = TextoDato(d.V) + "& L,   " + TextoDato(V0) + "& L.&LF";
+      d.solucion = Cantidad("V", "", TextoDato(d.V) + "& L") + kEntreCantidades +
+                   Cantidad("V", "STP", TextoDato(V0) + "& L") + ".&LF";
       break;
     }
     case 3:

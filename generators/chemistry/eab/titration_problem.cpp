@@ -1,11 +1,13 @@
 // Type 8 of ANEU_QUIM_EAB: acid-base titrations in eleven forms: titrant
-// volumes for three samples, vinegar, standardisation with a carbonate or
-// a weighed acid, the molar mass of an acid, the purity of NaOH, the pH at
+// volumes for three samples, vinegar, standardisation against a weighed
+// base or acid, the molar mass of an acid, the purity of NaOH, the pH at
 // the equivalence point of a weak acid or base, and the pH around the
 // equivalence point of a strong acid and a strong base. Every answer
 // carries the figures of the data it is worked from, as printed.
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -14,6 +16,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/facts/standards.h"
 #include "generators/common/facts/water.h"
 #include "platform/runtime.h"
 
@@ -50,8 +53,10 @@ constexpr EspecieValorable kEspecies[] = {
     {"H_2SO_3", 1000, 2, kSinLimite},
     {"H_2SO_4", 1000, 2, kSinLimite},
     {"H_2SeO_4", 1000, 2, kSinLimite},
-    // In water it is two H2SO4: four hydrogen ions.
-    {"H_2S_2O_7", 1000, 4, kSinLimite},
+    // Oxalic acid gives both hydrogen ions before phenolphthalein turns.
+    // Disulfuric acid, which stood here, reacts with water to sulfuric acid
+    // at once: no sample of it can be titrated in water.
+    {"H_2C_2O_4", 1000, 2, kSinLimite},
     // Phosphoric and arsenic acids to the hydrogenphosphate and
     // hydrogenarsenate: their third hydrogen (pKa 12.3 and 11.3) gives no
     // end point in water.
@@ -137,6 +142,20 @@ Medida DatoVolumen(double mL) {
 }
 Medida DatoMasa(double g) {
   return DatoConDecimales(g, 3);
+}
+
+// The molar mass of a primary standard, summed from the sheets' atomic
+// masses once per standard.
+double MasaMolarDe(const comun::quimica::PatronPrimario& patron) {
+  static const std::map<const comun::quimica::PatronPrimario*, double> kMasas = [] {
+    std::map<const comun::quimica::PatronPrimario*, double> m;
+    for (const auto lista :
+         {comun::quimica::PatronesParaBases(), comun::quimica::PatronesParaAcidos()}) {
+      for (const comun::quimica::PatronPrimario& p : lista) m[&p] = comun::MasaMolar(p.formula);
+    }
+    return m;
+  }();
+  return kMasas.at(&patron);
 }
 
 // Every titre fits one filling of a 50 mL burette and reads more than a
@@ -246,20 +265,26 @@ void ProblemaValoracion() {
       break;
     }
     case 4: {
+      // Hydrochloric acid is standardised against a weighed primary
+      // standard: anhydrous sodium carbonate or borax. Its molar mass,
+      // summed from the sheets' atomic masses, is printed to a tenth.
+      const std::span<const comun::quimica::PatronPrimario> patrones =
+          comun::quimica::PatronesParaAcidos();
+      const comun::quimica::PatronPrimario* patron = &patrones[0];
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.mb = A(500, 4000, 50) / 1000;
         const double c = A(1, 10, 1);
-        d.fb = c <= 4 ? "Na_2CO_3" : c <= 7 ? "K_2CO_3" : "CaCO_3";
-        d.mi = comun::MasaMolar(d.fb);
+        patron = &patrones[c > 4 && c <= 7 ? 1 : 0];
+        d.mi = RedondearPotencia(MasaMolarDe(*patron), -2);
         d.ca = A(60, 800, 5) / 1000;
-        d.va = 2 * d.mb / d.mi * 1000 / d.ca;
+        d.va = patron->hidrogenos * d.mb / d.mi * 1000 / d.ca;
         if (TitreLegible(d.va) && d.mb != 1) break;
       }
-      // The carbonate's molar mass from the atomic masses the statement
-      // prints.
-      r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF" + comun::LineaMasasAtomicas({d.fb});
-      const Medida c = Exacta(2) * DatoMasa(d.mb) / Exacta(d.mi) * Exacta(1000) / DatoVolumen(d.va);
+      d.fb = T(patron->clave) + " (" + patron->formula + ")";
+      r.enunciado = T("Hallar_MolaridHCl_Valorac_CO3") + ".&LF";
+      const Medida c = Exacta(patron->hidrogenos) * DatoMasa(d.mb) / DatoConDecimales(d.mi, 1) *
+                       Exacta(1000) / DatoVolumen(d.va);
       r.solucion = LineaRespuesta(" &+Ic&-I(HCl)& =& " + Respuesta(c, "& mol/L"));
       break;
     }
@@ -269,23 +294,15 @@ void ProblemaValoracion() {
       // gives up every hydrogen ion it titrates before phenolphthalein
       // turns; its molar mass is worked from the atomic masses the
       // statement prints.
-      struct Patron {
-        const char* clave;  // its name
-        const char* formula;
-        int hidrogenos;
-      };
-      static const Patron kPatrones[3] = {
-          {"N_KHC8H4O4", "KHC_8H_4O_4", 1},
-          {"N_H2C2O4_2H2O", "H_2C_2O_4·2H_2O", 2},
-          {"N_NH2SO3H", "NH_2SO_3H", 1},
-      };
-      const Patron* patron = &kPatrones[0];
+      const std::span<const comun::quimica::PatronPrimario> patrones =
+          comun::quimica::PatronesParaBases();
+      const comun::quimica::PatronPrimario* patron = &patrones[0];
       for (int intento = 0;; ++intento) {
         if (agotado(intento)) break;
         d.ma = A(500, 4000, 50) / 1000;
         const double c = A(1, 21, 1);
-        patron = &kPatrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
-        d.mi = comun::MasaMolarDeFila(kPatrones, *patron) / patron->hidrogenos;
+        patron = &patrones[c <= 10 ? 0 : c <= 16 ? 1 : 2];
+        d.mi = MasaMolarDe(*patron) / patron->hidrogenos;
         d.cb = A(60, 800, 5) / 1000;
         d.vb = d.ma / d.mi * 1000 / d.cb;
         if (TitreLegible(d.vb)) break;
@@ -294,7 +311,7 @@ void ProblemaValoracion() {
       r.enunciado =
           T("Hallar_MolaridNaOH_Valorac_acido") + ".&LF" + comun::LineaMasasAtomicas({patron->formula});
       // The molar mass from the atomic masses printed keeps their decimals.
-      const Medida M = DatoConDecimales(comun::MasaMolarDeFila(kPatrones, *patron), 2);
+      const Medida M = DatoConDecimales(MasaMolarDe(*patron), 2);
       const Medida c =
           DatoMasa(d.ma) * Exacta(patron->hidrogenos) / M * Exacta(1000) / DatoVolumen(d.vb);
       r.solucion = LineaRespuesta(" &+Ic&-I(NaOH)& =& " + Respuesta(c, "& mol/L"));

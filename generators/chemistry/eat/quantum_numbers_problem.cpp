@@ -165,6 +165,13 @@ void NumerosDeOrbitales(const std::string& mName, const std::string& sName) {
   g.Enunciado += "&LF&LF";
 }
 
+// Whether some atom fills the orbital in its ground state: the orbitals
+// up to 7p, the last that oganesson fills, are those with n + l at most 8
+// (6f, 7d and 7f have 9 and 10).
+bool SeLlena(const Orbita& o) {
+  return o.n + o.l <= 8;
+}
+
 void OrdenEnergia() {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T("EAT_Ordenar_ORBIT_Energia") + "&LF";
@@ -173,14 +180,24 @@ void OrdenEnergia() {
     std::vector<std::string> lista;  // kept sorted by text, as the energy order
     while (orbitas.size() < 6) {
       Orbita o;
-      for (int intento = 0;; ++intento) {
+      auto enLaFila = [&orbitas](const Orbita& x) {
+        return std::any_of(orbitas.begin(), orbitas.end(),
+                           [&](const Orbita& y) { return x.n == y.n && x.l == y.l; });
+      };
+      bool valido = false;
+      for (int intento = 0; !valido && intento < kMaxSorteos; ++intento) {
         o = SortearOrbital(7, 0.75);
         if (o.n <= 4 && RndMayorQue(0.5)) o.l = o.n - 1;
         if (o.n > 4 && RndMayorQue(0.5)) o.l = 0;
-        const bool repetido = std::any_of(orbitas.begin(), orbitas.end(), [&](const Orbita& x) {
-          return x.n == o.n && x.l == o.l;
-        });
-        if (!repetido || intento >= kMaxSorteos) break;
+        valido = !enLaFila(o) && SeLlena(o);
+      }
+      // Past the bound, the first orbital of the filling order the row
+      // lacks.
+      for (int suma = 1; !valido && suma <= 8; ++suma) {
+        for (int l = (suma - 1) / 2; !valido && l >= 0; --l) {
+          o = {suma - l, l};
+          valido = !enLaFila(o);
+        }
       }
       orbitas.push_back(o);
       const int claveEnergia = (o.n + o.l) * 10 + o.n + 100;

@@ -195,7 +195,10 @@ bool Intento(int forma) {
         s += respuesta("c", alfaRespuesta) + ".&LF";
         letra = "d";
       }
-      if (RndMayorQue(0.3)) {
+      // In a vessel of 1 L the concentrations are the amounts again: they
+      // are asked only in another.
+      const bool unLitro = ValorImpreso(p.v, kCifrasRecipiente) == 1;
+      if (RndMayorQue(0.3) && !unLitro) {
         e += item(letra, T("EGA_Molarid_equil"));
         s += respuesta(letra, lce) + ".&LF";
       }

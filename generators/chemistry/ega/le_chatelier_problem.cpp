@@ -16,11 +16,12 @@
 namespace ega {
 namespace {
 
-// The statements name no temperature: the reaction must be an equilibrium
-// as it stands, with both sides present, as its constant at the table's
-// temperature shows (Kp within 10^5 of 1). Water and hydrogen chloride
-// from their elements (Kp near 10^-16 and 10^-9 for the dissociations at
-// 1000 C) are reactions that go to completion.
+// The reaction must be an equilibrium, with both sides present, at the
+// temperature the statement names, the table's (Kp within 10^5 of 1):
+// nitrogen and oxygen give nitrogen monoxide at 2000 °C, not at room
+// temperature. Water and hydrogen chloride from their elements (Kp near
+// 10^-16 and 10^-9 for the dissociations at 1000 C) are reactions that go
+// to completion.
 constexpr double kDecadasEquilibrio = 5;
 
 std::optional<ReaccionGas> SortearReaccion(bool homogenea, bool invertir) {
@@ -91,7 +92,8 @@ void ProblemaLeChatelier() {
   const std::string h = "      &Delta&+IH&-I = " + std::string(r.DeltaH > 0 ? "+" : "") +
                         FormatoNumero(r.DeltaH) + " kJ&LF";
   auto cabecera = [&](bool conEntalpia) {
-    return T("Dada_reaccion") + "&LF&SP=5:" + r.Ecuacion + (conEntalpia ? h : std::string("&LF"));
+    return T("Dada_reaccion_a_T") + "&LF&SP=5:" + r.Ecuacion +
+           (conEntalpia ? h : std::string("&LF"));
   };
   auto pregunta = [](const char* clave) { return T(clave) + ".&LF"; };
   switch (forma) {
@@ -132,7 +134,8 @@ void ProblemaLeChatelier() {
   // The forms that print the enthalpy give it as a datum.
   if (forma == 1 || forma >= 4) g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(r.Ecuacion)));
   const std::vector<Marcador> marcadores = {{"%ESPE%", formula},
-                                            {"%deESP%", PreposicionDe(formula, false)}};
+                                            {"%deESP%", PreposicionDe(formula, false)},
+                                            {"%T%", FormatoNumero(r.T1) + "& °C"}};
   g.Enunciado = RellenarMarcadores(g.Enunciado, marcadores);
   g.Solucion = RellenarMarcadores(g.Solucion, marcadores);
 }

@@ -39,7 +39,7 @@ void ProblemaReactivoLimitante() {
   const ReaccionEtq r = SortearReaccion(FilaConDosReactivos, v);
   if (r.Fila == 0) return FallaSorteo("ProblemaReactivoLimitante");
 
-  Cantidades q = SortearCondiciones(0.6, 0.6);
+  Cantidades q = SortearCondiciones(r, 0.6, 0.6);
   q.cm[1] = Aleatorio(3, 50, 5, 1) / 10;
   q.cm[2] = Aleatorio(3, 50, 5, 1) / 10;
   q.m[1] = Aleatorio(8, 60, 1, 1);

@@ -45,7 +45,7 @@ void ProblemaPurezaRendimiento() {
   if (r.Fila == 0) return FallaSorteo("ProblemaPurezaRendimiento");
   const std::string ecuacion = EcuacionMostrada(r);
 
-  Cantidades q = SortearCondiciones(0.5, 0.5);
+  Cantidades q = SortearCondiciones(r, 0.5, 0.5);
   q.Pureza = Aleatorio(55, 90, 1, 1);
   if (RndMayorQue(0.2)) q.Pureza = 100;
   if (r.Estado[1] == "g") q.Pureza = 100;  // a gas is not weighed out as an impure sample

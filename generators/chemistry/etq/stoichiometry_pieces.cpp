@@ -11,11 +11,12 @@
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/atomic_masses.h"
 #include "generators/common/facts/facts.h"
+#include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace etq {
 
-Cantidades SortearCondiciones(double umbralP, double umbralT) {
+Cantidades SortearCondiciones(const ReaccionEtq& r, double umbralP, double umbralT) {
   Cantidades q;
   // A gas is measured at the temperature of the laboratory: the draw over
   // 10 to 400 is brought to 15 to 35 °C.
@@ -26,6 +27,15 @@ Cantidades SortearCondiciones(double umbralP, double umbralT) {
   if (RndMayorQue(0.6)) {
     q.T = 0;
     q.P = 1;
+  }
+  // Every gas of the reaction is a gas where it is measured: where one
+  // would condense at the drawn pressure (propane above about 6 atm at
+  // room temperature, ammonia above about 7), it is measured at 1 atm.
+  // Water, never measured as a gas, is left out.
+  for (int j = 1; j <= 4; ++j) {
+    if (r.Coef[j] != 0 && r.Estado[j] == "g" && r.Formula[j] != "H_2O" &&
+        !comun::SigueGas(r.Formula[j], q.P, q.T))
+      q.P = 1;
   }
   return q;
 }
@@ -54,7 +64,12 @@ bool DisolucionComercial(const ReaccionEtq& r, int slot) {
 
 double PurezaDeLaMuestra(const ReaccionEtq& r, int slot, double pureza, double desde,
                          double hasta) {
-  if (pureza == 100 || !DisolucionComercial(r, slot)) return pureza;
+  if (pureza == 100) return pureza;
+  // A solid sold at a purity of its own (sodium hydroxide 97 to 99 %): as
+  // far along its range, in whole per cent.
+  if (const comun::quimica::SolidoComercial* s = comun::quimica::SolidoComercialDe(r.Formula[slot]))
+    return std::round(s->minimo + (pureza - desde) / (hasta - desde) * (s->maximo - s->minimo));
+  if (!DisolucionComercial(r, slot)) return pureza;
   const comun::quimica::DisolucionComercial* d =
       comun::quimica::DisolucionComercialDe(r.Formula[slot]);
   double minimo = d->minimo, maximo = d->maximo;

@@ -27,8 +27,9 @@ struct Cantidades {
 // Temperature and pressure: T 15 to 35 °C (a draw over 10 to 400 brought
 // to the laboratory's range) and P 0.5 to 10 atm, then P := 1 atm when a
 // draw exceeds `umbralP`, T := 25 °C when one exceeds `umbralT`, and 0 °C
-// and 1 atm when one exceeds 0.6.
-Cantidades SortearCondiciones(double umbralP, double umbralT);
+// and 1 atm when one exceeds 0.6; and 1 atm where a gas of `r` would
+// condense at the pressure drawn.
+Cantidades SortearCondiciones(const ReaccionEtq& r, double umbralP, double umbralT);
 
 // Whether the reactant of `slot` is sold as a solution in water (HCl, NH3,
 // H2SO4, HClO4 ...): a sample of it that is not pure is a solution of a
@@ -36,7 +37,9 @@ Cantidades SortearCondiciones(double umbralP, double umbralT);
 bool DisolucionComercial(const ReaccionEtq& r, int slot);
 
 // The purity of the sample of `slot` as the sheet gives it, from `pureza`
-// drawn between `desde` and `hasta`: a solid keeps it; a reagent sold as a
+// drawn between `desde` and `hasta`: a solid keeps it, unless it is sold at
+// a purity of its own (sodium and potassium hydroxide), which it then gets
+// as far along that range in whole per cent; a reagent sold as a
 // solution gets the percentage that lies as far along its commercial
 // range, or along that of the dilute acid where the concentrated one
 // would oxidise the metal instead of giving hydrogen (zinc and aluminium

@@ -59,7 +59,7 @@ void ProblemaEstequiometria(bool soloBasico) {
   if (r.Fila == 0) return FallaSorteo("ProblemaEstequiometria");
   const std::string ecuacion = EcuacionMostrada(r);
 
-  Cantidades q = SortearCondiciones(0.6, 0.6);
+  Cantidades q = SortearCondiciones(r, 0.6, 0.6);
   q.cm[1] = Aleatorio(3, 50, 5, 1) / 10;
   q.cm[2] = Aleatorio(3, 50, 5, 1) / 10;
   q.Pureza = Aleatorio(55, 95, 1, 1);
@@ -147,7 +147,9 @@ void ProblemaEstequiometria(bool soloBasico) {
         solA = respuesta(q.m[1] / q.Pureza * 100, Magnitud::Masa, cifrasMuestra) + ",    ";
         break;
       case 4:
-        clave = pura ? "ETQ_ObtMasaIDRPOD2_ecu_NN1" : obtenerImpuro;
+        // An amount in moles asked: the sample's purity, or the strength
+        // of the solution, would be a datum no question uses.
+        clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1";
         preguntaA = "Hallar_Mol_NN1";
         solA = respuesta(q.n[1], Magnitud::Moles) + ",    ";
         break;

@@ -23,12 +23,8 @@ namespace {
 constexpr double kFaraday = 96485;  // C/mol
 constexpr double kR = 0.08205736;   // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
-// The most concentrated salt solution an electrolysis starts from, and
-// the salts that dissolve less: thallium(I) sulfate only to 4.87 g per
-// 100 g of water at 20 °C, about 0.096 mol/L (CRC Handbook, "Aqueous
-// solubility of inorganic compounds").
-constexpr double kMolaridadMaxima = 1;       // mol/L
-constexpr double kMolaridadMaximaTl = 0.09;  // mol/L
+// The most concentrated salt solution an electrolysis starts from.
+constexpr double kMolaridadMaxima = 1;  // mol/L
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
@@ -37,9 +33,11 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // chromium(VI), nickel(III) and copper(I), which stood in rows 4, 5, 8, 10
 // and 11, form no such sulfate ("Cr(SO4)3", "Ni2(SO4)3") or none that
 // water leaves whole (Cu2SO4 disproportionates): cobalt(II), indium(III),
-// manganese(II), tin(II) and thallium(I) take their places. Chromium(II)
+// manganese(II), tin(II) and thallium(I) took their places. Chromium(II)
 // sulfate, which air oxidises to chromium(III), plates nothing: palladium,
-// plated from its sulfate, stands in row 6.
+// plated from its sulfate, stands in row 6. Thallium, a poison no school
+// handles, has given row 11 to copper(II), whose sulfate is the school's
+// electrolysis.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
@@ -50,7 +48,7 @@ constexpr MetalElectrolisis kMetales[14] = {
     {"Ag", "N_Ag", 1, 1}, {"Zn", "N_Zn", 2, 1},  {"Cd", "N_Cd", 2, 1},
     {"Co", "N_Co", 2, 2}, {"In", "N_In", 3, 2},  {"Pd", "N_Pd", 2, 2},
     {"Cr", "N_Cr", 3, 3}, {"Mn", "N_Mn", 2, 4},  {"Ni", "N_Ni", 2, 2},
-    {"Sn", "N_Sn", 2, 2}, {"Tl", "N_Tl", 1, 2},  {"Cu", "N_Cu", 2, 2},
+    {"Sn", "N_Sn", 2, 2}, {"Cu", "N_Cu", 2, 2},  {"Cu", "N_Cu", 2, 2},
     {"Fe", "N_Fe", 2, 2}, {"Fe", "N_Fe", 3, 2},
 };
 
@@ -67,28 +65,34 @@ constexpr MetalElectrolisis kMetales[14] = {
 // Dow cells, takes their places. Fluoride gives fluorine only from a melt:
 // in water the anode sets oxygen free (F2/F- at 2.87 V stands far above
 // O2/H2O at 1.23 V), so fluorine is made by electrolysing molten KF·2HF.
-// A gas from a melt says so (`fundido`, the text that names the melt).
+// No aqueous electrolysis gives nitrogen monoxide from nitrate, or
+// nitrogen from nitrite or nitrate (they are taken to nitrite and
+// ammonia), or sets the oxygen of hydrogen peroxide free at an anode (it
+// decomposes on the electrode): rows 2, 7, 13 and 14 are the gases of the
+// electrolyses a school runs, of dilute sulfuric acid in a Hofmann
+// voltameter and of brine. A gas from a melt or a named solution says so
+// (`electrolito`, the text that names the electrolysis).
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
   double electrones;  // per molecule of product
   bool anodo;
-  const char* fundido = nullptr;  // electrolysed as this melt, not in water
+  const char* electrolito = nullptr;  // the electrolysis named, if not "an electrolysis"
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_NaCl_fundido"},
-    {"NO_3^-", "N_NO3-", "NO", "N_NO_g", 3, false},
+    {"H^+", "N_H+", "H_2", "N_H", 2, false, "ELT_Electrolisis_H2SO4_diluido"},
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true},
     {"F^-", "N_F-", "F_2", "N_F", 2, true, "ELT_Electrolisis_fundido"},
     {"H_2O", "N_H2O", "H_2", "N_H", 2, false},
     {"H_2O", "N_H2O", "O_2", "N_O", 4, true},
-    {"H_2O_2", "N_H2O2", "O_2", "N_O", 2, true},
+    {"H_2O", "N_H2O", "O_2", "N_O", 4, true, "ELT_Electrolisis_H2SO4_diluido"},
     {"OH^-", "N_OH-", "O_2", "N_O", 4, true},
     {"H^+", "N_H+", "H_2", "N_H", 2, false},
     {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1, true},
     {"N_2H_4", "N_N2H4", "N_2", "N_N", 4, true},
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_MgCl2_fundido"},
-    {"NO_2^-", "N_NO2-", "N_2", "N_N", 6, false},
-    {"NO_3^-", "N_NO3-", "N_2", "N_N", 10, false},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2, false, "ELT_Electrolisis_salmuera"},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_salmuera"},
 };
 
 double Masa(const MetalElectrolisis& m) {
@@ -108,10 +112,6 @@ std::string Sal(const MetalElectrolisis& m) {
 // M2(SO4)3, one in MSO4 and M(SO4)2.
 int AtomosEnSal(const MetalElectrolisis& m) {
   return static_cast<int>(m.z) % 2 == 1 ? 2 : 1;
-}
-
-double MolaridadMaxima(const MetalElectrolisis& m) {
-  return std::string(m.simbolo) == "Tl" ? kMolaridadMaximaTl : kMolaridadMaxima;
 }
 
 // Every number of the type follows one rule: a datum is printed with the
@@ -214,7 +214,7 @@ void ProblemaElectrolisis() {
       }
       if (ultimo) break;
       if (v == 8 && x.estados == 1) continue;
-      if (v == 10 && (nd > 2 || n0 / vol * 1000 > MolaridadMaxima(x) ||
+      if (v == 10 && (nd > 2 || n0 / vol * 1000 > kMolaridadMaxima ||
                       comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
                           comun::quimica::Solubilidad::Soluble)) {
         continue;
@@ -304,11 +304,11 @@ void ProblemaElectrolisis() {
     e += comun::LineaMasasAtomicas({mi.simbolo, mj.simbolo});
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
-  // "an electrolysis", or the melt the gas comes from.
+  // "an electrolysis", or the melt or solution the gas comes from.
   const std::string electrolisis =
-      v != 4 && v != 6          ? std::string()
-      : kEspecies[i - 1].fundido ? T(kEspecies[i - 1].fundido)
-                                 : T("ELT_Una_electrolisis");
+      v != 4 && v != 6              ? std::string()
+      : kEspecies[i - 1].electrolito ? T(kEspecies[i - 1].electrolito)
+                                     : T("ELT_Una_electrolisis");
   // The electrode the gas is set free at.
   const std::string electrodo =
       v != 4 && v != 6 ? std::string() : T(kEspecies[i - 1].anodo ? "ELT_anodo" : "ELT_catodo");

@@ -2,15 +2,19 @@
 // two metal electrodes or a metal and a gas electrode on platinum: the
 // electrode half-reactions, the cell reaction, the standard emf and the
 // cell notation, or the standard potential of one electrode from the emf.
+#include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/facts/redox.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -145,6 +149,119 @@ int Sorteo(int n) {
   return static_cast<int>(rt::RoundHalfEven(Aleatorio(1, n, 1, 1)));
 }
 
+namespace q = comun::quimica;
+
+bool Basico(const ElectrodoGas& g) {
+  return std::string_view(g.medio) == "BASICO";
+}
+
+// The metal's potential beside the gas electrode: its cation's in acid; in
+// basic solution, where the cation comes down, that of its hydroxide or
+// oxide over the metal (none for a metal without one).
+std::optional<double> PotencialJunto(const ElectrodoMetal& m, const ElectrodoGas& g) {
+  if (!Basico(g)) return m.potencial;
+  const q::ElectrodoBasico* b = q::ElectrodoEnMedioBasico(m.simbolo);
+  if (!b) return std::nullopt;
+  return q::PotencialEstandar(b->solido, m.simbolo, q::Medio::Basico);
+}
+
+// A plain formula in markup: "Ag2O" is "Ag_2O".
+std::string Marcado(std::string_view formula) {
+  std::string s;
+  for (char c : formula) {
+    if (std::isdigit(static_cast<unsigned char>(c))) s += '_';
+    s += c;
+  }
+  return s;
+}
+
+const char* const kOH = "OH#SPB(L-#T)( #SPB)";
+
+// One side of an equation, or a whole equation with the left side's
+// coefficients negative: each species once, in the order it first came.
+struct Termino {
+  std::string especie;
+  double coef;
+};
+using Terminos = std::vector<Termino>;
+
+void Sumar(Terminos& t, const std::string& especie, double coef) {
+  for (Termino& x : t) {
+    if (x.especie == especie) {
+      x.coef += coef;
+      return;
+    }
+  }
+  t.push_back({especie, coef});
+}
+
+// "2Ag_(&+I_s&-I_)  +  H_2O" from the terms of one sign (left: negative).
+std::string Lado(const Terminos& t, bool izquierda) {
+  std::string s;
+  for (const Termino& x : t) {
+    if (x.coef == 0 || (x.coef < 0) != izquierda) continue;
+    if (!s.empty()) s += "  +  ";
+    s += Coeficiente(std::abs(x.coef)) + x.especie;
+  }
+  return s;
+}
+
+// The texts of one cell, whose metal electrode stands in basic solution.
+struct CeldaBasica {
+  std::string anodo, catodo, global, notacion, par;
+  ClaveEntidad clave;
+  double potencial = 0;
+};
+
+// A metal's hydroxide or oxide electrode beside the gas electrode `g` of
+// basic solution: its half-reactions, the cell reaction with the water and
+// hydroxide the two share cancelled ("2Mg + O2 + 2H2O -> 2Mg(OH)2"), and
+// the notation with the hydroxide solution on both sides.
+CeldaBasica CeldaEnMedioBasico(const ElectrodoMetal& m, const ElectrodoGas& g) {
+  const q::ElectrodoBasico& b = *q::ElectrodoEnMedioBasico(m.simbolo);
+  CeldaBasica c;
+  c.potencial = *q::PotencialEstandar(b.solido, m.simbolo, q::Medio::Basico);
+  const std::string metal = Solido(m);
+  const std::string solido = Marcado(b.solido) + "_(&+I_s&-I_)";
+  // The reduction solido + aguas H2O + e- -> metales M + e- OH-.
+  Terminos reduccion;
+  Sumar(reduccion, metal, b.metales);
+  Sumar(reduccion, solido, -1);
+  if (b.aguas > 0) Sumar(reduccion, "H_2O", -b.aguas);
+  Sumar(reduccion, kOH, b.electrones);
+  std::string izq = solido;
+  if (b.aguas > 0) izq += "  +  " + Coeficiente(b.aguas) + "H_2O";
+  izq += "  +  " + Electrones(b.electrones);
+  const std::string der = Coeficiente(b.metales) + metal + "  +  " + Coeficiente(b.electrones) + kOH;
+  const bool metalCatodo = c.potencial > g.potencial;
+  const std::string semiMetal = metalCatodo ? izq + "  &ars  " + der : der + "  &ars  " + izq;
+  (metalCatodo ? c.catodo : c.anodo) = semiMetal;
+  (metalCatodo ? c.anodo : c.catodo) = SemirreaccionGas(g, !metalCatodo);
+
+  const double mcm = MCM(b.electrones, Electrones(g));
+  const double fm = mcm / b.electrones, fg = mcm / Electrones(g);
+  const double sigma = metalCatodo ? 1 : -1;  // the metal couple as written, or reversed
+  Terminos global;
+  for (const Termino& t : reduccion) Sumar(global, t.especie, sigma * fm * t.coef);
+  for (int k = 0; k < 5; ++k) {
+    if (k == 2 || g.coef[k] == 0) continue;
+    Sumar(global, Columna(g, k), -sigma * fg * g.coef[k]);
+  }
+  c.global = Lado(global, true) + "  &ars  " + Lado(global, false);
+
+  const std::string gas = Columna(g, g.faseGas == 1 ? 0 : 3);
+  const std::string hidroxido = std::string(kOH) + " (1 mol/L)";
+  const std::string ladoMetal = metal + " | " + solido + " | " + hidroxido;
+  const std::string ladoMetalInvertido = hidroxido + " | " + solido + " | " + metal;
+  c.notacion = metalCatodo ? "(-)  Pt | " + gas + " (1 atm) | " + DisolucionGas(g) + " || " +
+                                 ladoMetalInvertido + "  (+)"
+                           : "(-)  " + ladoMetal + " || " + DisolucionGas(g) + " | " + gas +
+                                 " (1 atm) | Pt  (+)";
+  c.par = solido + "/" + metal;
+  c.clave = ClavePar(solido, metal);
+  return c;
+}
+
 }  // namespace
 
 void ProblemaPilaGalvanica() {
@@ -192,10 +309,13 @@ void ProblemaPilaGalvanica() {
     pares[1] = ClavePar(Cation(x2), Solido(x2));
   } else {
     int im = 2, ig = 3;  // zinc and chlorine past the bound
+    // In basic solution the metal stands as its hydroxide or oxide: a metal
+    // without one is drawn again.
     for (int intento = 1; intento <= kMaxSorteos; ++intento) {
       const int a = Sorteo(14);
       const int b = Sorteo(7);
-      if (std::abs(kMetales[a - 1].potencial - kGases[b - 1].potencial) >= 0.2) {
+      const std::optional<double> em = PotencialJunto(kMetales[a - 1], kGases[b - 1]);
+      if (em && std::abs(*em - kGases[b - 1].potencial) >= 0.2) {
         im = a;
         ig = b;
         break;
@@ -249,6 +369,17 @@ void ProblemaPilaGalvanica() {
     par2 = Columna(gs, 0) + "/" + Columna(gs, 3);
     pares[0] = ClavePar(Cation(m), Solido(m));
     pares[1] = ClavePar(Columna(gs, 0), Columna(gs, 3));
+    if (Basico(gs)) {
+      const CeldaBasica c = CeldaEnMedioBasico(m, gs);
+      anodo = c.anodo;
+      catodo = c.catodo;
+      global = c.global;
+      notacion = c.notacion;
+      fem = std::abs(c.potencial - gs.potencial);
+      e1 = c.potencial;
+      par1 = c.par;
+      pares[0] = c.clave;
+    }
   }
 
   std::string e;

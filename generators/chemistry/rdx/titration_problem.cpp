@@ -31,13 +31,16 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // vanadium(II). Cobalt(II) to cobalt(III) takes
 // 1.82 V, which no titrant has; nickel(III) and copper(I) ions do not
 // exist in water; lead(II) goes to PbO2 only with permanganate, and only
-// just: chromium(II), vanadium(III), thallium(I) and iron(II) stand in
-// their places.
+// just: chromium(II), vanadium(III), thallium(I) and iron(II) stood in
+// their places. Thallium, a poison no school handles, and whose couple
+// (Tl3+/Tl+ 1.25 V) stands too close to dichromate's for a sharp end point,
+// has given row 6 to the iron of steel wool, dissolved in dilute sulfuric
+// acid and titrated as iron(II), a school's practical.
 // `ley` is the range of the metal's share (per cent by mass) of the
 // sample whose metal is titrated whole: an ore never holds more of it than
 // its richest mineral (magnetite Fe3O4 72.4 %, cassiterite SnO2 78.8 %,
-// shcherbinaite V2O5 56.0 %, rutile TiO2 59.9 %); thallium, which has no
-// ore, comes from an alloy; chromium(II), which air oxidises, is titrated
+// shcherbinaite V2O5 56.0 %, rutile TiO2 59.9 %); steel wool, a low-carbon
+// steel, is 97 to 99 % iron; chromium(II), which air oxidises, is titrated
 // only in solution (`mena` false).
 struct MetalDosEstados {
   const char *simbolo, *clave;
@@ -52,12 +55,12 @@ constexpr MetalDosEstados kMetalesDosEstados[8] = {
     {"V", "N_V", 3, 5, "VO2^+", "VO^2+", 20, 50, true},
     {"V", "N_V", 2, 5, "VO2^+", "VO^2+", 20, 50, true},
     {"Ti", "N_Ti", 3, 4, "TiO^2+", "Ti^3+", 20, 55, true},
-    {"Tl", "N_Tl", 1, 3, "Tl^3+", "Tl^+", 52, 94, false},
+    {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 97, 99, false},
     {"Sn", "N_Sn", 2, 4, "Sn^4+", "Sn^2+", 30, 75, true},
     {"Fe", "N_Fe", 2, 3, "Fe^3+", "Fe^2+", 30, 70, true},
 };
-// The metal whose sample is an alloy, not an ore.
-constexpr int kTalio = 6;
+// The row whose sample is steel wool, not an ore.
+constexpr int kAcero = 6;
 
 // The oxalate titration: the sample is dissolved, its calcium precipitated
 // as calcium oxalate, and the oxalate, set free in dilute sulfuric acid,
@@ -161,7 +164,7 @@ void ProblemaValoracionRedox() {
       cRD = vOX * kValorantes[o - 1].electrones * cOX / vRD / (d.alto - d.bajo);
       m = cRD * comun::MasaAtomica(d.simbolo) * vRD / 1000;
       const bool muestra =
-          v != 4 || ((d.mena || k == kTalio) && m * 100 / d.leyMaxima >= kMuestraMinima);
+          v != 4 || ((d.mena || k == kAcero) && m * 100 / d.leyMaxima >= kMuestraMinima);
       if ((cRD <= kMolaridadMaxima && Valora(kValorantes[o - 1], d) && muestra) ||
           intento >= kMaxSorteos)
         break;
@@ -204,7 +207,7 @@ void ProblemaValoracionRedox() {
     pieza(e, "Hallar_Masa_%_NMETOJ_en_MUESTRA", ".&LF    &+Bb)&-B ");
     pieza(e, "Hallar_Normali_Esp1", ".&LF");
   } else if (v == 4) {
-    pieza(e, k == kTalio ? "RDX_Valora_Aleacion_VOX" : "RDX_Valora_Muestra_VOX", ". ");
+    pieza(e, k == kAcero ? "RDX_Valora_Acero_VOX" : "RDX_Valora_Muestra_VOX", ". ");
     pieza(e, "RDX_Valora_PtoEqui_Especies_son", ". ");
     pieza(e, "DCH", ":&LF    &+Ba)&-B ");
     pieza(e, "Hallar_Masa_%_NMETJ_en_MUESTRA", ".&LF    &+Bb)&-B ");

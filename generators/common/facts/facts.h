@@ -11,6 +11,7 @@
 //   water.h          solubility, decomposition in water, double displacement
 //   redox.h          standard potentials, activity series, oxidising acids
 //   bonding.h        ionic, network, molecular; formula units or molecules
+//   standards.h      the primary standards of acid-base titrations
 //   organic_facts.h  the smallest rings that hold a triple bond or an allene
 //
 // Every table names the handbook it comes from; all functions are pure.
@@ -47,4 +48,5 @@
 #include "generators/common/facts/ions.h"
 #include "generators/common/facts/organic_facts.h"
 #include "generators/common/facts/redox.h"
+#include "generators/common/facts/standards.h"
 #include "generators/common/facts/water.h"

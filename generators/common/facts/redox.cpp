@@ -164,10 +164,20 @@ constexpr Semirreaccion kSemirreacciones[] = {
     {"ClO2^-", "Cl^-", 4, 0.76, B},
     {"SO4^2-", "S", 6, -0.75, B},
     {"NO3^-", "NO", 3, -0.15, B},
-    // ---- Added for the redox titrations (thallium(I) to thallium(III)):
-    // CRC Handbook of Chemistry and Physics, 97th ed., "Electrochemical
-    // series".
+    // ---- Thallium(III) over thallium(I): CRC Handbook of Chemistry and
+    // Physics, 97th ed., "Electrochemical series".
     {"Tl^3+", "Tl^+", 2, 1.252, C},
+    // ---- Metal electrodes in basic solution, where the cation comes down:
+    // the hydroxide or oxide over the metal (CRC Handbook, 97th ed.,
+    // "Electrochemical series").
+    {"Ag2O", "Ag", 2, 0.342, B},
+    {"Cu(OH)2", "Cu", 2, -0.222, B},
+    {"Ni(OH)2", "Ni", 2, -0.72, B},
+    {"Co(OH)2", "Co", 2, -0.73, B},
+    {"Cd(OH)2", "Cd", 2, -0.809, B},
+    {"Fe(OH)2", "Fe", 2, -0.877, B},
+    {"Mn(OH)2", "Mn", 2, -1.56, B},
+    {"Mg(OH)2", "Mg", 2, -2.690, B},
 };
 
 struct Especie {
@@ -328,6 +338,21 @@ constexpr Combustion kCombustiones[] = {
     {"Pt", nullptr},
 };
 
+// The metal electrodes of basic solution: the solid each metal's cation
+// comes down as in 1 mol/L hydroxide, with the metal atoms in one of its
+// formula units and the water its reduction takes (Ag2O + H2O + 2e- ->
+// 2Ag + 2OH-), as in the nickel-cadmium, nickel-iron and silver oxide
+// cells. The metals whose hydroxide dissolves in excess alkali (zinc,
+// aluminium, lead, tin, chromium(III): zincate, aluminate, plumbite,
+// stannite, chromite; Vogel's Qualitative Inorganic Analysis, 7th ed.,
+// the reactions with sodium hydroxide) have no such electrode, nor has
+// gold.
+constexpr ElectrodoBasico kElectrodosBasicos[] = {
+    {"Ag", "Ag2O", 2, 1, 2},    {"Cu", "Cu(OH)2", 1, 0, 2}, {"Ni", "Ni(OH)2", 1, 0, 2},
+    {"Co", "Co(OH)2", 1, 0, 2}, {"Cd", "Cd(OH)2", 1, 0, 2}, {"Fe", "Fe(OH)2", 1, 0, 2},
+    {"Mn", "Mn(OH)2", 1, 0, 2}, {"Mg", "Mg(OH)2", 1, 0, 2},
+};
+
 }  // namespace
 
 std::span<const Semirreaccion> Semirreacciones() {
@@ -416,6 +441,12 @@ bool ReducidoSoloConcentrado(std::string_view acido, std::string_view producto) 
   for (const auto& [conAcido, conProducto] : reglas)
     if (conAcido == *a && conProducto == *p) return true;
   return false;
+}
+
+const ElectrodoBasico* ElectrodoEnMedioBasico(std::string_view metal) {
+  for (const ElectrodoBasico& e : kElectrodosBasicos)
+    if (metal == e.metal) return &e;
+  return nullptr;
 }
 
 std::span<const MetalActivo> SerieActividad() {

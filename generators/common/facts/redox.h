@@ -72,6 +72,25 @@ bool OxidaConAcidoConcentrado(std::string_view oxidante, std::string_view suRedu
 // concentrated wherever a reaction takes it to such a product.
 bool ReducidoSoloConcentrado(std::string_view acido, std::string_view producto);
 
+// ---- Metal electrodes in basic solution -------------------------------------------
+
+// In basic solution a metal's cation does not stay free: it comes down as
+// its hydroxide or oxide, and the metal's electrode is that solid over the
+// metal, "Ni(OH)2" over "Ni": solido + aguas H2O + electrones e- ->
+// metales M + electrones OH-. Its potential is PotencialEstandar(solido,
+// metal, Medio::Basico).
+struct ElectrodoBasico {
+  const char* metal;   // "Ni"
+  const char* solido;  // plain: "Ni(OH)2", "Ag2O"
+  int metales;         // metal atoms in one formula unit of the solid
+  int aguas;           // water the reduction takes: one for an oxide
+  int electrones;
+};
+
+// The electrode of `metal` in 1 mol/L hydroxide; null for a metal whose
+// hydroxide dissolves in excess alkali, or that the table does not hold.
+const ElectrodoBasico* ElectrodoEnMedioBasico(std::string_view metal);
+
 // ---- Activity series ---------------------------------------------------------
 
 struct MetalActivo {

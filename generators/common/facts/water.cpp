@@ -503,9 +503,14 @@ const ParRedox* ParDe(const Tabla& tabla, std::string_view anion) {
 // and copper(I) and tin(II) go the same way (Cu2+/Cu+ 0.153 V, Sn4+/Sn2+
 // 0.151 V; CRC Handbook, 97th ed., "Electrochemical series"). Hypochlorite
 // and chlorite oxidise iron(II) in any medium (Greenwood & Earnshaw, ch.
-// 17, the oxoacids of chlorine). Nothing of the kind runs with cobalt(II)
-// or manganese(II), whose higher states lie above every one of these
-// couples.
+// 17, the oxoacids of chlorine), and so, for a double displacement, does
+// nitrate: the solutions of the salts it would meet (of iron(II), lead,
+// silver) are acid by hydrolysis, and iron(II) nitrate is made only cold
+// and dilute and does not keep (ibid., ch. 25). Nothing of the kind runs
+// with cobalt(II) or manganese(II), whose higher states lie above every
+// one of these couples. A cation oxidises another where its couple stands
+// above the other's: silver(I) takes iron(II) to iron(III) (Ag+/Ag
+// 0.7996 V), iron(III) and mercury(II) take tin(II) to tin(IV).
 std::string Cation(std::string_view metal, int estado) {
   std::string ion(metal);
   ion += '^';
@@ -513,17 +518,50 @@ std::string Cation(std::string_view metal, int estado) {
   return ion + '+';
 }
 
+using ParDeCationes = std::optional<std::pair<std::string, std::string>>;
+
+// A cation's couple, worked out by `calcular` once per metal and state: the
+// double displacements ask it of every pair they try.
+template <typename Calcular>
+ParDeCationes ParRecordado(Memoria<ParDeCationes>& memoria, const Reactivo& r,
+                           Calcular calcular) {
+  std::string clave(r.l.cation);
+  clave += static_cast<char>('0' + r.l.estado);
+  return memoria.Obtener(clave, calcular);
+}
+
 // The couple of the cation of `r` with its next higher state, if the
 // tables hold one: "Fe^3+" over "Fe^2+".
-std::optional<std::pair<std::string, std::string>> CationReductor(const Reactivo& r) {
-  const std::string_view m = r.l.cation;
-  if (m == "H" || m == "NH4" || (m == "Hg" && r.l.estado == 1)) return std::nullopt;
-  const std::string reducida = Cation(m, r.l.estado);
-  for (int salto : {1, 2}) {
-    std::string oxidada = Cation(m, r.l.estado + salto);
-    if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
-  }
-  return std::nullopt;
+ParDeCationes CationReductor(const Reactivo& r) {
+  static Memoria<ParDeCationes> memoria;
+  return ParRecordado(memoria, r, [&r]() -> ParDeCationes {
+    const std::string_view m = r.l.cation;
+    if (m == "H" || m == "NH4" || (m == "Hg" && r.l.estado == 1)) return std::nullopt;
+    const std::string reducida = Cation(m, r.l.estado);
+    for (int salto : {1, 2}) {
+      std::string oxidada = Cation(m, r.l.estado + salto);
+      if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
+    }
+    return std::nullopt;
+  });
+}
+
+// The couple by which the cation of `r` is reduced: to its next lower
+// state, or to the metal, where the tables hold one ("Ag^+" over "Ag").
+ParDeCationes CationOxidante(const Reactivo& r) {
+  static Memoria<ParDeCationes> memoria;
+  return ParRecordado(memoria, r, [&r]() -> ParDeCationes {
+    const std::string_view m = r.l.cation;
+    if (m == "H" || m == "NH4") return std::nullopt;
+    const std::string oxidada = Cation(m, r.l.estado);
+    for (int salto : {1, 2}) {
+      if (r.l.estado - salto < 1) break;
+      std::string reducida = Cation(m, r.l.estado - salto);
+      if (PotencialEstandar(oxidada, reducida, Medio::Acido)) return std::pair{oxidada, reducida};
+    }
+    if (PotencialEstandar(oxidada, m, Medio::Acido)) return std::pair{oxidada, std::string(m)};
+    return std::nullopt;
+  });
 }
 
 std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reactivo& b, bool acido) {
@@ -533,7 +571,7 @@ std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reacti
     const std::string_view anion = o->l.anion->formula;
     const ParRedox* ox = ParDe(kOxidantesEnAcido, anion);
     if (!ox) ox = ParDe(kOxidantesDelNitrogeno, anion);
-    if (!ox || !(acido || En(anion, {"ClO", "ClO2"}))) continue;
+    if (!ox || !(acido || En(anion, {"ClO", "ClO2", "NO3"}))) continue;
     for (const Reactivo* r : {&a, &b}) {
       const auto cation = CationReductor(*r);
       if (!cation) continue;
@@ -543,6 +581,17 @@ std::optional<DobleDesplazamiento> OxidaAlCation(const Reactivo& a, const Reacti
             FuerzaImpulsora::Ninguna,
             o->texto + " oxidises the " + cation->second + " of " + r->texto + " instead"};
     }
+  }
+  for (const auto& par : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+    const auto reductor = CationReductor(*par.second);
+    if (!reductor) continue;
+    const auto oxidante = CationOxidante(*par.first);
+    if (oxidante && Oxida(oxidante->first, oxidante->second, reductor->second, reductor->first)
+                        .value_or(false))
+      return DobleDesplazamiento{FuerzaImpulsora::Ninguna,
+                                 "the " + oxidante->first + " of " + par.first->texto +
+                                     " oxidises the " + reductor->second + " of " +
+                                     par.second->texto + " instead"};
   }
   return std::nullopt;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <random>
 
 #include "core/collection/collection_format.h"
@@ -65,6 +67,12 @@ TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositio
        "Byte 101: Problem record 1: the type field \"0a7\" is not a number."},
       {"sign in a record", Cambiar(ok, "0071230045", "007123-045"),
        "Byte 107: Problem record 1: the variant field \"-045\" is not a number."},
+      // A byte that does not print is shown by its code.
+      {"control byte in a record", Cambiar(ok, "0071230045", "0071230045\x12"),
+       "Byte 21: The problem table is 103 bytes long, which is no whole number of 102-byte "
+       "records."},
+      {"control byte in a field", Cambiar(ok, "007123004510", "00712300450\x12"),
+       "Byte 111: Problem record 1: the items field \"0<12>\" is not a number."},
       {"element missing", Cambiar(ok, "#TITULO(Gases#TITULO)", ""),
        "Byte 133: The header lacks \"#TITULO(\"."},
       {"element open", Cambiar(ok, "Gases#TITULO)", "Gases"),
@@ -96,97 +104,183 @@ std::string TresConImagenes(const std::string& titulo = "Gases") {
       .Bytes;
 }
 
-// A file damaged past its header and problem table opens with what it
-// holds intact, and says what it lost, where. (Each damage keeps the
-// file's length, so that its pictures stay where the directory says.)
+// Overwrites the bytes of record `k` (1-based) at `columna`.
+std::string EnRegistro(std::string bytes, int k, size_t columna, const std::string& texto) {
+  bytes.replace(20 + (k - 1) * kLargoRegistroProblema + columna, texto.size(), texto);
+  return bytes;
+}
+
+// A damaged file opens with what it holds intact, and says what it lost,
+// where: problems found again past a damaged tag or record, the pictures'
+// directory past bytes gone before it, and the problems drawing a picture
+// that is lost (here nothing is at hand besides what the file holds).
 TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
   const std::string ok = TresConImagenes();
   const size_t dir = ok.find("#PRO003)") + 8 + 1;  // the pictures' directory
   const std::string sin_imagenes = Valido(3, false);
   // Where the value of a header element starts (1-based).
-  const auto valor = [&](const std::string& etiqueta) {
-    return "Byte " + std::to_string(ok.find("#" + etiqueta + "(") + etiqueta.size() + 3) + ": ";
+  const auto valor = [](const std::string& bytes, const std::string& etiqueta) {
+    return "Byte " + std::to_string(bytes.find("#" + etiqueta + "(") + etiqueta.size() + 3) + ": ";
   };
+  const auto byte = [](size_t p) { return "Byte " + std::to_string(p) + ": "; };
   const std::string bindir = std::to_string(dir);
+  // Where a problem's element starts, and where its text draws a picture.
+  const auto elemento = [&](int k) { return ok.find("#PRO00" + std::to_string(k) + "(") + 1; };
+  const auto dibuja = [&](const std::string& nombre) { return ok.find("'" + nombre + "'") + 2; };
+  const std::string pierde_a = byte(dibuja("a.gif")) +
+                               "Problem 1 draws the picture \"a.gif\", which neither the file "
+                               "holds whole nor this computer has: it shows it missing.";
+  const std::string pierde_b = byte(dibuja("b.gif")) +
+                               "Problem 3 draws the picture \"b.gif\", which neither the file "
+                               "holds whole nor this computer has: it shows it missing.";
+  const std::vector<std::string> todos = {"One #IMG('a.gif'#IMG)&LF", "Two&LF",
+                                          "Three #IMG('b.gif'#IMG)&LF"};
+  const std::vector<std::string> sin_dos = {todos[0], todos[2]};
+  // One byte less in the second record: the header, the problems and the
+  // pictures all stand a byte earlier.
+  std::string corta = ok;
+  corta.erase(20 + kLargoRegistroProblema + 10, 1);
   const struct {
     const char* nombre;
     std::string bytes;
     std::vector<std::string> enunciados;  // the problems read
     std::vector<std::string> imagenes;    // the pictures read
     std::vector<std::string> danos;
+    std::vector<std::string> perdidas;  // the pictures lost
   } casos[] = {
       {"cut short by one byte",
        ok.substr(0, ok.size() - 1),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       todos,
        {"a.gif"},
-       {"Byte " + std::to_string(dir + 48 + 40) +
-        ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
-        "left out."}},
+       {byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
+            "left out.",
+        pierde_b},
+       {"b.gif"}},
       {"cut in the first picture",
        ok.substr(0, ok.size() - 10),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       todos,
        {},
-       {"Byte " + std::to_string(dir + 40) +
-            ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
+       {byte(dir + 40) +
+            "Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
             "it is left out.",
-        "Byte " + std::to_string(dir + 48 + 40) +
-            ": Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out."}},
+        byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out.",
+        pierde_a, pierde_b},
+       {"a.gif", "b.gif"}},
       {"a title of 4097 characters",
        Cambiar(Cambiar(TresConImagenes(std::string(4096, 'T')), "T#TITULO)", "TT#TITULO)"),
                "#ENU(Two&LF", "#ENU(Tw&LF"),
-       {"One #IMG('a.gif'#IMG)&LF", "Tw&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       {todos[0], "Tw&LF", todos[2]},
        {"a.gif", "b.gif"},
-       {valor("TITULO") +
+       {valor(ok, "TITULO") +
         "The title is 4097 characters long, more than the 4096 a header text holds: "
-        "its first 4096 are kept."}},
+        "its first 4096 are kept."},
+       {}},
       {"a number that is none",
        Cambiar(ok, "#PAGINI( 1#", "#PAGINI(on#"),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       todos,
        {"a.gif", "b.gif"},
-       {valor("PAGINI") + "The first page number reads \"on\", which is not a number: the usual "
-                          "setting is used."}},
+       {valor(ok, "PAGINI") + "The first page number reads \"on\", which is not a number: the "
+                              "usual setting is used."},
+       {}},
       {"a picture named with a folder",
        Cambiar(ok, "a.gif    ", "../x.gif "),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       todos,
        {"b.gif"},
-       {"Byte " + std::to_string(dir) +
-        ": Picture 1, \"../x.gif\", is not named as a plain file: it is left out."}},
+       {byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out.",
+        pierde_a},
+       {"a.gif"}},
       {"a picture length that is none",
        Cambiar(ok, "12      b.gif", "1x      b.gif"),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       todos,
        {},
-       {"Byte " + std::to_string(dir + 40) +
-        ": Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
-        "out."}},
+       {byte(dir + 40) +
+            "Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
+            "out.",
+        pierde_a, pierde_b},
+       {"a.gif", "b.gif"}},
+      // The directory stands where the writer puts it, after the last problem.
       {"the directory past the end",
        Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
-       {},
-       {valor("BINDIR") + "The pictures' directory should start at byte 99999, which the file does "
-                          "not reach: no picture can be read."}},
+       todos,
+       {"a.gif", "b.gif"},
+       {valor(ok, "BINDIR") + "The pictures' directory should start at byte 99999, but it "
+                              "follows the last problem at byte " +
+        bindir + ": the pictures are read from there."},
+       {}},
       {"the directory's place garbled",
        Cambiar(ok, "#BINDIR(" + bindir, "#BINDIR(x"),
-       {"One #IMG('a.gif'#IMG)&LF", "Two&LF", "Three #IMG('b.gif'#IMG)&LF"},
-       {},
-       {valor("BINDIR") + "The place of the pictures reads \"x" +
+       todos,
+       {"a.gif", "b.gif"},
+       {valor(ok, "BINDIR") + "The place of the pictures reads \"x" +
         std::string(8 - bindir.size(), ' ') +
-        "\", which is no position: the pictures cannot be found."}},
+        "\", which is no position, but their directory follows the last problem at byte " +
+        std::to_string(dir - (bindir.size() - 1)) + ": the pictures are read from there."},
+       {}},
       {"the last problem cut short",
        sin_imagenes.substr(0, sin_imagenes.size() - 1),
        {"Find p.&LF", "Find p.&LF"},
        {},
-       {"Byte " + std::to_string(sin_imagenes.rfind("#PRO003(") + 1) +
-        ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."}},
+       {byte(sin_imagenes.rfind("#PRO003(") + 1) +
+        "Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."},
+       {}},
       {"the second problem garbled",
        Cambiar(ok, "#ENU(Two&LF#ENU)", "#ENX(Two&LF#ENU)"),
-       {"One #IMG('a.gif'#IMG)&LF", "Three #IMG('b.gif'#IMG)&LF"},
+       sin_dos,
        {"a.gif", "b.gif"},
-       {"Byte " + std::to_string(ok.find("#PRO002(") + 9) +
-        ": Problem 2 has no statement and solution in \"#ENU(\" and \"#SOL(\" elements: left "
-        "out."}},
+       {byte(elemento(2) + 8) +
+        "Problem 2 has no statement and solution in \"#ENU(\" and \"#SOL(\" elements: left "
+        "out."},
+       {}},
+      // A damaged end tag costs its problem alone: the next starts on.
+      {"a damaged end tag",
+       Cambiar(ok, "#PRO002)", "#PRO002]"),
+       sin_dos,
+       {"a.gif", "b.gif"},
+       {byte(elemento(2)) + "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out."},
+       {}},
+      // Noise over the tags between the first two problems: the third starts
+      // on, and the picture only the first drew has no problem left.
+      {"noise in the middle",
+       Cambiar(ok, "#PRO001)#PRO002(", std::string(16, '\x7F')),
+       {todos[2]},
+       {"a.gif", "b.gif"},
+       {byte(elemento(1)) +
+            "Problems 1 to 2 are missing or cut short (\"#PRO001)\" not found): left out.",
+        byte(dir) + "Picture 1, \"a.gif\", is drawn by none of the problems read: its name, or "
+                    "the problem that draws it, is damaged."},
+       {}},
+      {"a bad table record",
+       EnRegistro(ok, 2, 86, "ZZZZ"),
+       sin_dos,
+       {"a.gif", "b.gif"},
+       {byte(21 + 102 + 86) + "Problem record 2: the variant field \"ZZZZ\" is not a number: "
+                              "problem 2 is left out."},
+       {}},
+      {"a table one byte short",
+       corta,
+       sin_dos,
+       {"a.gif", "b.gif"},
+       {byte(21 + 102) + "Problem record 2 is 101 bytes long, not 102: problem 2 is left out.",
+        valor(corta, "BINDIR") + "The pictures' directory should start at byte " + bindir +
+            ", but it follows the last problem at byte " + std::to_string(dir - 1) +
+            ": the pictures are read from there."},
+       {}},
+      // The file holds the picture under a name no problem draws, and the
+      // problem that draws it finds none.
+      {"a damaged picture name",
+       Cambiar(ok, "b.gif   ", "b.gjf   "),
+       todos,
+       {"a.gif", "b.gjf"},
+       {byte(dir + 48) + "Picture 2, \"b.gjf\", is drawn by none of the problems read: its "
+                         "name, or the problem that draws it, is damaged.",
+        pierde_b},
+       {"b.gif"}},
   };
+  const ImagenAMano nada_a_mano = [](const std::string&) { return false; };
   for (const auto& caso : casos) {
-    const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
+    const LecturaColeccion leida = LeerBytesColeccion(caso.bytes, nada_a_mano);
     ASSERT_TRUE(leida.Coleccion) << caso.nombre << ": " << leida.Error.Detalle();
     const ColeccionLeida& c = *leida.Coleccion;
     std::vector<std::string> enunciados, imagenes;
@@ -196,16 +290,197 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
     EXPECT_EQ(c.Cabecera.NProb, static_cast<int32_t>(caso.enunciados.size())) << caso.nombre;
     EXPECT_EQ(imagenes, caso.imagenes) << caso.nombre;
     EXPECT_EQ(leida.Danos, caso.danos) << caso.nombre;
+    EXPECT_EQ(leida.ImagenesPerdidas, caso.perdidas) << caso.nombre;
     for (const TProblema& p : c.Problemas) EXPECT_EQ(p.Solucion, "p = 2 atm&LF") << caso.nombre;
+    for (const ImagenColeccion& im : c.Imagenes)
+      EXPECT_EQ(im.Bytes, im.Nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!") << caso.nombre;
   }
   // What was not damaged is as written.
   const ColeccionLeida titulo = *LeerBytesColeccion(casos[2].bytes).Coleccion;
   EXPECT_EQ(titulo.Cabecera.Titulo, std::string(4096, 'T'));
   EXPECT_EQ(titulo.Cabecera.PosTi1, "Group A");
-  EXPECT_EQ(titulo.Imagenes[0].Bytes, "GIF89a-bytes");
   EXPECT_EQ(LeerBytesColeccion(casos[3].bytes).Coleccion->Cabecera.PagIni, 1);
   EXPECT_EQ(LeerBytesColeccion(casos[3].bytes).Coleccion->Cabecera.PosNumPag, 9);
-  EXPECT_TRUE(LeerBytesColeccion(ok).Danos.empty());
+  EXPECT_TRUE(LeerBytesColeccion(ok, nada_a_mano).Danos.empty());
+  // Without a word of what is at hand, nothing is said lost.
+  EXPECT_TRUE(LeerBytesColeccion(casos[0].bytes).ImagenesPerdidas.empty());
+}
+
+// A picture known to be lost is left out of a save; the file it makes is
+// whole, and reading it names the picture lost but no damage.
+TEST(CollectionReader, APictureLeftOutOfASaveIsLostInAWholeFile) {
+  TCabecera c = CabeceraEjemplo();
+  c.NProb = 3;
+  const std::vector<TProblema> lista = {ProblemaEjemplo("One #IMG('a.gif'#IMG)&LF"),
+                                        ProblemaEjemplo("Two #IMG('b.gif'#IMG)&LF"),
+                                        ProblemaEjemplo("Three #IMG('b.gif'#IMG)&LF")};
+  for (const bool con_a : {true, false}) {
+    const ArchivoEscrito escrito = EscribirBytesColeccion(c, lista, [&](const std::string& n) {
+      if (n == "a.gif" && con_a) return ImagenBuscada{std::string("GIF89a-bytes"), {}};
+      return ImagenBuscada{std::nullopt, std::nullopt, true};
+    });
+    ASSERT_FALSE(escrito.Error);
+    const std::vector<std::string> omitidas =
+        con_a ? std::vector<std::string>{"b.gif"} : std::vector<std::string>{"a.gif", "b.gif"};
+    EXPECT_EQ(escrito.Omitidas, omitidas);
+    EXPECT_EQ(escrito.Bytes.find("#BINDIR(00000000#BINDIR)") == std::string::npos, con_a);
+    const LecturaColeccion leida =
+        LeerBytesColeccion(escrito.Bytes, [](const std::string&) { return false; });
+    ASSERT_TRUE(leida.Coleccion);
+    EXPECT_TRUE(leida.Danos.empty()) << leida.Danos.front();
+    EXPECT_EQ(leida.ImagenesPerdidas, escrito.Omitidas);
+    EXPECT_EQ(leida.Coleccion->Problemas, lista);
+    ASSERT_EQ(leida.Coleccion->Imagenes.size(), con_a ? 1u : 0u);
+    if (con_a) {
+      EXPECT_EQ(leida.Coleccion->Imagenes[0].Bytes, "GIF89a-bytes");
+    }
+  }
+}
+
+// `n` problems, each told apart by its statement and record (its variant
+// is its number); problem k draws picture "p<k % 20>.gif", which the file
+// carries.
+std::vector<TProblema> ProblemasNumerados(int n) {
+  std::vector<TProblema> lista;
+  for (int k = 1; k <= n; ++k) {
+    TProblema p = ProblemaEjemplo("Problem " + std::to_string(k) + " draws #IMG('p" +
+                                  std::to_string(k % 20) + ".gif'#IMG)&LF");
+    p.NumVariante = static_cast<int16_t>(k);
+    p.OpcionB = static_cast<int16_t>(1 + k % 9);
+    lista.push_back(p);
+  }
+  return lista;
+}
+
+std::string Numerada(int n) {
+  TCabecera c = CabeceraEjemplo();
+  c.NProb = n;
+  return EscribirBytesColeccion(c, ProblemasNumerados(n), [](const std::string& nombre) {
+           return ImagenBuscada{"GIF89a" + nombre, std::nullopt};
+         }).Bytes;
+}
+
+// Where problem k's element begins (0-based) and where the next begins.
+std::pair<size_t, size_t> ElementoProblema(const std::string& bytes, int k) {
+  char abre[16], cierra[16];
+  std::snprintf(abre, sizeof abre, "#PRO%03d(", k);
+  std::snprintf(cierra, sizeof cierra, "#PRO%03d)", k);
+  const size_t en = bytes.find(abre);
+  return {en, bytes.find(cierra, en) + 8};
+}
+
+// The damage of a full collection that the reader once lost all or half of
+// the problems to: now each costs the problems it hits, no more.
+TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
+  const std::string ok = Numerada(500);
+  const size_t inicio275 = ElementoProblema(ok, 275).first;
+  std::string ruido = ok;
+  const size_t en_ruido = inicio275 + 20;  // in the statement of problem 275
+  ruido.replace(en_ruido, 400, std::string(400, '\x7F'));
+  int ultimo_ruido = 275;  // the problem whose element the noise ends in
+  while (ElementoProblema(ok, ultimo_ruido + 1).first < en_ruido + 400) ++ultimo_ruido;
+  std::string corta = ok, sin_fin_de_linea = ok;
+  corta.erase(20 + 249 * kLargoRegistroProblema + 10, 1);
+  sin_fin_de_linea.erase(20 + 250 * kLargoRegistroProblema - 1, 1);
+  const struct {
+    const char* nombre;
+    std::string bytes;
+    int desde, hasta;  // the problems lost
+    std::string primer_dano;
+  } casos[] = {
+      {"a damaged end tag", Cambiar(ok, "#PRO250)", "#PRO250]"), 250, 250,
+       "Byte " + std::to_string(ElementoProblema(ok, 250).first + 1) +
+           ": Problem 250 is missing or cut short (\"#PRO250)\" not found): left out."},
+      {"400 bytes of noise", ruido, 275, ultimo_ruido,
+       "Byte " + std::to_string(inicio275 + 1) + ": Problems 275 to " +
+           std::to_string(ultimo_ruido) +
+           " are missing or cut short (\"#PRO275)\" not found): left out."},
+      {"a record's field", EnRegistro(ok, 250, 86, "ZZZZ"), 250, 250,
+       "Byte " + std::to_string(21 + 249 * 102 + 86) +
+           ": Problem record 250: the variant field \"ZZZZ\" is not a number: problem 250 is "
+           "left out."},
+      {"a byte gone from the table", corta, 250, 250,
+       "Byte " + std::to_string(21 + 249 * 102) +
+           ": Problem record 250 is 101 bytes long, not 102: problem 250 is left out."},
+      // The record after it is read from the end of what runs on.
+      {"a record's line end gone", sin_fin_de_linea, 250, 250,
+       "Byte " + std::to_string(21 + 249 * 102) +
+           ": Problem record 250 is 101 bytes long, not 102: problem 250 is left out."},
+  };
+  const std::vector<TProblema> todos = ProblemasNumerados(500);
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    std::vector<TProblema> quedan = todos;
+    quedan.erase(quedan.begin() + caso.desde - 1, quedan.begin() + caso.hasta);
+    EXPECT_EQ(leida.Coleccion->Problemas, quedan);
+    EXPECT_EQ(leida.Coleccion->Imagenes.size(), 20u);
+    ASSERT_FALSE(leida.Danos.empty());
+    EXPECT_EQ(leida.Danos.front(), caso.primer_dano);
+  }
+}
+
+// Random damage to the problem table or the problems, the kind a disk or a
+// transfer does: every problem whose record and element it leaves alone is
+// read as written, and the pictures with them while the last problem's
+// element, after which they stand, is whole. (The noise holds no "#", line
+// end or digit, which the reader finds its way by.)
+TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsItHits) {
+  constexpr int kProblemas = 40;
+  const std::string ok = Numerada(kProblemas);
+  const std::vector<TProblema> todos = ProblemasNumerados(kProblemas);
+  const size_t fin_tabla = 20 + kProblemas * kLargoRegistroProblema;
+  const size_t inicio_problemas = ElementoProblema(ok, 1).first;
+  const size_t fin_problemas = ElementoProblema(ok, kProblemas).second;
+  std::mt19937 rnd(66);
+  const auto ruido = [&](size_t largo) {
+    std::string r;
+    while (r.size() < largo) {
+      const char c = static_cast<char>(rnd());
+      if (c != '#' && c != '\r' && c != '\n' && (c < '0' || c > '9')) r += c;
+    }
+    return r;
+  };
+  // The build checked by the sanitizers runs slower: an eighth of the rounds.
+#if defined(QC_CHECKED_BUILD)
+  constexpr int kRondas = 500;
+#else
+  constexpr int kRondas = 4000;
+#endif
+  int leidos = 0;
+  for (int ronda = 0; ronda < kRondas; ++ronda) {
+    const bool en_tabla = rnd() % 2 == 0;
+    const size_t inicio = en_tabla ? 20 : inicio_problemas;
+    const size_t fin = en_tabla ? fin_tabla : fin_problemas;
+    const int clase = static_cast<int>(rnd() % 4);  // replace, take out, put in, 400 of noise
+    const size_t largo = clase == 3 ? 400 : 1 + rnd() % 20;
+    const size_t en = inicio + rnd() % (fin - inicio - (clase == 2 ? 0 : largo));
+    std::string bytes = ok;
+    if (clase == 0 || clase == 3) bytes.replace(en, largo, ruido(largo));
+    if (clase == 1) bytes.erase(en, largo);
+    if (clase == 2) bytes.insert(en, ruido(largo));
+    // Whether the damage hits the bytes from `a` to `b`.
+    const auto toca = [&](size_t a, size_t b) {
+      return clase == 2 ? a <= en && en < b : en < b && a < en + largo;
+    };
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << ronda << ": " << leida.Error.Detalle();
+    std::map<int, const TProblema*> por_numero;
+    for (const TProblema& p : leida.Coleccion->Problemas) por_numero[p.NumVariante] = &p;
+    for (int k = 1; k <= kProblemas; ++k) {
+      const size_t registro = 20 + (k - 1) * kLargoRegistroProblema;
+      const auto [a, b] = ElementoProblema(ok, k);
+      if (toca(registro, registro + kLargoRegistroProblema) || toca(a, b)) continue;
+      ASSERT_TRUE(por_numero.contains(k)) << "round " << ronda << ", problem " << k;
+      EXPECT_EQ(*por_numero[k], todos[static_cast<size_t>(k - 1)]) << ronda;
+      ++leidos;
+    }
+    if (!toca(ElementoProblema(ok, kProblemas).first, fin_problemas)) {
+      EXPECT_EQ(leida.Coleccion->Imagenes.size(), 20u) << ronda;
+    }
+  }
+  EXPECT_GT(leidos, kRondas * (kProblemas - 3));
 }
 
 TEST(CollectionReader, CrLfOfARecordIsNotRead) {

@@ -48,6 +48,7 @@ class CollectionFiles : public ::testing::Test {
     Comunes().TxtDamagedOpened = "Damaged, opened in part:";
     Comunes().TxtFileNotFound = "Not found";
     Comunes().TxtCantSaveImage = "Picture missing";
+    Comunes().TxtSavedWithoutPictures = "Saved without:";
     Comunes().TxtCantSaveFile = "Cannot save";
     Comunes().TxtErrorWriteProtectFile = "Write-protected";
     Comunes().TxtSelectOtherFileName = "Choose another name";
@@ -214,34 +215,108 @@ TEST_F(CollectionFiles, PicturesThatCannotBeStoredAreNamedAndTheCollectionOpens)
   }
 }
 
-// A damaged collection opens with what it holds intact; the teacher is
-// told what was lost, a damaged picture is not stored, and the file is
-// left as it was, marked so that Save asks for a name.
+// A damaged collection whose pictures only the file carries opens with
+// every problem it holds intact. The teacher is told what was lost, each
+// at its byte, with the problems that draw a picture the damage took; a
+// damaged picture is not stored, and the file is left as it was, marked so
+// that Save asks for a name. Saved under a new name, it keeps its problems
+// and the pictures that came through whole, and names the problems that
+// draw without theirs.
 TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage) {
-  dir_.Write("program/img/a.gif", kGif);
-  const auto file = Saved("Cells.COL", 3, "#IMG('a.gif'#IMG) ");
+  // Six problems: 1 and 4 draw a.gif, 3 draws b.gif, 6 draws c.gif.
+  const std::vector<std::string> dibujos = {"a", "", "b", "a", "", "c"};
+  Open(6);
+  EstadoColeccion& abierta = Coleccion();
+  for (size_t k = 0; k < dibujos.size(); ++k) {
+    TProblema& p = abierta.Problemas[k];
+    p.NumVariante = static_cast<int16_t>(k + 1);
+    if (!dibujos[k].empty()) p.Enunciado += " #IMG('" + dibujos[k] + ".gif'#IMG)";
+  }
+  for (const char* nombre : {"a", "b", "c"})
+    dir_.Write(std::string("program/img/") + nombre + ".gif", kGif + nombre);
+  const auto file = dir_.path() / "Cells.COL";
+  abierta.ArchivoColeccion = file;
+  ASSERT_TRUE(GuardarColeccion());
   const EstadoColeccion written = Coleccion();
   std::filesystem::remove_all(dir_.path() / "program/img");
   const std::string whole = *files::ReadWholeFile(file);
-  const size_t end_of_problems = whole.find("#PRO003)") + 8;
+
+  const auto byte = [](size_t p) { return "Byte " + std::to_string(p) + ": "; };
+  const auto elemento = [&](int k) { return whole.find("#PRO00" + std::to_string(k) + "(") + 1; };
+  const auto registro = [](int k) { return 21 + (k - 1) * kLargoRegistroProblema; };
+  const size_t dir = whole.find("#PRO006)") + 9;  // the pictures' directory
+  const size_t datos = dir + 3 * kLargoEntradaImagen;  // a.gif's bytes, then b.gif's, c.gif's
+  const size_t bindir = whole.find("#BINDIR(") + 9;
+  const auto pierde = [&](const std::string& problemas, const std::string& nombre) {
+    return byte(whole.find("'" + nombre + "'") + 2) + problemas + " the picture \"" + nombre +
+           "\", which neither the file holds whole nor this computer has: " +
+           (problemas.starts_with("Problems") ? "they show" : "it shows") + " it missing.";
+  };
+  const auto sin_dibujar = [&](int k, const std::string& nombre) {
+    return byte(dir + (k - 1) * kLargoEntradaImagen) + "Picture " + std::to_string(k) + ", \"" +
+           nombre + "\", is drawn by none of the problems read: its name, or the problem that "
+                    "draws it, is damaged.";
+  };
+  const auto cambiar = [&](const std::string& de, const std::string& a, size_t desde = 0) {
+    std::string bytes = whole;
+    bytes.replace(bytes.find(de, desde), de.size(), a);
+    return bytes;
+  };
+  std::string corta = whole;
+  corta.erase(registro(5) - 1 + 10, 1);
+  std::string ruido = whole;
+  ruido.replace(elemento(4) + 20, 60, std::string(60, '\x01'));
   const struct {
     const char* what;
     std::string bytes;
-    int problems;
-    std::string damage;
+    std::vector<int> problems;          // the problems opened, by their place in the file
+    std::vector<std::string> damage;    // the lines of the message
+    std::vector<std::string> pictures;  // the pictures saved with them
+    std::string without;                // the lines of the message once saved
   } cases[] = {
-      {"cut short by one byte", whole.substr(0, whole.size() - 1), 3,
-       "Byte " + std::to_string(end_of_problems + 1 + 40) +
-           ": Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 11 bytes: "
-           "it is left out."},
+      {"cut short by one byte", whole.substr(0, whole.size() - 1), {1, 2, 3, 4, 5, 6},
+       {byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
+                                  "file after 12 bytes: it is left out.",
+        pierde("Problem 6 draws", "c.gif")},
+       {"a.gif", "b.gif"}, "Problem 6: c.gif"},
       // The pictures after it are lost with it.
-      {"cut in its last problem", whole.substr(0, end_of_problems - 1), 2,
-       "Byte " + std::to_string(whole.find("#BINDIR(") + 9) +
-           ": The pictures' directory should start at byte " + std::to_string(end_of_problems + 1) +
-           ", which the file does not reach: no picture can be read.\r\nByte " +
-           std::to_string(whole.find("#PRO003(") + 1) +
-           ": Problem 3 is missing or cut short (\"#PRO003)\" not found): left out."},
+      {"cut in its last problem", whole.substr(0, dir - 2), {1, 2, 3, 4, 5},
+       {byte(bindir) + "The pictures' directory should start at byte " + std::to_string(dir) +
+            ", which the file does not reach: no picture can be read.",
+        byte(elemento(6)) + "Problem 6 is missing or cut short (\"#PRO006)\" not found): left out.",
+        pierde("Problems 1 and 4 draw", "a.gif"), pierde("Problem 3 draws", "b.gif")},
+       {}, "Problems 1 and 4: a.gif\r\nProblem 3: b.gif"},
+      {"pictures left out", whole.substr(0, datos + 13 + 6), {1, 2, 3, 4, 5, 6},
+       {byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (13 bytes), runs past the end of the file "
+                              "after 7 bytes: it is left out.",
+        byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
+                                  "file: it is left out.",
+        pierde("Problem 3 draws", "b.gif"), pierde("Problem 6 draws", "c.gif")},
+       {"a.gif"}, "Problem 3: b.gif\r\nProblem 6: c.gif"},
+      {"a damaged picture name", cambiar("b.gif   ", "b.gjf   "), {1, 2, 3, 4, 5, 6},
+       {sin_dibujar(2, "b.gjf"), pierde("Problem 3 draws", "b.gif")},
+       {"a.gif", "c.gif"}, "Problem 3: b.gif"},
+      {"a damaged end tag", cambiar("#PRO003)", "#PRO003]"), {1, 2, 4, 5, 6},
+       {byte(elemento(3)) + "Problem 3 is missing or cut short (\"#PRO003)\" not found): left out.",
+        sin_dibujar(2, "b.gif")},
+       {"a.gif", "c.gif"}, ""},
+      {"noise in the middle", ruido, {1, 2, 3, 6},
+       {byte(elemento(4)) +
+        "Problems 4 to 5 are missing or cut short (\"#PRO004)\" not found): left out."},
+       {"a.gif", "b.gif", "c.gif"}, ""},
+      {"a bad table record", cambiar(whole.substr(registro(2) - 1 + 86, 4), "ZZZZ", registro(2) - 1 + 86),
+       {1, 3, 4, 5, 6},
+       {byte(registro(2) + 86) + "Problem record 2: the variant field \"ZZZZ\" is not a number: "
+                                 "problem 2 is left out."},
+       {"a.gif", "b.gif", "c.gif"}, ""},
+      {"a table one byte short", corta, {1, 2, 3, 4, 6},
+       {byte(registro(5)) + "Problem record 5 is 101 bytes long, not 102: problem 5 is left out.",
+        byte(bindir - 1) + "The pictures' directory should start at byte " + std::to_string(dir) +
+            ", but it follows the last problem at byte " + std::to_string(dir - 1) +
+            ": the pictures are read from there."},
+       {"a.gif", "b.gif", "c.gif"}, ""},
   };
+  int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir_.path() / "temp/tbtemp");
@@ -251,17 +326,44 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
 
     ASSERT_TRUE(AbrirColeccion(file));
 
-    const EstadoColeccion& col = Coleccion();
-    ASSERT_EQ(col.Cabecera.NProb, c.problems);
-    for (int i = 0; i < c.problems; ++i) EXPECT_EQ(col.Problemas[i], written.Problemas[i]);
+    EstadoColeccion& col = Coleccion();
+    ASSERT_EQ(col.Cabecera.NProb, static_cast<int>(c.problems.size()));
+    for (size_t i = 0; i < c.problems.size(); ++i)
+      EXPECT_EQ(col.Problemas[i], written.Problemas[c.problems[i] - 1]);
     EXPECT_EQ(col.ArchivoColeccion, file);
     EXPECT_TRUE(col.ArchivoDanado);
     EXPECT_FALSE(col.HayCambios);
-    EXPECT_FALSE(files::FileExists(dir_.path() / "temp/tbtemp/a.gif"));
     ASSERT_EQ(messages_->shown.size(), 1u);
-    EXPECT_EQ(messages_->shown[0].text, "Damaged, opened in part:\r\nCells.COL\r\n\r\n" + c.damage);
+    std::string damage;
+    for (const std::string& line : c.damage) damage += "\r\n" + line;
+    EXPECT_EQ(messages_->shown[0].text, "Damaged, opened in part:\r\nCells.COL\r\n" + damage);
     EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(files::ReadWholeFile(file), c.bytes);
+
+    // Saved under a new name: its problems, the pictures whole, the rest named.
+    messages_->shown.clear();
+    col.ArchivoColeccion = dir_.path() / ("Saved " + std::to_string(++n) + ".COL");
+    ASSERT_TRUE(GuardarColeccion());
+    EXPECT_EQ(files::ReadWholeFile(file), c.bytes);
+    if (c.without.empty()) {
+      EXPECT_TRUE(messages_->shown.empty());
+    } else {
+      ASSERT_EQ(messages_->shown.size(), 1u);
+      EXPECT_EQ(messages_->shown[0].text, "Saved without:\r\nSaved " + std::to_string(n) +
+                                              ".COL\r\n\r\n" + c.without);
+    }
+    const LecturaColeccion saved =
+        LeerBytesColeccion(*files::ReadWholeFile(col.ArchivoColeccion));
+    ASSERT_TRUE(saved.Coleccion);
+    EXPECT_TRUE(saved.Danos.empty());
+    EXPECT_EQ(saved.Coleccion->Problemas,
+              std::vector<TProblema>(col.Problemas.begin(), col.Problemas.begin() + col.Cabecera.NProb));
+    std::vector<std::string> pictures;
+    for (const ImagenColeccion& im : saved.Coleccion->Imagenes) {
+      pictures.push_back(im.Nombre);
+      EXPECT_EQ(im.Bytes, kGif + im.Nombre.substr(0, 1));
+    }
+    EXPECT_EQ(pictures, c.pictures);
   }
   // A whole file clears the mark.
   files::WriteFileAtomic(file, whole);

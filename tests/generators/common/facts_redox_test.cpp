@@ -38,8 +38,10 @@ TEST(FactsRedox, StandardPotentialsWithinTwoHundredthsOfAVoltOfTheHandbook) {
       {"NiO_2", "Ni^2^+", 1.678, Medio::Acido},  {"O_2", "OH^-", 0.401, Medio::Basico},
       {"ClO^-", "Cl^-", 0.81, Medio::Basico},    {"MnO_4^2^-", "MnO_2", 0.60, Medio::Basico},
       {"Cl_2", "Cl^-", 1.358, Medio::Basico},    {"H_2O", "H_2", -0.828, Medio::Basico},
-      // Added for the redox titrations.
       {"Tl^3^+", "Tl^+", 1.252, Medio::Acido},
+      // The metal electrodes of basic solution.
+      {"Ni(OH)_2", "Ni", -0.72, Medio::Basico},  {"Ag_2O", "Ag", 0.342, Medio::Basico},
+      {"Fe(OH)_2", "Fe", -0.877, Medio::Basico}, {"Mg(OH)_2", "Mg", -2.690, Medio::Basico},
       // Added for the active metals with nitric acid: 2NO3-/N2O, from the
       // CRC's NO3-/NO (0.957 V) and 2NO/N2O (1.591 V), (6 x 0.957 + 2 x
       // 1.591) / 8.
@@ -65,6 +67,30 @@ TEST(FactsRedox, BasicMediumPotentialsOfTheLists) {
   EXPECT_NEAR(*PotencialEstandar("NO_3^-", "NO", Medio::Basico), -0.147, 0.02);
   EXPECT_FALSE(PotencialEstandar("NO_3^-", "NO", Medio::Basico) ==
                PotencialEstandar("NO_3^-", "NO", Medio::Acido));
+}
+
+// In basic solution a metal stands as its hydroxide or oxide, where that
+// stays out of solution in excess alkali (Vogel's Qualitative Inorganic
+// Analysis, 7th ed.): nickel, cadmium, iron, silver; not zinc, aluminium,
+// lead, tin or chromium, whose hydroxides dissolve as zincate, aluminate,
+// plumbite, stannite and chromite.
+TEST(FactsRedox, MetalElectrodesInBasicSolution) {
+  const struct {
+    const char *metal, *solido;
+    int metales, aguas;
+  } casos[] = {{"Ni", "Ni(OH)2", 1, 0}, {"Cd", "Cd(OH)2", 1, 0}, {"Fe", "Fe(OH)2", 1, 0},
+               {"Ag", "Ag2O", 2, 1}};
+  for (const auto& c : casos) {
+    const ElectrodoBasico* e = ElectrodoEnMedioBasico(c.metal);
+    ASSERT_NE(e, nullptr) << c.metal;
+    EXPECT_STREQ(e->solido, c.solido);
+    EXPECT_EQ(e->metales, c.metales) << c.metal;
+    EXPECT_EQ(e->aguas, c.aguas) << c.metal;
+    EXPECT_EQ(e->electrones, 2) << c.metal;
+    EXPECT_TRUE(PotencialEstandar(e->solido, c.metal, Medio::Basico)) << c.metal;
+  }
+  for (const char* anfotero : {"Zn", "Al", "Pb", "Sn", "Cr", "Au"})
+    EXPECT_EQ(ElectrodoEnMedioBasico(anfotero), nullptr) << anfotero;
 }
 
 TEST(FactsRedox, TitrationsAndCellsGoByThePotentials) {

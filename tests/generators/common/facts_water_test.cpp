@@ -178,6 +178,13 @@ TEST(FactsWater, DoubleDisplacementGoesOnlyWithADrivingForce) {
       {"HI", "NaNO_2", FuerzaImpulsora::Ninguna},
       {"NaNO_2", "KClO", FuerzaImpulsora::Ninguna},
       {"HCl", "NaNO_2", FuerzaImpulsora::ElectrolitoDebil},
+      // Iron(II) never meets nitrate, nor silver(I) (Ag+/Ag 0.7996 V
+      // against Fe3+/Fe2+ 0.771 V); iron(II) sulfate and barium chloride do
+      // exchange their ions.
+      {"Pb(NO_3)_2", "FeCl_2", FuerzaImpulsora::Ninguna},
+      {"AgNO_3", "FeBr_2", FuerzaImpulsora::Ninguna},
+      {"Ag_2SO_4", "FeCl_2", FuerzaImpulsora::Ninguna},
+      {"FeSO_4", "BaCl_2", FuerzaImpulsora::Precipitado},
       // What the ions give in water: no Al2S3 or Cr2S3 from hydrogen
       // sulfide, a basic carbonate from copper(II), no fluoride of zinc or
       // iron(III) (the sheets held ZnBr2 + CdF2 and 3KF + FeCl3); the

@@ -256,6 +256,19 @@ void ComprobarDesintegracion(const Problema& p, int variante, const std::string&
   EXPECT_NEAR(t12 * segundos.at(unidadTiempo) / d.semivida, 1, 0.05) << donde;
   const double actividad = kLn2 / d.semivida * m0 * gramos.at(unidadMasa) / a * 6.02214076e23;
   EXPECT_LE(actividad, 1e13) << donde << " " << m0 << " " << unidadMasa;
+  // And a sample a laboratory holds: grams only of the radionuclides that
+  // make up much of their element as found (uranium-238 99.2742 %,
+  // thorium-232 100 %, rubidium-87 27.83 %; IUPAC isotopic compositions),
+  // or that industry enriches by the tonne (uranium-235, 0.7204 % of
+  // natural uranium). Of every other, a milligram sample is much: thorium-229
+  // comes from the decay of uranium-233, calcium-41 from neutron capture,
+  // potassium-40 is 0.0117 % of potassium.
+  static const std::set<std::pair<int, int>> kPorGramos = {
+      {92, 238}, {90, 232}, {37, 87}, {92, 235}};
+  if (!kPorGramos.count({z, a})) {
+    EXPECT_LE(m0 * gramos.at(unidadMasa), 0.5 + 1e-9)
+        << donde << " " << m0 << " " << unidadMasa << " of a scarce nuclide";
+  }
 }
 
 // The constants an atomic-physics problem prints in its data, each within

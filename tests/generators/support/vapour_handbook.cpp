@@ -54,6 +54,11 @@ const std::map<std::string, std::vector<std::pair<double, double>>>& CurvasVapor
         {78.9, 40},
         {98.3, 60},
         {132.4, 111.3}}},
+      // Propane: the saturation pressures of the NIST Chemistry WebBook
+      // (Lemmon, McLinden and Friend, "Thermophysical properties of fluid
+      // systems"), its normal boiling point and critical point.
+      {"C_3H_8",
+       {{-42.1, 1}, {0, 4.68}, {10, 6.28}, {20, 8.25}, {30, 10.65}, {40, 13.52}, {96.7, 41.9}}},
       // Nitrogen dioxide condenses as dinitrogen tetroxide: its normal
       // boiling point and critical point.
       {"NO_2", {{21.15, 1}, {158.2, 100}}},

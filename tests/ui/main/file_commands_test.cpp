@@ -95,6 +95,9 @@ TEST_F(FormMainTest, ADamagedCollectionOpensInPartAndSaveAsksForAName) {
   w.Menus().mnu_File_Save->trigger();  // the dialog is cancelled
   ASSERT_EQ(dialogs_.asked.size(), 1u);
   EXPECT_EQ(FromQString(dialogs_.asked[0].title), "Save");
+  // Beside the damaged file, under another name than its own.
+  EXPECT_EQ(PathOf(dialogs_.asked[0].start_folder), work_.path());
+  EXPECT_EQ(PathOf(dialogs_.asked[0].proposed_name), "Cut01");
   EXPECT_EQ(files::ReadWholeFile(cut), bytes.substr(0, bytes.size() - 1));
 
   // Once saved under a name chosen, Save writes that file.

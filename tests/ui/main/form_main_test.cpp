@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "core/collection/picture_folders.h"
 #include "core/modules/educational_system.h"
 #include "core/texts/common_texts.h"
 #include "engine/notation.h"
@@ -173,6 +174,60 @@ TEST_F(FormMainTest, ShutdownEmptiesThePictureCacheButKeepsTheFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(temp_.path() / "tbtemp"));
   EXPECT_TRUE(std::filesystem::is_empty(temp_.path() / "tbtemp"));
   EXPECT_TRUE(files::FileExists(temp_.path() / "keep.txt"));
+}
+
+// Two running copies of the program share the picture cache. Closing one
+// leaves the pictures the other's collection came with, which only its
+// file carries: that one still saves them whole. The last to close
+// empties the cache.
+TEST_F(FormMainTest, ClosingOneOfTwoCopiesLeavesThePicturesTheOtherNeeds) {
+  const std::string picture = std::string("GIF89a\x01\x00\x01\x00\x00\xff", 12) + "SeO2";
+  program_.Write("img/Z_GM_SeO_2.gif", picture);
+  EstadoColeccion& c = Coleccion();
+  c.Cabecera = TCabecera{};
+  c.Cabecera.Titulo = "Lewis structures";
+  c.Cabecera.NProb = 2;
+  for (int i = 1; i <= 2; ++i) {
+    TProblema& p = c.Problema(i);
+    p.Modulo = "ANEU_QUIM_EAT";
+    p.NumTipo = 5;
+    p.Enunciado = "Draw the Lewis structure of SeO_2.&LF";
+    p.Solucion = "#IMG('Z_GM_SeO_2.gif'DXmm=20:DYmm=20:#IMG)&LF";
+  }
+  c.ArchivoColeccion = work_.path() / "Lewis.col";
+  ASSERT_TRUE(GuardarColeccion());
+  const std::filesystem::path lewis = c.ArchivoColeccion;
+  std::filesystem::remove(program_.path() / "img/Z_GM_SeO_2.gif");
+  Coleccion() = EstadoColeccion{};
+  const std::filesystem::path cache = temp_.path() / "tbtemp";
+
+  // This window opens the collection; another copy runs beside it, with a
+  // collection of its own, and is closed.
+  FormMain& w = Load({QString::fromStdString(lewis.string())});
+  w.Form_Activate();
+  ASSERT_EQ(Coleccion().Cabecera.NProb, 2);
+  EXPECT_EQ(files::ReadWholeFile(cache / "Z_GM_SeO_2.gif"), picture);
+  std::unique_ptr<files::UsoCompartido> otra = UsarCacheImagenes();
+  EXPECT_FALSE(DejarCacheImagenes(std::move(otra)));
+  EXPECT_EQ(files::ReadWholeFile(cache / "Z_GM_SeO_2.gif"), picture);
+
+  // An edit here saves with the picture whole.
+  Coleccion().HayCambios = true;
+  w.Menus().mnu_File_Save->trigger();
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_FALSE(Coleccion().HayCambios);
+  const LecturaColeccion saved = LeerBytesColeccion(*files::ReadWholeFile(lewis));
+  ASSERT_TRUE(saved.Coleccion);
+  ASSERT_EQ(saved.Coleccion->Imagenes.size(), 1u);
+  EXPECT_EQ(saved.Coleccion->Imagenes[0].Bytes, picture);
+
+  // Closed while the other runs, this window leaves the pictures; the other,
+  // closed last, empties the cache.
+  otra = UsarCacheImagenes();
+  EXPECT_TRUE(w.close());
+  EXPECT_TRUE(files::FileExists(cache / "Z_GM_SeO_2.gif"));
+  EXPECT_TRUE(DejarCacheImagenes(std::move(otra)));
+  EXPECT_TRUE(std::filesystem::is_empty(cache));
 }
 
 TEST_F(FormMainTest, ACommandLineKeepsTheStartUpWindowAwayAndWaitsForActivation) {

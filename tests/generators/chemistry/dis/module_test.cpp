@@ -119,12 +119,13 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
   };
   const Caso casos[] = {
       // Empirical formula, NumVariante 602: form 2, empirical and molecular formulas.
-      {"0080000000000602", "S", ",   ", true},
+      {"0080000000000602", "S", "Empirical formula: C", true},
+      {"0080000000000602", "S", ";   molecular formula: C", true},
       {"0080000000000602", "E", "molar mass is", true},
       // NumVariante 600: form 1, the empirical formula alone.
-      {"0080000000000600", "S", ",   ", false},
-      // Ideal gas, NumVariante 1: form 2, two volumes.
-      {"0090000001000000", "S", " L,   ", true},
+      {"0080000000000600", "S", "molecular formula", false},
+      // Ideal gas, NumVariante 1: form 2, two volumes, each named.
+      {"0090000001000000", "S", "& L,  &+IV&-I(STP)& =& ", true},
       // Ideal gas, NumVariante 3: form 4, molar mass and density.
       {"0090000003000000", "S", " g/mol;  ", true},
       // Ideal gas, NumVariante 8: form 9, a mixture, with R and the atomic
@@ -314,8 +315,8 @@ TEST(QcdevDis, CatalogueListsTheModulesRecordsOnce) {
 
 TEST(QcdevDis, GenerateRunsTheEmpiricalFormulaExample) {
   const std::string salida = EjecutarQcdev("generate ANEU_QUIM_DIS 0080000000000602 --seed 5");
-  EXPECT_NE(salida.find("== solution\n&SP=10: C"), std::string::npos) << salida;
-  EXPECT_NE(salida.find(",   C"), std::string::npos) << salida;
+  EXPECT_NE(salida.find("== solution\n&SP=10: Empirical formula: C"), std::string::npos) << salida;
+  EXPECT_NE(salida.find(";   molecular formula: C"), std::string::npos) << salida;
   EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
 }
 

@@ -173,6 +173,10 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
     case 2: {
       const auto V = Antes(p.solucion, "& L");
       ASSERT_EQ(V.size(), 2u) << d;
+      // Both volumes named.
+      EXPECT_EQ(p.solucion, "&SP=10:&+IV&-I& =& " + V[0].texto + "& L,  &+IV&-I(STP)& =& " +
+                                V[1].texto + "& L.&LF")
+          << d;
       const double n = uno("& g") / M1;
       EXPECT_TRUE(ALaCifra(V[0], n * R * T / P)) << d;
       EXPECT_TRUE(ALaCifra(V[1], n * R * 273.15)) << d;  // at 0 °C and 1 atm
@@ -561,7 +565,9 @@ void Composicion(const Problema& p, const std::string& d) {
 
 void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
-  static const std::regex sol("&SP=10: (\\S+?)(?:,   (\\S+))?&LF");
+  // Each formula named, and the answer ended, as every answer of a sheet.
+  static const std::regex sol(
+      "&SP=10: Empirical formula: (\\S+?)(?:;   molecular formula: (\\S+))?\\.&LF");
   std::smatch m;
   ASSERT_TRUE(std::regex_match(p.solucion, m, sol)) << d << p.solucion;
   auto emp = Atomos(m[1]);

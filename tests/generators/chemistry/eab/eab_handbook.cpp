@@ -19,9 +19,11 @@ using comun::quimica::Existencia;
 // "Dissociation constants of inorganic acids and bases" and "... of
 // organic acids and bases"; for aniline D. C. Harris, Quantitative
 // Chemical Analysis, 9th ed., appendix G. Strong acids are given as -2
-// (HCl, HNO3, HClO3 and the first hydrogen of H2SO4 and H2SeO4; H2S2O7
-// gives two H2SO4 in water). H2S's second constant is uncertain (older
-// tables 12.9, newer 19): either way it shows no end point.
+// (HCl, HNO3, HClO3 and the first hydrogen of H2SO4 and H2SeO4). H2S's
+// second constant is uncertain (older tables 12.9, newer 19): either way it
+// shows no end point. Disulfuric acid, H2S2O7, has none: it is found only
+// in oleum and reacts with water to sulfuric acid at once (Greenwood &
+// Earnshaw, ch. 15), so no solution of it is titrated.
 const std::map<std::string, std::vector<double>>& Tabla() {
   static const std::map<std::string, std::vector<double>> t = {
       // Acids.
@@ -39,7 +41,7 @@ const std::map<std::string, std::vector<double>>& Tabla() {
       {"H_2SO_3", {1.86, 7.17}},
       {"H_2SO_4", {-2, 1.99}},
       {"H_2SeO_4", {-2, 1.7}},
-      {"H_2S_2O_7", {-2, -2, 1.99, 1.99}},
+      {"H_2C_2O_4", {1.25, 4.27}},
       {"H_3PO_4", {2.16, 7.21, 12.32}},
       {"H_3PO_3", {1.3, 6.70}},
       {"H_3AsO_4", {2.26, 6.76, 11.29}},

@@ -155,15 +155,24 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 21.00 mL · 0.2150 mol/L · 2 / 0.1950 mol/L: carbonate takes two H+
       // up to the methyl orange end point.
       {8, 1, 7, 0, "21&.00 mL K_2CO_3  0&.2150 mol/L", "&+Bb)&-B  &+IV&-I(HCl)& =& 46&.31& mL"},
-      // H2S2O7 is two H2SO4: 17.00 · 0.1050 · 4 / 0.1500; arsenic acid gives
-      // two H+ up to the phenolphthalein end point: 40.00 · 0.07500 · 2 / 0.1500.
-      {8, 0, 6, 0, "17&.00 mL H_2S_2O_7  0&.1050 mol/L",
-       "&+Bb)&-B  &+IV&-I(NaOH)& =& 47&.60& mL        &+Bc)&-B  &+IV&-I(NaOH)& =& 40&.00& mL"},
+      // Oxalic acid gives both H+ before phenolphthalein turns: 17.00 ·
+      // 0.1050 · 2 / 0.1500 (disulfuric acid, which does not exist in water,
+      // stood here); arsenic acid gives two H+ up to the phenolphthalein end
+      // point: 40.00 · 0.07500 · 2 / 0.1500.
+      {8, 0, 6, 0, "17&.00 mL H_2C_2O_4  0&.1050 mol/L",
+       "&+Bb)&-B  &+IV&-I(NaOH)& =& 23&.80& mL        &+Bc)&-B  &+IV&-I(NaOH)& =& 40&.00& mL"},
       // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; with M = 60.06 g/mol
       // from the atomic masses printed, 0.51821 · 60.06 / (10 · 1.003) = 3.103 %.
       {8, 2, 3, 0,
        "density 1&.003& g/mL|&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.",
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
+      // Hydrochloric acid standardised against borax, two H+ to boric acid:
+      // 2 · 1.750 g / 381.4 g/mol (from the sheets' atomic masses, to a
+      // tenth) / 0.03463 L.
+      {8, 3, 2, 0,
+       "1&.750& g sample of the primary standard borax (Na_2B_4O_7·10H_2O), molar mass 381&.4& "
+       "g/mol|34&.63& mL",
+       "&SP=10: &+Ic&-I(HCl)& =& 0&.2650& mol/L.&LF"},
       // Standardised against a weighed primary standard: 1.850 g / 204.23
       // g/mol (from the atomic masses printed) / 0.01216 L of potassium
       // hydrogen phthalate, one H+ each.

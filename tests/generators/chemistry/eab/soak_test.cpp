@@ -197,10 +197,25 @@ const std::vector<PatronPrimario>& PatronesPrimarios() {
   return p;
 }
 
-// The primary standard a statement weighs out, by its name followed by its
-// formula in brackets; null when it weighs none.
-const PatronPrimario* PatronPesado(const std::string& e) {
-  for (const PatronPrimario& p : PatronesPrimarios())
+// The primary standards a solution of hydrochloric acid is standardised
+// against (Harris, "Primary standards"; Vogel, ch. 10): anhydrous sodium
+// carbonate and borax, each taking two hydrogen ions before methyl orange
+// turns (to carbonic acid, pKa 6.35; to boric acid, pKa 9.24). Potassium
+// carbonate takes up water from the air and calcium carbonate does not
+// dissolve: neither is one.
+const std::vector<PatronPrimario>& PatronesPrimariosDeAcidos() {
+  static const std::vector<PatronPrimario> p = {
+      {"anhydrous sodium carbonate", "Na_2CO_3", {{"Na", 2}, {"C", 1}, {"O", 3}}, 105.99, 2},
+      {"borax", "Na_2B_4O_7·10H_2O", {{"Na", 2}, {"B", 4}, {"O", 17}, {"H", 20}}, 381.37, 2},
+  };
+  return p;
+}
+
+// The primary standard of `patrones` a statement weighs out, by its name
+// followed by its formula in brackets; null when it weighs none.
+const PatronPrimario* PatronPesado(const std::string& e,
+                                   const std::vector<PatronPrimario>& patrones) {
+  for (const PatronPrimario& p : patrones)
     if (e.find(std::string(p.nombre) + " (" + p.formula + ")") != std::string::npos) return &p;
   return nullptr;
 }
@@ -689,18 +704,20 @@ TEST_F(SoakEab, Titrations) {
       ComprobarCifrada(eab_test::TextosAntesDe(s, "& %").at(0), porcentaje);
       EXPECT_NEAR(DensidadVinagre(porcentaje.valor), den.valor, 0.0006);
     } else if (v == 4) {
-      // The carbonate's molar mass from the atomic masses printed.
-      static const std::regex carbonato(R"(of ([A-Za-z_0-9]+CO_3) is made)");
-      std::smatch f;
-      ASSERT_TRUE(std::regex_search(e, f, carbonato));
-      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), ElementosDe(f[1]));
-      const Cifrada m = dato("& g sample"), M = MasaMolarDeLinea(e, f[1]),
-                    va = dato("& mL of the acid");
-      ComprobarCifrada(TextoTrasIgual(s), Cifrada{2, kExacta} * m / M / va * mil);
+      // Hydrochloric acid is standardised against a weighed primary
+      // standard, named with its formula, whose molar mass the statement
+      // gives to a tenth.
+      const PatronPrimario* patron = PatronPesado(e, PatronesPrimariosDeAcidos());
+      ASSERT_NE(patron, nullptr) << e;
+      const Cifrada m = dato("& g sample"), M = dato("& g/mol"), va = dato("& mL of the acid");
+      EXPECT_NEAR(M.valor, patron->masaMolar, 0.15) << patron->formula;
+      ComprobarCifrada(
+          TextoTrasIgual(s),
+          Cifrada{static_cast<double>(patron->hidrogenos), kExacta} * m / M / va * mil);
     } else if (v == 5) {
       // Sodium hydroxide is standardised against a weighed primary standard,
       // named with its formula: "potassium hydrogen phthalate (KHC_8H_4O_4)".
-      const PatronPrimario* patron = PatronPesado(e);
+      const PatronPrimario* patron = PatronPesado(e, PatronesPrimarios());
       ASSERT_NE(patron, nullptr);
       // The atomic masses given are those of the standard, and no others;
       // their sum is its molar mass to the decimal they carry.

@@ -201,9 +201,19 @@ void ComprobarNumerosCuanticos(int variante, const Problema& p) {
         std::vector<std::pair<int, int>> dados = leer(filasE[static_cast<size_t>(f + 1)]);
         const std::vector<std::pair<int, int>> ordenados = leer(filasS[static_cast<size_t>(f)]);
         ASSERT_EQ(dados.size(), 6u);
-        std::sort(dados.begin(), dados.end(), [](auto a, auto b) {
-          return std::pair(a.first + a.second, a.first) < std::pair(b.first + b.second, b.first);
-        });
+        // The order in which the ground-state atoms fill their orbitals,
+        // up to 7p, the last one filled (oganesson): 6f, 7d and 7f are
+        // filled by no atom (IUPAC, Red Book IR-3.4; the Madelung rule).
+        static const std::vector<std::pair<int, int>> kLlenado = {
+            {1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {4, 0}, {3, 2}, {4, 1}, {5, 0}, {4, 2},
+            {5, 1}, {6, 0}, {4, 3}, {5, 2}, {6, 1}, {7, 0}, {5, 3}, {6, 2}, {7, 1}};
+        auto lugar = [](std::pair<int, int> o) {
+          return std::find(kLlenado.begin(), kLlenado.end(), o) - kLlenado.begin();
+        };
+        for (const auto& o : dados)
+          EXPECT_LT(lugar(o), static_cast<long>(kLlenado.size()))
+              << o.first << letrasOrbital[static_cast<size_t>(o.second)] << " is filled by no atom";
+        std::sort(dados.begin(), dados.end(), [&](auto a, auto b) { return lugar(a) < lugar(b); });
         EXPECT_EQ(ordenados, dados) << p.solucion;
       }
       break;

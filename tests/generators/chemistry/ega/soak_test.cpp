@@ -359,17 +359,18 @@ void ConcentracionAcertada(const std::vector<Especie>& ecuacion, const std::stri
   EXPECT_TRUE(Contiene(respuesta, anade ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE"));
 }
 
-// A Le Chatelier problem names no temperature, so its reaction must be an
-// equilibrium as it stands: somewhere between 0 and 2000 C (the nitrogen
-// monoxide of a flame the hottest of them) its Kp, from the handbook
-// enthalpy and entropy, lies within 10^4 of 1, both sides present. Water
-// and hydrogen chloride from their elements are not: Kp stays below
-// 10^-6 and 10^-5 for their dissociations even at 2000 C.
-bool EquilibrioSinTemperatura(const std::vector<Especie>& ecuacion) {
-  double minimo = INFINITY;
-  for (double t = 0; t <= 2000; t += 50)
-    minimo = std::min(minimo, std::fabs(std::log10(ConstantesVantHoff(ecuacion, t).kp)));
-  return minimo <= 4;
+// A Le Chatelier problem names the temperature its reaction is an
+// equilibrium at, both sides present: there its Kp, from the handbook
+// enthalpy and entropy, lies within 10^6 of 1 (the table's 10^5 and the
+// spread of its constants about the handbook's). Nitrogen and oxygen give
+// nitrogen monoxide at 2000 °C (Kp 1.4E-3 for N2 + O2), not at 25 °C
+// (4.5E-31): a statement without a temperature fails.
+::testing::AssertionResult EquilibrioALaTemperatura(const std::vector<Especie>& ecuacion,
+                                                    double t) {
+  if (std::isnan(t)) return ::testing::AssertionFailure() << "no temperature named";
+  const double kp = ConstantesVantHoff(ecuacion, t).kp;
+  if (std::fabs(std::log10(kp)) <= 6) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "Kp = " << kp << " at " << t << " C: no equilibrium";
 }
 
 TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
@@ -379,7 +380,7 @@ TEST_F(SoakEga, LeChatelierAnswersFollowTheReaction) {
       const std::string pregunta = e.substr(e.find("&LF", e.find("&Q")));
       const double dn = DeltaN(ecuacion);
       EXPECT_EQ(e.find("?."), std::string::npos);
-      EXPECT_TRUE(EquilibrioSinTemperatura(ecuacion)) << "no equilibrium without a temperature";
+      EXPECT_TRUE(EquilibrioALaTemperatura(ecuacion, Temperatura(e))) << e;
       const double dh = Entalpia(e);
       if (!std::isnan(dh)) {
         EXPECT_NEAR(dh, EntalpiaReaccion(ecuacion), 5) << "standard reaction enthalpy, kJ";
@@ -482,6 +483,11 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       const double t = Temperatura(e);
       switch (variante) {
         case 0: {  // initial moles and the moles of one gas at equilibrium
+          // In a vessel of 1 L the concentrations are the amounts again:
+          // they are not asked beside them.
+          if (v == 1) {
+            EXPECT_FALSE(Contiene(e, "EGA_Molarid_equil")) << e;
+          }
           const Especie* dato = nullptr;
           for (const Especie* g : Gases(ecuacion)) {
             if (g->coef < 0)

@@ -110,11 +110,18 @@ const std::map<std::string, double> kAnionesOxidantes = {
 // Cr3+/Cr2+.
 const std::map<std::pair<std::string, int>, double> kCationesReductores = {
     {{"Fe", 2}, 0.771}, {{"Cu", 1}, 0.153}, {{"Sn", 2}, 0.151}, {{"Cr", 2}, -0.407}};
+// The cations that oxidise another: Ag+/Ag, Hg2+/Hg2 2+, Fe3+/Fe2+.
+const std::map<std::pair<std::string, int>, double> kCationesOxidantes = {
+    {{"Ag", 1}, 0.7996}, {{"Hg", 2}, 0.920}, {{"Fe", 3}, 0.771}};
 
 // What oxidises what among the ions of two reactants: a cation of
-// kCationesReductores and an anion of kAnionesOxidantes with the higher
-// potential, in acid (`acido`), or hypochlorite and chlorite in any
-// medium. "" when nothing.
+// kCationesReductores and an anion of kAnionesOxidantes or a cation of
+// kCationesOxidantes with the higher potential, in acid (`acido`), or
+// hypochlorite, chlorite and nitrate in any medium. Iron(II) never stands
+// beside nitrate in a double displacement: the solutions of the salts it
+// would meet are acid by hydrolysis, and iron(II) nitrate is made only cold
+// and dilute and does not keep (Greenwood & Earnshaw, ch. 25). "" when
+// nothing.
 std::string OxidaAlCation(const std::vector<std::pair<std::string, int>>& cationes,
                           const std::vector<std::string>& aniones, bool acido) {
   for (const auto& c : cationes) {
@@ -122,9 +129,16 @@ std::string OxidaAlCation(const std::vector<std::pair<std::string, int>>& cation
     if (red == kCationesReductores.end()) continue;
     for (const std::string& a : aniones) {
       const auto ox = kAnionesOxidantes.find(a);
-      if (ox == kAnionesOxidantes.end() || !(acido || a == "ClO" || a == "ClO_2")) continue;
+      if (ox == kAnionesOxidantes.end() || !(acido || a == "ClO" || a == "ClO_2" || a == "NO_3"))
+        continue;
       if (ox->second > red->second)
         return a + " oxidises " + c.first + "(" + std::to_string(c.second) + ")";
+    }
+    for (const auto& o : cationes) {
+      const auto ox = kCationesOxidantes.find(o);
+      if (ox != kCationesOxidantes.end() && ox->second > red->second)
+        return o.first + "(" + std::to_string(o.second) + ") oxidises " + c.first + "(" +
+               std::to_string(c.second) + ")";
     }
   }
   return "";

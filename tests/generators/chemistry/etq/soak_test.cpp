@@ -20,6 +20,7 @@
 #include "generators/common/facts/water.h"
 #include "tests/generators/chemistry/etq/etq_handbook.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
+#include "tests/generators/support/vapour_handbook.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
 
@@ -236,6 +237,19 @@ void ComprobarDatos(const std::string& e) {
   }
 }
 
+// Every gas of the reaction is a gas at the temperature and pressure the
+// statement measures it at: below its vapour pressure there (handbook
+// curves; propane liquefies above about 8 atm at 20 °C, ammonia above
+// about 8.5). Water, never measured as a gas, is left out.
+void ComprobarGases(const Problema& p, const Lectura& l) {
+  if (l.T.empty() || l.P.empty()) return;
+  for (const etq::EspecieEtq& x : l.fila->Especie) {
+    if (x.Coef == 0 || std::string(x.Estado) != "g" || std::string(x.Formula) == "H_2O") continue;
+    EXPECT_LT(LeerNumero(l.P), generator_test::PresionVaporTablas(x.Formula, LeerNumero(l.T)))
+        << x.Formula << " condenses: " << p.enunciado;
+  }
+}
+
 // The species of a row a text names (the longest of their names it holds).
 int EspecieNombrada(const etq::FilaEtq& fila, const std::string& t) {
   int especie = 0;
@@ -301,6 +315,16 @@ void ComprobarEcuacion(const Problema& p, const Lectura& l, bool siempreAjustada
 // a metal is the dilute acid.
 void ComprobarMuestra(const Problema& p, const Lectura& l, int slot, double porcentaje) {
   const etq::EspecieEtq& e = l.fila->Especie[slot - 1];
+  // The hydroxides are sold as solids of their own purity (ACS Reagent
+  // Chemicals, 11th ed.: sodium hydroxide at least 97.0 %, pellets up to
+  // 99 %; potassium hydroxide at least 85.0 %, up to 90 %, for it holds
+  // water and carbonate).
+  static const std::map<std::string, std::pair<double, double>> kSolidos = {
+      {"NaOH", {97, 99}}, {"KOH", {85, 90}}};
+  if (const auto it = kSolidos.find(e.Formula); it != kSolidos.end()) {
+    EXPECT_GE(porcentaje, it->second.first) << p.enunciado;
+    EXPECT_LE(porcentaje, it->second.second) << p.enunciado;
+  }
   const std::optional<double> maximo = FuerzaComercialMaxima(e.Formula);
   if (!maximo || l.estado(slot) != "ac") return;
   EXPECT_EQ(p.enunciado.find("purity"), std::string::npos) << p.enunciado;
@@ -323,6 +347,7 @@ void OraculoEstequiometria(const Problema& p) {
   const int v = l.s.Variante;
   ComprobarEcuacion(p, l, false);
   ComprobarDatos(p.enunciado);
+  ComprobarGases(p, l);
   ComprobarPreguntas(p, l);
   const int k1 = l.s.K1, k2 = l.s.K2;
   ASSERT_TRUE(l.fila->Especie[k1 - 1].Coef > 0 && l.fila->Especie[k2 - 1].Coef > 0);
@@ -341,11 +366,15 @@ void OraculoEstequiometria(const Problema& p) {
   const bool impura = !l.porcentajes.empty();
   const double pureza = impura ? l.porcentajes.front().valor : 100;
   const int cifrasPureza = impura ? generator_test::CifrasLeidas(l.porcentajes.front().texto) : 99;
-  // Only a solid or a liquid is weighed out as an impure sample.
+  // Only a solid or a liquid is weighed out as an impure sample, and its
+  // purity (or strength) is printed only where a question uses it: the
+  // sample's mass is given, or asked.
   if (impura) {
     const int pesado = !l.s.Inversa && v == 3 ? 2 : 1;
     EXPECT_NE(l.estado(pesado), "g") << p.enunciado;
     ComprobarMuestra(p, l, pesado, pureza);
+    EXPECT_TRUE(l.s.Inversa ? v == 1 : (v - 1) / 3 == 0)
+        << "a percentage no question uses: " << p.enunciado;
   }
   const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
   const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
@@ -494,6 +523,7 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       ASSERT_TRUE(v != 3 && v != 6);
       ComprobarEcuacion(p, l, false);
       ComprobarDatos(p.enunciado);
+      ComprobarGases(p, l);
       ComprobarPreguntas(p, l);
       EXPECT_TRUE(ConRendimiento(EcuacionDeFila(*l.fila))) << EcuacionMostrada(p.enunciado);
       // Water is never the product measured or asked for.
@@ -574,6 +604,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       const int v = l.s.Variante;
       ComprobarEcuacion(p, l, true);
       ComprobarDatos(p.enunciado);
+      ComprobarGases(p, l);
       const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
       // Amounts of both reactants from the data printed, with their
       // figures: the masses given (NaN for a reactant given otherwise),
@@ -665,7 +696,9 @@ const char* const kDoblesQueNoOcurren[] = {
     "2HNO_3  +  FeF_2  &ars  2HF  +  Fe(NO_3)_2",
     "Fe_3(PO_4)_2  +  6HNO_3  &ars  3Fe(NO_3)_2  +  2H_3PO_4",
     "2H_3PO_4  +  Cr_2O_3  &ars  3H_2O  +  2CrPO_4",
-    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2"};
+    "FeF_2  +  PbBr_2  &ars  FeBr_2  +  PbF_2",
+    "Pb(NO_3)_2  +  FeCl_2  &ars  PbCl_2  +  Fe(NO_3)_2",
+    "2AgNO_3  +  FeBr_2  &ars  2AgBr  +  Fe(NO_3)_2"};
 
 TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
   for (const char* ecuacion : kDoblesQueNoOcurren)

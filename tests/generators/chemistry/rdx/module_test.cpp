@@ -109,11 +109,12 @@ TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
   }
 }
 
-// The galvanic examples, found among seeds: Zn with chlorine, Mg with
-// oxygen, gold(III) with the oxygen electrode in acid and lead(II) with the
-// hydrogen electrode in base, the potentials as the CRC Handbook gives
-// them to the millivolt (Cd2+/Cd -0.403 V, not -0.4), the solutions at
-// 1 mol/L. Gold(I) and copper(I), which disproportionate in water, make no
+// The galvanic examples, found among seeds: Zn with chlorine, gold(III)
+// with the oxygen electrode in acid, and in base magnesium hydroxide with
+// oxygen and copper(II) hydroxide with the hydrogen electrode (no metal
+// cation stays free in base: Mg2+ and Pb2+ beside hydroxide stood here),
+// the potentials as the CRC Handbook gives them to the millivolt (Cd2+/Cd
+// -0.403 V, not -0.4), the solutions at 1 mol/L. Gold(I) and copper(I), which disproportionate in water, make no
 // cell; cobalt(II) and manganese(II) stand in their places. No cell has a
 // fluorine electrode (fluorine oxidises the water of its half-cell) or a
 // sulfate one (sulfate is not reduced to SO2 at an electrode).
@@ -127,11 +128,15 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
        "&+Bc)&-B 2&.120 V;&LF&SP=10: &+Bd)&-B (-)  Zn_(&+I_s&-I_) | Zn^2^+ (1 mol/L) || "
        "Cl#SPB(L-#T)( #SPB) (1 mol/L) | Cl_2_(&+I_g&-I_) (1 atm) | Pt  (+).&LF",
        true, false},
-      {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg^2^+  +  4OH#SPB(L-#T)( #SPB)",
-       true, false},
+      {"2Mg_(&+I_s&-I_)  +  O_2_(&+I_g&-I_)  +  2H_2O  &ars  2Mg(OH)_2_(&+I_s&-I_);", true,
+       false},
       {"4Au^3^+  +  6H_2O  &ars  4Au_(&+I_s&-I_)  +  3O_2_(&+I_g&-I_)  +  12H^+;", true, false},
-      {"(-)  Pt | H_2_(&+I_g&-I_) (1 atm) | OH#SPB(L-#T)( #SPB) (1 mol/L) || Pb^2^+ (1 mol/L)",
+      {"(-)  Pt | H_2_(&+I_g&-I_) (1 atm) | OH#SPB(L-#T)( #SPB) (1 mol/L) || OH#SPB(L-#T)( #SPB) "
+       "(1 mol/L) | Cu(OH)_2_(&+I_s&-I_) | Cu_(&+I_s&-I_)  (+)",
        true, false},
+      {"&epsilon°(Ni(OH)_2_(&+I_s&-I_)/Ni_(&+I_s&-I_))=-0&.720 V", true, false},
+      {"4OH#SPB(L-#T)( #SPB) (1 mol/L) || Pb^2^+", false, false},
+      {"Mg^2^+  +  4OH", false, false},
       {"&epsilon°(Ni^2^+/Ni_(&+I_s&-I_))=-0&.257 V", true, false},
       {"&epsilon°(Au^3^+/Au_(&+I_s&-I_))=1&.498 V", true, false},
       {"&epsilon°(Cd^2^+/Cd_(&+I_s&-I_))=-0&.403 V", true, false},

@@ -525,6 +525,14 @@ void Estequiometria(const Problema& p, int v) {
   EXPECT_TRUE(Cerca(xb, dato, 0.004 + Holgura(b.texto))) << e << s;
 }
 
+// Elements whose compounds no school laboratory keeps: thallium and its
+// salts, cumulative poisons absorbed through the skin (thallium(I)
+// sulfate kills at about 1 g; Merck Index, 15th ed.; CLEAPSS Hazcards).
+void SinVenenos(const std::string& e) {
+  for (const char* veneno : {"thallium", "Tl_", "Tl^"})
+    EXPECT_EQ(e.find(veneno), std::string::npos) << "no school handles " << veneno << ": " << e;
+}
+
 // ---- Type 6 ----
 
 struct Metal {
@@ -587,6 +595,12 @@ void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto)
   ASSERT_FALSE(std::isnan(mayor)) << "no handbook potential for " << metal;
   EXPECT_GT(eo, mayor) << o.elemento << " does not take " << metal << " from " << bajo << " to "
                        << alto;
+  // An indicator marks the end point only where the potential jumps there:
+  // the two couples some 0.2 V apart or more (D. C. Harris, Quantitative
+  // Chemical Analysis, 9th ed., ch. 16, the shape of a redox titration
+  // curve). Thallium(I) with dichromate, 1.252 against 1.33 V, is not.
+  EXPECT_GE(eo - mayor, 0.2) << o.elemento << " and " << metal << " " << bajo << "/" << alto
+                             << " stand too close for a sharp end point";
   // The end point is where the titrant leaves the metal: no couple of it
   // from a higher state down to `alto` stands below the titrant's
   // (vanadium(IV) goes on to vanadium(V), VO2+/VO2+ 0.991 V, with every
@@ -605,6 +619,7 @@ void Valorable(const Valorante& o, const std::string& metal, int bajo, int alto)
 void Valoracion(const Problema& p, int v) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
+  SinVenenos(e);
   static const std::regex formula(R"(, ([A-Z][A-Za-z0-9_()]*)[,;] )");
   std::smatch mf;
   ASSERT_TRUE(std::regex_search(e, mf, formula)) << e;
@@ -710,7 +725,9 @@ void Valoracion(const Problema& p, int v) {
   // SnO2, shcherbinaite V2O5, rutile TiO2 (chromium's richest, chromite
   // FeCr2O4, gives chromium(III), not the chromium(II) titrated here, and
   // thallium has no ore), and a limestone no more calcium than calcite
-  // CaCO3. Other samples are 52 to 94 % metal.
+  // CaCO3. The one other sample is steel wool, a low-carbon steel: 97 to
+  // 99.5 % iron (plain carbon steels hold at most 0.25 % carbon and 0.4 to
+  // 1 % manganese with little else; ASM Handbook, vol. 1).
   static const std::map<std::string, std::string> kMineral = {
       {"iron", "Fe_3O_4"}, {"tin", "SnO_2"}, {"vanadium", "V_2O_5"}, {"titanium", "TiO_2"}};
   static const std::regex mena(R"(an ore of ([a-z]+))");
@@ -726,8 +743,12 @@ void Valoracion(const Problema& p, int v) {
                        MasaMolar(simbolo) / MasaMolar(mineral);
     EXPECT_LE(sol[1], ley) << "richer than " << mineral << ": " << e;
   } else {
-    EXPECT_GE(sol[1], 51.5);
-    EXPECT_LE(sol[1], 94.5);
+    EXPECT_NE(e.find("of steel wool is dissolved"), std::string::npos) << e;
+    EXPECT_NE(e.find("as iron(II) ions"), std::string::npos) << e;
+    // (The percentage worked from the printed masses may fall a few
+    // hundredths below the drawn share.)
+    EXPECT_GE(sol[1], 96.9) << e;
+    EXPECT_LE(sol[1], 99.5) << e;
   }
 }
 
@@ -736,6 +757,20 @@ void Valoracion(const Problema& p, int v) {
 // The form that asks for a potential has no item d).
 bool SinApartadoD(const std::string& s) {
   return s.find("&+Bd)") == std::string::npos;
+}
+
+// A metal's electrode in basic solution, where its cation comes down: the
+// hydroxide or oxide over the metal, and its standard potential (CRC
+// Handbook, 97th ed., "Electrochemical series"), for the metals whose
+// hydroxide stays out of solution in excess alkali (Vogel's Qualitative
+// Inorganic Analysis, 7th ed.: those of zinc, aluminium, lead, tin and
+// chromium(III) dissolve as zincate, aluminate, plumbite, stannite and
+// chromite).
+const std::map<std::string, double>& ElectrodosEnBase() {
+  static const std::map<std::string, double> k = {
+      {"Ag_2O", 0.342},       {"Cu(OH)_2", -0.222}, {"Ni(OH)_2", -0.72}, {"Co(OH)_2", -0.73},
+      {"Cd(OH)_2", -0.809},   {"Fe(OH)_2", -0.877}, {"Mn(OH)_2", -1.56}, {"Mg(OH)_2", -2.690}};
+  return k;
 }
 
 void Pila(const Problema& p) {
@@ -752,7 +787,7 @@ void Pila(const Problema& p) {
   // O2/H2O at 1.229 V) and no sulfate electrode (sulfate is not reduced to
   // sulfur dioxide at an electrode in dilute acid; Greenwood & Earnshaw,
   // ch. 15).
-  const bool basico = e.find("in basic medium") != std::string::npos;
+  const bool basico = e.find("basic medium") != std::string::npos;
   std::vector<int> decimales;
   for (size_t i = e.find("&epsilon°("); i != std::string::npos; i = e.find("&epsilon°(", i + 1)) {
     const size_t desde = i + std::string("&epsilon°(").size();
@@ -766,6 +801,14 @@ void Pila(const Problema& p) {
       const bool conGas = par.find("_(&+I_g&-I_)") != std::string::npos;
       if (b->count(el) && b->at(el) < n)
         manual = PotencialManual(el, n, b->at(el), basico && conGas);
+    }
+    // In basic solution no metal cation stays free at 1 mol/L: the metal's
+    // couple is its hydroxide's or oxide's.
+    if (basico && par.find("_(&+I_g&-I_)") == std::string::npos) {
+      const std::string solido = ox.substr(0, ox.find("_(&+I_s&-I_)"));
+      EXPECT_TRUE(ElectrodosEnBase().count(solido))
+          << par << ": in basic solution the cation comes down: " << e;
+      manual = ElectrodosEnBase().count(solido) ? ElectrodosEnBase().at(solido) : NAN;
     }
     EXPECT_NEAR(NumeroTras(e, ")=", i), manual, 0.001 + 1e-9) << par;
     EXPECT_LT(manual, 2.0) << par << " oxidises water: " << e;
@@ -799,6 +842,10 @@ void Pila(const Problema& p) {
   EXPECT_LT(catodo.find("e#SPB"), catodo.find("&ars")) << "cathode is a reduction: " << catodo;
   const std::string notacion = Entre(s, SinApartadoD(s) ? "&+Bc)&-B " : "&+Bd)&-B ", ".&LF");
   EXPECT_EQ(notacion.rfind("(-)  ", 0), 0u) << notacion;
+  if (basico) {
+    EXPECT_EQ(s.find("^+"), std::string::npos) << "a free cation in basic solution: " << s;
+    EXPECT_NE(notacion.find("OH#SPB(L-#T)( #SPB) (1 mol/L) ||"), std::string::npos) << notacion;
+  }
   EXPECT_EQ(notacion.substr(notacion.size() - 5), "  (+)") << notacion;
   if (potenciales.size() == 2) {
     const std::string global = Entre(s, "&+Bb)&-B ", ";   ");
@@ -920,21 +967,24 @@ void Electrolisis(const Problema& p, int v) {
   const int cI = conCorriente ? CifrasCorriente(e) : 0;
   const Tiempo tiempo = LeerTiempo(e, 0);
   const int cT = tiempo.cifras;
+  SinVenenos(e);
   if (v == 4 || v == 6) {
-    // The gases species in solution give at an electrode, and the
-    // electrons per molecule: chlorine comes from chloride only (its
-    // oxoanions are reduced to chloride, perchlorate not at all). Whether
-    // the gas can be collected is judged below.
+    // The gases species give at an electrode, and the electrons per
+    // molecule: chlorine comes from chloride only (its oxoanions are
+    // reduced to chloride, perchlorate not at all). Nitrate and nitrite
+    // give no gas at a cathode in water: they are reduced to nitrite,
+    // hydroxylamine and ammonia (Greenwood & Earnshaw, ch. 11; D. Pletcher
+    // and F. C. Walsh, Industrial Electrochemistry, 2nd ed. (1990), ch. 6),
+    // and hydrogen peroxide is decomposed on the electrode, not oxidised
+    // to oxygen there. Whether the gas can be collected is judged below.
     static const std::map<std::string, double> kE = {
-        {"NO_3^->NO_2", 1}, {"NO_3^->NO", 3},       {"Cl^->Cl_2", 2},  {"F^->F_2", 2},
-        {"H_2O>H_2", 2},    {"H_2O>O_2", 4},        {"H_2O_2>O_2", 2}, {"OH^->O_2", 4},
-        {"H^+>H_2", 2},     {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}, {"NO_3^->NH_3", 8},
-        {"NO_2^->N_2", 6},  {"NO_3^->N_2", 10}};
+        {"Cl^->Cl_2", 2}, {"F^->F_2", 2},  {"H_2O>H_2", 2},        {"H_2O>O_2", 4},
+        {"OH^->O_2", 4},  {"H^+>H_2", 2},  {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}};
     static const std::regex reaccion(
         R"(electrolysis(?: of ([^,]+))?, (\S+) gives [^,]+, (\S+), at the (anode|cathode)\.)");
     std::smatch mr;
     ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
-    const bool fundido = mr[1].matched;
+    const bool fundido = mr[1].matched && mr[1].str().find("molten") != std::string::npos;
     const std::string especie = mr[2].str(), gas = mr[3].str();
     const std::string par = especie + ">" + gas;
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
