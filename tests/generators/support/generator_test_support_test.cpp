@@ -225,8 +225,9 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
     EXPECT_NE(generator_test::FallosDeClave(c.enunciado, c.mal), "") << c.enunciado << c.mal;
     EXPECT_EQ(generator_test::FallosDeClave(c.enunciado, c.bien), "") << c.enunciado << c.bien;
   }
-  // A mass asked of a reaction whose atomic masses the sheet does not give.
-  const std::string respuesta = "&SP=10:&+Ba)&-B Al, aluminium,     &+Bb)&-B 8&.73& g.&LF";
+  // A mass asked of a reaction whose atomic masses the sheet does not give
+  // (8.75 g of H2 with H = 1.01, as the line below prints it).
+  const std::string respuesta = "&SP=10:&+Ba)&-B Al, aluminium,     &+Bb)&-B 8&.75& g.&LF";
   EXPECT_NE(generator_test::FallosDeClave(aluminio, respuesta), "");
   EXPECT_EQ(generator_test::FallosDeClave(aluminio +
                                               "&+IAtomic masses &-I(g/mol): H = 1&.01,  S = "
