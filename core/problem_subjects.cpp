@@ -424,3 +424,81 @@ int64_t CondicionTemperaturaC(double celsius) {
 int64_t CondicionTransicion(int nivelA, int nivelB) {
   return static_cast<int64_t>(std::min(nivelA, nivelB)) * 1000 + std::max(nivelA, nivelB);
 }
+
+namespace {
+thread_local const HojaDeGeneracion* hojaActual = nullptr;
+}  // namespace
+
+const HojaDeGeneracion* HojaActual() {
+  return hojaActual;
+}
+
+EnHoja::EnHoja(const HojaDeGeneracion* hoja) : anterior_(hojaActual) {
+  hojaActual = hoja;
+}
+
+EnHoja::~EnHoja() {
+  hojaActual = anterior_;
+}
+
+ItemsSinRepetir::ItemsSinRepetir()
+    : hoja_(HojaActual()),
+      agotada_(hoja_ && hoja_->Agotada()),
+      limite_(agotada_ ? kSorteosTrasAgotar : kSorteosContraHoja) {}
+
+int ItemsSinRepetir::Choques(const HuellaDeItem& item) const {
+  const auto en = [](const std::vector<uint64_t>& v, uint64_t h) {
+    return std::find(v.begin(), v.end(), h) != v.end();
+  };
+  // Within the list as the sheet counts it: what the item asks may be
+  // neither asked nor answered by another item, what it answers not asked.
+  int choques = hoja_->Choques(item);
+  for (uint64_t h : item.Pide) choques += en(pide_, h) || en(responde_, h) ? 1 : 0;
+  for (uint64_t h : item.Responde) choques += en(pide_, h) ? 1 : 0;
+  return choques;
+}
+
+ItemsSinRepetir::Peso ItemsSinRepetir::Pesar(std::string_view pregunta, std::string_view respuesta,
+                                             const AsuntosProblema& asuntos) {
+  if (!hoja_) return Peso::Libre;
+  hoja_->Huella(pregunta, respuesta, asuntos, candidato_);
+  const int choques = Choques(candidato_);
+  libre_ = choques == 0;
+  if (libre_) return Peso::Libre;
+  ++pesados_;
+  if (choquesMejor_ >= 0 && choques >= choquesMejor_) return Peso::Peor;
+  choquesMejor_ = choques;
+  std::swap(mejor_, candidato_);
+  preguntaMejor_.assign(pregunta);
+  respuestaMejor_.assign(respuesta);
+  return Peso::Mejor;
+}
+
+bool ItemsSinRepetir::Promete(std::string_view pregunta, std::string_view respuesta,
+                              const AsuntosProblema& asuntos) {
+  if (!hoja_ || choquesMejor_ < 0) return true;
+  hoja_->Huella(pregunta, respuesta, asuntos, candidato_);
+  if (Choques(candidato_) < choquesMejor_) return true;
+  ++pesados_;
+  return false;
+}
+
+void ItemsSinRepetir::Anotar() {
+  if (!hoja_) return;
+  const HuellaDeItem& tomado = libre_ || choquesMejor_ < 0 ? candidato_ : mejor_;
+  pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
+  responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());
+  // An item taken with repeats found the table used up, or nearly: the
+  // items after it look less long.
+  if (!libre_ && choquesMejor_ >= 0) {
+    agotada_ = true;
+    limite_ = kSorteosTrasAgotar;
+  }
+  candidato_.Pide.clear();
+  candidato_.Responde.clear();
+  preguntaMejor_.clear();
+  respuestaMejor_.clear();
+  choquesMejor_ = -1;
+  pesados_ = 0;
+  libre_ = false;
+}

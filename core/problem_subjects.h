@@ -150,3 +150,131 @@ uint64_t MezclaBits(uint64_t h);
 int64_t CondicionTemperaturaK(double kelvin);
 int64_t CondicionTemperaturaC(double celsius);
 int64_t CondicionTransicion(int nivelA, int nivelB);
+
+// ---- The sheet a problem is drawn for ---------------------------------------------
+//
+// A list draws its items one by one, so drawing the whole list again
+// almost never finds one that shares no item with the other lists of a
+// sheet; and a type with a handful of choices (Hess's law) is seldom led
+// to the one choice the sheet leaves free by new seeds alone. So creation
+// tells the generator what the sheet already holds, and the generator
+// draws around it: each list item is drawn again while the sheet asks or
+// answers it, each choice of a small table is weighed against the sheet.
+// Where nothing free is left, the candidate with the fewest repeats is
+// taken, and creation reports the repeats as before. A problem generated
+// on its own (no sheet in place) is drawn as it always was.
+
+// The hashes by which a sheet knows one piece of a problem: a list item,
+// or the subjects of one choice a generator weighs.
+struct HuellaDeItem {
+  std::vector<uint64_t> Pide;      // what it asks, and what it is about
+  std::vector<uint64_t> Responde;  // what it gives: its answer, its data
+};
+
+// What the sheet a problem is being made for holds already.
+class HojaDeGeneracion {
+ public:
+  virtual ~HojaDeGeneracion() = default;
+  // The hashes of an item as the sheet reads a list item: `pregunta` is
+  // its text as it stands after its letter, `respuesta` the text of its
+  // answer (either may be empty), `asuntos` the subjects the generator
+  // declares for it.
+  virtual void Huella(std::string_view pregunta, std::string_view respuesta,
+                      const AsuntosProblema& asuntos, HuellaDeItem& huella) const = 0;
+  // How many of those hashes the sheet holds already.
+  virtual int Choques(const HuellaDeItem& huella) const = 0;
+  // How many more problems of the same type the sheet is to take after
+  // this one: a type with few choices keeps the choices that others of
+  // its type would need.
+  virtual int Pendientes() const = 0;
+  // Whether an earlier problem of the same type on the sheet found nothing
+  // free: its table is used up there, and a list need not look long.
+  virtual bool Agotada() const = 0;
+};
+
+// The sheet of the generation under way; null when there is none.
+const HojaDeGeneracion* HojaActual();
+
+// Puts a sheet in place for as long as it lives (null: no sheet), and
+// then the one that was in place before.
+class EnHoja {
+ public:
+  explicit EnHoja(const HojaDeGeneracion* hoja);
+  ~EnHoja();
+  EnHoja(const EnHoja&) = delete;
+  EnHoja& operator=(const EnHoja&) = delete;
+
+ private:
+  const HojaDeGeneracion* anterior_;
+};
+
+// Candidates a list item draws while the sheet holds them, before the one
+// with the fewest repeats is taken; and once the list or an earlier
+// problem of its type found nothing free (the table is used up, or nearly).
+inline constexpr int kSorteosContraHoja = 120;
+inline constexpr int kSorteosTrasAgotar = 3;
+
+// The items of one list while a generator draws them: each candidate item
+// is weighed against the sheet and against the items already on the list
+// (asked twice, or one item's answer asked by another). A generator draws
+// an item as it always did and weighs each candidate it would take:
+//
+//   ItemsSinRepetir lista;
+//   for (each item) {
+//     std::optional<Candidato> guardado;
+//     for (each draw) {
+//       Candidato c = ...;                 // drawn as before
+//       const Peso p = lista.Pesar(pregunta, respuesta, asuntos);
+//       if (p == Peso::Libre) { take c; break; }
+//       if (p == Peso::Mejor) guardado = c;
+//       if (lista.Agotado()) { take *guardado; break; }
+//     }
+//     lista.Anotar();
+//   }
+//
+// Without a sheet in place every candidate is free, and nothing is read.
+class ItemsSinRepetir {
+ public:
+  enum class Peso {
+    Libre,  // it brings no repeat: take it
+    Mejor,  // it repeats, but less than every candidate before it: keep it
+    Peor,   // it repeats no less than one kept before
+  };
+  ItemsSinRepetir();
+  bool HayHoja() const { return hoja_ != nullptr; }
+  Peso Pesar(std::string_view pregunta, std::string_view respuesta = {},
+             const AsuntosProblema& asuntos = {});
+  // Whether a candidate may come out better than the one kept, for a
+  // generator whose candidates are dear to check: one that cannot counts
+  // against the item as one weighed, and the generator draws the next
+  // without checking it. One that can is checked and then weighed.
+  bool Promete(std::string_view pregunta, std::string_view respuesta = {},
+               const AsuntosProblema& asuntos = {});
+  // The item has weighed as many candidates that repeat as it may
+  // (kSorteosContraHoja, or kSorteosTrasAgotar once the table is found
+  // used up): the one kept is to be taken.
+  bool Agotado() const { return pesados_ >= limite_; }
+  // Whether a generator that can go through its whole table should do so
+  // for an item the draws found nothing free for: not once the list, or
+  // an earlier problem of its type, has found the table used up.
+  bool Recorrer() const { return !agotada_; }
+  // The texts of the candidate kept (the last weighed Mejor), for a
+  // generator whose candidates are their texts.
+  const std::string& PreguntaGuardada() const { return preguntaMejor_; }
+  const std::string& RespuestaGuardada() const { return respuestaMejor_; }
+  // The item taken (the free candidate, or the one kept) is on the list
+  // from now on, and the next item starts.
+  void Anotar();
+
+ private:
+  int Choques(const HuellaDeItem& item) const;
+  const HojaDeGeneracion* hoja_;
+  HuellaDeItem candidato_, mejor_;
+  std::string preguntaMejor_, respuestaMejor_;
+  int choquesMejor_ = -1;
+  int pesados_ = 0;
+  bool libre_ = false;
+  bool agotada_;
+  int limite_;
+  std::vector<uint64_t> pide_, responde_;  // of the items on the list
+};

@@ -164,10 +164,17 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 }
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
-                       const GeneradorProblema& generar, const FuenteAzar& azar) {
+                       const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes,
+                       bool agotada) {
+  // The generator draws around what the sheet holds (a list item by item).
+  const VistaDeHoja vista(hoja, pendientes, agotada);
+  const EnHoja enHoja(&vista);
   generar(problema);
   HuellaProblema huella = HuellaCompleta(problema, esLista, false);
   int choques = hoja.Choques(huella);
+  // A generator that weighed its choices against the sheet has made the
+  // best its search found: new seeds would search the same table again.
+  if (vista.Consultada()) redibujos = 0;
   if (choques > 0 && redibujos > 0) {
     TProblema mejor = problema;
     HuellaProblema huellaMejor = huella;
@@ -197,17 +204,23 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
   const TiposDeLista listas;
   // Per type: whether it is a list, and how often it ran out of redraws.
   std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;
+  // Per type: how many of its problems are still to be made.
+  std::map<std::pair<std::string, int>, int> porHacer;
+  for (const TProblema& p : problemas) ++porHacer[{p.Modulo, p.NumTipo}];
   CuentaRedibujos c;
   for (TProblema& p : problemas) {
     auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo}, false, 0);
     if (nuevo) it->second.first = listas.Es(p.Modulo, p.NumTipo);
     const int redibujos = it->second.second < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
+    const int pendientes = --porHacer[{p.Modulo, p.NumTipo}];
     int generaciones = 0;
-    const bool agotado = GenerarSinRepetir(p, hoja, it->second.first, redibujos,
-                                           [&generaciones](TProblema& x) {
-                                             ++generaciones;
-                                             GenerarDesdeCodigo(x);
-                                           });
+    const bool agotado = GenerarSinRepetir(
+        p, hoja, it->second.first, redibujos,
+        [&generaciones](TProblema& x) {
+          ++generaciones;
+          GenerarDesdeCodigo(x);
+        },
+        {}, pendientes, it->second.second > 0);
     if (agotado) ++it->second.second;
     ++c.problemas;
     c.generaciones += generaciones;
@@ -235,6 +248,9 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const Genera
   TProblema& p = problemas[indice];
   const bool esLista = listas.Es(p.Modulo, p.NumTipo);
   const std::string anterior = p.Enunciado;
+  // The generator draws around the rest of the sheet.
+  const VistaDeHoja vista(hoja);
+  const EnHoja enHoja(&vista);
   // An unchanged statement is worse than any number of repeats.
   constexpr int kSinCambio = 1 << 20;
   TProblema mejor;
@@ -251,6 +267,99 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const Genera
   }
   p = std::move(mejor);
   return faltasMejor > 0;
+}
+
+namespace {
+
+// Whether two sorted lists of hashes share one.
+bool Comparten(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
+  auto i = a.begin();
+  auto j = b.begin();
+  while (i != a.end() && j != b.end()) {
+    if (*i == *j) return true;
+    if (*i < *j) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return false;
+}
+
+// What a problem asks meets what the other asks or gives, or what it gives
+// meets what the other asks.
+bool Chocan(const std::vector<uint64_t>& pideA, const std::vector<uint64_t>& respondeA,
+            const std::vector<uint64_t>& pideB, const std::vector<uint64_t>& respondeB) {
+  return Comparten(pideA, pideB) || Comparten(pideA, respondeB) || Comparten(respondeA, pideB);
+}
+
+// An item's text for the teacher: its question, else its answer, as a
+// line of text shows them.
+std::string Legible(const ItemLeido& item) {
+  std::string t = TextoLegible(item.pregunta);
+  return t.empty() ? TextoLegible(item.respuesta) : t;
+}
+
+// The first item of list a that meets an item of list b (b the same list:
+// an item that meets a later one of its own), and how many more of a's
+// items meet one.
+void ItemCompartido(const TProblema& a, const TProblema& b, bool misma, RepeticionEnHoja& r) {
+  const std::vector<ItemLeido> de = LeerItems(a.Enunciado, a.Solucion);
+  const std::vector<ItemLeido> con =
+      misma ? std::vector<ItemLeido>{} : LeerItems(b.Enunciado, b.Solucion);
+  const std::vector<ItemLeido>& otros = misma ? de : con;
+  bool hallado = false;
+  for (size_t i = 0; i < de.size(); ++i) {
+    for (size_t j = misma ? i + 1 : 0; j < otros.size(); ++j) {
+      if (!Chocan(de[i].pide, de[i].responde, otros[j].pide, otros[j].responde)) continue;
+      if (hallado) {
+        ++r.masItems;
+        break;
+      }
+      hallado = true;
+      r.letra = de[i].letra;
+      r.item = Legible(de[i]);
+      r.letraOtro = otros[j].letra;
+      r.itemOtro = Legible(otros[j]);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
+                                                 std::span<const int32_t> cuales) {
+  const TiposDeLista listas;
+  std::vector<bool> esLista(problemas.size()), pedido(problemas.size(), false);
+  std::vector<HuellaProblema> huellas(problemas.size());
+  for (size_t k = 0; k < problemas.size(); ++k) {
+    esLista[k] = listas.Es(problemas[k].Modulo, problemas[k].NumTipo);
+    huellas[k] = HuellaCompleta(problemas[k], esLista[k], true);
+  }
+  for (int32_t c : cuales)
+    if (c >= 0 && static_cast<size_t>(c) < problemas.size()) pedido[static_cast<size_t>(c)] = true;
+  std::vector<RepeticionEnHoja> repeticiones;
+  for (size_t b = 0; b < problemas.size(); ++b) {
+    const HuellaProblema& hb = huellas[b];
+    for (size_t a = 0; a <= b; ++a) {
+      if (!pedido[a] && !pedido[b]) continue;
+      const HuellaProblema& ha = huellas[a];
+      RepeticionEnHoja r;
+      r.problema = static_cast<int32_t>(b);
+      r.otro = static_cast<int32_t>(a);
+      if (a == b) {
+        if (!hb.RepiteDentro) continue;
+      } else {
+        if (!Chocan(hb.Pide, hb.Responde, ha.Pide, ha.Responde)) continue;
+        if (Comparten(hb.Responde, ha.Pide)) r.daRespuesta = r.problema;
+        if (Comparten(hb.Pide, ha.Responde)) r.daRespuesta = r.otro;
+      }
+      if (esLista[a] && esLista[b]) ItemCompartido(problemas[b], problemas[a], a == b, r);
+      repeticiones.push_back(std::move(r));
+    }
+  }
+  return repeticiones;
 }
 
 void DesplazarSemillas(std::span<TProblema> problemas, int dV, int dA) {

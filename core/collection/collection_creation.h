@@ -99,10 +99,13 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 // Generates the problem; while it repeats the sheet, new seeds (as
 // SemillasNuevas draws them) and again, at most `redibujos` times. The try
 // that repeats the least is kept, the first of them on a tie, and goes on
-// the sheet. True when even that one repeats the sheet.
+// the sheet. True when even that one repeats the sheet. The generator sees
+// the sheet while it draws (HojaActual), that `pendientes` more problems
+// of its type are still to come on it, and whether an earlier one of its
+// type found nothing free there (`agotada`).
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar = GenerarDesdeCodigo,
-                       const FuenteAzar& azar = {});
+                       const FuenteAzar& azar = {}, int pendientes = 0, bool agotada = false);
 
 // Generates every problem from its code into its statement and solution,
 // none repeating an earlier one of the same sheet as far as the redraws
@@ -127,6 +130,27 @@ inline constexpr int kIntentosRegenerarEnHoja = kRedibujosPorProblema + 1;
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice,
                      const GeneradorProblema& generar = GenerarDesdeCodigo,
                      const FuenteAzar& azar = {});
+
+// Two problems of a sheet that repeat each other, as the teacher is told
+// of them.
+struct RepeticionEnHoja {
+  int32_t problema = 0;  // the later of the two (0 the first of the sheet)
+  int32_t otro = 0;  // the earlier; `problema` itself for a list that repeats an item of its own
+  int32_t daRespuesta = -1;  // the one that gives as data what the other asks, if one does
+  // The list item they share, as each of them prints it, with its letter;
+  // empty where they are no lists, or the item cannot be shown in a line
+  // of text (a drawing).
+  char letra = 0, letraOtro = 0;
+  std::string item, itemOtro;
+  int32_t masItems = 0;  // further items of the later list that the earlier one holds as well
+};
+
+// The repeats between the problems `cuales` (0 the first) and the rest of
+// the sheet, read from the problems as they stand: each pair once, in the
+// order of the sheet. The subjects of a problem whose subjects were not
+// noted are worked out (AsuntosDe).
+std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
+                                                 std::span<const int32_t> cuales);
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -725,6 +726,34 @@ bool Tiene(const uint64_t* inicio, const uint64_t* fin, uint64_t x) {
   return std::find(inicio, fin, x) != fin;
 }
 
+// What one item asks (its text, the sides of a conversion, its reactions)
+// and what its answer gives, appended to `pide` and `responde`; the
+// item's own hashes in `pide` sorted and each once. `respuesta` null: the
+// item has no answer to read. Nothing for an item with no text.
+void HashesDeItem(std::string_view texto, const std::string_view* respuesta,
+                  std::vector<uint64_t>& pide, std::vector<uint64_t>& responde) {
+  thread_local std::string pregunta, normalRespuesta;
+  const std::string_view asks = NormalEn(texto, pregunta);
+  if (asks.empty()) return;
+  const size_t desde = pide.size();
+  pide.push_back(Hash(kItem, asks));
+  const std::vector<std::string> ladosPregunta = Lados(texto);
+  for (const std::string& lado : ladosPregunta) pide.push_back(Hash(kItem, lado));
+  Ecuaciones(texto, pide);
+  if (respuesta) {
+    const std::string_view answers = NormalEn(*respuesta, normalRespuesta);
+    if (!answers.empty() && answers != asks) responde.push_back(Hash(kItem, answers));
+    for (const std::string& lado : Lados(*respuesta)) {
+      if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
+        responde.push_back(Hash(kItem, lado));
+    }
+    Ecuaciones(*respuesta, pide);
+  }
+  std::sort(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end());
+  pide.erase(std::unique(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end()),
+             pide.end());
+}
+
 void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaProblema& h) {
   thread_local std::vector<Item> preguntas, respuestas;
   Items(enunciado, preguntas);
@@ -734,33 +763,14 @@ void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaPr
   // are pide[desdePide[k], desdePide[k + 1]), and so for responde.
   thread_local std::vector<uint64_t> pide, responde;
   thread_local std::vector<size_t> desdePide, desdeResponde;
-  thread_local std::string pregunta, respuesta;
   pide.clear();
   responde.clear();
   desdePide.assign(1, 0);
   desdeResponde.assign(1, 0);
   for (const Item& item : preguntas) {
-    const std::string_view asks = NormalEn(item.texto, pregunta);
-    if (!asks.empty()) {
-      const size_t desde = pide.size();
-      pide.push_back(Hash(kItem, asks));
-      const std::vector<std::string> ladosPregunta = Lados(item.texto);
-      for (const std::string& lado : ladosPregunta) pide.push_back(Hash(kItem, lado));
-      Ecuaciones(item.texto, pide);
-      const auto r = std::find_if(respuestas.begin(), respuestas.end(),
-                                  [&](const Item& i) { return i.letra == item.letra; });
-      if (r != respuestas.end()) {
-        const std::string_view answers = NormalEn(r->texto, respuesta);
-        if (!answers.empty() && answers != asks) responde.push_back(Hash(kItem, answers));
-        for (const std::string& lado : Lados(r->texto)) {
-          if (std::find(ladosPregunta.begin(), ladosPregunta.end(), lado) == ladosPregunta.end())
-            responde.push_back(Hash(kItem, lado));
-        }
-        Ecuaciones(r->texto, pide);
-      }
-      std::sort(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end());
-      pide.erase(std::unique(pide.begin() + static_cast<std::ptrdiff_t>(desde), pide.end()), pide.end());
-    }
+    const auto r = std::find_if(respuestas.begin(), respuestas.end(),
+                                [&](const Item& i) { return i.letra == item.letra; });
+    HashesDeItem(item.texto, r != respuestas.end() ? &r->texto : nullptr, pide, responde);
     desdePide.push_back(pide.size());
     desdeResponde.push_back(responde.size());
   }
@@ -822,17 +832,117 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   return h;
 }
 
+namespace {
+
+// The subjects as hashes: what is asked to `pide`, what is given to
+// `responde`, and what it is about to `pide` under a hash of its own, so
+// that it meets only what another problem is about.
+void HashesDeAsuntos(const AsuntosProblema& asuntos, std::vector<uint64_t>& pide,
+                     std::vector<uint64_t>& responde) {
+  pide.insert(pide.end(), asuntos.Pedidos.begin(), asuntos.Pedidos.end());
+  responde.insert(responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
+  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
+  for (ClaveEntidad e : asuntos.Tratados) pide.push_back(Mezcla(e ^ kTrata));
+}
+
+}  // namespace
+
+std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view solucion) {
+  std::vector<Item> preguntas, respuestas;
+  Items(enunciado, preguntas);
+  Items(solucion, respuestas);
+  std::vector<ItemLeido> leidos;
+  for (const Item& item : preguntas) {
+    ItemLeido l;
+    l.letra = item.letra;
+    l.pregunta = item.texto;
+    const auto r = std::find_if(respuestas.begin(), respuestas.end(),
+                                [&](const Item& i) { return i.letra == item.letra; });
+    if (r != respuestas.end()) l.respuesta = r->texto;
+    numLadosLeidos = 0;
+    HashesDeItem(l.pregunta, r != respuestas.end() ? &l.respuesta : nullptr, l.pide, l.responde);
+    OrdenarSinRepetir(l.responde);
+    leidos.push_back(std::move(l));
+  }
+  return leidos;
+}
+
+std::string TextoLegible(std::string_view t) {
+  std::string s;
+  for (size_t i = 0; i < t.size();) {
+    const char c = t[i];
+    if (c == '#') {
+      // A superscript over a subscript ("PO#SPB(L3-#T)(4#SPB)"): the
+      // subscript, then the charge. Any other construct is a drawing.
+      if (t.compare(i, 6, "#SPB(L") != 0) return {};
+      const size_t medio = t.find("#T)(", i), fin = t.find("#SPB)", i + 6);
+      if (medio == std::string_view::npos || fin == std::string_view::npos || fin < medio)
+        return {};
+      std::string_view abajo = t.substr(medio + 4, fin - medio - 4);
+      std::string_view arriba = t.substr(i + 6, medio - i - 6);
+      for (std::string_view parte : {abajo, arriba})
+        for (char x : parte)
+          if (x != ' ') s += x;
+      i = fin + 5;
+      continue;
+    }
+    if (c == '&') {
+      if (const size_t largo = CodigoDeFormato(t, i)) {
+        s += ' ';
+        i += largo;
+        continue;
+      }
+      const char d = i + 1 < t.size() ? t[i + 1] : '\0';
+      const char e = i + 2 < t.size() ? t[i + 2] : '\0';
+      if ((d == '+' || d == '-') && EsLetra(e)) {
+        i += 3;
+        continue;
+      }
+      if (d == 'L' && e == 'F') {
+        s += ' ';
+        i += 3;
+        continue;
+      }
+      if (d == 'h' && e == 'y') {
+        s += '-';
+        i += 3;
+        continue;
+      }
+      if (d == '.' || d == ',' || d == '=' || d == ' ') {
+        s += d;
+        i += 2;
+        continue;
+      }
+      if (EsLetra(d)) return {};  // a symbol or an arrow
+      ++i;
+      continue;
+    }
+    if (c == '_' || c == '^') {
+      // A subscript or superscript character, or a narrow blank.
+      if (i + 1 < t.size() && t[i + 1] != ' ') s += t[i + 1];
+      i += 2;
+      continue;
+    }
+    s += c;
+    ++i;
+  }
+  // Blanks run together, none at the ends, no closing full stop.
+  std::string r;
+  for (char c : s) {
+    if (EsBlanco(c) && (r.empty() || r.back() == ' ')) continue;
+    r += EsBlanco(c) ? ' ' : c;
+  }
+  while (!r.empty() && (r.back() == ' ' || r.back() == '.')) r.pop_back();
+  return r;
+}
+
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
   if (asuntos.Vacio()) return;
   for (ClaveAsunto a : asuntos.Pedidos) {
-    huella.Pide.push_back(a);
     if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), a) != asuntos.Dados.end())
       huella.RepiteDentro = true;
   }
-  huella.Responde.insert(huella.Responde.end(), asuntos.Dados.begin(), asuntos.Dados.end());
-  // What a problem is about meets only what another is about.
-  constexpr uint64_t kTrata = 0x9e3779b97f4a7c15ULL;
-  for (ClaveEntidad e : asuntos.Tratados) huella.Pide.push_back(Mezcla(e ^ kTrata));
+  HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
   OrdenarSinRepetir(huella.Pide);
   OrdenarSinRepetir(huella.Responde);
 }
@@ -887,14 +997,70 @@ bool HojaSinRepetir::EstaRespondido(uint64_t h) const {
 }
 
 int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
-  int choques = huella.RepiteDentro ? 1 : 0;
-  for (uint64_t h : huella.Pide) {
+  return (huella.RepiteDentro ? 1 : 0) + Choques(huella.Pide, huella.Responde);
+}
+
+int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
+                            std::span<const uint64_t> responde) const {
+  int choques = 0;
+  for (uint64_t h : pide) {
     if (EstaPedido(h) || EstaRespondido(h)) ++choques;
   }
-  for (uint64_t h : huella.Responde) {
+  for (uint64_t h : responde) {
     if (EstaPedido(h)) ++choques;
   }
   return choques;
+}
+
+namespace {
+
+// The item hashes worked out, by a hash of the item's texts and subjects.
+// Bounded: past its size it starts afresh.
+constexpr size_t kItemsRecordados = 1 << 14;
+
+uint64_t ClaveDeItem(std::string_view pregunta, std::string_view respuesta,
+                     const AsuntosProblema& asuntos) {
+  const std::hash<std::string_view> hash;
+  uint64_t k = MezclaBits(hash(pregunta) + pregunta.size());
+  k = MezclaBits(k ^ (hash(respuesta) + respuesta.size()));
+  for (const std::vector<uint64_t>* v : {&asuntos.Pedidos, &asuntos.Dados, &asuntos.Tratados}) {
+    k = MezclaBits(k ^ v->size());
+    for (uint64_t x : *v) k = MezclaBits(k ^ x);
+  }
+  return k;
+}
+
+}  // namespace
+
+void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
+                         const AsuntosProblema& asuntos, HuellaDeItem& huella) const {
+  thread_local std::unordered_map<uint64_t, HuellaDeItem> recordados;
+  const uint64_t clave = ClaveDeItem(pregunta, respuesta, asuntos);
+  if (const auto it = recordados.find(clave); it != recordados.end()) {
+    huella.Pide = it->second.Pide;
+    huella.Responde = it->second.Responde;
+    return;
+  }
+  huella.Pide.clear();
+  huella.Responde.clear();
+  // The sides of equations read before belong to texts that may be gone.
+  numLadosLeidos = 0;
+  // An item is read to the end of its line, as in a list.
+  const auto linea = [](std::string_view t) {
+    return t.substr(0, std::min(Buscar(t, "&LF"), t.size()));
+  };
+  if (!pregunta.empty()) {
+    const std::string_view r = linea(respuesta);
+    HashesDeItem(linea(pregunta), r.empty() ? nullptr : &r, huella.Pide, huella.Responde);
+  }
+  HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
+  if (recordados.size() >= kItemsRecordados) recordados.clear();
+  recordados.emplace(clave, huella);
+}
+
+int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
+  consultada_ = true;
+  return hoja_.Choques(huella.Pide, huella.Responde);
 }
 
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {

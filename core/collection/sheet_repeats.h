@@ -12,6 +12,7 @@
 // problems, are repeats as well.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,22 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
 // itself is a repeat inside it.
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos);
 
+// One lettered item of a list as a sheet reads it: its letter, its text
+// and its answer's as they stand (views into the texts read), what it
+// asks and what its answer gives.
+struct ItemLeido {
+  char letra = 0;
+  std::string_view pregunta, respuesta;
+  std::vector<uint64_t> pide, responde;  // each sorted
+};
+std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view solucion);
+
+// An item's text as a message to the teacher shows it: layout codes and
+// styles gone, a formula on one line ("CO_2" as "CO2", "SO#SPB(L2-#T)(4#SPB)"
+// as "SO42-"), blanks run together. Empty for a drawing, a symbol or an
+// arrow, which a line of text cannot show.
+std::string TextoLegible(std::string_view markup);
+
 // A set of hashes held in one array (open addressing): a sheet notes a
 // dozen a problem and looks up as many, without a node for each.
 class ConjuntoHashes {
@@ -73,6 +90,8 @@ class HojaSinRepetir {
   // How many of the problem's hashes are on the sheet already (0: it
   // repeats nothing), its own repeats inside counted as one.
   int Choques(const HuellaProblema& huella) const;
+  // How many of these hashes of what a problem asks and gives are on it.
+  int Choques(std::span<const uint64_t> pide, std::span<const uint64_t> responde) const;
   // The problem is on the sheet from now on.
   void Anotar(const HuellaProblema& huella);
 
@@ -83,4 +102,30 @@ class HojaSinRepetir {
   const HojaSinRepetir* base_;
   ConjuntoHashes pide_;
   ConjuntoHashes responde_;
+};
+
+// A sheet as the generator of its next problem sees it
+// (core/problem_subjects.h): an item is hashed as a list item is, its
+// subjects as a problem's are, and weighed against the sheet.
+class VistaDeHoja final : public HojaDeGeneracion {
+ public:
+  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0, bool agotada = false)
+      : hoja_(hoja), pendientes_(pendientes), agotada_(agotada) {}
+  // Items are hashed once per thread and remembered: a list weighs the
+  // few items of its table over and over.
+  void Huella(std::string_view pregunta, std::string_view respuesta, const AsuntosProblema& asuntos,
+              HuellaDeItem& huella) const override;
+  int Choques(const HuellaDeItem& huella) const override;
+  int Pendientes() const override { return pendientes_; }
+  bool Agotada() const override { return agotada_; }
+  // Whether the generator weighed anything against the sheet: what it
+  // made is then the best its own search found, and new seeds would only
+  // search again.
+  bool Consultada() const { return consultada_; }
+
+ private:
+  const HojaSinRepetir& hoja_;
+  int pendientes_;
+  bool agotada_;
+  mutable bool consultada_ = false;
 };

@@ -41,9 +41,12 @@ std::filesystem::path NombreLibre(const std::filesystem::path& carpeta, const st
 
 }  // namespace
 
-void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
-                         HojaSinRepetir& hoja, bool esLista) {
+bool RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
+                         HojaSinRepetir& hoja, bool esLista, int pendientes) {
   const std::hash<std::string> hash;
+  // The generator draws around the student's sheet.
+  const VistaDeHoja vista(hoja, pendientes);
+  const EnHoja enHoja(&vista);
   // A statement another student had weighs more than a repeat on the sheet.
   constexpr int kVisto = 1000;
   TProblema mejor;
@@ -64,7 +67,9 @@ void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<siz
   }
   problema = std::move(mejor);
   vistos.insert(hash(problema.Enunciado));
+  const bool repite = hoja.Choques(huellaMejor) > 0;
   hoja.Anotar(huellaMejor);
+  return repite;
 }
 
 ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const AvisoClase& aviso) {
@@ -86,16 +91,35 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     if (!encargo.elegidos[static_cast<size_t>(j)])
       compartida.Anotar(HuellaCompleta(p, esLista, true));
   }
+  // How many chosen problems of its type follow each chosen one.
+  std::vector<int> pendientes(lista.size(), 0);
+  for (int j = 1; j <= nprob; ++j) {
+    if (!encargo.elegidos[static_cast<size_t>(j)]) continue;
+    const TProblema& p = col.Problema(j);
+    for (int k = j + 1; k <= nprob; ++k) {
+      const TProblema& q = col.Problema(k);
+      if (encargo.elegidos[static_cast<size_t>(k)] && q.Modulo == p.Modulo &&
+          q.NumTipo == p.NumTipo)
+        ++pendientes[static_cast<size_t>(j)];
+    }
+  }
   ResultadoClase r;
   const size_t total = encargo.alumnos.size();
   for (size_t k = 0; k < total; ++k) {
     const std::string& alumno = encargo.alumnos[k];
     PonerLineaAlumno(col.Cabecera, ti1, ti2, LineaAlumno(encargo.prefijo, alumno));
     HojaSinRepetir hoja(&compartida);
+    std::vector<int32_t> repiten;
     for (int j = 1; j <= nprob; ++j)
-      if (encargo.elegidos[static_cast<size_t>(j)])
-        RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
-                            lista[static_cast<size_t>(j)]);
+      if (encargo.elegidos[static_cast<size_t>(j)] &&
+          RegenerarDistintoDe(col.Problema(j), j, vistos[static_cast<size_t>(j)], hoja,
+                              lista[static_cast<size_t>(j)], pendientes[static_cast<size_t>(j)]))
+        repiten.push_back(j - 1);
+    if (!repiten.empty()) {
+      const std::span<const TProblema> suyos(col.Problemas.data(), static_cast<size_t>(nprob));
+      r.con_repeticion.push_back(
+          {alumno.substr(0, kMaxNombreCabecera), RepeticionesEnHoja(suyos, repiten)});
+    }
     const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
     // The folder is new: no earlier save left temporary files in it to clear.
     const std::optional<std::string> fallo =

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/collection/collection_creation.h"
 #include "core/collection/collection_state.h"
 #include "core/collection/sheet_repeats.h"
 
@@ -24,9 +25,17 @@ struct EncargoClase {
   std::string prefijo;               // before each name, escaped ("Student: ")
 };
 
+// A student's collection whose problems repeat one another: the problem
+// tables held fewer different problems than asked for.
+struct RepeticionesAlumno {
+  std::string alumno;  // Windows-1252, as it prints
+  std::vector<RepeticionEnHoja> repeticiones;
+};
+
 struct ResultadoClase {
   std::vector<std::string> escritos;     // the files written, by name
   std::vector<std::string> no_escritos;  // the students whose file was not, with the reason
+  std::vector<RepeticionesAlumno> con_repeticion;  // the students' collections that repeat
   bool detenido = false;                 // stopped before the last student
 };
 
@@ -43,6 +52,8 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
 // tries; the try that comes closest is kept), regenerates it, and counts
 // its statement as seen and the problem as on the sheet. The statements are
 // kept as hashes: a class of any size takes little room, and two
-// statements that share one only cost another try.
-void RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
-                         HojaSinRepetir& hoja, bool esLista);
+// statements that share one only cost another try. The generator draws
+// around the sheet, knowing that `pendientes` more of its type follow.
+// True when the problem kept still repeats the sheet.
+bool RegenerarDistintoDe(TProblema& problema, int numero, std::unordered_set<size_t>& vistos,
+                         HojaSinRepetir& hoja, bool esLista, int pendientes = 0);

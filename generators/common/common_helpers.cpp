@@ -13,6 +13,7 @@
 #include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/atomic_constants.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/facts/net_ionic.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -157,14 +158,20 @@ std::string ConSigno(const std::string& numero) {
 }
 
 ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
-  const std::optional<quimica::EcuacionIonica> ionica = quimica::EcuacionIonicaNeta(ecuacion);
-  // Where every species stands on both sides (salts of the alkali metals
-  // that all stay dissolved), nothing is left to name: the equation as
-  // written.
-  if (!ionica || ionica->reactivos.empty() || ionica->productos.empty()) return Reaccion(ecuacion);
-  const std::vector<std::string_view> a(ionica->reactivos.begin(), ionica->reactivos.end());
-  const std::vector<std::string_view> b(ionica->productos.begin(), ionica->productos.end());
-  return Reaccion(a, b);
+  // Lists weigh the equations of their tables against a sheet over and
+  // over: each is read once.
+  static quimica::Memoria<ClaveEntidad> memoria;
+  return memoria.Obtener(ecuacion, [&] {
+    const std::optional<quimica::EcuacionIonica> ionica = quimica::EcuacionIonicaNeta(ecuacion);
+    // Where every species stands on both sides (salts of the alkali metals
+    // that all stay dissolved), nothing is left to name: the equation as
+    // written.
+    if (!ionica || ionica->reactivos.empty() || ionica->productos.empty())
+      return Reaccion(ecuacion);
+    const std::vector<std::string_view> a(ionica->reactivos.begin(), ionica->reactivos.end());
+    const std::vector<std::string_view> b(ionica->productos.begin(), ionica->productos.end());
+    return Reaccion(a, b);
+  });
 }
 
 ClaveEntidad ClaveNucleido(int z, int a) {

@@ -12,6 +12,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
@@ -215,7 +216,9 @@ bool ChocaCon(const Conversion& c, size_t huella, const std::vector<Anterior>& a
 // Writes the list of n items; `item` draws one attempt at the item i. An
 // item that repeats an earlier one, or whose datum is an earlier item's
 // answer (or the other way round), is drawn again; should the draws keep
-// clashing, the last one stands.
+// clashing, the last one stands. On a sheet, so is an item that another
+// list of the sheet asks or answers, until the draws for it run out and
+// the one that repeats least stands.
 template <typename SortearItem>
 void ListaHuecos(SortearItem item) {
   ParametrosGenerador& g = Generador();
@@ -224,13 +227,25 @@ void ListaHuecos(SortearItem item) {
   const std::hash<std::string> hash;
   std::vector<Anterior> anteriores;
   anteriores.reserve(static_cast<size_t>(n));
+  ItemsSinRepetir lista;
   for (int i = 1; i <= n; ++i) {
-    Conversion c = item.Primero(i);
+    Conversion c = item.Primero(i), guardada;
     size_t huella = hash(c.enunciado);
-    for (int intento = 1; intento < kMaxIntentos && ChocaCon(c, huella, anteriores); ++intento) {
+    for (int intento = 1; intento < kMaxIntentos; ++intento) {
+      if (!ChocaCon(c, huella, anteriores)) {
+        const ItemsSinRepetir::Peso peso = lista.Pesar(c.enunciado, c.respuesta);
+        if (peso == ItemsSinRepetir::Peso::Libre) break;
+        if (peso == ItemsSinRepetir::Peso::Mejor) guardada = c;
+        if (lista.Agotado()) {
+          c = guardada;
+          huella = hash(c.enunciado);
+          break;
+        }
+      }
       c = item.Otro();
       huella = hash(c.enunciado);
     }
+    lista.Anotar();
     const std::string columna = Columna3(i);
     const char letra = Letra(i);
     g.Enunciado += columna + "&+B" + letra + ")&-B " + c.enunciado;

@@ -10,6 +10,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
@@ -301,15 +302,29 @@ void ListaCompuesta(const Lista& lista) {
   ParametrosGenerador& g = Generador();
   const int n = NumeroApartados();
   g.Enunciado = GetL_MAT("RealizarConversiones", -1) + ":&LF";
+  // On a sheet, an item whose quantities another item of the sheet asks
+  // or gives is drawn again, until the draws for it run out and the one
+  // that repeats least stands.
+  ItemsSinRepetir items;
+  AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     const long long base = static_cast<long long>(g.NumVariante) + i;
     const int m = lista.segundos ? Resto(base, 2) : 1;
-    Item item;
+    Item item, guardado;
     bool aceptado = false;
     for (int intento = 0; intento < kMaxIntentos && !aceptado; ++intento) {
       aceptado = Intentar(lista, base, m, item);
+      if (!aceptado || !items.HayHoja()) continue;
+      asuntos.Vaciar();
+      DarComponentes(item.componentes, asuntos);
+      asuntos.Pedir(Cantidad(item.total, Nombre(lista, item.t, true, m)));
+      const ItemsSinRepetir::Peso peso = items.Pesar({}, {}, asuntos);
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardado = item;
+      if (peso != ItemsSinRepetir::Peso::Libre && !items.Agotado()) aceptado = false;
+      if (peso != ItemsSinRepetir::Peso::Libre && items.Agotado()) item = guardado;
     }
     if (!aceptado) item = ItemFijo(lista, m);
+    items.Anotar();
 
     const char* objetivo = Nombre(lista, item.t, true, m);
     const char letra = Letra(i);

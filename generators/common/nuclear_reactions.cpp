@@ -12,6 +12,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
@@ -448,13 +449,16 @@ void ProblemaReaccionesNucleares() {
   const int n = NumeroApartados();
   g.Enunciado = GetL_FIS("CompletarReacNucleares", -1) + ":&LF";
   std::array<std::string, 28> respuestas;
+  ItemsSinRepetir lista;
   for (int i = 1; i <= n; ++i) {
     int k = Resto(static_cast<long long>(g.NumVariante) + i, 9) + 1;
     if (RndMayorQue(0.9)) k = SorteoEntero(1, 9);
 
-    std::string respuesta, enunciado;
+    std::string respuesta, enunciado, guardada, guardado;
     // A repeated reaction is drawn again; should the draws keep repeating,
-    // the last one stands rather than the sheet never coming.
+    // the last one stands rather than the sheet never coming. On a sheet,
+    // so is a reaction another list of the sheet holds, until the draws
+    // for it run out and the one that repeats least stands.
     for (int intento = 0; intento < kMaxIntentos; ++intento) {
       Escrita r = Sortear(k);
       respuesta = Texto(r);
@@ -464,8 +468,22 @@ void ProblemaReaccionesNucleares() {
       bool repetida = false;
       for (int j = 1; j < i; ++j)
         repetida = repetida || respuestas[static_cast<size_t>(j)] == respuesta;
-      if (!repetida) break;
+      if (repetida) continue;
+      if (!lista.HayHoja()) break;
+      const ItemsSinRepetir::Peso peso =
+          lista.Pesar(SinEstrellas(enunciado), SinEstrellas(respuesta));
+      if (peso == ItemsSinRepetir::Peso::Libre) break;
+      if (peso == ItemsSinRepetir::Peso::Mejor) {
+        guardada = respuesta;
+        guardado = enunciado;
+      }
+      if (lista.Agotado()) {
+        respuesta = guardada;
+        enunciado = guardado;
+        break;
+      }
     }
+    lista.Anotar();
     respuestas[static_cast<size_t>(i)] = respuesta;
 
     const bool par = i % 2 == 0;

@@ -333,6 +333,85 @@ TEST_F(CollectionSheets, NoSheetOfAnyTypeRepeatsAnItemAReactionOrItsData) {
   EXPECT_LE(agotados * 50, problemas) << agotados << " of " << problemas << " ran out of redraws";
 }
 
+// Lists draw each item around the items the sheet already holds: three
+// lists of six of one type share no item wherever the type's table holds
+// eighteen (the hydrides hold exactly that many).
+TEST_F(CollectionSheets, ListsOfOneTypeShareNoItemWhereTheTableHoldsEnough) {
+  for (const Tipo& t : tipos) {
+    if (!t.lista) continue;
+    CuentaRedibujos cuenta;
+    const std::vector<TProblema> hoja = Hoja({t}, 3, 41, &cuenta);
+    const std::vector<Repetida> r = Repeticiones(hoja, listas);
+    EXPECT_TRUE(r.empty()) << t.modulo << ":" << t.tipo << Juntas(r);
+    EXPECT_EQ(cuenta.agotados, 0) << t.modulo << ":" << t.tipo;
+  }
+}
+
+// Where a sheet asks for more items than the table holds, each list takes
+// what is left first: four lists of six hydrides (of eighteen) repeat six
+// items and no more, and creation says which problems hold them.
+TEST_F(CollectionSheets, AListWhoseTableRunsOutRepeatsTheFewestItemsAndSaysWhere) {
+  const auto hidruros = std::find_if(tipos.begin(), tipos.end(), [](const Tipo& t) {
+    return t.modulo == "ANEU_QUIM_FIN" && t.tipo == 13;
+  });
+  ASSERT_NE(hidruros, tipos.end());
+  CuentaRedibujos cuenta;
+  const std::vector<TProblema> hoja = Hoja({*hidruros}, 4, 42, &cuenta);
+  std::multiset<std::string> formulas;
+  for (const TProblema& p : hoja)
+    for (const auto& [letra, formula] : Letras(p.Solucion)) formulas.insert(Plano(formula));
+  EXPECT_EQ(formulas.size(), 24u);
+  EXPECT_EQ(std::set<std::string>(formulas.begin(), formulas.end()).size(), 18u);
+  ASSERT_GT(cuenta.agotados, 0);
+  for (const Repetida& r : Repeticiones(hoja, listas)) {
+    const auto& dichos = cuenta.conRepeticion;
+    EXPECT_TRUE(std::count(dichos.begin(), dichos.end(), static_cast<int32_t>(r.a)) +
+                    std::count(dichos.begin(), dichos.end(), static_cast<int32_t>(r.b)) >
+                0)
+        << r.texto;
+  }
+  // Each problem reported is named with the one it repeats and the item.
+  const std::vector<RepeticionEnHoja> dichas = RepeticionesEnHoja(hoja, cuenta.conRepeticion);
+  ASSERT_FALSE(dichas.empty());
+  for (const RepeticionEnHoja& d : dichas) {
+    EXPECT_LT(d.otro, d.problema);
+    EXPECT_FALSE(d.item.empty());
+    EXPECT_NE(d.letra, 0);
+  }
+}
+
+// Hess's law: thirteen sets, each hiding one equation, most of them
+// giving the formation of water or carbon dioxide. Ten problems find a
+// choice each that no other asks or gives, and keep finding one when any
+// of them is drawn again. Inserting more draws each new one against the
+// rest: it comes out free, or the repeat is named; past thirteen sets it
+// can only be named.
+TEST_F(CollectionSheets, HessProblemsFindTheChoicesOfTheirSetsThatTheSheetLeavesFree) {
+  const Tipo hess{"ANEU_QUIM_TER", 3, 0, false};
+  for (uint64_t semilla : {43u, 44u, 45u}) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja = Hoja({hess}, 10, semilla, &cuenta);
+    EXPECT_EQ(cuenta.agotados, 0) << semilla;
+    EXPECT_TRUE(Repeticiones(hoja, listas).empty())
+        << semilla << Juntas(Repeticiones(hoja, listas));
+    for (size_t k = 0; k < hoja.size(); ++k) {
+      EXPECT_FALSE(RegenerarEnHoja(hoja, k)) << semilla << ", problem " << k;
+      const std::vector<Repetida> r = Repeticiones(hoja, listas);
+      EXPECT_TRUE(r.empty()) << semilla << ", problem " << k << Juntas(r);
+    }
+    for (int insertado = 11; insertado <= 14; ++insertado) {
+      hoja.insert(hoja.begin(), hoja.front());
+      const bool repite = RegenerarEnHoja(hoja, 0);
+      const std::vector<RepeticionEnHoja> dichas =
+          RepeticionesEnHoja(hoja, std::vector<int32_t>{0});
+      EXPECT_EQ(repite, !dichas.empty()) << semilla << ", problem " << insertado;
+      EXPECT_EQ(repite, !Repeticiones(hoja, listas).empty())
+          << semilla << ", problem " << insertado;
+      if (insertado == 14) EXPECT_TRUE(repite) << semilla;
+    }
+  }
+}
+
 TEST_F(CollectionSheets, AStudentsNewProblemsRepeatNoneOfTheSheetTheyShare) {
   // Organic drawing and naming: the types whose items meet most.
   std::vector<Tipo> organica;

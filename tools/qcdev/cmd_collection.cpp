@@ -1,10 +1,11 @@
 // qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L]
-//   [--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...
+//   [--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...
 // A collection file made from problem types, as the program makes one from
 // the wizard's choices (a problem that repeats an earlier one of the sheet
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
-// many problems were drawn again and how many still repeat the sheet.
+// many problems were drawn again and how many still repeat the sheet;
+// --repeats, which problems repeat each other, as the teacher is told.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -123,7 +124,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
-               "[--answers 0-3] [--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
+               "[--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
   return 2;
 }
 
@@ -138,6 +139,7 @@ int RunCollection(const Args& arguments) {
   TakeOption(args, "--line", linea);
   TakeOption(args, "--answers", respuestas);
   const bool cuentaRedibujos = TakeFlag(args, "--redraws");
+  const bool repeticiones = TakeFlag(args, "--repeats");
   int semillaN = 0, posSol = 0;
   if (args.size() < 2) return Uso();
   if (!LeerNumero(semilla, 0, 999999, semillaN))
@@ -189,6 +191,7 @@ int RunCollection(const Args& arguments) {
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
   int redibujados = 0, agotados = 0, generados = 0;
+  std::vector<int32_t> conRepeticion;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -208,10 +211,14 @@ int RunCollection(const Args& arguments) {
           [&generaciones](TProblema& x) {
             ++generaciones;
             GenerarDesdeCodigo(x);
-          });
+          },
+          {}, p.cantidad - k, agotadosTipo > 0);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
-      if (agotado) ++agotados, ++agotadosTipo;
+      if (agotado) {
+        ++agotados, ++agotadosTipo;
+        conRepeticion.push_back(static_cast<int32_t>(problemas.size()));
+      }
       problemas.push_back(std::move(pr));
     }
   }
@@ -219,6 +226,18 @@ int RunCollection(const Args& arguments) {
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
+  if (repeticiones) {
+    // The pairs that repeat each other, as the program names them.
+    for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
+      std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
+      if (!r.item.empty())
+        std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
+                  << ") " << cp1252::ToUtf8(r.item);
+      else if (r.daRespuesta >= 0)
+        std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
+      std::cout << '\n';
+    }
+  }
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   const std::string archivo = args[0];
   if (escrito.Error) {

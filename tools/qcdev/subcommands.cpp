@@ -20,7 +20,7 @@ const std::vector<Subcommand>& Subcommands() {
       {"pages", "pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]", RunPages},
       {"collection",
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
-       "[--redraws] MODULE:TYPE:AMOUNT[:ITEMS] ...",
+       "[--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...",
        RunCollection},
       {"manual", "manual IN OUT.pdf [--img DIR]", RunManual},
       {"dialog-shot",

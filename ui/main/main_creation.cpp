@@ -8,15 +8,16 @@
 #include <span>
 
 #include "core/collection/collection_creation.h"
+#include "core/modules/topic_tree.h"
 #include "core/pages/page_composition.h"
 #include "core/program_state.h"
-#include "core/modules/topic_tree.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
+#include "ui/main/repeat_notice.h"
 
 namespace {
 
@@ -84,25 +85,37 @@ void FormMain::CrearColeccion(int IDProb) {
   MostrarVistaPagina(false);
   HabilitarMandos(false);
   if (!c.Cabecera.Ordena) Barajar(ProblemasEnUso());
+  CuentaRedibujos cuenta;
   {
     // Long runs show how far they are; the commands wait meanwhile.
     const Ocupada ocupada;
     QElapsedTimer reloj;
     reloj.start();
     qint64 ultimo = -kMsProgreso;
-    GenerarProblemas(ProblemasEnUso(), [&](int32_t hechos, int32_t total) {
-      if (hechos != 1 && hechos != total && reloj.elapsed() - ultimo < kMsProgreso) return;
-      ultimo = reloj.elapsed();
-      EtiquetaPagina(textos_.EsperaPanel + " " + rt::NumTextTrim(hechos) + "/" +
-                     rt::NumTextTrim(total));
-      YieldToEvents();
-    });
+    GenerarProblemas(
+        ProblemasEnUso(),
+        [&](int32_t hechos, int32_t total) {
+          if (hechos != 1 && hechos != total && reloj.elapsed() - ultimo < kMsProgreso) return;
+          ultimo = reloj.elapsed();
+          EtiquetaPagina(textos_.EsperaPanel + " " + rt::NumTextTrim(hechos) + "/" +
+                         rt::NumTextTrim(total));
+          YieldToEvents();
+        },
+        &cuenta);
   }
   ComponerBloques(IDProb);
   c.ArchivoColeccion.clear();
   PonerTitulo(Programa().TituloApp);
   c.HayCambios = true;
   SetBusyPointer(false);
+  // A collection whose problems repeat one another must not pass for a
+  // good one: the teacher is told which, and what they share.
+  if (cuenta.agotados > 0) {
+    const std::string aviso = AvisoRepeticiones(
+        "RepeatsCollection", RepeticionesEnHoja(ProblemasEnUso(), cuenta.conRepeticion),
+        c.Cabecera.ProIni);
+    if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
+  }
 }
 
 void FormMain::mnu_COLEC_RECREAR_Click() {

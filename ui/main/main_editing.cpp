@@ -16,6 +16,7 @@
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/page_area.h"
+#include "ui/main/repeat_notice.h"
 #include "ui/main/scroll_bar.h"
 #include "ui/main/undo_state.h"
 
@@ -242,14 +243,22 @@ void FormMain::mnu_Edicion_REGEN1_Click() {
 // collection and its statement differs from the one it had, at most
 // kIntentosRegenerarEnHoja times (the try that comes closest is kept): a
 // type that has one statement only, or a module that answers with an
-// error, keeps its text.
+// error, keeps its text. A problem that still repeats another is not
+// passed over in silence: the teacher is told which, and what they share.
 void FormMain::RegenerarDistinto(int problema) {
   SharedRandom().SeedFromClock();
   EstadoColeccion& c = Coleccion();
   const std::span<TProblema> hoja(c.Problemas.data(), static_cast<size_t>(c.Cabecera.NProb));
-  RegenerarEnHoja(hoja, static_cast<size_t>(problema - 1),
-                  [problema](TProblema& p) { RegenerarProblema(p, problema, false); });
+  const bool falta =
+      RegenerarEnHoja(hoja, static_cast<size_t>(problema - 1),
+                      [problema](TProblema& p) { RegenerarProblema(p, problema, false); });
   RecomponerTrasRegenerar(problema);
+  if (!falta) return;
+  const int32_t indice = problema - 1;
+  const std::string aviso = AvisoRepeticiones(
+      "RepeatsProblem", RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1)),
+      c.Cabecera.ProIni);
+  if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
 }
 
 void FormMain::mnu_Edicion_Mover_Click(int indice) {

@@ -23,6 +23,7 @@
 #include "platform/services.h"
 #include "ui/main/form_main.h"
 #include "ui/main/main_texts.h"
+#include "ui/main/repeat_notice.h"
 #include "ui/printing/form_multi_col_per.h"
 
 namespace {
@@ -230,6 +231,18 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
+  // Collections whose problems repeat one another are named with the
+  // problems they repeat: they must not pass for good ones.
+  if (!con_repeticion.empty()) {
+    constexpr size_t kLineasPorAlumno = 4;
+    resumen +=
+        "\r\n\r\n" +
+        TextoPRI("RepeatsStudents", "In these students' collections, problems repeat one another:");
+    for (const RepeticionesAlumno& a : con_repeticion)
+      resumen +=
+          "\r\n    " + a.alumno + ":\r\n        " +
+          LineasRepeticiones(a.repeticiones, col.Cabecera.ProIni, kLineasPorAlumno, "\r\n        ");
+  }
   std::string texto = cp1252::ToUtf8(resumen);
   // The names changed among the students the run came to: as typed, then
   // as printed.
@@ -246,7 +259,7 @@ void ComandoPorAlumno::Ejecutar() {
                                      "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
-  const bool bien = no_escritos.empty() && impreso.Completa();
+  const bool bien = no_escritos.empty() && con_repeticion.empty() && impreso.Completa();
   ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
@@ -264,5 +277,6 @@ bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   SetBusyPointer(false);
   escritos = std::move(r.escritos);
   no_escritos = std::move(r.no_escritos);
+  con_repeticion = std::move(r.con_repeticion);
   return r.detenido;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/collection/collection_state.h"
+#include "core/program/class_collections.h"
 #include "ui/printing/folder_print.h"
 
 class FormMain;
@@ -49,6 +50,8 @@ class ComandoPorAlumno {
   // file could not be written, with the reason.
   std::vector<std::string> escritos;
   std::vector<std::string> no_escritos;
+  // The students' collections whose problems repeat one another.
+  std::vector<RepeticionesAlumno> con_repeticion;
 
  private:
   // Writes the students' files; true when the run was stopped.

@@ -12,6 +12,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/formula_compounds.h"
@@ -122,6 +123,11 @@ void EjercicioComposicionCentesimal() {
   const int n = Apartados();
   g.Enunciado = T("HallarComposicCentesimal") + ":&LF";
   std::vector<std::string> formulas;
+  // On a sheet, a compound whose composition the sheet already asks is
+  // drawn again, until the draws for it run out and the one that repeats
+  // least stands.
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     std::string formula, respuesta;
     for (int intento = 0;; ++intento) {
@@ -145,8 +151,18 @@ void EjercicioComposicionCentesimal() {
         formula = f.formula;
         respuesta = Composicion(f);
       }
-      if (!Repetida(formulas, formula)) break;
+      if (Repetida(formulas, formula)) continue;
+      if (!lista.HayHoja()) break;
+      asuntos.Vaciar();
+      asuntos.Pedir(Asunto(kPorcentajes, ComposicionCentesimal(formula)));
+      if (lista.Pesar(formula, respuesta, asuntos) == ItemsSinRepetir::Peso::Libre) break;
+      if (lista.Agotado()) {
+        formula = lista.PreguntaGuardada();
+        respuesta = lista.RespuestaGuardada();
+        break;
+      }
     }
+    lista.Anotar();
     formulas.push_back(formula);
     g.Asuntos.Pedir(Asunto(kPorcentajes, ComposicionCentesimal(formula)));
     const char letra = kLetras[i - 1];

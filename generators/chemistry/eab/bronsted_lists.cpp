@@ -95,6 +95,38 @@ void SepararConjugados(std::vector<EspecieBronsted>& tabla, int n) {
   }
 }
 
+// The answer of an item: the kind of species and its reactions with water.
+std::string RespuestaEspecie(const EspecieBronsted& e);
+
+// On a sheet: an item whose species the sheet already asks or answers
+// takes, of the unused rest of the table, the row the sheet and the list
+// leave free and that is kin to no other item; when none is free, the one
+// that repeats least.
+void ApartarDeLaHoja(std::vector<EspecieBronsted>& tabla, int n) {
+  ItemsSinRepetir lista;
+  if (!lista.HayHoja()) return;
+  const auto usados = static_cast<size_t>(n);
+  const auto pesar = [&](size_t fila) {
+    return lista.Pesar(tabla[fila].especie, RespuestaEspecie(tabla[fila]));
+  };
+  for (size_t i = 1; i <= usados; ++i) {
+    if (pesar(i) != ItemsSinRepetir::Peso::Libre) {
+      size_t mejor = i;
+      for (size_t j = usados + 1; j < tabla.size() && lista.Recorrer(); ++j) {
+        bool pariente = false;
+        for (size_t k = 1; k <= usados && !pariente; ++k)
+          pariente = k != i && Emparentadas(tabla[k], tabla[j]);
+        if (pariente) continue;
+        const ItemsSinRepetir::Peso p = pesar(j);
+        if (p != ItemsSinRepetir::Peso::Peor) mejor = j;
+        if (p == ItemsSinRepetir::Peso::Libre) break;
+      }
+      std::swap(tabla[i], tabla[mejor]);
+    }
+    lista.Anotar();
+  }
+}
+
 bool MismaClase(const std::vector<EspecieBronsted>& tabla, int n) {
   for (int i = 2; i <= n; ++i) {
     if (tabla[static_cast<size_t>(i)].clase != tabla[1].clase) return false;
@@ -251,6 +283,82 @@ std::string Sin(const std::string& s, char c) {
   return r;
 }
 
+std::string RespuestaEspecie(const EspecieBronsted& e) {
+  const std::string conAgua = ":&SP=28:" + e.especie + "  +  H_2O" + Flecha(e.fuerte);
+  if (e.clase == "A") return T("Esp_Acido") + conAgua + e.conjugado + "  +  H_3O^+&LF";
+  if (e.clase == "B") return T("Esp_Base") + conAgua + e.conjugado + "  +  " + kOH + "&LF";
+  return T("Esp_Anfot") + conAgua + e.conjugado + "  +  H_3O^+&LF" + "&SP=28:" + e.especie +
+         "  +  H_2O" + Flecha(false) + e.segundo + "  +  " + kOH + "&LF";
+}
+
+// ---- Salts -----------------------------------------------------------------------
+
+// What a salt's item is about: the ion that reacts with water, whatever
+// its spectator (NaNO2 and KNO2 are one item); a neutral salt itself.
+ClaveEntidad AsuntoSal(const IonSal& cat, const IonSal& an, const std::string& formula) {
+  if (cat.clase == 'A')
+    return EntidadNombrada("ion in water " + FormulaCanonica(cat.simbolo) + "+");
+  if (an.clase == 'B')
+    return EntidadNombrada("ion in water " + FormulaCanonica(an.simbolo) + "-" +
+                           std::to_string(an.carga));
+  return Sustancia(formula);
+}
+
+const char* ClaveCaracter(const IonSal& cat, const IonSal& an) {
+  return cat.clase == 'A'  ? "Caracter_Acido"
+         : an.clase == 'B' ? "Caracter_Basico"
+                           : "Caracter_Neutro";
+}
+
+// ---- Reactions on a sheet ---------------------------------------------------------
+
+// What item i (rows 2i - 1 and 2i) is about: its reaction, whichever way
+// it is written and whichever species is left out.
+ClaveEntidad ReaccionDelPar(const std::vector<Par>& t, size_t i) {
+  const Par& p = t[2 * i - 1];
+  const Par& q = t[2 * i];
+  return Reaccion({p.acido, q.base}, {q.acido, p.base});
+}
+
+// On a sheet: an item whose reaction the sheet already holds takes, in
+// place of one of its rows, a row of the unused rest of the table that
+// makes a compatible pair and a reaction the sheet and the list leave
+// free; when none does, the exchange that repeats least.
+void ApartarParesDeLaHoja(std::vector<Par>& t, int n) {
+  ItemsSinRepetir lista;
+  if (!lista.HayHoja()) return;
+  AsuntosProblema asuntos;
+  const auto pesar = [&](size_t i) {
+    asuntos.Vaciar();
+    asuntos.TratarDe(ReaccionDelPar(t, i));
+    return lista.Pesar({}, {}, asuntos);
+  };
+  const size_t usadas = 2 * static_cast<size_t>(n);
+  for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+    if (pesar(i) != ItemsSinRepetir::Peso::Libre) {
+      size_t mejorFila = 0, mejorOtra = 0;
+      bool libre = false;
+      for (size_t fila : {2 * i - 1, 2 * i}) {
+        const size_t pareja = fila % 2 == 1 ? fila + 1 : fila - 1;
+        for (size_t k = usadas + 1; k < t.size() && !libre && lista.Recorrer(); ++k) {
+          if (!Compatibles(t[pareja], t[k])) continue;
+          IntercambiarPares(t, fila, k);
+          const ItemsSinRepetir::Peso p = pesar(i);
+          IntercambiarPares(t, fila, k);
+          if (p != ItemsSinRepetir::Peso::Peor) {
+            mejorFila = fila;
+            mejorOtra = k;
+          }
+          libre = p == ItemsSinRepetir::Peso::Libre;
+        }
+        if (libre) break;
+      }
+      if (mejorOtra != 0) IntercambiarPares(t, mejorFila, mejorOtra);
+    }
+    lista.Anotar();
+  }
+}
+
 }  // namespace
 
 bool ParesCompatibles(size_t i, size_t j) {
@@ -270,10 +378,12 @@ void ListaEspeciesBronsted() {
   std::vector<EspecieBronsted> tabla = TablaBronsted();
   Barajar(tabla);
   SepararConjugados(tabla, n);
+  ApartarDeLaHoja(tabla, n);
   for (int ronda = 0; MismaClase(tabla, n); ++ronda) {
     if (ronda == kMaxIntentos) return FallaSorteo("ListaEspeciesBronsted");
     Barajar(tabla);
     SepararConjugados(tabla, n);
+    ApartarDeLaHoja(tabla, n);
   }
   std::string enunciado = T("Indicar_Acido_Base_Anfot") + ".&LF";
   std::string solucion;
@@ -282,17 +392,7 @@ void ListaEspeciesBronsted() {
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + e.especie;
     if (i % 4 == 0 || i == n) enunciado += "&LF";
-    solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  ";
-    const std::string conAgua = ":&SP=28:" + e.especie + "  +  H_2O" + Flecha(e.fuerte);
-    if (e.clase == "A") {
-      solucion += T("Esp_Acido") + conAgua + e.conjugado + "  +  H_3O^+&LF";
-    } else if (e.clase == "B") {
-      solucion += T("Esp_Base") + conAgua + e.conjugado + "  +  " + kOH + "&LF";
-    } else {
-      solucion += T("Esp_Anfot") + conAgua + e.conjugado + "  +  H_3O^+&LF";
-      solucion += "&SP=28:" + e.especie + "  +  H_2O" + Flecha(false) + e.segundo + "  +  " + kOH +
-                  "&LF";
-    }
+    solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + RespuestaEspecie(e);
   }
   g.Enunciado = enunciado;
   g.Solucion = solucion;
@@ -305,34 +405,55 @@ void ListaSalesAcidasBasicas() {
   std::string enunciado = T("Indicar_Acido_Basico_Neutro") + ".&LF";
   std::string solucion;
   std::vector<int> usados;
+  // On a sheet, a salt whose reacting ion another item of the sheet holds
+  // is drawn again; when the draws find none free, the first free salt of
+  // the table from a random place, else the one that repeats least.
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
+  const auto pesar = [&](int c, int a) {
+    const std::string formula = FormulaSal(c, a);
+    const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
+    const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
+    asuntos.Vaciar();
+    asuntos.TratarDe(AsuntoSal(cat, an, formula));
+    return lista.Pesar(formula, T(ClaveCaracter(cat, an)), asuntos);
+  };
   for (int i = 1; i <= n; ++i) {
-    int c = 0, a = 0, codigo = 0;
+    int c = 0, a = 0, codigo = 0, guardado = 0;
+    const auto nuevo = [&](int x) {
+      return std::find(usados.begin(), usados.end(), x) == usados.end();
+    };
     for (int intento = 0;; ++intento) {
       if (intento == kMaxIntentos) return FallaSorteo("ListaSalesAcidasBasicas");
       c = Sorteo(1, 4);
       a = Sorteo(1, 9);
       codigo = c * 100 + a;
-      bool repetido = false;
-      for (int u : usados) repetido = repetido || u == codigo;
-      if (!repetido && SalEnLista(c, a)) break;
+      if (!nuevo(codigo) || !SalEnLista(c, a)) continue;
+      if (!lista.HayHoja()) break;
+      const ItemsSinRepetir::Peso peso = pesar(c, a);
+      if (peso == ItemsSinRepetir::Peso::Libre) break;
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardado = codigo;
+      if (!lista.Agotado()) continue;
+      const int desde = Sorteo(0, 35);
+      for (int k = 0; k < 36 && lista.Recorrer(); ++k) {
+        const int x = (desde + k) % 36, cx = x / 9 + 1, ax = x % 9 + 1;
+        if (!nuevo(cx * 100 + ax) || !SalEnLista(cx, ax)) continue;
+        const ItemsSinRepetir::Peso p = pesar(cx, ax);
+        if (p != ItemsSinRepetir::Peso::Peor) guardado = cx * 100 + ax;
+        if (p == ItemsSinRepetir::Peso::Libre) break;
+      }
+      codigo = guardado;
+      c = codigo / 100;
+      a = codigo % 100;
+      break;
     }
+    lista.Anotar();
     usados.push_back(codigo);
     const std::string formula = FormulaSal(c, a);
     const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
     const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
-    const char* clave = cat.clase == 'A'  ? "Caracter_Acido"
-                        : an.clase == 'B' ? "Caracter_Basico"
-                                          : "Caracter_Neutro";
-    // The item is about the ion that reacts with water, whatever its
-    // spectator (NaNO2 and KNO2 are one item); a neutral salt about itself.
-    if (cat.clase == 'A') {
-      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(cat.simbolo) + "+"));
-    } else if (an.clase == 'B') {
-      g.Asuntos.TratarDe(EntidadNombrada("ion in water " + FormulaCanonica(an.simbolo) + "-" +
-                                         std::to_string(an.carga)));
-    } else {
-      g.Asuntos.TratarDe(Sustancia(formula));
-    }
+    const char* clave = ClaveCaracter(cat, an);
+    g.Asuntos.TratarDe(AsuntoSal(cat, an, formula));
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + formula;
     solucion += std::string(Columna(i, kColumnasSales)) + "&+B" + Letra(i) + ")&-B  " + T(clave);
@@ -354,6 +475,7 @@ void ListaReaccionesAcidoBase() {
     IntercambiarPares(t, static_cast<size_t>(Sorteo(1, 36)), static_cast<size_t>(Sorteo(1, 36)));
   }
   if (!SepararIncompatibles(t, n)) return FallaSorteo("ListaReaccionesAcidoBase");
+  ApartarParesDeLaHoja(t, n);
   // A strong acid gives its hydrogen ion up for good: its item is a
   // reaction that goes to completion, every other one an equilibrium, and
   // the statement says which the list holds.
@@ -391,6 +513,7 @@ void ListaReaccionesAcidoBase() {
     const std::string hueco = ecuacion.substr(0, marca) + "............." + ecuacion.substr(fin);
     enunciado += std::string("&SP=5:&+B") + Letra(i) + ")&-B  " + hueco + "&LF";
     solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + Sin(ecuacion, '*') + "&LF";
+    g.Asuntos.TratarDe(ReaccionDelPar(t, static_cast<size_t>(i)));
   }
   g.Enunciado = enunciado;
   g.Solucion = solucion;

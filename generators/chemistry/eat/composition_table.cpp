@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eat/composition_table.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
@@ -113,9 +114,20 @@ FilaTabla FilaFija(const std::vector<std::string>& especies) {
   return Componer(kElementos[0], kElementos[0].a, 0);
 }
 
+// What a row is about: its species with its mass number, whose row of
+// answers another table would print whole.
+ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
+  return EntidadNombrada("composition of " + f.especie + " A=" + f.celdas[1]);
+}
+
 // Draws rows until one is valid: a neutral atom or (with `conIones`) an
 // ion that exists free, of a nuclide that lasts, not already in the table.
-FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
+// On a sheet, a row another table of the sheet holds is drawn again, and
+// when the draws find none free the row that repeats least is taken.
+FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
+                      ItemsSinRepetir& lista) {
+  AsuntosProblema asuntos;
+  FilaTabla guardada;
   for (int intento = 0; intento < kMaxSorteos; ++intento) {
     const ElementoTabla& e = kElementos[Entero(1, 48) - 1];
     int q = 0;
@@ -138,7 +150,36 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies) {
     if (!valida || !NucleidoComun(e.z, m)) continue;
     if (q != 0 && !comun::quimica::IonMonoatomicoExiste(e.simbolo, q)) continue;
     FilaTabla f = Componer(e, m, q);
-    if (!Repetida(especies, f.especie)) return f;
+    if (Repetida(especies, f.especie)) continue;
+    if (!lista.HayHoja()) return f;
+    asuntos.Vaciar();
+    asuntos.TratarDe(NucleidoDeFila(f));
+    const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
+    if (peso == ItemsSinRepetir::Peso::Libre) return f;
+    if (peso == ItemsSinRepetir::Peso::Mejor) guardada = f;
+    if (!lista.Agotado()) continue;
+    // Every row the table can give, from a random element on: the first
+    // free one, else the one that repeats least.
+    const int desde = Entero(1, 48);
+    for (int k = 0; k < 48 && lista.Recorrer(); ++k) {
+      const ElementoTabla& x = kElementos[static_cast<size_t>((desde - 1 + k) % 48)];
+      for (int masa = x.a - 1; masa <= x.a + 2; ++masa) {
+        if (!NucleidoComun(x.z, masa)) continue;
+        for (int c = -1; c < (conIones ? 5 : 0); ++c) {
+          const int carga = c < 0 ? 0 : x.cargas[c];
+          if (c >= 0 && carga == 0) break;
+          if (carga != 0 && !comun::quimica::IonMonoatomicoExiste(x.simbolo, carga)) continue;
+          FilaTabla otra = Componer(x, masa, carga);
+          if (Repetida(especies, otra.especie)) continue;
+          asuntos.Vaciar();
+          asuntos.TratarDe(NucleidoDeFila(otra));
+          const ItemsSinRepetir::Peso p = lista.Pesar({}, {}, asuntos);
+          if (p == ItemsSinRepetir::Peso::Libre) return otra;
+          if (p == ItemsSinRepetir::Peso::Mejor) guardada = otra;
+        }
+      }
+    }
+    return guardada;
   }
   // 48 elements for at most 26 rows: a valid row turns up within a few
   // draws; the bound only guards against a broken table.
@@ -168,11 +209,14 @@ void TablaComposicionAtomica(bool conIones) {
   g.Enunciado = T("Completar_tabla") + "&LF" + cabeza;
 
   std::vector<std::string> especies;
+  ItemsSinRepetir lista;
   for (int i = 1; i <= n; ++i) {
     int disposicion = (g.NumVariante + i) % 7;
     if (disposicion < 0) disposicion += 7;
     ++disposicion;
-    FilaTabla fila = SortearFila(conIones, especies);
+    FilaTabla fila = SortearFila(conIones, especies, lista);
+    lista.Anotar();
+    g.Asuntos.TratarDe(NucleidoDeFila(fila));
     const std::string& especie = fila.especie;
     std::string* celdas = fila.celdas;
     g.Solucion += Fila(especie, celdas);

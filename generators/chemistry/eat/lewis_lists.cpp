@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
 #include "generators/chemistry/eat/molecules.h"
@@ -20,29 +21,69 @@ struct Item {
   std::string formula, geometria, polaridad, numeros;
 };
 
+std::string Imagen(const std::string& archivo) {
+  return "#IMG('" + archivo + "'DXmm=22:DYmm=-22:#IMG)";
+}
+
+// An item as the statement asks it, and its answer: the structure, and
+// for type 5 the shape and polarity.
+std::string Pregunta(const Item& x) {
+  return x.formula + "  (" + x.numeros + ").";
+}
+
+std::string Respuesta(const Item& x, bool vsepr) {
+  std::string r = "&SP=13:" + Imagen(ArchivoLewis(x.formula));
+  if (vsepr)
+    r += "    " + Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + ", " + x.geometria +
+         ", " + x.polaridad + ".";
+  return r;
+}
+
 // The n molecules of one list, none twice; the running index makes
-// successive items tend to come from successive groups.
-std::vector<Item> SortearMoleculas(int n) {
+// successive items tend to come from successive groups. On a sheet, a
+// molecule the sheet already asks is drawn again; when the draws find
+// none free, the first free molecule of the table from a random group on
+// is taken, and when the table has none, the one that repeats least.
+std::vector<Item> SortearMoleculas(int n, bool vsepr) {
   std::vector<Item> items;
+  ItemsSinRepetir lista;
+  const auto repetida = [&](const Item& item) {
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& x) { return x.formula == item.formula; });
+  };
   int k = Entero(1, 100);
   for (int i = 0; i < n; ++i) {
-    Item item;
+    Item item, guardado;
     // 56 molecules for at most 26 items: a new one always turns up.
     for (int intento = 0;; ++intento) {
       ++k;
       if (RndMayorQue(0.7)) k = Entero(1, 100);
       DatosGeometriaMolecular(k, item.formula, item.geometria, item.polaridad, item.numeros);
-      const bool repetida = std::any_of(items.begin(), items.end(),
-                                        [&](const Item& x) { return x.formula == item.formula; });
-      if (!repetida || intento >= kMaxSorteos) break;
+      if (repetida(item) && intento < kMaxSorteos) continue;
+      if (!lista.HayHoja()) break;
+      const ItemsSinRepetir::Peso peso = lista.Pesar(Pregunta(item), Respuesta(item, vsepr));
+      if (peso == ItemsSinRepetir::Peso::Libre) break;
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardado = item;
+      if (!lista.Agotado()) continue;
+      const int desde = Entero(1, 12);
+      bool libre = false;
+      for (int g = 0; g < 12 && !libre && lista.Recorrer(); ++g) {
+        const int grupo = (desde + g - 1) % 12 + 1;
+        for (int j = 1; j <= MoleculasDelGrupo(grupo) && !libre; ++j) {
+          DatosMolecula(grupo, j, item.formula, item.geometria, item.polaridad, item.numeros);
+          if (repetida(item)) continue;
+          const ItemsSinRepetir::Peso p = lista.Pesar(Pregunta(item), Respuesta(item, vsepr));
+          if (p != ItemsSinRepetir::Peso::Peor) guardado = item;
+          libre = p == ItemsSinRepetir::Peso::Libre;
+        }
+      }
+      item = guardado;
+      break;
     }
+    lista.Anotar();
     items.push_back(item);
   }
   return items;
-}
-
-std::string Imagen(const std::string& archivo) {
-  return "#IMG('" + archivo + "'DXmm=22:DYmm=-22:#IMG)";
 }
 
 // The statement of a list, two molecules to a line.
@@ -53,8 +94,7 @@ void EnunciadoLista(const char* clave, const std::vector<Item>& items) {
   for (int i = 1; i <= n; ++i) {
     const Item& x = items[static_cast<size_t>(i - 1)];
     g.Enunciado += (i % 2 == 1 ? "&SP=3:" : "&SP=52:");
-    g.Enunciado +=
-        std::string("&+B") + kLetras[i - 1] + ")&-B " + x.formula + "  (" + x.numeros + ").";
+    g.Enunciado += std::string("&+B") + kLetras[i - 1] + ")&-B " + Pregunta(x);
     if (i % 2 == 0 || i == n) g.Enunciado += "&LF";
   }
   g.Enunciado += "&LF";
@@ -65,7 +105,7 @@ void EnunciadoLista(const char* clave, const std::vector<Item>& items) {
 void ListaLewisVSEPR() {
   if (RamaCatalogo("2", "110", "008")) return;
   ParametrosGenerador& g = Generador();
-  const std::vector<Item> items = SortearMoleculas(NumeroApartados());
+  const std::vector<Item> items = SortearMoleculas(NumeroApartados(), true);
   EnunciadoLista("Hallar_LWGeomMolec_TREPEV", items);
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& x = items[i];
@@ -79,7 +119,7 @@ void ListaLewisVSEPR() {
 void ListaEstructurasLewis() {
   if (RamaCatalogo("2", "100", "027")) return;
   ParametrosGenerador& g = Generador();
-  const std::vector<Item> items = SortearMoleculas(NumeroApartados());
+  const std::vector<Item> items = SortearMoleculas(NumeroApartados(), false);
   EnunciadoLista("Hallar_Estr_Lewis", items);
   static const int kColumna[4] = {76, 10, 32, 54};
   const int n = static_cast<int>(items.size());

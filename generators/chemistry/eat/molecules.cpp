@@ -172,27 +172,55 @@ const char* ClavePolaridad(int grupo) {
   return kGrupos[(grupo - 1) % 12].polaridad;
 }
 
-void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geometria,
-                             std::string& polaridad, std::string& numerosAtomicos) {
-  int g = indice % 12;
-  if (g < 0) g += 12;
-  const Grupo& grupo = kGrupos[g];
-  geometria = T(grupo.geometria);
-  polaridad = T(grupo.polaridad);
-  // The formulas of every group, split once.
+namespace {
+
+// The formulas of every group, split once.
+const std::vector<std::string>& FormulasGrupo(int g) {
   static const std::array<std::vector<std::string>, 12> kFormulas = [] {
     std::array<std::vector<std::string>, 12> f;
     for (size_t i = 0; i < f.size(); ++i) f[i] = rt::Split(kGrupos[i].formulas, ",");
     return f;
   }();
-  std::string elegida = grupo.formulas;
+  return kFormulas[static_cast<size_t>(g)];
+}
+
+void DatosDe(int g, const std::string& elegida, std::string& formula, std::string& geometria,
+             std::string& polaridad, std::string& numerosAtomicos);
+
+}  // namespace
+
+int MoleculasDelGrupo(int grupo) {
+  return static_cast<int>(FormulasGrupo(grupo - 1).size());
+}
+
+void DatosMolecula(int grupo, int j, std::string& formula, std::string& geometria,
+                   std::string& polaridad, std::string& numerosAtomicos) {
+  DatosDe(grupo - 1, FormulasGrupo(grupo - 1).at(static_cast<size_t>(j - 1)), formula, geometria,
+          polaridad, numerosAtomicos);
+}
+
+void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geometria,
+                             std::string& polaridad, std::string& numerosAtomicos) {
+  int g = indice % 12;
+  if (g < 0) g += 12;
+  std::string elegida = kGrupos[g].formulas;
   if (elegida.find(',') != std::string::npos) {
-    const std::vector<std::string>& formulas = kFormulas[static_cast<size_t>(g)];
+    const std::vector<std::string>& formulas = FormulasGrupo(g);
     const int m = static_cast<int>(formulas.size());
     int j = Entero(1, 30) % m;
     if (RndMayorQue(0.7)) j = 0;
     elegida = formulas[static_cast<size_t>(j)];
   }
+  DatosDe(g, elegida, formula, geometria, polaridad, numerosAtomicos);
+}
+
+namespace {
+
+void DatosDe(int g, const std::string& elegida, std::string& formula, std::string& geometria,
+             std::string& polaridad, std::string& numerosAtomicos) {
+  const Grupo& grupo = kGrupos[g];
+  geometria = T(grupo.geometria);
+  polaridad = T(grupo.polaridad);
   std::string numeros;
   for (const auto& fila : kNumerosAtomicos) {
     if (elegida.find(fila.buscado) != std::string::npos) numeros += fila.pieza;
@@ -200,6 +228,8 @@ void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geom
   numerosAtomicos = rt::Trim(numeros.empty() ? numeros : numeros.substr(1));
   formula = SinMarcas(elegida);
 }
+
+}  // namespace
 
 std::string ArchivoLewis(const std::string& formula) {
   return "Q_LW_" + formula + ".gif";

@@ -42,6 +42,12 @@ const char* ClavePolaridad(int grupo);
 void DatosGeometriaMolecular(int indice, std::string& formula, std::string& geometria,
                              std::string& polaridad, std::string& numerosAtomicos);
 
+// Molecule j (1 to MoleculasDelGrupo) of a group (1 to 12), as
+// DatosGeometriaMolecular gives it.
+int MoleculasDelGrupo(int grupo);
+void DatosMolecula(int grupo, int j, std::string& formula, std::string& geometria,
+                   std::string& polaridad, std::string& numerosAtomicos);
+
 // The picture files of a molecule: "Q_LW_" or "Q_GM_", the formula, ".gif".
 std::string ArchivoLewis(const std::string& formula);
 std::string ArchivoGeometria(const std::string& formula);

@@ -8,6 +8,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/common_helpers.h"
@@ -212,6 +213,19 @@ std::vector<std::string> RellenosPosibles(int indice) {
   return reales;
 }
 
+namespace {
+
+// The equation the list kept as the one that repeats the sheet least, if
+// it kept one.
+bool TomarGuardada(const ItemsSinRepetir& lista, std::string& sinAjustar, std::string& ajustada) {
+  if (lista.RespuestaGuardada().empty()) return false;
+  sinAjustar = lista.PreguntaGuardada();
+  ajustada = lista.RespuestaGuardada();
+  return true;
+}
+
+}  // namespace
+
 void ListaAjusteReacciones() {
   ParametrosGenerador& g = Generador();
   g.MaxApartados = "027";
@@ -226,16 +240,35 @@ void ListaAjusteReacciones() {
   g.Solucion.clear();
   std::vector<std::string> vistas;
   const std::string letras = "abcdefghijklmnopqrstuvwxyz";
+  // On a sheet, a reaction another item of the sheet holds is drawn again,
+  // until the draws for it run out and the one that repeats least stands.
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 0; i < n; ++i) {
     std::string ajustada, sinAjustar;
     bool nueva = false;
     for (int intento = 0; intento < kMaxIntentos && !nueva; ++intento) {
       const int k = rt::CLng(Aleatorio(1, 100, 1, 1));
       PlantillasAjusteReacciones(k, ajustada, sinAjustar);
+      if (lista.HayHoja()) {
+        // Whether the filling is real is dear to find out: a filling that
+        // could not be taken is not asked.
+        asuntos.Vaciar();
+        asuntos.TratarDe(Reaccion(ajustada));
+        if (!lista.Promete(sinAjustar, ajustada, asuntos)) {
+          nueva = lista.Agotado() && TomarGuardada(lista, sinAjustar, ajustada);
+          continue;
+        }
+      }
       nueva = AjusteReal(k, ajustada);
       for (const std::string& v : vistas) nueva = nueva && v != ajustada;
+      if (!nueva || !lista.HayHoja()) continue;
+      if (lista.Pesar(sinAjustar, ajustada, asuntos) == ItemsSinRepetir::Peso::Libre) break;
+      nueva = lista.Agotado() && TomarGuardada(lista, sinAjustar, ajustada);
     }
+    if (!nueva) nueva = TomarGuardada(lista, sinAjustar, ajustada);
     if (!nueva) return FallaSorteo("ListaAjusteReacciones");
+    lista.Anotar();
     vistas.push_back(ajustada);
     // Each item is about its reaction, which a problem may work on.
     g.Asuntos.TratarDe(Reaccion(ajustada));

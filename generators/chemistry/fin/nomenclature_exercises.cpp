@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/fin/inorganic_names.h"
 #include "platform/random_stream.h"
@@ -233,6 +235,12 @@ const char* QueSeNombra(int tipo) {
   return "compounds";
 }
 
+// Each item is about its species, whichever way it is asked: the formula
+// to write from a name, or a name for the formula.
+ClaveEntidad Especie(const std::string& formula) {
+  return Asunto("naming", Sustancia(formula));
+}
+
 // Draws tried for one item before its class moves on, and for the whole
 // exercise before the list ends with the items found.
 constexpr int kSorteosPorItem = 400;
@@ -250,9 +258,13 @@ void GenerarLista(int tipo) {
 
   Selector selector(t);
   std::vector<Item> items;
+  // Each item is drawn around the items the sheet already asks or answers.
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   int sorteos = 0;
   for (int i = 1; i <= n && sorteos < kSorteosTotales; ++i) {
     selector.NuevoItem();
+    std::optional<Item> guardado;
     for (int intento = 1; sorteos < kSorteosTotales; ++intento, ++sorteos) {
       if (intento % kSorteosPorItem == 0) selector.Atascado();
       const std::string clase = selector.Clase();
@@ -262,11 +274,26 @@ void GenerarLista(int tipo) {
       if (std::any_of(items.begin(), items.end(),
                       [&](const Item& it) { return it.formula == formula; }))
         continue;
-      const std::string nombres =
-          NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2, t.nombres == Nombres::R3);
-      items.push_back({formula, nombres});
-      break;
+      Item item{formula, NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2,
+                                          t.nombres == Nombres::R3)};
+      ItemsSinRepetir::Peso peso = ItemsSinRepetir::Peso::Libre;
+      if (lista.HayHoja()) {
+        asuntos.Vaciar();
+        asuntos.TratarDe(Especie(item.formula));
+        peso = t.formular ? lista.Pesar(item.nombres, item.formula, asuntos)
+                          : lista.Pesar(item.formula, item.nombres, asuntos);
+      }
+      if (peso == ItemsSinRepetir::Peso::Libre) {
+        items.push_back(std::move(item));
+        break;
+      }
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardado = std::move(item);
+      if (lista.Agotado()) {
+        items.push_back(std::move(*guardado));
+        break;
+      }
     }
+    lista.Anotar();
   }
 
   const int hechos = static_cast<int>(items.size());
@@ -277,9 +304,7 @@ void GenerarLista(int tipo) {
     const Item& it = items[static_cast<size_t>(i - 1)];
     g.Enunciado += LineaEnunciado(d.enunciado, i, hechos, t.formular ? it.nombres : it.formula);
     g.Solucion += LineaRespuesta(d.respuesta, i, hechos, t.formular ? it.formula : it.nombres);
-    // Each item is about its species, whichever way it is asked: the
-    // formula to write from a name, or a name for the formula.
-    g.Asuntos.TratarDe(EntidadNombrada("naming " + FormulaCanonica(it.formula)));
+    g.Asuntos.TratarDe(Especie(it.formula));
   }
   if (tipo != 3) g.Enunciado += "&LF";
 }

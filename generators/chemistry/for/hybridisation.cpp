@@ -12,6 +12,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/common/facts/memo.h"
@@ -193,39 +194,63 @@ void HibridacionCarbono() {
   const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 12);
   g.Enunciado = GetL_QUI("IndicHibridCarbono", -1) + ":&LF";
   std::vector<int> usadas;
+  // On a sheet, an item another list of the sheet holds is drawn again,
+  // structure and substituents, until the draws run out and the one that
+  // repeats least stands.
+  ItemsSinRepetir lista;
   for (int i = 1; i <= n; ++i) {
-    // n never exceeds the twelve structures; the bound only guards a
-    // random stream that keeps repeating.
-    const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
-    int j = SorteoEntero(1, 12);
-    for (int intento = 0; usada(j); ++intento) {
-      j = SorteoEntero(1, 12);
-      if (intento == 10000)
-        for (j = 1; usada(j); ++j) {
+    std::string t, q, guardada, guardadaQ;
+    int jGuardada = 0;
+    for (;;) {
+      // n never exceeds the twelve structures; the bound only guards a
+      // random stream that keeps repeating.
+      const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
+      int j = SorteoEntero(1, 12);
+      for (int intento = 0; usada(j); ++intento) {
+        j = SorteoEntero(1, 12);
+        if (intento == 10000)
+          for (j = 1; usada(j); ++j) {
+          }
+      }
+      t = GetL_QUI("HibCar_" + std::to_string(j), -1);
+      // The three substituents, drawn again while they make a compound
+      // that does not keep; chlorine and oxygen, which suit every
+      // structure, when the draws run out.
+      const std::shared_ptr<Rellenos> rellenos = RellenosDe(t);
+      int z = 6, w = 5, y = 0;  // Cl, Cl and O
+      for (int intento = 0; intento < 100; ++intento) {
+        const int iz = SorteoEntero(1, 11) - 1;
+        const int iw = SorteoEntero(1, 12) - 1;
+        const int iy = SorteoEntero(1, 12) <= 10 ? 0 : 1;
+        if (rellenos->Admite(iz, iw, iy)) {
+          z = iz, w = iw, y = iy;
+          break;
         }
-    }
-    usadas.push_back(j);
-    std::string t = GetL_QUI("HibCar_" + std::to_string(j), -1);
-    // The three substituents, drawn again while they make a compound that
-    // does not keep; chlorine and oxygen, which suit every structure, when
-    // the draws run out.
-    const std::shared_ptr<Rellenos> rellenos = RellenosDe(t);
-    int z = 6, w = 5, y = 0;  // Cl, Cl and O
-    for (int intento = 0; intento < 100; ++intento) {
-      const int iz = SorteoEntero(1, 11) - 1;
-      const int iw = SorteoEntero(1, 12) - 1;
-      const int iy = SorteoEntero(1, 12) <= 10 ? 0 : 1;
-      if (rellenos->Admite(iz, iw, iy)) {
-        z = iz, w = iw, y = iy;
+      }
+      if (t.rfind("ZZ", 0) == 0) t.replace(0, 2, kZZDelante[z]);
+      ReemplazarTodo(t, "ZZ", kZZ[z]);
+      ReemplazarTodo(t, "WW", kWW[w]);
+      ReemplazarTodo(t, "YY", kYY[y]);
+      q = t;
+      for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
+      const ItemsSinRepetir::Peso peso = lista.Pesar(q, t);
+      if (peso == ItemsSinRepetir::Peso::Libre) {
+        usadas.push_back(j);
+        break;
+      }
+      if (peso == ItemsSinRepetir::Peso::Mejor) {
+        guardada = t;
+        guardadaQ = q;
+        jGuardada = j;
+      }
+      if (lista.Agotado()) {
+        t = guardada;
+        q = guardadaQ;
+        usadas.push_back(jGuardada);
         break;
       }
     }
-    if (t.rfind("ZZ", 0) == 0) t.replace(0, 2, kZZDelante[z]);
-    ReemplazarTodo(t, "ZZ", kZZ[z]);
-    ReemplazarTodo(t, "WW", kWW[w]);
-    ReemplazarTodo(t, "YY", kYY[y]);
-    std::string q = t;
-    for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
+    lista.Anotar();
     const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B ";
     g.Enunciado += (i % 2 ? "&SP=5:" : "&SP=50:") + letra + q;
     g.Solucion += (i % 2 ? "&SP=10:" : "&SP=50:") + letra + t;

@@ -20,6 +20,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/for/for_module.h"
+#include "generators/common/facts/memo.h"
 #include "platform/random_stream.h"
 
 namespace organica {
@@ -63,31 +64,72 @@ void AnadirFamilia(std::vector<FilaNombre>& tabla, std::vector<FilaNombre> famil
 
 const std::string kCO = "#UDB(CDX#R1(O#R1)#UDB)";  // a carbonyl drawn as such
 
+int Sortear(int primera, int ultima) {
+  return SorteoEntero(primera, ultima);
+}
+
+// What an item of row r puts to the student and answers: a structure to
+// draw from its name (`formular`), or a name for the structure drawn.
+void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
+  const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
+  asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
+  asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+}
+
 // Draws the pick list: n rows of distinct names, each from `sorteo`
 // (given the number picked so far). A compound the table draws two ways
 // ("2,3-dimethylpentane") comes once in a list. The draws are bounded: a
 // table smaller than the count, or a draw that keeps repeating, ends the
-// list with what it has.
+// list with what it has. On a sheet, a row whose compound the sheet
+// already asks or shows is drawn again; when the draws find none free,
+// the first free row of the table from a random place is taken, and when
+// the table has none, the row that repeats least.
 std::vector<int> Elegir(int n, const std::vector<FilaNombre>& tabla,
-                        const std::function<int(int)>& sorteo) {
+                        const std::function<int(int)>& sorteo, bool formular) {
   const int filas = static_cast<int>(tabla.size());
   std::vector<int> elegidas;
   n = std::min(n, filas);
   const auto nombre = [&](int r) -> const std::string& {
     return tabla[static_cast<size_t>(r - 1)].nombre;
   };
+  const auto nueva = [&](int r) {
+    return std::none_of(elegidas.begin(), elegidas.end(),
+                        [&](int e) { return nombre(e) == nombre(r); });
+  };
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
+  const auto pesar = [&](int r) {
+    const FilaNombre& f = tabla[static_cast<size_t>(r - 1)];
+    const std::string conGuiones = NombreConGuiones(f.nombre);
+    asuntos.Vaciar();
+    AsuntosDeFila(f, formular, asuntos);
+    return formular ? lista.Pesar(conGuiones, f.estructura, asuntos)
+                    : lista.Pesar(f.estructura, conGuiones, asuntos);
+  };
+  int guardada = 0;
   for (int intentos = 0; static_cast<int>(elegidas.size()) < n && intentos < 100000; ++intentos) {
-    const int r = sorteo(static_cast<int>(elegidas.size()));
-    if (r < 1 || r > filas) continue;
-    if (std::none_of(elegidas.begin(), elegidas.end(),
-                     [&](int e) { return nombre(e) == nombre(r); }))
-      elegidas.push_back(r);
+    int r = sorteo(static_cast<int>(elegidas.size()));
+    if (r < 1 || r > filas || !nueva(r)) continue;
+    if (lista.HayHoja()) {
+      const ItemsSinRepetir::Peso peso = pesar(r);
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
+      if (peso != ItemsSinRepetir::Peso::Libre) {
+        if (!lista.Agotado()) continue;
+        const int desde = Sortear(1, filas);
+        for (int k = 0; k < filas && lista.Recorrer(); ++k) {
+          const int otra = (desde - 1 + k) % filas + 1;
+          if (!nueva(otra)) continue;
+          const ItemsSinRepetir::Peso p = pesar(otra);
+          if (p != ItemsSinRepetir::Peso::Peor) guardada = otra;
+          if (p == ItemsSinRepetir::Peso::Libre) break;
+        }
+        r = guardada;
+      }
+    }
+    elegidas.push_back(r);
+    lista.Anotar();
   }
   return elegidas;
-}
-
-int Sortear(int primera, int ultima) {
-  return SorteoEntero(primera, ultima);
 }
 
 // The lettered list of the picked rows: two items a line.
@@ -113,10 +155,7 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     const std::string nombre = NombreConGuiones(f.nombre);
     g.Enunciado += letra + (formular ? nombre : f.estructura);
     g.Solucion += letra + (formular ? f.estructura : nombre);
-    // A structure to draw from its name, or a name for the structure drawn.
-    const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
-    g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
-    g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+    AsuntosDeFila(f, formular, g.Asuntos);
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
@@ -129,7 +168,8 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
 void ListaUniforme(const std::string& modo, const std::vector<FilaNombre>& tabla, int maximo) {
   const int filas = static_cast<int>(tabla.size());
   const int n = ApartadosLista(Generador().NumApartados, maximo);
-  const std::vector<int> elegidas = Elegir(n, tabla, [&](int) { return Sortear(1, filas); });
+  const std::vector<int> elegidas = Elegir(
+      n, tabla, [&](int) { return Sortear(1, filas); }, modo == "F");
   EscribirLista(modo, tabla, elegidas);
 }
 
@@ -149,35 +189,40 @@ void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& ta
     }
     return Sortear(std::max(primera, 1), std::min(ultima, filas));
   };
-  const std::vector<int> elegidas = Elegir(n, tabla, sorteo);
+  const std::vector<int> elegidas = Elegir(n, tabla, sorteo, modo == "F");
   EscribirLista(modo, tabla, elegidas);
 }
 
 }  // namespace
 
 ClaveEntidad CompuestoOrganico(std::string_view nombre) {
-  std::string t;
-  t.reserve(nombre.size());
-  for (size_t i = 0; i < nombre.size(); ++i) {
-    if (nombre.compare(i, 3, "&hy") == 0) {
-      t += '-';
-      i += 2;
-      continue;
+  // Lists weigh the rows of their tables against a sheet over and over:
+  // each name is read once.
+  static comun::quimica::Memoria<ClaveEntidad> memoria;
+  return memoria.Obtener(nombre, [nombre] {
+    std::string t;
+    t.reserve(nombre.size());
+    for (size_t i = 0; i < nombre.size(); ++i) {
+      if (nombre.compare(i, 3, "&hy") == 0) {
+        t += '-';
+        i += 2;
+        continue;
+      }
+      t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
     }
-    t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
-  }
-  // Another name after a slash or an "or" goes with its word ("butanoic /
-  // butyric acid" is butanoic acid); a remark in brackets goes.
-  for (std::string_view otro : {" / ", " or "}) {
-    const size_t p = t.find(otro);
-    if (p == std::string::npos) continue;
-    const size_t fin = t.find(' ', p + otro.size());
-    t.erase(p, fin == std::string::npos ? std::string::npos : fin - p);
-  }
-  t = t.substr(0, t.find(" ("));
-  t.erase(t.find_last_not_of(' ') + 1);
-  t.erase(0, t.find_first_not_of(' '));
-  return EntidadNombrada("organic compound " + t);
+    // Another name after a slash or an "or" goes with its word ("butanoic /
+    // butyric acid" is butanoic acid); a remark in brackets goes.
+    for (std::string_view otro : {" / ", " or "}) {
+      const size_t p = t.find(otro);
+      if (p == std::string::npos) continue;
+      const size_t fin = t.find(' ', p + otro.size());
+      t.erase(p, fin == std::string::npos ? std::string::npos : fin - p);
+    }
+    t = t.substr(0, t.find(" ("));
+    t.erase(t.find_last_not_of(' ') + 1);
+    t.erase(0, t.find_first_not_of(' '));
+    return EntidadNombrada("organic compound " + t);
+  });
 }
 
 std::string NombreConGuiones(const std::string& nombre) {

@@ -13,6 +13,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
 #include "generators/common/facts/organic_facts.h"
@@ -576,14 +577,41 @@ void ReaccionesOrganicas() {
   Plantillas plantillas(compuestos);
   const CompuestosNombrados nombrados(compuestos);
   g.Enunciado = N("Complet_ReacOrga_tipo_nombrar") + "&LF";
+  // On a sheet, an item another item of the sheet holds is drawn again
+  // from the next template, until the tries run out and the one that
+  // repeats least stands.
+  constexpr int kTriesPorPlantilla = 1;
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
-    const int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
-    Reaccion r = plantillas.Ejecutar(t);
-    const size_t abre = r.e.find('<'), cierra = r.e.find('>');
-    const std::string enunciado = r.e.substr(0, abre) + "............" + r.e.substr(cierra + 1);
-    std::string completa = r.e;
-    completa.erase(std::remove(completa.begin(), completa.end(), '<'), completa.end());
-    completa.erase(std::remove(completa.begin(), completa.end(), '>'), completa.end());
+    int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
+    Reaccion r, guardada;
+    std::string enunciado, completa;
+    // The item with its product blanked, and whole.
+    const auto escribir = [&] {
+      const size_t abre = r.e.find('<'), cierra = r.e.find('>');
+      enunciado = r.e.substr(0, abre) + "............" + r.e.substr(cierra + 1);
+      completa = r.e;
+      completa.erase(std::remove(completa.begin(), completa.end(), '<'), completa.end());
+      completa.erase(std::remove(completa.begin(), completa.end(), '>'), completa.end());
+    };
+    for (int intento = 1;; ++intento) {
+      r = plantillas.Ejecutar(t);
+      escribir();
+      if (!lista.HayHoja()) break;
+      asuntos.Vaciar();
+      nombrados.Declarar(r.frase, asuntos);
+      const ItemsSinRepetir::Peso peso = lista.Pesar(enunciado, completa, asuntos);
+      if (peso == ItemsSinRepetir::Peso::Libre) break;
+      if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
+      if (lista.Agotado()) {
+        r = guardada;
+        escribir();
+        break;
+      }
+      if (intento % kTriesPorPlantilla == 0) t = t % 39 + 1;
+    }
+    lista.Anotar();
     const char letra = "abcdefghijklmnopqrstuvwxyz"[i - 1];
     g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + enunciado + "&LF";
     g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + completa + "&LF";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/generator_params.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
@@ -37,14 +38,23 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
   g.Solucion = "";
   long saltos = 0;
   std::vector<std::string> hechas;
+  ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
+  // On a sheet an item goes through the rows of its table once at most.
+  const int filas = medio == Medio::Acido    ? kFilasAcidas
+                    : medio == Medio::Basico ? kFilasBasicas
+                                             : kFilasAcidas + kFilasBasicas;
   for (int i = 1; i <= n; ++i) {
-    int repeticiones = 0;
+    int repeticiones = 0, contraHoja = 0;
     if (RndMayorQue(0.9)) ++saltos;
-    EcuacionRedox r;
+    EcuacionRedox r, guardada;
     // Each attempt that repeats an earlier item (or gives its reaction with
     // the other alkali metal) is tried again at the same row (new slots);
     // nine repeats in a row move one row on. A list can always be
-    // finished: past the bound a repeat is taken.
+    // finished: past the bound a repeat is taken. On a sheet, an attempt
+    // whose ionic reaction the sheet already holds is a repeat as well,
+    // until the attempts for it run out and the one that repeats least is
+    // taken.
     for (int intento = 1;; ++intento) {
       const long indice = g.NumVariante + i + saltos;
       bool acida = medio == Medio::Acido;
@@ -59,13 +69,30 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
       }
       const bool repetida =
           std::find(hechas.begin(), hechas.end(), Clave(r.ecuacion)) != hechas.end();
+      ItemsSinRepetir::Peso peso = ItemsSinRepetir::Peso::Libre;
+      if (!repetida && lista.HayHoja()) {
+        asuntos.Vaciar();
+        asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+        peso = lista.Pesar(ConCondiciones(r.sinAjustar, r), ConCondiciones(r.ecuacion, r), asuntos);
+        if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
+      }
       if (repetida) ++repeticiones;
+      // A reaction the sheet holds moves on to the next row at once: the
+      // row's other slots give the same ionic reaction.
+      if (peso != ItemsSinRepetir::Peso::Libre) repeticiones = 9;
       if (repeticiones > 8) {
         ++saltos;
         repeticiones = 0;
       }
-      if (!repetida || intento >= kMaxSorteos) break;
+      if (!repetida && peso == ItemsSinRepetir::Peso::Libre) break;
+      if (peso != ItemsSinRepetir::Peso::Libre) ++contraHoja;
+      if (lista.Agotado() || contraHoja >= filas) {
+        r = guardada;
+        break;
+      }
+      if (intento >= kMaxSorteos) break;
     }
+    lista.Anotar();
     hechas.push_back(Clave(r.ecuacion));
     // Each item is about its ionic reaction, whatever its spectators.
     g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));

@@ -103,6 +103,96 @@ constexpr std::array<ConjuntoHess, kNumConjuntosHess> kConjuntos = {{
        {nullptr, 0}}}},
 }};
 
+int Ecuaciones(const ConjuntoHess& c) {
+  return c.ecuaciones[3].ecuacion == nullptr ? 3 : 4;
+}
+
+// ΔH° of equation i (1 to 4) of set s, as a subject.
+ClaveAsunto EntalpiaDe(int s, int i) {
+  static const std::array<std::array<ClaveAsunto, 4>, kNumConjuntosHess> claves = [] {
+    std::array<std::array<ClaveAsunto, 4>, kNumConjuntosHess> k{};
+    for (size_t c = 0; c < kNumConjuntosHess; ++c)
+      for (size_t e = 0; e < 4; ++e)
+        if (const char* ecuacion = kConjuntos[c].ecuaciones[e].ecuacion)
+          k[c][e] = Asunto(magnitud::kEntalpia, Reaccion(ecuacion));
+    return k;
+  }();
+  return claves[static_cast<size_t>(s - 1)][static_cast<size_t>(i - 1)];
+}
+
+// What a problem on set s is about: the set as a whole, by its reactions.
+ClaveEntidad SistemaDe(int s) {
+  static const std::array<ClaveEntidad, kNumConjuntosHess> claves = [] {
+    std::array<ClaveEntidad, kNumConjuntosHess> k{};
+    for (size_t c = 0; c < kNumConjuntosHess; ++c) {
+      std::string texto = "Hess's law set";
+      for (const EcuacionHess& e : kConjuntos[c].ecuaciones)
+        if (e.ecuacion) texto += "; " + ReaccionCanonica(e.ecuacion);
+      k[c] = EntidadNombrada(texto);
+    }
+    return k;
+  }();
+  return claves[static_cast<size_t>(s - 1)];
+}
+
+// The subjects of the problem that asks equation u of set s.
+void DeclararAsuntos(int s, int u, AsuntosProblema& asuntos) {
+  asuntos.TratarDe(SistemaDe(s));
+  for (int i = 1; i <= Ecuaciones(ConjuntoHessNumero(s)); ++i) {
+    if (i == u) {
+      asuntos.Pedir(EntalpiaDe(s, i));
+    } else {
+      asuntos.Dar(EntalpiaDe(s, i));
+    }
+  }
+}
+
+// How many other sets give equation u of set s: a problem that asks it
+// leaves those sets no problem of their own on the sheet.
+int OtrosQueLaDan(int s, int u) {
+  int n = 0;
+  for (int t = 1; t <= kNumConjuntosHess; ++t) {
+    if (t == s) continue;
+    for (int i = 1; i <= Ecuaciones(ConjuntoHessNumero(t)); ++i)
+      n += EntalpiaDe(t, i) == EntalpiaDe(s, u);
+  }
+  return n;
+}
+
+// Set and equation for a problem of a sheet: the ones drawn while the
+// sheet holds none of their subjects, else the free choice found going
+// through all of them from a random place. With more Hess problems still
+// to come, a choice asks an equation no other set gives (every set has
+// one), so that the sets left stay free for them. No free choice: the
+// one with the fewest repeats.
+void ElegirEnHoja(const HojaDeGeneracion& hoja, int& s, int& u) {
+  const bool reservar = hoja.Pendientes() > 0;
+  AsuntosProblema asuntos;
+  HuellaDeItem huella;
+  const auto peso = [&](int conjunto, int pedida) {
+    asuntos.Vaciar();
+    DeclararAsuntos(conjunto, pedida, asuntos);
+    hoja.Huella({}, {}, asuntos, huella);
+    // A repeat outweighs any number of sets left without a choice.
+    return hoja.Choques(huella) * 100 + (reservar ? OtrosQueLaDan(conjunto, pedida) : 0);
+  };
+  int mejor = peso(s, u);
+  if (mejor == 0) return;
+  constexpr int kElecciones = kNumConjuntosHess * 4;
+  const int desde = Resto(kElecciones);
+  for (int k = 0; k < kElecciones && mejor > 0; ++k) {
+    const int e = (desde + k) % kElecciones;
+    const int conjunto = e / 4 + 1, pedida = e % 4 + 1;
+    if (pedida > Ecuaciones(ConjuntoHessNumero(conjunto))) continue;
+    const int p = peso(conjunto, pedida);
+    if (p < mejor) {
+      mejor = p;
+      s = conjunto;
+      u = pedida;
+    }
+  }
+}
+
 }  // namespace
 
 const ConjuntoHess& ConjuntoHessNumero(int s) {
@@ -112,9 +202,11 @@ const ConjuntoHess& ConjuntoHessNumero(int s) {
 void ProblemaLeyHess() {
   if (RamaCatalogo("060")) return;
   ParametrosGenerador& g = Generador();
-  const ConjuntoHess& c = ConjuntoHessNumero(Resto(kNumConjuntosHess) + 1);
+  int conjunto = Resto(kNumConjuntosHess) + 1;
   int u = Resto(4) + 1;
-  if (u == 4 && c.ecuaciones[3].ecuacion == nullptr) u = 2;
+  if (u == 4 && ConjuntoHessNumero(conjunto).ecuaciones[3].ecuacion == nullptr) u = 2;
+  if (const HojaDeGeneracion* hoja = HojaActual()) ElegirEnHoja(*hoja, conjunto, u);
+  const ConjuntoHess& c = ConjuntoHessNumero(conjunto);
 
   std::string s = T("DadasReacc_dH25C");
   s += ":&LF";
@@ -134,17 +226,7 @@ void ProblemaLeyHess() {
   }
   // The enthalpies given are data; the one asked is the answer (a
   // formation reaction is its compound's formation enthalpy).
-  AsuntosProblema& asuntos = g.Asuntos;
-  for (int i = 1; i <= 4; ++i) {
-    const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
-    if (e.ecuacion == nullptr) continue;
-    const ClaveAsunto dH = Asunto(magnitud::kEntalpia, Reaccion(e.ecuacion));
-    if (i == u) {
-      asuntos.Pedir(dH);
-    } else {
-      asuntos.Dar(dH);
-    }
-  }
+  DeclararAsuntos(conjunto, u, g.Asuntos);
   s += T("Hallar_dH_Hess");
   const EcuacionHess& pedida = c.ecuaciones[static_cast<size_t>(u - 1)];
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";

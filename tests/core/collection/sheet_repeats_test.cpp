@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/collection/collection_creation.h"
+#include "core/modules/catalogue.h"
 
 namespace {
 
@@ -429,3 +430,133 @@ TEST(SheetRepeats, RegeneratingOneProblemOfASheetBringsNoRepeatInAndChangesIt) {
 }
 
 }  // namespace
+
+// ---- Drawing around the sheet ------------------------------------------------------
+
+// A list generator of `n` items drawn in turn from a small table, each
+// candidate weighed against the sheet as the module generators weigh
+// theirs: formula asked, name answered.
+struct ListaDeTabla {
+  std::vector<std::pair<std::string, std::string>> tabla;
+  int n = 2;
+  int pendientesVistos = -1;
+  GeneradorProblema Generador() {
+    return [this](TProblema& p) {
+      if (const HojaDeGeneracion* h = HojaActual()) pendientesVistos = h->Pendientes();
+      ItemsSinRepetir lista;
+      std::vector<std::string> pide, responde;
+      size_t siguiente = 0;
+      for (int i = 0; i < n; ++i) {
+        size_t guardado = 0;
+        for (;;) {
+          const size_t k = siguiente++ % tabla.size();
+          const ItemsSinRepetir::Peso peso = lista.Pesar(tabla[k].first, tabla[k].second);
+          if (peso == ItemsSinRepetir::Peso::Libre) {
+            guardado = k;
+            break;
+          }
+          if (peso == ItemsSinRepetir::Peso::Mejor) guardado = k;
+          if (lista.Agotado()) break;
+        }
+        lista.Anotar();
+        pide.push_back(tabla[guardado].first);
+        responde.push_back(tabla[guardado].second);
+      }
+      p.Enunciado = EnunciadoDeLista(pide);
+      p.Solucion = SolucionDeLista(responde);
+      AnotarAsuntos(p, {});
+    };
+  }
+};
+
+TEST(SheetRepeats, AListWeighsItsItemsAgainstTheSheetAndItselfOnlyWhenThereIsOne) {
+  // No sheet: every candidate is free, repeated or not.
+  {
+    ItemsSinRepetir lista;
+    EXPECT_FALSE(lista.HayHoja());
+    EXPECT_EQ(lista.Pesar("CH_4", "methane"), ItemsSinRepetir::Peso::Libre);
+    lista.Anotar();
+    EXPECT_EQ(lista.Pesar("CH_4", "methane"), ItemsSinRepetir::Peso::Libre);
+  }
+  HojaSinRepetir hoja;
+  hoja.Anotar(Huella(ListaDe({"methane"}, {"CH_4"})));
+  AsuntosProblema amoniaco;
+  amoniaco.TratarDe(Sustancia("NH_3"));
+  HuellaProblema deAmoniaco;
+  AnadirAsuntos(deAmoniaco, amoniaco);
+  hoja.Anotar(deAmoniaco);
+  const VistaDeHoja vista(hoja, 3);
+  {
+    const EnHoja enHoja(&vista);
+    ASSERT_EQ(HojaActual(), &vista);
+    EXPECT_EQ(HojaActual()->Pendientes(), 3);
+    ItemsSinRepetir lista;
+    // The formula the sheet answers, asked again; then a free item.
+    EXPECT_EQ(lista.Pesar("CH_4", "methane"), ItemsSinRepetir::Peso::Mejor);
+    EXPECT_EQ(lista.Pesar("H_2O", "water"), ItemsSinRepetir::Peso::Libre);
+    lista.Anotar();
+    // The list's own item the other way round (asked and answered: two
+    // repeats); a subject the sheet is about, whatever the text (one).
+    EXPECT_EQ(lista.Pesar("water", "H_2O"), ItemsSinRepetir::Peso::Mejor);
+    EXPECT_EQ(lista.Pesar("ammonia", "NH3 gas", amoniaco), ItemsSinRepetir::Peso::Mejor);
+    EXPECT_EQ(lista.Pesar("water", "H_2O"), ItemsSinRepetir::Peso::Peor);
+    // Repeats until the bound; the one that repeated least goes on the list.
+    int pesados = 3;
+    while (!lista.Agotado()) {
+      lista.Pesar("water", "H_2O");
+      ++pesados;
+    }
+    EXPECT_EQ(pesados, kSorteosContraHoja);
+    lista.Anotar();
+    EXPECT_EQ(lista.Pesar("ammonia", "NH3 gas"), ItemsSinRepetir::Peso::Mejor);
+  }
+  EXPECT_EQ(HojaActual(), nullptr);
+}
+
+// A catalogue whose one record makes type 1 of a made-up module a list.
+struct CatalogoDeUnaLista {
+  CatalogoDeUnaLista() {
+    std::string registro(400, ' ');
+    registro[231] = '2';
+    registro.replace(232, 3, "001");
+    Catalogo().BUILT_CODE = {"", "ANEU_QUIM_XYZ:" + registro};
+    Catalogo().N_BUILT_CODE = 1;
+  }
+  ~CatalogoDeUnaLista() { Catalogo() = EstadoCatalogo{}; }
+};
+
+TEST(SheetRepeats, ListsOfASheetShareNoItemUntilTheirTableRunsOut) {
+  const CatalogoDeUnaLista catalogo;
+  double fraccion = 0.1;
+  const FuenteAzar azar = [&fraccion] { return fraccion += 0.01; };
+  ListaDeTabla gases{{{"CO_2", "carbon dioxide"},
+                      {"SO_2", "sulfur dioxide"},
+                      {"NO_2", "nitrogen dioxide"},
+                      {"N_2O", "dinitrogen oxide"},
+                      {"CO", "carbon monoxide"}}};
+  HojaSinRepetir hoja;
+  std::vector<TProblema> p(3);
+  for (TProblema& x : p) {
+    x.Modulo = "ANEU_QUIM_XYZ";
+    x.NumTipo = 1;
+  }
+  // Two lists of two take four of the five gases; each generation sees how
+  // many of its type the sheet still wants.
+  EXPECT_FALSE(GenerarSinRepetir(p[0], hoja, true, 0, gases.Generador(), azar, 2));
+  EXPECT_EQ(gases.pendientesVistos, 2);
+  EXPECT_FALSE(GenerarSinRepetir(p[1], hoja, true, 0, gases.Generador(), azar, 1));
+  EXPECT_NE(p[1].Enunciado.find("N_2O"), std::string::npos);
+  EXPECT_NE(p[1].Enunciado.find("NO_2"), std::string::npos);
+  // The third finds one gas free and takes the one that repeats least.
+  EXPECT_TRUE(GenerarSinRepetir(p[2], hoja, true, 0, gases.Generador(), azar, 0));
+  EXPECT_NE(p[2].Enunciado.find("&+Ba)&-B  CO&LF"), std::string::npos);
+  EXPECT_EQ(HojaActual(), nullptr);
+  // Asked which problems repeat, the sheet names the pair and the item.
+  const std::vector<RepeticionEnHoja> r = RepeticionesEnHoja(p, std::vector<int32_t>{2});
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].problema, 2);
+  EXPECT_EQ(r[0].otro, 0);
+  EXPECT_EQ(r[0].item, "CO2");
+  EXPECT_EQ(r[0].letra, 'b');
+  EXPECT_EQ(r[0].letraOtro, 'a');
+}

@@ -8,12 +8,16 @@
 #include <set>
 
 #include "core/collection/collection_creation.h"
+#include "core/modules/catalogue.h"
+#include "core/modules/module_registry.h"
 #include "core/modules/problem_code.h"
+#include "core/modules/topic_tree.h"
 #include "core/pages/page_composition.h"
 #include "core/problem_subjects.h"
 #include "core/program/collection_io.h"
 #include "platform/random_stream.h"
 #include "tests/ui/main/editing_fixture.h"
+#include "ui/main/main_texts.h"
 #include "ui/main/scroll_bar.h"
 
 namespace {
@@ -377,6 +381,109 @@ TEST_F(RegeneratingInASheet, RegenerateAndInsertBringNoRepeatIn) {
     ASSERT_EQ(Records().size(), 3u + inserted);
     EXPECT_EQ(Repeated(SaltsRead()), "") << "insert " << inserted;
   }
+}
+
+// ---- The teacher is told of what repeats -------------------------------------------
+
+// A list type whose table holds three gases, and lists of two drawn around
+// what the sheet holds, as the module generators draw theirs.
+class TellingTheTeacher : public EditingTest {
+ protected:
+  void SetUp() override {
+    EditingTest::SetUp();
+    Catalogo() = EstadoCatalogo{};
+    RegistrarDespachador("ANEU_QUIM_DIS", [](const std::string&, std::string& statement,
+                                             std::string& answer, bool catalogue) {
+      if (catalogue) {
+        // One record: type 1, a list.
+        std::string record(400, ' ');
+        record[231] = '2';
+        record.replace(232, 3, "001");
+        return "ANEU_QUIM_DIS:" + record;
+      }
+      static const char* const kGases[3][2] = {
+          {"CO_2", "carbon dioxide"}, {"SO_2", "sulfur dioxide"}, {"NO_2", "nitrogen dioxide"}};
+      ItemsSinRepetir list;
+      statement = "Name these gases:&LF";
+      answer.clear();
+      size_t k = 0;
+      for (const char letter : {'a', 'b'}) {
+        size_t taken = 0;
+        for (;; ++k) {
+          const ItemsSinRepetir::Peso weight = list.Pesar(kGases[k % 3][0], kGases[k % 3][1]);
+          if (weight != ItemsSinRepetir::Peso::Peor) taken = k % 3;
+          if (weight == ItemsSinRepetir::Peso::Libre || list.Agotado()) break;
+        }
+        ++k;
+        list.Anotar();
+        statement += std::string("&SP=5:&+B") + letter + ")&-B  " + kGases[taken][0] + "&LF";
+        answer += std::string("&SP=10:&+B") + letter + ")&-B  " + kGases[taken][1] + "&LF";
+      }
+      return std::string();
+    });
+    wizard_ = [this] {
+      EstadoArbol& tree = ArbolTemas();
+      tree = EstadoArbol{};
+      tree.NumItemsArbol = 2;
+      ItemArbol& row = tree.Item(2);
+      row.Seleccionado = true;
+      row.Cantidad = static_cast<int16_t>(lists_);
+      row.NumTipo = 1;
+      row.Modulo = "ANEU_QUIM_DIS";
+      Coleccion().Cabecera.Ordena = true;
+      Coleccion().Cabecera.NProb = lists_;
+      return true;
+    };
+  }
+  void TearDown() override {
+    Catalogo() = EstadoCatalogo{};
+    EditingTest::TearDown();
+  }
+  std::string LastMessage() {
+    return messages_->shown.empty() ? std::string() : messages_->shown.back().text;
+  }
+  int lists_ = 2;
+};
+
+// Two lists of two from three gases: the second list takes the gas left
+// and then the one that repeats least. The collection is made, and the
+// teacher told which problems share which item.
+TEST_F(TellingTheTeacher, NewSaysWhichProblemsShareAnItemWhenTheTableRunsOut) {
+  FormMain& w = Shown();
+  w.mnu_File_New_Click();
+  ASSERT_EQ(Coleccion().Cabecera.NProb, 2);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " +
+                               "Problems 1 and 2 both ask for CO2 (items 1 a and 2 b).");
+}
+
+TEST_F(TellingTheTeacher, ACollectionTheTablesHoldIsMadeWithoutAWord) {
+  lists_ = 1;
+  FormMain& w = Shown();
+  w.mnu_File_New_Click();
+  ASSERT_EQ(Coleccion().Cabecera.NProb, 1);
+  EXPECT_TRUE(messages_->shown.empty());
+}
+
+// Regenerate problem and Insert draw the problem against the rest of the
+// collection; when it still repeats one, they say so too.
+TEST_F(TellingTheTeacher, RegenerateAndInsertSayWhichProblemTheNewOneRepeats) {
+  FormMain& w = Shown();
+  w.mnu_File_New_Click();
+  messages_->shown.clear();
+  Select(w, 2);
+  w.mnu_Edicion_REGEN1_Click();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(LastMessage(), GetL_win("RepeatsProblem") + "\r\n\r\n    " +
+                               "Problems 1 and 2 both ask for CO2 (items 1 a and 2 b).");
+  Select(w, 1);
+  w.mnu_Edicion_INS_Click();
+  ASSERT_EQ(Coleccion().Cabecera.NProb, 3);
+  ASSERT_EQ(messages_->shown.size(), 2u);
+  EXPECT_NE(LastMessage().find(GetL_win("RepeatsProblem")), std::string::npos);
+  EXPECT_NE(LastMessage().find("Problems 1 and 2 both ask for"), std::string::npos)
+      << LastMessage();
 }
 
 // ---- New and Regenerate ------------------------------------------------------------

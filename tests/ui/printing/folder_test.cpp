@@ -311,30 +311,34 @@ class PerStudentTest : public FolderTest {
     command->progreso = [](size_t, size_t) { return true; };
     return command;
   }
-  // A saved collection of three kinetics problems, open in the window.
-  FormMain& WithKinetics() {
+  // A saved collection of three problems of one type (lists of `items`),
+  // open in the window.
+  FormMain& WithThree(const std::string& title, const std::string& module, int16_t type,
+                      int16_t items = 0) {
     FormMain& w = Shown();
     EstadoColeccion& c = Coleccion();
     c.Cabecera = TCabecera{};
-    c.Cabecera.Titulo = "Kinetics";
+    c.Cabecera.Titulo = title;
     c.Cabecera.PosTi1 = "Group 4B";
     c.Cabecera.PosSol = 3;
     c.Cabecera.NProb = 3;
     for (int i = 1; i <= 3; ++i) {
       TProblema& p = c.Problema(i);
-      p.Modulo = "ANEU_QUIM_CEP";
-      p.NumTipo = 1;
+      p.Modulo = module;
+      p.NumTipo = type;
+      p.NumApartados = items;
       p.OpcionA = 1;
       p.OpcionB = 1;
       p.NumVariante = static_cast<int32_t>(100 * i);
       RegenerarProblema(p, i, false);
       EXPECT_EQ(p.Enunciado.find("<"), std::string::npos) << p.Enunciado;
     }
-    c.ArchivoColeccion = work_.path() / "Kinetics.col";
+    c.ArchivoColeccion = work_.path() / (title + ".col");
     EXPECT_TRUE(GuardarColeccion());
     EXPECT_TRUE(AbrirColeccion(c.ArchivoColeccion));
     return w;
   }
+  FormMain& WithKinetics() { return WithThree("Kinetics", "ANEU_QUIM_CEP", 1); }
 };
 
 TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
@@ -412,6 +416,34 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
   EXPECT_EQ(Impresion().CarpetaColecciones, work_.path());
   const std::string& summary = messages_->shown.back().text;
   EXPECT_NE(summary.find("Collections written for the students: 30"), std::string::npos) << summary;
+}
+
+// Hydrides to formulate: the table holds eighteen. A student's third list
+// of eight, drawn around the two lists every student shares, must repeat
+// some, and the summary names the students and the problems.
+TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedInTheSummary) {
+  FormMain& w = WithThree("Hydrides", "ANEU_QUIM_FIN", 13, 8);
+  auto command = CommandForList(w, "Ann\r\nBen\r\n");
+  command->mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.List1().item(0)->setSelected(false);
+    dialog.List1().item(1)->setSelected(false);
+    dialog.CmdOK_Click();
+  };
+  command->mostrar_dialogo = [] {};
+  command->Ejecutar();
+  ASSERT_EQ(command->escritos.size(), 2u);
+  ASSERT_EQ(command->con_repeticion.size(), 2u);
+  for (const RepeticionesAlumno& a : command->con_repeticion) {
+    ASSERT_FALSE(a.repeticiones.empty()) << a.alumno;
+    EXPECT_EQ(a.repeticiones[0].problema, 2) << a.alumno;
+  }
+  const auto& summary = messages_->shown.back();
+  EXPECT_EQ(summary.icon, MsgIcon::Exclamation);
+  EXPECT_NE(summary.text.find(IdiomaPRI().GetL_win("RepeatsStudents", true)), std::string::npos)
+      << summary.text;
+  EXPECT_NE(summary.text.find("    Ann:\r\n        Problems "), std::string::npos) << summary.text;
+  EXPECT_NE(summary.text.find("    Ben:\r\n        Problems "), std::string::npos) << summary.text;
 }
 
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {
