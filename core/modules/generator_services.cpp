@@ -33,9 +33,23 @@ std::string GroupDigits(const std::string& digits, bool from_right) {
 }  // namespace
 
 double RedondearPotencia(double x, double e) {
-  const double k = std::pow(10.0, -1.0 - e);
+  // Scaled by an exact power of ten, so that the place rounded at falls on
+  // the units.
+  const double n = -1.0 - e;
+  const double k = std::pow(10.0, std::fabs(n));
   if (!std::isfinite(k) || k == 0) return 0;
-  return OrZero(rt::Int(x * k + 0.5) / k);
+  const double medio = (n >= 0 ? x * k : x / k) + 0.5;
+  // The value is the decimal a pupil reads or works out: 2.135 is held as
+  // 2.13499999999999978..., and a sum or product of printed data can fall
+  // a few units of the last binary place short of the half it is. A value
+  // that close below a whole number after the half is added rounds up, as
+  // the decimal does; no quantity of a problem lies that close to a half
+  // without being one (from a thousand million on, the units are as
+  // fine as a double holds them).
+  double r = rt::Int(medio);
+  const double arriba = r + 1;
+  if (std::fabs(medio) < 1e9 && arriba - medio <= std::fabs(medio) * 1e-12) r = arriba;
+  return OrZero(n >= 0 ? r / k : r * k);
 }
 
 std::string FormatoNumero(double x) {

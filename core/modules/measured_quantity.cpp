@@ -18,9 +18,11 @@ std::string Cero(int decimales) {
   return decimales > 0 ? "0&." + std::string(static_cast<size_t>(decimales), '0') : "0";
 }
 
-// x rounded to `decimales` decimals as the rule rounds a printed number.
+// x rounded to `decimales` decimals as the rule rounds a printed number:
+// its size, a half away from zero (-0.095 to the hundredths is -0.10).
 double RedondeadoA(double x, int decimales) {
-  return RedondearPotencia(x, -decimales - 1.0);
+  const double r = RedondearPotencia(std::fabs(x), -decimales - 1.0);
+  return x < 0 ? -r : r;
 }
 
 // The figures of x known to `decimales` decimals, as x rounds at them (9.96

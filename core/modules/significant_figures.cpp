@@ -70,16 +70,23 @@ NumeroLeido Leer(std::string_view s) {
 }
 
 // Rounds x to `decimales` decimals (a negative count rounds to tens,
-// hundreds, ...), a half away from zero.
-double RedondearDecimales(double x, int decimales) { return RedondearPotencia(x, -decimales - 1.0); }
+// hundreds, ...), a half away from zero: its size rounded as FormatoCifras
+// rounds it, so that -2.135 is written -2.14 whichever writer writes it.
+double RedondearDecimales(double x, int decimales) {
+  const double r = RedondearPotencia(std::fabs(x), -decimales - 1.0);
+  return x < 0 ? -r : r;
+}
 
 }  // namespace
 
 std::string FormatoFijo(double x, int decimales) {
   char texto[400];
-  const auto fin = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed,
-                                 std::max(decimales, 0))
-                       .ptr;
+  decimales = std::max(decimales, 0);
+  // Rounded as the decimal x stands for (2.135 to 2.14, -2.135 to -2.14),
+  // then written with exactly those decimals.
+  if (std::fabs(x) < 1e15) x = RedondearDecimales(x, decimales);
+  const auto fin =
+      std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, decimales).ptr;
   std::string t(texto, fin);
   // No "-0&.0" for a value that rounds to zero.
   if (!t.empty() && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos) t.erase(0, 1);

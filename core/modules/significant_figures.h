@@ -47,7 +47,9 @@ int CifrasResultado(std::initializer_list<int> cifrasDatos);
 int CifrasResultado(std::initializer_list<std::string_view> datosImpresos);
 
 // x with exactly `decimales` decimals, its zeros written ("21&.0",
-// "0&.0500"), whatever the C library's locale; no "-0".
+// "0&.0500"), whatever the C library's locale; no "-0". A half of the last
+// place goes away from zero, as FormatoCifras rounds (2.135 to "2&.14",
+// -2.135 to "-2&.14"); so do FormatoSuma and FormatoLogaritmo.
 std::string FormatoFijo(double x, int decimales);
 
 // x as a datum or answer of `cifras` significant figures, every one of them

@@ -11,6 +11,7 @@
 #include "core/problem_subjects.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/facts/memo.h"
 
 namespace comun {
 namespace {
@@ -26,17 +27,22 @@ struct MasaEscolar {
 constexpr MasaEscolar kMasas[] = {
     {"H", 1.01, 2},    {"He", 4.00, 2},   {"Li", 6.94, 2},   {"C", 12.01, 2},   {"N", 14.01, 2},
     {"O", 16.00, 2},   {"F", 19.00, 2},   {"Na", 22.99, 2},  {"Mg", 24.31, 2},  {"Al", 26.98, 2},
-    {"P", 30.97, 2},   {"S", 32.06, 2},   {"Cl", 35.45, 2},  {"Ar", 39.95, 2},  {"K", 39.10, 2},
-    {"Ca", 40.08, 2},  {"Ti", 47.87, 2},  {"V", 50.94, 2},   {"Cr", 52.00, 2},  {"Mn", 54.94, 2},
-    {"Fe", 55.85, 2},  {"Co", 58.93, 2},  {"Ni", 58.69, 2},  {"Cu", 63.55, 2},  {"Zn", 65.38, 2},
-    {"Br", 79.90, 2},  {"Sr", 87.62, 2},  {"Pd", 106.42, 2}, {"Ag", 107.87, 2}, {"Cd", 112.41, 2},
-    {"In", 114.82, 2}, {"Sn", 118.71, 2}, {"I", 126.90, 2},  {"Ba", 137.33, 2}, {"Hg", 200.59, 2},
-    {"Tl", 204.38, 2}, {"Pb", 207.2, 1},  {"B", 10.81, 2},
+    {"Si", 28.09, 2},  {"P", 30.97, 2},   {"S", 32.06, 2},   {"Cl", 35.45, 2},  {"Ar", 39.95, 2},
+    {"K", 39.10, 2},   {"Ca", 40.08, 2},  {"Ti", 47.87, 2},  {"V", 50.94, 2},   {"Cr", 52.00, 2},
+    {"Mn", 54.94, 2},  {"Fe", 55.85, 2},  {"Co", 58.93, 2},  {"Ni", 58.69, 2},  {"Cu", 63.55, 2},
+    {"Zn", 65.38, 2},  {"As", 74.92, 2},  {"Se", 78.97, 2},  {"Br", 79.90, 2},  {"Sr", 87.62, 2},
+    {"Pd", 106.42, 2}, {"Ag", 107.87, 2}, {"Cd", 112.41, 2}, {"In", 114.82, 2}, {"Sn", 118.71, 2},
+    {"Sb", 121.76, 2}, {"Te", 127.60, 2}, {"I", 126.90, 2},  {"Ba", 137.33, 2}, {"Pt", 195.08, 2},
+    {"Au", 196.97, 2}, {"Hg", 200.59, 2}, {"Tl", 204.38, 2}, {"Pb", 207.2, 1},  {"B", 10.81, 2},
 };
 
 const MasaEscolar* Buscar(std::string_view simbolo) {
+  if (simbolo.empty() || simbolo.size() > 2) return nullptr;
+  // A symbol is one or two letters: compared letter by letter, with no
+  // length to count.
+  const char segunda = simbolo.size() == 2 ? simbolo[1] : '\0';
   for (const MasaEscolar& m : kMasas)
-    if (simbolo == m.simbolo) return &m;
+    if (m.simbolo[0] == simbolo[0] && m.simbolo[1] == segunda) return &m;
   return nullptr;
 }
 
@@ -72,11 +78,15 @@ double MasaAtomica(std::string_view simbolo) {
 }
 
 double MasaMolar(std::string_view formula) {
-  const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);
-  if (!f) return kNaN;
-  double suma = 0;
-  for (const auto& [simbolo, atomos] : f->AtomosTotales()) suma += atomos * MasaAtomica(simbolo);
-  return suma;
+  // The generators ask the same few hundred formulas again and again.
+  static quimica::Memoria<double> memoria;
+  return memoria.Obtener(formula, [formula] {
+    const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);
+    if (!f) return kNaN;
+    double suma = 0;
+    for (const auto& [simbolo, atomos] : f->AtomosTotales()) suma += atomos * MasaAtomica(simbolo);
+    return suma;
+  });
 }
 
 std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
@@ -89,15 +99,27 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
       const std::string_view s = f.substr(i, largo);
       if (std::find(dados.begin(), dados.end(), s) == dados.end()) dados.push_back(s);
     }
-  std::string lista;
-  for (std::string_view s : dados) {
+  // Written in one string, piece by piece: every statement of a mass
+  // problem ends with this line.
+  std::string linea;
+  linea.reserve(48 + 16 * dados.size());
+  linea += "&+I";
+  linea += T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas");
+  linea += " &-I(g/mol): ";
+  const size_t inicio = linea.size();
+  for (size_t i = 0; i < dados.size(); ++i) {
+    const std::string_view s = dados[i];
     const MasaEscolar* m = Buscar(s);
-    lista += (lista.empty() ? "" : ",  ") + std::string(s) + " = " +
-             (m ? Impresa(*m) : std::string("NaN"));
+    if (i > 0) linea += ",  ";
+    linea += s;
+    linea += " = ";
+    linea += m ? std::string_view(Impresa(*m)) : std::string_view("NaN");
   }
-  DeclararLeyendo(&DarMasasAtomicas, lista, Generador().Asuntos);
-  return "&+I" + T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas") +
-         " &-I(g/mol): " + lista + ".&LF";
+  // The masses are given, read off the list as printed: a problem that
+  // asks an element's molar mass finds them here.
+  DeclararLeyendo(&DarMasasAtomicas, std::string_view(linea).substr(inicio), Generador().Asuntos);
+  linea += ".&LF";
+  return linea;
 }
 
 }  // namespace comun

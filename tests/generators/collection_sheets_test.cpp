@@ -407,7 +407,9 @@ TEST_F(CollectionSheets, HessProblemsFindTheChoicesOfTheirSetsThatTheSheetLeaves
       EXPECT_EQ(repite, !dichas.empty()) << semilla << ", problem " << insertado;
       EXPECT_EQ(repite, !Repeticiones(hoja, listas).empty())
           << semilla << ", problem " << insertado;
-      if (insertado == 14) EXPECT_TRUE(repite) << semilla;
+      if (insertado == 14) {
+        EXPECT_TRUE(repite) << semilla;
+      }
     }
   }
 }

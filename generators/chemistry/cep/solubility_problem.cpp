@@ -158,10 +158,11 @@ std::string Solucion(int forma, const Saturada& d) {
   }
 }
 
-// The molar mass the mass forms need, as a data line under the statement.
+// The molar mass the mass forms need, as a data line under the statement:
+// the sum of the atomic masses every sheet prints, to their hundredths.
 std::string LineaMasaMolar(const SalPocoSoluble& sal) {
-  return "&+I" + T("Dato") + ":&-I &+IM&-I(" + sal.formula + ") = " + FormatoNumero(sal.masaMolar) +
-         "& g/mol&LF";
+  return "&+I" + T("Dato") + ":&-I &+IM&-I(" + sal.formula +
+         ") = " + FormatoFijo(sal.masaMolar, 2) + "& g/mol&LF";
 }
 
 std::string Enunciado(int forma) {

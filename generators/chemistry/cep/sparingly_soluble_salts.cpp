@@ -6,6 +6,7 @@
 #include "core/generator_params.h"
 #include "core/problem_subjects.h"
 #include "generators/chemistry/cep/cep_text.h"
+#include "generators/common/atomic_masses.h"
 
 namespace cep {
 namespace {
@@ -14,7 +15,6 @@ struct FilaSal {
   const char* formula;
   const char* claveNombre;
   double kps;
-  double masaMolar;
   const char* cation;
   const char* anion;
   double coefCation;
@@ -23,33 +23,32 @@ struct FilaSal {
 
 // One row per salt; the residues below map onto them. The constants are
 // the handbook's at 25 °C, to the two figures every problem prints them
-// with (one value per salt, whatever the problem); the molar masses
-// follow from the standard atomic weights, to two decimals, as the
-// statements print them.
+// with (one value per salt, whatever the problem); the molar masses are
+// summed from the atomic masses every sheet prints.
 constexpr FilaSal kSales[] = {
-    {"AgCl", "N_AgCl", 1.8e-10, 143.32, "Ag^+", "Cl#SPB(L-#T)( #SPB)", 1, 1},                  // 0
-    {"CaF_2", "N_CaF2", 3.4e-11, 78.07, "Ca^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},                 // 1
-    {"BaSO_4", "N_BaSO4", 1.1e-10, 233.38, "Ba^2^+", "SO#SPB(L2-#T)(4#SPB)", 1, 1},            // 2
-    {"Ag_3PO_4", "N_Ag3PO4", 8.9e-17, 418.57, "Ag^+", "PO#SPB(L3-#T)(4#SPB)", 3, 1},           // 3
-    {"Ba(IO_3)_2", "N_Ba(IO3)2", 4.0e-9, 487.13, "Ba^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},       // 4
-    {"Ca_3(PO_4)_2", "N_Ca3(PO4)2", 2.1e-33, 310.17, "Ca^2^+", "PO#SPB(L3-#T)(4#SPB)", 3, 2},  // 5
-    {"Ag_2CrO_4", "N_Ag2CrO4", 1.1e-12, 331.73, "Ag^+", "CrO#SPB(L2-#T)(4#SPB)", 2, 1},        // 6
-    {"AgBr", "N_AgBr", 5.4e-13, 187.77, "Ag^+", "Br#SPB(L-#T)( #SPB)", 1, 1},                  // 7
-    {"AgI", "N_AgI", 8.5e-17, 234.77, "Ag^+", "I#SPB(L-#T)( #SPB)", 1, 1},                     // 8
-    {"Al(OH)_3", "N_Al(OH)3", 1.3e-33, 78.00, "Al^3^+", "OH#SPB(L-#T)( #SPB)", 1, 3},          // 9
-    {"Mn(OH)_2", "N_Mn(OH)2", 2.1e-13, 88.95, "Mn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 10
-    {"Mg(OH)_2", "N_Mg(OH)2", 5.6e-12, 58.32, "Mg^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 11
-    {"Zn(OH)_2", "N_Zn(OH)2", 3.0e-17, 99.39, "Zn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},          // 12
-    {"Ag_2S", "N_Ag2S", 6.3e-50, 247.80, "Ag^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 13
-    {"Cu_2S", "N_Cu2S", 2.3e-48, 159.15, "Cu^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 14
+    {"AgCl", "N_AgCl", 1.8e-10, "Ag^+", "Cl#SPB(L-#T)( #SPB)", 1, 1},                  // 0
+    {"CaF_2", "N_CaF2", 3.4e-11, "Ca^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},                // 1
+    {"BaSO_4", "N_BaSO4", 1.1e-10, "Ba^2^+", "SO#SPB(L2-#T)(4#SPB)", 1, 1},            // 2
+    {"Ag_3PO_4", "N_Ag3PO4", 8.9e-17, "Ag^+", "PO#SPB(L3-#T)(4#SPB)", 3, 1},           // 3
+    {"Ba(IO_3)_2", "N_Ba(IO3)2", 4.0e-9, "Ba^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},       // 4
+    {"Ca_3(PO_4)_2", "N_Ca3(PO4)2", 2.1e-33, "Ca^2^+", "PO#SPB(L3-#T)(4#SPB)", 3, 2},  // 5
+    {"Ag_2CrO_4", "N_Ag2CrO4", 1.1e-12, "Ag^+", "CrO#SPB(L2-#T)(4#SPB)", 2, 1},        // 6
+    {"AgBr", "N_AgBr", 5.4e-13, "Ag^+", "Br#SPB(L-#T)( #SPB)", 1, 1},                  // 7
+    {"AgI", "N_AgI", 8.5e-17, "Ag^+", "I#SPB(L-#T)( #SPB)", 1, 1},                     // 8
+    {"Al(OH)_3", "N_Al(OH)3", 1.3e-33, "Al^3^+", "OH#SPB(L-#T)( #SPB)", 1, 3},         // 9
+    {"Mn(OH)_2", "N_Mn(OH)2", 2.1e-13, "Mn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},         // 10
+    {"Mg(OH)_2", "N_Mg(OH)2", 5.6e-12, "Mg^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},         // 11
+    {"Zn(OH)_2", "N_Zn(OH)2", 3.0e-17, "Zn^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},         // 12
+    {"Ag_2S", "N_Ag2S", 6.3e-50, "Ag^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 13
+    {"Cu_2S", "N_Cu2S", 2.3e-48, "Cu^+", "S#SPB(L2-#T)( #SPB)", 2, 1},                 // 14
     // Calcium bromide dissolves freely in water; the sparingly soluble
     // bromide of this row is lead(II) bromide.
-    {"PbBr_2", "N_PbBr2", 6.6e-6, 367.01, "Pb^2^+", "Br#SPB(L-#T)( #SPB)", 1, 2},         // 15
-    {"ZnS", "N_ZnS", 2.9e-25, 97.44, "Zn^2^+", "S#SPB(L2-#T)( #SPB)", 1, 1},              // 16
-    {"BaCrO_4", "N_BaCrO4", 1.2e-10, 253.32, "Ba^2^+", "CrO#SPB(L2-#T)(4#SPB)", 1, 1},    // 17
-    {"Cu(IO_3)_2", "N_Cu(IO3)2", 6.9e-8, 413.35, "Cu^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},  // 18
-    {"PbCl_2", "N_PbCl2", 1.7e-5, 278.11, "Pb^2^+", "Cl#SPB(L-#T)( #SPB)", 1, 2},         // 19
-    {"BaF_2", "N_BaF2", 1.8e-7, 175.32, "Ba^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},            // 20
+    {"PbBr_2", "N_PbBr2", 6.6e-6, "Pb^2^+", "Br#SPB(L-#T)( #SPB)", 1, 2},         // 15
+    {"ZnS", "N_ZnS", 2.9e-25, "Zn^2^+", "S#SPB(L2-#T)( #SPB)", 1, 1},             // 16
+    {"BaCrO_4", "N_BaCrO4", 1.2e-10, "Ba^2^+", "CrO#SPB(L2-#T)(4#SPB)", 1, 1},    // 17
+    {"Cu(IO_3)_2", "N_Cu(IO3)2", 6.9e-8, "Cu^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},  // 18
+    {"PbCl_2", "N_PbCl2", 1.7e-5, "Pb^2^+", "Cl#SPB(L-#T)( #SPB)", 1, 2},         // 19
+    {"BaF_2", "N_BaF2", 1.8e-7, "Ba^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},            // 20
 };
 
 // Residue of the index mod 29 -> row of kSales: four salts answer to three
@@ -114,7 +113,7 @@ SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
   SalPocoSoluble sal;
   sal.formula = f.formula;
   sal.kps = f.kps;
-  sal.masaMolar = f.masaMolar;
+  sal.masaMolar = comun::MasaMolarDeFila(kSales, f);
   sal.cation = f.cation;
   sal.anion = f.anion;
   sal.coefCation = f.coefCation;

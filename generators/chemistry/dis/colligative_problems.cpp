@@ -9,6 +9,7 @@
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/atomic_masses.h"
 
 namespace dis {
 namespace {
@@ -16,21 +17,32 @@ namespace {
 struct Soluto {
   const char* clave;
   const char* formula;
-  double masaMolar;
 };
 
 // Row 0 is the unnamed solute; urea and glucose fill two rows each.
 constexpr Soluto kSolutos[9] = {
-    {"", "", 0},
-    {"N_urea", "CO(NH_2)_2", 60},
-    {"N_urea", "CO(NH_2)_2", 60},
-    {"N_glicerol", "C_3H_8O_3", 92},
-    {"N_sorbitol", "C_6H_1_4O_6", 182},
-    {"N_sacarosa", "C_1_2H_2_2O_1_1", 342},
-    {"N_etilenglicol", "C_2H_6O_2", 62},
-    {"N_glucosa", "C_6H_1_2O_6", 180},
-    {"N_glucosa", "C_6H_1_2O_6", 180},
+    {"", ""},
+    {"N_urea", "CO(NH_2)_2"},
+    {"N_urea", "CO(NH_2)_2"},
+    {"N_glicerol", "C_3H_8O_3"},
+    {"N_sorbitol", "C_6H_1_4O_6"},
+    {"N_sacarosa", "C_1_2H_2_2O_1_1"},
+    {"N_etilenglicol", "C_2H_6O_2"},
+    {"N_glucosa", "C_6H_1_2O_6"},
+    {"N_glucosa", "C_6H_1_2O_6"},
 };
+
+// The molar mass of a named solute, from the atomic masses the statement
+// prints.
+double MasaMolar(int s) {
+  return comun::MasaMolarDeFila(kSolutos, kSolutos[s]);
+}
+
+// The atomic masses of the formulas a key works with, on the statement's
+// last line.
+std::string LineaMasas(std::initializer_list<std::string_view> formulas) {
+  return comun::LineaMasasAtomicas(formulas);
+}
 
 // Ebullioscopic and cryoscopic constants of water (CRC Handbook).
 constexpr double kKe = 0.512;  // °C·kg/mol
@@ -95,7 +107,7 @@ void ProblemaCrioscopiaEbulloscopia() {
     for (int n = 0; n < kMaxSorteos; ++n) {
       if (conTabla) {
         s = AEntero(1, filas);
-        M = kSolutos[s].masaMolar;
+        M = MasaMolar(s);
       } else {
         M = A(kMasaMolarMinima, 400, 1);
       }
@@ -109,7 +121,7 @@ void ProblemaCrioscopiaEbulloscopia() {
     // Fallback, always accepted: 18 g of urea (or of a 60 g/mol solute) in
     // 200 mL of water, 1.5 mol/kg.
     s = conTabla ? 1 : 0;
-    M = 60;
+    M = conTabla ? MasaMolar(s) : 60;
     ms = 18;
     Vw = 200;
   };
@@ -175,7 +187,8 @@ void ProblemaCrioscopiaEbulloscopia() {
       break;
   }
   const double TC = -dTf;
-  g.Enunciado = T(clave) + ".&LF";
+  // A named solute's molar mass follows from the atomic masses given.
+  g.Enunciado = T(clave) + ".&LF" + (s > 0 ? LineaMasas({kSolutos[s].formula}) : "");
   g.Solucion = "&SP=10:" + respuesta;
   g.Enunciado = RellenarUsados(g.Enunciado,
                                {{"%TC%", [&] { return TextoDato(TC) + "& °C"; }},
@@ -195,6 +208,7 @@ void ProblemaPresionOsmotica() {
   constexpr double kR = 0.08206;  // atm·L/(mol·K), as the statements give it
   int s = 0;
   double M = 0, ms = 0, X = 0, Tc = 0, pi = 0, dP = 0;
+  static const double mAgua = comun::MasaMolar("H_2O");  // g/mol
   std::string posm;
   std::string clave, respuesta;
   const bool conTabla = v == 1 || v == 3;
@@ -204,7 +218,7 @@ void ProblemaPresionOsmotica() {
     do {
       if (conTabla) {
         s = AEntero(1, 8);
-        M = kSolutos[s].masaMolar;
+        M = MasaMolar(s);
       } else {
         M = A(kMasaMolarMinima, 400, 1);
       }
@@ -215,7 +229,7 @@ void ProblemaPresionOsmotica() {
     } while (!(pi >= 100 && pi / 760 <= 30) && ++n < kMaxSorteos);
     if (n == kMaxSorteos) {  // 18 g of glucose (or 180 g/mol) in 500 mL at 25 °C
       s = conTabla ? 7 : 0;
-      M = 180;
+      M = conTabla ? MasaMolar(s) : 180;
       ms = 18;
       X = 500;
       Tc = 25;
@@ -237,7 +251,7 @@ void ProblemaPresionOsmotica() {
     do {
       if (conTabla) {
         s = AEntero(1, 8);
-        M = kSolutos[s].masaMolar;
+        M = MasaMolar(s);
       } else {
         M = A(kMasaMolarMinima, 400, 1);
       }
@@ -245,28 +259,33 @@ void ProblemaPresionOsmotica() {
       ms = A(10, 120, 1);
       X = A(130, 900, 10);
       // The lowering from the vapour pressure of water as printed.
-      const double x = (ms / M) / (ms / M + X / 18);
+      const double x = (ms / M) / (ms / M + X / mAgua);
       dP = x * ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
     } while (!((ms / M) / (X / 1000) <= kMolalidadMaxima && dP >= kDescensoPresionMinimo) &&
              ++n < kMaxSorteos);
     if (n == kMaxSorteos) {  // 12 g of urea (or 60 g/mol) in 200 g of water at 50 °C
       s = conTabla ? 1 : 0;
-      M = 60;
+      M = conTabla ? MasaMolar(s) : 60;
       Tc = 50;
       ms = 12;
       X = 200;
-      dP = (ms / M) / (ms / M + X / 18) * ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
+      dP = (ms / M) / (ms / M + X / mAgua) * ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
     }
     if (v == 3) {
       respuesta = TextoDato(dP) + "& mmHg.&LF";
     } else {
       // Raoult's law worked back from the lowering and vapour pressure as printed.
       const double x = ValorImpreso(dP, kCifras) / ValorImpreso(PresionVaporAgua(Tc), kCifrasP0);
-      const double moles = x * (X / 18) / (1 - x);
+      const double moles = x * (X / mAgua) / (1 - x);
       respuesta = TextoDato(ms / moles) + "& g/mol.&LF";
     }
   }
+  // The atomic masses of a named solute, and those of water where the
+  // vapour pressure's lowering counts its moles.
   g.Enunciado = T(clave) + ".&LF";
+  if (v == 1) g.Enunciado += LineaMasas({kSolutos[s].formula});
+  if (v == 3) g.Enunciado += LineaMasas({kSolutos[s].formula, "H_2O"});
+  if (v == 4) g.Enunciado += LineaMasas({"H_2O"});
   g.Solucion = "&SP=10:" + respuesta;
   g.Enunciado = RellenarUsados(
       g.Enunciado,

@@ -4,6 +4,7 @@
 // elements are replaced by others of the same family (formula_compounds.h)
 // and, for the composition, from fifteen fixed compounds.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,32 +16,30 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/formula_compounds.h"
+#include "generators/common/atomic_masses.h"
+#include "generators/common/facts/formula.h"
 
 namespace dis {
 namespace {
 
-struct Fijo {
-  const char* formula;
-  const char* respuesta;
-};
-
-constexpr Fijo kFijos[15] = {
-    {"CH_3OH", "37&.49& % C,  12&.58& % H,  49&.93& % O"},
-    {"CH_3CH_2OH", "52&.14& % C,  13&.13& % H,  34&.73& % O"},
-    {"CH_3COOH", "40&.00& % C,  6&.71& % H,  53&.28& % O"},
-    {"CH_3NH_2", "38&.67& % C,  16&.23& % H,  45&.10& % N"},
-    {"C_3H_8", "81&.71& % C,  18&.29& % H"},
-    {"C_4H_1_0", "82&.66& % C,  17&.34& % H"},
-    {"C_5H_1_2", "83&.24& % C,  16&.76& % H"},
-    {"C_6H_6", "92&.26& % C,  7&.74& % H"},
-    {"K_3PO_4", "55&.26& % K,  14&.59& % P,  30&.15& % O"},
-    {"Ca_3(PO_4)_2", "38&.76& % Ca,  19&.97& % P,  41&.27& % O"},
+// The fixed compounds of the composition lists.
+constexpr const char* kFijos[15] = {
+    "CH_3OH",
+    "CH_3CH_2OH",
+    "CH_3COOH",
+    "CH_3NH_2",
+    "C_3H_8",
+    "C_4H_1_0",
+    "C_5H_1_2",
+    "C_6H_6",
+    "K_3PO_4",
+    "Ca_3(PO_4)_2",
     // Ammonium sulfide is known in solution only: ammonium sulfate instead.
-    {"(NH_4)_2SO_4", "21&.20& % N,  6&.10& % H,  24&.27& % S,  48&.43& % O"},
-    {"NH_3", "82&.24& % N,  17&.76& % H"},
-    {"NaCl", "39&.34& % Na,  60&.66& % Cl"},
-    {"CH_3-NH-CH_3", "53&.28& % C,  15&.65& % H,  31&.07& % N"},
-    {"Al_2(SO_4)_3", "15&.77& % Al,  28&.12& % S,  56&.11& % O"},
+    "(NH_4)_2SO_4",
+    "NH_3",
+    "NaCl",
+    "CH_3-NH-CH_3",
+    "Al_2(SO_4)_3",
 };
 
 constexpr const char* kLetras = "abcdefghijklmnopqrstuvwxyz";
@@ -74,14 +73,45 @@ std::string Porcentaje(double x) {
   return FormatoFijo(R(x, -3), 2);
 }
 
-// "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order.
+// "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order,
+// from the atomic masses the statement prints.
 std::string Composicion(const Compuesto& c) {
   std::string respuesta;
   for (const auto& [simbolo, cuenta] : c.atomos) {
     if (!respuesta.empty()) respuesta += ",  ";
-    respuesta += Porcentaje(cuenta * 100 * MasaAtomica(simbolo) / c.masaMolar) + "& % " + simbolo;
+    respuesta +=
+        Porcentaje(cuenta * 100 * comun::MasaAtomica(simbolo) / c.masaMolar) + "& % " + simbolo;
   }
   return respuesta;
+}
+
+// A fixed compound of the lists: its elements in the order the formula
+// first writes them, and its molar mass.
+Compuesto CompuestoFijo(const char* formula) {
+  Compuesto c;
+  c.formula = formula;
+  const std::optional<comun::quimica::Formula> f = comun::quimica::LeerFormula(formula);
+  if (!f) return c;
+  const comun::quimica::Composicion atomos = f->AtomosTotales();
+  const std::string_view t = formula;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (!std::isupper(static_cast<unsigned char>(t[i]))) continue;
+    const size_t largo =
+        i + 1 < t.size() && std::islower(static_cast<unsigned char>(t[i + 1])) ? 2 : 1;
+    const std::string simbolo(t.substr(i, largo));
+    const bool visto = std::any_of(c.atomos.begin(), c.atomos.end(),
+                                   [&simbolo](const auto& a) { return a.first == simbolo; });
+    if (!visto && atomos.count(simbolo)) c.atomos.emplace_back(simbolo, atomos.at(simbolo));
+  }
+  c.masaMolar = comun::MasaMolar(formula);
+  return c;
+}
+
+// The atomic masses of the compounds whose masses the answers rest on, on
+// the statement's last line; none where no answer does.
+std::string LineaMasas(const std::vector<std::string>& formulas) {
+  if (formulas.empty()) return "";
+  return comun::LineaMasasAtomicas(std::vector<std::string_view>(formulas.begin(), formulas.end()));
 }
 
 }  // namespace
@@ -111,9 +141,15 @@ void EjercicioComposicionCentesimal() {
       formula = c.formula;
       respuesta = Composicion(c);
       if (Suceso(0.5)) {
-        const Fijo& f = kFijos[AEntero(1, 15) - 1];
+        // The fixed compounds read once.
+        static const std::vector<Compuesto> kCompuestosFijos = [] {
+          std::vector<Compuesto> v;
+          for (const char* f : kFijos) v.push_back(CompuestoFijo(f));
+          return v;
+        }();
+        const Compuesto& f = kCompuestosFijos[static_cast<size_t>(AEntero(1, 15) - 1)];
         formula = f.formula;
-        respuesta = f.respuesta;
+        respuesta = Composicion(f);
       }
       if (Repetida(formulas, formula)) continue;
       if (!lista.HayHoja()) break;
@@ -137,6 +173,7 @@ void EjercicioComposicionCentesimal() {
     g.Solucion += std::string("&+B") + letra + ")&-B " + respuesta;
     if (i % 2 == 0 || i == n) g.Solucion += "&LF";
   }
+  g.Enunciado += LineaMasas(formulas);
 }
 
 void EjercicioMasaMolesParticulas() {
@@ -154,7 +191,7 @@ void EjercicioMasaMolesParticulas() {
       "Unid_gramo", "Gramo_AtOx", "Mol_AtOX",   "AtOX_gramo", "AtoX_mol"};
   const int n = Apartados();
   g.Enunciado = T("ConvertirMolMasaMolec") + ":&LF";
-  std::vector<std::string> formulas;
+  std::vector<std::string> formulas, pesadas;
   for (int i = 1; i <= n; ++i) {
     Compuesto c = CompuestoNuevo(formulas, false);
     int k = (3 * i + g.NumVariante) % 10;
@@ -198,6 +235,9 @@ void EjercicioMasaMolesParticulas() {
         m = mol * M;
         break;
     }
+    // The kinds that weigh the compound, or ask its mass, work with its
+    // molar mass.
+    if (k == 1 || k == 2 || k == 3 || k == 6 || k == 7 || k == 9) pesadas.push_back(c.formula);
     const char* particulas = c.unidadesFormula ? "UnidadesFormula" : "Moleculas";
     // Data and answers with three figures: "20&.0 g", "0&.400 mol",
     // "2&.00&E23 molecules", and what they give.
@@ -222,6 +262,7 @@ void EjercicioMasaMolesParticulas() {
     g.Solucion += std::string("&+B") + letra + ")&-B " + *respuestas[kRespuesta[k]] + ".";
     if (i % 2 == 0 || i == n) g.Solucion += "&LF";
   }
+  g.Enunciado += LineaMasas(pesadas);
 }
 
 }  // namespace dis

@@ -8,12 +8,11 @@
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/vapour_pressure.h"
 
 namespace dis {
 namespace {
-
-constexpr double kC = 12.011, kH = 1.008, kO = 15.999;
 
 // "_1_4": one subscript sign per digit; a count of 1 is not written.
 std::string Cuenta(int n) {
@@ -169,6 +168,9 @@ void ProblemaFormulaEmpirica() {
     f = 2;
     volatil = Volatil(4, 8, 2);
   }
+  // The molar masses from the atomic masses the statement prints.
+  static const double kC = comun::MasaAtomica("C"), kH = comun::MasaAtomica("H"),
+                      kO = comun::MasaAtomica("O");
   const double M = kC * nC + kH * nH + kO * nO;
 
   double mC = A(12, 80, 1);
@@ -188,12 +190,13 @@ void ProblemaFormulaEmpirica() {
     Tc = A(70, 160, 1);
     P = A(90, 250, 1) / 100;
   }
-  const double V = mG / (M * f) * 0.082057 * (Tc + 273.15) / P;
+  // R as the statement prints it.
+  const double V = mG / (M * f) * 0.08206 * (Tc + 273.15) / P;
   const double d = mG / V;
-  const double pC = nC * 1201.1 / M;
-  const double pH = nH * 100.8 / M;
-  const double mCO2 = pC * 44.009 / 12.011 * mC / 100;
-  const double mH2O = pH * 18.015 / 2 / 1.008 * mC / 100;
+  const double pC = nC * kC * 100 / M;
+  const double pH = nH * kH * 100 / M;
+  const double mCO2 = pC * (kC + 2 * kO) / kC * mC / 100;
+  const double mH2O = pH * (2 * kH + kO) / 2 / kH * mC / 100;
 
   // Each formula named, as the question asks them.
   g.Solucion = "&SP=10: " + T("DIS_Formula_empirica") + ": " + Formula(nC, nH, nO);
@@ -229,6 +232,10 @@ void ProblemaFormulaEmpirica() {
       e += T("Hallar_FEmp_FMolec") + ".&LF";
       break;
   }
+  // The atomic masses of the elements the compound holds, and of oxygen
+  // where it is burnt.
+  e += comun::LineaMasasAtomicas(nO > 0 || v >= 5 ? std::vector<std::string_view>{"C", "H", "O"}
+                                                  : std::vector<std::string_view>{"C", "H"});
   // The formulas are asked; the forms that give the percentages give the
   // composition a list of compounds may ask for.
   DeclararLeyendo(&PedirFormulas, Formula(nC, nH, nO), g.Asuntos);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "platform/runtime.h"
@@ -13,20 +14,6 @@ namespace dis {
 namespace {
 
 namespace quimica = comun::quimica;
-
-struct Elemento {
-  const char* simbolo;
-  double masa;
-};
-
-constexpr Elemento kElementos[29] = {
-    {"H", 1.008},   {"Li", 6.939},   {"C", 12.011},   {"N", 14.007},   {"O", 15.999},
-    {"Na", 22.99},  {"Al", 26.982},  {"Si", 28.086},  {"P", 30.974},   {"S", 32.066},
-    {"Cl", 35.453}, {"K", 39.098},   {"Cr", 51.996},  {"Mn", 54.938},  {"Fe", 55.846},
-    {"Co", 58.933}, {"Ni", 58.693},  {"Cu", 63.546},  {"As", 74.922},  {"Se", 78.96},
-    {"Br", 79.904}, {"Ag", 107.868}, {"Sn", 118.71},  {"Sb", 121.757}, {"Te", 127.6},
-    {"I", 126.904}, {"Pt", 195.078}, {"Au", 196.967}, {"Pb", 207.19},
-};
 
 // A compound text ("H2 O1"), then two substitutions in this order: every
 // simbolo1 by a symbol of bolsa1, then every simbolo2 by one of bolsa2. A
@@ -98,7 +85,7 @@ Compuesto Evaluar(const std::string& texto) {
   for (const auto& [simbolo, cuenta] : c.atomos) {
     c.formula += simbolo;
     if (cuenta != 1) c.formula += "_" + std::to_string(cuenta);
-    c.masaMolar += cuenta * MasaAtomica(simbolo);
+    c.masaMolar += cuenta * comun::MasaAtomica(simbolo);
     if (simbolo == "O") c.oxigenos += cuenta;
   }
   return c;
@@ -132,12 +119,6 @@ Compuesto SustituirYElegir() {
 }
 
 }  // namespace
-
-double MasaAtomica(const std::string& simbolo) {
-  for (const Elemento& e : kElementos)
-    if (simbolo == e.simbolo) return e.masa;
-  return 0;
-}
 
 bool CompuestoDeLista(std::string_view formula) {
   const std::optional<quimica::Formula> f = quimica::LeerFormula(formula);

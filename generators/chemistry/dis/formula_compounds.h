@@ -14,7 +14,7 @@ namespace dis {
 
 struct Compuesto {
   std::string formula;   // markup: "H_2SO_4"
-  double masaMolar = 0;  // g/mol, from the module's atomic masses
+  double masaMolar = 0;  // g/mol, from the atomic masses every sheet prints
   int oxigenos = 0;
   // Symbol and count, in the order the formula writes them; a symbol
   // stands once.
@@ -23,9 +23,6 @@ struct Compuesto {
   // polymers, formulas that are not the molecule's), not in molecules.
   bool unidadesFormula = false;
 };
-
-// The atomic mass (g/mol) of a symbol of the module's table; 0 for another.
-double MasaAtomica(const std::string& simbolo);
 
 // Whether a formula (markup or plain) may stand in the lists: a neutral
 // compound that writes each element once and that the facts say exists as

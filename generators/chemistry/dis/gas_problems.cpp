@@ -22,6 +22,9 @@ double RedondearMasa(double m) {
   return Dato(m);
 }
 
+// 0 °C in kelvins: every gas problem of a sheet works T = t + 273.15.
+constexpr double kCeroCelsius = 273.15;
+
 // The state of a gas that the problems of type 4 reach: pressures within
 // what their data hold (0.5 to 40 atm), temperatures at which a gas with no
 // name (air, nitrogen, oxygen ...) is a gas and a vessel can be heated.
@@ -57,7 +60,7 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         if (Suceso(0.2)) d.T1 = 25;
         d.T2 = A0(0, 150, 5);
         d.V2 = A(1.5, 45, 0.5);
-        d.respuesta = d.P1 * d.V1 / (d.T1 + 273) * (d.T2 + 273) / d.V2;
+        d.respuesta = d.P1 * d.V1 / (d.T1 + kCeroCelsius) * (d.T2 + kCeroCelsius) / d.V2;
         if (Separados(d.T1, d.T2, 30) && Separados(d.V1, d.V2, 4) && PresionPosible(d.respuesta))
           return true;
         break;
@@ -73,7 +76,7 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         d.P1 = A(0.5, 40, 0.5);
         d.T1 = A0(0, 150, 5);
         d.P2 = A(0.5, 40, 0.5);
-        d.respuesta = (d.T1 + 273) * d.P2 / d.P1 - 273;
+        d.respuesta = (d.T1 + kCeroCelsius) * d.P2 / d.P1 - kCeroCelsius;
         if (Separados(d.P1, d.P2, 8) && TemperaturaPosible(d.respuesta)) return true;
         break;
       default:
@@ -81,7 +84,7 @@ bool SortearLeyesGases(int v, LeyesGases& d) {
         d.T1 = A0(0, 150, 5);
         for (int m = 0; m == 0 || (m < kMaxSorteos && !Separados(d.T1, d.T2, 30)); ++m)
           d.T2 = A(0, 150, 0.5);
-        d.respuesta = d.V1 * (d.T2 + 273) / (d.T1 + 273);
+        d.respuesta = d.V1 * (d.T2 + kCeroCelsius) / (d.T1 + kCeroCelsius);
         if (Separados(d.T1, d.T2, 30)) return true;
         break;
     }
@@ -123,15 +126,15 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.P = A(0.7, 15, 0.1);
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
-      d.V = d.n * kR * (d.Tc + 273) / d.P;
+      d.V = d.n * kR * (d.Tc + kCeroCelsius) / d.P;
       d.solucion = TextoDato(d.V) + "& L.&LF";
       break;
     case 2: {
       d.m1 = A(1.5, 60, 0.1);
       d.P = A(1.5, 15, 0.1);
       d.Tc = A0(30, 150, 5);
-      d.V = d.m1 / M1 * kR * (d.Tc + 273) / d.P;
-      const double V0 = d.m1 / M1 * kR * 273 / 1;
+      d.V = d.m1 / M1 * kR * (d.Tc + kCeroCelsius) / d.P;
+      const double V0 = d.m1 / M1 * kR * kCeroCelsius / 1;
       d.solucion = Cantidad("V", "", TextoDato(d.V) + "& L") + kEntreCantidades +
                    Cantidad("V", "STP", TextoDato(V0) + "& L") + ".&LF";
       break;
@@ -140,7 +143,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.P = A(0.7, 2.5, 0.1);
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
-      d.d = M1 * d.P / kR / (d.Tc + 273);
+      d.d = M1 * d.P / kR / (d.Tc + kCeroCelsius);
       d.solucion = TextoDato(d.d) + "& g/L.&LF";
       break;
     case 4:
@@ -148,10 +151,10 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.V = A(8, 80, 1);
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
-      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
+      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + kCeroCelsius)));
       d.d = d.m1 / d.V;
       // The molar mass worked back from the printed mass, not the table's.
-      d.solucion = TextoDato(d.m1 * kR * (d.Tc + 273) / (d.P * d.V)) + "& g/mol;  " +
+      d.solucion = TextoDato(d.m1 * kR * (d.Tc + kCeroCelsius) / (d.P * d.V)) + "& g/mol;  " +
                    TextoDato(d.d) + "& g/L.&LF";
       break;
     case 5:
@@ -159,22 +162,22 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.P = 1;
       // The density is the datum here, to four figures.
-      d.d = ValorImpreso(M1 * d.P / kR / (d.Tc + 273), kCifrasDensidad);
-      d.solucion = TextoDato(d.d * kR * (d.Tc + 273) / d.P) + "& g/mol.&LF";
+      d.d = ValorImpreso(M1 * d.P / kR / (d.Tc + kCeroCelsius), kCifrasDensidad);
+      d.solucion = TextoDato(d.d * kR * (d.Tc + kCeroCelsius) / d.P) + "& g/mol.&LF";
       break;
     case 6:
       d.n = A(1.5, 7, 0.5);
       d.V = A(5, 90, 0.2);
       d.Tc = A(0, 150, 5);
-      d.P = d.n * kR * (d.Tc + 273) / d.V;
+      d.P = d.n * kR * (d.Tc + kCeroCelsius) / d.V;
       d.solucion = TextoDato(d.P) + "& atm.&LF";
       break;
     case 7:
       d.P = A(0.7, 15, 0.1);
       d.V = A(8, 40, 1);
       d.Tc = A0(0, 150, 5);
-      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + 273)));
-      d.solucion = TextoDato(d.m1 / M1 * kR * (d.Tc + 273) / d.V) + "& atm.&LF";
+      d.m1 = RedondearMasa(M1 * (d.V * d.P / kR / (d.Tc + kCeroCelsius)));
+      d.solucion = TextoDato(d.m1 / M1 * kR * (d.Tc + kCeroCelsius) / d.V) + "& atm.&LF";
       break;
     case 8:
       d.m1 = A(1.5, 60, 0.1);
@@ -182,8 +185,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       if (Suceso(0.2)) d.P = 1;
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.2)) d.Tc = 25;
-      d.V = Dato(d.m1 / M1 * kR * (d.Tc + 273) / d.P);
-      d.solucion = TextoMasa(TextoDato(d.V * d.P / (kR * (d.Tc + 273)) * M1)) + ".&LF";
+      d.V = Dato(d.m1 / M1 * kR * (d.Tc + kCeroCelsius) / d.P);
+      d.solucion = TextoMasa(TextoDato(d.V * d.P / (kR * (d.Tc + kCeroCelsius)) * M1)) + ".&LF";
       break;
     case 9:
       d.m1 = A(20, 100, 1);
@@ -191,7 +194,7 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       d.Tc = A0(0, 150, 5);
       d.V = A(0.7, 15, 0.1);
       if (Suceso(0.2)) d.Tc = 25;
-      d.P = (d.m2 / M2 + d.m1 / M1) * kR * (d.Tc + 273) / d.V;
+      d.P = (d.m2 / M2 + d.m1 / M1) * kR * (d.Tc + kCeroCelsius) / d.V;
       d.solucion = TextoDato(d.P) + "& atm.&LF";
       break;
     default:
@@ -200,8 +203,8 @@ void SortearGasIdeal(int v, GasIdeal& d) {
       if (Suceso(0.1)) d.P = 1;
       d.Tc = A0(0, 150, 5);
       if (Suceso(0.1)) d.Tc = 25;
-      d.V = Dato(d.n * kR * (d.Tc + 273) / d.P);
-      d.solucion = TextoDato(d.V * d.P / (kR * (d.Tc + 273))) + "& mol.&LF";
+      d.V = Dato(d.n * kR * (d.Tc + kCeroCelsius) / d.P);
+      d.solucion = TextoDato(d.V * d.P / (kR * (d.Tc + kCeroCelsius))) + "& mol.&LF";
       break;
   }
 }
@@ -224,7 +227,7 @@ bool GasIdealPosible(int v, const GasIdeal& d) {
     case 2:
       return EsGas(gas1, d.P, d.Tc) && EsGas(gas1, 1, 0);
     case 9: {
-      const double porMol = kR * (d.Tc + 273) / d.V;
+      const double porMol = kR * (d.Tc + kCeroCelsius) / d.V;
       return EsGas(gas1, d.m1 / MasaMolar(gas1) * porMol, d.Tc) &&
              EsGas(gas2, d.m2 / MasaMolar(gas2) * porMol, d.Tc);
     }
@@ -252,10 +255,10 @@ void ProblemaLeyesGases() {
                                              {"%T2%", [&] { return FN(d.T2) + "& °C"; }},
                                              {"%P%", [&] { return TextoDato(d.P1) + "& atm"; }},
                                              {"%P2%", [&] { return TextoDato(d.P2) + "& atm"; }}});
-  // A temperature found is the kelvin value, with three figures, less 273:
-  // whole degrees.
+  // A temperature found is known to the place of the kelvin value's third
+  // figure (whole degrees), and rounded there once, in degrees Celsius.
   const std::string respuesta =
-      v == 3 ? FormatoSuma(Dato(d.respuesta + 273) - 273, {TextoDato(d.respuesta + 273), "273"})
+      v == 3 ? FormatoSuma(d.respuesta, {TextoDato(d.respuesta + kCeroCelsius), "273&.15"})
              : TextoDato(d.respuesta);
   g.Solucion = "&SP=10:" + respuesta + kUnidades[v];
 }

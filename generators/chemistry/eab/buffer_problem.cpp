@@ -76,7 +76,8 @@ void ProblemaReguladoras() {
   // (with two, a sum of amounts would keep too few to show the buffer's
   // small change of pH). The answers are worked from them: the pH as
   // pKa + log(base/acid) (for the basic buffer pKa = 14 - pKb), the
-  // amounts in mmol, every change the difference of the two pH values.
+  // amounts in mmol, every change the difference of the two pH values as
+  // worked out, before either is rounded.
   const std::string textoCa = FormatoDato(ca, 3) + "& mol/L";
   const std::string textoCb = FormatoDato(cb, 3) + "& mol/L";
   const std::string textoCs = FormatoDato(cs, 3) + "& mol/L";
@@ -89,10 +90,6 @@ void ProblemaReguladoras() {
   const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
   const Medida mAdd = Dato(cs, 3) * vAddL;
   auto textoPH = [](double valor, int decimales) { return FormatoLogaritmo(valor, decimales); };
-  // A pH as printed to its decimals, for the changes.
-  auto impreso = [](double valor, int decimales) {
-    return RedondearPotencia(valor, -decimales - 1.0);
-  };
   const double ph0 = pKa.valor + std::log10(mB.valor / mA.valor);
   const int dec0 = std::min(decimalesPKa, (mB / mA).cifras);
   const Medida bTras = anadeNaOH ? mB + mAdd : mB - mAdd;
@@ -102,15 +99,14 @@ void ProblemaReguladoras() {
   const std::string t0 = textoPH(ph0, dec0), t1 = textoPH(ph1, dec1);
   const int decDelta = std::min(dec0, dec1);
   std::string respuesta = "&+Ba)&-B pH = " + t0;
-  respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " +
-               textoPH(impreso(ph1, dec1) - impreso(ph0, dec0), decDelta);
+  respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " + textoPH(ph1 - ph0, decDelta);
   if (f.parteC) {
     // The same reagent diluted in as much pure water.
     const Medida mezcla = vAddL + vBufL;
     const Medida c = mAdd / mezcla;
     const double ph2 = PHDeConcentracion(c.valor, anadeNaOH);
-    respuesta += "     &+Bc)&-B pH = " + textoPH(ph2, c.cifras) + "    &DeltapH = " +
-                 textoPH(impreso(ph2, c.cifras) - 7, c.cifras);
+    respuesta += "     &+Bc)&-B pH = " + textoPH(ph2, c.cifras) +
+                 "    &DeltapH = " + textoPH(ph2 - 7, c.cifras);
   }
   const std::string solucion = LineaRespuesta(respuesta);
 

@@ -127,18 +127,18 @@ void ProblemaHidrolisis() {
   // The data as the statement prints them: the constant with the figures
   // of the handbook value, a concentration drawn to hundredths (or
   // thousandths) with two figures, a mass and a volume with three, the pH
-  // to three decimals, the molar mass to one decimal.
+  // to three decimals; the molar mass follows from the atomic masses
+  // printed.
   const std::string textoK = FormatoDato(K, CifrasConstante(K));
   const std::string textoC0 = FormatoDato(c0, 2) + "& mol/L";
   const std::string textoMasa = conMasa ? FormatoDato(m, 3) + "& g" : std::string();
   const std::string textoVol = conMasa ? TextoVolumen(vol, 3) : std::string();
   const std::string textoPH = TextoPH(ph);
-  const std::string textoM = FormatoDato(M, CifrasConDecimales(M, 1));
 
   // The answers from the data as printed; Kw = 1.0E-14 at 25 °C, which the
   // sheet does not print, limits nothing. The degree of hydrolysis is a
   // fraction.
-  const Medida masaMolar = DatoConDecimales(M, 1);
+  const Medida masaMolar = Exacta(M);
   const Medida kHid = Exacta(1e-14) / Dato(K, CifrasConstante(K));
   const Medida cero =
       conMasa ? Dato(m, 3) / masaMolar / VolumenDato(vol, 3) * Exacta(1000) : Dato(c0, 2);
@@ -174,9 +174,7 @@ void ProblemaHidrolisis() {
   std::string enunciado = T(kClaves[v - 1]) + ".&LF";
   enunciado += "&+I" + T("Dato") + ":&-I " + (basica ? "&+IK_a&-I(" : "&+IK_b&-I(") +
                hidrolizable.formulaConjugado + ")& =& " + textoK + ".&LF";
-  if (conMasa) {
-    enunciado += "&+I" + T("Masa_molar") + ":&-I " + formula + "& =& " + textoM + "& g/mol.&LF";
-  }
+  if (conMasa) enunciado += comun::LineaMasasAtomicas({formula});
   enunciado = RellenarMarcadores(enunciado, {{"%NOM%", nombre},
                                              {"%deNOM%", PreposicionDe(nombre, false)},
                                              {"%FOR%", formula},

@@ -165,7 +165,10 @@ void ProblemaAcidosBasesFuertes() {
         respuesta = "pH = 7&.00";  // exactly neutralised
       } else {
         const bool sobraAcido = exceso.valor > 0;
-        const Medida c{std::fabs(exceso.valor) / mL.valor, std::min(exceso.cifras, mL.cifras)};
+        // A sum of amounts may gain a figure (56.0 + 66.6 mmol makes
+        // 122.6): the concentration keeps no more than the data's three.
+        const Medida c{std::fabs(exceso.valor) / mL.valor,
+                       std::min({exceso.cifras, mL.cifras, kCifras})};
         respuesta = "pH = " + PHDe(c, !sobraAcido);
       }
     }

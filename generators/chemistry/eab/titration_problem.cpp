@@ -254,11 +254,13 @@ void ProblemaValoracion() {
         d.vb = d.ca * d.va / d.cb;
         if (TitreLegible(d.vb) && d.ca > 0.01) break;
       }
-      // The acid from the titre as printed; acetic acid 60.05 g/mol.
+      // The acid from the titre as printed; its molar mass from the atomic
+      // masses the statement prints.
+      static const double kAcetico = comun::MasaMolar("CH_3COOH");
       const Medida ca = DatoConcentracion(d.cb) * DatoVolumen(d.vb) / DatoVolumen(d.va);
-      const Medida porcentaje = ca * Exacta(60.05) / (Exacta(10) * DatoConDecimales(d.den, 3));
-      r.enunciado =
-          T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") + ".&LF";
+      const Medida porcentaje = ca * Exacta(kAcetico) / (Exacta(10) * DatoConDecimales(d.den, 3));
+      r.enunciado = T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") +
+                    ".&LF" + comun::LineaMasasAtomicas({"CH_3COOH"});
       r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + Respuesta(ca, "& mol/L") +
                                   ",    &+Iw&-I(CH_3COOH)& =& " + Respuesta(porcentaje, "& %"));
       break;
@@ -440,7 +442,10 @@ void ProblemaValoracion() {
         if (exceso.cifras == 0 || exceso.valor == 0) return std::string("7&.00");
         const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
         const Medida total = v0 + vol;
-        const Medida c{std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)};
+        // A sum of amounts may gain a figure (56.0 + 66.6 mmol); the
+        // concentration keeps no more than its data.
+        const Medida c{std::fabs(exceso.valor) / total.valor,
+                       std::min({exceso.cifras, total.cifras, c0.cifras, ct.cifras})};
         return PHDe(c, !acido);
       };
       r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +

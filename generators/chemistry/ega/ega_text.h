@@ -63,8 +63,8 @@ inline constexpr int kCifrasConstante = 3;
 inline constexpr int kCifrasComposicion = 4;
 inline constexpr int kCifrasRecipiente = 3;
 
-// The gas constant in atm·L/(mol·K) and the kelvin of 0 °C.
-inline constexpr double kR = 0.082057;
+// The gas constant in atm·L/(mol·K) (CODATA) and the kelvin of 0 °C.
+inline constexpr double kR = 0.08205736;
 inline constexpr double kCeroCelsius = 273.15;
 
 // Kp from Kc (or back with a negative dn) at t °C.

@@ -12,6 +12,7 @@ constexpr double kExtensionSinReactivo = 200;  // extent bound when nothing is c
 constexpr double kTolerancia = 1e-4;           // relative, on the quotient
 constexpr int kMaxPasadas = 300;
 constexpr int kMaxPuntosPasada = 1000;  // a pass scans about 100 points at most
+constexpr int kPasosBiseccion = 64;     // halvings enough for a double's precision
 
 using Lista = std::array<double, 4>;
 
@@ -123,6 +124,47 @@ ResultadoEquilibrio ResolverEquilibrio(double keq, const Lista& coef, const List
     r.Estado = EstadoEquilibrio::SinConvergencia;
     return r;
   }
+  // The scan stops within a part in ten thousand of the constant, which
+  // may move the fourth figure of an amount; the quotient grows with the
+  // extent, so the last bracket closes on the extent to the precision of a
+  // double (false position, a stalled end's value halved, which closes in
+  // a few steps where halving takes fifty), and the answers printed from
+  // it are rounded only once.
+  double abajo = x, arriba = x, fAbajo = 0, fArriba = 0;
+  bool acotada = false;
+  for (double d = std::max(h, xmax * 1e-12); d <= 2 * xmax && !acotada; d *= 2) {
+    abajo = std::max(0.0, x - d);
+    arriba = std::min(xmax, x + d);
+    fAbajo = Cociente(nu, c, abajo) / kw - 1;
+    fArriba = Cociente(nu, c, arriba) / kw - 1;
+    acotada = fAbajo <= 0 && fArriba >= 0;
+  }
+  int lado = 0;  // the end kept last time: -1 the lower, +1 the upper
+  for (int paso = 0; acotada && paso < kPasosBiseccion; ++paso) {
+    double medio = std::isfinite(fArriba) && fArriba != fAbajo
+                       ? abajo - fAbajo * (arriba - abajo) / (fArriba - fAbajo)
+                       : (abajo + arriba) / 2;
+    if (!(medio > abajo && medio < arriba)) medio = (abajo + arriba) / 2;
+    if (medio <= abajo || medio >= arriba) break;
+    const double f = Cociente(nu, c, medio) / kw - 1;
+    if (f == 0) {
+      abajo = arriba = medio;
+      break;
+    }
+    if (f < 0) {
+      abajo = medio;
+      fAbajo = f;
+      if (lado == -1) fArriba /= 2;
+      lado = -1;
+    } else {
+      arriba = medio;
+      fArriba = f;
+      if (lado == 1) fAbajo /= 2;
+      lado = 1;
+    }
+    if (arriba - abajo <= 4 * std::numeric_limits<double>::epsilon() * std::fabs(arriba)) break;
+  }
+  if (acotada) x = (abajo + arriba) / 2;
   for (size_t i = 0; i < 4; ++i) {
     r.Conc[i] = c[i] + nu[i] * x;
     if (!(r.Conc[i] >= 0) || !std::isfinite(r.Conc[i])) {

@@ -233,6 +233,8 @@ void ProblemaDobleDesplazamiento() {
                                                  {"%MA%", AX.formula},
                                                  {"%NA%", BX.formula},
                                                  {"%NB%", BY.formula}});
+  // The molar masses of the answers follow from the atomic masses given.
+  g.Enunciado += comun::LineaMasasAtomicas({AX.formula, BX.formula, BY.formula});
 }
 
 }  // namespace etq

@@ -60,8 +60,8 @@ struct Marcador {
 // Every occurrence of each placeholder replaced, in the order given.
 std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
 
-// The gas constant in atm·L/(mol·K) and the kelvin of 0 °C.
-inline constexpr double kR = 0.082057;
+// The gas constant in atm·L/(mol·K) (CODATA) and the kelvin of 0 °C.
+inline constexpr double kR = 0.08205736;
 inline constexpr double kCeroCelsius = 273.15;
 
 // Redraws (a reaction row, a pair of ions, a list item) stop after this

@@ -85,6 +85,7 @@ void ProblemaReactivoLimitante() {
   g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
                "&+Bb)&-B " + TextoRespuesta(q.m[k.k1], Magnitud::Masa, kCifrasDato) + ".&LF";
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, EcuacionConCondiciones(r, r.Ecuacion), k);
+  g.Enunciado += LineaMasas(r, g.Enunciado, g.Solucion);
 
   AnotarSorteo({r.Fila, v, false, false, k.k1, 0, limitante});
 }

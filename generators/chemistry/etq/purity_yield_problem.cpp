@@ -134,6 +134,7 @@ void ProblemaPurezaRendimiento() {
                  solB + ".&LF";
   }
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);
+  g.Enunciado += LineaMasas(r, g.Enunciado, g.Solucion);
 
   AnotarSorteo({r.Fila, v, false, preguntado, k.k1, k.k2, 0});
 }

@@ -1,11 +1,15 @@
 #include "generators/chemistry/etq/stoichiometry_pieces.h"
 
+#include <cctype>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/problem_subjects.h"
 #include "generators/chemistry/etq/etq_text.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/facts/facts.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
@@ -231,6 +235,26 @@ std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, c
                                     {"%deIDPROD2%", PreposicionDe(k2, false)},
                                 });
   return rt::Replace(t, "?.", "?");
+}
+
+std::string LineaMasas(const ReaccionEtq& r, const std::string& enunciado,
+                       const std::string& solucion) {
+  auto conMasa = [](const std::string& t) {
+    for (const char* unidad : {"& g", "& kg"}) {
+      const std::string u = unidad;
+      for (size_t i = t.find(u); i != std::string::npos; i = t.find(u, i + 1)) {
+        const size_t fin = i + u.size();
+        if (fin == t.size() || !(std::isalnum(static_cast<unsigned char>(t[fin])) || t[fin] == '/'))
+          return true;
+      }
+    }
+    return false;
+  };
+  if (!conMasa(enunciado) && !conMasa(solucion)) return "";
+  std::vector<std::string_view> formulas;
+  for (int j = 1; j <= 4; ++j)
+    if (r.Coef[j] != 0) formulas.push_back(r.Formula[j]);
+  return comun::LineaMasasAtomicas(formulas);
 }
 
 std::string TextoRespuesta(double x, Magnitud magnitud, int cifras) {

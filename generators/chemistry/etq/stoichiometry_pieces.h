@@ -98,6 +98,13 @@ std::string TextoPresion(double p);
 // in mL) in mL below 1000 mL and in L from there on.
 std::string TextoRespuesta(double x, Magnitud magnitud, int cifras);
 
+// The atomic masses of every element of the reaction, for the statement's
+// last line, where a mass is given or asked (a mass written "& g" or "& kg"
+// in the statement or the answers): the molar masses the answers rest on
+// follow from them. Empty where no mass is.
+std::string LineaMasas(const ReaccionEtq& r, const std::string& enunciado,
+                       const std::string& solucion);
+
 void AnotarSorteo(const SorteoEtq& s);
 
 }  // namespace etq

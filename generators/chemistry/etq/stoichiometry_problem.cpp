@@ -200,6 +200,7 @@ void ProblemaEstequiometria(bool soloBasico) {
   g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B " + solA + "&+Bb)&-B " + solB;
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k, pesado);
+  g.Enunciado += LineaMasas(r, g.Enunciado, g.Solucion);
 
   AnotarSorteo({r.Fila, v, inversa, false, k.k1, k.k2, 0});
 }

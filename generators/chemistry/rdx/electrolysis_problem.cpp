@@ -21,7 +21,7 @@ namespace rdx {
 namespace {
 
 constexpr double kFaraday = 96485;  // C/mol
-constexpr double kR = 0.082057;     // atm·L/(mol·K)
+constexpr double kR = 0.08205736;   // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
 // The most concentrated salt solution an electrolysis starts from.
 constexpr double kMolaridadMaxima = 1;  // mol/L

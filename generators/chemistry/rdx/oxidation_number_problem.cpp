@@ -14,6 +14,7 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
@@ -356,24 +357,24 @@ void OxidanteReductor(ParametrosGenerador& g) {
 }
 
 struct OxidanteDisolucion {
-  const char *formulaMasa, *clave, *reducida, *claveReducida;
+  const char *formula, *clave, *reducida, *claveReducida;
   double electrones;
   double maximo;  // hundredths of mol/L: dichromate and permanganate dissolve to about 0.4 mol/L
 };
 constexpr OxidanteDisolucion kOxidantes[7] = {
-    {"HNO_3/63", "N_HNO3", "NO", "N_NO_g", 3, 150},
-    {"K_2Cr_2O_7/294.2", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6, 40},
-    {"KMnO_4/158.04", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5, 40},
-    {"KMnO_4/158.04", "N_KMnO4", "MnO_2", "N_MnO2", 3, 40},
+    {"HNO_3", "N_HNO3", "NO", "N_NO_g", 3, 150},
+    {"K_2Cr_2O_7", "N_K2Cr2O7", "Cr^3^+", "N_Cr+3", 6, 40},
+    {"KMnO_4", "N_KMnO4", "Mn^2^+", "N_Mn+2", 5, 40},
+    {"KMnO_4", "N_KMnO4", "MnO_2", "N_MnO2", 3, 40},
     // Sulfate oxidises nothing in solution; peroxodisulfate is the
     // oxidising sulfur salt, reduced to sulfate.
-    {"Na_2S_2O_8/238.1", "N_Na2S2O8", "SO#SPB(L2-#T)(4#SPB)", "N_SO4-2", 2, 150},
-    {"HIO_3/175.9", "N_HIO3", "I_2", "N_I", 5, 150},
+    {"Na_2S_2O_8", "N_Na2S2O8", "SO#SPB(L2-#T)(4#SPB)", "N_SO4-2", 2, 150},
+    {"HIO_3", "N_HIO3", "I_2", "N_I", 5, 150},
     // Solid potassium (or sodium) hypochlorite cannot be had pure, so none
     // can be weighed out: calcium hypochlorite, a real solid, takes its
     // place (two ClO- per formula unit, four electrons; it dissolves to
     // about 1.4 mol/L).
-    {"Ca(ClO)_2/142.98", "N_Ca(ClO)2", "Cl#SPB(L-#T)( #SPB)", "N_Cl-", 4, 100},
+    {"Ca(ClO)_2", "N_Ca(ClO)2", "Cl#SPB(L-#T)( #SPB)", "N_Cl-", 4, 100},
 };
 
 void DisolucionOxidante(ParametrosGenerador& g, int variante) {
@@ -384,8 +385,9 @@ void DisolucionOxidante(ParametrosGenerador& g, int variante) {
   }
   const int fila = Resto(7);
   const OxidanteDisolucion& o = kOxidantes[fila];
-  const std::string formula = Antes(o.formulaMasa, '/');
-  const double masaMolar = rt::Val(Tras(o.formulaMasa, '/'));
+  const std::string formula = o.formula;
+  // The molar mass from the atomic masses the statement prints.
+  const double masaMolar = comun::MasaMolar(formula);
   const double molaridad = Aleatorio(5, o.maximo, 1, 1) / 100;
   const double normalidad = molaridad * o.electrones;
   // The solution is made up in a volumetric flask, whose volume is known
@@ -397,23 +399,22 @@ void DisolucionOxidante(ParametrosGenerador& g, int variante) {
   const double masa = molaridad * volumen / 1000 * masaMolar;
   // The normality wanted is given to three figures, the mass weighed out
   // to four; the answers carry the figures of the data they come from
-  // (the molar mass is the student's own, to more figures).
+  // (the molar mass, from atomic masses to the hundredths, has more).
   const std::string textoNormalidad = FormatoDato(normalidad, 3);
   const std::string textoMasa = FormatoDato(masa, 4);
   if (variante == 3) {
-    g.Enunciado = T("RDX_Prepa_V_NOR") + ".&LF";
+    g.Enunciado = T("RDX_Prepa_V_NOR") + ".&LF" + comun::LineaMasasAtomicas({formula});
     const double m = Impreso(normalidad, 3) / o.electrones;
     const int cifras = CifrasResultado({textoNormalidad, FormatoDato(volumen, 4)});
     g.Solucion = "&SP=10: " + FormatoDato(m * volumen / 1000 * masaMolar, cifras) + " g,    " +
                  FormatoDato(m, CifrasResultado({textoNormalidad})) + " mol/L.&LF";
   } else {
-    g.Enunciado = T("RDX_Prepa_V_m") + ".&LF";
-    // From the mass as the sheet prints it; the normality from the
-    // molarity as printed.
+    g.Enunciado = T("RDX_Prepa_V_m") + ".&LF" + comun::LineaMasasAtomicas({formula});
+    // Both from the mass as the sheet prints it, each rounded once.
     const int cifras = CifrasResultado({textoMasa, FormatoDato(volumen, 4)});
     const double m = Impreso(masa) / masaMolar / volumen * 1000;
     g.Solucion = "&SP=10: " + FormatoDato(m, cifras) + " mol/L,    " +
-                 FormatoDato(Impreso(m, cifras) * o.electrones, cifras) + " equiv/L.&LF";
+                 FormatoDato(m * o.electrones, cifras) + " equiv/L.&LF";
   }
   g.Enunciado = RellenarMarcadores(
       g.Enunciado, {

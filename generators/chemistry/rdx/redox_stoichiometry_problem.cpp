@@ -2,7 +2,10 @@
 // acid-medium reaction with key species, its unbalanced equation and one
 // quantity (a mass, a solution, a gas volume); the student balances it and
 // works out two more quantities.
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -10,14 +13,16 @@
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
+#include "generators/common/facts/formula.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace rdx {
 namespace {
 
-constexpr double kR = 0.082057;  // atm·L/(mol·K)
+constexpr double kR = 0.08205736;  // atm·L/(mol·K)
 constexpr double kCeroCelsius = 273.15;
 
 struct Sustancia {
@@ -25,15 +30,28 @@ struct Sustancia {
   double masaMolar = 0, coef = 0;
 };
 
+// A key species: its formula, its name, its molar mass from the atomic
+// masses the statement prints, and its coefficient.
 Sustancia Leer(const EspecieClave& e) {
   Sustancia s;
   const size_t barra = e.formula.find('/');
   s.formula = e.formula.substr(0, barra);
-  const size_t b = e.nombreMasa.find('/');
-  s.nombre = e.nombreMasa.substr(0, b);
-  s.masaMolar = b == std::string::npos ? 0 : rt::Val(e.nombreMasa.substr(b + 1));
+  s.nombre = e.nombreMasa.substr(0, e.nombreMasa.find('/'));
+  s.masaMolar = comun::MasaMolar(s.formula);
   s.coef = e.coef;
   return s;
+}
+
+// The atomic masses of every element of the equation, on the statement's
+// last line.
+std::string LineaMasas(const std::string& ecuacion) {
+  std::vector<std::string_view> formulas;
+  const std::optional<comun::quimica::Ecuacion> ec = comun::quimica::LeerEcuacion(ecuacion);
+  if (ec) {
+    for (const auto* lado : {&ec->reactivos, &ec->productos})
+      for (const comun::quimica::TerminoEcuacion& t : *lado) formulas.push_back(t.texto);
+  }
+  return comun::LineaMasasAtomicas(formulas);
 }
 
 // The concentrations (mol/L) the oxidant's solution may be stated at.
@@ -111,8 +129,8 @@ void ProblemaEstequiometriaRedox() {
   // The data as printed: masses of the statement with the figures they
   // are given with (a drawn whole mass three, a worked one four), the
   // solution's concentration and volume three, the room's temperature
-  // and pressure three. Molar masses come from the student's own table
-  // and do not limit an answer.
+  // and pressure three. Molar masses, from the atomic masses the
+  // statement prints to the hundredths, do not limit an answer.
   const std::string textoMOX1 = FormatoDato(mOX1, 3), textoMRD1 = FormatoDato(mRD1, 4),
                     textoMOX2 = FormatoDato(mOX2, 4), textoVRD1 = FormatoDato(vRD1, 4),
                     textoVsol = FormatoDato(vsol, 3), textoConc = FormatoDato(conc, 3),
@@ -251,7 +269,7 @@ void ProblemaEstequiometriaRedox() {
                              {"%AA_CR1%", ArticuloIngles(conc, true) + textoConc + "& mol/L"},
                              {"%LAA_CR1%", ArticuloIngles(conc, false) + textoConc + "& mol/L"},
                          });
-  g.Enunciado = rt::Replace(e, "?.", "?");
+  g.Enunciado = rt::Replace(e, "?.", "?") + LineaMasas(r.ecuacion);
   // About its ionic reaction, which a list may ask to balance as well. A
   // sheet spreads its oxidants: nitric acid stands in most rows.
   g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));

@@ -124,14 +124,14 @@ void Escribir(int tipo, int entrada, double g, const Nombres& nombres) {
         cifras = CifrasResultado({4, 4, cifrasM});
       }
       a = FormatoDato(dHc, cifras);
-      b = FormatoSuma(productos - Impreso(dHc, cifras), {kTextoCO2, kTextoH2O, a});
+      // From the combustion enthalpy as worked out, not as rounded for a).
+      b = FormatoSuma(productos - dHc, {kTextoCO2, kTextoH2O, a});
       break;
     }
     case 10:
       clave = "Hallar_DHCOM_Q1kg_de_DHFOR";
       a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});
-      b = FormatoDato(std::abs(ADecimales(dHc, DecimalesDe(a))) / M * 1000,
-                      CifrasResultado({CifrasDe(a), cifrasM}));
+      b = FormatoDato(std::abs(dHc) / M * 1000, CifrasResultado({CifrasDe(a), cifrasM}));
       break;
     default:
       a = FormatoSuma(dHc, {kTextoCO2, kTextoH2O, textoDHF});

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
 #include "generators/chemistry/ter/ter_text.h"
+#include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
 
 namespace ter {
@@ -20,57 +22,54 @@ constexpr double kSinLimite = 1e9;
 struct Sustancia {
   const char* formula;
   const char* clave;
-  double masaMolar;
   Tabulado entalpiaF;  // kJ/mol
   double gibbsF;       // kJ/mol
   Tabulado entropia;   // J/(mol·K)
   double tMin = -kSinLimite, tMax = kSinLimite;  // °C
 };
 
-// Standard data at 25 °C and 1 atm; entries 1 .. 36. The molar masses to
-// four figures, as a statement gives them beside a mass of four figures
-// (whole numbers, "M = 26 g/mol", stood here). The formation enthalpies and
+// Standard data at 25 °C and 1 atm; entries 1 .. 36. The formation enthalpies and
 // entropies to the decimals their sources give (the NBS tables, 1982, and
 // the CRC Handbook), zeros included: PCl3(g) -287.0 kJ/mol, S(s) 31.80
 // J/(mol·K). The entropy of a gas at 1 atm is 0.11 J/(mol·K) below its
 // value at 1 bar (butane: 310.23 at 1 bar, 310.12 at 1 atm).
 constexpr std::array<Sustancia, 36> kSustancias = {{
-    {"H_2_ _(_g_)", "N_H", 2.016, 0_tab, 0, 130.7_tab},
-    {"O_2_ _(_g_)", "N_O", 32.00, 0_tab, 0, 205.03_tab},
-    {"N_2_ _(_g_)", "N_N", 28.01, 0_tab, 0, 191.5_tab},
-    {"C_ _(_s_)", "N_C", 12.01, 0_tab, 0, 5.74_tab, -kSinLimite, 3825},
-    {"CH_4_ _(_g_)", "N_CH4", 16.04, -74.85_tab, -50.8, 186.3_tab},
-    {"C_3H_8_ _(_g_)", "N_C3H8", 44.10, -104.68_tab, -24.4, 270.3_tab},
-    {"CO_2_ _(_g_)", "N_CO2", 44.01, -393.51_tab, -394.36, 213.6_tab},
-    {"CO_ _(_g_)", "N_CO_g", 28.01, -110.53_tab, -137.15, 197.9_tab},
-    {"H_2O_ _(_g_)", "N_H2O_g", 18.02, -241.82_tab, -228.57, 188.8_tab},
-    {"H_2O_ _(_l_)", "N_H2O_l", 18.02, -285.83_tab, -237.13, 69.9_tab, 0, 99.97},
-    {"C_2H_2_ _(_g_)", "N_C2H2", 26.04, 227.48_tab, 209.97, 200.82_tab},
-    {"C_6H_6_ _(_l_)", "N_C6H6", 78.11, 49.08_tab, 124.42, 173.4_tab, 5.5, 80.1},
-    {"CH_3OH_ _(_l_)", "N_CH3OH", 32.04, -238.66_tab, -166.35, 126.8_tab, -97.5, 64.6},
-    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", 46.07, -277.69_tab, -174.89, 161.25_tab, -114.1, 78.3},
-    {"CH_3COOH_ _(_l_)", "N_CH3COOH", 60.05, -484.5_tab, -390, 159.8_tab, 16.6, 117.9},
-    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", 180.2, -1273.3_tab, -910, 212.1_tab, -kSinLimite, 146},
-    {"SO_2_ _(_g_)", "N_SO2", 64.07, -296.83_tab, -300.19, 248.11_tab},
-    {"SO_3_ _(_g_)", "N_SO3", 80.07, -395.72_tab, -371.08, 256.76_tab},
-    {"NH_3_ _(_g_)", "N_NH3", 17.03, -46.11_tab, -16.48, 192.34_tab},
-    {"S_ _(_s_)", "N_S", 32.07, 0_tab, 0, 31.80_tab, -kSinLimite, 115.2},
-    {"C_2H_6_ _(_g_)", "N_C2H6", 30.07, -83.85_tab, -31.95, 229.49_tab},
-    {"I_2_ _(_g_)", "N_I2_g", 253.8, 62.44_tab, 19.36, 260.58_tab},
-    {"HI_ _(_g_)", "N_HI", 127.9, 26.48_tab, 1.72, 206.49_tab},
-    {"Cl_2_ _(_g_)", "N_Cl", 70.90, 0_tab, 0, 223.07_tab},
-    {"HCl_ _(_g_)", "N_HCl", 36.46, -92.31_tab, -95.3, 186.8_tab},
-    {"Br_2_ _(_g_)", "N_Br2_g", 159.8, 30.91_tab, 3.11, 245.46_tab},
-    {"HBr_ _(_g_)", "N_HBr", 80.91, -36.2_tab, -53.22, 198.48_tab},
-    {"NO_2_ _(_g_)", "N_NO2", 46.01, 33.18_tab, 51.29, 239.95_tab},
-    {"NO_ _(_g_)", "N_NO_g", 30.01, 90.25_tab, 86.55, 210.65_tab},
-    {"N_2O_4_ _(_g_)", "N_N2O4", 92.01, 9.16_tab, 97.89, 304.29_tab},
-    {"PCl_5_ _(_g_)", "N_PCl5", 208.2, -374.9_tab, -305, 364.58_tab},
-    {"PCl_3_ _(_g_)", "N_PCl3", 137.3, -287.0_tab, -267.8, 311.78_tab},
-    {"CaCO_3_ _(_s_)", "N_CaCO3", 100.1, -1206.92_tab, -1128.84, 92.9_tab, -kSinLimite, 1330},
-    {"CaO_ _(_s_)", "N_CaO", 56.08, -635.09_tab, -604.03, 39.75_tab, -kSinLimite, 2613},
-    {"COCl_2_ _(_g_)", "N_COCl2", 98.92, -218.8_tab, -204.6, 283.53_tab},
-    {"C_4H_1_0_ _(_g_)", "N_C4H10", 58.12, -125.65_tab, -16.56, 310.12_tab},
+    {"H_2_ _(_g_)", "N_H", 0_tab, 0, 130.7_tab},
+    {"O_2_ _(_g_)", "N_O", 0_tab, 0, 205.03_tab},
+    {"N_2_ _(_g_)", "N_N", 0_tab, 0, 191.5_tab},
+    {"C_ _(_s_)", "N_C", 0_tab, 0, 5.74_tab, -kSinLimite, 3825},
+    {"CH_4_ _(_g_)", "N_CH4", -74.85_tab, -50.8, 186.3_tab},
+    {"C_3H_8_ _(_g_)", "N_C3H8", -104.68_tab, -24.4, 270.3_tab},
+    {"CO_2_ _(_g_)", "N_CO2", -393.51_tab, -394.36, 213.6_tab},
+    {"CO_ _(_g_)", "N_CO_g", -110.53_tab, -137.15, 197.9_tab},
+    {"H_2O_ _(_g_)", "N_H2O_g", -241.82_tab, -228.57, 188.8_tab},
+    {"H_2O_ _(_l_)", "N_H2O_l", -285.83_tab, -237.13, 69.9_tab, 0, 99.97},
+    {"C_2H_2_ _(_g_)", "N_C2H2", 227.48_tab, 209.97, 200.82_tab},
+    {"C_6H_6_ _(_l_)", "N_C6H6", 49.08_tab, 124.42, 173.4_tab, 5.5, 80.1},
+    {"CH_3OH_ _(_l_)", "N_CH3OH", -238.66_tab, -166.35, 126.8_tab, -97.5, 64.6},
+    {"C_2H_5OH_ _(_l_)", "N_CH3CH2OH", -277.69_tab, -174.89, 161.25_tab, -114.1, 78.3},
+    {"CH_3COOH_ _(_l_)", "N_CH3COOH", -484.5_tab, -390, 159.8_tab, 16.6, 117.9},
+    {"C_6H_1_2O_6_ _(_s_)", "N_glucosa", -1273.3_tab, -910, 212.1_tab, -kSinLimite, 146},
+    {"SO_2_ _(_g_)", "N_SO2", -296.83_tab, -300.19, 248.11_tab},
+    {"SO_3_ _(_g_)", "N_SO3", -395.72_tab, -371.08, 256.76_tab},
+    {"NH_3_ _(_g_)", "N_NH3", -46.11_tab, -16.48, 192.34_tab},
+    {"S_ _(_s_)", "N_S", 0_tab, 0, 31.80_tab, -kSinLimite, 115.2},
+    {"C_2H_6_ _(_g_)", "N_C2H6", -83.85_tab, -31.95, 229.49_tab},
+    {"I_2_ _(_g_)", "N_I2_g", 62.44_tab, 19.36, 260.58_tab},
+    {"HI_ _(_g_)", "N_HI", 26.48_tab, 1.72, 206.49_tab},
+    {"Cl_2_ _(_g_)", "N_Cl", 0_tab, 0, 223.07_tab},
+    {"HCl_ _(_g_)", "N_HCl", -92.31_tab, -95.3, 186.8_tab},
+    {"Br_2_ _(_g_)", "N_Br2_g", 30.91_tab, 3.11, 245.46_tab},
+    {"HBr_ _(_g_)", "N_HBr", -36.2_tab, -53.22, 198.48_tab},
+    {"NO_2_ _(_g_)", "N_NO2", 33.18_tab, 51.29, 239.95_tab},
+    {"NO_ _(_g_)", "N_NO_g", 90.25_tab, 86.55, 210.65_tab},
+    {"N_2O_4_ _(_g_)", "N_N2O4", 9.16_tab, 97.89, 304.29_tab},
+    {"PCl_5_ _(_g_)", "N_PCl5", -374.9_tab, -305, 364.58_tab},
+    {"PCl_3_ _(_g_)", "N_PCl3", -287.0_tab, -267.8, 311.78_tab},
+    {"CaCO_3_ _(_s_)", "N_CaCO3", -1206.92_tab, -1128.84, 92.9_tab, -kSinLimite, 1330},
+    {"CaO_ _(_s_)", "N_CaO", -635.09_tab, -604.03, 39.75_tab, -kSinLimite, 2613},
+    {"COCl_2_ _(_g_)", "N_COCl2", -218.8_tab, -204.6, 283.53_tab},
+    {"C_4H_1_0_ _(_g_)", "N_C4H10", -125.65_tab, -16.56, 310.12_tab},
 }};
 // The states' limits are the melting and boiling points at 1 atm; glucose
 // melts (with decomposition) at 146 °C, sulfur at 115 °C; calcite melts at
@@ -151,7 +150,18 @@ ReaccionTermo Construir(int numero, const Nombres& nombres) {
     out.entalpiaF[k] = s.entalpiaF;
     out.gibbsF[k] = s.gibbsF;
     out.entropia[k] = s.entropia;
-    out.masaMolar[k] = s.masaMolar;
+    // The molar mass to four figures, as a statement gives it beside a
+    // mass of four figures, summed from the atomic masses every sheet
+    // prints; the energy for a mass is worked from it as printed.
+    static const std::array<double, kSustancias.size()> kMasas = [] {
+      std::array<double, kSustancias.size()> m{};
+      for (size_t j = 0; j < m.size(); ++j) {
+        const std::string_view f = kSustancias[j].formula;
+        m[j] = comun::MasaMolar(f.substr(0, f.find("_ _(")));  // its state left out
+      }
+      return m;
+    }();
+    out.masaMolar[k] = ValorImpreso(kMasas[i], kCifrasMasaMolar);
     out.tMinEstado = std::max(out.tMinEstado, s.tMin);
     out.tMaxEstado = std::min(out.tMaxEstado, s.tMax);
 

@@ -1,6 +1,7 @@
 #include "core/modules/generator_services.h"
 
 #include "core/modules/english_articles.h"
+#include "core/modules/significant_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,34 @@ TEST(GeneratorServices, RedondearPotenciaRoundsHalvesUp) {
   EXPECT_DOUBLE_EQ(RedondearPotencia(1234.5, 0), 1230);
   EXPECT_DOUBLE_EQ(RedondearPotencia(3.14159, -3), 3.14);
   EXPECT_EQ(RedondearPotencia(1E300, -400), 0);  // overflow: 0
+}
+
+// A half of the decimal a value stands for goes up (away from zero, as a
+// pupil rounds), though its double lies a hair below it (2.135 is held as
+// 2.13499999999999978...), in data and in sums and products of printed
+// data; a value truly below a half does not.
+TEST(GeneratorServices, HalvesOfTheWrittenDecimalGoUp) {
+  struct Case {
+    double x;
+    int decimales;
+    const char* fijo;
+  };
+  const Case cases[] = {{2.135, 2, "2&.14"},       {1.005, 2, "1&.01"},       {0.285, 2, "0&.29"},
+                        {1.1 * 1.15, 2, "1&.27"},  {0.854 * 2.5, 2, "2&.14"}, {4.435, 2, "4&.44"},
+                        {1234.5, 0, "1235"},       {0.0005, 3, "0&.001"},     {2.1349, 2, "2&.13"},
+                        {2.134999999, 2, "2&.13"}, {-2.135, 2, "-2&.14"},     {8.345, 2, "8&.35"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatoFijo(c.x, c.decimales), c.fijo) << c.x;
+    EXPECT_EQ(FormatoSuma(c.x, {c.fijo}), c.fijo) << c.x;
+  }
+  // RedondearPotencia itself keeps a half of a value below zero towards
+  // plus infinity, as it always has.
+  EXPECT_DOUBLE_EQ(RedondearPotencia(-2.135, -3), -2.13);
+  EXPECT_DOUBLE_EQ(RedondearPotencia(2.135, -3), 2.14);
+  EXPECT_EQ(FormatoCifras(2.135, 3), "2&.14");
+  EXPECT_EQ(FormatoCifras(0.02135, 3), "0&.0214");
+  EXPECT_EQ(FormatoCifras(213500, 3), "2&.14&E5");
+  EXPECT_EQ(FormatoCientifico(2.135, 3), "2&.14");
 }
 
 TEST(GeneratorServices, FractionsAreReducedWithTheSignOnTop) {

@@ -1,4 +1,5 @@
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/sheet_wording.h"
 
 #include <algorithm>
@@ -118,6 +119,10 @@ Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uin
   const std::string articulos = ArticulosMalPuestos(p.enunciado + "&LF" + p.solucion);
   EXPECT_EQ(articulos, "") << "code " << codigo << ", seed " << semilla;
   EXPECT_EQ(FallosDeRedaccion(p.enunciado, p.solucion), "")
+      << "code " << codigo << ", seed " << semilla << "\n"
+      << p.enunciado << "\n"
+      << p.solucion;
+  EXPECT_EQ(FallosDeClave(p.enunciado, p.solucion), "")
       << "code " << codigo << ", seed " << semilla << "\n"
       << p.enunciado << "\n"
       << p.solucion;

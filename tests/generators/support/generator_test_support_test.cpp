@@ -8,6 +8,7 @@
 
 #include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/sheet_wording.h"
 
 namespace {
@@ -116,6 +117,127 @@ TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
     EXPECT_EQ(generator_test::FallosDeRedaccion(c.enunciadoBien, c.solucionBien), "")
         << c.enunciadoBien << " / " << c.solucionBien;
   }
+}
+
+// The key check works every answer again from the printed data: a key
+// worked from other molar masses than those printed, from rounded
+// intermediates, from 273 K, or rounded from a binary approximation of a
+// half, fails; the same problem with its right key passes. The cases are
+// the problems the sheets printed before these were mended.
+TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
+  struct Caso {
+    const char* enunciado;
+    const char* mal;
+    const char* bien;
+  };
+  const std::string masasGlucosa =
+      "&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.&LF";
+  const std::string osmosis =
+      "27&.0& g of glucose (C_6H_1_2O_6) is dissolved in water to make 420& mL of solution. "
+      "Calculate the osmotic pressure of the solution at 25& °C (&+IR&-I = 0&.08206 "
+      "atm·L/(mol·K)).&LF" +
+      masasGlucosa;
+  const std::string ebullicion =
+      "A solution is prepared by dissolving 107& g of glucose (C_6H_1_2O_6) in 540& mL of water. "
+      "Calculate its boiling point at normal pressure (for water &+IK&-I_b = 0&.512 °C·kg/mol; "
+      "take 1& mL of water as 1& g).&LF" +
+      masasGlucosa;
+  const std::string benceno =
+      "When 62&.00& g of benzene, C_6H_6_ _(_l_), burn completely under standard conditions, "
+      "2593& kJ of heat is given out. Calculate: &+Ba)&-B its standard enthalpy of combustion; "
+      "&+Bb)&-B its standard enthalpy of formation.&LFData: &Delta&+IH&-I_f°(CO_2_ _(_g_)) = "
+      "-393&.51& kJ/mol;   &Delta&+IH&-I_f°(H_2O_ _(_l_)) = -285&.83& kJ/mol.&LF&+IAtomic masses "
+      "&-I(g/mol): C = 12&.01,  H = 1&.01.&LF";
+  const std::string tetroxido =
+      "Consider the equilibrium&LF&SP=5:N_2O_4_(_g_)  &Q  2NO_2_(_g_)&LFPure N_2O_4 is introduced "
+      "into an empty vessel at a pressure of 0&.270& atm, and the temperature is kept at 25& °C. "
+      "At this temperature &+IK&-I_P& =& 0&.142& atm. Determine:&LF&SP=5:&+Ba)&-B the partial "
+      "pressure of each gas at equilibrium.&LF";
+  const std::string tampon =
+      "A buffer solution is 0&.270& mol/L in acetic acid (CH_3COOH) and 0&.280& mol/L in sodium "
+      "acetate (CH_3COONa).&LF &+Ba)&-B Calculate the pH of the buffer.&LF &+Bb)&-B Calculate "
+      "the pH, and the change in pH, when 24&.0& mL of 0&.250& mol/L HCl(aq) is added to 141& mL "
+      "of the buffer.&LF&+IData: K_a&-I = 1&.8&E-5.&LF";
+  const std::string mezcla =
+      "700& mL of a 0&.0800& mol/L solution of sodium hydroxide (NaOH) is mixed with 490& mL of a "
+      "0&.136& mol/L solution of potassium hydroxide (KOH). Taking the volumes as additive, "
+      "calculate the pH of the mixture.&LF";
+  // 0.0240 - 0.01605 mol: 0.01605 is a half of the third figure.
+  const std::string pentacloruro =
+      "A closed vessel of 6&.00& L is charged with 0&.0240& mol& SbCl_5 and heated to 195& °C. "
+      "The equilibrium&LF&SP=5:SbCl_5_(_g_)  &Q  SbCl_3_(_g_)  +  Cl_2_(_g_)&LFis established, "
+      "and the vessel then contains 0&.01605& mol SbCl_3. Determine:&LF&SP=5:&+Ba)&-B the "
+      "amount, in moles, of each gas at equilibrium.&LF";
+  const std::string dioxido =
+      "Hydrochloric acid reacts with manganese(IV) oxide to give chlorine and manganese(II) "
+      "chloride. The unbalanced equation is MnO_2 + HCl &ars Cl_2 + MnCl_2 + H_2O.  In the "
+      "reaction 214&.2& g of manganese(II) chloride are formed. Determine:&LF    &+Ba)&-B the "
+      "balanced equation, by the ion&hyelectron method.&LF    &+Bb)&-B the mass of chlorine "
+      "formed.&LF    &+Bc)&-B the mass of hydrochloric acid that reacts.&LF&+IAtomic masses "
+      "&-I(g/mol): Mn = 54&.94,  O = 16&.00,  H = 1&.01,  Cl = 35&.45.&LF";
+  const std::string composicion =
+      "Calculate the percentage composition by mass of these compounds:&LF&SP=5:&+Ba)&-B "
+      "C_6H_6&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01.&LF";
+  const std::string helio =
+      "A sample of helium (He) occupies 215& L at 25& °C and 1&.50& atm. Calculate its mass "
+      "(&+IR&-I = 0&.08206 atm·L/(mol·K)).&LF&+IAtomic mass &-I(g/mol): He = 4&.00.&LF";
+  const std::string aluminio =
+      "1&.48& L of a 4&.80& mol/L solution of sulfuric acid are added to 77&.9& g of aluminium, "
+      "and they react according to the equation&LF&SP=5:3H_2SO_4  +  2Al  &ars  Al_2(SO_4)_3  +  "
+      "3H_2&LFDetermine: &+Ba)&-B& which reactant is the limiting reagent. &+Bb)&-B& the mass of "
+      "hydrogen obtained.&LF";
+  const Caso casos[] = {
+      // Whole-number molar masses (glucose 180): 8.74 atm and 100.564 °C.
+      {osmosis.c_str(), "&SP=10:8&.74& atm.&LF", "&SP=10:8&.73& atm.&LF"},
+      {ebullicion.c_str(), "&SP=10:100&.564& °C.&LF", "&SP=10:100&.563& °C.&LF"},
+      // The formation enthalpy from the combustion enthalpy rounded to -3267.
+      {benceno.c_str(), "&SP=10:&+Ba)&-B -3267& kJ/mol;    &+Bb)&-B +48& kJ/mol.&LF",
+       "&SP=10:&+Ba)&-B -3267& kJ/mol;    &+Bb)&-B +49& kJ/mol.&LF"},
+      // An equilibrium solved to a part in ten thousand: 0.1635 for 0.16350.
+      {tetroxido.c_str(),
+       "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.164& atm.&LF",
+       "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.163& atm.&LF"},
+      // The change of pH as the difference of the rounded pH values.
+      {tampon.c_str(),
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.13.&LF",
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.14.&LF"},
+      // A pH with more decimals than its data have figures.
+      {mezcla.c_str(), "&SP=10:pH = 13&.0131.&LF", "&SP=10:pH = 13&.013.&LF"},
+      // A half rounded down from its binary approximation.
+      {pentacloruro.c_str(),
+       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.95&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0160& mol "
+       "and &+In&-I(Cl_2)& =& 0&.0160& mol.&LF",
+       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.95&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0161& mol "
+       "and &+In&-I(Cl_2)& =& 0&.0161& mol.&LF"},
+      // HCl worked from 36.5 g/mol while the sheet gives Cl = 35.45.
+      {dioxido.c_str(),
+       "&SP=10: &+Ba)&-B MnO_2 + 4HCl &ars Cl_2 + MnCl_2 + 2H_2O&LF&SP=10: &+Bb)&-B 120&.7 g "
+       "Cl_2    &+Bc)&-B 248&.6 g HCl.&LF",
+       "&SP=10: &+Ba)&-B MnO_2 + 4HCl &ars Cl_2 + MnCl_2 + 2H_2O&LF&SP=10: &+Bb)&-B 120&.7 g "
+       "Cl_2    &+Bc)&-B 248&.2 g HCl.&LF"},
+      // Percentages worked from H = 1.008 while the sheet gives 1.01.
+      {composicion.c_str(), "&SP=10:&+Ba)&-B 92&.26& % C,  7&.74& % H&LF",
+       "&SP=10:&+Ba)&-B 92&.24& % C,  7&.76& % H&LF"},
+      // T = t + 273 where the sheet works 273.15.
+      {helio.c_str(), "&SP=10:52&.8& g.&LF", "&SP=10:52&.7& g.&LF"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_NE(generator_test::FallosDeClave(c.enunciado, c.mal), "") << c.enunciado << c.mal;
+    EXPECT_EQ(generator_test::FallosDeClave(c.enunciado, c.bien), "") << c.enunciado << c.bien;
+  }
+  // A mass asked of a reaction whose atomic masses the sheet does not give
+  // (8.75 g of H2 with H = 1.01, as the line below prints it).
+  const std::string respuesta = "&SP=10:&+Ba)&-B Al, aluminium,     &+Bb)&-B 8&.75& g.&LF";
+  EXPECT_NE(generator_test::FallosDeClave(aluminio, respuesta), "");
+  EXPECT_EQ(generator_test::FallosDeClave(aluminio +
+                                              "&+IAtomic masses &-I(g/mol): H = 1&.01,  S = "
+                                              "32&.06,  O = 16&.00,  Al = 26&.98.&LF",
+                                          respuesta),
+            "");
+  // Half of the last figure goes up, away from zero.
+  EXPECT_EQ(generator_test::FalloDeUltimaCifra("2&.14", 0.854 * 2.5), "");
+  EXPECT_NE(generator_test::FalloDeUltimaCifra("2&.13", 0.854 * 2.5), "");
+  EXPECT_EQ(generator_test::FalloDeUltimaCifra("-2&.14", -2.135), "");
 }
 
 // The oracle of the figures rule reads the printed digits itself.

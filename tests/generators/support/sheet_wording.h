@@ -15,4 +15,9 @@ namespace generator_test {
 // none.
 std::string FallosDeRedaccion(const std::string& enunciado, const std::string& solucion);
 
+// The atomic mass every sheet gives an element, g/mol: its IUPAC abridged
+// standard atomic weight (CIAAW 2021) rounded half up to two decimals (lead
+// to the one it is known to); NaN for an element no sheet gives.
+double MasaAtomicaDeLaHoja(const std::string& simbolo);
+
 }  // namespace generator_test

@@ -216,7 +216,11 @@ void Solubilidad(int forma, const Problema& p) {
   double M = NAN;
   if (forma == 1 || forma == 3 || forma == 4) {
     M = MasaMolarDada(e, s);
-    EXPECT_NEAR(M, MasaMolar(s.formula), 0.006) << e;
+    // Summed from atomic masses printed to the hundredths, each within
+    // half a hundredth of the handbook's.
+    int atomos = 0;
+    for (const auto& [simbolo, n] : generator_test::Atomos(s.formula)) atomos += n;
+    EXPECT_NEAR(M, MasaMolar(s.formula), 0.005 * atomos + 1e-9) << e;
   } else {
     EXPECT_EQ(e.find("g/mol"), std::string::npos) << e;
   }

@@ -266,13 +266,15 @@ TEST_F(ModuloDis, ListsKeepTheirItemCountsWithinTheMaximum) {
     EXPECT_EQ(comun_test::ContarApartados(p.solucion), c.hechos) << c.tipo;
     EXPECT_EQ(Generador().MaxApartados, c.maximo) << c.tipo;
   }
-  // Seven compounds: three statement lines (3, 3, 1) and four answer lines.
+  // Seven compounds: three statement lines (3, 3, 1), the line of atomic
+  // masses, and four answer lines.
   const Problema p = Generar(Codigo(7, 0, 7), 3);
   const std::string cuerpo = p.enunciado.substr(p.enunciado.find(":&LF") + 4);
   size_t lineas = 0;
   for (size_t i = cuerpo.find("&LF"); i != std::string::npos; i = cuerpo.find("&LF", i + 1))
     ++lineas;
-  EXPECT_EQ(lineas, 3u) << p.enunciado;
+  EXPECT_EQ(lineas, 4u) << p.enunciado;
+  EXPECT_NE(cuerpo.find("&+IAtomic masses"), std::string::npos) << p.enunciado;
   size_t lineasSol = 0;
   for (size_t i = p.solucion.find("&LF"); i != std::string::npos; i = p.solucion.find("&LF", i + 1))
     ++lineasSol;

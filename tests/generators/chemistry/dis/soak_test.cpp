@@ -19,20 +19,22 @@
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_keys.h"
 
 namespace {
 
 using namespace dis_test;
 using generator_test::FallosMarkup;
 using generator_test::LeerNumero;
+using generator_test::MasasImpresas;
 using generator_test::MedioUlp;
 using generator_test::NumeroTras;
 using generator_test::Reproduce;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
 
-// The rounded masses of the colligative problems' solutes, and of the gases
-// a problem does not name (worked back from the molar mass found).
+// The rounded masses of the gases a problem does not name (worked back
+// from the molar mass found).
 const std::map<std::string, double> kEnteras = {{"H", 1},  {"He", 4},    {"C", 12},
                                                 {"N", 14}, {"O", 16},    {"F", 19},
                                                 {"S", 32}, {"Cl", 35.5}, {"Ar", 40}};
@@ -105,7 +107,7 @@ void LeyesGases(const Problema& p, int v, const std::string& d) {
       EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
       EXPECT_GT(std::fabs(V[1] - V[0]), 4) << d;
       const Numero P2 = Uno(p.solucion, "& atm");
-      EXPECT_TRUE(ALaCifra(P2, P[0] * V[0] * (T[1] + 273) / ((T[0] + 273) * V[1]))) << d;
+      EXPECT_TRUE(ALaCifra(P2, P[0] * V[0] * (T[1] + 273.15) / ((T[0] + 273.15) * V[1]))) << d;
       presiones.push_back(P2.valor);
       break;
     }
@@ -121,14 +123,14 @@ void LeyesGases(const Problema& p, int v, const std::string& d) {
       ASSERT_TRUE(P.size() == 2 && T.size() == 1) << d;
       EXPECT_GT(std::fabs(P[1] - P[0]), 8) << d;
       const Numero T2 = Uno(p.solucion, "& °C");
-      EXPECT_TRUE(ALaCifra(T2, (T[0] + 273) * P[1] / P[0] - 273)) << d;
+      EXPECT_TRUE(ALaCifra(T2, (T[0] + 273.15) * P[1] / P[0] - 273.15)) << d;
       EXPECT_TRUE(T2.valor >= kTemperaturaMinima && T2.valor <= kTemperaturaMaxima) << d;
       break;
     }
     default:
       ASSERT_TRUE(V.size() == 1 && T.size() == 2) << d;
       EXPECT_GT(std::fabs(T[1] - T[0]), 30) << d;
-      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& L"), V[0] * (T[1] + 273) / (T[0] + 273))) << d;
+      EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& L"), V[0] * (T[1] + 273.15) / (T[0] + 273.15))) << d;
       break;
   }
   // A pressure a vessel holds, and enough of it to show in hundredths.
@@ -145,18 +147,6 @@ std::string FormulaDeMasa(double M) {
   return "";
 }
 
-// The atomic masses of the data line ("Atomic masses (g/mol): C = 12&.01,  O = 16&.00.").
-std::map<std::string, double> MasasDeLaLinea(const std::string& e) {
-  std::map<std::string, double> out;
-  const size_t p = e.find("(g/mol):");
-  if (p == std::string::npos) return out;
-  static const std::regex par("([A-Z][a-z]?) = ([0-9]+(?:&\\.[0-9]+)?)");
-  const std::string linea = e.substr(p, e.find("&LF", p) - p);
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), fin; it != fin; ++it)
-    out[(*it)[1]] = LeerNumero((*it)[2]);
-  return out;
-}
-
 void GasIdeal(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   // The gas constant every problem of the type prints, and works with.
@@ -167,10 +157,10 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
   for (double mm : mmHg) EXPECT_LE(mm, 1000) << d;
   const auto t = Valores(Antes(e, "& °C"));
   ASSERT_EQ(t.size(), 1u) << d;
-  const double T = t[0] + 273;
+  const double T = t[0] + 273.15;
   const auto f = FormulasEntreParentesis(e);
   // The molar masses from the atomic masses the statement prints.
-  const std::map<std::string, double> dadas = MasasDeLaLinea(e);
+  const std::map<std::string, double> dadas = MasasImpresas(e);
   const double M1 = f.empty() ? NAN : MasaMolar(f[0], dadas);
   auto uno = [&](const char* u) { return Uno(e, u).valor; };
   // Each gas of the table at its partial pressure.
@@ -189,7 +179,7 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
           << d;
       const double n = uno("& g") / M1;
       EXPECT_TRUE(ALaCifra(V[0], n * R * T / P)) << d;
-      EXPECT_TRUE(ALaCifra(V[1], n * R * 273)) << d;  // at 0 °C and 1 atm
+      EXPECT_TRUE(ALaCifra(V[1], n * R * 273.15)) << d;  // at 0 °C and 1 atm
       // Also a gas at 0 °C and 1 atm.
       EXPECT_LT(1, PresionVaporManual(f.at(0), 0)) << d;
       break;
@@ -311,7 +301,8 @@ void SolutoReal(const std::string& e, const std::vector<std::string>& formulas, 
 void Crioscopia(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   const auto f = FormulasEntreParentesis(e);
-  const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  // A named solute's molar mass from the atomic masses the statement prints.
+  const double M = f.empty() ? NAN : MasaMolar(f[0], MasasImpresas(e));
   const auto temperatura = Antes(e, "& °C");
   const auto masa = Antes(e, "& g");
   const auto agua = Antes(e, "& mL");
@@ -391,7 +382,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   constexpr double R = 0.08206;  // atm·L/(mol·K), as the statement gives it
   const auto f = FormulasEntreParentesis(e);
-  const double M = f.empty() ? NAN : MasaMolar(f[0], kEnteras);
+  const double M = f.empty() ? NAN : MasaMolar(f[0], MasasImpresas(e));
   const auto t = Antes(e, "& °C");
   ASSERT_FALSE(t.empty()) << d;
   const double T = t[0].valor + 273.15;
@@ -421,7 +412,7 @@ void Osmotica(const Problema& p, int v, const std::string& d) {
     }
   } else {
     ASSERT_EQ(masas.size(), 2u) << d;
-    const double kg = masas[1] / 1000, moles = masas[1] / 18;
+    const double kg = masas[1] / 1000, moles = masas[1] / MasaMolar("H_2O", MasasImpresas(e));
     SolutoReal(e, f, ms / masas[1] * 100, d);
     const auto presiones = Valores(Antes(e, "& mmHg"));
     const double P0 = presiones.back();
@@ -502,7 +493,9 @@ void MasaMoles(const Problema& p, const std::string& d) {
     EXPECT_EQ(pregunta.find(otras), std::string::npos) << d << " " << pregunta;
     EXPECT_EQ(r.find(otras), std::string::npos) << d << " " << r;
 
-    const double M = MasaMolar(formula, MasasAtomicasManual());
+    // The molar mass from the atomic masses the statement prints, where an
+    // item weighs the compound.
+    const double M = MasaMolar(formula, MasasImpresas(p.enunciado));
     const int oxigenos = Atomos(formula)["O"];
     static const std::regex dato(
         "(-?[0-9]+(?:&\\.[0-9]+)?(?:&E[0-9]+)?)(& g of|& mol of| molecules| formula units| "
@@ -547,7 +540,8 @@ void Composicion(const Problema& p, const std::string& d) {
     EXPECT_TRUE(vistas.insert(formula).second) << d << " repeated " << formula;
     CompuestoAdmitido(formula, d);
     auto atomos = Atomos(formula);
-    const double M = MasaMolar(formula, MasasAtomicasManual());
+    const std::map<std::string, double> masas = MasasImpresas(p.enunciado);
+    const double M = MasaMolar(formula, masas);
     // Every element once, each with two decimals, parted by commas.
     static const std::regex tanto("^([0-9]+&\\.[0-9]{2})& % ([A-Z][a-z]?)(?:,  |$)");
     const std::string& r = respuestas.at(letra);
@@ -560,7 +554,7 @@ void Composicion(const Problema& p, const std::string& d) {
       EXPECT_TRUE(listados.insert(simbolo).second) << d << " " << simbolo << " twice: " << r;
       const double impreso = LeerNumero(m[1]);
       suma += impreso;
-      EXPECT_NEAR(impreso, atomos[simbolo] * MasasAtomicasManual().at(simbolo) / M * 100, 0.012)
+      EXPECT_NEAR(impreso, atomos[simbolo] * masas.at(simbolo) / M * 100, 0.012)
           << d << " " << formula << " " << simbolo;
       it = m[0].second;
     }
@@ -648,9 +642,9 @@ void FormulaEmpirica(const Problema& p, int v, const std::string& d) {
     if (v == 3 || v == 5) {
       const auto L = Antes(e, "& L"), mL = Antes(e, "& mL");
       const double V = L.empty() ? mL.at(0).valor / 1000 : L[0].valor;
-      Mmol = Antes(e, "& g").back().valor * 0.082057 * T / (P * V);
+      Mmol = Antes(e, "& g").back().valor * 0.08206 * T / (P * V);
     } else {
-      Mmol = Uno(e, "& g/L").valor * 0.082057 * T / P;
+      Mmol = Uno(e, "& g/L").valor * 0.08206 * T / P;
     }
   }
   EXPECT_NEAR(Mmol / Memp, fMol, 0.015 * fMol) << d;
@@ -911,7 +905,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
+          ReproduceCifras(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))), 3))
           << d;
       break;
     }
@@ -951,7 +945,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasDeLaLinea(e))), 3))
+          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))), 3))
           << d;
       break;
     }

@@ -161,8 +161,10 @@ TEST_F(ModuloEab, WorkedExamples) {
       // point: 40.00 · 0.07500 · 2 / 0.1500.
       {8, 0, 6, 0, "17&.00 mL H_2C_2O_4  0&.1050 mol/L",
        "&+Bb)&-B  &+IV&-I(NaOH)& =& 23&.80& mL        &+Bc)&-B  &+IV&-I(NaOH)& =& 40&.00& mL"},
-      // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; 0.5182 · 60.05 / (10 · 1.003) = 3.103 %.
-      {8, 2, 3, 0, "density 1&.003& g/mL|(CH_3COOH: 60&.05 g/mol)",
+      // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; with M = 60.06 g/mol
+      // from the atomic masses printed, 0.51821 · 60.06 / (10 · 1.003) = 3.103 %.
+      {8, 2, 3, 0,
+       "density 1&.003& g/mL|&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.",
        "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
       // Hydrochloric acid standardised against borax, two H+ to boric acid:
       // 2 · 1.750 g / 381.4 g/mol (from the sheets' atomic masses, to a

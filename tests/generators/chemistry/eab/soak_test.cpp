@@ -339,9 +339,15 @@ TEST_F(SoakEab, StrongAcidsAndBases) {
       if (exceso.cifras == 0 || exceso.valor == 0) {
         EXPECT_EQ(respuesta, "7&.00");
       } else {
-        ComprobarPH(respuesta,
-                    {std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)},
-                    exceso.valor < 0);
+        // A sum of amounts may gain a figure (56.0 + 66.6 mmol): the
+        // concentration keeps no more than the data's.
+        const int datos =
+            std::min({eab_test::Dato(C.at(0)).cifras, eab_test::Dato(C.at(1)).cifras,
+                      eab_test::VolumenML(V.at(0)).cifras, eab_test::VolumenML(V.at(1)).cifras});
+        ComprobarPH(
+            respuesta,
+            {std::fabs(exceso.valor) / total.valor, std::min({exceso.cifras, total.cifras, datos})},
+            exceso.valor < 0);
       }
     }
   }
@@ -445,18 +451,13 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       const auto g = eab_test::TextosAntesDe(e, "& g");
       const auto C = eab_test::TextosAntesDe(e, "& mol/L");
       Cifrada M{NAN, 0};
-      if (tipo == 2) {
-        const bool pesada = !g.empty();
-        EXPECT_EQ(ElementosDeLaLineaDeMasas(e),
-                  pesada ? ElementosDe(f[0]) : std::set<std::string>{});
-        if (pesada) M = MasaMolarDeLinea(e, f[0]);
-      } else if (!g.empty()) {
-        M = eab_test::Dato(eab_test::TextoNumeroTras(e, f[0] + "& =& "));
-        // The salt's molar mass is the one the atomic masses of every
-        // sheet give, to its tenths (NH4Cl 53.5, C6H5COONa 144.1).
-        EXPECT_NEAR(M.valor, generator_test::MasaMolar(f[0]), 0.06) << f[0];
-      }
+      // A substance weighed, or whose mass is asked (acid, base or salt),
+      // has its molar mass from the atomic masses printed, of its elements
+      // and no others.
       const bool calculaMasa = e.find("Calculate the mass") != std::string::npos;
+      const bool pesada = !g.empty() || calculaMasa;
+      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), pesada ? ElementosDe(f[0]) : std::set<std::string>{});
+      if (pesada) M = MasaMolarDeLinea(e, f[0]);
       if (!g.empty() && !mL.empty() && !calculaMasa) {
         EXPECT_TRUE(eab_test::SePuedePesar(f[0]));
         if (tipo == 2) ComprobarNombrePesado(e, f[0]);
@@ -584,19 +585,23 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
     const int d0 = comprobar(ph0, nb, na);
     const int d1 =
         naoh ? comprobar(ph1, nb + nAdd, na - nAdd) : comprobar(ph1, nb - nAdd, na + nAdd);
-    // The change is the difference of the two pH values as printed.
+    // The change is the difference of the two pH values as worked out,
+    // rounded once.
     const std::string d = eab_test::TextoNumeroTras(s, "&DeltapH = ");
     EXPECT_EQ(generator_test::LeerNumero(d) > 0, naoh);
     EXPECT_TRUE(eab_test::TieneDecimales(d, std::min(d0, d1)));
-    EXPECT_TRUE(ReproduceDecimales(
-        generator_test::LeerNumero(d),
-        generator_test::LeerNumero(ph1) - generator_test::LeerNumero(ph0), std::min(d0, d1)));
+    const double tras = naoh ? std::log10((nb.valor + nAdd.valor) / (na.valor - nAdd.valor))
+                             : std::log10((nb.valor - nAdd.valor) / (na.valor + nAdd.valor));
+    EXPECT_TRUE(ReproduceDecimales(generator_test::LeerNumero(d),
+                                   tras - std::log10(nb.valor / na.valor), std::min(d0, d1)));
     if (v >= 5) {
       const std::string ph2 = eab_test::TextoNumeroTras(s, "&+Bc)&-B pH = ");
       ComprobarPH(ph2, nAdd / (vAdd + vBuf), naoh);
       const std::string d2 = eab_test::TextoNumeroTras(s, "&DeltapH = ", s.find("&+Bc)"));
       EXPECT_TRUE(eab_test::TieneDecimales(d2, generator_test::DecimalesLeidos(ph2)));
-      EXPECT_NEAR(generator_test::LeerNumero(d2), generator_test::LeerNumero(ph2) - 7, 1e-9);
+      const Cifrada c2 = nAdd / (vAdd + vBuf);
+      EXPECT_TRUE(
+          ReproduceDecimales(generator_test::LeerNumero(d2), PH(c2.valor, naoh) - 7, c2.cifras));
     }
   }
 }
@@ -649,7 +654,9 @@ TEST_F(SoakEab, Titrations) {
     }
     for (const std::string& vol : eab_test::TextosAntesDe(s, "& mL"))
       EXPECT_LE(generator_test::LeerNumero(vol), 50 + 1e-9) << vol;
-    if (v != 5) {
+    // The forms that weigh a substance of known formula (vinegar's acid,
+    // a carbonate, a primary standard) print its atomic masses; no other.
+    if (v != 3 && v != 4 && v != 5) {
       EXPECT_TRUE(ElementosDeLaLineaDeMasas(e).empty());
     }
     if (v <= 2) {
@@ -688,9 +695,11 @@ TEST_F(SoakEab, Titrations) {
       const Cifrada cb = dato("& mol/L NaOH");
       const Cifrada ca = cb * vb / va;
       ComprobarCifrada(TextoTrasIgual(s), ca);
-      // Acetic acid's molar mass as the statement gives it: the handbook's.
-      const Cifrada masaMolar = eab_test::Dato(eab_test::TextoNumeroTras(e, "CH_3COOH: "));
-      EXPECT_NEAR(masaMolar.valor, 60.05, 0.005);
+      // Acetic acid's molar mass from the atomic masses printed, within
+      // their rounding of the handbook's 60.05 (CRC).
+      EXPECT_EQ(ElementosDeLaLineaDeMasas(e), (std::set<std::string>{"C", "H", "O"}));
+      const Cifrada masaMolar = MasaMolarDeLinea(e, "CH_3COOH");
+      EXPECT_NEAR(masaMolar.valor, 60.05, 0.04);
       const Cifrada porcentaje = ca * masaMolar / (Cifrada{10, kExacta} * den);
       ComprobarCifrada(eab_test::TextosAntesDe(s, "& %").at(0), porcentaje);
       EXPECT_NEAR(DensidadVinagre(porcentaje.valor), den.valor, 0.0006);
@@ -786,8 +795,10 @@ TEST_F(SoakEab, Titrations) {
         }
         const bool acido = acidoAnadido ? exceso.valor > 0 : exceso.valor < 0;
         const Cifrada total = v0 + vt;
+        // No more figures than the concentrations have.
         ComprobarPH(impreso,
-                    {std::fabs(exceso.valor) / total.valor, std::min(exceso.cifras, total.cifras)},
+                    {std::fabs(exceso.valor) / total.valor,
+                     std::min({exceso.cifras, total.cifras, c0.cifras, ct.cifras})},
                     !acido);
       }
     }

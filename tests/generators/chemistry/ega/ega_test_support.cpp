@@ -140,7 +140,7 @@ std::optional<double> ExtensionPorBiseccion(double k, const std::vector<double>&
 namespace {
 
 constexpr double kRJ = 8.314462618;  // J/(mol·K)
-constexpr double kRatm = 0.082057;   // atm·L/(mol·K)
+constexpr double kRatm = 0.0820573661;  // atm·L/(mol·K), CODATA
 constexpr double kBarEnAtm = 1.01325;
 
 // Standard enthalpy of formation (kJ/mol) and standard entropy (J/(mol·K))

@@ -25,7 +25,7 @@ using generator_test::NumerosAntesDe;
 using generator_test::NumeroTras;
 
 constexpr int kSemillas = generator_test::SemillasDeRemojo(1000);
-constexpr double kR = 0.082057;
+constexpr double kR = 0.0820573661;  // atm·L/(mol·K), CODATA
 
 // What every problem of the module says as a teacher would: a question
 // alone takes no letter, an enthalpy carries its sign, KP is written with

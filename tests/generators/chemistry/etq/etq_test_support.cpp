@@ -8,6 +8,7 @@
 #include "core/generator_params.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "platform/random_stream.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/sheet_wording.h"
 
 namespace etq_test {
@@ -23,6 +24,11 @@ Problema Generar(int tipo, int variante, uint64_t semilla, int items) {
   p.textosOK = Generador().TextosOK;
   // The wording every module's problems share.
   EXPECT_EQ(generator_test::FallosDeRedaccion(p.enunciado, p.solucion), "")
+      << "seed " << semilla << "\n"
+      << p.enunciado << "\n"
+      << p.solucion;
+  // Every key from the printed data, as a student works it.
+  EXPECT_EQ(generator_test::FallosDeClave(p.enunciado, p.solucion), "")
       << "seed " << semilla << "\n"
       << p.enunciado << "\n"
       << p.solucion;

@@ -30,7 +30,7 @@ using namespace etq_test;
 using cep_test::LeerNumero;
 using cep_test::Reproduce;
 
-constexpr double kR = 0.082057;
+constexpr double kR = 0.0820573661;  // atm·L/(mol·K), CODATA
 
 bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
 std::string EcuacionMostrada(const std::string& enunciado);

@@ -17,6 +17,7 @@
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/fin/fin_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/sheet_wording.h"
 
 namespace {
@@ -101,6 +102,7 @@ TEST_F(SoakFin, EveryTypeAndItemCountGivesAWellFormedList) {
       ASSERT_TRUE(Generador().TextosOK);
       ASSERT_EQ(generator_test::FallosMarkup(e) + generator_test::FallosMarkup(s), "");
       EXPECT_EQ(generator_test::FallosDeRedaccion(e, s), "") << e << "\n" << s;
+      EXPECT_EQ(generator_test::FallosDeClave(e, s), "") << e << "\n" << s;
       const std::vector<Par> pares = Pares(tipo, e, s);
       ASSERT_EQ(static_cast<int>(pares.size()), std::clamp(pedidos, 2, maximo));
       std::set<std::string> formulas;

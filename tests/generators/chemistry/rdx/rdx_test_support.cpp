@@ -13,8 +13,9 @@
 #include "core/generator_params.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "platform/random_stream.h"
-#include "tests/generators/support/sheet_wording.h"
 #include "platform/runtime.h"
+#include "tests/generators/support/printed_keys.h"
+#include "tests/generators/support/sheet_wording.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
 
@@ -34,6 +35,11 @@ Problema Generar(int tipo, int variante, uint64_t semilla, int apartados) {
   p.textosOK = Generador().TextosOK;
   // The wording every module's problems share.
   EXPECT_EQ(generator_test::FallosDeRedaccion(p.enunciado, p.solucion), "")
+      << "seed " << semilla << "\n"
+      << p.enunciado << "\n"
+      << p.solucion;
+  // Every key from the printed data, as a student works it.
+  EXPECT_EQ(generator_test::FallosDeClave(p.enunciado, p.solucion), "")
       << "seed " << semilla << "\n"
       << p.enunciado << "\n"
       << p.solucion;

@@ -20,6 +20,7 @@
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"
 #include "tests/generators/chemistry/rdx/redox_handbook.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/vapour_handbook.h"
 
 namespace {
@@ -36,7 +37,7 @@ using generator_test::TextoNumeroAntesDe;
 using generator_test::TextoNumeroEn;
 using generator_test::TextoNumeroTras;
 
-constexpr double kF = 96485, kR = 0.082057;
+constexpr double kF = 96485, kR = 0.0820573661;  // CODATA
 
 std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta,
                   size_t inicio = 0) {
@@ -272,7 +273,14 @@ void NumerosOxidacion(const Problema& p, int v) {
     const std::string ox = Entre(e, ", ", ", ");
     const std::string reducido = Entre(e, "reduced to ", ".");
     const double el = Electrones(ox, reducido);
-    const double mm = MasaMolar(ox);
+    // The molar mass from the atomic masses printed, each within half a
+    // hundredth of the handbook's.
+    std::string sinMasas;
+    const double mm = generator_test::MasaMolarImpresa(ox, e, sinMasas);
+    EXPECT_EQ(sinMasas, "") << e;
+    int atomos = 0;
+    for (const auto& [simbolo, n] : generator_test::Atomos(ox)) atomos += n;
+    EXPECT_NEAR(mm, MasaMolar(ox), 0.005 * atomos + 1e-9) << e;
     // The solution is made up in a volumetric flask (100, 250, 500 mL or
     // 1 L), whose volume is known to four figures.
     std::string textoVol = TextoNumeroAntesDe(e, "& mL");
@@ -290,7 +298,7 @@ void NumerosOxidacion(const Problema& p, int v) {
       const std::string normalidad = TextoNumeroAntesDe(e, "& N");
       const double molar = cep_test::LeerNumero(normalidad) / el;
       const std::string masa = TextoNumeroAntesDe(s, " g");
-      EXPECT_TRUE(Cerca(sol[0], molar * vol / 1000 * mm, 0.005)) << e << s;
+      EXPECT_TRUE(Reproduce(masa, molar * vol / 1000 * mm)) << e << s;
       EXPECT_TRUE(ConCifrasDe(
           masa, {generator_test::CifrasLeidas(normalidad), generator_test::CifrasLeidas(textoVol)}))
           << e << s;
@@ -301,11 +309,10 @@ void NumerosOxidacion(const Problema& p, int v) {
     } else {
       const std::string masa = TextoNumeroAntesDe(e, "& g");
       const double molar = cep_test::LeerNumero(masa) / mm / vol * 1000;
-      EXPECT_TRUE(Cerca(sol[0], molar, 0.002)) << e << s;
-      // Made up from a weighed mass, the key works the normality from the
-      // molarity it prints.
+      EXPECT_TRUE(Reproduce(NumeroAntes(s, " mol/L"), molar)) << e << s;
+      // Made up from a weighed mass, the key works both from the mass.
       MolaridadYNormalidad(
-          s, cep_test::LeerNumero(NumeroAntes(s, " mol/L")), el,
+          s, molar, el,
           generator_test::CifrasDeLosDatos(
               {generator_test::CifrasLeidas(masa), generator_test::CifrasLeidas(textoVol)}));
       EXPECT_LE(molar, tope * 1.01) << e;

@@ -228,8 +228,12 @@ void EnergiaDeMasa(const std::string& e, const std::string& s, const Termino& pr
   const Nombrada n = Nombrado(e);
   NombreDeFormula(n.nombre, primero.formula);
   const double manual = MasaMolar(primero.formula);
-  // The molar mass to its four figures (within 0.1 % of the handbook's).
-  EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual) << e;
+  // The molar mass to its four figures, summed from atomic masses printed
+  // to the hundredths: within 0.1 % of the handbook's and the rounding of
+  // each atom's mass (hydrogen 2.020 for 2.016).
+  int atomos = 0;
+  for (const auto& [simbolo, k] : Atomos(primero.formula)) atomos += k;
+  EXPECT_NEAR(n.masaMolar, manual, 0.001 * manual + 0.005 * atomos) << e;
   const std::string textoM = TextoNumeroAntesDe(e, "& g");
   const double m = generator_test::LeerNumero(textoM);
   const double dH = std::isnan(dHEntero) ? generator_test::LeerNumero(textoDH) : dHEntero;
@@ -594,7 +598,8 @@ void EntalpiaReaccion(const Problema& p) {
     const std::string a = TextoRespuesta(s, 'a'), b = TextoRespuesta(s, 'b');
     EXPECT_TRUE(CercaDecimales(a, productos - entalpiaF)) << e;
     EXPECT_TRUE(ConDecimalesDe(a, {dCO2, dH2O, generator_test::DecimalesLeidos(dato)})) << e << s;
-    EXPECT_TRUE(Reproduce(b, -generator_test::LeerNumero(a) / M * 1000)) << e << s;
+    // From the combustion enthalpy as worked out, not as rounded for a).
+    EXPECT_TRUE(Reproduce(b, -(productos - entalpiaF) / M * 1000)) << e << s;
     EXPECT_TRUE(ConCifrasDe(b, {generator_test::CifrasLeidas(a), cifrasM})) << e << s;
   } else {
     const bool unGramo = ContieneTexto(e, "Hallar_DHFOR_de_1gCOMB");
@@ -612,7 +617,7 @@ void EntalpiaReaccion(const Problema& p) {
         << e << s;
     entalpiaF = generator_test::LeerNumero(b);
     redondeoCalor = M / g * generator_test::MedioUlp(q, generator_test::CifrasLeidas(calor));
-    EXPECT_TRUE(CercaDecimales(b, productos - generator_test::LeerNumero(a))) << e << s;
+    EXPECT_TRUE(CercaDecimales(b, productos + M * q / g)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(b, {dCO2, dH2O, generator_test::DecimalesLeidos(a)})) << e << s;
   }
   // Within the handbook tolerance and the rounding of an answer known to

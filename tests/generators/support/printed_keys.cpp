@@ -1,0 +1,823 @@
+#include "tests/generators/support/printed_keys.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <locale>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "core/modules/significant_figures.h"
+#include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/sheet_wording.h"
+
+namespace generator_test {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr size_t kNo = std::string::npos;
+
+// Handbook values a student takes for granted where the sheet states none:
+// 0 °C in kelvins, and R (CODATA 2018: 0.082057366 atm·L/(mol·K)).
+constexpr double kCeroCelsius = 273.15;
+constexpr double kRHandbook = 0.082057366;
+
+// A printed number, markup: "-2&.47", "1&.30&E24", "1_ 250".
+const std::string kNum = R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+)?(?:&E[-+]?[0-9]+)?))";
+
+bool Tiene(const std::string& t, const char* marca) {
+  return t.find(marca) != kNo;
+}
+
+// The value of a printed number, read whatever the C library's locale.
+double Valor(const std::string& impreso) {
+  return impreso.empty() ? kNaN : ValorDe(impreso);
+}
+
+// The number printed right after `ancla`, and right before `unidad`.
+double Tras(const std::string& t, const std::string& ancla, size_t desde = 0) {
+  return Valor(TextoNumeroTras(t, ancla, desde));
+}
+double Antes(const std::string& t, const std::string& unidad, size_t desde = 0) {
+  return Valor(TextoNumeroAntesDe(t, unidad, desde));
+}
+
+// One answer read back: its number as printed and its unit.
+struct Respuesta {
+  std::string numero, unidad;
+};
+
+// Every number of `t` followed by "& " and one of `unidades` (then no
+// letter), in order.
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades) {
+  const std::regex re(kNum + "& (" + unidades + R"()(?![A-Za-z/^]))");
+  std::vector<Respuesta> r;
+  for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it)
+    r.push_back({(*it)[1], (*it)[2]});
+  return r;
+}
+
+// The answer of a problem that asks one quantity ("&SP=10:8&.74& atm.&LF").
+std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& unidades) {
+  const std::vector<Respuesta> r = RespuestasCon(s, unidades);
+  if (r.size() != 1) return std::nullopt;
+  return r[0];
+}
+
+// The formula printed in brackets right after a substance's name ("of
+// glucose (C_6H_1_2O_6)", "urea (CO(NH_2)_2) that"); empty when none is.
+std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0) {
+  for (size_t i = t.find(" (", desde); i != kNo; i = t.find(" (", i + 1)) {
+    size_t j = i + 2;
+    if (j >= t.size() || !std::isupper(static_cast<unsigned char>(t[j]))) continue;
+    int nivel = 1;
+    for (; j < t.size() && nivel > 0; ++j) {
+      if (t[j] == '(') ++nivel;
+      if (t[j] == ')') --nivel;
+      if (t[j] == ' ' || t[j] == '&') break;
+    }
+    if (nivel == 0) return t.substr(i + 2, j - 1 - (i + 2));
+  }
+  return "";
+}
+
+// `exacto` written with ten figures, for the messages.
+std::string Texto(double exacto) {
+  std::ostringstream o;
+  o.imbue(std::locale::classic());
+  o.precision(10);
+  o << exacto;
+  return o.str();
+}
+
+// A check of one problem, and what it found.
+class Clave {
+ public:
+  Clave(const std::string& e, const std::string& s) : e_(e), s_(s) {}
+  const std::string& e() const { return e_; }
+  const std::string& s() const { return s_; }
+  std::string& fallos() { return fallos_; }
+
+  // The answer printed as `impreso`, against its value from the printed data.
+  void Comprobar(const std::string& que, const std::string& impreso, double exacto) {
+    const std::string f = FalloDeUltimaCifra(impreso, exacto);
+    if (!f.empty()) fallos_ += que + ": " + f;
+  }
+  double M(const std::string& formula) { return MasaMolarImpresa(formula, e_, fallos_); }
+
+ private:
+  const std::string& e_;
+  const std::string& s_;
+  std::string fallos_;
+};
+
+// ---- Molar masses, given or summed ----
+
+// A molar mass given as a datum ("&+IM&-I(Ag_2CrO_4) = 331&.73& g/mol") is
+// the sum of the atomic masses every sheet gives.
+void MasasMolaresDadas(Clave& c) {
+  static const std::regex dato(R"(&\+IM&-I\(([^=]+)\) = )" + kNum + "& g/mol");
+  const std::string& e = c.e();
+  if (!Tiene(e, "&+IM&-I(")) return;
+  for (std::sregex_iterator it(e.begin(), e.end(), dato), fin; it != fin; ++it) {
+    double suma = 0;
+    for (const auto& [simbolo, n] : Atomos((*it)[1])) suma += n * MasaAtomicaDeLaHoja(simbolo);
+    c.Comprobar("M(" + (*it)[1].str() + ")", (*it)[2], suma);
+  }
+}
+
+// A problem that gives or asks a mass of a substance works with its molar
+// mass, so it prints the atomic masses (or the molar mass) the student
+// needs: not where the molar mass is what it asks, nor where masses are
+// only of a solution or of a sample taken as a whole.
+void MasasNecesarias(Clave& c) {
+  const std::string& e = c.e();
+  const std::string& s = c.s();
+  static const std::regex masa(kNum + R"(& k?g(?![A-Za-z/^]))");
+  const bool quizas = Tiene(e, "& g") || Tiene(e, "& kg") || Tiene(s, "& g") || Tiene(s, "& kg");
+  if (!quizas || (!std::regex_search(e, masa) && !std::regex_search(s, masa))) return;
+  if (Tiene(e, "tomic mass") || Tiene(e, "g/mol") || Tiene(s, "g/mol") || Tiene(s, "g/equiv"))
+    return;
+  // Kinds whose masses need no molar mass: a percentage by mass, grams per
+  // litre or a density; calorimetry; the mass of a whole sample.
+  for (const char* kind : {"percentage by mass", "g/L", "g/mL", "specific heat", "heat capacit",
+                           "sample of", "Convert", "conversions"})
+    if (Tiene(e, kind)) return;
+  // A reaction, or a substance named by its formula.
+  static const std::regex formula(R"([A-Z][a-z]?_[0-9])");
+  if (!Tiene(e, "&ars") && !Tiene(s, "&ars") && !std::regex_search(e, formula)) return;
+  c.fallos() += "a mass is given or asked, and no atomic masses are printed\n";
+}
+
+// ---- Composition and amounts (lists of formulas) ----
+
+// Percentage composition by mass: n·Ar(X)·100 / M for each element.
+void Composicion(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "percentage composition by mass of these compounds")) return;
+  static const std::regex item(R"(&\+B([a-z])\)&-B ([^&]+))");
+  std::map<std::string, std::string> formulas;
+  for (std::sregex_iterator it(e.begin(), e.end(), item), fin; it != fin; ++it)
+    formulas[(*it)[1]] = (*it)[2];
+  static const std::regex respuesta(R"(&\+B([a-z])\)&-B (.*?)(?=&SP=|&LF|$))");
+  static const std::regex par(kNum + "& % ([A-Z][a-z]?)");
+  const std::map<std::string, double> masas = MasasImpresas(e);
+  const std::string& s = c.s();
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it) {
+    const std::string formula = formulas[(*it)[1]];
+    const double M = c.M(formula);
+    if (std::isnan(M)) continue;
+    const std::map<std::string, int> atomos = Atomos(formula);
+    const std::string texto = (*it)[2];
+    for (std::sregex_iterator p(texto.begin(), texto.end(), par); p != fin; ++p) {
+      const std::string simbolo = (*p)[2];
+      const double ar = masas.count(simbolo) ? masas.at(simbolo) : kNaN;
+      c.Comprobar("% " + simbolo + " in " + formula, (*p)[1],
+                  atomos.count(simbolo) ? atomos.at(simbolo) * ar * 100 / M : kNaN);
+    }
+  }
+}
+
+// Mass, amount and particles: n = m/M = N/NA; oxygen atoms N·n(O).
+void MasaMolesParticulas(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "&+IN&-I_A = ") || !Tiene(e, "&+Ba)&-B  ")) return;
+  const double na = Tras(e, "&+IN&-I_A = ");
+  static const std::regex item(R"(&\+B([a-z])\)&-B  (.+?)\.&LF)");
+  static const std::regex formula(R"(of ([A-Z][A-Za-z0-9_()]*)(?= that|$))");
+  static const std::regex gramos(kNum + "& g of"), moles(kNum + "& mol of"),
+      particulas(kNum + " (?:molecules|formula units) of"),
+      oxigenos("contains " + kNum + " oxygen atoms");
+  static const std::regex respuesta(R"(&\+B([a-z])\)&-B )" + kNum +
+                                    "& (g|mol|formula units|molecules|oxygen atoms)\\.");
+  std::map<std::string, std::string> items;
+  for (std::sregex_iterator it(e.begin(), e.end(), item), fin; it != fin; ++it)
+    items[(*it)[1]] = (*it)[2];
+  const std::string& s = c.s();
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it) {
+    const std::string texto = items[(*it)[1]];
+    std::string f;
+    for (std::sregex_iterator x(texto.begin(), texto.end(), formula); x != fin; ++x) f = (*x)[1];
+    const std::map<std::string, int> atomos = Atomos(f);
+    const int nO = atomos.count("O") ? atomos.at("O") : 0;
+    const std::string unidad = (*it)[3];
+    std::smatch m;
+    const bool conMasa = std::regex_search(texto, gramos) || unidad == "g";
+    const double M = conMasa ? c.M(f) : kNaN;
+    double n = kNaN;
+    if (std::regex_search(texto, m, gramos)) {
+      n = Valor(m[1]) / M;
+    } else if (std::regex_search(texto, m, moles)) {
+      n = Valor(m[1]);
+    } else if (std::regex_search(texto, m, particulas)) {
+      n = Valor(m[1]) / na;
+    } else if (std::regex_search(texto, m, oxigenos)) {
+      n = Valor(m[1]) / na / nO;
+    }
+    double exacto = n * na;  // particles
+    if (unidad == "g") exacto = n * M;
+    if (unidad == "mol") exacto = n;
+    if (unidad == "oxygen atoms") exacto = n * na * nO;
+    c.Comprobar(texto, (*it)[2], exacto);
+  }
+}
+
+// ---- Solutions: colligative properties ----
+
+// Boiling-point elevation and freezing-point depression of water: ΔT = K·b,
+// b = n(solute) per kg of water, 1 mL of water taken as 1 g.
+void Coligativas(Clave& c) {
+  const std::string& e = c.e();
+  const bool conKb = Tiene(e, "&+IK&-I_b = "), conKf = Tiene(e, "&+IK&-I_f = ");
+  if (!conKb && !conKf) return;
+  const double kb = Tras(e, "&+IK&-I_b = "), kf = Tras(e, "&+IK&-I_f = ");
+  const std::optional<Respuesta> r = UnaRespuesta(c.s(), "°C|g/mol|g");
+  if (!r) return;
+  const double agua = Antes(e, "& mL of water") / 1000;  // kg
+  const double soluto = Antes(e, "& g of");
+  const std::string formula = FormulaEntreParentesis(e);
+  // The molality, from a temperature given or from the solution.
+  double b = kNaN;
+  if (Tiene(e, "freezes at ") || Tiene(e, "freeze at ")) {
+    b = -Tras(e, Tiene(e, "freezes at ") ? "freezes at " : "freeze at ") / kf;
+  } else if (Tiene(e, "boils at ") || Tiene(e, "boil at ")) {
+    b = (Tras(e, Tiene(e, "boils at ") ? "boils at " : "boil at ") - 100) / kb;
+  } else {
+    b = soluto / c.M(formula) / agua;
+  }
+  double exacto = kNaN;
+  if (r->unidad == "°C") {
+    exacto = Tiene(e, "its boiling point") ? 100 + kb * b : -kf * b;
+  } else if (r->unidad == "g") {
+    exacto = b * agua * c.M(formula);
+  } else {
+    exacto = soluto / (b * agua);
+  }
+  c.Comprobar("colligative " + r->unidad, r->numero, exacto);
+}
+
+// Osmotic pressure: π = (m/M)/V·R·T.
+void PresionOsmotica(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "osmotic pressure")) return;
+  const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|mmHg|g/mol");
+  if (!r) return;
+  const double R = Tras(e, "&+IR&-I = "), T = Antes(e, "& °C") + kCeroCelsius;
+  const double V = Antes(e, "& mL") / 1000, m = Antes(e, "& g of");
+  if (r->unidad == "g/mol") {
+    const bool mmHg = Tiene(e, "& mmHg");
+    const double pi = Antes(e, mmHg ? "& mmHg" : "& atm") / (mmHg ? 760 : 1);
+    c.Comprobar("molar mass from the osmotic pressure", r->numero, m * R * T / (pi * V));
+  } else {
+    const double pi = m / c.M(FormulaEntreParentesis(e)) / V * R * T;
+    c.Comprobar("osmotic pressure", r->numero, r->unidad == "mmHg" ? pi * 760 : pi);
+  }
+}
+
+// Lowering of the vapour pressure of water (Raoult): ΔP = x(solute)·P°.
+void PresionDeVapor(Clave& c) {
+  const std::string& e = c.e();
+  const size_t pura = e.find("vapour pressure of pure water");
+  if (pura == kNo) return;
+  const std::optional<Respuesta> r = UnaRespuesta(c.s(), "mmHg|g/mol");
+  if (!r) return;
+  const double p0 = Antes(e, "& mmHg", pura), soluto = Antes(e, "& g of");
+  const double nAgua = Antes(e, "& g of water") / c.M("H_2O");
+  if (r->unidad == "mmHg") {
+    const double n = soluto / c.M(FormulaEntreParentesis(e));
+    c.Comprobar("lowering of the vapour pressure", r->numero, n / (n + nAgua) * p0);
+  } else {
+    const double x = Tras(e, "vapour pressure of the water by ") / p0;
+    c.Comprobar("molar mass from the lowering", r->numero, soluto / (x * nAgua / (1 - x)));
+  }
+}
+
+// ---- Gases ----
+
+// The ideal-gas equation PV = nRT with the R the statement gives and
+// T = t + 273.15.
+void GasIdeal(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "(&+IR&-I = ") || Tiene(e, "osmotic") || Tiene(e, "formulas")) return;
+  const std::vector<Respuesta> r = RespuestasCon(c.s(), "L|g/L|g/mol|atm|g|kg|mol");
+  if (r.empty()) return;
+  const double R = Tras(e, "&+IR&-I = "), T = Antes(e, "& °C") + kCeroCelsius;
+  const double P = Tiene(e, "& atm") ? Antes(e, "& atm") : Antes(e, "& mmHg") / 760;
+  const double V = Antes(e, "& L"), d = Antes(e, "& g/L");
+  // The amount of gas given, as moles or as masses of gases named by
+  // their formulas.
+  static const std::regex masa(kNum + R"(& (g|kg) of [^(]*?\(([A-Z][A-Za-z0-9_]*)\))");
+  double n = Antes(e, "& mol");
+  if (std::isnan(n)) {
+    for (std::sregex_iterator it(e.begin(), e.end(), masa), fin; it != fin; ++it)
+      n = (std::isnan(n) ? 0 : n) + Valor((*it)[1]) * ((*it)[2] == "kg" ? 1000 : 1) / c.M((*it)[3]);
+  }
+  const std::string& u = r[0].unidad;
+  if (u == "L") {
+    c.Comprobar("volume", r[0].numero, n * R * T / P);
+    if (r.size() > 1) c.Comprobar("volume at STP", r[1].numero, n * R * kCeroCelsius / 1);
+  } else if (u == "g/mol") {
+    if (!std::isnan(d)) {
+      c.Comprobar("molar mass from the density", r[0].numero, d * R * T / P);
+    } else {
+      const double m = Antes(e, "& g of");
+      c.Comprobar("molar mass", r[0].numero, m * R * T / (P * V));
+      if (r.size() > 1) c.Comprobar("density", r[1].numero, m / V);
+    }
+  } else if (u == "g/L") {
+    c.Comprobar("density", r[0].numero, c.M(FormulaEntreParentesis(e)) * P / (R * T));
+  } else if (u == "atm") {
+    c.Comprobar("pressure", r[0].numero, n * R * T / V);
+  } else if (u == "g" || u == "kg") {
+    const double m = P * V / (R * T) * c.M(FormulaEntreParentesis(e));
+    c.Comprobar("mass", r[0].numero, u == "kg" ? m / 1000 : m);
+  } else {
+    c.Comprobar("amount", r[0].numero, P * V / (R * T));
+  }
+}
+
+// A fixed amount of gas from one state to another: P1·V1/T1 = P2·V2/T2.
+void LeyesDeLosGases(Clave& c) {
+  const std::string& e = c.e();
+  static const char* const kPreguntas[] = {
+      "Calculate its pressure when", "Find the pressure of the same sample",
+      "calculate its new pressure", "Calculate the temperature, in °C, at which",
+      "Calculate its volume at"};
+  if (std::none_of(std::begin(kPreguntas), std::end(kPreguntas),
+                   [&e](const char* p) { return Tiene(e, p); }))
+    return;
+  const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|°C|L");
+  if (!r) return;
+  const std::vector<std::string> v = TextosNumeroAntesDe(e, "& L"),
+                                 t = TextosNumeroAntesDe(e, "& °C"),
+                                 p = TextosNumeroAntesDe(e, "& atm");
+  auto k = [&t](size_t i) { return Valor(t[i]) + kCeroCelsius; };
+  double exacto = kNaN;
+  if (r->unidad == "atm" && v.size() == 2 && t.size() == 2 && p.size() == 1) {
+    exacto = Valor(p[0]) * Valor(v[0]) / k(0) * k(1) / Valor(v[1]);
+  } else if (r->unidad == "atm" && v.size() == 2 && p.size() == 1) {
+    exacto = Valor(p[0]) * Valor(v[0]) / Valor(v[1]);
+  } else if (r->unidad == "°C" && p.size() == 2 && t.size() == 1) {
+    exacto = k(0) * Valor(p[1]) / Valor(p[0]) - kCeroCelsius;
+  } else if (r->unidad == "L" && v.size() == 1 && t.size() == 2) {
+    exacto = Valor(v[0]) * k(1) / k(0);
+  }
+  c.Comprobar("gas law", r->numero, exacto);
+}
+
+// ---- Reactions ----
+
+// A term of an equation: its coefficient (negative for a reactant) and
+// formula.
+struct Termino {
+  double coef = 1;
+  std::string formula;
+};
+
+// The terms of an equation written "2H_2 + O_2 &ars 2H_2O" (with one or two
+// blanks about "+").
+std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars") {
+  std::vector<Termino> r;
+  const size_t f = ecuacion.find(flecha);
+  if (f == kNo) return r;
+  for (int lado = 0; lado < 2; ++lado) {
+    std::string texto = lado == 0 ? ecuacion.substr(0, f) : ecuacion.substr(f + flecha.size());
+    texto += " + ";
+    size_t inicio = 0;
+    for (size_t mas = texto.find(" + "); mas != kNo; mas = texto.find(" + ", inicio)) {
+      std::string t = texto.substr(inicio, mas - inicio);
+      inicio = mas + 3;
+      t.erase(0, t.find_first_not_of(' '));
+      if (t.empty()) continue;
+      t.erase(t.find_last_not_of(' ') + 1);
+      size_t i = 0;
+      while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+      Termino x;
+      x.coef = (i == 0 ? 1 : std::stoi(t.substr(0, i))) * (lado == 0 ? -1 : 1);
+      x.formula = t.substr(i);
+      r.push_back(x);
+    }
+  }
+  return r;
+}
+
+// Redox stoichiometry: the balanced equation of answer a) and one datum
+// give the extent of reaction; every mass, gas volume (R T / P, T = t +
+// 273.15) or volume of the oxidant's solution follows from it. The datum's
+// species is the one of the equation whose amount reproduces the answers.
+void EstequiometriaRedox(Clave& c) {
+  const std::string& e = c.e();
+  const std::string& s = c.s();
+  if (!Tiene(e, "by the ion&hyelectron method") || !Tiene(s, "&+Bb)&-B ")) return;
+  const size_t a = s.find("&+Ba)&-B ") + 9;
+  std::string ecuacion = s.substr(a, s.find("&LF", a) - a);
+  ecuacion = ecuacion.substr(0, ecuacion.find("  ("));
+  const std::vector<Termino> t = Terminos(ecuacion);
+  if (t.empty()) return;
+  auto coef = [&t](const std::string& f) {
+    for (const Termino& x : t)
+      if (x.formula == f) return std::fabs(x.coef);
+    return kNaN;
+  };
+  // The datum stands before the questions; the conditions a gas is
+  // measured at may stand in them.
+  const std::string datos = e.substr(0, e.find("&+Ba)&-B"));
+  const double T = Antes(e, "& °C") + kCeroCelsius, P = Antes(e, "& atm");
+  const double conc = Antes(e, "& mol/L");
+  // The extents the datum may give, one per species it may be of.
+  std::vector<double> avances;
+  const double masa = Antes(datos, "& g "), gas = Antes(datos, "& L");
+  for (const Termino& x : t) {
+    if (!std::isnan(masa)) {
+      std::string ninguno;
+      const double M = MasaMolarImpresa(x.formula, e, ninguno);
+      if (!std::isnan(M)) avances.push_back(masa / M / std::fabs(x.coef));
+    } else if (!std::isnan(gas)) {
+      avances.push_back(P * gas / (kRHandbook * T) / std::fabs(x.coef));
+    } else {
+      avances.push_back(conc * Antes(datos, "& mL") / 1000 / std::fabs(x.coef));
+    }
+  }
+  static const std::regex respuesta(R"(&\+B[bc]\)&-B )" + kNum + " (g|L|mL) ([^ .]+)");
+  struct Leida {
+    std::string numero, unidad, formula;
+  };
+  std::vector<Leida> leidas;
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
+    leidas.push_back({(*it)[1], (*it)[2], (*it)[3]});
+  auto valor = [&](const Leida& l, double avance) {
+    const double n = avance * coef(l.formula);
+    if (l.unidad == "g") return n * c.M(l.formula);
+    if (l.unidad == "L") return n * kRHandbook * T / P;
+    return n / conc * 1000;
+  };
+  // The extent that reproduces every answer, or the first one's faults.
+  std::string primero;
+  for (size_t i = 0; i < avances.size(); ++i) {
+    std::string f;
+    for (const Leida& l : leidas) {
+      const std::string x = FalloDeUltimaCifra(l.numero, valor(l, avances[i]));
+      if (!x.empty()) f += l.unidad + " " + l.formula + ": " + x;
+    }
+    if (f.empty()) return;
+    if (primero.empty()) primero = f;
+  }
+  c.fallos() += "no species of the equation gives the answers; with the first: " + primero;
+}
+
+// ---- Gas equilibria ----
+
+std::vector<Termino> EquilibrioGaseoso(const std::string& e);
+
+// The composition at equilibrium from the constant given (Kc with
+// concentrations, Kp with partial pressures in atm) and the initial amounts
+// printed: the extent x at which the mass-action quotient, which grows with
+// x, equals the constant, found by halving; each amount a0 + coefficient·x,
+// and the degree of dissociation as the share of the reactant used.
+void EquilibrioDesdeConstante(Clave& c) {
+  const std::string& e = c.e();
+  const bool kp = Tiene(e, "&+IK&-I_P& =& "), kc = Tiene(e, "&+IK&-I_C& =& ");
+  if ((!kp && !kc) || !Tiene(e, "&Q")) return;
+  const std::string& s = c.s();
+  static const std::regex presion(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
+      concentracion(R"(\[([A-Za-z0-9_]+)\]& =& )" + kNum + "& mol/L");
+  std::map<std::string, std::string> respuestas;
+  for (std::sregex_iterator it(s.begin(), s.end(), kp ? presion : concentracion), fin; it != fin;
+       ++it)
+    respuestas[(*it)[1]] = (*it)[2];
+  if (respuestas.empty()) return;
+  const std::vector<Termino> t = EquilibrioGaseoso(e);
+  if (t.empty()) return;
+  const double k = Tras(e, kp ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
+  // The initial amounts, in the constant's units.
+  const size_t pregunta = std::min(e.find(". Calculate"), e.find(". Determine"));
+  const std::string datos = e.substr(0, pregunta);
+  std::map<std::string, double> a0;
+  static const std::regex inicialP(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
+      inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"), moles(kNum + " mol ([A-Za-z0-9_]+)");
+  for (std::sregex_iterator it(datos.begin(), datos.end(), inicialP), f; it != f; ++it)
+    a0[(*it)[1]] = Valor((*it)[2]);
+  for (std::sregex_iterator it(datos.begin(), datos.end(), inicialC), f; it != f; ++it)
+    a0[(*it)[2]] = Valor((*it)[1]);
+  if (Tiene(datos, "Pure ")) a0[t[0].formula] = Tras(datos, "at a pressure of ");
+  const double total = Tras(datos, "the total pressure is ");
+  std::map<std::string, double> n0;
+  for (std::sregex_iterator it(datos.begin(), datos.end(), moles), f; it != f; ++it)
+    n0[(*it)[2]] = Valor((*it)[1]);
+  if (!n0.empty()) {
+    double suma = 0;
+    for (const auto& [f, n] : n0) suma += n;
+    // Moles in a vessel of known volume, or at a total pressure that the
+    // reaction (with as many moles on each side) does not change.
+    const double V = Antes(datos, "& L is charged");
+    for (const auto& [f, n] : n0) a0[f] = std::isnan(V) ? total * n / suma : n / V;
+  }
+  // A reactant alone at a total pressure given at equilibrium: its initial
+  // pressure follows from the extent.
+  double dn = 0, productos = 0;
+  for (const Termino& x : t) {
+    dn += x.coef;
+    productos += x.coef > 0 ? x.coef : 0;
+  }
+  const bool porTotal = a0.empty() && !std::isnan(total);
+  auto inicial = [&](const Termino& x, double avance) {
+    if (porTotal) return x.coef < 0 ? total - dn * avance : 0.0;
+    return a0.count(x.formula) ? a0.at(x.formula) : 0.0;
+  };
+  double abajo = porTotal ? 0 : -1e300, arriba = porTotal ? total / productos : 1e300;
+  for (const Termino& x : t) {
+    if (porTotal) continue;
+    const double a = inicial(x, 0);
+    if (x.coef < 0) arriba = std::min(arriba, a / -x.coef);
+    if (x.coef > 0) abajo = std::max(abajo, -a / x.coef);
+  }
+  if (!(abajo < arriba)) return;
+  auto cociente = [&](double avance) {
+    double r = 1;
+    for (const Termino& x : t) r *= std::pow(inicial(x, avance) + x.coef * avance, x.coef);
+    return r;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const double medio = (abajo + arriba) / 2;
+    if (medio <= abajo || medio >= arriba) break;
+    (cociente(medio) < k ? abajo : arriba) = medio;
+  }
+  const double x = (abajo + arriba) / 2;
+  for (const Termino& y : t) {
+    if (respuestas.count(y.formula))
+      c.Comprobar("equilibrium amount of " + y.formula, respuestas[y.formula],
+                  inicial(y, x) + y.coef * x);
+  }
+  const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
+  if (!alfa.empty() && t[0].coef < 0)
+    c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0], x) * 100);
+}
+
+// The equation of a gas equilibrium printed on a line of its own
+// ("&SP=5:2NOBr_(_g_)  &Q  2NO_(_g_)  +  Br_2_(_g_)&LF"), its species without
+// their state; empty when it is not one of gases alone.
+std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
+  const size_t q = e.find("&Q");
+  const size_t desde = q == kNo ? kNo : e.rfind("&SP=5:", q);
+  if (desde == kNo) return {};
+  std::vector<Termino> t = Terminos(e.substr(desde + 6, e.find("&LF", q) - desde - 6), "&Q");
+  for (Termino& x : t) {
+    if (x.formula.size() < 6 || x.formula.compare(x.formula.size() - 6, 6, "_(_g_)") != 0)
+      return {};
+    x.formula.erase(x.formula.size() - 6);
+  }
+  return t;
+}
+
+// The composition at equilibrium from the initial amounts and one datum at
+// equilibrium (an amount, a partial pressure or the degree of
+// dissociation): the extent from the datum, every amount a0 +
+// coefficient·x, the constant from them (Kc from Kp with R T, T = t +
+// 273.15, where it is asked of a mixture given in pressures), the total
+// pressure their sum.
+void EquilibrioDesdeUnDato(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "&Q") || Tiene(e, "&+IK&-I_P& =& ") || Tiene(e, "&+IK&-I_C& =& ")) return;
+  const std::vector<Termino> t = EquilibrioGaseoso(e);
+  if (t.empty()) return;
+  const std::string& s = c.s();
+  std::map<std::string, double> a0;
+  static const std::regex presion(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
+      moles(kNum + "& mol& ([A-Za-z0-9_]+)");
+  const size_t equilibrio = std::min(e.find("When equilibrium"), e.find("&LF&SP=5:"));
+  const std::string inicio = e.substr(0, equilibrio);
+  for (std::sregex_iterator it(inicio.begin(), inicio.end(), presion), f; it != f; ++it)
+    a0[(*it)[1]] = Valor((*it)[2]);
+  for (std::sregex_iterator it(inicio.begin(), inicio.end(), moles), f; it != f; ++it)
+    a0[(*it)[2]] = Valor((*it)[1]);
+  if (Tiene(inicio, "is filled with ")) a0[t[0].formula] = Tras(inicio, "at a pressure of ");
+  if (a0.empty()) return;
+  auto inicial = [&a0](const Termino& x) { return a0.count(x.formula) ? a0.at(x.formula) : 0.0; };
+  // The extent from the datum at equilibrium.
+  double x = kNaN;
+  static const std::regex pDato("the partial pressure of ([A-Za-z0-9_]+) is " + kNum + "& atm"),
+      nDato("contains " + kNum + "& mol ([A-Za-z0-9_]+)");
+  std::smatch m;
+  for (const Termino& y : t) {
+    if (std::regex_search(e, m, pDato) && m[1] == y.formula)
+      x = (Valor(m[2]) - inicial(y)) / y.coef;
+    if (std::regex_search(e, m, nDato) && m[2] == y.formula)
+      x = (Valor(m[1]) - inicial(y)) / y.coef;
+  }
+  if (Tiene(e, "degree of dissociation is "))
+    x = Tras(e, "degree of dissociation is ") / 100 * inicial(t[0]) / -t[0].coef;
+  if (std::isnan(x)) return;
+  const bool enMoles = std::regex_search(inicio, moles);
+  const double V = enMoles ? Antes(e, "& L is charged") : 1;
+  double total = 0, dn = 0, q = 1;
+  static const std::regex respuesta(R"(&\+I(?:P|n)&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum);
+  std::map<std::string, std::string> impresos;
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), f; it != f; ++it)
+    impresos[(*it)[1]] = (*it)[2];
+  for (const Termino& y : t) {
+    const double a = inicial(y) + y.coef * x;
+    if (impresos.count(y.formula))
+      c.Comprobar("equilibrium amount of " + y.formula, impresos[y.formula], a);
+    total += a;
+    dn += y.coef;
+    q *= std::pow(enMoles ? a / V : a, y.coef);
+  }
+  const std::string kc = TextoNumeroTras(s, "&+IK&-I_C& =& "),
+                    kp = TextoNumeroTras(s, "&+IK&-I_P& =& ");
+  const double rt = kRHandbook * (Antes(e, "& °C") + kCeroCelsius);
+  if (!kp.empty()) c.Comprobar("Kp", kp, enMoles ? q * std::pow(rt, dn) : q);
+  if (!kc.empty()) c.Comprobar("Kc", kc, enMoles ? q : q * std::pow(rt, -dn));
+  const std::string pt = TextoNumeroTras(s, "&+IP&-I_t_o_t_a_l& =& ");
+  if (!pt.empty()) c.Comprobar("total pressure", pt, total);
+  const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
+  if (!alfa.empty() && !Tiene(e, "degree of dissociation is "))
+    c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0]) * 100);
+}
+
+// ---- Acids and bases ----
+
+// A buffer of acetic acid and acetate, or ammonia and ammonium: pH = pKa +
+// log(base/acid) (pKa = 14 - pKb for the basic one), before and after a
+// strong acid or base is added, and the same addition to water; each
+// change is the difference of the two pH values as worked out.
+void Tampon(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "buffer solution")) return;
+  const bool acida = Tiene(e, "acetic acid");
+  const double ca = Antes(e, acida ? "& mol/L in acetic acid" : "& mol/L in ammonium chloride");
+  const double cb = Antes(e, acida ? "& mol/L in sodium acetate" : "& mol/L in ammonia");
+  const double k = Tras(e, acida ? "K_a&-I = " : "K_b&-I = ");
+  const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
+  const bool naoh = Tiene(e, "NaOH(aq)");
+  static const std::regex anadido(kNum + "& mL of " + kNum + "& mol/L");
+  std::smatch m;
+  if (!std::regex_search(e, m, anadido)) return;
+  const double vAdd = Valor(m[1]), cs = Valor(m[2]);
+  const double vBuf = Tiene(e, "We have ") ? Tras(e, "We have ") : Antes(e, "& mL of the buffer");
+  const double nA = ca * vBuf, nB = cb * vBuf, nAdd = cs * vAdd;
+  const double ph0 = pKa + std::log10(cb / ca);
+  const double ph1 =
+      pKa + std::log10((naoh ? nB + nAdd : nB - nAdd) / (naoh ? nA - nAdd : nA + nAdd));
+  static const std::regex phs("&-B pH = " + kNum), cambios("&DeltapH = " + kNum);
+  const std::string& s = c.s();
+  std::vector<std::string> ph, dph;
+  for (std::sregex_iterator it(s.begin(), s.end(), phs), fin; it != fin; ++it)
+    ph.push_back((*it)[1]);
+  for (std::sregex_iterator it(s.begin(), s.end(), cambios), fin; it != fin; ++it)
+    dph.push_back((*it)[1]);
+  if (ph.size() < 2 || dph.empty()) return;
+  c.Comprobar("pH of the buffer", ph[0], ph0);
+  c.Comprobar("pH after the addition", ph[1], ph1);
+  c.Comprobar("change of pH", dph[0], ph1 - ph0);
+  if (ph.size() > 2 && dph.size() > 1) {
+    const double conc = nAdd / (vBuf + vAdd);
+    const double ph2 = naoh ? 14 + std::log10(conc) : -std::log10(conc);
+    c.Comprobar("pH of the water", ph[2], ph2);
+    c.Comprobar("change of pH of the water", dph[1], ph2 - 7);
+  }
+}
+
+// Two solutions of strong acids or bases (monoprotic, monohydroxide)
+// mixed: the excess over the total volume; the pH has as many decimals as
+// the concentration has figures, no more than the data's.
+void MezclaFuerte(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "Taking the volumes as additive")) return;
+  static const std::regex disolucion(kNum + "& (mL|L) of a " + kNum +
+                                     R"(& mol/L solution of [^(]*\(([A-Za-z0-9_]+)\))");
+  double exceso = 0, volumen = 0;  // mmol of H3O+ over OH-, mL
+  int cifras = 99;
+  for (std::sregex_iterator it(e.begin(), e.end(), disolucion), fin; it != fin; ++it) {
+    const std::string f = (*it)[4];
+    const bool base = f.size() > 2 && f.compare(f.size() - 2, 2, "OH") == 0;
+    const double mL = Valor((*it)[1]) * ((*it)[2] == "L" ? 1000 : 1);
+    exceso += (base ? -1 : 1) * mL * Valor((*it)[3]);
+    volumen += mL;
+    cifras = std::min({cifras, CifrasLeidas((*it)[1]), CifrasLeidas((*it)[3])});
+  }
+  const std::string ph = TextoNumeroTras(c.s(), "pH = ");
+  if (volumen == 0 || ph.empty() || std::fabs(exceso) < 1e-9) return;
+  const double conc = std::fabs(exceso) / volumen;
+  c.Comprobar("pH of the mixture", ph, exceso > 0 ? -std::log10(conc) : 14 + std::log10(conc));
+  if (DecimalesLeidos(ph) > cifras)
+    c.fallos() += "pH = " + ph + " carries more decimals than its data's " +
+                  std::to_string(cifras) + " figures\n";
+}
+
+// ---- Thermochemistry ----
+
+// Combustion of a fuel CxHyOz to CO2(g) and H2O(l): ΔHc = x·ΔHf(CO2) +
+// y/2·ΔHf(H2O) - ΔHf(fuel); ΔHc from the heat of a mass burnt is -Q·M/m;
+// the heat of a kilogram |ΔHc|·1000/M.
+void Combustion(Clave& c) {
+  const std::string& e = c.e();
+  const std::string co2 = "&Delta&+IH&-I_f°(CO_2_ _(_g_)) = ";
+  if (e.find(co2) == kNo) return;
+  const double hCO2 = Tras(e, co2), hH2O = Tras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = ");
+  // The fuel's formula follows its name and a comma ("of benzene, C_6H_6_ _(_l_),").
+  static const std::regex combustible(R"(, ([CH][A-Za-z0-9_()]*?)_ _\(_[slg]_\))");
+  std::smatch m;
+  if (!std::regex_search(e, m, combustible)) return;
+  const std::string formula = m[1];
+  const std::map<std::string, int> atomos = Atomos(formula);
+  auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0; };
+  const double productos = n("C") * hCO2 + n("H") / 2.0 * hH2O;
+  const std::vector<Respuesta> r = RespuestasCon(c.s(), "kJ/mol|kJ");
+  if (r.empty()) return;
+  double dHc = kNaN;
+  if (Tiene(e, "The complete combustion of 1 g of")) {
+    dHc = -Antes(e, "& kJ of heat") * c.M(formula);
+  } else if (Tiene(e, "burn completely under standard conditions")) {
+    dHc = -Antes(e, "& kJ of heat") * c.M(formula) / Antes(e, "& g of");
+  } else if (Tiene(e, "When one mole of")) {
+    c.Comprobar("enthalpy of formation", r[0].numero, productos + Antes(e, "& kJ of heat"));
+    return;
+  } else {
+    dHc = productos - Tras(e, "), is ");
+  }
+  c.Comprobar("enthalpy of combustion", r[0].numero, dHc);
+  if (r.size() < 2) return;
+  if (r[1].unidad == "kJ/mol") {
+    c.Comprobar("enthalpy of formation", r[1].numero, productos - dHc);
+  } else {
+    c.Comprobar("heat of a kilogram", r[1].numero, std::fabs(dHc) * 1000 / c.M(formula));
+  }
+}
+
+}  // namespace
+
+std::map<std::string, double> MasasImpresas(const std::string& enunciado) {
+  std::map<std::string, double> masas;
+  const size_t i = enunciado.find("tomic mass");
+  if (i == kNo || enunciado.compare(i + 10, 5, " unit") == 0) return masas;
+  const size_t fin = enunciado.find("&LF", i);
+  const std::string linea = enunciado.substr(i, fin == kNo ? kNo : fin - i);
+  static const std::regex par("([A-Z][a-z]?) = " + kNum);
+  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
+    masas[(*it)[1]] = Valor((*it)[2]);
+  return masas;
+}
+
+double MasaMolarImpresa(const std::string& formula, const std::string& enunciado,
+                        std::string& fallos) {
+  const std::map<std::string, double> masas = MasasImpresas(enunciado);
+  const std::map<std::string, int> atomos = Atomos(formula);
+  if (atomos.empty()) {
+    fallos += "no formula read in '" + formula + "'\n";
+    return kNaN;
+  }
+  double M = 0;
+  for (const auto& [simbolo, n] : atomos) {
+    const auto m = masas.find(simbolo);
+    if (m == masas.end()) {
+      fallos += "the key uses the molar mass of " + formula + ", and no atomic mass of " + simbolo +
+                " is printed\n";
+      return kNaN;
+    }
+    M += n * m->second;
+  }
+  return M;
+}
+
+std::string FalloDeUltimaCifra(const std::string& impreso, double exacto) {
+  if (impreso.empty()) return "an answer the check cannot read\n";
+  if (!std::isfinite(exacto)) return "no value worked out from the data for '" + impreso + "'\n";
+  const int decimales = DecimalesLeidos(impreso);
+  const long double escala = std::pow(10.0L, decimales);
+  // The size is rounded, a half of the written decimal going up (away from
+  // zero), though its double lies a hair below it.
+  const long double medio = std::fabs(static_cast<long double>(exacto)) * escala + 0.5L;
+  long double redondeado = std::floor(medio);
+  if (redondeado + 1 - medio <= 1e-10L * std::max(1.0L, medio)) redondeado += 1;
+  if (exacto < 0) redondeado = -redondeado;
+  const long double leido = std::round(static_cast<long double>(Valor(impreso)) * escala);
+  if (leido == redondeado) return "";
+  return "'" + impreso + "' where the printed data give " + Texto(exacto) + "\n";
+}
+
+std::string FallosDeClave(const std::string& enunciado, const std::string& solucion) {
+  Clave c(enunciado, solucion);
+  MasasMolaresDadas(c);
+  MasasNecesarias(c);
+  Composicion(c);
+  MasaMolesParticulas(c);
+  Coligativas(c);
+  PresionOsmotica(c);
+  PresionDeVapor(c);
+  GasIdeal(c);
+  LeyesDeLosGases(c);
+  EstequiometriaRedox(c);
+  EquilibrioDesdeConstante(c);
+  EquilibrioDesdeUnDato(c);
+  Tampon(c);
+  MezclaFuerte(c);
+  Combustion(c);
+  return c.fallos();
+}
+
+}  // namespace generator_test
