@@ -304,16 +304,39 @@ ClaveEntidad Recordada(char clase, const Textos& textos, const Calculo& calcular
   return k;
 }
 
+// The recipe of a key made from one text, or of a condition made from one
+// number, where a Recetario is open.
+void AnotarTexto(ClaveEntidad k, DerivacionTexto f, std::string_view texto) {
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.f = f;
+    receta.textos.emplace_back(texto);
+    r->Anotar(k, std::move(receta));
+  }
+}
+
+void AnotarNumero(int64_t condicion, DerivacionNumero g, double valor) {
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kNumero;
+    receta.g = g;
+    receta.valores[0] = valor;
+    r->AnotarCondicion(condicion, std::move(receta));
+  }
+}
+
 }  // namespace
 
 void AsuntosProblema::Pedir(ClaveAsunto a) { AnadirUnico(Pedidos, a); }
 void AsuntosProblema::Dar(ClaveAsunto a) { AnadirUnico(Dados, a); }
 void AsuntosProblema::TratarDe(ClaveEntidad e) { AnadirUnico(Tratados, e); }
+void AsuntosProblema::Variar(ClaveEntidad e) { AnadirUnico(Variados, e); }
 
 void AsuntosProblema::Vaciar() {
   Pedidos.clear();
   Dados.clear();
   Tratados.clear();
+  Variados.clear();
 }
 
 std::string FormulaCanonica(std::string_view formula) {
@@ -367,12 +390,18 @@ std::string ReaccionCanonica(std::span<const std::string_view> reactivos,
 
 ClaveEntidad Sustancia(std::string_view formula) {
   const std::string_view textos[] = {formula};
-  return Recordada('s', textos, [&] { return Clave("sustancia", FormulaCanonica(formula)); });
+  const ClaveEntidad k =
+      Recordada('s', textos, [&] { return Clave("sustancia", FormulaCanonica(formula)); });
+  AnotarTexto(k, &Sustancia, formula);
+  return k;
 }
 
 ClaveEntidad Reaccion(std::string_view ecuacion) {
   const std::string_view textos[] = {ecuacion};
-  return Recordada('r', textos, [&] { return Clave("reaccion", ReaccionCanonica(ecuacion)); });
+  const ClaveEntidad k =
+      Recordada('r', textos, [&] { return Clave("reaccion", ReaccionCanonica(ecuacion)); });
+  AnotarTexto(k, static_cast<DerivacionTexto>(&Reaccion), ecuacion);
+  return k;
 }
 
 ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
@@ -381,8 +410,15 @@ ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
   std::vector<std::string_view> textos(reactivos.begin(), reactivos.end());
   textos.push_back("->");
   textos.insert(textos.end(), productos.begin(), productos.end());
-  return Recordada('l', textos,
-                   [&] { return Clave("reaccion", ReaccionCanonica(reactivos, productos)); });
+  const ClaveEntidad k = Recordada(
+      'l', textos, [&] { return Clave("reaccion", ReaccionCanonica(reactivos, productos)); });
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kListas;
+    receta.textos.assign(textos.begin(), textos.end());
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
 }
 
 ClaveEntidad Reaccion(std::initializer_list<std::string_view> reactivos,
@@ -393,7 +429,60 @@ ClaveEntidad Reaccion(std::initializer_list<std::string_view> reactivos,
 
 ClaveEntidad Formacion(std::string_view formula) {
   const std::string_view textos[] = {formula};
-  return Recordada('f', textos, [&] { return Clave("reaccion", "f:" + FormulaCanonica(formula)); });
+  const ClaveEntidad k =
+      Recordada('f', textos, [&] { return Clave("reaccion", "f:" + FormulaCanonica(formula)); });
+  AnotarTexto(k, &Formacion, formula);
+  return k;
+}
+
+ClaveEntidad Derivada(DerivacionTexto f, std::string_view texto) {
+  const ClaveEntidad k = f(texto);
+  AnotarTexto(k, f, texto);
+  return k;
+}
+
+ClaveEntidad Compuesta(std::string_view clase, std::span<const ClaveEntidad> partes) {
+  uint64_t h = Fnv(kFnvBase, "compuesta");
+  h = Fnv(h, clase);
+  for (ClaveEntidad p : partes) h = Fnv(h, p);
+  const ClaveEntidad k = MezclaBits(h);
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kCompuesta;
+    receta.magnitud = clase;
+    receta.partes.assign(partes.begin(), partes.end());
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
+}
+
+ClaveEntidad Derivada(DerivacionTextos f, std::initializer_list<std::string_view> textos) {
+  const ClaveEntidad k = f(std::span<const std::string_view>(textos.begin(), textos.size()));
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kListas;
+    receta.fs = f;
+    receta.textos.assign(textos.begin(), textos.end());
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
+}
+
+void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos) {
+  Recetario* r = Recetario::Abierto();
+  if (r == nullptr) {
+    lector(texto, asuntos);
+    return;
+  }
+  LecturaDeTexto lectura;
+  lectura.lector = lector;
+  lectura.texto = texto;
+  lector(texto, lectura.asuntos);
+  for (ClaveAsunto a : lectura.asuntos.Pedidos) asuntos.Pedir(a);
+  for (ClaveAsunto a : lectura.asuntos.Dados) asuntos.Dar(a);
+  for (ClaveEntidad e : lectura.asuntos.Tratados) asuntos.TratarDe(e);
+  for (ClaveEntidad e : lectura.asuntos.Variados) asuntos.Variar(e);
+  r->AnotarLectura(std::move(lectura));
 }
 
 ClaveEntidad EntidadNombrada(std::string_view texto) {
@@ -401,7 +490,17 @@ ClaveEntidad EntidadNombrada(std::string_view texto) {
 }
 
 ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion) {
-  return MezclaBits(Fnv(Fnv(Fnv(kFnvBase, magnitud), entidad), static_cast<uint64_t>(condicion)));
+  const ClaveAsunto k =
+      MezclaBits(Fnv(Fnv(Fnv(kFnvBase, magnitud), entidad), static_cast<uint64_t>(condicion)));
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kAsunto;
+    receta.magnitud = magnitud;
+    receta.entidad = entidad;
+    receta.condicion = condicion;
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
 }
 
 uint64_t MezclaBits(uint64_t h) {
@@ -414,15 +513,87 @@ uint64_t MezclaBits(uint64_t h) {
 }
 
 int64_t CondicionTemperaturaK(double kelvin) {
-  return std::llround(kelvin * 100);
+  const int64_t c = std::llround(kelvin * 100);
+  AnotarNumero(c, &CondicionTemperaturaK, kelvin);
+  return c;
 }
 
 int64_t CondicionTemperaturaC(double celsius) {
-  return std::llround((celsius + 273.15) * 100);
+  const int64_t c = std::llround((celsius + 273.15) * 100);
+  AnotarNumero(c, &CondicionTemperaturaC, celsius);
+  return c;
 }
 
 int64_t CondicionTransicion(int nivelA, int nivelB) {
-  return static_cast<int64_t>(std::min(nivelA, nivelB)) * 1000 + std::max(nivelA, nivelB);
+  const int64_t c = static_cast<int64_t>(std::min(nivelA, nivelB)) * 1000 + std::max(nivelA, nivelB);
+  if (Recetario* r = Recetario::Abierto()) {
+    Receta receta;
+    receta.clase = Receta::Clase::kTransicion;
+    receta.valores[0] = nivelA;
+    receta.valores[1] = nivelB;
+    r->AnotarCondicion(c, std::move(receta));
+  }
+  return c;
+}
+
+int64_t CondicionValor(double valor) {
+  int64_t c = 0;
+  if (valor != 0 && std::isfinite(valor)) {
+    int e = static_cast<int>(std::floor(std::log10(std::fabs(valor))));
+    int64_t m = std::llround(std::fabs(valor) / std::pow(10.0, e - 3));
+    if (m >= 10000) {
+      m /= 10;
+      ++e;
+    }
+    c = (m * 1000 + (e + 500)) * (valor < 0 ? -1 : 1);
+  }
+  AnotarNumero(c, &CondicionValor, valor);
+  return c;
+}
+
+// ---- Recipes ------------------------------------------------------------------------
+
+namespace {
+thread_local Recetario* recetarioAbierto = nullptr;
+}  // namespace
+
+Recetario::Recetario() : anterior_(recetarioAbierto) {
+  recetarioAbierto = this;
+}
+
+Recetario::~Recetario() {
+  recetarioAbierto = anterior_;
+}
+
+Recetario* Recetario::Abierto() {
+  return recetarioAbierto;
+}
+
+const Receta* Recetario::DeClave(uint64_t clave) const {
+  const auto it = claves_.find(clave);
+  return it == claves_.end() ? nullptr : &it->second;
+}
+
+const Receta* Recetario::DeCondicion(int64_t condicion) const {
+  const auto it = condiciones_.find(condicion);
+  return it == condiciones_.end() ? nullptr : &it->second;
+}
+
+void Recetario::Anotar(uint64_t clave, Receta receta) {
+  claves_.insert_or_assign(clave, std::move(receta));
+}
+
+void Recetario::AnotarCondicion(int64_t condicion, Receta receta) {
+  condiciones_.insert_or_assign(condicion, std::move(receta));
+}
+
+void Recetario::AnotarLectura(LecturaDeTexto lectura) {
+  lecturas_.push_back(std::move(lectura));
+}
+
+void Recetario::AnotarRedaccion(std::string_view texto) {
+  if (std::find(redaccion_.begin(), redaccion_.end(), texto) == redaccion_.end())
+    redaccion_.emplace_back(texto);
 }
 
 namespace {

@@ -46,6 +46,10 @@
 // Declare only what the problem prints: what its statement gives (Dar),
 // what its solution answers (Pedir), and what it is about (TratarDe) where
 // two problems about the same one would be a repeat even with other data.
+// What it draws from a table where a sheet had better spread its choices
+// (the oxidant of a redox reaction, the reaction of an equilibrium) it
+// declares with Variar: another problem with the same one is no repeat,
+// but a sheet draws again for one its other problems use fewer times.
 // A list exercise declares its items the same way (an item's answer is
 // what it asks). A generator that declares nothing is compared by its text
 // alone, as before.
@@ -55,6 +59,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // A substance, an ion, an atom or a reaction, hashed from its canonical text.
@@ -67,12 +73,14 @@ struct AsuntosProblema {
   std::vector<ClaveAsunto> Pedidos;   // what its solution answers
   std::vector<ClaveAsunto> Dados;     // what its statement gives as data
   std::vector<ClaveEntidad> Tratados; // what it is about as a whole
+  std::vector<ClaveEntidad> Variados; // what a sheet spreads its choices of
 
   void Pedir(ClaveAsunto a);
   void Dar(ClaveAsunto a);
   void TratarDe(ClaveEntidad e);
+  void Variar(ClaveEntidad e);
   void Vaciar();
-  bool Vacio() const { return Pedidos.empty() && Dados.empty() && Tratados.empty(); }
+  bool Vacio() const { return Pedidos.empty() && Dados.empty() && Tratados.empty() && Variados.empty(); }
 
   bool operator==(const AsuntosProblema&) const = default;
 };
@@ -96,9 +104,11 @@ inline constexpr std::string_view kConstanteVelocidad = "k";  // rate constant (
 inline constexpr std::string_view kEnergiaActivacion = "Ea";  // of a reaction
 inline constexpr std::string_view kEnergiaReticular = "U";    // lattice energy of a compound
 inline constexpr std::string_view kEnergiaNivel = "En";       // of an atom (condition: n)
+inline constexpr std::string_view kEnergiaIonizacion = "Ei";  // of an atom in its ground state
 inline constexpr std::string_view kTransicion = "dE";         // of an atom (condition: CondicionTransicion)
 inline constexpr std::string_view kMasaAtomica = "Ar";        // average atomic mass of an element
 inline constexpr std::string_view kAbundancia = "x%";         // isotope abundances of an element
+inline constexpr std::string_view kConcentracion = "c";       // of a solution (condition: CondicionValor)
 }  // namespace magnitud
 
 // ---- Canonical texts ----------------------------------------------------------------
@@ -150,6 +160,115 @@ uint64_t MezclaBits(uint64_t h);
 int64_t CondicionTemperaturaK(double kelvin);
 int64_t CondicionTemperaturaC(double celsius);
 int64_t CondicionTransicion(int nivelA, int nivelB);
+// A value, to the four figures a datum is printed to: a quantity that is
+// a subject only at one value (the concentration of a solution made up
+// here and given there).
+int64_t CondicionValor(double valor);
+
+// ---- How a key was made -------------------------------------------------------------
+//
+// A problem read from a file keeps only its texts: its code fixes its type
+// and form, not the substances and numbers it drew. Its subjects are those
+// of a scratch problem of the same code, each moved onto what the file's
+// text shows in its place (core/collection/shown_subjects.h). For that,
+// while a Recetario is open on the thread, every key made notes its
+// recipe: the printed texts or numbers it was made from, and how.
+//
+// A generator that works a key out of a printed text with a function of
+// its own (the net ionic reaction of an equation, a couple from the
+// species that form it) makes it through Derivada, so that the same
+// function can be run on the text the file shows there. A key made from a
+// text no reader finds printed (EntidadNombrada) is taken as it stands.
+
+// How a key is worked out of one text.
+using DerivacionTexto = ClaveEntidad (*)(std::string_view texto);
+// How a condition is worked out of one number.
+using DerivacionNumero = int64_t (*)(double valor);
+
+// f(texto), noted as made from `texto` by f.
+ClaveEntidad Derivada(DerivacionTexto f, std::string_view texto);
+// The same for a key worked out of several printed texts (a couple of its
+// two species), each read back on its own.
+using DerivacionTextos = ClaveEntidad (*)(std::span<const std::string_view> textos);
+ClaveEntidad Derivada(DerivacionTextos f, std::initializer_list<std::string_view> textos);
+
+// An entity made of others ("the couple Zn2+/Zn" of its two species,
+// "naming KMnO4" of the compound): each part is read back on its own.
+ClaveEntidad Compuesta(std::string_view clase, std::span<const ClaveEntidad> partes);
+inline ClaveEntidad Compuesta(std::string_view clase, std::initializer_list<ClaveEntidad> partes) {
+  return Compuesta(clase, std::span<const ClaveEntidad>(partes.begin(), partes.size()));
+}
+
+// Subjects a generator reads off a text it prints, each item of it a
+// subject (the atomic masses of a data line, the quantities of a sum to
+// convert, the formulas of an answer): added to `asuntos` by running
+// `lector` on the text, and noted so that the same reading is run on the
+// text a file shows in its place.
+using LectorAsuntos = void (*)(std::string_view texto, AsuntosProblema& asuntos);
+void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
+
+// The recipe of one key.
+struct Receta {
+  enum class Clase {
+    kTexto,       // f(textos[0])
+    kListas,      // Reaccion(reactants, products): textos, the products after a "->";
+                  // or fs(textos)
+    kAsunto,      // Asunto(magnitud, entidad, condicion)
+    kNumero,      // a condition g(valores[0])
+    kTransicion,  // CondicionTransicion(valores[0], valores[1])
+    kCompuesta,   // Compuesta(magnitud, partes)
+  };
+  Clase clase = Clase::kTexto;
+  DerivacionTexto f = nullptr;
+  DerivacionTextos fs = nullptr;
+  std::vector<std::string> textos;
+  std::string magnitud;
+  ClaveEntidad entidad = 0;
+  int64_t condicion = 0;
+  DerivacionNumero g = nullptr;
+  double valores[2] = {0, 0};
+  std::vector<ClaveEntidad> partes;
+};
+
+// Subjects read off one printed text (DeclararLeyendo).
+struct LecturaDeTexto {
+  LectorAsuntos lector = nullptr;
+  std::string texto;
+  AsuntosProblema asuntos;  // what the reading declared
+};
+
+// Notes the recipes of the keys and conditions made on this thread while
+// it lives (the innermost one, where several are open).
+class Recetario {
+ public:
+  Recetario();
+  ~Recetario();
+  Recetario(const Recetario&) = delete;
+  Recetario& operator=(const Recetario&) = delete;
+
+  // The recipe of an entity or subject key, or of a condition; null when
+  // none was noted.
+  const Receta* DeClave(uint64_t clave) const;
+  const Receta* DeCondicion(int64_t condicion) const;
+  const std::vector<LecturaDeTexto>& Lecturas() const { return lecturas_; }
+  // The language texts the problem was worded from, each with all its
+  // alternatives ("...@@..."), once each: what tells one form from another.
+  const std::vector<std::string>& Redaccion() const { return redaccion_; }
+  void AnotarRedaccion(std::string_view texto);
+
+  // Used by the key functions.
+  static Recetario* Abierto();
+  void Anotar(uint64_t clave, Receta receta);
+  void AnotarCondicion(int64_t condicion, Receta receta);
+  void AnotarLectura(LecturaDeTexto lectura);
+
+ private:
+  std::unordered_map<uint64_t, Receta> claves_;
+  std::unordered_map<int64_t, Receta> condiciones_;
+  std::vector<LecturaDeTexto> lecturas_;
+  std::vector<std::string> redaccion_;
+  Recetario* anterior_;
+};
 
 // ---- The sheet a problem is drawn for ---------------------------------------------
 //

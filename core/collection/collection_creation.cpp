@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/collection/shown_subjects.h"
 #include "core/modules/catalogue.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
@@ -143,12 +144,17 @@ const AsuntosProblema* AsuntosAnotados(const TProblema& problema) {
 
 AsuntosProblema AsuntosDe(const TProblema& problema) {
   if (const AsuntosProblema* a = AsuntosAnotados(problema)) return *a;
-  TProblema borrador = problema;
-  AsuntosProblema asuntos;
-  EjecutarModulo(borrador.Modulo,
-                 CodigoProblema(borrador.NumTipo, borrador.Aux, borrador.NumVariante,
-                                borrador.NumApartados, borrador.OpcionA, borrador.OpcionB),
-                 borrador.Enunciado, borrador.Solucion, asuntos);
+  // Read off what the problem's texts show: its code fixes its type and
+  // form, not the substances and numbers it drew (shown_subjects.h).
+  const AsuntosProblema asuntos = AsuntosDeLoMostrado(
+      {problema.Enunciado, problema.Solucion},
+      [&problema](int intento, std::string& enunciado, std::string& solucion, AsuntosProblema& a) {
+        const int variante = (problema.NumVariante + intento) % kSemillasVariante;
+        EjecutarModulo(problema.Modulo,
+                       CodigoProblema(problema.NumTipo, problema.Aux, variante, problema.NumApartados,
+                                      problema.OpcionA, problema.OpcionB),
+                       enunciado, solucion, a);
+      });
   AnotarAsuntos(problema, asuntos);
   return asuntos;
 }
@@ -165,7 +171,7 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes,
-                       bool agotada) {
+                       bool agotada, VariedadTipo* variedad) {
   // The generator draws around what the sheet holds (a list item by item).
   const VistaDeHoja vista(hoja, pendientes, agotada);
   const EnHoja enHoja(&vista);
@@ -175,22 +181,46 @@ bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, 
   // A generator that weighed its choices against the sheet has made the
   // best its search found: new seeds would search the same table again.
   if (vista.Consultada()) redibujos = 0;
-  if (choques > 0 && redibujos > 0) {
+  int repetidos = variedad ? hoja.Repetidos(huella) : 0;
+  // Draws again while the best try repeats the sheet (`redibujos` times)
+  // or holds choices the sheet already holds more than the type's times
+  // over (kRedibujosPorVariedad times).
+  int porChoques = 0, porVariedad = 0;
+  auto sigue = [&] {
+    return (choques > 0 && porChoques < redibujos) ||
+           (variedad && repetidos > variedad->veces && porVariedad < kRedibujosPorVariedad);
+  };
+  if (sigue()) {
     TProblema mejor = problema;
     HuellaProblema huellaMejor = huella;
-    for (int intento = 1; intento <= redibujos && choques > 0; ++intento) {
+    while (sigue()) {
+      if (choques > 0 && porChoques < redibujos) {
+        ++porChoques;
+      } else {
+        ++porVariedad;
+      }
       SemillasNuevas(problema, azar);
       generar(problema);
       huella = HuellaCompleta(problema, esLista, false);
       const int ahora = hoja.Choques(huella);
-      if (ahora < choques) {
+      const int veces = variedad ? hoja.Repetidos(huella) : 0;
+      if (ahora < choques || (ahora == choques && veces < repetidos)) {
         choques = ahora;
+        repetidos = veces;
         mejor = problema;
         huellaMejor = huella;
       }
     }
     problema = std::move(mejor);
     huella = std::move(huellaMejor);
+  }
+  if (variedad) {
+    variedad->fallos = repetidos > variedad->veces ? variedad->fallos + 1 : 0;
+    // The type's choices are all on the sheet that many times.
+    if (variedad->fallos >= 2) {
+      variedad->veces = repetidos;
+      variedad->fallos = 0;
+    }
   }
   hoja.Anotar(huella);
   return choques > 0;
@@ -202,26 +232,33 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
   int32_t hechos = 0;
   HojaSinRepetir hoja(nullptr, problemas.size());
   const TiposDeLista listas;
-  // Per type: whether it is a list, and how often it ran out of redraws.
-  std::map<std::pair<std::string, int>, std::pair<bool, int>> tipos;
+  // Per type: whether it is a list, how often it ran out of redraws, and
+  // how many times over the sheet holds its choices.
+  struct Tipo {
+    bool esLista = false;
+    int agotados = 0;
+    VariedadTipo variedad;
+  };
+  std::map<std::pair<std::string, int>, Tipo> tipos;
   // Per type: how many of its problems are still to be made.
   std::map<std::pair<std::string, int>, int> porHacer;
   for (const TProblema& p : problemas) ++porHacer[{p.Modulo, p.NumTipo}];
   CuentaRedibujos c;
   for (TProblema& p : problemas) {
-    auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo}, false, 0);
-    if (nuevo) it->second.first = listas.Es(p.Modulo, p.NumTipo);
-    const int redibujos = it->second.second < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
+    auto [it, nuevo] = tipos.try_emplace({p.Modulo, p.NumTipo});
+    Tipo& tipo = it->second;
+    if (nuevo) tipo.esLista = listas.Es(p.Modulo, p.NumTipo);
+    const int redibujos = tipo.agotados < kAgotadosPorTipo ? kRedibujosPorProblema : 1;
     const int pendientes = --porHacer[{p.Modulo, p.NumTipo}];
     int generaciones = 0;
     const bool agotado = GenerarSinRepetir(
-        p, hoja, it->second.first, redibujos,
+        p, hoja, tipo.esLista, redibujos,
         [&generaciones](TProblema& x) {
           ++generaciones;
           GenerarDesdeCodigo(x);
         },
-        {}, pendientes, it->second.second > 0);
-    if (agotado) ++it->second.second;
+        {}, pendientes, tipo.agotados > 0, &tipo.variedad);
+    if (agotado) ++tipo.agotados;
     ++c.problemas;
     c.generaciones += generaciones;
     if (generaciones > 1) ++c.redibujados;
@@ -254,19 +291,21 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const Genera
   // An unchanged statement is worse than any number of repeats.
   constexpr int kSinCambio = 1 << 20;
   TProblema mejor;
-  int faltasMejor = -1;
-  for (int intento = 1; intento <= kIntentosRegenerarEnHoja && faltasMejor != 0; ++intento) {
+  // The faults of a try, then how many times the sheet holds its choices.
+  std::pair<int, int> mejores{-1, 0};
+  for (int intento = 1; intento <= kIntentosRegenerarEnHoja && mejores != std::pair{0, 0}; ++intento) {
     SemillasNuevas(p, azar);
     generar(p);
-    const int faltas = (p.Enunciado == anterior ? kSinCambio : 0) +
-                       hoja.Choques(HuellaCompleta(p, esLista, false));
-    if (faltasMejor < 0 || faltas < faltasMejor) {
-      faltasMejor = faltas;
+    const HuellaProblema huella = HuellaCompleta(p, esLista, false);
+    const std::pair<int, int> faltas{(p.Enunciado == anterior ? kSinCambio : 0) + hoja.Choques(huella),
+                                     hoja.Repetidos(huella)};
+    if (mejores.first < 0 || faltas < mejores) {
+      mejores = faltas;
       mejor = p;
     }
   }
   p = std::move(mejor);
-  return faltasMejor > 0;
+  return mejores.first > 0;
 }
 
 namespace {

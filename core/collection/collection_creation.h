@@ -47,6 +47,8 @@ inline constexpr int kRedibujosPorProblema = 24;
 // get one redraw only, so that a sheet that asks more of a type than the
 // type holds is not made many times over.
 inline constexpr int kAgotadosPorTipo = 2;
+// Draws more for a choice the sheet holds fewer times.
+inline constexpr int kRedibujosPorVariedad = 6;
 
 // How the redraws of one collection went.
 struct CuentaRedibujos {
@@ -86,9 +88,10 @@ void OlvidarAsuntosAnotados();
 // Those noted for the problem as it stands; null when none were.
 const AsuntosProblema* AsuntosAnotados(const TProblema& problema);
 // Those of the problem as it stands: the ones noted, or, for a problem
-// read from a file, those of a problem generated from its code into a
-// scratch record (the same type, form and seeds; its random numbers are
-// its own), noted under the problem's texts so that this is done once.
+// read from a file, those read off what its texts show (a scratch problem
+// of its code, each of its subjects made again from what the texts print
+// in its place: core/collection/shown_subjects.h), noted under the
+// problem's texts so that this is done once.
 AsuntosProblema AsuntosDe(const TProblema& problema);
 
 // The hashes of a problem of a sheet: those of its texts, and its
@@ -103,9 +106,23 @@ HuellaProblema HuellaCompleta(const TProblema& problema, bool esLista, bool gene
 // the sheet while it draws (HojaActual), that `pendientes` more problems
 // of its type are still to come on it, and whether an earlier one of its
 // type found nothing free there (`agotada`).
+//
+// With `variedad` (one for each type of a sheet), a try whose choices the
+// sheet should spread (HuellaProblema::Varia) the sheet holds more than
+// `veces` times over is drawn again too, at most kRedibujosPorVariedad
+// times, and of two tries that repeat alike the one the sheet holds fewer
+// times is kept. Where two problems of the type in a row find no choice
+// held fewer times, the type's choices are all on the sheet that many
+// times, and `veces` rises. A sheet of a type spreads its choices round
+// the table so, whatever the seeds draw most.
+struct VariedadTipo {
+  int veces = 0;
+  int fallos = 0;  // problems in a row that found no choice held fewer times
+};
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar = GenerarDesdeCodigo,
-                       const FuenteAzar& azar = {}, int pendientes = 0, bool agotada = false);
+                       const FuenteAzar& azar = {}, int pendientes = 0, bool agotada = false,
+                       VariedadTipo* variedad = nullptr);
 
 // Generates every problem from its code into its statement and solution,
 // none repeating an earlier one of the same sheet as far as the redraws
@@ -123,9 +140,9 @@ inline constexpr int kIntentosRegenerarEnHoja = kRedibujosPorProblema + 1;
 // for every try (SemillasNuevas), until it repeats none of the other
 // problems of the sheet and its statement differs from the one it had, at
 // most kIntentosRegenerarEnHoja times. The try that comes closest is kept
-// (a statement unchanged weighs more than any repeat; the first of the
-// best on a tie). True when even that one repeats the sheet or is
-// unchanged. The other problems' subjects are worked out where they were
+// (a statement unchanged weighs more than any repeat; of those alike, the
+// one whose choices the sheet holds fewest times, the first on a tie).
+// True when even that one repeats the sheet or is unchanged. The other problems' subjects are worked out where they were
 // not noted (AsuntosDe).
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice,
                      const GeneradorProblema& generar = GenerarDesdeCodigo,

@@ -943,8 +943,10 @@ void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
       huella.RepiteDentro = true;
   }
   HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
+  huella.Varia.insert(huella.Varia.end(), asuntos.Variados.begin(), asuntos.Variados.end());
   OrdenarSinRepetir(huella.Pide);
   OrdenarSinRepetir(huella.Responde);
+  OrdenarSinRepetir(huella.Varia);
 }
 
 void ConjuntoHashes::Reservar(size_t n) {
@@ -1012,6 +1014,14 @@ int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
   return choques;
 }
 
+int HojaSinRepetir::Repetidos(const HuellaProblema& huella) const {
+  int veces = base_ ? base_->Repetidos(huella) : 0;
+  for (uint64_t h : huella.Varia) {
+    if (const auto it = varia_.find(h); it != varia_.end()) veces += it->second;
+  }
+  return veces;
+}
+
 namespace {
 
 // The item hashes worked out, by a hash of the item's texts and subjects.
@@ -1066,4 +1076,5 @@ int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {
   for (uint64_t h : huella.Pide) pide_.Insertar(h);
   for (uint64_t h : huella.Responde) responde_.Insertar(h);
+  for (uint64_t h : huella.Varia) ++varia_[h];
 }

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/problem_subjects.h"
@@ -33,6 +34,10 @@ struct HuellaProblema {
   // The problem's own list asks one item twice, or one item's answer is
   // asked by another item of it.
   bool RepiteDentro = false;
+  // What a sheet spreads its choices of (AsuntosProblema::Variados): no
+  // repeat, but counted, so that the sheet prefers the choice it holds
+  // fewest times.
+  std::vector<uint64_t> Varia;
 };
 
 // The hashes of a problem from its statement and solution. `esLista`: the
@@ -90,6 +95,9 @@ class HojaSinRepetir {
   // How many of the problem's hashes are on the sheet already (0: it
   // repeats nothing), its own repeats inside counted as one.
   int Choques(const HuellaProblema& huella) const;
+  // How many times the sheet holds already the choices the problem would
+  // have it spread (Varia), added up.
+  int Repetidos(const HuellaProblema& huella) const;
   // How many of these hashes of what a problem asks and gives are on it.
   int Choques(std::span<const uint64_t> pide, std::span<const uint64_t> responde) const;
   // The problem is on the sheet from now on.
@@ -102,6 +110,7 @@ class HojaSinRepetir {
   const HojaSinRepetir* base_;
   ConjuntoHashes pide_;
   ConjuntoHashes responde_;
+  std::unordered_map<uint64_t, int> varia_;
 };
 
 // A sheet as the generator of its next problem sees it

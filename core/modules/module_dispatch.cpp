@@ -102,4 +102,5 @@ void EjecutarModulo(const std::string& modulo, const std::string& codigo, std::s
   asuntos.Pedidos.assign(declarados.Pedidos.begin(), declarados.Pedidos.end());
   asuntos.Dados.assign(declarados.Dados.begin(), declarados.Dados.end());
   asuntos.Tratados.assign(declarados.Tratados.begin(), declarados.Tratados.end());
+  asuntos.Variados.assign(declarados.Variados.begin(), declarados.Variados.end());
 }

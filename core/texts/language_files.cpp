@@ -1,6 +1,7 @@
 #include "core/texts/language_files.h"
 
 #include "core/generator_params.h"
+#include "core/problem_subjects.h"
 #include "core/program_state.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
@@ -138,6 +139,9 @@ std::string Lookup(TablaTextos& table, std::string_view area, std::string_view c
     Generador().TextosOK = false;
     return {};
   }
+  // A problem read from a file is matched with scratch problems worded
+  // alike (core/collection/shown_subjects.h).
+  if (Recetario* r = Recetario::Abierto()) r->AnotarRedaccion(*text);
   return ElegirVariante(*text, variante);
 }
 

@@ -58,6 +58,18 @@ const std::string& Impresa(const MasaEscolar& m) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// The masses a line gives ("H = 1&.01,  Cl = 35&.45"): a problem that asks
+// an element's molar mass finds it here.
+void DarMasasAtomicas(std::string_view lista, AsuntosProblema& asuntos) {
+  for (size_t desde = 0; desde < lista.size();) {
+    const size_t hasta = std::min(lista.find(",  ", desde), lista.size());
+    const std::string_view dato = lista.substr(desde, hasta - desde);
+    if (const size_t igual = dato.find(" = "); igual != std::string_view::npos)
+      asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(dato.substr(0, igual))));
+    desde = hasta + 3;
+  }
+}
+
 }  // namespace
 
 double MasaAtomica(std::string_view simbolo) {
@@ -94,18 +106,18 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
   linea += "&+I";
   linea += T(dados.size() == 1 ? "Masa_atomica" : "Masas_atomicas");
   linea += " &-I(g/mol): ";
-  AsuntosProblema& asuntos = Generador().Asuntos;
+  const size_t inicio = linea.size();
   for (size_t i = 0; i < dados.size(); ++i) {
     const std::string_view s = dados[i];
-    // The masses are given: a problem that asks an element's molar mass
-    // finds it here.
-    asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(s)));
     const MasaEscolar* m = Buscar(s);
     if (i > 0) linea += ",  ";
     linea += s;
     linea += " = ";
     linea += m ? std::string_view(Impresa(*m)) : std::string_view("NaN");
   }
+  // The masses are given, read off the list as printed: a problem that
+  // asks an element's molar mass finds them here.
+  DeclararLeyendo(&DarMasasAtomicas, std::string_view(linea).substr(inicio), Generador().Asuntos);
   linea += ".&LF";
   return linea;
 }

@@ -120,7 +120,8 @@ void ProblemaEnergiaEnlace() {
                EscribirMedida(energia) + " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) +
                " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
   // The nuclide's mass is given, its binding energy asked.
-  const ClaveEntidad nuclido = ClaveNucleido(nuc.z, nuc.a);
+  const ClaveEntidad nuclido = Derivada(&NucleidoImpreso, "#SPB(R" + FormatoNumero(nuc.a) + "#T)(" +
+                                                              FormatoNumero(nuc.z) + "#SPB)" + nuc.simbolo);
   g.Asuntos.Dar(Asunto(magnitud_comun::kMasaIsotopica, nuclido));
   g.Asuntos.Pedir(Asunto(magnitud_comun::kEnergiaEnlace, nuclido));
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "generators/common/atomic_constants.h"
 #include "generators/common/facts/memo.h"
 #include "generators/common/facts/net_ionic.h"
+#include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -157,7 +159,17 @@ std::string ConSigno(const std::string& numero) {
   return "+" + numero;
 }
 
-ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
+namespace {
+
+ClaveEntidad IonicaNeta(std::string_view ecuacion) {
+  // A remark after the equation ("  (with concentrated nitric acid)") is
+  // no part of it; a formula in brackets ("  (NH_4)_2SO_4") is.
+  for (size_t p = ecuacion.find("  ("); p != std::string_view::npos; p = ecuacion.find("  (", p + 1)) {
+    if (p + 3 < ecuacion.size() && ecuacion[p + 3] >= 'a' && ecuacion[p + 3] <= 'z') {
+      ecuacion = ecuacion.substr(0, p);
+      break;
+    }
+  }
   // Lists weigh the equations of their tables against a sheet over and
   // over: each is read once.
   static quimica::Memoria<ClaveEntidad> memoria;
@@ -174,8 +186,97 @@ ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
   });
 }
 
+}  // namespace
+
+ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
+  // Worked out of the equation as printed, so that a problem read from a
+  // file has it worked out of the equation it shows.
+  return Derivada(&IonicaNeta, ecuacion);
+}
+
+namespace {
+
+// A number of the markup ("0&.6550", "2&.5&E-3") as a value.
+double ValorImpreso(std::string_view numero) {
+  std::string plano;
+  for (size_t k = 0; k < numero.size(); ++k) {
+    if (numero[k] == '&') continue;
+    plano += numero[k] == 'E' ? 'e' : numero[k];
+  }
+  return std::strtod(plano.c_str(), nullptr);
+}
+
+// The number that ends at `fin` ("...0&.6550" before "& mol/L").
+std::string_view NumeroAntes(std::string_view t, size_t fin) {
+  size_t i = fin;
+  while (i > 0) {
+    const char c = t[i - 1];
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '&' || c == 'E' ||
+        ((c == '-' || c == '+') && i > 1 && t[i - 2] == 'E'))
+      --i;
+    else
+      break;
+  }
+  while (i < fin && !std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  return t.substr(i, fin - i);
+}
+
+// A formula without the state of a solution: "HCl(aq)" is "HCl".
+std::string_view SinAcuoso(std::string_view f) {
+  for (std::string_view estado : {"(aq)", "_(_a_q_)"})
+    if (f.ends_with(estado)) return f.substr(0, f.size() - estado.size());
+  return f;
+}
+
+ClaveAsunto ConcentracionDe(std::string_view formula, std::string_view numero) {
+  return Asunto(magnitud::kConcentracion, Sustancia(SinAcuoso(formula)),
+                CondicionValor(ValorImpreso(numero)));
+}
+
+}  // namespace
+
+void DarConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kUnidad = " mol/L ";
+  for (size_t p = texto.find(kUnidad); p != std::string_view::npos; p = texto.find(kUnidad, p + 1)) {
+    const size_t antes = p > 0 && texto[p - 1] == '&' ? p - 1 : p;
+    const std::string_view numero = NumeroAntes(texto, antes);
+    const size_t desde = p + kUnidad.size();
+    size_t hasta = desde;
+    while (hasta < texto.size() && texto[hasta] != ' ' && texto[hasta] != ';' && texto[hasta] != ',')
+      ++hasta;
+    const std::string_view formula = texto.substr(desde, hasta - desde);
+    if (numero.empty() || formula.empty() || !std::isupper(static_cast<unsigned char>(formula[0]))) continue;
+    asuntos.Dar(ConcentracionDe(formula, numero));
+  }
+}
+
+void PedirConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kSimbolo = "&+Ic&-I(";
+  for (size_t p = texto.find(kSimbolo); p != std::string_view::npos; p = texto.find(kSimbolo, p + 1)) {
+    const size_t desde = p + kSimbolo.size();
+    const size_t cierre = texto.find(")& =& ", desde);
+    if (cierre == std::string_view::npos) continue;
+    const size_t unidad = texto.find("& mol/L", cierre);
+    if (unidad == std::string_view::npos) continue;
+    const std::string_view numero = NumeroAntes(texto, unidad);
+    if (numero.empty()) continue;
+    asuntos.Pedir(ConcentracionDe(texto.substr(desde, cierre - desde), numero));
+  }
+}
+
 ClaveEntidad ClaveNucleido(int z, int a) {
   return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
+}
+
+ClaveEntidad NucleidoImpreso(std::string_view notacion) {
+  constexpr std::string_view kArriba = "#SPB(R";
+  if (!notacion.starts_with(kArriba)) return 0;
+  const size_t t = notacion.find("#T)(");
+  const size_t fin = notacion.find("#SPB)", t == std::string_view::npos ? 0 : t);
+  if (t == std::string_view::npos || fin == std::string_view::npos) return 0;
+  const int a = std::atoi(std::string(notacion.substr(kArriba.size(), t - kArriba.size())).c_str());
+  const int z = NumeroAtomico(notacion.substr(fin + 5));
+  return a > 0 && z >= 0 ? ClaveNucleido(z, a) : 0;
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

@@ -97,8 +97,20 @@ std::string ConSigno(const std::string& numero);
 // or leaves a side empty.
 ClaveEntidad ReaccionIonica(std::string_view ecuacion);
 
+// The solutions of known concentration a statement prints ("titrated with
+// 0&.6550& mol/L HCl(aq)", "a 0&.1500& mol/L HNO_3 solution"), given; the
+// concentrations an answer gives ("&+Ic&-I(HCl)& =& 0&.6550& mol/L"),
+// asked: a standardisation whose answer is another problem's titrant
+// gives that problem away. Readers for DeclararLeyendo.
+void DarConcentraciones(std::string_view texto, AsuntosProblema& asuntos);
+void PedirConcentraciones(std::string_view texto, AsuntosProblema& asuntos);
+
 // A nuclide as what a problem gives or asks of: its half-life, its mass.
 ClaveEntidad ClaveNucleido(int z, int a);
+// The same, read off the nuclide's printed symbol with its mass number
+// above ("#SPB(R50#T)(22#SPB)Ti", "#SPB(R60#T)( #SPB)Co"); 0 for a text
+// that is none.
+ClaveEntidad NucleidoImpreso(std::string_view notacion);
 
 // The quantities the shared science problems ask or give beside those of
 // core/problem_subjects.h.

@@ -11,6 +11,7 @@
 #include "generators/common/atomic_constants.h"
 #include "generators/common/common_generators.h"
 #include "generators/common/common_helpers.h"
+#include "platform/runtime.h"
 
 namespace comun {
 namespace {
@@ -45,13 +46,18 @@ void ProblemaEspectroHidrogeno() {
   const Medida f = dE / h;
   const Medida lambdaNm = c / f * Exacta(1E9);
 
+  // The statement prints the energy of level 1: where the photon falls to
+  // it, item b asks the level the electron falls from instead.
+  const int nivelB = nL == 1 ? nU : nL;
+  const Medida eB = nivelB == nL ? eL : Medida{-e1.valor, e1.cifras} * inversoCuadrado(nivelB);
   if (niveles) {
+    std::string b = GetL_QUI("Ener_e_hidrog_n", -1);
+    if (nivelB != nL) b = rt::Replace(b, "%NF%", "%N0%");
     g.Enunciado = GetL_QUI("Th_Bohr_EspectroH", -1) + ". " + GetL_QUI("DCH", -1) + ":&LF" +
-                  "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " +
-                  GetL_QUI("Ener_e_hidrog_n", -1) + ".&LF" + "   &+Bc)&-B& " +
-                  GetL_QUI("Ener_Lfot_nf_n0", -1) + ".&LF";
+                  "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " + b +
+                  ".&LF" + "   &+Bc)&-B& " + GetL_QUI("Ener_Lfot_nf_n0", -1) + ".&LF";
     g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
-                 EscribirMedida(eL) + "& J = " + EscribirMedida(eL / ev) + "& eV,   &+Bc)&-B& " +
+                 EscribirMedida(eB) + "& J = " + EscribirMedida(eB / ev) + "& eV,   &+Bc)&-B& " +
                  EscribirMedida(lambdaNm) + "& nm.&LF";
   } else {
     g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
@@ -61,13 +67,14 @@ void ProblemaEspectroHidrogeno() {
   }
   g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
                  DatoElectronvoltio() + ".&LF";
-  // The levels form asks the energies of the atom's levels (the ground
-  // state's, through the ionisation energy, and level nL's) and the line
+  // Both forms print the energy of level 1 (hcR). The levels form asks
+  // the ionisation energy, the energy of a higher level and the line
   // between nL and nU; the series form asks that line.
   const ClaveEntidad hidrogeno = Sustancia("H");
+  g.Asuntos.Dar(Asunto(magnitud::kEnergiaNivel, hidrogeno, 1));
   if (niveles) {
-    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaNivel, hidrogeno, 1));
-    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaNivel, hidrogeno, nL));
+    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaIonizacion, hidrogeno));
+    g.Asuntos.Pedir(Asunto(magnitud::kEnergiaNivel, hidrogeno, nivelB));
   }
   g.Asuntos.Pedir(Asunto(magnitud::kTransicion, hidrogeno, CondicionTransicion(nL, nU)));
   // The line's place in its series, counted from the first (longest)

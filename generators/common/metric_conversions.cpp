@@ -282,20 +282,30 @@ ClaveAsunto Cantidad(double valor, std::string_view unidad) {
   return Asunto("quantity", EntidadNombrada(texto + std::string(unidad)));
 }
 
+// A quantity as printed ("7&.6 dam", "1&.192_ 77 kg"): its value and unit.
+ClaveAsunto CantidadImpresa(std::string_view c) {
+  const size_t blanco = c.rfind(' ');
+  if (blanco == std::string_view::npos) return 0;
+  std::string numero;
+  for (size_t k = 0; k < blanco; ++k) {
+    if (c[k] == '&' || c[k] == ' ' || (c[k] == '_' && k + 1 < blanco && c[k + 1] == ' ')) continue;
+    numero += c[k];
+  }
+  return Cantidad(std::strtod(numero.c_str(), nullptr), c.substr(blanco + 1));
+}
+
 // The quantities an item gives: "7&.6 dam  +  47 dm  +  2500 cm".
-void DarComponentes(const std::string& componentes, AsuntosProblema& asuntos) {
+void DarComponentes(std::string_view componentes, AsuntosProblema& asuntos) {
   for (size_t desde = 0; desde < componentes.size();) {
     const size_t hasta = std::min(componentes.find("  +  ", desde), componentes.size());
-    const std::string c = componentes.substr(desde, hasta - desde);
-    const size_t blanco = c.find(' ');
-    if (blanco != std::string::npos) {
-      std::string numero = c.substr(0, blanco);
-      if (const size_t punto = numero.find("&."); punto != std::string::npos)
-        numero.erase(punto, 1);
-      asuntos.Dar(Cantidad(std::strtod(numero.c_str(), nullptr), c.substr(blanco + 1)));
-    }
+    if (const ClaveAsunto a = CantidadImpresa(componentes.substr(desde, hasta - desde))) asuntos.Dar(a);
     desde = hasta + 5;
   }
+}
+
+// The quantity an item's answer gives.
+void PedirCantidad(std::string_view respuesta, AsuntosProblema& asuntos) {
+  if (const ClaveAsunto a = CantidadImpresa(respuesta)) asuntos.Pedir(a);
 }
 
 void ListaCompuesta(const Lista& lista) {
@@ -331,10 +341,10 @@ void ListaCompuesta(const Lista& lista) {
     g.Enunciado += std::string("&SP=5:&-I&+B") + letra + ")&-B " + GetL_MAT("Pasar_a", -1) + " " +
                    NombreObjetivo(lista, objetivo) + ":" + ColumnaComponentes(lista) +
                    item.componentes + ".&LF";
-    g.Solucion += ColumnaRespuesta(lista, i) + "&-I&+B" + letra + ")&-B " +
-                  AgruparMiles(item.total, "") + " " + objetivo;
-    DarComponentes(item.componentes, g.Asuntos);
-    g.Asuntos.Pedir(Cantidad(item.total, objetivo));
+    const std::string respuesta = AgruparMiles(item.total, "") + " " + objetivo;
+    g.Solucion += ColumnaRespuesta(lista, i) + "&-I&+B" + letra + ")&-B " + respuesta;
+    DeclararLeyendo(&DarComponentes, item.componentes, g.Asuntos);
+    DeclararLeyendo(&PedirCantidad, respuesta, g.Asuntos);
     if (i % lista.columnas == 0 || i == n) g.Solucion += "&LF";
   }
   if (lista.lineaFinal) g.Enunciado += "&LF";

@@ -211,6 +211,17 @@ Medida Valor(const Respuestas& r, Magnitud m) {
   }
 }
 
+// The nuclide of the decay table that a statement names: "cobalt&hy60" or
+// its symbol with the mass number above.
+ClaveEntidad IsotopoImpreso(std::string_view isotopo) {
+  if (const ClaveEntidad k = NucleidoImpreso(isotopo)) return k;
+  for (const Isotopo& iso : kIsotopos) {
+    if (isotopo == NombreNucleido(iso.claveNombre) + "&hy" + FormatoNumero(iso.a))
+      return ClaveNucleido(iso.z, iso.a);
+  }
+  return 0;
+}
+
 }  // namespace
 
 void ProblemaDesintegracion() {
@@ -269,7 +280,7 @@ void ProblemaDesintegracion() {
   // The nuclide's half-life, mean life or decay constant: the one the
   // statement gives, and those its questions ask.
   using namespace magnitud_comun;
-  const ClaveEntidad nuclido = ClaveNucleido(iso.z, iso.a);
+  const ClaveEntidad nuclido = Derivada(&IsotopoImpreso, isotopo);
   const std::string_view enunciado = var.claveEnunciado;
   if (enunciado == "EAT_ISOT_T12_es") g.Asuntos.Dar(Asunto(kSemivida, nuclido));
   if (enunciado == "EAT_ISOT_TAU_es") g.Asuntos.Dar(Asunto(kVidaMedia, nuclido));

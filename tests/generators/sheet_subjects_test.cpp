@@ -23,6 +23,10 @@
 #include <vector>
 
 #include "core/collection/collection_creation.h"
+#include "core/collection/collection_format.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/problem_code.h"
+#include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/wizard_sheet.h"
 
@@ -186,6 +190,11 @@ Lectura LeerTER(const TProblema& p) {
     } else if (e.find("enthalpy change of the reaction") != std::string::npos) {
       l.pide.insert("dH " + r);
       if (e.find("standard entropy change") != std::string::npos) l.pide.insert("dS " + r);
+    } else if (e.find("the system gives out") != std::string::npos ||
+               e.find("the system absorbs") != std::string::npos) {
+      // The heat of a known amount that reacts or burns: the reaction's
+      // enthalpy, so many times over.
+      l.da.insert("dH " + r);
     }
     return l;
   }
@@ -222,6 +231,22 @@ Lectura LeerEAB(const TProblema& p) {
   Lectura l;
   const std::string& e = p.Enunciado;
   std::smatch m;
+  {
+    // A solution of known concentration (a titrant, an acid whose pH is
+    // asked), and one a standardisation works out.
+    auto valor = [](const std::string& n) {
+      char texto[32];
+      std::snprintf(texto, sizeof texto, "%.4g", generator_test::LeerNumero(n));
+      return std::string(texto);
+    };
+    static const std::regex kValorante("([0-9]+&\\.[0-9]+)& mol/L ([A-Z][A-Za-z0-9_]*)");
+    for (auto it = std::sregex_iterator(e.begin(), e.end(), kValorante); it != std::sregex_iterator(); ++it)
+      l.da.insert("c " + Plana((*it)[2].str()) + " " + valor((*it)[1].str()));
+    static const std::regex kPatron("&\\+Ic&-I\\(([^)]+)\\)& =& ([0-9&.E-]+)& mol/L");
+    const std::string& s = p.Solucion;
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), kPatron); it != std::sregex_iterator(); ++it)
+      l.pide.insert("c " + Plana((*it)[1].str()) + " " + valor((*it)[2].str()));
+  }
   static const std::regex kConstante("K_[ab](?:&-I)?\\((?:&-I)?([^)]+)\\)& =& ");
   if (std::regex_search(e, m, kConstante)) {
     const std::string x = Plana(m[1].str());
@@ -595,7 +620,7 @@ Lectura LeerRDX(const TProblema& p) {
     EXPECT_FALSE(l.trata.empty()) << "no titration read in " << e;
   }
   if (p.NumTipo == 8) {
-    static const std::regex kMasaMolar("the molar mass of ([a-z]+)");
+    static const std::regex kMasaMolar("the (?:molar|equivalent) mass of ([a-z]+)");
     if (std::regex_search(e, m, kMasaMolar))
       l.pide.insert("Ar " + SimbolosPorNombre().at(m[1].str()));
   }
@@ -1014,6 +1039,22 @@ std::string Repeticion(const Leido& a, const Leido& b) {
   return {};
 }
 
+// A sheet saved to a collection file, the program closed (nothing of the
+// run remembered) and the file opened again.
+std::vector<TProblema> GuardadaYAbierta(const std::vector<TProblema>& hoja) {
+  TCabecera cabecera;
+  cabecera.NProb = static_cast<int32_t>(hoja.size());
+  const ArchivoEscrito archivo =
+      EscribirBytesColeccion(cabecera, hoja, [](const std::string&) { return ImagenBuscada{}; });
+  EXPECT_FALSE(archivo.Error);
+  OlvidarAsuntosAnotados();
+  LecturaColeccion leida = LeerBytesColeccion(archivo.Bytes);
+  EXPECT_TRUE(leida.Coleccion && leida.Danos.empty());
+  if (!leida.Coleccion) return {};
+  EXPECT_EQ(leida.Coleccion->Problemas, hoja);
+  return std::move(leida.Coleccion->Problemas);
+}
+
 class SheetSubjects : public PruebaDeHojas {
  protected:
   void SetUp() override {
@@ -1029,15 +1070,20 @@ class SheetSubjects : public PruebaDeHojas {
   }
 
   // The repeats of a sheet that creation did not report.
-  static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta) {
+  // `numeros`: answers printed as another problem's data by their figures
+  // alone (chance matches of two unrelated quantities among them).
+  static std::string Revisar(const std::vector<TProblema>& hoja, const CuentaRedibujos& cuenta,
+                             bool numeros = true) {
     std::vector<Leido> leidos;
     for (const TProblema& p : hoja) {
       Leido l;
       l.etiqueta = p.Modulo + ":" + std::to_string(p.NumTipo) + " seeds " + std::to_string(p.Aux) + "/" +
                    std::to_string(p.NumVariante);
       if (const auto it = Lectores().find(p.Modulo); it != Lectores().end()) l.lectura = it->second(p);
-      l.respuestas = Respuestas(p);
-      l.datos = Numeros(p.Enunciado);
+      if (numeros) {
+        l.respuestas = Respuestas(p);
+        l.datos = Numeros(p.Enunciado);
+      }
       leidos.push_back(std::move(l));
     }
     auto agotado = [&](size_t i) {
@@ -1095,10 +1141,10 @@ class SheetSubjects : public PruebaDeHojas {
       EXPECT_EQ(Revisar(hoja, cuenta), "")
           << tipo->modulo << ":" << tipoDeDiez << " x10 regenerated, seed " << semilla;
       // Insert and Regenerate problem on that sheet, whose problems all
-      // meet on their few subjects, with the subjects forgotten as when a
-      // file brought the sheet: a copy of the fourth inserted and drawn
-      // again, then every problem drawn again in turn.
-      OlvidarAsuntosAnotados();
+      // meet on their few subjects, saved, closed and opened again: a copy
+      // of the fourth inserted and drawn again, then every problem drawn
+      // again in turn.
+      hoja = GuardadaYAbierta(hoja);
       hoja.insert(hoja.begin() + 3, hoja[3]);
       CuentaRedibujos enHoja;
       for (size_t i : {size_t{3}, size_t{0}, size_t{1}, size_t{2}, size_t{4}, size_t{5}, size_t{6},
@@ -1155,6 +1201,60 @@ TEST_F(SheetSubjects, OrganicChemistry) {
   RevisarModulo("ANEU_QUIM_FOR", 12);
 }
 
+// A problem of a collection opened from a file is known by what its texts
+// show, not by a fresh draw of its code (which fixes its type and form,
+// not the substances and numbers it drew): its subjects read back from its
+// texts are those its generator declared, for nearly every problem of
+// every type. (The rest are stored problems whose form was drawn at random
+// and that no scratch problem of the first few variants matches.)
+TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
+  auto ordenados = [](AsuntosProblema a) {
+    for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados}) std::sort(v->begin(), v->end());
+    return a;
+  };
+  std::map<std::string, std::pair<int, int>> porModulo;  // read back alike, of
+  std::string tipos, nombres;
+  constexpr int kProblemasPorTipo = 40;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    int iguales = 0, conAsuntos = 0;
+    for (int i = 0; i < kProblemasPorTipo; ++i) {
+      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
+      TProblema p;
+      p.Modulo = t.modulo;
+      p.NumTipo = static_cast<int16_t>(t.tipo);
+      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, 6) : 0);
+      p.OpcionA = p.OpcionB = 1;
+      SemillasNuevas(p);
+      AsuntosProblema declarados;
+      EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                     p.Enunciado, p.Solucion, declarados);
+      if (declarados.Vacio()) continue;
+      ++conAsuntos;
+      OlvidarAsuntosAnotados();
+      if (ordenados(AsuntosDe(p)) == ordenados(declarados)) ++iguales;
+    }
+    // A type none of whose subjects can be read back declares them in a
+    // way no printed text shows (a key of a text of its own).
+    if (conAsuntos > 0 && iguales * 2 < conAsuntos) {
+      nombres += " " + t.modulo + ":" + std::to_string(t.tipo);
+      tipos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(iguales) + " of " +
+               std::to_string(conAsuntos) + ")";
+      continue;
+    }
+    porModulo[t.modulo].first += iguales;
+    porModulo[t.modulo].second += conAsuntos;
+  }
+  // Organic reactions (FOR:12) name their compounds inside a sentence of
+  // names whose number changes with the reaction drawn. The composition
+  // tables (EAT:7 and EAT:12) know a row by its species and mass number,
+  // a text of their own: the rows of a stored table count by their text.
+  EXPECT_EQ(nombres, " ANEU_QUIM_EAT:7 ANEU_QUIM_EAT:12 ANEU_QUIM_FOR:12") << tipos;
+  for (const auto& [modulo, cuenta] : porModulo) {
+    if (cuenta.second == 0) continue;
+    EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;
+  }
+}
+
 // The shared science problems, as the atomic-structure and thermochemistry
 // modules host them: the photoelectric effect, the hydrogen spectrum,
 // nuclear reactions, binding energy, radioactive decay and calorimetry.
@@ -1181,6 +1281,90 @@ TEST_F(SheetSubjects, SharedScience) {
     GenerarProblemas(hoja, {}, &cuenta);
     EXPECT_EQ(Revisar(hoja, cuenta), "") << "decay and binding energy x20, seed " << semilla;
   }
+}
+
+// Relations between types that share no wording: the heat of an amount of
+// a reaction (the first law) where another problem asks its enthalpy
+// (Hess's law); a standardisation whose answer another titration titrates
+// with; an element's equivalent mass where another problem prints its
+// atomic mass. Sheets of the types that meet so, many times over.
+TEST_F(SheetSubjects, RelationsBetweenTypesAreMet) {
+  auto tipo = [&](const std::string& modulo, int numero) {
+    const auto& v = tipos_[modulo];
+    const auto t = std::find_if(v.begin(), v.end(), [&](const TipoCatalogo& x) { return x.tipo == numero; });
+    EXPECT_NE(t, v.end()) << modulo << ":" << numero;
+    return t == v.end() ? TipoCatalogo{} : *t;
+  };
+  struct Hoja {
+    std::vector<TipoCatalogo> tipos;
+    int cantidad;
+    uint64_t semillas;
+  };
+  // A standardisation's answer meets an acid's concentration by chance
+  // only: many sheets.
+  const std::vector<Hoja> hojas = {
+      {{tipo("ANEU_QUIM_TER", 1), tipo("ANEU_QUIM_TER", 3)}, 5, 30},
+      {{tipo("ANEU_QUIM_EAB", 8)}, 10, 30},
+      {{tipo("ANEU_QUIM_EAB", 8), tipo("ANEU_QUIM_EAB", 1), tipo("ANEU_QUIM_EAB", 4)}, 8, 400},
+      {{tipo("ANEU_QUIM_RDX", 8), tipo("ANEU_QUIM_RDX", 6)}, 6, 30},
+  };
+  for (const Hoja& h : hojas) {
+    for (uint64_t semilla = 1; semilla <= h.semillas; ++semilla) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja = HojaDelAsistente(h.tipos, h.cantidad, semilla, &cuenta);
+      EXPECT_EQ(Revisar(hoja, cuenta, false), "") << h.tipos[0].modulo << ":" << h.tipos[0].tipo << ", seed "
+                                                  << semilla;
+    }
+  }
+}
+
+// Where a table holds more, a sheet does not come back to one choice:
+// purity and yield to ammonia's synthesis, which suits every form; redox
+// stoichiometry to nitric acid, which most rows of its table use; gas
+// equilibria to one reaction.
+TEST_F(SheetSubjects, ASheetSpreadsItsChoicesRoundTheTable) {
+  auto tipo = [&](const std::string& modulo, int numero) {
+    for (const TipoCatalogo& t : tipos_[modulo])
+      if (t.tipo == numero) return t;
+    ADD_FAILURE() << modulo << ":" << numero;
+    return TipoCatalogo{};
+  };
+  // The equation a problem states, by its substances.
+  auto reaccion = [](const TProblema& p) {
+    for (const std::string& linea : Lineas(p.Enunciado)) {
+      const size_t flecha = linea.find(linea.find("&Q") != std::string::npos ? "&Q" : "&ars");
+      if (flecha == std::string::npos) continue;
+      std::string ecuacion = linea.substr(linea.rfind(':', flecha) + 1);
+      ecuacion = ecuacion.substr(0, ecuacion.find("    "));
+      return ReaccionLeida(Sustituir(ecuacion, "&Q", "&ars"));
+    }
+    return std::string();
+  };
+  int mayorAmoniaco = 0, conNitrico = 0, mismaReaccion = 0;
+  for (uint64_t semilla = 1; semilla <= 10; ++semilla) {
+    std::map<std::string, int> reacciones;
+    for (const TProblema& p : HojaDelAsistente({tipo("ANEU_QUIM_ETQ", 2)}, 20, semilla)) ++reacciones[reaccion(p)];
+    for (const auto& [r, n] : reacciones) mayorAmoniaco = std::max(mayorAmoniaco, n);
+    int nitrico = 0;
+    for (const TProblema& p : HojaDelAsistente({tipo("ANEU_QUIM_RDX", 5)}, 12, semilla))
+      if (p.Enunciado.find("HNO_3 ") != std::string::npos || p.Enunciado.find("nitric acid") != std::string::npos)
+        ++nitrico;
+    conNitrico += nitrico;
+    std::map<std::string, int> equilibrios;
+    const std::vector<TProblema> ega = HojaDelAsistente(
+        {tipo("ANEU_QUIM_EGA", 1), tipo("ANEU_QUIM_EGA", 2), tipo("ANEU_QUIM_EGA", 3), tipo("ANEU_QUIM_EGA", 4)},
+        4, semilla);
+    for (const TProblema& p : ega) ++equilibrios[reaccion(p)];
+    for (const auto& [r, n] : equilibrios) mismaReaccion += n * (n - 1) / 2;
+  }
+  // Twenty problems of purity and yield over its seven reactions; twelve
+  // of redox stoichiometry, whose table holds some eight reactions without
+  // nitric acid (one reaction is not asked twice), half of them or so
+  // with it; four of each gas-equilibrium type over its twenty-four
+  // reactions (the last type takes ten of them).
+  EXPECT_LE(mayorAmoniaco, 4);
+  EXPECT_LE(conNitrico, 65);
+  EXPECT_LE(mismaReaccion, 20);
 }
 
 }  // namespace hoja_asuntos

@@ -196,6 +196,7 @@ int RunCollection(const Args& arguments) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
     int agotadosTipo = 0;
+    VariedadTipo variedadTipo;
     for (int k = 1; k <= p.cantidad; ++k) {
       TProblema pr;
       pr.Modulo = p.modulo;
@@ -212,7 +213,7 @@ int RunCollection(const Args& arguments) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           },
-          {}, p.cantidad - k, agotadosTipo > 0);
+          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo);
       generados += generaciones;
       if (generaciones > 1) ++redibujados;
       if (agotado) {

@@ -9,6 +9,7 @@ int RunCatalogue(const Args& args);
 int RunWindowShot(const Args& args);
 int RunPages(const Args& args);
 int RunCollection(const Args& args);
+int RunRegenerate(const Args& args);
 int RunDialogShot(const Args& args);
 
 const std::vector<Subcommand>& Subcommands() {
@@ -22,6 +23,7 @@ const std::vector<Subcommand>& Subcommands() {
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "[--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...",
        RunCollection},
+      {"regenerate", "regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...", RunRegenerate},
       {"manual", "manual IN OUT.pdf [--img DIR]", RunManual},
       {"dialog-shot",
        "dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]",

@@ -14,7 +14,9 @@
 
 namespace dis {
 
-ClaveEntidad ComposicionCentesimal(std::string_view formula) {
+namespace {
+
+ClaveEntidad ComposicionDe(std::string_view formula) {
   const std::optional<comun::quimica::Formula> f = comun::quimica::LeerFormula(formula);
   if (!f) return EntidadNombrada("composition of " + std::string(formula));
   int divisor = 0;
@@ -25,6 +27,22 @@ ClaveEntidad ComposicionCentesimal(std::string_view formula) {
     if (n / divisor != 1) empirica += std::to_string(n / divisor);
   }
   return EntidadNombrada("composition of " + empirica);
+}
+
+}  // namespace
+
+ClaveEntidad ComposicionCentesimal(std::string_view formula) {
+  return Derivada(&ComposicionDe, formula);
+}
+
+void PedirFormulas(std::string_view formulas, AsuntosProblema& asuntos) {
+  for (size_t desde = 0; desde < formulas.size();) {
+    const size_t hasta = std::min(formulas.find(',', desde), formulas.size());
+    std::string_view f = formulas.substr(desde, hasta - desde);
+    while (!f.empty() && f.front() == ' ') f.remove_prefix(1);
+    if (!f.empty()) asuntos.Pedir(Asunto(kFormula, Sustancia(f)));
+    desde = hasta + 1;
+  }
 }
 
 std::string FN(double x) {

@@ -107,6 +107,9 @@ using comun::RamaCatalogo;
 ClaveEntidad ComposicionCentesimal(std::string_view formula);
 inline constexpr std::string_view kPorcentajes = "%";  // a compound's composition by mass
 inline constexpr std::string_view kFormula = "formula";
+// The formulas an answer gives, parted by commas ("C_3H_7,   C_6H_1_4"),
+// asked (for DeclararLeyendo).
+void PedirFormulas(std::string_view formulas, AsuntosProblema& asuntos);
 
 // A placeholder and the text that replaces it; every occurrence of each
 // replaced, placeholder by placeholder in the order given.

@@ -238,8 +238,8 @@ void ProblemaFormulaEmpirica() {
                                                   : std::vector<std::string_view>{"C", "H"});
   // The formulas are asked; the forms that give the percentages give the
   // composition a list of compounds may ask for.
-  g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(nC, nH, nO))));
-  if (v > 1) g.Asuntos.Pedir(Asunto(kFormula, Sustancia(Formula(f * nC, f * nH, f * nO))));
+  DeclararLeyendo(&PedirFormulas, Formula(nC, nH, nO), g.Asuntos);
+  if (v > 1) DeclararLeyendo(&PedirFormulas, Formula(f * nC, f * nH, f * nO), g.Asuntos);
   if (v <= 4) g.Asuntos.Dar(Asunto(kPorcentajes, ComposicionCentesimal(Formula(nC, nH, nO))));
   // The data of one problem with comparable figures, their zeros written:
   // the percentages to the hundredths, the masses burnt and formed to four

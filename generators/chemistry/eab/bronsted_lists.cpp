@@ -4,6 +4,7 @@
 // species to supply. The items come from the random stream alone.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -304,6 +305,23 @@ ClaveEntidad AsuntoSal(const IonSal& cat, const IonSal& an, const std::string& f
   return Sustancia(formula);
 }
 
+// The same, from the salt's formula as printed (a list read from a file
+// has only that): the salts of the tables by their formulas, found once.
+ClaveEntidad IonQueReacciona(std::string_view formula) {
+  static const std::map<std::string, ClaveEntidad, std::less<>> kIones = [] {
+    std::map<std::string, ClaveEntidad, std::less<>> m;
+    for (size_t c = 1; c <= CationesSal().size(); ++c) {
+      for (size_t a = 1; a <= AnionesSal().size(); ++a) {
+        const std::string f = FormulaSal(static_cast<int>(c), static_cast<int>(a));
+        m.emplace(f, AsuntoSal(CationesSal()[c - 1], AnionesSal()[a - 1], f));
+      }
+    }
+    return m;
+  }();
+  const auto it = kIones.find(formula);
+  return it != kIones.end() ? it->second : Sustancia(formula);
+}
+
 const char* ClaveCaracter(const IonSal& cat, const IonSal& an) {
   return cat.clase == 'A'  ? "Caracter_Acido"
          : an.clase == 'B' ? "Caracter_Basico"
@@ -319,6 +337,9 @@ ClaveEntidad ReaccionDelPar(const std::vector<Par>& t, size_t i) {
   const Par& q = t[2 * i];
   return Reaccion({p.acido, q.base}, {q.acido, p.base});
 }
+
+// The reaction of an equation as printed.
+ClaveEntidad ReaccionEscrita(std::string_view ecuacion) { return Reaccion(ecuacion); }
 
 // On a sheet: an item whose reaction the sheet already holds takes, in
 // place of one of its rows, a row of the unused rest of the table that
@@ -453,7 +474,7 @@ void ListaSalesAcidasBasicas() {
     const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
     const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
     const char* clave = ClaveCaracter(cat, an);
-    g.Asuntos.TratarDe(AsuntoSal(cat, an, formula));
+    g.Asuntos.TratarDe(Derivada(&IonQueReacciona, formula));
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + formula;
     solucion += std::string(Columna(i, kColumnasSales)) + "&+B" + Letra(i) + ")&-B  " + T(clave);
@@ -513,7 +534,8 @@ void ListaReaccionesAcidoBase() {
     const std::string hueco = ecuacion.substr(0, marca) + "............." + ecuacion.substr(fin);
     enunciado += std::string("&SP=5:&+B") + Letra(i) + ")&-B  " + hueco + "&LF";
     solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + Sin(ecuacion, '*') + "&LF";
-    g.Asuntos.TratarDe(ReaccionDelPar(t, static_cast<size_t>(i)));
+    // Known by the equation the answer prints, which is the pair's reaction.
+    g.Asuntos.TratarDe(Derivada(&ReaccionEscrita, Sin(ecuacion, '*')));
   }
   g.Enunciado = enunciado;
   g.Solucion = solucion;

@@ -10,6 +10,7 @@
 #include "core/problem_subjects.h"
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
+#include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -121,6 +122,9 @@ void ProblemaReguladoras() {
   // Acetic acid and its salt, or ammonia and its salt: the constant is given.
   g.Asuntos.Dar(acida ? Asunto(magnitud::kKa, Sustancia("CH_3COOH"))
                       : Asunto(magnitud::kKb, Sustancia("NH_3")));
+  // The solutions it makes up, of known concentration: a standardisation
+  // whose answer is one of them would give it away.
+  DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace eab

@@ -13,6 +13,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -188,6 +189,9 @@ void ProblemaHidrolisis() {
   const ClaveEntidad conjugado = Sustancia(hidrolizable.formulaConjugado);
   g.Asuntos.TratarDe(conjugado);
   g.Asuntos.Dar(Asunto(basica ? magnitud::kKa : magnitud::kKb, conjugado));
+  // The solutions it makes up, of known concentration: a standardisation
+  // whose answer is one of them would give it away.
+  DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace eab

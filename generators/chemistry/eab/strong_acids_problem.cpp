@@ -8,6 +8,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/common_helpers.h"
 #include "platform/runtime.h"
 
 namespace eab {
@@ -199,6 +200,9 @@ void ProblemaAcidosBasesFuertes() {
                                              {"%C11%", textoC2}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
+  // The solutions it makes up, of known concentration: a standardisation
+  // whose answer is one of them would give it away.
+  DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace eab

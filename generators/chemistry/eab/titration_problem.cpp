@@ -16,6 +16,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/standards.h"
 #include "generators/common/facts/water.h"
 #include "platform/runtime.h"
@@ -471,6 +472,10 @@ void ProblemaValoracion() {
                                        {"%DEN%", d.den > 0 ? ConDecimales(d.den, 3) + "& g/mL" : ""}});
   g.Enunciado = rt::Replace(enunciado, "?.", "?");
   g.Solucion = r.solucion;
+  // The titrants' concentrations it prints, and those it works out: a
+  // standardisation whose answer another problem titrates with.
+  DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
+  DeclararLeyendo(&comun::PedirConcentraciones, g.Solucion, g.Asuntos);
 }
 
 }  // namespace eab

@@ -11,6 +11,7 @@
 #include "generators/chemistry/eab/eab_module.h"
 #include "generators/chemistry/eab/eab_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/compounds.h"
 #include "platform/runtime.h"
 
@@ -269,6 +270,9 @@ void ProblemaAcidosBasesDebiles() {
   } else {
     g.Asuntos.Pedir(constante);
   }
+  // The solutions it makes up, of known concentration: a standardisation
+  // whose answer is one of them would give it away.
+  DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace eab

@@ -17,6 +17,10 @@ int Entero(int minimo, int maximo) {
   return rt::CLng(Aleatorio(minimo, maximo, 1, 1));
 }
 
+ClaveEntidad ElementoDeNumeroAtomico(std::string_view z) {
+  return EntidadNombrada("element Z=" + std::string(z));
+}
+
 int Resto(int n) {
   return comun::Resto(Generador().NumVariante, n);
 }

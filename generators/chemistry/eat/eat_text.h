@@ -43,8 +43,10 @@ inline constexpr int kMaxSorteos = 10000;
 // The electron configuration of the element of atomic number z, as what a
 // problem asks: one that asks it of an element another problem of the
 // sheet asks it of is drawn again.
+// The element is the one whose atomic number the problem prints.
+ClaveEntidad ElementoDeNumeroAtomico(std::string_view z);
 inline ClaveAsunto ConfiguracionElectronicaDe(int z) {
-  return Asunto("configuration", EntidadNombrada("element Z=" + std::to_string(z)));
+  return Asunto("configuration", Derivada(&ElementoDeNumeroAtomico, std::to_string(z)));
 }
 
 }  // namespace eat

@@ -94,6 +94,8 @@ void ProblemaConstanteEquilibrio() {
   const double kc = KcATemperatura(r, r.T1);
   const double kp = KpDeKc(kc, dn, r.T1);
   const std::string& e = r.Ecuacion;
+  // A sheet spreads its problems round the table's reactions.
+  Generador().Asuntos.Variar(Reaccion(e));
   auto cabecera = [&] { return T("Dada_reaccion") + "  " + e + "&LF"; };
   std::string ke;
 

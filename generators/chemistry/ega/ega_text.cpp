@@ -1,7 +1,9 @@
 #include "generators/chemistry/ega/ega_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -15,11 +17,54 @@ bool RndMayorQue(double umbral) {
   return static_cast<double>(static_cast<float>(Rnd())) > static_cast<float>(umbral);
 }
 
-void DeclararConstante(const std::string& ecuacion, double dn, double t, bool kp, bool pedida) {
-  const std::string_view magnitud = std::fabs(dn) < 0.01 ? magnitud::kConstanteEquilibrio
-                                    : kp                 ? std::string_view("Kp")
-                                                         : std::string_view("Kc");
-  const ClaveAsunto k = Asunto(magnitud, Reaccion(ecuacion), CondicionTemperaturaC(t));
+namespace {
+
+// The change in moles of gas of an equation as printed
+// ("2NO_(_g_)  &Q  N_2_(_g_)  +  O_2_(_g_)"), from its coefficients.
+double MolesDeGas(std::string_view ecuacion) {
+  const size_t flecha = ecuacion.find("&Q");
+  if (flecha == std::string_view::npos) return 0;
+  double dn = 0;
+  for (int lado = 0; lado < 2; ++lado) {
+    const std::string_view s = lado == 0 ? ecuacion.substr(0, flecha) : ecuacion.substr(flecha + 2);
+    for (size_t desde = 0; desde < s.size();) {
+      const size_t hasta = std::min(s.find(" + ", desde), s.size());
+      std::string_view termino = s.substr(desde, hasta - desde);
+      desde = hasta + 3;
+      while (!termino.empty() && termino.front() == ' ') termino.remove_prefix(1);
+      if (termino.find("_(_g_)") == std::string_view::npos) continue;
+      double coeficiente = 1;
+      size_t k = 0;
+      while (k < termino.size() && (std::isdigit(static_cast<unsigned char>(termino[k])) || termino[k] == '/')) ++k;
+      if (k > 0) {
+        const std::string c(termino.substr(0, k));
+        const size_t barra = c.find('/');
+        coeficiente = barra == std::string::npos
+                          ? std::atof(c.c_str())
+                          : std::atof(c.substr(0, barra).c_str()) / std::atof(c.substr(barra + 1).c_str());
+      }
+      dn += lado == 0 ? -coeficiente : coeficiente;
+    }
+  }
+  return dn;
+}
+
+// The constant of the equilibrium an equation prints: Kc or Kp, one
+// constant K where the gas moles do not change (the two are one number).
+ClaveEntidad Constante(std::string_view ecuacion, std::string_view clase) {
+  return Compuesta(std::fabs(MolesDeGas(ecuacion)) < 0.01 ? magnitud::kConstanteEquilibrio : clase,
+                   {Reaccion(ecuacion)});
+}
+ClaveEntidad ConstanteKp(std::string_view ecuacion) { return Constante(ecuacion, "Kp"); }
+ClaveEntidad ConstanteKc(std::string_view ecuacion) { return Constante(ecuacion, "Kc"); }
+
+}  // namespace
+
+void DeclararConstante(const std::string& ecuacion, double /*dn*/, double t, bool kp, bool pedida) {
+  // Worked out of the equation as printed, as a problem read from a file
+  // has it (its change in gas moles is the one the caller gives).
+  const ClaveAsunto k = Asunto(magnitud::kConstanteEquilibrio,
+                               Derivada(kp ? &ConstanteKp : &ConstanteKc, ecuacion), CondicionTemperaturaC(t));
   AsuntosProblema& asuntos = Generador().Asuntos;
   if (!pedida) {
     asuntos.Dar(k);

@@ -205,6 +205,8 @@ bool Intento(int forma) {
   // a reaction whose gas moles do not change, the same number.
   DeclararConstante(p.r.Ecuacion, p.dn, p.t, forma >= 2 && forma <= 4, false);
   if (forma == 4) DeclararConstante(p.r.Ecuacion, p.dn, p.t, false, true);
+  // A sheet spreads its problems round the table's reactions.
+  Generador().Asuntos.Variar(Reaccion(p.r.Ecuacion));
   return true;
 }
 

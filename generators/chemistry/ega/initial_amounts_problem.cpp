@@ -273,6 +273,8 @@ bool Intento(int forma) {
   }
   if (pideKc) DeclararConstante(p.r.Ecuacion, p.dn, p.t, false, true);
   if (pideKp) DeclararConstante(p.r.Ecuacion, p.dn, p.t, true, true);
+  // A sheet spreads its problems round the table's reactions.
+  Generador().Asuntos.Variar(Reaccion(p.r.Ecuacion));
   return true;
 }
 

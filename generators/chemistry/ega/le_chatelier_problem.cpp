@@ -131,8 +131,10 @@ void ProblemaLeChatelier() {
       break;
   }
   g.Enunciado = rt::Replace(g.Enunciado, "?.", "?");
-  // The forms that print the enthalpy give it as a datum.
+  // The forms that print the enthalpy give it as a datum. A sheet spreads
+  // its problems round the table's reactions.
   if (forma == 1 || forma >= 4) g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(r.Ecuacion)));
+  g.Asuntos.Variar(Reaccion(r.Ecuacion));
   const std::vector<Marcador> marcadores = {{"%ESPE%", formula},
                                             {"%deESP%", PreposicionDe(formula, false)},
                                             {"%T%", FormatoNumero(r.T1) + "& °C"}};

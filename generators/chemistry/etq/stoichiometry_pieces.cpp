@@ -181,10 +181,25 @@ std::string TextoPresion(double p) {
   return FC(p) + "& atm";
 }
 
+namespace {
+
+// The reaction of an equation as a problem shows it: balanced or not, the
+// conditions and remarks after it ("    (equation not balanced)") left out.
+ClaveEntidad ReaccionMostrada(std::string_view ecuacion) {
+  return Reaccion(ecuacion.substr(0, ecuacion.find("    ")));
+}
+
+}  // namespace
+
 std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, const Cantidades& q,
                                const std::string& ecuacion, const ProductosPedidos& k,
                                int pesado) {
-  Generador().Asuntos.TratarDe(Reaccion(r.Ecuacion));
+  // About its reaction; a sheet spreads its problems round the table's
+  // reactions, whatever forms the seeds draw most (ammonia's synthesis
+  // suits every form of purity and yield).
+  const ClaveEntidad reaccion = Derivada(&ReaccionMostrada, ecuacion);
+  Generador().Asuntos.TratarDe(reaccion);
+  Generador().Asuntos.Variar(reaccion);
   const std::string k1 = k.k1 > 0 ? r.Nombre[k.k1] : "";
   const std::string k2 = k.k2 > 0 ? r.Nombre[k.k2] : "";
   std::string t =

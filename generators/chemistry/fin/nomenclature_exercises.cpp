@@ -237,8 +237,13 @@ const char* QueSeNombra(int tipo) {
 
 // Each item is about its species, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
-ClaveEntidad Especie(const std::string& formula) {
+// Made of the formula as printed, so that a list read from a file is known
+// by the formulas it shows.
+ClaveEntidad EspecieDe(std::string_view formula) {
   return Asunto("naming", Sustancia(formula));
+}
+ClaveEntidad Especie(const std::string& formula) {
+  return Derivada(&EspecieDe, formula);
 }
 
 // Draws tried for one item before its class moves on, and for the whole

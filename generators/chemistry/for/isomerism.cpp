@@ -76,11 +76,22 @@ void Quiral(int variante) {
       "CH_3-CBr_2-CH_2-CH_3", "HCOOH",  "H_2CCl_2"};
   const int k = variante % 7;
   const int pos = Cuestionario(otros, formulas[k]);
-  g.Solucion = "&SP=10:" + T("En_el_compuesto") + " &+B" + kLetras[pos - 1] +
-               ")&-B:   " + estructuras[k].first + T(estructuras[k].second) + "&LF";
-  // The quiz asks for the compound it draws, drawn and named (its name
-  // looked up by its first wording: no random draw).
-  const ClaveEntidad quiral = CompuestoOrganico(GetL_QUI(estructuras[k].second, 0));
+  const std::string encabezado = T("En_el_compuesto");
+  const std::string nombre = T(estructuras[k].second);
+  g.Solucion = "&SP=10:" + encabezado + " &+B" + kLetras[pos - 1] + ")&-B:   " + estructuras[k].first +
+               nombre + "&LF";
+  // The quiz asks for the compound it draws, drawn and named: the one of
+  // the name it prints, whichever wording of it.
+  const ClaveEntidad quiral = Derivada(
+      [](std::string_view impreso) {
+        // Looked up by its first wording: no random draw.
+        constexpr int kRedacciones = 4;
+        for (const auto& [estructura, clave] : estructuras)
+          for (int v = 0; v < kRedacciones; ++v)
+            if (GetL_QUI(clave, v) == impreso) return CompuestoOrganico(GetL_QUI(clave, 0));
+        return CompuestoOrganico(impreso);
+      },
+      nombre);
   g.Asuntos.Pedir(Asunto(kNombre, quiral));
   g.Asuntos.Pedir(Asunto(kEstructura, quiral));
 }

@@ -155,7 +155,10 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     const std::string nombre = NombreConGuiones(f.nombre);
     g.Enunciado += letra + (formular ? nombre : f.estructura);
     g.Solucion += letra + (formular ? f.estructura : nombre);
-    AsuntosDeFila(f, formular, g.Asuntos);
+    // A structure to draw from its name, or a name for the structure drawn.
+    const ClaveEntidad compuesto = CompuestoOrganico(nombre);
+    g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
+    g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
@@ -193,9 +196,7 @@ void ListaPorFamilias(const std::string& modo, const std::vector<FilaNombre>& ta
   EscribirLista(modo, tabla, elegidas);
 }
 
-}  // namespace
-
-ClaveEntidad CompuestoOrganico(std::string_view nombre) {
+ClaveEntidad CompuestoDeNombre(std::string_view nombre) {
   // Lists weigh the rows of their tables against a sheet over and over:
   // each name is read once.
   static comun::quimica::Memoria<ClaveEntidad> memoria;
@@ -223,6 +224,12 @@ ClaveEntidad CompuestoOrganico(std::string_view nombre) {
     t.erase(0, t.find_first_not_of(' '));
     return EntidadNombrada("organic compound " + t);
   });
+}
+
+}  // namespace
+
+ClaveEntidad CompuestoOrganico(std::string_view nombre) {
+  return Derivada(&CompuestoDeNombre, nombre);
 }
 
 std::string NombreConGuiones(const std::string& nombre) {

@@ -95,12 +95,13 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
     lista.Anotar();
     hechas.push_back(Clave(r.ecuacion));
     // Each item is about its ionic reaction, whatever its spectators.
-    g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+    // (of the equation as the answer prints it)
+    const std::string ajustada = ConCondiciones(r.ecuacion, r);
+    g.Asuntos.TratarDe(comun::ReaccionIonica(ajustada));
     const char letra = static_cast<char>('a' + i - 1);
     g.Enunciado +=
         std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.sinAjustar, r) + "&LF";
-    g.Solucion +=
-        std::string("&SP=10:&+B") + letra + ")&-B  " + ConCondiciones(r.ecuacion, r) + "&LF";
+    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B  " + ajustada + "&LF";
   }
   g.Enunciado += "&LF";
 }

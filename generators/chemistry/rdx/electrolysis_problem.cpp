@@ -278,9 +278,10 @@ void ProblemaElectrolisis() {
       {"ELT_SAL_I_T", "ELT_hallar_Q", "ELT_hallar_M", nullptr, 1},
   };
   const Forma& f = kFormas[v - 1];
-  // The form that finds the metal's molar mass asks what a line of atomic
-  // masses elsewhere gives.
-  if (v == 2) g.Asuntos.Pedir(Asunto(magnitud::kMasaAtomica, Sustancia(mi.simbolo)));
+  // The forms that find the metal's molar mass or its equivalent mass (the
+  // molar mass over the charge of its ion) ask what a line of atomic masses
+  // elsewhere gives, whatever the element.
+  if (v == 2 || v == 5) g.Asuntos.Pedir(Asunto(magnitud::kMasaAtomica, Sustancia(mi.simbolo)));
   std::string e = T(f.enunciado);
   e += ". ";
   e += T("DCH");

@@ -16,7 +16,9 @@ std::string T(std::string_view clave) {
   return GetL_QUI(clave, -1);
 }
 
-ClaveEntidad ClavePar(std::string_view oxidada, std::string_view reducida) {
+namespace {
+
+ClaveEntidad Par(std::span<const std::string_view> especies) {
   auto forma = [](std::string_view f) {
     std::string c = FormulaCanonica(f);
     for (std::string_view estado : {"(s)", "(l)", "(g)", "(aq)"}) {
@@ -24,7 +26,13 @@ ClaveEntidad ClavePar(std::string_view oxidada, std::string_view reducida) {
     }
     return c;
   };
-  return EntidadNombrada("couple " + forma(oxidada) + "/" + forma(reducida));
+  return EntidadNombrada("couple " + forma(especies[0]) + "/" + forma(especies[1]));
+}
+
+}  // namespace
+
+ClaveEntidad ClavePar(std::string_view oxidada, std::string_view reducida) {
+  return Derivada(&Par, {oxidada, reducida});
 }
 
 bool RndMayorQue(double umbral) {

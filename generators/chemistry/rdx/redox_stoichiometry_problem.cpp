@@ -270,8 +270,10 @@ void ProblemaEstequiometriaRedox() {
                              {"%LAA_CR1%", ArticuloIngles(conc, false) + textoConc + "& mol/L"},
                          });
   g.Enunciado = rt::Replace(e, "?.", "?") + LineaMasas(r.ecuacion);
-  // About its ionic reaction, which a list may ask to balance as well.
+  // About its ionic reaction, which a list may ask to balance as well. A
+  // sheet spreads its oxidants: nitric acid stands in most rows.
   g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+  g.Asuntos.Variar(::Sustancia(ox1.formula));
 }
 
 }  // namespace rdx

@@ -121,6 +121,28 @@ bool Valora(const OxidanteValoracion& o, const MetalDosEstados& m) {
   return comun::quimica::Oxida(o.parOxidado, o.parReducido, m.reducida, m.oxidada).value_or(false);
 }
 
+// What a titration is about, read off what it prints: the titrant's
+// formula and the metal ion titrated ("vanadium(II)"), or the titrant
+// alone for the oxalate of calcium.
+ClaveEntidad Valoracion(std::span<const std::string_view> impresos) {
+  const OxidanteValoracion* ox = nullptr;
+  for (const OxidanteValoracion& o : kValorantes)
+    if (impresos[0] == o.formula) ox = &o;
+  if (ox == nullptr) return 0;
+  const std::string par = std::string("titration ") + ox->parOxidado + "/" + ox->parReducido;
+  if (impresos.size() == 1) return EntidadNombrada(par + " C2O4^2-/CO2");
+  for (const MetalDosEstados& d : kMetalesDosEstados) {
+    if (impresos[1] == T(d.clave) + kRomanos[d.bajo - 1])
+      return EntidadNombrada(par + " " + d.oxidada + "/" + d.reducida);
+  }
+  return 0;
+}
+
+ClaveEntidad ValoracionOxalato(std::string_view valorante) {
+  const std::string_view impresos[] = {valorante};
+  return Valoracion(impresos);
+}
+
 }  // namespace
 
 void ProblemaValoracionRedox() {
@@ -278,12 +300,10 @@ void ProblemaValoracionRedox() {
   // About its titration: the titrant's couple and the analyte's, the
   // oxalic acid of an oxalate precipitate.
   if (v == 2) {
-    g.Asuntos.TratarDe(EntidadNombrada(std::string("titration ") + ox.parOxidado + "/" +
-                                       ox.parReducido + " C2O4^2-/CO2"));
+    g.Asuntos.TratarDe(Derivada(&ValoracionOxalato, ox.formula));
   } else {
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
-    g.Asuntos.TratarDe(EntidadNombrada(std::string("titration ") + ox.parOxidado + "/" +
-                                       ox.parReducido + " " + d.oxidada + "/" + d.reducida));
+    g.Asuntos.TratarDe(Derivada(&Valoracion, {ox.formula, dosEstados[k - 1] + kRomanos[d.bajo - 1]}));
   }
 }
 

@@ -211,6 +211,9 @@ void Combustion(const char* clave, const std::string& combustible) {
   g.Solucion = "&SP=10:" +
                comun::ConSigno(FormatoSuma(x.dU, {FormatoCifras(x.q, 4), FormatoCifras(x.w, 3)})) +
                " kJ.&LF";
+  // The heat the amount burnt gives out is the enthalpy of combustion, n
+  // times over: a problem that asks it finds it here.
+  g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(ec.texto)));
 }
 
 // Form 4: a reaction between gases at constant pressure and 25 °C. The heat
@@ -243,6 +246,8 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
   g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(FormatoCifras(q, 4)) + " kJ;    &+Bb)&-B " +
                comun::ConSigno(FormatoSuma(dU, {FormatoCifras(q, 4), FormatoCifras(w, 3)})) +
                " kJ.&LF";
+  // The heat for a known amount that reacts gives the reaction's enthalpy.
+  g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "generators/chemistry/ter/hess_problem.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -135,6 +138,39 @@ ClaveEntidad SistemaDe(int s) {
   return claves[static_cast<size_t>(s - 1)];
 }
 
+std::vector<std::string_view> EcuacionesDe(int s) {
+  std::vector<std::string_view> v;
+  for (const EcuacionHess& e : kConjuntos[static_cast<size_t>(s - 1)].ecuaciones)
+    if (e.ecuacion) v.emplace_back(e.ecuacion);
+  return v;
+}
+
+// The set of a problem, from the equation it asks and the first it gives
+// (the two together are of one set only).
+ClaveEntidad SistemaDelPar(std::span<const std::string_view> textos) {
+  const std::string pedida = ReaccionCanonica(textos[0]), dada = ReaccionCanonica(textos[1]);
+  for (int s = 1; s <= static_cast<int>(kNumConjuntosHess); ++s) {
+    bool conPedida = false, conDada = false;
+    for (std::string_view e : EcuacionesDe(s)) {
+      const std::string c = ReaccionCanonica(e);
+      conPedida = conPedida || c == pedida;
+      conDada = conDada || c == dada;
+    }
+    if (conPedida && conDada) return SistemaDe(s);
+  }
+  return EntidadNombrada("Hess's law set; " + pedida + "; " + dada);
+}
+
+// The keys the tables keep, made again from the equations the problem
+// prints while their recipes are noted: a problem read from a file is
+// known by the equations it shows.
+void AnotarRecetas(int s, std::string_view pedida, std::string_view primera) {
+  if (Recetario::Abierto() == nullptr) return;
+  Derivada(&SistemaDelPar, {pedida, primera});
+  const std::vector<std::string_view> e = EcuacionesDe(s);
+  for (std::string_view x : e) Asunto(magnitud::kEntalpia, Reaccion(x));
+}
+
 // The subjects of the problem that asks equation u of set s.
 void DeclararAsuntos(int s, int u, AsuntosProblema& asuntos) {
   asuntos.TratarDe(SistemaDe(s));
@@ -215,10 +251,12 @@ void ProblemaLeyHess() {
   // The enthalpy asked is a sum of the given ones (each times a whole or
   // half number): it is known to the decimals of the coarsest of them.
   int decimales = 3;
+  const char* primera = "";
   for (int n = 0; n < 4; ++n) {
     const int i = alReves ? 4 - n : n + 1;
     const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
     if (e.ecuacion == nullptr || i == u) continue;
+    if (letra == 0) primera = e.ecuacion;
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
     const std::string dato = FormatoNumero(e.entalpia);
     decimales = std::min(decimales, DecimalesDe(dato));
@@ -232,6 +270,7 @@ void ProblemaLeyHess() {
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
   g.Enunciado = s;
   g.Solucion = "&SP=10:" + comun::ConSigno(ConDecimales(pedida.entalpia, decimales)) + " kJ.&LF";
+  AnotarRecetas(conjunto, pedida.ecuacion, primera);
 }
 
 }  // namespace ter

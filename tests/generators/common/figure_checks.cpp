@@ -209,7 +209,13 @@ std::vector<std::string> Espectro(int variante, const Problema& p) {
     const std::vector<std::string> r = Respuestas(p.solucion);
     const std::string ev = Uno(p.solucion, "& J = " + kNumero + "& eV");
     if (r.size() != 3) return {"answers not found"};
-    const Cifrada nivel = Exacto(-1 / (nF * nF)) * E1;
+    // Item b names its level: the lower one of the line, or the upper
+    // one where the line falls to level 1, whose energy is printed.
+    static const std::regex pedido("energy of the electron in level &\\+In&-I = (\\d+)");
+    std::smatch b;
+    if (!std::regex_search(e, b, pedido)) return {"level of item b not found"};
+    const double nB = std::stod(b[1]);
+    const Cifrada nivel = Exacto(-1 / (nB * nB)) * E1;
     Comparar(f, r[0], E1 / EV, "ionisation energy");
     Comparar(f, r[1], nivel, "level energy in J");
     Comparar(f, ev, nivel / EV, "level energy in eV");

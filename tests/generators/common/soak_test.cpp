@@ -500,9 +500,13 @@ void ComprobarEspectro(const Problema& p, int variante, const std::string& donde
     const std::vector<Numero> r = Respuestas(p.solucion);
     ASSERT_EQ(r.size(), 3u) << donde;
     EXPECT_TRUE(Igual(r[0], k.e1 / kE)) << donde;
-    EXPECT_TRUE(Igual(r[1], energia(nBajo))) << donde;
+    // Item b asks a level's energy; the statement prints level 1's (the
+    // constant), so it asks another.
+    const double nB = NumeroTras(p.enunciado, "energy of the electron in level &+In&-I = ");
+    EXPECT_NE(nB, 1) << donde;
+    EXPECT_TRUE(Igual(r[1], energia(nB))) << donde;
     EXPECT_TRUE(Igual(r[2], lambda)) << donde;
-    EXPECT_NEAR(NumeroTras(p.solucion, "& J = "), energia(nBajo) / kE, 0.01) << donde;
+    EXPECT_NEAR(NumeroTras(p.solucion, "& J = "), energia(nB) / kE, 0.01) << donde;
   } else {
     const std::string series[] = {"", "Lyman", "Balmer", "Paschen", "Brackett", "Pfund"};
     EXPECT_NE(p.enunciado.find(series[static_cast<int>(nF)] + " series"), std::string::npos)

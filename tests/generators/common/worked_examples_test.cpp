@@ -130,8 +130,11 @@ TEST_F(ComunTest, HydrogenLinesOfTheTextbook) {
             std::string::npos)
       << balmer.solucion;
   // Level 2 to level 1 in the Bohr-levels branch: Lyman alpha, 121.5 nm.
+  // Level 1's energy is printed, so item b asks level 2's: -3.40 eV.
   const Problema lyman = Buscar(kEspectro, 0, 0, "from level &+In&-I = 2 to level &+In&-I = 1");
-  EXPECT_NE(lyman.solucion.find("&+Ba)&-B& 13&.61& eV,   &+Bb)&-B& -2&.180&E-18& J = -13&.61& "
+  EXPECT_NE(lyman.enunciado.find("energy of the electron in level &+In&-I = 2,"), std::string::npos)
+      << lyman.enunciado;
+  EXPECT_NE(lyman.solucion.find("&+Ba)&-B& 13&.61& eV,   &+Bb)&-B& -5&.450&E-19& J = -3&.402& "
                                 "eV,   &+Bc)&-B& 121&.5& nm.&LF"),
             std::string::npos)
       << lyman.solucion;

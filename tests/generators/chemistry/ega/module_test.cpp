@@ -316,7 +316,9 @@ TEST(QcdevEga, OneSheetStatesOneConstantPerReactionAndTemperature) {
         EXPECT_EQ(registro.Anadir(c), "") << enunciado;
     }
     EXPECT_GE(problemas, 50);
-    EXPECT_GT(registro.MismaTemperatura(), 5);
+    // A sheet spreads its problems round the reactions, but fifty meet on
+    // some reactions and temperatures.
+    EXPECT_GE(registro.MismaTemperatura(), 3);
   }
 }
 
