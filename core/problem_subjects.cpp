@@ -604,6 +604,10 @@ const HojaDeGeneracion* HojaActual() {
   return hojaActual;
 }
 
+bool SobradaEnHoja(ClaveEntidad elegida) {
+  return hojaActual && hojaActual->Sobrada(elegida);
+}
+
 EnHoja::EnHoja(const HojaDeGeneracion* hoja) : anterior_(hojaActual) {
   hojaActual = hoja;
 }

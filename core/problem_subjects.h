@@ -309,10 +309,21 @@ class HojaDeGeneracion {
   // Whether an earlier problem of the same type on the sheet found nothing
   // free: its table is used up there, and a list need not look long.
   virtual bool Agotada() const = 0;
+  // Whether the sheet holds a choice the generator spreads (Variar) more
+  // often than its type's choices are held so far: the generator had
+  // better draw another row of its table.
+  virtual bool Sobrada(ClaveEntidad) const { return false; }
 };
 
 // The sheet of the generation under way; null when there is none.
 const HojaDeGeneracion* HojaActual();
+
+// Whether the sheet in place holds this choice too often (no sheet: never).
+// A generator that spreads a choice of its table over a sheet asks it as
+// it draws the row, and draws again at most kSorteosPorVariedad times:
+// a few draws of a row cost far less than drawing the whole problem again.
+bool SobradaEnHoja(ClaveEntidad elegida);
+inline constexpr int kSorteosPorVariedad = 12;
 
 // Puts a sheet in place for as long as it lives (null: no sheet), and
 // then the one that was in place before.

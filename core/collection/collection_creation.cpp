@@ -173,7 +173,7 @@ bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, 
                        const GeneradorProblema& generar, const FuenteAzar& azar, int pendientes,
                        bool agotada, VariedadTipo* variedad) {
   // The generator draws around what the sheet holds (a list item by item).
-  const VistaDeHoja vista(hoja, pendientes, agotada);
+  const VistaDeHoja vista(hoja, pendientes, agotada, variedad ? variedad->veces : -1);
   const EnHoja enHoja(&vista);
   generar(problema);
   HuellaProblema huella = HuellaCompleta(problema, esLista, false);
@@ -184,8 +184,9 @@ bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, 
   int repetidos = variedad ? hoja.Repetidos(huella) : 0;
   // Draws again while the best try repeats the sheet (`redibujos` times)
   // or holds choices the sheet already holds more than the type's times
-  // over (kRedibujosPorVariedad times).
-  int porChoques = 0, porVariedad = 0;
+  // over (kRedibujosPorVariedad times; none where the generator drew its
+  // choices against the sheet already).
+  int porChoques = 0, porVariedad = vista.VariedadConsultada() ? kRedibujosPorVariedad : 0;
   auto sigue = [&] {
     return (choques > 0 && porChoques < redibujos) ||
            (variedad && repetidos > variedad->veces && porVariedad < kRedibujosPorVariedad);

@@ -1015,10 +1015,14 @@ int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
 }
 
 int HojaSinRepetir::Repetidos(const HuellaProblema& huella) const {
-  int veces = base_ ? base_->Repetidos(huella) : 0;
-  for (uint64_t h : huella.Varia) {
-    if (const auto it = varia_.find(h); it != varia_.end()) veces += it->second;
-  }
+  int veces = 0;
+  for (uint64_t h : huella.Varia) veces += Veces(h);
+  return veces;
+}
+
+int HojaSinRepetir::Veces(uint64_t elegida) const {
+  int veces = base_ ? base_->Veces(elegida) : 0;
+  if (const auto it = varia_.find(elegida); it != varia_.end()) veces += it->second;
   return veces;
 }
 
@@ -1066,6 +1070,12 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
   HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
   if (recordados.size() >= kItemsRecordados) recordados.clear();
   recordados.emplace(clave, huella);
+}
+
+bool VistaDeHoja::Sobrada(ClaveEntidad elegida) const {
+  if (veces_ < 0) return false;
+  variedadConsultada_ = true;
+  return hoja_.Veces(elegida) > veces_;
 }
 
 int VistaDeHoja::Choques(const HuellaDeItem& huella) const {

@@ -98,6 +98,8 @@ class HojaSinRepetir {
   // How many times the sheet holds already the choices the problem would
   // have it spread (Varia), added up.
   int Repetidos(const HuellaProblema& huella) const;
+  // How many times it holds one such choice.
+  int Veces(uint64_t elegida) const;
   // How many of these hashes of what a problem asks and gives are on it.
   int Choques(std::span<const uint64_t> pide, std::span<const uint64_t> responde) const;
   // The problem is on the sheet from now on.
@@ -118,8 +120,11 @@ class HojaSinRepetir {
 // subjects as a problem's are, and weighed against the sheet.
 class VistaDeHoja final : public HojaDeGeneracion {
  public:
-  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0, bool agotada = false)
-      : hoja_(hoja), pendientes_(pendientes), agotada_(agotada) {}
+  // `veces`: how many times over the sheet holds its type's choices so
+  // far (none spread when negative).
+  explicit VistaDeHoja(const HojaSinRepetir& hoja, int pendientes = 0, bool agotada = false,
+                       int veces = -1)
+      : hoja_(hoja), pendientes_(pendientes), agotada_(agotada), veces_(veces) {}
   // Items are hashed once per thread and remembered: a list weighs the
   // few items of its table over and over.
   void Huella(std::string_view pregunta, std::string_view respuesta, const AsuntosProblema& asuntos,
@@ -127,14 +132,19 @@ class VistaDeHoja final : public HojaDeGeneracion {
   int Choques(const HuellaDeItem& huella) const override;
   int Pendientes() const override { return pendientes_; }
   bool Agotada() const override { return agotada_; }
+  bool Sobrada(ClaveEntidad elegida) const override;
   // Whether the generator weighed anything against the sheet: what it
   // made is then the best its own search found, and new seeds would only
   // search again.
   bool Consultada() const { return consultada_; }
+  // Whether it drew its spread choices against the sheet: the same holds.
+  bool VariedadConsultada() const { return variedadConsultada_; }
 
  private:
   const HojaSinRepetir& hoja_;
   int pendientes_;
   bool agotada_;
+  int veces_;
   mutable bool consultada_ = false;
+  mutable bool variedadConsultada_ = false;
 };

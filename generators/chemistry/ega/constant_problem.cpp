@@ -24,8 +24,9 @@ const char* const kKp = "&+IK&-I_P";
 // The reaction of the problem: forms 4 and 5 need a change in gas moles,
 // and form 3 keeps a reaction without one only one time in five.
 std::optional<ReaccionGas> SortearReaccion(int forma, bool homogenea, bool invertir) {
+  int sobradas = 0;
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
-    std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir);
+    std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir, &sobradas);
     if (!r) return r;
     const double dn = VariacionGasMoles(*r);
     const bool descartar = RndMayorQue(0.2);

@@ -21,9 +21,10 @@ using Cantidades = std::array<double, 4>;
 // A reaction that fits the form, whose constants at the drawn temperature
 // lie within 10^3 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
+  int sobradas = 0;
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
     const bool invertir = RndMayorQue(0.5) && forma != 3;
-    const std::optional<ReaccionGas> r = DatosEquilibrioGas(2, true, invertir);
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(2, true, invertir, &sobradas);
     if (!r) return std::nullopt;
     Planteamiento p;
     p.r = *r;

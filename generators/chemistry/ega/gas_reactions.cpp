@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/common/vapour_pressure.h"
@@ -282,15 +283,36 @@ ReaccionGas PrepararReaccion(int numero, bool invertir) {
   return Preparar(numero, invertir, nombres[static_cast<size_t>(numero - 1)]);
 }
 
-std::optional<ReaccionGas> DatosEquilibrioGas(int maxMolesGas, bool homogenea, bool invertir) {
+namespace {
+
+// The key by which a problem on a row's reaction declares it (Variar of
+// its equation), worked out once for each row and direction.
+ClaveEntidad ClaveDeFila(int numero, bool invertir, const std::array<std::string, 4>& nombres) {
+  thread_local std::array<std::array<ClaveEntidad, 2>, kNumReacciones> claves{};
+  ClaveEntidad& k = claves[static_cast<size_t>(numero - 1)][invertir ? 1 : 0];
+  if (k == 0) k = Reaccion(Preparar(numero, invertir, nombres).Ecuacion);
+  return k;
+}
+
+}  // namespace
+
+std::optional<ReaccionGas> DatosEquilibrioGas(int maxMolesGas, bool homogenea, bool invertir,
+                                              int* sobradas) {
   const auto nombres = NombresTabla();
   if (std::none_of(std::begin(kTabla), std::end(kTabla),
                    [&](const FilaReaccion& f) { return Cumple(f, maxMolesGas, homogenea); }))
     return std::nullopt;
+  const bool enHoja = sobradas && HojaActual();
   for (int sorteo = 0; sorteo < kMaxSorteosReaccion; ++sorteo) {
     const int r = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, kNumReacciones, 1, 1)));
     if (r < 1 || r > kNumReacciones || !Cumple(kTabla[r - 1], maxMolesGas, homogenea)) continue;
-    return Preparar(r, invertir, nombres[static_cast<size_t>(r - 1)]);
+    const auto& suyos = nombres[static_cast<size_t>(r - 1)];
+    if (enHoja && *sobradas < kSorteosPorVariedad &&
+        SobradaEnHoja(ClaveDeFila(r, invertir, suyos))) {
+      ++*sobradas;
+      continue;
+    }
+    return Preparar(r, invertir, suyos);
   }
   return std::nullopt;
 }

@@ -48,6 +48,11 @@ ReaccionGas PrepararReaccion(int numero, bool invertir);
 // `maxMolesGas` gas moles on either side. Nothing when no row qualifies or
 // the draws run out (the module only asks for combinations that several
 // rows meet).
-std::optional<ReaccionGas> DatosEquilibrioGas(int maxMolesGas, bool homogenea, bool invertir);
+//
+// On a sheet, a reaction the sheet holds more often than the others (one
+// its problems spread with Variar) is drawn again: at most
+// kSorteosPorVariedad times for one problem, counted in `sobradas`.
+std::optional<ReaccionGas> DatosEquilibrioGas(int maxMolesGas, bool homogenea, bool invertir,
+                                              int* sobradas = nullptr);
 
 }  // namespace ega

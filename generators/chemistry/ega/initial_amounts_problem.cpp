@@ -33,9 +33,10 @@ constexpr double kDesvioConstante = 0.005;
 
 // A reaction whose constants at the drawn temperature lie within 10^5 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
+  int sobradas = 0;
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
     const bool invertir = RndMayorQue(0.5) && (forma == 1 || forma == 3);
-    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, true, invertir);
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, true, invertir, &sobradas);
     if (!r) return std::nullopt;
     Planteamiento p;
     p.r = *r;

@@ -25,8 +25,9 @@ namespace {
 constexpr double kDecadasEquilibrio = 5;
 
 std::optional<ReaccionGas> SortearReaccion(bool homogenea, bool invertir) {
+  int sobradas = 0;
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
-    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir);
+    const std::optional<ReaccionGas> r = DatosEquilibrioGas(9, homogenea, invertir, &sobradas);
     if (!r) return r;
     const double kp = KpDeKc(r->K1, VariacionGasMoles(*r), r->T1);
     if (std::fabs(std::log10(kp)) <= kDecadasEquilibrio) return r;

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/atomic_masses.h"
 #include "platform/runtime.h"
@@ -246,11 +248,35 @@ int SortearFila() {
 
 }  // namespace
 
+namespace {
+
+// The key by which a problem on a row's reaction declares it (Variar of
+// its equation, balanced or not), worked out once for each row.
+ClaveEntidad ClaveDeFila(int fila) {
+  thread_local std::vector<ClaveEntidad> claves;
+  if (claves.size() <= static_cast<size_t>(fila)) claves.resize(static_cast<size_t>(fila) + 1, 0);
+  ClaveEntidad& k = claves[static_cast<size_t>(fila)];
+  if (k == 0) k = Reaccion(PrepararReaccion(fila, false).Ecuacion);
+  return k;
+}
+
+}  // namespace
+
 ReaccionEtq SortearReaccion(bool (*admitida)(const ReaccionEtq&, int), int forma) {
   BuscarNombres();
+  // A sheet spreads its problems round the table's reactions, whatever
+  // forms the seeds draw most: one it holds more often than the others is
+  // drawn again, a few times.
+  int sobradas = 0;
   for (int intento = 0; intento < kMaxIntentos; ++intento) {
     const int fila = SortearFila();
-    if (admitida(Estructura(fila), forma)) return PrepararReaccion(fila);
+    if (!admitida(Estructura(fila), forma)) continue;
+    if (sobradas < kSorteosPorVariedad && HojaActual() && SobradaEnHoja(ClaveDeFila(fila))) {
+      ++sobradas;
+      --intento;
+      continue;
+    }
+    return PrepararReaccion(fila);
   }
   return {};
 }

@@ -84,6 +84,7 @@ void ProblemaEstequiometriaRedox() {
   double mOX1 = 0, t = 0, p = 0, vsol = 0, conc = 0;
   Sustancia ox1, rd1, ox2, rd2;
   long desplazamiento = 0;
+  int sobradas = 0;
   // The search ends at the first suitable attempt; past the bound the
   // nitric acid and sulfur reaction, which suits every form, is tried.
   for (int intento = 1;; ++intento) {
@@ -93,6 +94,14 @@ void ProblemaEstequiometriaRedox() {
     desplazamiento = rt::CLng(Aleatorio(1, 50, 1, 1));
     if (r.ox1.formula.empty() || (r.invertida && intento < 2 * kMaxSorteos)) continue;
     ox1 = Leer(r.ox1);
+    // A sheet spreads its problems round the oxidants: one it holds more
+    // often than the others is drawn again, a few times.
+    if (intento <= kMaxSorteos && sobradas < kSorteosPorVariedad &&
+        SobradaEnHoja(::Sustancia(ox1.formula))) {
+      ++sobradas;
+      --intento;
+      continue;
+    }
     rd1 = Leer(r.rd1);
     ox2 = Leer(r.ox2);
     rd2 = Leer(r.rd2);
