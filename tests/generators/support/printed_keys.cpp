@@ -355,16 +355,21 @@ void GasIdeal(Clave& c) {
   }
 }
 
-// A fixed amount of gas from one state to another: P1·V1/T1 = P2·V2/T2.
-void LeyesDeLosGases(Clave& c) {
-  const std::string& e = c.e();
+// Whether the statement takes a fixed amount of gas from one state to
+// another.
+bool CambioDeEstado(const std::string& e) {
   static const char* const kPreguntas[] = {
       "Calculate its pressure when", "Find the pressure of the same sample",
       "calculate its new pressure", "Calculate the temperature, in °C, at which",
       "Calculate its volume at"};
-  if (std::none_of(std::begin(kPreguntas), std::end(kPreguntas),
-                   [&e](const char* p) { return Tiene(e, p); }))
-    return;
+  return std::any_of(std::begin(kPreguntas), std::end(kPreguntas),
+                     [&e](const char* p) { return Tiene(e, p); });
+}
+
+// A fixed amount of gas from one state to another: P1·V1/T1 = P2·V2/T2.
+void LeyesDeLosGases(Clave& c) {
+  const std::string& e = c.e();
+  if (!CambioDeEstado(e)) return;
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|°C|L");
   if (!r) return;
   const std::vector<std::string> v = TextosNumeroAntesDe(e, "& L"),
@@ -692,11 +697,21 @@ void ConversionKcKp(Clave& c) {
 }
 
 // A gas measured or collected at a temperature and pressure is an amount
-// by PV = nRT: the statement prints R.
+// by PV = nRT, and so is a gas alone at a temperature whose amount, mass,
+// volume, pressure, density or molar mass is asked (not a fixed amount
+// taken from one state to another): the statement prints R.
 void GasEnCondiciones(Clave& c) {
+  const std::string& e = c.e();
   static const std::regex condiciones("(measured|collected) at " + kNum + "& °C and " + kNum +
                                       "& atm");
-  if (std::regex_search(c.e(), condiciones)) c.R();
+  if (std::regex_search(e, condiciones)) {
+    c.R();
+    return;
+  }
+  if (!Tiene(e, " gas") || !Tiene(e, "& °C") || CambioDeEstado(e)) return;
+  for (const char* otro : {"&ars", "&Q", "A current of", "osmotic", "vapour", "boiling", "freez"})
+    if (Tiene(e, otro)) return;
+  if (!RespuestasCon(c.s(), "L|g/L|g/mol|atm|mmHg|g|kg|mol").empty()) c.R();
 }
 
 // ---- Acids and bases ----
