@@ -10,6 +10,7 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/gas_constant.h"
 
 namespace dis {
 namespace {
@@ -205,7 +206,7 @@ void ProblemaPresionOsmotica() {
   ParametrosGenerador& g = Generador();
   const TablaSolutos tabla;
   const int v = Forma(4);
-  constexpr double kR = 0.08206;  // atm·L/(mol·K), as the statements give it
+  constexpr double kR = comun::kRGases;  // as the statements give it
   int s = 0;
   double M = 0, ms = 0, X = 0, Tc = 0, pi = 0, dP = 0;
   static const double mAgua = comun::MasaMolar("H_2O");  // g/mol
@@ -298,6 +299,7 @@ void ProblemaPresionOsmotica() {
        {"%VD%", [&] { return TextoDato(X) + "& mL"; }},
        {"%DP%", [&] { return TextoDato(dP) + "& mmHg"; }},
        {"%POSM%", [&] { return posm; }},
+       {"%R%", [] { return comun::DatoR(); }},
        {"%P0%", [&] { return FormatoDato(PresionVaporAgua(Tc), kCifrasP0) + "& mmHg"; }}});
 }
 

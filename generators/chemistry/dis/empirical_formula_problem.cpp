@@ -9,6 +9,7 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/gas_constant.h"
 #include "generators/common/vapour_pressure.h"
 
 namespace dis {
@@ -191,7 +192,7 @@ void ProblemaFormulaEmpirica() {
     P = A(90, 250, 1) / 100;
   }
   // R as the statement prints it.
-  const double V = mG / (M * f) * 0.08206 * (Tc + 273.15) / P;
+  const double V = mG / (M * f) * comun::kRGases * (Tc + 273.15) / P;
   const double d = mG / V;
   const double pC = nC * kC * 100 / M;
   const double pH = nH * kH * 100 / M;
@@ -257,6 +258,7 @@ void ProblemaFormulaEmpirica() {
                                                     : FormatoDato(V, 3) + "& L"},
           {"%T%", FN(Tc) + "& °C"},
           {"%P%", FormatoDato(P, 3) + "& atm"},
+          {"%R%", comun::DatoR()},
           {"%MM%", FormatoDato(M * f, 4) + "& g/mol"}});
 }
 

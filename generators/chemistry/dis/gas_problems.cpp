@@ -10,6 +10,7 @@
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/chemistry/dis/gas_table.h"
+#include "generators/common/gas_constant.h"
 
 namespace dis {
 namespace {
@@ -100,7 +101,7 @@ struct GasIdeal {
 };
 
 // The gas constant as every gas problem gives it, and works with.
-constexpr double kR = 0.08206;  // atm·L/(mol·K)
+constexpr double kR = comun::kRGases;
 
 // A pressure as the sheet gives it where the wording asks for mmHg: in
 // mmHg near one atmosphere, what a mercury manometer or barometer reads
@@ -296,14 +297,7 @@ void ProblemaGasIdeal() {
   const bool conDatos = v == 2 || v == 3 || v == 7 || v == 8 || v == 9;
   // Every problem of the type needs R, and gives it the way the other gas
   // problems do: in brackets at the end of the sentence.
-  std::string texto = T(kClaves[v]);
-  const std::string dato = " (&+IR&-I = 0&.08206 atm·L/(mol·K))";
-  if (!texto.empty() && texto.back() == '?') {
-    texto.insert(texto.size() - 1, dato);
-  } else {
-    texto += dato;
-  }
-  g.Enunciado = texto + ".&LF";
+  g.Enunciado = comun::ConDatoR(T(kClaves[v])) + ".&LF";
   if (conDatos) g.Enunciado += LineaMasas(v == 9 ? std::vector{&gas1, &gas2} : std::vector{&gas1});
   g.Enunciado = RellenarUsados(
       g.Enunciado, {{"%V%", [&] { return TextoDato(d.V) + "& L"; }},

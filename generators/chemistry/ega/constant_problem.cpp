@@ -133,7 +133,9 @@ void ProblemaConstanteEquilibrio() {
       }
       g.Enunciado = T("Dada_Reac_temper") + "  " + e + "&LF";
       g.Enunciado += T("Sea_Kequil") + ". ";
-      g.Enunciado += pregunta + ".&LF";
+      // Where the gas moles change, the one constant follows from the other
+      // with R.
+      g.Enunciado += (dn != 0 ? comun::ConDatoR(pregunta) : pregunta) + ".&LF";
       break;
     }
     default: {

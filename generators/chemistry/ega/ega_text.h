@@ -10,6 +10,7 @@
 
 #include "core/modules/significant_figures.h"
 #include "generators/common/common_helpers.h"
+#include "generators/common/gas_constant.h"
 
 namespace ega {
 
@@ -63,8 +64,9 @@ inline constexpr int kCifrasConstante = 3;
 inline constexpr int kCifrasComposicion = 4;
 inline constexpr int kCifrasRecipiente = 3;
 
-// The gas constant in atm·L/(mol·K) (CODATA) and the kelvin of 0 °C.
-inline constexpr double kR = 0.08205736;
+// The gas constant as a problem that converts Kc and Kp gives it, and
+// the kelvin of 0 °C.
+inline constexpr double kR = comun::kRGases;
 inline constexpr double kCeroCelsius = 273.15;
 
 // Kp from Kc (or back with a negative dn) at t °C.

@@ -180,6 +180,11 @@ bool Intento(int forma) {
   auto mismaLinea = [](const char* letra, const std::string& texto) {
     return std::string("      &+B") + letra + ")&-B " + texto;
   };
+  // The constant asked besides the one the data give follows from it
+  // with R, where the gas moles change.
+  auto conR = [&p](const std::string& texto) {
+    return p.dn != 0 ? comun::ConDatoR(texto) : texto;
+  };
 
   std::string& e = g.Enunciado;
   std::string& s = g.Solucion;
@@ -216,7 +221,7 @@ bool Intento(int forma) {
           item("b", T("EGA_Kc_de_mol/L"));
       s = respuesta("a", lne) + ".&LF" + respuesta("b", kcIgual);
       if (RndMayorQue(0.3)) {
-        e += item("c", T("EGA_Kp_de_atm"));
+        e += item("c", conR(T("EGA_Kp_de_atm")));
         s += mismaLinea("c", kpIgual);
         pideKp = true;
       }
@@ -258,7 +263,7 @@ bool Intento(int forma) {
           preguntas + item("a", T("EGA_PParciales_equil")) + item("b", T("EGA_Kp_de_atm"));
       s = respuesta("a", lppe) + ".&LF" + respuesta("b", kpIgual);
       if (RndMayorQue(0.3)) {
-        e += item("c", T("EGA_Kc_de_mol/L"));
+        e += item("c", conR(T("EGA_Kc_de_mol/L")));
         s += mismaLinea("c", kcIgual);
         pideKc = true;
       }

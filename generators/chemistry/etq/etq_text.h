@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/modules/significant_figures.h"
+#include "generators/common/gas_constant.h"
 
 namespace etq {
 
@@ -60,8 +61,8 @@ struct Marcador {
 // Every occurrence of each placeholder replaced, in the order given.
 std::string RellenarMarcadores(std::string texto, const std::vector<Marcador>& marcadores);
 
-// The gas constant in atm·L/(mol·K) (CODATA) and the kelvin of 0 °C.
-inline constexpr double kR = 0.08205736;
+// The gas constant as the statement gives it, and the kelvin of 0 °C.
+inline constexpr double kR = comun::kRGases;
 inline constexpr double kCeroCelsius = 273.15;
 
 // Redraws (a reaction row, a pair of ions, a list item) stop after this

@@ -11,6 +11,7 @@
 #include "generators/chemistry/etq/etq_text.h"
 #include "generators/common/atomic_masses.h"
 #include "generators/common/facts/facts.h"
+#include "generators/common/gas_constant.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
@@ -202,8 +203,10 @@ std::string RellenarCantidades(const std::string& texto, const ReaccionEtq& r, c
   Generador().Asuntos.Variar(reaccion);
   const std::string k1 = k.k1 > 0 ? r.Nombre[k.k1] : "";
   const std::string k2 = k.k2 > 0 ? r.Nombre[k.k2] : "";
+  // A gas measured at a temperature and pressure is worked with R, given
+  // after the first place the conditions stand.
   std::string t =
-      RellenarMarcadores(texto, {
+      RellenarMarcadores(comun::ConDatoR(texto, "%P%"), {
                                     {"%MASAIMP1%", TextoMasa(q.m[1] / q.Pureza * 100)},
                                     {"%MASAIMP2%", TextoMasa(q.m[2] / q.Pureza * 100)},
                                     {"%MOLES1%", TextoMoles(q.n[1])},

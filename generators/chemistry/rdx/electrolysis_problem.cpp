@@ -14,6 +14,7 @@
 #include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/water.h"
+#include "generators/common/gas_constant.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
@@ -21,7 +22,7 @@ namespace rdx {
 namespace {
 
 constexpr double kFaraday = 96485;  // C/mol
-constexpr double kR = 0.08205736;   // atm·L/(mol·K)
+constexpr double kR = comun::kRGases;  // as the statement gives it
 constexpr double kCeroCelsius = 273.15;
 // The most concentrated salt solution an electrolysis starts from.
 constexpr double kMolaridadMaxima = 1;  // mol/L
@@ -321,7 +322,8 @@ void ProblemaElectrolisis() {
       v != 10       ? std::string()
       : vol >= 1000 ? FormatoDato(vol / 1000, 3) + "& L"
                     : FormatoDato(vol, 3) + "& mL";
-  g.Enunciado = RellenarMarcadores(e, {
+  // A gas volume is worked with R, given after the conditions.
+  g.Enunciado = RellenarMarcadores(comun::ConDatoR(e, "%PRE%"), {
                                           {"%SAL%", sal},
                                           {"%TS%", textoT},
                                           {"%MS%", textoM},

@@ -16,13 +16,14 @@
 #include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/formula.h"
+#include "generators/common/gas_constant.h"
 #include "generators/common/vapour_pressure.h"
 #include "platform/runtime.h"
 
 namespace rdx {
 namespace {
 
-constexpr double kR = 0.08205736;  // atm·L/(mol·K)
+constexpr double kR = comun::kRGases;  // as the statement gives it
 constexpr double kCeroCelsius = 273.15;
 
 struct Sustancia {
@@ -253,7 +254,8 @@ void ProblemaEstequiometriaRedox() {
   const std::string medio =
       r.medio.empty() ? std::string()
                       : " " + rt::Replace(T("RDX_En_acido_diluido"), "%ACIDO%", T(r.medio));
-  e = RellenarMarcadores(e,
+  // A gas volume is worked with R, given after the conditions.
+  e = RellenarMarcadores(comun::ConDatoR(e, "%P%"),
                          {
                              {"%NOX1%", ox1.nombre},
                              {"%NOX2%", ox2.nombre},

@@ -234,6 +234,24 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
                                               "32&.06,  O = 16&.00,  Al = 26&.98.&LF",
                                           respuesta),
             "");
+  // R only as the statement prints it, and printed wherever a key needs
+  // it: Kp from Kc at 250 °C is 54.95000 with R = 0.08206, 54.948 with
+  // the CODATA R; a gas measured at a temperature and pressure.
+  const std::string datoR = " (&+IR&-I = 0&.08206 atm·L/(mol·K))";
+  const std::string kc =
+      "Consider the following equilibrium at 250& °C:  PCl_5_(_g_)  &Q  PCl_3_(_g_)  +  "
+      "Cl_2_(_g_)&LFAt this temperature &+IK&-I_C& =& 1&.28. Calculate the value of &+IK&-I_P, "
+      "with the pressures in atm";
+  EXPECT_EQ(generator_test::FallosDeClave(kc + datoR + ".&LF", "&SP=10:&+IK&-I_P& =& 55&.0.&LF"),
+            "");
+  EXPECT_NE(generator_test::FallosDeClave(kc + datoR + ".&LF", "&SP=10:&+IK&-I_P& =& 54&.9.&LF"),
+            "");
+  EXPECT_NE(generator_test::FallosDeClave(kc + ".&LF", "&SP=10:&+IK&-I_P& =& 55&.0.&LF"), "");
+  const std::string gas = "The reaction gives 2&.45& L of hydrogen, measured at 25& °C and 1&.00& atm";
+  const std::string moles = "&SP=10:0&.100& mol.&LF";
+  EXPECT_EQ(generator_test::FallosDeClave(gas + datoR + ". Calculate the amount of zinc.&LF", moles),
+            "");
+  EXPECT_NE(generator_test::FallosDeClave(gas + ". Calculate the amount of zinc.&LF", moles), "");
   // Half of the last figure goes up, away from zero.
   EXPECT_EQ(generator_test::FalloDeUltimaCifra("2&.14", 0.854 * 2.5), "");
   EXPECT_NE(generator_test::FalloDeUltimaCifra("2&.13", 0.854 * 2.5), "");

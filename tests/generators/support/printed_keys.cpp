@@ -22,8 +22,10 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr size_t kNo = std::string::npos;
 
-// Handbook values a student takes for granted where the sheet states none:
-// 0 °C in kelvins, and R (CODATA 2018: 0.082057366 atm·L/(mol·K)).
+// 0 °C in kelvins, a handbook value a student takes for granted; and R
+// (CODATA 2018: 0.082057366 atm·L/(mol·K)), which a key may use only as
+// its statement prints it: the handbook's is a stand-in where a statement
+// prints none, after the fault is noted.
 constexpr double kCeroCelsius = 273.15;
 constexpr double kRHandbook = 0.082057366;
 
@@ -109,11 +111,21 @@ class Clave {
     if (!f.empty()) fallos_ += que + ": " + f;
   }
   double M(const std::string& formula) { return MasaMolarImpresa(formula, e_, fallos_); }
+  // R as the statement prints it (atm·L/(mol·K)); noted as a fault, once,
+  // where it prints none.
+  double R() {
+    const double r = Tras(e_, "&+IR&-I = ");
+    if (!std::isnan(r)) return r;
+    if (!sinR_) fallos_ += "the key works with R, and the statement prints none\n";
+    sinR_ = true;
+    return kRHandbook;
+  }
 
  private:
   const std::string& e_;
   const std::string& s_;
   std::string fallos_;
+  bool sinR_ = false;
 };
 
 // ---- Molar masses, given or summed ----
@@ -267,7 +279,7 @@ void PresionOsmotica(Clave& c) {
   if (!Tiene(e, "osmotic pressure")) return;
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|mmHg|g/mol");
   if (!r) return;
-  const double R = Tras(e, "&+IR&-I = "), T = Antes(e, "& °C") + kCeroCelsius;
+  const double R = c.R(), T = Antes(e, "& °C") + kCeroCelsius;
   const double V = Antes(e, "& mL") / 1000, m = Antes(e, "& g of");
   if (r->unidad == "g/mol") {
     const bool mmHg = Tiene(e, "& mmHg");
@@ -300,13 +312,15 @@ void PresionDeVapor(Clave& c) {
 // ---- Gases ----
 
 // The ideal-gas equation PV = nRT with the R the statement gives and
-// T = t + 273.15.
+// T = t + 273.15, for a gas alone: not a gas of a reaction, an
+// equilibrium or an electrolysis, whose kinds are read on their own.
 void GasIdeal(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "(&+IR&-I = ") || Tiene(e, "osmotic") || Tiene(e, "formulas")) return;
+  if (Tiene(e, "&ars") || Tiene(e, "&Q") || Tiene(e, "A current of")) return;
   const std::vector<Respuesta> r = RespuestasCon(c.s(), "L|g/L|g/mol|atm|g|kg|mol");
   if (r.empty()) return;
-  const double R = Tras(e, "&+IR&-I = "), T = Antes(e, "& °C") + kCeroCelsius;
+  const double R = c.R(), T = Antes(e, "& °C") + kCeroCelsius;
   const double P = Tiene(e, "& atm") ? Antes(e, "& atm") : Antes(e, "& mmHg") / 760;
   const double V = Antes(e, "& L"), d = Antes(e, "& g/L");
   // The amount of gas given, as moles or as masses of gases named by
@@ -341,16 +355,21 @@ void GasIdeal(Clave& c) {
   }
 }
 
-// A fixed amount of gas from one state to another: P1·V1/T1 = P2·V2/T2.
-void LeyesDeLosGases(Clave& c) {
-  const std::string& e = c.e();
+// Whether the statement takes a fixed amount of gas from one state to
+// another.
+bool CambioDeEstado(const std::string& e) {
   static const char* const kPreguntas[] = {
       "Calculate its pressure when", "Find the pressure of the same sample",
       "calculate its new pressure", "Calculate the temperature, in °C, at which",
       "Calculate its volume at"};
-  if (std::none_of(std::begin(kPreguntas), std::end(kPreguntas),
-                   [&e](const char* p) { return Tiene(e, p); }))
-    return;
+  return std::any_of(std::begin(kPreguntas), std::end(kPreguntas),
+                     [&e](const char* p) { return Tiene(e, p); });
+}
+
+// A fixed amount of gas from one state to another: P1·V1/T1 = P2·V2/T2.
+void LeyesDeLosGases(Clave& c) {
+  const std::string& e = c.e();
+  if (!CambioDeEstado(e)) return;
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|°C|L");
   if (!r) return;
   const std::vector<std::string> v = TextosNumeroAntesDe(e, "& L"),
@@ -407,8 +426,8 @@ std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& fl
 }
 
 // Redox stoichiometry: the balanced equation of answer a) and one datum
-// give the extent of reaction; every mass, gas volume (R T / P, T = t +
-// 273.15) or volume of the oxidant's solution follows from it. The datum's
+// give the extent of reaction; every mass, gas volume (R T / P with the R
+// printed, T = t + 273.15) or volume of the oxidant's solution follows from it. The datum's
 // species is the one of the equation whose amount reproduces the answers.
 void EstequiometriaRedox(Clave& c) {
   const std::string& e = c.e();
@@ -438,7 +457,7 @@ void EstequiometriaRedox(Clave& c) {
       const double M = MasaMolarImpresa(x.formula, e, ninguno);
       if (!std::isnan(M)) avances.push_back(masa / M / std::fabs(x.coef));
     } else if (!std::isnan(gas)) {
-      avances.push_back(P * gas / (kRHandbook * T) / std::fabs(x.coef));
+      avances.push_back(P * gas / (c.R() * T) / std::fabs(x.coef));
     } else {
       avances.push_back(conc * Antes(datos, "& mL") / 1000 / std::fabs(x.coef));
     }
@@ -453,7 +472,7 @@ void EstequiometriaRedox(Clave& c) {
   auto valor = [&](const Leida& l, double avance) {
     const double n = avance * coef(l.formula);
     if (l.unidad == "g") return n * c.M(l.formula);
-    if (l.unidad == "L") return n * kRHandbook * T / P;
+    if (l.unidad == "L") return n * c.R() * T / P;
     return n / conc * 1000;
   };
   // The extent that reproduces every answer, or the first one's faults.
@@ -577,8 +596,9 @@ std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
 // The composition at equilibrium from the initial amounts and one datum at
 // equilibrium (an amount, a partial pressure or the degree of
 // dissociation): the extent from the datum, every amount a0 +
-// coefficient·x, the constant from them (Kc from Kp with R T, T = t +
-// 273.15, where it is asked of a mixture given in pressures), the total
+// coefficient·x, the constant from them (Kc from Kp with the R printed and
+// T = t + 273.15, where it is asked of a mixture given in pressures, and
+// Kp so of one given in moles), the total
 // pressure their sum.
 void EquilibrioDesdeUnDato(Clave& c) {
   const std::string& e = c.e();
@@ -629,7 +649,9 @@ void EquilibrioDesdeUnDato(Clave& c) {
   }
   const std::string kc = TextoNumeroTras(s, "&+IK&-I_C& =& "),
                     kp = TextoNumeroTras(s, "&+IK&-I_P& =& ");
-  const double rt = kRHandbook * (Antes(e, "& °C") + kCeroCelsius);
+  // R enters only where the constant asked is not the one the amounts give.
+  const bool conR = dn != 0 && (enMoles ? !kp.empty() : !kc.empty());
+  const double rt = (conR ? c.R() : kRHandbook) * (Antes(e, "& °C") + kCeroCelsius);
   if (!kp.empty()) c.Comprobar("Kp", kp, enMoles ? q * std::pow(rt, dn) : q);
   if (!kc.empty()) c.Comprobar("Kc", kc, enMoles ? q : q * std::pow(rt, -dn));
   const std::string pt = TextoNumeroTras(s, "&+IP&-I_t_o_t_a_l& =& ");
@@ -637,6 +659,59 @@ void EquilibrioDesdeUnDato(Clave& c) {
   const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
   if (!alfa.empty() && !Tiene(e, "degree of dissociation is "))
     c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0]) * 100);
+}
+
+// The change in the moles of gas of the equilibrium the statement writes
+// with "&Q" (on a line of its own, or after a colon and two blanks); NaN
+// when it writes none.
+double VariacionMolesGas(const std::string& e) {
+  const size_t q = e.find("&Q");
+  if (q == kNo) return kNaN;
+  const size_t linea = e.rfind("&SP=5:", q), dosPuntos = e.rfind(":  ", q);
+  size_t desde = 0;
+  if (linea != kNo) desde = linea + 6;
+  if (dosPuntos != kNo && (linea == kNo || dosPuntos > linea)) desde = dosPuntos + 3;
+  const size_t fin = e.find("&LF", q);
+  double dn = 0;
+  for (const Termino& x : Terminos(e.substr(desde, fin == kNo ? kNo : fin - desde), "&Q")) {
+    const std::string& f = x.formula;
+    if (f.size() > 6 && f.compare(f.size() - 6, 6, "_(_g_)") == 0) dn += x.coef;
+  }
+  return dn;
+}
+
+// Kp from the Kc given, or Kc from the Kp given: Kp = Kc·(R T)^Δn, with
+// the R printed where the moles of gas change.
+void ConversionKcKp(Clave& c) {
+  const std::string& e = c.e();
+  const std::string kc = "&+IK&-I_C& =& ", kp = "&+IK&-I_P& =& ";
+  const bool dadaKc = Tiene(e, kc.c_str()), dadaKp = Tiene(e, kp.c_str());
+  if (dadaKc == dadaKp) return;
+  const std::string pedida = TextoNumeroTras(c.s(), dadaKc ? kp : kc);
+  const double dn = VariacionMolesGas(e);
+  if (pedida.empty() || std::isnan(dn)) return;
+  const double rt = dn == 0 ? 1 : c.R() * (Antes(e, "& °C") + kCeroCelsius);
+  const double dada = Tras(e, dadaKc ? kc : kp);
+  c.Comprobar(dadaKc ? "Kp from Kc" : "Kc from Kp", pedida,
+              dada * std::pow(rt, dadaKc ? dn : -dn));
+}
+
+// A gas measured or collected at a temperature and pressure is an amount
+// by PV = nRT, and so is a gas alone at a temperature whose amount, mass,
+// volume, pressure, density or molar mass is asked (not a fixed amount
+// taken from one state to another): the statement prints R.
+void GasEnCondiciones(Clave& c) {
+  const std::string& e = c.e();
+  static const std::regex condiciones("(measured|collected) at " + kNum + "& °C and " + kNum +
+                                      "& atm");
+  if (std::regex_search(e, condiciones)) {
+    c.R();
+    return;
+  }
+  if (!Tiene(e, " gas") || !Tiene(e, "& °C") || CambioDeEstado(e)) return;
+  for (const char* otro : {"&ars", "&Q", "A current of", "osmotic", "vapour", "boiling", "freez"})
+    if (Tiene(e, otro)) return;
+  if (!RespuestasCon(c.s(), "L|g/L|g/mol|atm|mmHg|g|kg|mol").empty()) c.R();
 }
 
 // ---- Acids and bases ----
@@ -812,6 +887,8 @@ std::string FallosDeClave(const std::string& enunciado, const std::string& soluc
   GasIdeal(c);
   LeyesDeLosGases(c);
   EstequiometriaRedox(c);
+  GasEnCondiciones(c);
+  ConversionKcKp(c);
   EquilibrioDesdeConstante(c);
   EquilibrioDesdeUnDato(c);
   Tampon(c);

@@ -131,6 +131,14 @@ double RT(double celsius) {
   return kR * (celsius + 273.15);
 }
 
+// R·T with the R the statement prints, for a key that turns Kc into Kp;
+// NaN where it prints none, which fails such a key (where the moles of
+// gas do not change, pow(NaN, 0) is 1 and R is not needed).
+double RTImpreso(const std::string& enunciado, double celsius) {
+  const double r = NumeroTras(enunciado, "&+IR&-I = ");
+  return r * (celsius + 273.15);
+}
+
 std::vector<const Especie*> Gases(const std::vector<Especie>& ecuacion) {
   std::vector<const Especie*> gases;
   for (const Especie& e : ecuacion) {
@@ -263,7 +271,7 @@ TEST_F(SoakEga, KcAndKpAtATemperature) {
               "");
     const double dado = NumeroTras(p.enunciado, "& =& ");
     const bool kcDada = p.enunciado.find("&+IK&-I_C& =& ") != std::string::npos;
-    const double esperado = dado * std::pow(RT(t), kcDada ? dn : -dn);
+    const double esperado = dado * std::pow(RTImpreso(p.enunciado, t), kcDada ? dn : -dn);
     EXPECT_TRUE(Cerca(NumeroTras(p.solucion, "& =& "), esperado, 3));
     if (dn == 0) {
       EXPECT_EQ(p.solucion.find("& mol"), std::string::npos);
@@ -544,7 +552,9 @@ TEST_F(SoakEga, EquilibriumFromOneDatum) {
       EXPECT_TRUE(Cerca(kImpreso, Constante(ecuacion, a), 3));
       const double otra = NumeroTras(s, presion ? "&+IK&-I_C& =& " : "&+IK&-I_P& =& ");
       if (!std::isnan(otra) && variante != 2 && variante != 0) {
-        EXPECT_TRUE(Cerca(otra, Constante(ecuacion, a) * std::pow(RT(t), presion ? -dn : dn), 3));
+        EXPECT_TRUE(Cerca(
+            otra, Constante(ecuacion, a) * std::pow(RTImpreso(p.enunciado, t), presion ? -dn : dn),
+            3));
       }
       if (variante == 0 && s.find("[") != std::string::npos) {
         ComprobarEquilibrio(s, ecuacion, a, Forma::Concentracion, 1, 1e-9);

@@ -30,8 +30,6 @@ using namespace etq_test;
 using cep_test::LeerNumero;
 using cep_test::Reproduce;
 
-constexpr double kR = 0.0820573661;  // atm·L/(mol·K), CODATA
-
 bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
 std::string EcuacionMostrada(const std::string& enunciado);
 
@@ -150,6 +148,7 @@ struct Lectura {
   etq::SorteoEtq s;
   const etq::FilaEtq* fila = nullptr;
   std::string T, P;  // as printed
+  double R = std::nan("");  // atm·L/(mol·K), as printed
   std::vector<Cantidad> masas, moles, gases, disoluciones, molaridades, porcentajes;
   Cantidad a, b;  // the answers, in g, mol, mL (every volume) or %
 
@@ -157,7 +156,7 @@ struct Lectura {
   // The molar mass a student works out from the IUPAC atomic weights.
   double M(int j) const { return MasaMolarIupac(fila->Especie[j - 1].Formula); }
   std::string estado(int j) const { return fila->Especie[j - 1].Estado; }
-  double RT() const { return kR * (LeerNumero(T) + 273.15); }
+  double RT() const { return R * (LeerNumero(T) + 273.15); }
 };
 
 // The answer that starts at `desde`: its number, and its value in g, mol,
@@ -186,6 +185,10 @@ Lectura Leer(const Problema& p) {
   const auto presiones = Cantidades(e, pr);
   l.T = temperaturas.empty() ? "" : temperaturas[0].texto;
   l.P = presiones.empty() ? "" : presiones[0].texto;
+  // A gas volume is worked with the R the statement gives; none, none.
+  static const std::regex r("&\\+IR&-I = " + kNumero);
+  std::smatch m;
+  if (std::regex_search(e, m, r)) l.R = LeerNumero(m[1]);
   l.masas = Cantidades(e, masas);
   l.moles = Cantidades(e, moles);
   l.gases = Cantidades(e, gases, 0.001);

@@ -37,7 +37,14 @@ using generator_test::TextoNumeroAntesDe;
 using generator_test::TextoNumeroEn;
 using generator_test::TextoNumeroTras;
 
-constexpr double kF = 96485, kR = 0.0820573661;  // CODATA
+constexpr double kF = 96485;  // C/mol, as the statements give it
+
+// R as the statement prints it, atm·L/(mol·K); NaN where it prints none,
+// which fails every gas answer worked with it.
+double RImpreso(const std::string& e) {
+  const std::string r = TextoNumeroTras(e, "&+IR&-I = ");
+  return r.empty() ? std::nan("") : cep_test::LeerNumero(r);
+}
 
 std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta,
                   size_t inicio = 0) {
@@ -440,7 +447,7 @@ void Estequiometria(const Problema& p, int v) {
   const bool concentrado = ox1 == "HNO_3" && rd1 == "NO_2";
   // The extent of reaction from an answer or a datum.
   auto avanceMasa = [&](double m, const std::string& f) { return m / Coef(t, f) / MasaMolar(f); };
-  auto avanceGas = [&](double v) { return pres * v / (kR * temp) / Coef(t, rd1); };
+  auto avanceGas = [&](double v) { return pres * v / (RImpreso(e) * temp) / Coef(t, rd1); };
   struct Resp {
     double valor;
     std::string unidad, formula, texto;
@@ -1041,13 +1048,13 @@ void Electrolisis(const Problema& p, int v) {
       EXPECT_TRUE(Reproduce(textoQ, i * t)) << e << s;
       const double n = i * t / kF / el;
       EXPECT_TRUE(Reproduce(textoB, n)) << e << s;
-      EXPECT_TRUE(Reproduce(TextoNumeroTras(s, "&+Bc)&-B "), n * kR * tk / pres)) << e << s;
+      EXPECT_TRUE(Reproduce(TextoNumeroTras(s, "&+Bc)&-B "), n * RImpreso(e) * tk / pres)) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoQ, {cI, cT})) << e << s;
       EXPECT_TRUE(ConCifrasDe(textoB, {cI, cT, cF})) << e << s;
       EXPECT_TRUE(ConCifrasDe(TextoNumeroTras(s, "&+Bc)&-B "), {cI, cT, cF, cTK, cP})) << e << s;
     } else {
       const std::string volumen = TextoNumeroAntesDe(e, "& L");
-      const double n = pres * cep_test::LeerNumero(volumen) / (kR * tk);
+      const double n = pres * cep_test::LeerNumero(volumen) / (RImpreso(e) * tk);
       EXPECT_TRUE(Reproduce(textoQ, n * el * kF)) << e << s;
       EXPECT_TRUE(Reproduce(textoB, n)) << e << s;
       EXPECT_TRUE(TiempoReproduce(s, s.find("&+Bc)"), n * el * kF / i / 60)) << e << s;
