@@ -347,6 +347,30 @@ TEST_F(CollectionSheets, ListsOfOneTypeShareNoItemWhereTheTableHoldsEnough) {
   }
 }
 
+// Redox equations to balance: a row of the table gives several reactions,
+// some seldom drawn. Sheets holding about half of a table's reactions
+// (eight lists of six in acid medium, five in basic, ten mixed) share no
+// item: a list reaches a row's seldom reactions once the usual ones are
+// taken.
+TEST_F(CollectionSheets, RedoxListsReachTheSeldomReactionsOfTheirRows) {
+  const struct {
+    int tipo, listas;
+  } casos[] = {{2, 8}, {3, 5}, {4, 10}};
+  for (const auto& caso : casos) {
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(), [&](const Tipo& t) {
+      return t.modulo == "ANEU_QUIM_RDX" && t.tipo == caso.tipo;
+    });
+    ASSERT_NE(tipo, tipos.end()) << caso.tipo;
+    for (uint64_t semilla : {41u, 42u, 43u}) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja = Hoja({*tipo}, caso.listas, semilla, &cuenta);
+      const std::vector<Repetida> r = Repeticiones(hoja, listas);
+      EXPECT_TRUE(r.empty()) << "RDX:" << caso.tipo << ", seed " << semilla << Juntas(r);
+      EXPECT_EQ(cuenta.agotados, 0) << "RDX:" << caso.tipo << ", seed " << semilla;
+    }
+  }
+}
+
 // Where a sheet asks for more items than the table holds, each list takes
 // what is left first: four lists of six hydrides (of eighteen) repeat six
 // items and no more, and creation says which problems hold them.

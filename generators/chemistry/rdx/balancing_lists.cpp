@@ -40,12 +40,17 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
   std::vector<std::string> hechas;
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
-  // On a sheet an item goes through the rows of its table once at most.
+  // On a sheet an item goes through the rows of its table once at most,
+  // drawing each row's slots a few times: one row gives several reactions
+  // (other metals, halogens, acids), some of them seldom.
   const int filas = medio == Medio::Acido    ? kFilasAcidas
                     : medio == Medio::Basico ? kFilasBasicas
                                              : kFilasAcidas + kFilasBasicas;
+  constexpr int kSorteosPorFila = 2;
   for (int i = 1; i <= n; ++i) {
-    int repeticiones = 0, contraHoja = 0;
+    int repeticiones = 0, contraHoja = 0, enFila = 0;
+    // Once the table is found used up, an item looks at a row once.
+    const int porFila = lista.Recorrer() ? kSorteosPorFila : 1;
     if (RndMayorQue(0.9)) ++saltos;
     EcuacionRedox r, guardada;
     // Each attempt that repeats an earlier item (or gives its reaction with
@@ -55,8 +60,10 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
     // whose ionic reaction the sheet already holds is a repeat as well,
     // until the attempts for it run out and the one that repeats least is
     // taken.
+    bool parejos = false;  // after a draw the sheet holds
     for (int intento = 1;; ++intento) {
       const long indice = g.NumVariante + i + saltos;
+      const HuecosParejos huecos(parejos);
       bool acida = medio == Medio::Acido;
       if (medio == Medio::Mixto) {
         const bool sorteo = RndMayorQue(0.9);
@@ -77,16 +84,20 @@ void ListaRedox(Medio medio, const char* numSubtema, const char* claveEnunciado)
         if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
       }
       if (repetida) ++repeticiones;
-      // A reaction the sheet holds moves on to the next row at once: the
-      // row's other slots give the same ionic reaction.
-      if (peso != ItemsSinRepetir::Peso::Libre) repeticiones = 9;
+      // A reaction the sheet holds is drawn again at its row a few times,
+      // then at the next row.
+      if (peso != ItemsSinRepetir::Peso::Libre && ++enFila >= porFila) repeticiones = 9;
       if (repeticiones > 8) {
         ++saltos;
         repeticiones = 0;
+        enFila = 0;
       }
       if (!repetida && peso == ItemsSinRepetir::Peso::Libre) break;
-      if (peso != ItemsSinRepetir::Peso::Libre) ++contraHoja;
-      if (lista.Agotado() || contraHoja >= filas) {
+      if (peso != ItemsSinRepetir::Peso::Libre) {
+        ++contraHoja;
+        parejos = true;
+      }
+      if (lista.Agotado() || contraHoja >= filas * kSorteosPorFila) {
         r = guardada;
         break;
       }

@@ -20,10 +20,18 @@ struct Sorteo {
   bool activo = true;
 };
 
+thread_local bool huecosParejos = false;
+
+int Entre1y(Sorteo s, int n);
+
 // A slot that starts at a and takes b, then c, each time a draw exceeds
 // `umbral` (two draws).
 std::string Cadena(Sorteo s, const char* a, const char* b, const char* c, double umbral) {
   if (!s.activo) return a;
+  if (huecosParejos) {
+    const int k = Entre1y(s, 3);
+    return k == 1 ? a : k == 2 ? b : c;
+  }
   std::string v = a;
   if (RndMayorQue(umbral)) v = b;
   if (RndMayorQue(umbral)) v = c;
@@ -33,6 +41,7 @@ std::string Cadena(Sorteo s, const char* a, const char* b, const char* c, double
 // A slot of two values: b when one draw exceeds `umbral`.
 std::string DosValores(Sorteo s, const char* a, const char* b, double umbral) {
   if (!s.activo) return a;
+  if (huecosParejos) return Entre1y(s, 2) == 2 ? b : a;
   return RndMayorQue(umbral) ? b : a;
 }
 
@@ -795,6 +804,14 @@ Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
 }
 
 }  // namespace
+
+HuecosParejos::HuecosParejos(bool parejos) : antes_(huecosParejos) {
+  huecosParejos = parejos;
+}
+
+HuecosParejos::~HuecosParejos() {
+  huecosParejos = antes_;
+}
 
 std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r) {
   return r.condiciones.empty() ? ecuacion : ecuacion + "  (" + r.condiciones + ")";

@@ -57,6 +57,20 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r);
 // Row indice mod 12 of the basic-medium table (ecuacion and sinAjustar only).
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r);
 
+// While one lives (with true), a row's slots take each of their values
+// alike rather than mostly their first: a list on a sheet that holds the
+// usual reactions of a row reaches its seldom ones as readily.
+class HuecosParejos {
+ public:
+  explicit HuecosParejos(bool parejos);
+  ~HuecosParejos();
+  HuecosParejos(const HuecosParejos&) = delete;
+  HuecosParejos& operator=(const HuecosParejos&) = delete;
+
+ private:
+  bool antes_;
+};
+
 // The equation (balanced or not) followed by the conditions the reaction
 // needs, in brackets, as a sheet prints it.
 std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r);
