@@ -134,6 +134,20 @@ TEST(SheetRepeats, AProblemOfSeveralReactionsRepeatsByTheWholeSet) {
   EXPECT_TRUE(Repite(uno, otro));
   // One of its reactions in another problem is not that problem again.
   EXPECT_FALSE(Repite(uno, Numerico("Burning coal:&LF&SP=5:" + co2 + "&LFHeat from 24 g?&LF")));
+  // A set whose equations differ only in their states is a set all the same.
+  auto vapor = [&](const std::string& pedida) {
+    const std::string liquida = "H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)";
+    const std::string gas = "H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)";
+    const std::string evaporacion = "H_2O_ _(_l_)  &ars  H_2O_ _(_g_)";
+    const std::string dadas[2][2] = {{evaporacion, liquida}, {gas, liquida}};
+    const auto& d = dadas[pedida == gas ? 0 : 1];
+    return Numerico("Known:&LF  a) " + d[0] + "&SP=40:x&LF  b) " + d[1] +
+                    "&SP=40:y&LFFind the enthalpy change of:&LF      " + pedida + "&LF");
+  };
+  const Texto vaporGas = vapor("H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)");
+  EXPECT_FALSE(Repite(vaporGas, Numerico("Hydrogen burns:&LF&SP=5:H_2_ _(_g_)  +  1/2_ O_2_ "
+                                         "_(_g_)  &ars  H_2O_ _(_l_)&LFHeat from 1 mol?&LF")));
+  EXPECT_TRUE(Repite(vaporGas, vapor("H_2O_ _(_l_)  &ars  H_2O_ _(_g_)")));
 }
 
 TEST(SheetRepeats, DataRepeatWordForWordInAnotherOrderOrButOneNumber) {
