@@ -75,7 +75,6 @@ std::string AvisoRepeticiones(std::string_view clave,
                               const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero) {
   if (repeticiones.empty()) return {};
   // A message box shows a dozen lines well; the rest are counted.
-  constexpr size_t kLineas = 12;
   return GetL_win(clave) + "\r\n\r\n    " +
-         LineasRepeticiones(repeticiones, primero, kLineas, "\r\n    ");
+         LineasRepeticiones(repeticiones, primero, kLineasAviso, "\r\n    ");
 }

@@ -573,4 +573,10 @@ TEST(SheetRepeats, ListsOfASheetShareNoItemUntilTheirTableRunsOut) {
   EXPECT_EQ(r[0].item, "CO2");
   EXPECT_EQ(r[0].letra, 'b');
   EXPECT_EQ(r[0].letraOtro, 'a');
+  // Past the pairs a message names, a pair is counted without its lists read.
+  const std::vector<RepeticionEnHoja> contadas = RepeticionesEnHoja(p, std::vector<int32_t>{2}, 0);
+  ASSERT_EQ(contadas.size(), 1u);
+  EXPECT_EQ(contadas[0].otro, 0);
+  EXPECT_EQ(contadas[0].item, "");
+  EXPECT_EQ(contadas[0].letra, 0);
 }
