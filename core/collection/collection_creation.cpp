@@ -369,7 +369,7 @@ void ItemCompartido(const TProblema& a, const TProblema& b, bool misma, Repetici
 }  // namespace
 
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
-                                                 std::span<const int32_t> cuales) {
+                                                 std::span<const int32_t> cuales, size_t conItem) {
   const TiposDeLista listas;
   std::vector<bool> esLista(problemas.size()), pedido(problemas.size(), false);
   std::vector<HuellaProblema> huellas(problemas.size());
@@ -395,7 +395,8 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
         if (Comparten(hb.Responde, ha.Pide)) r.daRespuesta = r.problema;
         if (Comparten(hb.Pide, ha.Responde)) r.daRespuesta = r.otro;
       }
-      if (esLista[a] && esLista[b]) ItemCompartido(problemas[b], problemas[a], a == b, r);
+      if (esLista[a] && esLista[b] && repeticiones.size() < conItem)
+        ItemCompartido(problemas[b], problemas[a], a == b, r);
       repeticiones.push_back(std::move(r));
     }
   }

@@ -165,9 +165,12 @@ struct RepeticionEnHoja {
 // The repeats between the problems `cuales` (0 the first) and the rest of
 // the sheet, read from the problems as they stand: each pair once, in the
 // order of the sheet. The subjects of a problem whose subjects were not
-// noted are worked out (AsuntosDe).
+// noted are worked out (AsuntosDe). The item two lists share is read for
+// the first `conItem` pairs only: a message that names a dozen need not
+// read the lists of the thousands it counts.
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
-                                                 std::span<const int32_t> cuales);
+                                                 std::span<const int32_t> cuales,
+                                                 size_t conItem = SIZE_MAX);
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

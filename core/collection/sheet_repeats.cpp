@@ -799,9 +799,11 @@ void HuellaLista(std::string_view enunciado, std::string_view solucion, HuellaPr
   h.Pide.insert(h.Pide.end(), filas.begin(), filas.end());
 }
 
-// A problem that gives three reactions or more (Hess's law) is about that
+// A problem that prints three equations or more (Hess's law) is about that
 // set: the same set twice is a repeat, one reaction of it in another
-// problem is not.
+// problem is not. The equations are counted as printed: two that differ
+// only in their states (water formed as a liquid and as a gas) read as one
+// reaction, yet the set stays a set.
 constexpr size_t kReaccionesDeUnSistema = 3;
 
 }  // namespace
@@ -819,8 +821,9 @@ HuellaProblema HuellaDe(std::string_view enunciado, std::string_view solucion, b
   reacciones.clear();
   Ecuaciones(enunciado, reacciones);
   Ecuaciones(solucion, reacciones);
+  const size_t impresas = reacciones.size();
   OrdenarSinRepetir(reacciones);
-  if (!esLista && reacciones.size() >= kReaccionesDeUnSistema) {
+  if (!esLista && impresas >= kReaccionesDeUnSistema) {
     uint64_t sistema = Mezclar(kFnvBase, static_cast<uint64_t>(kSistema));
     for (uint64_t r : reacciones) sistema = Mezclar(sistema, r);
     h.Pide.push_back(sistema);

@@ -112,7 +112,8 @@ void FormMain::CrearColeccion(int IDProb) {
   // good one: the teacher is told which, and what they share.
   if (cuenta.agotados > 0) {
     const std::string aviso = AvisoRepeticiones(
-        "RepeatsCollection", RepeticionesEnHoja(ProblemasEnUso(), cuenta.conRepeticion),
+        "RepeatsCollection",
+        RepeticionesEnHoja(ProblemasEnUso(), cuenta.conRepeticion, kLineasAviso),
         c.Cabecera.ProIni);
     if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
   }

@@ -256,7 +256,8 @@ void FormMain::RegenerarDistinto(int problema) {
   if (!falta) return;
   const int32_t indice = problema - 1;
   const std::string aviso = AvisoRepeticiones(
-      "RepeatsProblem", RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1)),
+      "RepeatsProblem",
+      RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1), kLineasAviso),
       c.Cabecera.ProIni);
   if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
 }

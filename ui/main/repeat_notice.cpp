@@ -22,20 +22,29 @@ std::string Linea(const RepeticionEnHoja& r, int32_t primero) {
   const std::string a = rt::NumTextTrim(primero + r.otro);
   const std::string b = rt::NumTextTrim(primero + r.problema);
   const bool conItem = !r.item.empty() && !r.itemOtro.empty();
+  // An item a line of text cannot show (a drawing) is told by its letter.
+  const bool conLetras = r.letra != 0 && r.letraOtro != 0;
   if (r.problema == r.otro) {
     if (conItem)
       return Rellenar("RepeatsWithinItem",
                       {b, r.item, std::string(1, r.letra), std::string(1, r.letraOtro)});
+    if (conLetras)
+      return Rellenar("RepeatsWithinLetters",
+                      {b, std::string(1, r.letra), std::string(1, r.letraOtro)});
     return Rellenar("RepeatsWithin", {b});
   }
-  if (conItem) {
+  if (conItem || conLetras) {
     // The item as each problem prints it ("methane" and "CH4"), and how
     // many more they share.
-    std::string linea =
-        r.item == r.itemOtro
-            ? Rellenar("RepeatsSameItem",
-                       {a, b, r.item, ConLetra(a, r.letraOtro), ConLetra(b, r.letra)})
-            : Rellenar("RepeatsItem",
+    std::string linea;
+    if (!conItem)
+      linea =
+          Rellenar("RepeatsItemLetters", {a, b, ConLetra(a, r.letraOtro), ConLetra(b, r.letra)});
+    else if (r.item == r.itemOtro)
+      linea = Rellenar("RepeatsSameItem",
+                       {a, b, r.item, ConLetra(a, r.letraOtro), ConLetra(b, r.letra)});
+    else
+      linea = Rellenar("RepeatsItem",
                        {a, b, r.itemOtro, ConLetra(a, r.letraOtro), r.item, ConLetra(b, r.letra)});
     if (r.masItems == 1) linea += " " + GetL_win("RepeatsOneMoreItem");
     if (r.masItems > 1) linea += " " + Rellenar("RepeatsMoreItems", {rt::NumTextTrim(r.masItems)});
@@ -66,7 +75,6 @@ std::string AvisoRepeticiones(std::string_view clave,
                               const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero) {
   if (repeticiones.empty()) return {};
   // A message box shows a dozen lines well; the rest are counted.
-  constexpr size_t kLineas = 12;
   return GetL_win(clave) + "\r\n\r\n    " +
-         LineasRepeticiones(repeticiones, primero, kLineas, "\r\n    ");
+         LineasRepeticiones(repeticiones, primero, kLineasAviso, "\r\n    ");
 }

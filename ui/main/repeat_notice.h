@@ -4,6 +4,7 @@
 // collection asks for: which problems, and what they share, so that the
 // teacher can regenerate or delete them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,10 @@
 std::string LineasRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero,
                                size_t maximo, std::string_view salto);
 
+// The lines a notice shows; the other pairs are counted.
+inline constexpr size_t kLineasAviso = 12;
+
 // The whole notice: the paragraph of the language key `clave`, then the
-// lines. Empty when nothing repeats.
+// lines (kLineasAviso at most). Empty when nothing repeats.
 std::string AvisoRepeticiones(std::string_view clave,
                               const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero);

@@ -134,6 +134,20 @@ TEST(SheetRepeats, AProblemOfSeveralReactionsRepeatsByTheWholeSet) {
   EXPECT_TRUE(Repite(uno, otro));
   // One of its reactions in another problem is not that problem again.
   EXPECT_FALSE(Repite(uno, Numerico("Burning coal:&LF&SP=5:" + co2 + "&LFHeat from 24 g?&LF")));
+  // A set whose equations differ only in their states is a set all the same.
+  auto vapor = [&](const std::string& pedida) {
+    const std::string liquida = "H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_l_)";
+    const std::string gas = "H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)";
+    const std::string evaporacion = "H_2O_ _(_l_)  &ars  H_2O_ _(_g_)";
+    const std::string dadas[2][2] = {{evaporacion, liquida}, {gas, liquida}};
+    const auto& d = dadas[pedida == gas ? 0 : 1];
+    return Numerico("Known:&LF  a) " + d[0] + "&SP=40:x&LF  b) " + d[1] +
+                    "&SP=40:y&LFFind the enthalpy change of:&LF      " + pedida + "&LF");
+  };
+  const Texto vaporGas = vapor("H_2_ _(_g_)  +  1/2_ O_2_ _(_g_)  &ars  H_2O_ _(_g_)");
+  EXPECT_FALSE(Repite(vaporGas, Numerico("Hydrogen burns:&LF&SP=5:H_2_ _(_g_)  +  1/2_ O_2_ "
+                                         "_(_g_)  &ars  H_2O_ _(_l_)&LFHeat from 1 mol?&LF")));
+  EXPECT_TRUE(Repite(vaporGas, vapor("H_2O_ _(_l_)  &ars  H_2O_ _(_g_)")));
 }
 
 TEST(SheetRepeats, DataRepeatWordForWordInAnotherOrderOrButOneNumber) {
@@ -559,4 +573,10 @@ TEST(SheetRepeats, ListsOfASheetShareNoItemUntilTheirTableRunsOut) {
   EXPECT_EQ(r[0].item, "CO2");
   EXPECT_EQ(r[0].letra, 'b');
   EXPECT_EQ(r[0].letraOtro, 'a');
+  // Past the pairs a message names, a pair is counted without its lists read.
+  const std::vector<RepeticionEnHoja> contadas = RepeticionesEnHoja(p, std::vector<int32_t>{2}, 0);
+  ASSERT_EQ(contadas.size(), 1u);
+  EXPECT_EQ(contadas[0].otro, 0);
+  EXPECT_EQ(contadas[0].item, "");
+  EXPECT_EQ(contadas[0].letra, 0);
 }

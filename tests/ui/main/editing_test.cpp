@@ -392,8 +392,8 @@ class TellingTheTeacher : public EditingTest {
   void SetUp() override {
     EditingTest::SetUp();
     Catalogo() = EstadoCatalogo{};
-    RegistrarDespachador("ANEU_QUIM_DIS", [](const std::string&, std::string& statement,
-                                             std::string& answer, bool catalogue) {
+    RegistrarDespachador("ANEU_QUIM_DIS", [this](const std::string&, std::string& statement,
+                                                 std::string& answer, bool catalogue) {
       if (catalogue) {
         // One record: type 1, a list.
         std::string record(400, ' ');
@@ -403,6 +403,8 @@ class TellingTheTeacher : public EditingTest {
       }
       static const char* const kGases[3][2] = {
           {"CO_2", "carbon dioxide"}, {"SO_2", "sulfur dioxide"}, {"NO_2", "nitrogen dioxide"}};
+      // Drawn, each gas is a picture that no line of text can show.
+      const std::string drawing = drawn_ ? "#UDB(CXX#R2( &aus#R2)#UDB)" : "";
       ItemsSinRepetir list;
       statement = "Name these gases:&LF";
       answer.clear();
@@ -410,14 +412,17 @@ class TellingTheTeacher : public EditingTest {
       for (const char letter : {'a', 'b'}) {
         size_t taken = 0;
         for (;; ++k) {
-          const ItemsSinRepetir::Peso weight = list.Pesar(kGases[k % 3][0], kGases[k % 3][1]);
+          const ItemsSinRepetir::Peso weight =
+              list.Pesar(drawing + kGases[k % 3][0], drawing + kGases[k % 3][1]);
           if (weight != ItemsSinRepetir::Peso::Peor) taken = k % 3;
           if (weight == ItemsSinRepetir::Peso::Libre || list.Agotado()) break;
         }
         ++k;
         list.Anotar();
-        statement += std::string("&SP=5:&+B") + letter + ")&-B  " + kGases[taken][0] + "&LF";
-        answer += std::string("&SP=10:&+B") + letter + ")&-B  " + kGases[taken][1] + "&LF";
+        statement +=
+            std::string("&SP=5:&+B") + letter + ")&-B  " + drawing + kGases[taken][0] + "&LF";
+        answer +=
+            std::string("&SP=10:&+B") + letter + ")&-B  " + drawing + kGases[taken][1] + "&LF";
       }
       return std::string();
     });
@@ -443,6 +448,7 @@ class TellingTheTeacher : public EditingTest {
     return messages_->shown.empty() ? std::string() : messages_->shown.back().text;
   }
   int lists_ = 2;
+  bool drawn_ = false;
 };
 
 // Two lists of two from three gases: the second list takes the gas left
@@ -456,6 +462,17 @@ TEST_F(TellingTheTeacher, NewSaysWhichProblemsShareAnItemWhenTheTableRunsOut) {
   EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " +
                                "Problems 1 and 2 both ask for CO2 (items 1 a and 2 b).");
+}
+
+// Items drawn as pictures cannot be named in a message: their letters say
+// which they are.
+TEST_F(TellingTheTeacher, DrawnItemsAreToldByTheirLetters) {
+  drawn_ = true;
+  FormMain& w = Shown();
+  w.mnu_File_New_Click();
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " +
+                               "Problems 1 and 2 share an item (items 1 a and 2 b).");
 }
 
 TEST_F(TellingTheTeacher, ACollectionTheTablesHoldIsMadeWithoutAWord) {
