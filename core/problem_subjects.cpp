@@ -118,8 +118,9 @@ std::string Carga(std::string_view c) {
   int signos = 0;
   for (const char x : c) {
     if (EsDigito(x)) digitos += x;
-    if (x == '+' || x == '-') {
-      signo = x;
+    // Ions are printed with an en dash for their minus.
+    if (x == '+' || x == '-' || x == '\x96') {
+      signo = x == '+' ? '+' : '-';
       ++signos;
     }
   }

@@ -31,6 +31,9 @@ TEST(ProblemSubjects, FormulasInAnyMarkupReadAsOnePlainFormula) {
       {"&+IFe&-I^3^+", "Fe[3+]"},
       {"Fe[3+]", "Fe[3+]"},
       {"C_1_2H_2_2O_1_1", "C12H22O11"},
+      {"S^2^\x96", "S[2-]"},
+      {"HP_2O_7^3^\x96", "HP2O7[3-]"},
+      {"OH^\x96", "OH[-]"},
   };
   for (const auto& [markup, plano] : casos) EXPECT_EQ(FormulaCanonica(markup), plano) << markup;
   EXPECT_EQ(Sustancia("CH_3-NH_2"), Sustancia("CH_3NH_2"));
