@@ -97,7 +97,7 @@ void ProblemaEstequiometriaRedox() {
     ox1 = Leer(r.ox1);
     // A sheet spreads its problems round the oxidants: one it holds more
     // often than the others is drawn again, a few times.
-    if (intento <= kMaxSorteos && sobradas < kSorteosPorVariedad &&
+    if (intento <= kMaxSorteos && sobradas < kSorteosPorVariedad && HojaActual() &&
         SobradaEnHoja(::Sustancia(ox1.formula))) {
       ++sobradas;
       --intento;
