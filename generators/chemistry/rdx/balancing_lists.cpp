@@ -28,7 +28,8 @@ std::string Clave(const std::string& ecuacion) {
 
 // A reaction of the tables as a list weighs it against a sheet.
 struct Candidata {
-  EcuacionRedox r;
+  bool acida = true;
+  int fila = 0, k = 0;              // the k-th reaction of its row
   std::string clave;                // as the list compares it
   std::string pregunta, respuesta;  // as the sheet prints it
   ClaveEntidad ionica = 0;          // what it is about
@@ -40,24 +41,29 @@ using Tabla = std::vector<std::vector<Candidata>>;  // row by row
 const Tabla& Reacciones(bool acidas) {
   thread_local Tabla tablas[2];
   thread_local std::string idiomas[2];
+  // The keys and texts used here are no problem's: they are noted in a
+  // recipe book of their own, not in that of a problem being read from a
+  // file. (A reaction a list takes is made again for the list.)
+  const Recetario aparte;
   Tabla& tabla = tablas[acidas ? 0 : 1];
   const std::string idioma = T("RDX_Con_acido_concentrado");
   if (!tabla.empty() && idiomas[acidas ? 0 : 1] == idioma) return tabla;
   idiomas[acidas ? 0 : 1] = idioma;
-  // The keys made here are no problem's: their recipes go to a recipe
-  // book of their own, not to that of a problem being read from a file.
-  const Recetario aparte;
   const int filas = acidas ? kFilasAcidas : kFilasBasicas;
   tabla.assign(static_cast<size_t>(filas), {});
   for (int f = 0; f < filas; ++f) {
     const int n = ReaccionesDeFila(acidas, f);
     for (int k = 0; k < n; ++k) {
       Candidata c;
-      ReaccionDeFila(acidas, f, k, c.r);
-      c.clave = Clave(c.r.ecuacion);
-      c.pregunta = ConCondiciones(c.r.sinAjustar, c.r);
-      c.respuesta = ConCondiciones(c.r.ecuacion, c.r);
-      c.ionica = comun::ReaccionIonica(c.r.ecuacion);
+      c.acida = acidas;
+      c.fila = f;
+      c.k = k;
+      EcuacionRedox r;
+      ReaccionDeFila(acidas, f, k, r);
+      c.clave = Clave(r.ecuacion);
+      c.pregunta = ConCondiciones(r.sinAjustar, r);
+      c.respuesta = ConCondiciones(r.ecuacion, r);
+      c.ionica = comun::ReaccionIonica(r.ecuacion);
       tabla[static_cast<size_t>(f)].push_back(std::move(c));
     }
   }
@@ -120,21 +126,15 @@ class ListaEnHoja {
           asuntos_.TratarDe(c.ionica);
           const ItemsSinRepetir::Peso peso = lista_.Pesar(c.pregunta, c.respuesta, asuntos_);
           ++vistas;
-          if (peso == ItemsSinRepetir::Peso::Libre) {
-            r = c.r;
-            return;
-          }
+          if (peso == ItemsSinRepetir::Peso::Libre) return Tomar(c, r);
           if (peso != ItemsSinRepetir::Peso::Mejor) continue;
           mejor = &c;
-          if (llena && !Impresa(c)) {
-            r = c.r;
-            return;
-          }
+          if (llena && !Impresa(c)) return Tomar(c, r);
         }
       }
     }
     if (vistas < limite) (llena ? impresas_ : tomadas_) = true;
-    if (mejor) r = mejor->r;
+    if (mejor) Tomar(*mejor, r);
   }
 
   void Anotar(const EcuacionRedox& r) {
@@ -143,6 +143,12 @@ class ListaEnHoja {
   }
 
  private:
+  // The reaction made again, as a draw of it makes it.
+  static void Tomar(const Candidata& c, EcuacionRedox& r) {
+    r = EcuacionRedox{};
+    ReaccionDeFila(c.acida, c.fila, c.k, r);
+  }
+
   Medio medio_;
   ItemsSinRepetir lista_;
   AsuntosProblema asuntos_;
