@@ -19,6 +19,7 @@
 #include "core/modules/topic_tree.h"
 #include "core/program/class_collections.h"
 #include "core/program_state.h"
+#include "generators/chemistry/rdx/redox_equations.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
@@ -367,6 +368,43 @@ TEST_F(CollectionSheets, RedoxListsReachTheSeldomReactionsOfTheirRows) {
       const std::vector<Repetida> r = Repeticiones(hoja, listas);
       EXPECT_TRUE(r.empty()) << "RDX:" << caso.tipo << ", seed " << semilla << Juntas(r);
       EXPECT_EQ(cuenta.agotados, 0) << "RDX:" << caso.tipo << ", seed " << semilla;
+    }
+  }
+  // Sixteen lists of six: every reaction printed differs from the others
+  // as far as the tables allow (the basic table gives fewer than 96), and
+  // creation names every problem that repeats one.
+  const auto reaccionesDeLaTabla = [](bool acida) {
+    int n = 0;
+    for (int fila = 0; fila < (acida ? rdx::kFilasAcidas : rdx::kFilasBasicas); ++fila)
+      n += rdx::ReaccionesDeFila(acida, fila);
+    return n;
+  };
+  const int acidas = reaccionesDeLaTabla(true), basicas = reaccionesDeLaTabla(false);
+  const struct { int tipo, tabla; } llenas[] = {{2, acidas}, {3, basicas}, {4, acidas + basicas}};
+  for (const auto& caso : llenas) {
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(), [&](const Tipo& t) {
+      return t.modulo == "ANEU_QUIM_RDX" && t.tipo == caso.tipo;
+    });
+    ASSERT_NE(tipo, tipos.end()) << caso.tipo;
+    CuentaRedibujos cuenta;
+    const std::vector<TProblema> hoja = Hoja({*tipo}, 16, 44, &cuenta);
+    std::set<std::string> reacciones;
+    size_t items = 0;
+    for (const TProblema& p : hoja) {
+      for (const auto& [letra, ecuacion] : Letras(p.Solucion)) {
+        reacciones.insert(Plano(ecuacion));
+        ++items;
+      }
+    }
+    EXPECT_EQ(items, 96u) << "RDX:" << caso.tipo;
+    EXPECT_EQ(reacciones.size(), static_cast<size_t>(std::min(96, caso.tabla)))
+        << "RDX:" << caso.tipo;
+    for (const Repetida& r : Repeticiones(hoja, listas)) {
+      const auto& dichos = cuenta.conRepeticion;
+      EXPECT_TRUE(std::count(dichos.begin(), dichos.end(), static_cast<int32_t>(r.a)) +
+                      std::count(dichos.begin(), dichos.end(), static_cast<int32_t>(r.b)) >
+                  0)
+          << r.texto;
     }
   }
 }

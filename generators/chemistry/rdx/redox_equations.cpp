@@ -1,6 +1,8 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "core/modules/generator_services.h"
 #include "generators/chemistry/rdx/rdx_text.h"
@@ -20,7 +22,14 @@ struct Sorteo {
   bool activo = true;
 };
 
-thread_local bool huecosParejos = false;
+// A walk through a row's slot values: while one is under way, each slot
+// the row draws takes the value the walk gives it (1 for its first, 2 for
+// its second, ...; 1 past the values given) and notes how many it has.
+struct Recorrido {
+  std::vector<int> dados;    // slot by slot, in the order the row draws them
+  std::vector<int> valores;  // how many values each slot drawn has
+};
+thread_local Recorrido* recorrido = nullptr;
 
 int Entre1y(Sorteo s, int n);
 
@@ -28,7 +37,7 @@ int Entre1y(Sorteo s, int n);
 // `umbral` (two draws).
 std::string Cadena(Sorteo s, const char* a, const char* b, const char* c, double umbral) {
   if (!s.activo) return a;
-  if (huecosParejos) {
+  if (recorrido) {
     const int k = Entre1y(s, 3);
     return k == 1 ? a : k == 2 ? b : c;
   }
@@ -41,12 +50,18 @@ std::string Cadena(Sorteo s, const char* a, const char* b, const char* c, double
 // A slot of two values: b when one draw exceeds `umbral`.
 std::string DosValores(Sorteo s, const char* a, const char* b, double umbral) {
   if (!s.activo) return a;
-  if (huecosParejos) return Entre1y(s, 2) == 2 ? b : a;
+  if (recorrido) return Entre1y(s, 2) == 2 ? b : a;
   return RndMayorQue(umbral) ? b : a;
 }
 
 int Entre1y(Sorteo s, int n) {
-  return s.activo ? rt::CLng(Aleatorio(1, n, 1, 1)) : 1;
+  if (!s.activo) return 1;
+  if (recorrido) {
+    const size_t i = recorrido->valores.size();
+    recorrido->valores.push_back(n);
+    return i < recorrido->dados.size() ? recorrido->dados[i] : 1;
+  }
+  return rt::CLng(Aleatorio(1, n, 1, 1));
 }
 
 std::string NombreMasa(const std::string& clave, const char* masa) {
@@ -803,14 +818,102 @@ Huecos Sacar(Fila fila, q::Medio medio, EcuacionRedox& r) {
   return h;
 }
 
-}  // namespace
-
-HuecosParejos::HuecosParejos(bool parejos) : antes_(huecosParejos) {
-  huecosParejos = parejos;
+// The slot values of every reaction a row gives, each reaction once as
+// printed, in the order of the values: a walk through every value of each
+// slot the row draws (a slot drawn after another may depend on it), the
+// draws the facts reject left out. A row none of whose draws the facts
+// take gives its first values, as Sacar does. Kept per row.
+template <typename Fila>
+const std::vector<std::vector<int>>& ValoresDeFila(int clave, Fila fila, q::Medio medio) {
+  thread_local std::unordered_map<int, std::vector<std::vector<int>>> filas;
+  if (const auto it = filas.find(clave); it != filas.end()) return it->second;
+  std::vector<std::vector<int>> reacciones;
+  std::vector<std::string> impresas;
+  Recorrido rc;
+  for (;;) {
+    rc.valores.clear();
+    Huecos h;
+    recorrido = &rc;
+    const Reaccion rx = fila(Sorteo{true}, h);
+    recorrido = nullptr;
+    rc.dados.resize(rc.valores.size(), 1);
+    const Veredicto veredicto = Real(rx, h, medio);
+    if (veredicto.juicio != Juicio::NoOcurre) {
+      std::string impresa = Rellenar(rx.plantilla, h) + "|" + veredicto.acido;
+      if (std::find(impresas.begin(), impresas.end(), impresa) == impresas.end()) {
+        impresas.push_back(std::move(impresa));
+        reacciones.push_back(rc.dados);
+      }
+    }
+    // The next values: the last slot that has one left takes it, the
+    // slots after it start again (they may be others now).
+    size_t j = rc.dados.size();
+    while (j > 0 && rc.dados[j - 1] >= rc.valores[j - 1]) --j;
+    if (j == 0) break;
+    ++rc.dados[j - 1];
+    rc.dados.resize(j);
+  }
+  if (reacciones.empty()) reacciones.emplace_back();
+  return filas[clave] = std::move(reacciones);
 }
 
-HuecosParejos::~HuecosParejos() {
-  huecosParejos = antes_;
+// The reaction of a row with the slot values given.
+template <typename Fila>
+Huecos Tomar(Fila fila, q::Medio medio, const std::vector<int>& valores, EcuacionRedox& r) {
+  Recorrido rc;
+  rc.dados = valores;
+  Huecos h;
+  recorrido = &rc;
+  const Reaccion rx = fila(Sorteo{true}, h);
+  recorrido = nullptr;
+  Terminar(rx, h, Real(rx, h, medio), r);
+  return h;
+}
+
+int FilaDe(long indice, int filas) {
+  return static_cast<int>(((indice % filas) + filas) % filas);
+}
+
+// The slots filled into the four key species' formulas, whatever they
+// hold: the rows without key species leave the caller's values as they
+// were.
+void RellenarClaves(const Huecos& h, EcuacionRedox& r) {
+  for (EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) {
+    k->formula = Rellenar(k->formula, h);
+    k->par = Rellenar(k->par, h);
+  }
+}
+
+// The slot values of each reaction of a row of either table.
+const std::vector<std::vector<int>>& ValoresAcidos(int fila) {
+  EcuacionRedox borrador;
+  const auto f = [&](Sorteo s, Huecos& h) { return FilaAcida(fila, s, h, borrador); };
+  return ValoresDeFila(fila, f, q::Medio::Acido);
+}
+
+const std::vector<std::vector<int>>& ValoresBasicos(int fila) {
+  const auto f = [&](Sorteo s, Huecos& h) { return FilaBasica(fila, s, h); };
+  return ValoresDeFila(kFilasAcidas + fila, f, q::Medio::Basico);
+}
+
+}  // namespace
+
+int ReaccionesDeFila(bool acida, long indice) {
+  const auto& valores = acida ? ValoresAcidos(FilaDe(indice, kFilasAcidas))
+                              : ValoresBasicos(FilaDe(indice, kFilasBasicas));
+  return static_cast<int>(valores.size());
+}
+
+void ReaccionDeFila(bool acida, long indice, int k, EcuacionRedox& r) {
+  if (acida) {
+    const int fila = FilaDe(indice, kFilasAcidas);
+    const auto f = [&](Sorteo s, Huecos& h) { return FilaAcida(fila, s, h, r); };
+    RellenarClaves(Tomar(f, q::Medio::Acido, ValoresAcidos(fila).at(static_cast<size_t>(k)), r), r);
+    return;
+  }
+  const int fila = FilaDe(indice, kFilasBasicas);
+  const auto f = [&](Sorteo s, Huecos& h) { return FilaBasica(fila, s, h); };
+  Tomar(f, q::Medio::Basico, ValoresBasicos(fila).at(static_cast<size_t>(k)), r);
 }
 
 std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r) {
@@ -822,19 +925,14 @@ std::string QuitarCoeficientes(const std::string& ecuacion) {
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
-  const int fila = static_cast<int>(((indice % kFilasAcidas) + kFilasAcidas) % kFilasAcidas);
-  const Huecos h =
-      Sacar([&](Sorteo s, Huecos& hh) { return FilaAcida(fila, s, hh, r); }, q::Medio::Acido, r);
-  // The slots are filled into the four formulas whatever they hold: the
-  // rows without key species leave the caller's values as they were.
-  for (EspecieClave* k : {&r.ox1, &r.rd1, &r.ox2, &r.rd2}) {
-    k->formula = Rellenar(k->formula, h);
-    k->par = Rellenar(k->par, h);
-  }
+  const int fila = FilaDe(indice, kFilasAcidas);
+  RellenarClaves(
+      Sacar([&](Sorteo s, Huecos& hh) { return FilaAcida(fila, s, hh, r); }, q::Medio::Acido, r),
+      r);
 }
 
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r) {
-  const int fila = ((indice % kFilasBasicas) + kFilasBasicas) % kFilasBasicas;
+  const int fila = FilaDe(indice, kFilasBasicas);
   Sacar([&](Sorteo s, Huecos& h) { return FilaBasica(fila, s, h); }, q::Medio::Basico, r);
 }
 

@@ -57,19 +57,12 @@ void EcuacionRedoxAcida(long indice, EcuacionRedox& r);
 // Row indice mod 12 of the basic-medium table (ecuacion and sinAjustar only).
 void EcuacionRedoxBasica(int indice, EcuacionRedox& r);
 
-// While one lives (with true), a row's slots take each of their values
-// alike rather than mostly their first: a list on a sheet that holds the
-// usual reactions of a row reaches its seldom ones as readily.
-class HuecosParejos {
- public:
-  explicit HuecosParejos(bool parejos);
-  ~HuecosParejos();
-  HuecosParejos(const HuecosParejos&) = delete;
-  HuecosParejos& operator=(const HuecosParejos&) = delete;
-
- private:
-  bool antes_;
-};
+// Every reaction row `indice` of the acid-medium (acida) or basic-medium
+// table can give, each once as printed: how many, and the k-th of them
+// (0 up to that count), filled in as the functions above fill a drawn one.
+// A walk through them reaches the reactions a row seldom draws.
+int ReaccionesDeFila(bool acida, long indice);
+void ReaccionDeFila(bool acida, long indice, int k, EcuacionRedox& r);
 
 // The equation (balanced or not) followed by the conditions the reaction
 // needs, in brackets, as a sheet prints it.

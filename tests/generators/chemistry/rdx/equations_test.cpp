@@ -147,6 +147,44 @@ TEST_F(TablasRedox, EveryBasicRowIsARealReactionWithHydroxide) {
   }
 }
 
+// A walk through a row's slot values gives each reaction the row's draws
+// give, once, each of them real and balanced: a list on a full sheet
+// takes the ones the draws seldom reach from it.
+TEST_F(TablasRedox, TheWalkOfARowGivesEachReactionItsDrawsGiveOnce) {
+  for (const bool acida : {true, false}) {
+    const int filas = acida ? rdx::kFilasAcidas : rdx::kFilasBasicas;
+    for (int fila = 0; fila < filas; ++fila) {
+      SCOPED_TRACE(std::string(acida ? "acid" : "basic") + " row " + std::to_string(fila));
+      std::set<std::string> recorridas;
+      const int n = rdx::ReaccionesDeFila(acida, fila);
+      for (int k = 0; k < n; ++k) {
+        EcuacionRedox r;
+        rdx::ReaccionDeFila(acida, fila + filas * k, k, r);  // any index of the row
+        SCOPED_TRACE(r.ecuacion);
+        ComprobarReaccion(r.ecuacion, !acida, r.condiciones);
+        EXPECT_EQ(r.sinAjustar, rdx::QuitarCoeficientes(r.ecuacion));
+        if (!r.ox1.formula.empty()) {
+          ComprobarClave(r, r.ox1, false);
+          ComprobarClave(r, r.rd1, true);
+          ComprobarClave(r, r.ox2, true);
+          ComprobarClave(r, r.rd2, false);
+        }
+        EXPECT_TRUE(recorridas.insert(rdx::ConCondiciones(r.ecuacion, r)).second) << "twice";
+      }
+      for (int semilla = 1; semilla <= 600; ++semilla) {
+        SharedRandom().UseFixedSeed(static_cast<uint64_t>(semilla) * 7 + fila);
+        EcuacionRedox r;
+        if (acida) {
+          rdx::EcuacionRedoxAcida(fila, r);
+        } else {
+          rdx::EcuacionRedoxBasica(fila, r);
+        }
+        EXPECT_TRUE(recorridas.count(rdx::ConCondiciones(r.ecuacion, r))) << r.ecuacion;
+      }
+    }
+  }
+}
+
 // The reactions and compounds the checks of the sheets found, none of
 // which any draw of the tables gives any more: substances that do not
 // exist or that water decomposes, and reactions that do not happen (the
