@@ -511,11 +511,15 @@ bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64
   terminos.push_back(resto);
   if (izquierda) {
     // The first substance may follow the words that bring it in ("the
-    // reaction 2A + B").
+    // reaction 2A + B"). A last word with no capital is no formula but the
+    // end of a name of several words ("hexanoic acid + oxygen"), kept whole.
     std::string_view& primero = terminos.front();
     primero = Recortar(primero);
-    if (const size_t p = primero.rfind(' '); p != std::string_view::npos)
-      primero.remove_prefix(p + 1);
+    if (const size_t p = primero.rfind(' '); p != std::string_view::npos) {
+      const std::string_view ultima = primero.substr(p + 1);
+      const auto deFormula = [](char c) { return (c >= 'A' && c <= 'Z') || c == '^'; };
+      if (std::any_of(ultima.begin(), ultima.end(), deFormula)) primero.remove_prefix(p + 1);
+    }
   } else {
     // The last one ends where a blank or a comma parts it from what follows
     // ("H_2O    (equation not balanced)", "2NH_3, with ...").
