@@ -1057,10 +1057,12 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
   if (const auto it = recordados.find(clave); it != recordados.end()) {
     huella.Pide = it->second.Pide;
     huella.Responde = it->second.Responde;
+    huella.Propio = it->second.Propio;
     return;
   }
   huella.Pide.clear();
   huella.Responde.clear();
+  huella.Propio = 0;
   // The sides of equations read before belong to texts that may be gone.
   numLadosLeidos = 0;
   // An item is read to the end of its line, as in a list.
@@ -1070,6 +1072,9 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
   if (!pregunta.empty()) {
     const std::string_view r = linea(respuesta);
     HashesDeItem(linea(pregunta), r.empty() ? nullptr : &r, huella.Pide, huella.Responde);
+    thread_local std::string normal;
+    const std::string_view propio = NormalEn(linea(pregunta), normal);
+    if (!propio.empty()) huella.Propio = Hash(kItem, propio);
   }
   HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
   if (recordados.size() >= kItemsRecordados) recordados.clear();
