@@ -218,6 +218,60 @@ void HibridacionCarbono() {
     q = t;
     for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
   };
+  // Fills structure j with each substituent that keeps, once each (from
+  // the `giro`-th on), until `tomar` takes one: true when it does.
+  const auto porRellenos = [&](int j, int giro, const auto& tomar) {
+    const std::string estructura = GetL_QUI("HibCar_" + std::to_string(j), -1);
+    const std::shared_ptr<Rellenos> rellenos = RellenosDe(estructura);
+    const bool hayZ = estructura.find("ZZ") != std::string::npos;
+    const bool hayW = estructura.find("WW") != std::string::npos;
+    const bool hayY = estructura.find("YY") != std::string::npos;
+    for (int a = 0; a < (hayZ ? 7 : 1); ++a) {
+      for (int b = 0; b < (hayW ? 7 : 1); ++b) {
+        for (int y = 0; y < (hayY ? 2 : 1); ++y) {
+          const int z = hayZ ? kZZDistintos[(a + giro) % 7] : 6;
+          const int w = hayW ? kWWDistintos[(b + giro) % 7] : 5;
+          if (!rellenos->Admite(z, w, y)) continue;
+          rellenar(estructura, z, w, y);
+          if (tomar()) return true;
+        }
+      }
+    }
+    return false;
+  };
+  // A list that leaves structures out, on a sheet that takes more lists of
+  // the type and where the items of all of them may yet be told apart,
+  // leaves out the structures with fewer free fillings than the lists
+  // still to come, the fewest first: they are kept for the lists that
+  // have nothing else left. (Where the lists ask more than all the
+  // fillings, repeats come anyway and the walk below keeps them fewest.)
+  static const int kRellenos = [&] {
+    int total = 0;
+    for (int j = 1; j <= 12; ++j)
+      porRellenos(j, 0, [&] {
+        ++total;
+        return false;
+      });
+    return total;
+  }();
+  const bool caben = (lista.Pendientes() + 1) * n <= kRellenos;
+  if (lista.HayHoja() && lista.Pendientes() > 0 && n < 12 && caben) {
+    const int giro = SorteoEntero(0, 11);
+    std::vector<std::pair<int, int>> escasas;  // free fillings, and the structure
+    for (int k = 0; k < 12; ++k) {
+      const int j = (k + giro) % 12 + 1;
+      int libres = 0;
+      porRellenos(j, 0, [&] {
+        libres += lista.Libre(q, t) ? 1 : 0;
+        return false;
+      });
+      if (libres <= lista.Pendientes()) escasas.emplace_back(libres, j);
+    }
+    std::stable_sort(escasas.begin(), escasas.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < escasas.size() && static_cast<int>(k) < 12 - n; ++k)
+      usadas.push_back(escasas[k].second);
+  }
   for (int i = 1; i <= n; ++i) {
     std::string guardada, guardadaQ;
     int jGuardada = 0;
@@ -243,22 +297,7 @@ void HibridacionCarbono() {
       for (int paso = 0; paso < 12; ++paso) {
         const int j = (desde + paso) % 12 + 1;
         if (usada(j) || sinLibres[j]) continue;
-        const std::string estructura = GetL_QUI("HibCar_" + std::to_string(j), -1);
-        const std::shared_ptr<Rellenos> rellenos = RellenosDe(estructura);
-        const bool hayZ = estructura.find("ZZ") != std::string::npos;
-        const bool hayW = estructura.find("WW") != std::string::npos;
-        const bool hayY = estructura.find("YY") != std::string::npos;
-        for (int a = 0; a < (hayZ ? 7 : 1); ++a) {
-          for (int b = 0; b < (hayW ? 7 : 1); ++b) {
-            for (int y = 0; y < (hayY ? 2 : 1); ++y) {
-              const int z = hayZ ? kZZDistintos[(a + giro) % 7] : 6;
-              const int w = hayW ? kWWDistintos[(b + giro) % 7] : 5;
-              if (!rellenos->Admite(z, w, y)) continue;
-              rellenar(estructura, z, w, y);
-              if (pesar(j)) return true;
-            }
-          }
-        }
+        if (porRellenos(j, giro, [&] { return pesar(j); })) return true;
         sinLibres[j] = true;
       }
       return false;
@@ -291,7 +330,9 @@ void HibridacionCarbono() {
       rellenar(estructura, z, w, y);
       if (pesar(j)) break;
       if (lista.Agotado()) {
-        if (recorrer(j)) break;
+        // Once the table is used up on a sheet that asks more than it
+        // holds, the walk would find little: the one kept stands.
+        if ((caben || lista.Recorrer()) && recorrer(j)) break;
         t = guardada;
         q = guardadaQ;
         usadas.push_back(jGuardada);
