@@ -634,13 +634,20 @@ int ItemsSinRepetir::Choques(const HuellaDeItem& item) const {
   return choques;
 }
 
+bool ItemsSinRepetir::Repetido(const HuellaDeItem& item) {
+  if (item.Propio == 0) return false;
+  propio_.Pide.assign(1, item.Propio);
+  return Choques(propio_) > 0;
+}
+
 ItemsSinRepetir::Peso ItemsSinRepetir::Pesar(std::string_view pregunta, std::string_view respuesta,
                                              const AsuntosProblema& asuntos) {
   if (!hoja_) return Peso::Libre;
   hoja_->Huella(pregunta, respuesta, asuntos, candidato_);
-  const int choques = Choques(candidato_);
+  int choques = Choques(candidato_);
   libre_ = choques == 0;
   if (libre_) return Peso::Libre;
+  if (Repetido(candidato_)) choques += kPesoDeRepetido;
   ++pesados_;
   if (choquesMejor_ >= 0 && choques >= choquesMejor_) return Peso::Peor;
   choquesMejor_ = choques;
@@ -654,22 +661,31 @@ bool ItemsSinRepetir::Promete(std::string_view pregunta, std::string_view respue
                               const AsuntosProblema& asuntos) {
   if (!hoja_ || choquesMejor_ < 0) return true;
   hoja_->Huella(pregunta, respuesta, asuntos, candidato_);
-  if (Choques(candidato_) < choquesMejor_) return true;
+  int choques = Choques(candidato_);
+  if (choques > 0 && Repetido(candidato_)) choques += kPesoDeRepetido;
+  if (choques < choquesMejor_) return true;
   ++pesados_;
   return false;
+}
+
+bool ItemsSinRepetir::Libre(std::string_view pregunta, std::string_view respuesta,
+                            const AsuntosProblema& asuntos) {
+  if (!hoja_) return true;
+  hoja_->Huella(pregunta, respuesta, asuntos, mirado_);
+  return Choques(mirado_) == 0;
 }
 
 void ItemsSinRepetir::Anotar() {
   if (!hoja_) return;
   const HuellaDeItem& tomado = libre_ || choquesMejor_ < 0 ? candidato_ : mejor_;
-  pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
-  responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());
-  // An item taken with repeats found the table used up, or nearly: the
-  // items after it look less long.
-  if (!libre_ && choquesMejor_ >= 0) {
+  // An item taken with repeats that is itself on the sheet or the list
+  // found the table used up, or nearly: the items after it look less long.
+  if (!libre_ && choquesMejor_ >= 0 && (tomado.Propio == 0 || choquesMejor_ >= kPesoDeRepetido)) {
     agotada_ = true;
     limite_ = kSorteosTrasAgotar;
   }
+  pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
+  responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());
   candidato_.Pide.clear();
   candidato_.Responde.clear();
   preguntaMejor_.clear();

@@ -288,6 +288,10 @@ class Recetario {
 struct HuellaDeItem {
   std::vector<uint64_t> Pide;      // what it asks, and what it is about
   std::vector<uint64_t> Responde;  // what it gives: its answer, its data
+  // The item's own text as asked, one of Pide (0 for an item that has no
+  // text): the same item twice, not one that only shares a substance or
+  // an answer with another.
+  uint64_t Propio = 0;
 };
 
 // What the sheet a problem is being made for holds already.
@@ -380,6 +384,13 @@ class ItemsSinRepetir {
   // without checking it. One that can is checked and then weighed.
   bool Promete(std::string_view pregunta, std::string_view respuesta = {},
                const AsuntosProblema& asuntos = {});
+  // Whether a candidate brings no repeat, without weighing it: for a
+  // generator that looks over its table before it draws.
+  bool Libre(std::string_view pregunta, std::string_view respuesta = {},
+             const AsuntosProblema& asuntos = {});
+  // How many more problems of the same type the sheet is to take (none
+  // without a sheet).
+  int Pendientes() const { return hoja_ ? hoja_->Pendientes() : 0; }
   // The item has weighed as many candidates that repeat as it may
   // (kSorteosContraHoja, or kSorteosTrasAgotar once the table is found
   // used up): the one kept is to be taken.
@@ -393,13 +404,21 @@ class ItemsSinRepetir {
   const std::string& PreguntaGuardada() const { return preguntaMejor_; }
   const std::string& RespuestaGuardada() const { return respuestaMejor_; }
   // The item taken (the free candidate, or the one kept) is on the list
-  // from now on, and the next item starts.
+  // from now on, and the next item starts. One taken that asks an item the
+  // sheet or the list holds already, as it stands, found the table used
+  // up; one that only shares a substance or an answer with another may
+  // have been the one bad draw among free items, and the items after it
+  // look as long.
   void Anotar();
 
  private:
   int Choques(const HuellaDeItem& item) const;
+  // Whether the item itself, as it stands, is asked or answered on the
+  // sheet or the list: worse than any number of substances it shares.
+  bool Repetido(const HuellaDeItem& item);
+  static constexpr int kPesoDeRepetido = 1 << 16;
   const HojaDeGeneracion* hoja_;
-  HuellaDeItem candidato_, mejor_;
+  HuellaDeItem candidato_, mejor_, mirado_, propio_;
   std::string preguntaMejor_, respuestaMejor_;
   int choquesMejor_ = -1;
   int pesados_ = 0;

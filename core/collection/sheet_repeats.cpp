@@ -511,11 +511,15 @@ bool HashLadoNuevo(std::string_view lado, bool izquierda, bool& electron, uint64
   terminos.push_back(resto);
   if (izquierda) {
     // The first substance may follow the words that bring it in ("the
-    // reaction 2A + B").
+    // reaction 2A + B"). A last word with no capital is no formula but the
+    // end of a name of several words ("hexanoic acid + oxygen"), kept whole.
     std::string_view& primero = terminos.front();
     primero = Recortar(primero);
-    if (const size_t p = primero.rfind(' '); p != std::string_view::npos)
-      primero.remove_prefix(p + 1);
+    if (const size_t p = primero.rfind(' '); p != std::string_view::npos) {
+      const std::string_view ultima = primero.substr(p + 1);
+      const auto deFormula = [](char c) { return (c >= 'A' && c <= 'Z') || c == '^'; };
+      if (std::any_of(ultima.begin(), ultima.end(), deFormula)) primero.remove_prefix(p + 1);
+    }
   } else {
     // The last one ends where a blank or a comma parts it from what follows
     // ("H_2O    (equation not balanced)", "2NH_3, with ...").
@@ -1056,10 +1060,12 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
   if (const auto it = recordados.find(clave); it != recordados.end()) {
     huella.Pide = it->second.Pide;
     huella.Responde = it->second.Responde;
+    huella.Propio = it->second.Propio;
     return;
   }
   huella.Pide.clear();
   huella.Responde.clear();
+  huella.Propio = 0;
   // The sides of equations read before belong to texts that may be gone.
   numLadosLeidos = 0;
   // An item is read to the end of its line, as in a list.
@@ -1069,6 +1075,9 @@ void VistaDeHoja::Huella(std::string_view pregunta, std::string_view respuesta,
   if (!pregunta.empty()) {
     const std::string_view r = linea(respuesta);
     HashesDeItem(linea(pregunta), r.empty() ? nullptr : &r, huella.Pide, huella.Responde);
+    thread_local std::string normal;
+    const std::string_view propio = NormalEn(linea(pregunta), normal);
+    if (!propio.empty()) huella.Propio = Hash(kItem, propio);
   }
   HashesDeAsuntos(asuntos, huella.Pide, huella.Responde);
   if (recordados.size() >= kItemsRecordados) recordados.clear();

@@ -105,7 +105,11 @@ std::vector<Reaccion> Reacciones(const std::string& texto) {
         std::string t = terminos[k];
         t.erase(0, t.find_first_not_of(' '));
         t.erase(t.find_last_not_of(' ') + 1);
-        if (izquierdo && k == 0 && t.rfind(' ') != std::string::npos) t = t.substr(t.rfind(' ') + 1);
+        // Words before the first formula bring the reaction in; a name of
+        // several words (no capital in its last) stands whole.
+        if (izquierdo && k == 0 && t.rfind(' ') != std::string::npos &&
+            t.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ^", t.rfind(' ')) != std::string::npos)
+          t = t.substr(t.rfind(' ') + 1);
         if (!izquierdo && k + 1 == terminos.size()) t = t.substr(0, std::min(t.find(' '), t.find(", ")));
         t = std::regex_replace(Plano(t), kEstado, "");
         t.erase(0, std::min(t.find_first_not_of("0123456789/."), t.size()));
@@ -278,8 +282,8 @@ class CollectionSheets : public PruebaDeHojas {
   }
 
   std::vector<TProblema> Hoja(const std::vector<Tipo>& elegidos, int cantidad, uint64_t semilla,
-                              CuentaRedibujos* cuenta = nullptr) {
-    return HojaDelAsistente(elegidos, cantidad, semilla, cuenta);
+                              CuentaRedibujos* cuenta = nullptr, int items = 6) {
+    return HojaDelAsistente(elegidos, cantidad, semilla, cuenta, items);
   }
 
   std::vector<Tipo> tipos;
@@ -345,6 +349,31 @@ TEST_F(CollectionSheets, ListsOfOneTypeShareNoItemWhereTheTableHoldsEnough) {
     const std::vector<Repetida> r = Repeticiones(hoja, listas);
     EXPECT_TRUE(r.empty()) << t.modulo << ":" << t.tipo << Juntas(r);
     EXPECT_EQ(cuenta.agotados, 0) << t.modulo << ":" << t.tipo;
+  }
+  // Longer lists, where the table still holds enough. Organic reactions:
+  // ten lists of eight, whose products may be another list's reactants
+  // (which creation reports) but whose items and reactions come once.
+  // Carbon hybridisation: three lists of ten of its twelve structures,
+  // three of which print one item only: each list takes one of those.
+  const struct {
+    const char* modulo;
+    int tipo, listas, items;
+    bool sinAviso;  // and creation reports nothing
+  } largas[] = {{"ANEU_QUIM_FOR", 12, 10, 8, false}, {"ANEU_QUIM_FOR", 13, 3, 10, true}};
+  for (const auto& caso : largas) {
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(), [&](const Tipo& t) {
+      return t.modulo == caso.modulo && t.tipo == caso.tipo;
+    });
+    ASSERT_NE(tipo, tipos.end()) << caso.modulo << ":" << caso.tipo;
+    for (uint64_t semilla : {41u, 42u}) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja = Hoja({*tipo}, caso.listas, semilla, &cuenta, caso.items);
+      const std::vector<Repetida> r = Repeticiones(hoja, listas);
+      EXPECT_TRUE(r.empty()) << caso.modulo << ":" << caso.tipo << ", seed " << semilla << Juntas(r);
+      if (caso.sinAviso) {
+        EXPECT_EQ(cuenta.agotados, 0) << caso.modulo << ":" << caso.tipo;
+      }
+    }
   }
 }
 

@@ -22,7 +22,7 @@ std::vector<TipoCatalogo> TiposDelCatalogo() {
 }
 
 std::vector<TProblema> HojaDelAsistente(const std::vector<TipoCatalogo>& elegidos, int cantidad,
-                                        uint64_t semilla, CuentaRedibujos* cuenta) {
+                                        uint64_t semilla, CuentaRedibujos* cuenta, int items) {
   SharedRandom().UseFixedSeed(semilla);
   EstadoArbol arbol;
   arbol.NumItemsArbol = 1;
@@ -34,7 +34,7 @@ std::vector<TProblema> HojaDelAsistente(const std::vector<TipoCatalogo>& elegido
     fila.Cantidad = static_cast<int16_t>(cantidad);
     fila.NumTipo = static_cast<int16_t>(t.tipo);
     fila.Modulo = t.modulo;
-    fila.NumApartados = static_cast<int16_t>(t.maxItems > 0 ? std::min(t.maxItems, 6) : 0);
+    fila.NumApartados = static_cast<int16_t>(t.maxItems > 0 ? std::min(t.maxItems, items) : 0);
   }
   TCabecera cabecera;
   std::vector<TProblema> problemas(kMaxProblemas);

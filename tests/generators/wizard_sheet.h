@@ -21,10 +21,11 @@ struct TipoCatalogo {
 std::vector<TipoCatalogo> TiposDelCatalogo();
 
 // `cantidad` problems of each type chosen, with the random stream on
-// `semilla`; lists take the wizard's six items where they can. `cuenta`
-// (when given) gets how the redraws went.
+// `semilla`; lists take the wizard's six items (or `items`) where they
+// can. `cuenta` (when given) gets how the redraws went.
 std::vector<TProblema> HojaDelAsistente(const std::vector<TipoCatalogo>& elegidos, int cantidad,
-                                        uint64_t semilla, CuentaRedibujos* cuenta = nullptr);
+                                        uint64_t semilla, CuentaRedibujos* cuenta = nullptr,
+                                        int items = 6);
 
 // A test over whole sheets: every generator module registered and the
 // catalogue built afresh, its types in `tiposCatalogo`.

@@ -189,22 +189,122 @@ bool SustituyentesAislablesGuardado(const std::string& estructura, int z, int w,
   return RellenosDe(estructura)->Admite(z, w, y);
 }
 
+// The rows of kZZ and kWW that hold each substituent once.
+constexpr int kZZDistintos[7] = {0, 2, 4, 6, 8, 9, 10};
+constexpr int kWWDistintos[7] = {0, 3, 5, 7, 9, 10, 11};
+
 void HibridacionCarbono() {
   ParametrosGenerador& g = Generador();
   const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 12);
   g.Enunciado = GetL_QUI("IndicHibridCarbono", -1) + ":&LF";
   std::vector<int> usadas;
   // On a sheet, an item another list of the sheet holds is drawn again,
-  // structure and substituents, until the draws run out and the one that
-  // repeats least stands.
+  // structure and substituents, until the draws run out; then the
+  // structures the list has not used are gone through, filling by filling,
+  // for one the sheet leaves free, and only where none is left does the one
+  // that repeats least stand. A structure found with nothing free stays so
+  // for the rest of the list: the sheet only grows.
   ItemsSinRepetir lista;
+  bool sinLibres[13] = {};
+  // The structure j filled with the rows z, w and y: the item whole (t)
+  // and as asked (q).
+  std::string t, q;
+  const auto rellenar = [&t, &q](const std::string& estructura, int z, int w, int y) {
+    t = estructura;
+    if (t.rfind("ZZ", 0) == 0) t.replace(0, 2, kZZDelante[z]);
+    ReemplazarTodo(t, "ZZ", kZZ[z]);
+    ReemplazarTodo(t, "WW", kWW[w]);
+    ReemplazarTodo(t, "YY", kYY[y]);
+    q = t;
+    for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
+  };
+  // Fills structure j with each substituent that keeps, once each (from
+  // the `giro`-th on), until `tomar` takes one: true when it does.
+  const auto porRellenos = [&](int j, int giro, const auto& tomar) {
+    const std::string estructura = GetL_QUI("HibCar_" + std::to_string(j), -1);
+    const std::shared_ptr<Rellenos> rellenos = RellenosDe(estructura);
+    const bool hayZ = estructura.find("ZZ") != std::string::npos;
+    const bool hayW = estructura.find("WW") != std::string::npos;
+    const bool hayY = estructura.find("YY") != std::string::npos;
+    for (int a = 0; a < (hayZ ? 7 : 1); ++a) {
+      for (int b = 0; b < (hayW ? 7 : 1); ++b) {
+        for (int y = 0; y < (hayY ? 2 : 1); ++y) {
+          const int z = hayZ ? kZZDistintos[(a + giro) % 7] : 6;
+          const int w = hayW ? kWWDistintos[(b + giro) % 7] : 5;
+          if (!rellenos->Admite(z, w, y)) continue;
+          rellenar(estructura, z, w, y);
+          if (tomar()) return true;
+        }
+      }
+    }
+    return false;
+  };
+  // A list that leaves structures out, on a sheet that takes more lists of
+  // the type and where the items of all of them may yet be told apart,
+  // leaves out the structures with fewer free fillings than the lists
+  // still to come, the fewest first: they are kept for the lists that
+  // have nothing else left. (Where the lists ask more than all the
+  // fillings, repeats come anyway and the walk below keeps them fewest.)
+  static const int kRellenos = [&] {
+    int total = 0;
+    for (int j = 1; j <= 12; ++j)
+      porRellenos(j, 0, [&] {
+        ++total;
+        return false;
+      });
+    return total;
+  }();
+  const bool caben = (lista.Pendientes() + 1) * n <= kRellenos;
+  if (lista.HayHoja() && lista.Pendientes() > 0 && n < 12 && caben) {
+    const int giro = SorteoEntero(0, 11);
+    std::vector<std::pair<int, int>> escasas;  // free fillings, and the structure
+    for (int k = 0; k < 12; ++k) {
+      const int j = (k + giro) % 12 + 1;
+      int libres = 0;
+      porRellenos(j, 0, [&] {
+        libres += lista.Libre(q, t) ? 1 : 0;
+        return false;
+      });
+      if (libres <= lista.Pendientes()) escasas.emplace_back(libres, j);
+    }
+    std::stable_sort(escasas.begin(), escasas.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < escasas.size() && static_cast<int>(k) < 12 - n; ++k)
+      usadas.push_back(escasas[k].second);
+  }
   for (int i = 1; i <= n; ++i) {
-    std::string t, q, guardada, guardadaQ;
+    std::string guardada, guardadaQ;
     int jGuardada = 0;
+    const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
+    // Weighs the item in t and q, of structure j: true when it is taken.
+    const auto pesar = [&](int j) {
+      const ItemsSinRepetir::Peso peso = lista.Pesar(q, t);
+      if (peso == ItemsSinRepetir::Peso::Libre) {
+        usadas.push_back(j);
+        return true;
+      }
+      if (peso == ItemsSinRepetir::Peso::Mejor) {
+        guardada = t;
+        guardadaQ = q;
+        jGuardada = j;
+      }
+      return false;
+    };
+    // Every filling of every structure the list has not used, from
+    // structure j on: true when a free one is taken.
+    const auto recorrer = [&](int desde) {
+      const int giro = SorteoEntero(0, 6);
+      for (int paso = 0; paso < 12; ++paso) {
+        const int j = (desde + paso) % 12 + 1;
+        if (usada(j) || sinLibres[j]) continue;
+        if (porRellenos(j, giro, [&] { return pesar(j); })) return true;
+        sinLibres[j] = true;
+      }
+      return false;
+    };
     for (;;) {
       // n never exceeds the twelve structures; the bound only guards a
       // random stream that keeps repeating.
-      const auto usada = [&](int k) { return std::count(usadas.begin(), usadas.end(), k) > 0; };
       int j = SorteoEntero(1, 12);
       for (int intento = 0; usada(j); ++intento) {
         j = SorteoEntero(1, 12);
@@ -212,11 +312,11 @@ void HibridacionCarbono() {
           for (j = 1; usada(j); ++j) {
           }
       }
-      t = GetL_QUI("HibCar_" + std::to_string(j), -1);
+      const std::string estructura = GetL_QUI("HibCar_" + std::to_string(j), -1);
       // The three substituents, drawn again while they make a compound
       // that does not keep; chlorine and oxygen, which suit every
       // structure, when the draws run out.
-      const std::shared_ptr<Rellenos> rellenos = RellenosDe(t);
+      const std::shared_ptr<Rellenos> rellenos = RellenosDe(estructura);
       int z = 6, w = 5, y = 0;  // Cl, Cl and O
       for (int intento = 0; intento < 100; ++intento) {
         const int iz = SorteoEntero(1, 11) - 1;
@@ -227,23 +327,12 @@ void HibridacionCarbono() {
           break;
         }
       }
-      if (t.rfind("ZZ", 0) == 0) t.replace(0, 2, kZZDelante[z]);
-      ReemplazarTodo(t, "ZZ", kZZ[z]);
-      ReemplazarTodo(t, "WW", kWW[w]);
-      ReemplazarTodo(t, "YY", kYY[y]);
-      q = t;
-      for (const char* etiqueta : {"sp^3", "sp^2", "sp"}) ReemplazarTodo(q, etiqueta, " &aus");
-      const ItemsSinRepetir::Peso peso = lista.Pesar(q, t);
-      if (peso == ItemsSinRepetir::Peso::Libre) {
-        usadas.push_back(j);
-        break;
-      }
-      if (peso == ItemsSinRepetir::Peso::Mejor) {
-        guardada = t;
-        guardadaQ = q;
-        jGuardada = j;
-      }
+      rellenar(estructura, z, w, y);
+      if (pesar(j)) break;
       if (lista.Agotado()) {
+        // Once the table is used up on a sheet that asks more than it
+        // holds, the walk would find little: the one kept stands.
+        if ((caben || lista.Recorrer()) && recorrer(j)) break;
         t = guardada;
         q = guardadaQ;
         usadas.push_back(jGuardada);

@@ -109,6 +109,19 @@ TEST(SheetRepeats, AReactionRepeatsWhateverItsCoefficientsStatesOrNumbers) {
                      Numerico("At 400 °C:&LF&SP=5:2NH_3  &alrs  N_2  +  3H_2&LF")));
   EXPECT_FALSE(Repite(estequiometria, Numerico("Reaction:&LF&SP=5:CH_4  +  O_2  &ars  CO_2  +  "
                                                "H_2O&LFCalculate the mass of water.&LF")));
+  // Words before the first formula bring the reaction in; a name of
+  // several words in a word equation stands whole: burning two acids is
+  // two reactions.
+  EXPECT_TRUE(Repite(Numerico("Burning methane, CH_4  +  2O_2  &ars  CO_2  +  2H_2O, gives 890 kJ.&LF"),
+                     Numerico("&SP=5:CH_4  +  O_2  &ars  CO_2  +  H_2O&LFMass of water?&LF")));
+  const auto quemar = [](const std::string& acido, const std::string& nombre) {
+    return Texto{"Complete:&LF&SP=5:&+Ba)&-B " + acido + "  +  O_2  &ars  ............&LF",
+                 "&SP=10:&+Ba)&-B " + acido + "  +  O_2  &ars  CO_2  +  H_2O&LF&SP=10:" + nombre +
+                     " + oxygen &ars carbon dioxide + water.&LF",
+                 true};
+  };
+  EXPECT_FALSE(Repite(quemar("CH_3(CH_2)_4COOH", "hexanoic acid"),
+                      quemar("CH_3CH_2CH_2COOH", "butanoic acid")));
   // Letters that stand for any substance, and the half-equations of two
   // cells that share an electrode, are no repeat.
   EXPECT_FALSE(Repite(Numerico("A chemist studies the reaction 6A  +  5B  &ars  2C  +  5D.&LFRate "
