@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -102,9 +103,22 @@ void SepararConjugados(std::vector<EspecieBronsted>& tabla, int n) {
 // The answer of an item: the kind of species and its reactions with water.
 std::string RespuestaEspecie(const EspecieBronsted& e);
 
+// A species' formula as plain text, worked out once for each markup: the
+// lists weigh the few species of their tables over and over.
+std::string Canonica(std::string_view especie) {
+  thread_local std::unordered_map<std::string, std::string> hechas;
+  if (const auto it = hechas.find(std::string(especie)); it != hechas.end()) return it->second;
+  if (hechas.size() >= 4096) hechas.clear();  // texts read from files may be any
+  return hechas.emplace(std::string(especie), FormulaCanonica(especie)).first->second;
+}
+
 // A conjugate pair, acid first, whichever markup writes its species.
+ClaveEntidad ParCanonico(const std::string& acido, const std::string& base) {
+  return EntidadNombrada("acid-base pair " + acido + "/" + base);
+}
+
 ClaveEntidad ParAcidoBase(std::string_view acido, std::string_view base) {
-  return EntidadNombrada("acid-base pair " + FormulaCanonica(acido) + "/" + FormulaCanonica(base));
+  return ParCanonico(Canonica(acido), Canonica(base));
 }
 
 // What a list holds of a pair: the conjugate of one of its species, asked
@@ -118,11 +132,11 @@ ClaveAsunto AsuntoPar(std::string_view acido, std::string_view base) {
 
 // The pairs of both lists' tables, water's left out, as "acid/base" of
 // their canonical formulas.
-bool EsPar(std::string_view acido, std::string_view base) {
+bool EsPar(const std::string& acido, const std::string& base) {
   static const std::set<std::string, std::less<>> pares = [] {
     std::set<std::string, std::less<>> r;
     const auto anadir = [&](std::string_view x, std::string_view y) {
-      if (!x.empty() && !y.empty()) r.insert(FormulaCanonica(x) + "/" + FormulaCanonica(y));
+      if (!x.empty() && !y.empty()) r.insert(Canonica(x) + "/" + Canonica(y));
     };
     for (const FilaBronsted& f : TablaEspeciesBronsted()) {
       if (f.clase[0] == 'B') {
@@ -135,7 +149,7 @@ bool EsPar(std::string_view acido, std::string_view base) {
     for (const ParConjugado& p : TablaParesConjugados()) anadir(p.acido, p.base);
     return r;
   }();
-  return pares.find(FormulaCanonica(acido) + "/" + FormulaCanonica(base)) != pares.end();
+  return pares.find(acido + "/" + base) != pares.end();
 }
 
 // The conjugate pairs of the equations a list prints, one a line
@@ -144,13 +158,13 @@ bool EsPar(std::string_view acido, std::string_view base) {
 template <bool kPedir>
 void LeerPares(std::string_view texto, AsuntosProblema& asuntos) {
   const auto terminos = [](std::string_view lado) {
-    std::vector<std::string_view> r;
+    std::vector<std::string> r;
     for (size_t p = 0; p <= lado.size();) {
       const size_t q = std::min(lado.find(" + ", p), lado.size());
       std::string_view t = lado.substr(p, q - p);
       while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
       while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-      if (!t.empty()) r.push_back(t);
+      if (!t.empty()) r.push_back(Canonica(t));
       p = q + 3;
     }
     return r;
@@ -171,14 +185,16 @@ void LeerPares(std::string_view texto, AsuntosProblema& asuntos) {
       const size_t c = izquierda.rfind(corte);
       if (c != std::string_view::npos) izquierda.remove_prefix(c + corte.size());
     }
-    for (std::string_view x : terminos(izquierda)) {
-      for (std::string_view y : terminos(linea.substr(flecha + largo))) {
-        for (const auto& [acido, base] : {std::pair{x, y}, std::pair{y, x}}) {
-          if (!EsPar(acido, base)) continue;
+    const std::vector<std::string> derecha = terminos(linea.substr(flecha + largo));
+    for (const std::string& x : terminos(izquierda)) {
+      for (const std::string& y : derecha) {
+        for (const auto& [acido, base] : {std::pair{&x, &y}, std::pair{&y, &x}}) {
+          if (!EsPar(*acido, *base)) continue;
+          const ClaveAsunto par = Asunto(kConjugado, ParCanonico(*acido, *base));
           if (kPedir) {
-            asuntos.Pedir(AsuntoPar(acido, base));
+            asuntos.Pedir(par);
           } else {
-            asuntos.Dar(AsuntoPar(acido, base));
+            asuntos.Dar(par);
           }
         }
       }
