@@ -505,6 +505,53 @@ TEST_F(CollectionSheets, HessProblemsFindTheChoicesOfTheirSetsThatTheSheetLeaves
   }
 }
 
+// Acid-base lists. A species to class as an acid or a base is answered
+// with its conjugate: no equation of a list of reactions on the sheet
+// prints that pair, one species on each side. And a list of salts mixes
+// acidic, basic and neutral ones, even the last of three lists of six,
+// which take every ion the table holds.
+TEST_F(CollectionSheets, AcidBaseListsGiveNoConjugateAwayAndMixTheirAnswers) {
+  const Tipo especies{"ANEU_QUIM_EAB", 5, 12, true}, reacciones{"ANEU_QUIM_EAB", 7, 18, true},
+      sales{"ANEU_QUIM_EAB", 6, 27, true};
+  for (uint64_t semilla : {51u, 52u, 53u}) {
+    CuentaRedibujos cuenta;
+    const std::vector<TProblema> hoja = Hoja({especies, reacciones, sales}, 3, semilla, &cuenta);
+    EXPECT_EQ(cuenta.agotados, 0) << semilla;
+    EXPECT_TRUE(Repeticiones(hoja, listas).empty()) << semilla << Juntas(Repeticiones(hoja, listas));
+    // Equilibria read as the equations they are.
+    const auto ecuaciones = [](const TProblema& p) { return Reacciones(Sustituir(p.Solucion, "&Q", "&alrs")); };
+    std::vector<Reaccion> impresas;
+    for (const TProblema& p : hoja)
+      if (p.NumTipo == 7)
+        for (const Reaccion& r : ecuaciones(p)) impresas.push_back(r);
+    ASSERT_GE(impresas.size(), 15u) << semilla;
+    int pares = 0;
+    for (const TProblema& p : hoja) {
+      if (p.NumTipo == 5) {
+        // "X + H2O <=> Y + H3O+": X and Y, water's species left out.
+        for (const auto& [izquierda, derecha] : ecuaciones(p)) {
+          const auto sinAgua = [](const std::set<std::string>& lado) {
+            for (const std::string& x : lado)
+              if (x != "h2o" && x != "h3o^+" && x.rfind("oh", 0) != 0) return x;
+            return std::string();
+          };
+          const std::string x = sinAgua(izquierda), y = sinAgua(derecha);
+          ++pares;
+          for (const auto& [l, r] : impresas)
+            EXPECT_FALSE((l.contains(x) && r.contains(y)) || (l.contains(y) && r.contains(x)))
+                << semilla << ": " << x << " / " << y;
+        }
+      }
+      if (p.NumTipo == 6) {
+        std::set<std::string> respuestas;
+        for (const auto& [letra, respuesta] : Letras(p.Solucion)) respuestas.insert(Plano(respuesta));
+        EXPECT_GT(respuestas.size(), 1u) << semilla << ": " << p.Enunciado;
+      }
+    }
+    EXPECT_GE(pares, 18) << semilla;
+  }
+}
+
 TEST_F(CollectionSheets, AStudentsNewProblemsRepeatNoneOfTheSheetTheyShare) {
   // Organic drawing and naming: the types whose items meet most.
   std::vector<Tipo> organica;

@@ -4,9 +4,13 @@
 // species to supply. The items come from the random stream alone.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -99,6 +103,116 @@ void SepararConjugados(std::vector<EspecieBronsted>& tabla, int n) {
 // The answer of an item: the kind of species and its reactions with water.
 std::string RespuestaEspecie(const EspecieBronsted& e);
 
+// A species' formula as plain text, worked out once for each markup: the
+// lists weigh the few species of their tables over and over.
+std::string Canonica(std::string_view especie) {
+  thread_local std::unordered_map<std::string, std::string> hechas;
+  if (const auto it = hechas.find(std::string(especie)); it != hechas.end()) return it->second;
+  if (hechas.size() >= 4096) hechas.clear();  // texts read from files may be any
+  return hechas.emplace(std::string(especie), FormulaCanonica(especie)).first->second;
+}
+
+// A conjugate pair, acid first, whichever markup writes its species.
+ClaveEntidad ParCanonico(const std::string& acido, const std::string& base) {
+  return EntidadNombrada("acid-base pair " + acido + "/" + base);
+}
+
+ClaveEntidad ParAcidoBase(std::string_view acido, std::string_view base) {
+  return ParCanonico(Canonica(acido), Canonica(base));
+}
+
+// What a list holds of a pair: the conjugate of one of its species, asked
+// by an item that reacts a species with water, printed by an equation
+// that shows both, or answered where it leaves one out.
+constexpr std::string_view kConjugado = "conjugate";
+
+ClaveAsunto AsuntoPar(std::string_view acido, std::string_view base) {
+  return Asunto(kConjugado, ParAcidoBase(acido, base));
+}
+
+// The pairs of both lists' tables, water's left out, as "acid/base" of
+// their canonical formulas.
+bool EsPar(const std::string& acido, const std::string& base) {
+  static const std::set<std::string, std::less<>> pares = [] {
+    std::set<std::string, std::less<>> r;
+    const auto anadir = [&](std::string_view x, std::string_view y) {
+      if (!x.empty() && !y.empty()) r.insert(Canonica(x) + "/" + Canonica(y));
+    };
+    for (const FilaBronsted& f : TablaEspeciesBronsted()) {
+      if (f.clase[0] == 'B') {
+        anadir(f.conjugado, f.especie);
+      } else {
+        anadir(f.especie, f.conjugado);
+        anadir(f.segundo, f.especie);
+      }
+    }
+    for (const ParConjugado& p : TablaParesConjugados()) anadir(p.acido, p.base);
+    return r;
+  }();
+  return pares.find(acido + "/" + base) != pares.end();
+}
+
+// The conjugate pairs of the equations a list prints, one a line
+// ("X  +  Y  &Q  Z  +  W"): each species with the one of the other side
+// it is conjugate to.
+template <bool kPedir>
+void LeerPares(std::string_view texto, AsuntosProblema& asuntos) {
+  const auto terminos = [](std::string_view lado) {
+    std::vector<std::string> r;
+    for (size_t p = 0; p <= lado.size();) {
+      const size_t q = std::min(lado.find(" + ", p), lado.size());
+      std::string_view t = lado.substr(p, q - p);
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+      if (!t.empty()) r.push_back(Canonica(t));
+      p = q + 3;
+    }
+    return r;
+  };
+  for (size_t inicio = 0; inicio < texto.size();) {
+    const size_t fin = std::min(texto.find("&LF", inicio), texto.size());
+    std::string_view linea = texto.substr(inicio, fin - inicio);
+    inicio = fin + 3;
+    size_t flecha = linea.find("&Q ");
+    size_t largo = 2;
+    if (flecha == std::string_view::npos) {
+      flecha = linea.find("&ars ");
+      largo = 4;
+    }
+    if (flecha == std::string_view::npos) continue;
+    std::string_view izquierda = linea.substr(0, flecha);
+    for (std::string_view corte : {std::string_view(":"), std::string_view("&-B")}) {
+      const size_t c = izquierda.rfind(corte);
+      if (c != std::string_view::npos) izquierda.remove_prefix(c + corte.size());
+    }
+    const std::vector<std::string> derecha = terminos(linea.substr(flecha + largo));
+    for (const std::string& x : terminos(izquierda)) {
+      for (const std::string& y : derecha) {
+        for (const auto& [acido, base] : {std::pair{&x, &y}, std::pair{&y, &x}}) {
+          if (!EsPar(*acido, *base)) continue;
+          const ClaveAsunto par = Asunto(kConjugado, ParCanonico(*acido, *base));
+          if (kPedir) {
+            asuntos.Pedir(par);
+          } else {
+            asuntos.Dar(par);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The pairs an item asks: the species with its conjugate, and for an
+// amphoteric species the other pair it stands in as well.
+void PedirPares(const EspecieBronsted& e, AsuntosProblema& asuntos) {
+  if (e.clase == "B") {
+    asuntos.Pedir(AsuntoPar(e.conjugado, e.especie));
+    return;
+  }
+  asuntos.Pedir(AsuntoPar(e.especie, e.conjugado));
+  if (e.clase == "F") asuntos.Pedir(AsuntoPar(e.segundo, e.especie));
+}
+
 // On a sheet: an item whose species the sheet already asks or answers
 // takes, of the unused rest of the table, the row the sheet and the list
 // leave free and that is kin to no other item; when none is free, the one
@@ -107,8 +221,11 @@ void ApartarDeLaHoja(std::vector<EspecieBronsted>& tabla, int n) {
   ItemsSinRepetir lista;
   if (!lista.HayHoja()) return;
   const auto usados = static_cast<size_t>(n);
+  AsuntosProblema asuntos;
   const auto pesar = [&](size_t fila) {
-    return lista.Pesar(tabla[fila].especie, RespuestaEspecie(tabla[fila]));
+    asuntos.Vaciar();
+    PedirPares(tabla[fila], asuntos);
+    return lista.Pesar(tabla[fila].especie, RespuestaEspecie(tabla[fila]), asuntos);
   };
   for (size_t i = 1; i <= usados; ++i) {
     if (pesar(i) != ItemsSinRepetir::Peso::Libre) {
@@ -328,6 +445,39 @@ const char* ClaveCaracter(const IonSal& cat, const IonSal& an) {
                            : "Caracter_Neutro";
 }
 
+// How many items of each character a list of salts takes at most on the
+// sheet in place: the salts of that character the sheet leaves free, told
+// apart by what each is about, shared out among this list and those of
+// its type still to come. Empty without a sheet.
+std::map<const char*, int> CupoPorCaracter(bool enHoja) {
+  std::map<const char*, int> cupo;
+  const HojaDeGeneracion* hoja = HojaActual();
+  if (!enHoja || hoja == nullptr) return cupo;
+  std::map<const char*, std::vector<ClaveEntidad>> libres;
+  AsuntosProblema asuntos;
+  HuellaDeItem huella;
+  for (int c = 1; c <= static_cast<int>(CationesSal().size()); ++c) {
+    for (int a = 1; a <= static_cast<int>(AnionesSal().size()); ++a) {
+      if (!SalEnLista(c, a)) continue;
+      const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
+      const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
+      const std::string formula = FormulaSal(c, a);
+      const char* clave = ClaveCaracter(cat, an);
+      const ClaveEntidad sal = AsuntoSal(cat, an, formula);
+      asuntos.Vaciar();
+      asuntos.TratarDe(sal);
+      hoja->Huella(formula, T(clave), asuntos, huella);
+      std::vector<ClaveEntidad>& suyas = libres[clave];
+      if (hoja->Choques(huella) == 0 && std::find(suyas.begin(), suyas.end(), sal) == suyas.end())
+        suyas.push_back(sal);
+    }
+  }
+  const int listas = hoja->Pendientes() + 1;
+  for (const auto& [clave, sales] : libres)
+    cupo[clave] = (static_cast<int>(sales.size()) + listas - 1) / listas;
+  return cupo;
+}
+
 // ---- Reactions on a sheet ---------------------------------------------------------
 
 // What item i (rows 2i - 1 and 2i) is about: its reaction, whichever way
@@ -341,6 +491,29 @@ ClaveEntidad ReaccionDelPar(const std::vector<Par>& t, size_t i) {
 // The reaction of an equation as printed.
 ClaveEntidad ReaccionEscrita(std::string_view ecuacion) { return Reaccion(ecuacion); }
 
+// The two pairs of an item: the one it prints whole, and the one whose
+// missing species is its answer, both printed in the answer.
+void DarPares(const Par& p, const Par& q, AsuntosProblema& asuntos) {
+  asuntos.Dar(AsuntoPar(p.acido, p.base));
+  asuntos.Dar(AsuntoPar(q.acido, q.base));
+}
+
+// The rows from `desde` on whose pairs the sheet in place neither asks
+// nor holds otherwise.
+std::vector<size_t> FilasLibres(const std::vector<Par>& t, size_t desde) {
+  std::vector<size_t> libres;
+  const HojaDeGeneracion* hoja = HojaActual();
+  AsuntosProblema asuntos;
+  HuellaDeItem huella;
+  for (size_t k = desde; k < t.size(); ++k) {
+    asuntos.Vaciar();
+    asuntos.Dar(AsuntoPar(t[k].acido, t[k].base));
+    hoja->Huella({}, {}, asuntos, huella);
+    if (hoja->Choques(huella) == 0) libres.push_back(k);
+  }
+  return libres;
+}
+
 // On a sheet: an item whose reaction the sheet already holds takes, in
 // place of one of its rows, a row of the unused rest of the table that
 // makes a compatible pair and a reaction the sheet and the list leave
@@ -352,6 +525,7 @@ void ApartarParesDeLaHoja(std::vector<Par>& t, int n) {
   const auto pesar = [&](size_t i) {
     asuntos.Vaciar();
     asuntos.TratarDe(ReaccionDelPar(t, i));
+    DarPares(t[2 * i - 1], t[2 * i], asuntos);
     return lista.Pesar({}, {}, asuntos);
   };
   const size_t usadas = 2 * static_cast<size_t>(n);
@@ -373,6 +547,34 @@ void ApartarParesDeLaHoja(std::vector<Par>& t, int n) {
           libre = p == ItemsSinRepetir::Peso::Libre;
         }
         if (libre) break;
+      }
+      if (!libre && lista.Recorrer()) {
+        // Both rows printed elsewhere on the sheet: two rows of the rest
+        // whose pairs the sheet leaves free, where they make an item.
+        const std::vector<size_t> libres = FilasLibres(t, usadas + 1);
+        size_t dobleX = 0, dobleY = 0;
+        for (size_t a = 0; a < libres.size() && !libre; ++a) {
+          for (size_t b = 0; b < libres.size() && !libre; ++b) {
+            const size_t x = libres[a], y = libres[b];
+            if (x == y || !Compatibles(t[x], t[y])) continue;
+            IntercambiarPares(t, 2 * i - 1, x);
+            IntercambiarPares(t, 2 * i, y);
+            const ItemsSinRepetir::Peso p = pesar(i);
+            IntercambiarPares(t, 2 * i, y);
+            IntercambiarPares(t, 2 * i - 1, x);
+            if (p != ItemsSinRepetir::Peso::Peor) {
+              dobleX = x;
+              dobleY = y;
+            }
+            libre = p == ItemsSinRepetir::Peso::Libre;
+          }
+        }
+        if (dobleX != 0) {
+          // Better than every single row: the one kept.
+          IntercambiarPares(t, 2 * i - 1, dobleX);
+          IntercambiarPares(t, 2 * i, dobleY);
+          mejorOtra = 0;
+        }
       }
       if (mejorOtra != 0) IntercambiarPares(t, mejorFila, mejorOtra);
     }
@@ -413,7 +615,11 @@ void ListaEspeciesBronsted() {
     enunciado +=
         std::string(Columna(i, kColumnasEnunciado)) + "&+B" + Letra(i) + ")&-B  " + e.especie;
     if (i % 4 == 0 || i == n) enunciado += "&LF";
-    solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + RespuestaEspecie(e);
+    const std::string respuesta = RespuestaEspecie(e);
+    solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + respuesta;
+    // Each species asks its conjugate: read off its answer, as a list read
+    // from a file has only that.
+    DeclararLeyendo(&LeerPares<true>, respuesta, g.Asuntos);
   }
   g.Enunciado = enunciado;
   g.Solucion = solucion;
@@ -426,9 +632,13 @@ void ListaSalesAcidasBasicas() {
   std::string enunciado = T("Indicar_Acido_Basico_Neutro") + ".&LF";
   std::string solucion;
   std::vector<int> usados;
+  std::vector<const char*> caracteres;
   // On a sheet, a salt whose reacting ion another item of the sheet holds
-  // is drawn again; when the draws find none free, the first free salt of
-  // the table from a random place, else the one that repeats least.
+  // gives way to a free salt of the same character, so that the list
+  // mixes its answers as a list drawn alone does: the first of the table
+  // from a random place, else a free salt of another character, else the
+  // one that repeats least. The last item of a list whose items all share
+  // one character takes a free salt of another where the sheet leaves one.
   ItemsSinRepetir lista;
   AsuntosProblema asuntos;
   const auto pesar = [&](int c, int a) {
@@ -439,37 +649,70 @@ void ListaSalesAcidasBasicas() {
     asuntos.TratarDe(AsuntoSal(cat, an, formula));
     return lista.Pesar(formula, T(ClaveCaracter(cat, an)), asuntos);
   };
+  const auto caracter = [](int codigo) {
+    return ClaveCaracter(CationesSal()[static_cast<size_t>(codigo / 100 - 1)],
+                         AnionesSal()[static_cast<size_t>(codigo % 100 - 1)]);
+  };
+  const auto nuevo = [&](int x) {
+    return std::find(usados.begin(), usados.end(), x) == usados.end();
+  };
+  // Each character's share of the list: of the salts the sheet leaves free
+  // (by the ion that reacts), this list and the lists of its type still to
+  // come take as many each, so that the few acidic and basic ones are not
+  // used up by the first lists.
+  const std::map<const char*, int> cupo = CupoPorCaracter(lista.HayHoja());
+  const auto evitada = [&](const char* c, bool ultimo) {
+    const auto it = cupo.find(c);
+    if (it != cupo.end() && std::count(caracteres.begin(), caracteres.end(), c) >= it->second)
+      return true;
+    return ultimo && !caracteres.empty() &&
+           std::count(caracteres.begin(), caracteres.end(), c) ==
+               static_cast<std::ptrdiff_t>(caracteres.size());
+  };
   for (int i = 1; i <= n; ++i) {
-    int c = 0, a = 0, codigo = 0, guardado = 0;
-    const auto nuevo = [&](int x) {
-      return std::find(usados.begin(), usados.end(), x) == usados.end();
-    };
+    int c = 0, a = 0, codigo = 0;
     for (int intento = 0;; ++intento) {
       if (intento == kMaxIntentos) return FallaSorteo("ListaSalesAcidasBasicas");
       c = Sorteo(1, 4);
       a = Sorteo(1, 9);
       codigo = c * 100 + a;
-      if (!nuevo(codigo) || !SalEnLista(c, a)) continue;
-      if (!lista.HayHoja()) break;
-      const ItemsSinRepetir::Peso peso = pesar(c, a);
-      if (peso == ItemsSinRepetir::Peso::Libre) break;
-      if (peso == ItemsSinRepetir::Peso::Mejor) guardado = codigo;
-      if (!lista.Agotado()) continue;
+      if (nuevo(codigo) && SalEnLista(c, a)) break;
+    }
+    const auto evitar = [&](const char* c) { return evitada(c, i == n && n > 1); };
+    const char* buscado = evitar(caracter(codigo)) ? nullptr : caracter(codigo);
+    ItemsSinRepetir::Peso peso = pesar(c, a);
+    if (lista.HayHoja() && (peso != ItemsSinRepetir::Peso::Libre || buscado == nullptr)) {
+      int guardado = codigo;
+      // Free, but of a character to avoid: taken where no other is free.
+      const bool libreEvitado = peso == ItemsSinRepetir::Peso::Libre;
       const int desde = Sorteo(0, 35);
-      for (int k = 0; k < 36 && lista.Recorrer(); ++k) {
-        const int x = (desde + k) % 36, cx = x / 9 + 1, ax = x % 9 + 1;
-        if (!nuevo(cx * 100 + ax) || !SalEnLista(cx, ax)) continue;
-        const ItemsSinRepetir::Peso p = pesar(cx, ax);
-        if (p != ItemsSinRepetir::Peso::Peor) guardado = cx * 100 + ax;
-        if (p == ItemsSinRepetir::Peso::Libre) break;
+      // The character sought, then any other but the one to avoid, then
+      // that one.
+      const auto turno = [&](const char* este) { return este == buscado ? 0 : !evitar(este) ? 1 : 2; };
+      for (int vuelta = 0; vuelta < 3 && lista.Recorrer(); ++vuelta) {
+        if (vuelta == 2 && libreEvitado) break;
+        for (int k = 0; k < 36; ++k) {
+          const int x = (desde + k) % 36, cx = x / 9 + 1, ax = x % 9 + 1, cod = cx * 100 + ax;
+          if (!nuevo(cod) || !SalEnLista(cx, ax) || turno(caracter(cod)) != vuelta) continue;
+          const ItemsSinRepetir::Peso p = pesar(cx, ax);
+          if (p == ItemsSinRepetir::Peso::Mejor) guardado = cod;
+          if (p == ItemsSinRepetir::Peso::Libre) {
+            codigo = cod;
+            peso = p;
+            break;
+          }
+        }
+        if (peso == ItemsSinRepetir::Peso::Libre && !evitar(caracter(codigo))) break;
       }
-      codigo = guardado;
+      if (peso != ItemsSinRepetir::Peso::Libre) codigo = guardado;
       c = codigo / 100;
       a = codigo % 100;
-      break;
+      // The one taken is weighed last, as the list notes the last weighed.
+      pesar(c, a);
     }
     lista.Anotar();
     usados.push_back(codigo);
+    caracteres.push_back(caracter(codigo));
     const std::string formula = FormulaSal(c, a);
     const IonSal& cat = CationesSal()[static_cast<size_t>(c - 1)];
     const IonSal& an = AnionesSal()[static_cast<size_t>(a - 1)];
@@ -536,6 +779,9 @@ void ListaReaccionesAcidoBase() {
     solucion += std::string("&SP=10:&+B") + Letra(i) + ")&-B  " + Sin(ecuacion, '*') + "&LF";
     // Known by the equation the answer prints, which is the pair's reaction.
     g.Asuntos.TratarDe(Derivada(&ReaccionEscrita, Sin(ecuacion, '*')));
+    // Both its pairs are printed, one in the statement, the other in the
+    // answer.
+    DeclararLeyendo(&LeerPares<false>, Sin(ecuacion, '*'), g.Asuntos);
   }
   g.Enunciado = enunciado;
   g.Solucion = solucion;
