@@ -9,6 +9,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <span>
 #include <string>
 #include <unordered_set>
@@ -373,6 +374,48 @@ TEST_F(CollectionSheets, ListsOfOneTypeShareNoItemWhereTheTableHoldsEnough) {
       if (caso.sinAviso) {
         EXPECT_EQ(cuenta.agotados, 0) << caso.modulo << ":" << caso.tipo;
       }
+    }
+  }
+}
+
+// Lists whose items convert quantities of a compound ("The mass of 3.40 mol
+// of Cu_2SO_4."): two items on one compound differ in their numbers, so
+// the finder reads them as two items, yet the compound comes back. Sheets
+// of three and of ten such lists of six hold each compound once, and
+// creation finds no table run out: the tables hold far more.
+TEST_F(CollectionSheets, ConversionListsShareNoCompound) {
+  const struct {
+    const char* modulo;
+    int tipo;
+  } casos[] = {{"ANEU_QUIM_DIS", 6}};
+  // The item's word that is a formula: symbols, subscripts and brackets.
+  static const std::regex kFormula("([A-Z][a-z]?(_[0-9])*|\\(|\\))+");
+  for (const auto& caso : casos) {
+    const auto tipo = std::find_if(tipos.begin(), tipos.end(), [&](const Tipo& t) {
+      return t.modulo == caso.modulo && t.tipo == caso.tipo;
+    });
+    ASSERT_NE(tipo, tipos.end()) << caso.modulo << ":" << caso.tipo;
+    for (const auto& [cantidad, semilla] : {std::pair{3, 41u}, {3, 42u}, {10, 43u}, {10, 44u}}) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja = Hoja({*tipo}, cantidad, semilla, &cuenta);
+      std::map<std::string, std::vector<std::string>> donde;
+      for (size_t k = 0; k < hoja.size(); ++k)
+        for (const auto& [letra, item] : Letras(hoja[k].Enunciado)) {
+          std::vector<std::string> formulas;
+          std::string palabra;
+          for (std::istringstream palabras(item); palabras >> palabra;) {
+            while (!palabra.empty() && palabra.back() == '.') palabra.pop_back();
+            if (std::regex_match(palabra, kFormula)) formulas.push_back(palabra);
+          }
+          ASSERT_EQ(formulas.size(), 1u) << item;
+          donde[formulas.front()].push_back(std::to_string(k + 1) + letra);
+        }
+      std::string repetidas;
+      for (const auto& [formula, items] : donde)
+        if (items.size() > 1) repetidas += "\n  " + formula + " in " + ::testing::PrintToString(items);
+      EXPECT_TRUE(repetidas.empty()) << caso.modulo << ":" << caso.tipo << " x" << cantidad
+                                     << ", seed " << semilla << repetidas;
+      EXPECT_EQ(cuenta.agotados, 0) << caso.modulo << ":" << caso.tipo << ", seed " << semilla;
     }
   }
 }

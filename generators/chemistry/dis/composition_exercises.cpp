@@ -7,7 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -66,6 +68,25 @@ Compuesto CompuestoNuevo(const std::vector<std::string>& usadas, bool conOxigeno
     if (!Repetida(usadas, c.formula)) return c;
   }
   return CompuestoDeReserva(usadas, conOxigeno);
+}
+
+// The compound of a conversion item, weighed against the sheet: one whose
+// quantities another list converts already is drawn again, until the
+// draws for the item run out and the one that repeats least stands.
+// Without a sheet, `c` as drawn.
+Compuesto CompuestoDeHoja(Compuesto c, const std::vector<std::string>& usadas, bool conOxigeno,
+                          ItemsSinRepetir& lista) {
+  if (!lista.HayHoja()) return c;
+  std::optional<Compuesto> guardado;
+  for (;;) {
+    AsuntosProblema asuntos;
+    asuntos.Pedir(Asunto(kConversion, Sustancia(c.formula)));
+    const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
+    if (peso == ItemsSinRepetir::Peso::Libre) return c;
+    if (peso == ItemsSinRepetir::Peso::Mejor) guardado = c;
+    if (lista.Agotado()) return *guardado;
+    c = CompuestoNuevo(usadas, conOxigeno);
+  }
 }
 
 // A percentage with two decimals, as the fixed answers give it ("6&.10").
@@ -192,6 +213,7 @@ void EjercicioMasaMolesParticulas() {
   const int n = Apartados();
   g.Enunciado = T("ConvertirMolMasaMolec") + ":&LF";
   std::vector<std::string> formulas, pesadas;
+  ItemsSinRepetir lista;
   for (int i = 1; i <= n; ++i) {
     Compuesto c = CompuestoNuevo(formulas, false);
     int k = (3 * i + g.NumVariante) % 10;
@@ -199,7 +221,10 @@ void EjercicioMasaMolesParticulas() {
     if (Suceso(0.05)) k = AEntero(1, 10);
     // The oxygen-atom kinds need a compound that holds oxygen.
     if (k >= 7 && c.oxigenos == 0) c = CompuestoNuevo(formulas, true);
+    c = CompuestoDeHoja(std::move(c), formulas, k >= 7, lista);
+    lista.Anotar();
     formulas.push_back(c.formula);
+    g.Asuntos.Pedir(Asunto(kConversion, Sustancia(c.formula)));
 
     const double M = c.masaMolar;
     const double nO = c.oxigenos;

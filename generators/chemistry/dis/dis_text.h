@@ -106,6 +106,8 @@ using comun::RamaCatalogo;
 // is no formula gives a key of its own.
 ClaveEntidad ComposicionCentesimal(std::string_view formula);
 inline constexpr std::string_view kPorcentajes = "%";  // a compound's composition by mass
+// A compound whose mass, amount or particles a list item converts.
+inline constexpr std::string_view kConversion = "mass-amount";
 inline constexpr std::string_view kFormula = "formula";
 // The formulas an answer gives, parted by commas ("C_3H_7,   C_6H_1_4"),
 // asked (for DeclararLeyendo).

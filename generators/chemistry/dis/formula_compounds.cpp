@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 #include "generators/chemistry/dis/dis_text.h"
 #include "generators/common/atomic_masses.h"
@@ -93,10 +95,22 @@ Compuesto Evaluar(const std::string& texto) {
 
 // Whether the lists take the compound; when they do, the unit it is
 // counted in is set.
+// The facts are read once a formula on each thread: a sheet draws the
+// few hundred substitutions of the table over and over.
 bool Admitido(Compuesto& c, bool conOxigeno) {
   if (conOxigeno && c.oxigenos == 0) return false;
-  if (!CompuestoDeLista(c.formula)) return false;
-  c.unidadesFormula = quimica::SeCuentaEnUnidadesFormula(c.formula);
+  struct Veredicto {
+    bool admitido, unidadesFormula;
+  };
+  thread_local std::unordered_map<std::string, Veredicto> leidos;
+  auto it = leidos.find(c.formula);
+  if (it == leidos.end()) {
+    const bool admitido = CompuestoDeLista(c.formula);
+    const bool unidades = admitido && quimica::SeCuentaEnUnidadesFormula(c.formula);
+    it = leidos.emplace(c.formula, Veredicto{admitido, unidades}).first;
+  }
+  if (!it->second.admitido) return false;
+  c.unidadesFormula = it->second.unidadesFormula;
   return true;
 }
 
