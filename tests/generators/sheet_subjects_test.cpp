@@ -1245,10 +1245,8 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     porModulo[t.modulo].second += conAsuntos;
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
-  // names whose number changes with the reaction drawn. The composition
-  // tables (EAT:7 and EAT:12) know a row by its species and mass number,
-  // a text of their own: the rows of a stored table count by their text.
-  EXPECT_EQ(nombres, " ANEU_QUIM_EAT:7 ANEU_QUIM_EAT:12 ANEU_QUIM_FOR:12") << tipos;
+  // names whose number changes with the reaction drawn.
+  EXPECT_EQ(nombres, " ANEU_QUIM_FOR:12") << tipos;
   for (const auto& [modulo, cuenta] : porModulo) {
     if (cuenta.second == 0) continue;
     EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;
