@@ -597,6 +597,55 @@ void Recetario::AnotarRedaccion(std::string_view texto) {
     redaccion_.emplace_back(texto);
 }
 
+std::optional<int> Recetario::AlternativaMostrada(std::string_view texto) const {
+  if (seguida_.empty() || texto.find("@@") == std::string_view::npos) return std::nullopt;
+  // The share of its wording found settles it; of two found alike, the
+  // longer (the other may be a piece of it).
+  std::optional<int> mejor;
+  double parteMejor = 0, largoMejor = 0;
+  int indice = 0;
+  for (size_t desde = 0; desde <= texto.size(); ++indice) {
+    const size_t hasta = std::min(texto.find("@@", desde), texto.size());
+    const RedaccionContenida c = ContenidoDeRedaccion(texto.substr(desde, hasta - desde), seguida_);
+    desde = hasta + 2;
+    if (c.largo <= 0) continue;
+    const double parte = c.hallado / c.largo;
+    if (parte > parteMejor || (parte == parteMejor && parte > 0 && c.largo > largoMejor)) {
+      mejor = indice;
+      parteMejor = parte;
+      largoMejor = c.largo;
+    }
+  }
+  return mejor;
+}
+
+std::string Minusculas(std::string_view t) {
+  std::string m(t);
+  for (char& c : m)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return m;
+}
+
+RedaccionContenida ContenidoDeRedaccion(std::string_view alternativa, std::string_view minusculas) {
+  // Shorter pieces ("), ", " of ") are found in any text.
+  constexpr size_t kPedazoMinimo = 4;
+  const std::string a = Minusculas(alternativa);
+  RedaccionContenida c;
+  for (size_t i = 0; i < a.size();) {
+    size_t j = a.find('%', i);
+    if (j == std::string::npos) j = a.size();
+    const std::string_view pedazo = std::string_view(a).substr(i, j - i);
+    if (pedazo.size() >= kPedazoMinimo) {
+      c.largo += static_cast<double>(pedazo.size());
+      if (minusculas.find(pedazo) != std::string_view::npos) c.hallado += static_cast<double>(pedazo.size());
+    }
+    if (j == a.size()) break;
+    const size_t cierre = a.find('%', j + 1);
+    i = cierre == std::string::npos ? a.size() : cierre + 1;
+  }
+  return c;
+}
+
 namespace {
 thread_local const HojaDeGeneracion* hojaActual = nullptr;
 }  // namespace

@@ -56,6 +56,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -207,6 +208,17 @@ inline ClaveEntidad Compuesta(std::string_view clase, std::initializer_list<Clav
 using LectorAsuntos = void (*)(std::string_view texto, AsuntosProblema& asuntos);
 void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
 
+// How much of one wording of a language text (a "@@" alternative, its
+// placeholders "%X%" left out) the lower-case text `minusculas` holds:
+// `largo` is the length of its pieces long enough to tell, `hallado` the
+// length of those found.
+struct RedaccionContenida {
+  double largo = 0;
+  double hallado = 0;
+};
+RedaccionContenida ContenidoDeRedaccion(std::string_view alternativa, std::string_view minusculas);
+std::string Minusculas(std::string_view t);
+
 // The recipe of one key.
 struct Receta {
   enum class Clase {
@@ -256,6 +268,16 @@ class Recetario {
   const std::vector<std::string>& Redaccion() const { return redaccion_; }
   void AnotarRedaccion(std::string_view texto);
 
+  // A scratch problem made to read a stored one is worded as the stored
+  // one is: of a text's alternatives it takes the one the stored texts
+  // hold most of, not one at random, so that its pieces stand among the
+  // same words as the stored problem's. `minusculas`: those texts in lower
+  // case, kept by the caller while this lives.
+  void SeguirRedaccion(std::string_view minusculas) { seguida_ = minusculas; }
+  // The alternative of `texto` ("...@@...") to take, from 0; none where no
+  // wording is followed or the text has one wording only.
+  std::optional<int> AlternativaMostrada(std::string_view texto) const;
+
   // Used by the key functions.
   static Recetario* Abierto();
   void Anotar(uint64_t clave, Receta receta);
@@ -267,6 +289,7 @@ class Recetario {
   std::unordered_map<int64_t, Receta> condiciones_;
   std::vector<LecturaDeTexto> lecturas_;
   std::vector<std::string> redaccion_;
+  std::string_view seguida_;  // the wording followed, in lower case
   Recetario* anterior_;
 };
 

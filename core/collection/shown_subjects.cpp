@@ -296,6 +296,11 @@ double Parecido(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) 
   return static_cast<double>(comunes) / static_cast<double>(a.size() + b.size() - comunes);
 }
 
+// A problem's two texts as one, in lower case, as its wording is sought.
+std::string TextoSeguido(const TextosProblema& t) {
+  return Minusculas(t.enunciado) + '\x01' + Minusculas(t.solucion);
+}
+
 }  // namespace
 
 double ParecidoDeRedaccion(const TextosProblema& a, const TextosProblema& b) {
@@ -303,41 +308,20 @@ double ParecidoDeRedaccion(const TextosProblema& a, const TextosProblema& b) {
 }
 
 double RedaccionHallada(const Recetario& recetas, const TextosProblema& mostrados) {
-  auto minusculas = [](std::string_view t) {
-    std::string m(t);
-    for (char& c : m)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return m;
-  };
-  const std::string texto = minusculas(mostrados.enunciado) + '\x01' + minusculas(mostrados.solucion);
+  const std::string texto = TextoSeguido(mostrados);
   // A name of a substance drawn with the problem says nothing of its form.
   constexpr size_t kLargoDeNombre = 30;
-  constexpr size_t kPedazoMinimo = 4;
   double total = 0, hallado = 0;
   for (const std::string& r : recetas.Redaccion()) {
     if (r.find('%') == std::string::npos && r.size() < kLargoDeNombre) continue;
     double mejor = 0, peso = 0;
     for (size_t desde = 0; desde <= r.size();) {
       const size_t hasta = std::min(r.find("@@", desde), r.size());
-      const std::string alternativa = minusculas(std::string_view(r).substr(desde, hasta - desde));
+      const RedaccionContenida c = ContenidoDeRedaccion(std::string_view(r).substr(desde, hasta - desde), texto);
       desde = hasta + 2;
-      // The pieces between the placeholders ("%NSAL%").
-      double largo = 0, encontrado = 0;
-      for (size_t i = 0; i < alternativa.size();) {
-        size_t j = alternativa.find('%', i);
-        if (j == std::string::npos) j = alternativa.size();
-        const std::string_view pedazo = std::string_view(alternativa).substr(i, j - i);
-        if (pedazo.size() >= kPedazoMinimo) {
-          largo += static_cast<double>(pedazo.size());
-          if (texto.find(pedazo) != std::string::npos) encontrado += static_cast<double>(pedazo.size());
-        }
-        if (j == alternativa.size()) break;
-        const size_t cierre = alternativa.find('%', j + 1);
-        i = cierre == std::string::npos ? alternativa.size() : cierre + 1;
-      }
-      if (largo > 0 && encontrado / largo >= mejor) {
-        mejor = encontrado / largo;
-        peso = largo;
+      if (c.largo > 0 && c.hallado / c.largo >= mejor) {
+        mejor = c.hallado / c.largo;
+        peso = c.largo;
       }
     }
     total += peso;
@@ -746,8 +730,10 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
   std::tuple<bool, double, double> puntosMejor{false, -1, -1};
   std::string enunciado, solucion;
   AsuntosProblema asuntos;
+  const std::string seguido = TextoSeguido(mostrados);
   for (int intento = 0; intento < kBorradoresPorProblema; ++intento) {
-    const Recetario recetas;
+    Recetario recetas;
+    recetas.SeguirRedaccion(seguido);
     generar(intento, enunciado, solucion, asuntos);
     const TextosProblema borrador{enunciado, solucion};
     CalidadLectura calidad;

@@ -12,6 +12,9 @@
 // temperature printed where it prints its temperature. The place is found
 // by what stands around it, which is the wording of the type and form, the
 // same in both (numbers are compared by their shape, not their digits).
+// The scratch problem takes, of each text worded more than one way, the
+// wording the stored problem shows (Recetario::SeguirRedaccion), so that
+// its pieces stand among the same words.
 //
 // A key made from a text the scratch problem does not print (a fixed
 // entity, "hydrogen atom") is taken as it stands.

@@ -141,7 +141,15 @@ std::string Lookup(TablaTextos& table, std::string_view area, std::string_view c
   }
   // A problem read from a file is matched with scratch problems worded
   // alike (core/collection/shown_subjects.h).
-  if (Recetario* r = Recetario::Abierto()) r->AnotarRedaccion(*text);
+  if (Recetario* r = Recetario::Abierto()) {
+    r->AnotarRedaccion(*text);
+    if (variante < 0) {
+      if (const std::optional<int> seguida = r->AlternativaMostrada(*text)) {
+        Rnd();  // the draw a wording at random takes, so the draws after it stay in step
+        return ElegirVariante(*text, *seguida);
+      }
+    }
+  }
   return ElegirVariante(*text, variante);
 }
 

@@ -1245,14 +1245,45 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     porModulo[t.modulo].second += conAsuntos;
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
-  // names whose number changes with the reaction drawn. The composition
-  // tables (EAT:7 and EAT:12) know a row by its species and mass number,
-  // a text of their own: the rows of a stored table count by their text.
-  EXPECT_EQ(nombres, " ANEU_QUIM_EAT:7 ANEU_QUIM_EAT:12 ANEU_QUIM_FOR:12") << tipos;
+  // names whose number changes with the reaction drawn.
+  EXPECT_EQ(nombres, " ANEU_QUIM_FOR:12") << tipos;
   for (const auto& [modulo, cuenta] : porModulo) {
     if (cuenta.second == 0) continue;
     EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;
   }
+}
+
+// A solubility sheet saved, closed and opened again, each problem drawn
+// again in turn (Regenerate problem): none brings back a salt another
+// problem of the sheet is on unless creation says so. Its stored problems of the forms only some salts take (a
+// hydroxide in a NaOH solution, a hydroxide whose pH is asked) and those
+// worded another way than a fresh draw of their code count with the salt
+// they print.
+TEST_F(SheetSubjects, ASolubilitySheetOpenedAgainKeepsItsSalts) {
+  std::vector<TipoCatalogo> sales;
+  for (const TipoCatalogo& t : TiposDe("ANEU_QUIM_CEP"))
+    if (t.tipo == 1 || t.tipo == 2) sales.push_back(t);
+  ASSERT_EQ(sales.size(), 2u);
+  std::string faltas;
+  int enNaOH = 0;
+  for (uint64_t semilla : {3u, 5u, 11u, 13u, 17u, 21u}) {
+    std::vector<TProblema> hoja = GuardadaYAbierta(HojaDelAsistente(sales, 7, semilla));
+    for (const TProblema& p : hoja) enNaOH += p.Enunciado.find("NaOH solution") != std::string::npos;
+    SharedRandom().UseFixedSeed(semilla);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+      for (size_t i = 0; i < hoja.size(); ++i) {
+        if (RegenerarEnHoja(hoja, i)) continue;
+        for (size_t j = 0; j < hoja.size(); ++j) {
+          if (j == i) continue;
+          if (const std::string r = Revisar({hoja[j], hoja[i]}, {}, false); !r.empty())
+            faltas += "\n  seed " + std::to_string(semilla) + ", #" + std::to_string(i + 1) + " drawn again, with #" +
+                      std::to_string(j + 1) + ":" + r;
+        }
+      }
+    }
+  }
+  EXPECT_GT(enNaOH, 0);
+  EXPECT_EQ(faltas, "");
 }
 
 // The shared science problems, as the atomic-structure and thermochemistry

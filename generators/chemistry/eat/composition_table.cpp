@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -116,8 +117,34 @@ FilaTabla FilaFija(const std::vector<std::string>& especies) {
 
 // What a row is about: its species with its mass number, whose row of
 // answers another table would print whole.
+ClaveEntidad NucleidoDeFila(std::string_view especie, std::string_view masico) {
+  return EntidadNombrada("composition of " + std::string(especie) + " A=" + std::string(masico));
+}
+
 ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
-  return EntidadNombrada("composition of " + f.especie + " A=" + f.celdas[1]);
+  return NucleidoDeFila(f.especie, rt::Trim(f.celdas[1]));
+}
+
+// The rows of a printed table of answers, each the nuclide it is about: a
+// table read from a file counts with the rows it prints.
+void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
+  constexpr std::string_view kEspecie = "&SP=10:", kAtomico = "&SP=22:", kMasico = "&SP=36:",
+                             kProtones = "&SP=50:";
+  for (size_t desde = 0; desde < tabla.size();) {
+    const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
+    const std::string_view fila = tabla.substr(desde, fin - desde);
+    desde = fin + 3;
+    const size_t e = fila.find(kEspecie), z = fila.find(kAtomico), a = fila.find(kMasico),
+                 p = fila.find(kProtones);
+    if (e != 0 || z == std::string_view::npos || a < z || p < a) continue;
+    const std::string especie = rt::Trim(fila.substr(kEspecie.size(), z - kEspecie.size()));
+    const std::string masico = rt::Trim(fila.substr(a + kMasico.size(), p - a - kMasico.size()));
+    // The heading's rows name the columns.
+    if (especie.empty() || masico.empty() ||
+        !std::all_of(masico.begin(), masico.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    asuntos.TratarDe(NucleidoDeFila(especie, masico));
+  }
 }
 
 // Draws rows until one is valid: a neutral atom or (with `conIones`) an
@@ -216,7 +243,6 @@ void TablaComposicionAtomica(bool conIones) {
     ++disposicion;
     FilaTabla fila = SortearFila(conIones, especies, lista);
     lista.Anotar();
-    g.Asuntos.TratarDe(NucleidoDeFila(fila));
     const std::string& especie = fila.especie;
     std::string* celdas = fila.celdas;
     g.Solucion += Fila(especie, celdas);
@@ -235,6 +261,7 @@ void TablaComposicionAtomica(bool conIones) {
   }
   g.Enunciado += kR2;
   g.Solucion += kR2;
+  DeclararLeyendo(&TratarFilas, g.Solucion, g.Asuntos);
 }
 
 }  // namespace
