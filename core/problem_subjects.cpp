@@ -580,7 +580,24 @@ const Receta* Recetario::DeCondicion(int64_t condicion) const {
   return it == condiciones_.end() ? nullptr : &it->second;
 }
 
+const std::vector<Receta>* Recetario::OtrasDeClave(uint64_t clave) const {
+  const auto it = otras_.find(clave);
+  return it == otras_.end() ? nullptr : &it->second;
+}
+
 void Recetario::Anotar(uint64_t clave, Receta receta) {
+  // A key made the same way from one text and again from another (two
+  // salts whose ion reacts alike) keeps both: the problem prints each
+  // where its subject stands.
+  const auto unTexto = [](const Receta& r) {
+    return r.clase == Receta::Clase::kTexto && r.f != nullptr && r.textos.size() == 1;
+  };
+  if (const auto it = claves_.find(clave); it != claves_.end() && unTexto(it->second) && unTexto(receta) &&
+                                           it->second.f == receta.f && it->second.textos[0] != receta.textos[0]) {
+    std::vector<Receta>& otras = otras_[clave];
+    const auto mismoTexto = [&it](const Receta& r) { return r.textos[0] == it->second.textos[0]; };
+    if (std::find_if(otras.begin(), otras.end(), mismoTexto) == otras.end()) otras.push_back(it->second);
+  }
   claves_.insert_or_assign(clave, std::move(receta));
 }
 

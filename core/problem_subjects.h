@@ -261,6 +261,10 @@ class Recetario {
   // The recipe of an entity or subject key, or of a condition; null when
   // none was noted.
   const Receta* DeClave(uint64_t clave) const;
+  // The other texts a key was made from as well (two salts of one list
+  // whose key is the ion that reacts): recipes of one text each, none
+  // where the key was made from one text only.
+  const std::vector<Receta>* OtrasDeClave(uint64_t clave) const;
   const Receta* DeCondicion(int64_t condicion) const;
   const std::vector<LecturaDeTexto>& Lecturas() const { return lecturas_; }
   // The language texts the problem was worded from, each with all its
@@ -286,6 +290,7 @@ class Recetario {
 
  private:
   std::unordered_map<uint64_t, Receta> claves_;
+  std::unordered_map<uint64_t, std::vector<Receta>> otras_;
   std::unordered_map<int64_t, Receta> condiciones_;
   std::vector<LecturaDeTexto> lecturas_;
   std::vector<std::string> redaccion_;

@@ -424,13 +424,30 @@ class Lector {
     return hecha;
   }
 
-  std::optional<ClaveAsunto> Asunto(ClaveAsunto a) {
+  // The entities made again from the other texts `e` was made from as
+  // well, each where the scratch problem prints it.
+  std::vector<ClaveEntidad> OtrasEntidades(ClaveEntidad e) {
+    std::vector<ClaveEntidad> v;
+    const std::vector<Receta>* otras = recetas_.OtrasDeClave(e);
+    if (otras == nullptr) return v;
+    for (const Receta& r : *otras) {
+      const Hallazgo<std::string> t = Texto(r.textos[0]);
+      if (t.valor) v.push_back(r.f(*t.valor));
+    }
+    return v;
+  }
+
+  // The subject made again, and those of the other texts its entity was
+  // made from.
+  std::vector<ClaveAsunto> Asuntos(ClaveAsunto a) {
+    std::vector<ClaveAsunto> v;
     const Receta* r = recetas_.DeClave(a);
-    if (r == nullptr || r->clase != Receta::Clase::kAsunto) return std::nullopt;
-    const std::optional<ClaveEntidad> e = Entidad(r->entidad);
+    if (r == nullptr || r->clase != Receta::Clase::kAsunto) return v;
     const std::optional<int64_t> c = Condicion(r->condicion);
-    if (!e || !c) return std::nullopt;
-    return ::Asunto(r->magnitud, *e, *c);
+    if (!c) return v;
+    if (const std::optional<ClaveEntidad> e = Entidad(r->entidad)) v.push_back(::Asunto(r->magnitud, *e, *c));
+    for (ClaveEntidad e : OtrasEntidades(r->entidad)) v.push_back(::Asunto(r->magnitud, e, *c));
+    return v;
   }
 
   // The text the shown problem prints where the scratch one prints `x`.
@@ -702,19 +719,21 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   };
   for (ClaveAsunto x : borrador.Pedidos) {
     if (leido(leidos.Pedidos, x)) continue;
-    if (const std::optional<ClaveAsunto> y = lector.Asunto(x)) a.Pedir(*y);
+    for (ClaveAsunto y : lector.Asuntos(x)) a.Pedir(y);
   }
   for (ClaveAsunto x : borrador.Dados) {
     if (leido(leidos.Dados, x)) continue;
-    if (const std::optional<ClaveAsunto> y = lector.Asunto(x)) a.Dar(*y);
+    for (ClaveAsunto y : lector.Asuntos(x)) a.Dar(y);
   }
   for (ClaveEntidad x : borrador.Variados) {
     if (leido(leidos.Variados, x)) continue;
     if (const std::optional<ClaveEntidad> y = lector.Entidad(x)) a.Variar(*y);
+    for (ClaveEntidad y : lector.OtrasEntidades(x)) a.Variar(y);
   }
   for (ClaveEntidad x : borrador.Tratados) {
     if (leido(leidos.Tratados, x)) continue;
     if (const std::optional<ClaveEntidad> y = lector.Entidad(x)) a.TratarDe(*y);
+    for (ClaveEntidad y : lector.OtrasEntidades(x)) a.TratarDe(y);
   }
   if (lectura) *lectura = lector.Cuenta();
   return a;

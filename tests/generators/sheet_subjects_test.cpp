@@ -1243,6 +1243,10 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     }
     porModulo[t.modulo].first += iguales;
     porModulo[t.modulo].second += conAsuntos;
+    // Salts to call acidic, basic or neutral, keyed by the ion that
+    // reacts: a scratch list holding two ammonium salts still reads each
+    // salt of the stored list.
+    if (t.modulo == "ANEU_QUIM_EAB" && t.tipo == 6) EXPECT_EQ(iguales, conAsuntos) << "salts to call acidic or basic";
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
   // names whose number changes with the reaction drawn.
