@@ -209,6 +209,13 @@ ClaveEntidad CompuestoDeNombre(std::string_view nombre) {
         i += 2;
         continue;
       }
+      // A long name is printed a size smaller ("&FS=11:...&FS=12:"): the
+      // size is no part of the name.
+      if ((nombre.compare(i, 4, "&FS=") == 0 || nombre.compare(i, 4, "&FC=") == 0) &&
+          nombre.find(':', i) != std::string_view::npos) {
+        i = nombre.find(':', i);
+        continue;
+      }
       t += static_cast<char>(std::tolower(static_cast<unsigned char>(nombre[i])));
     }
     // Another name after a slash or an "or" goes with its word ("butanoic /

@@ -418,3 +418,15 @@ TEST_F(ListasOrganicas, TypesNotBuiltAnswerWithTheNoRoutineStatement) {
 }
 
 }  // namespace
+
+// A long name printed a size smaller is the same compound: a list read
+// back from a file knows it by what it prints.
+TEST(TablasOrganicas, ANamePrintedSmallerIsTheSameCompound) {
+  using organica::CompuestoOrganico;
+  EXPECT_EQ(CompuestoOrganico("&FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:"),
+            CompuestoOrganico("4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne"));
+  EXPECT_EQ(CompuestoOrganico("4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:"),
+            CompuestoOrganico("4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne"));
+  EXPECT_NE(CompuestoOrganico("&FS=11:4&hyethyl&hy3,5&hydimethylhept&hy5&hyen&hy1&hyyne&FS=12:"),
+            CompuestoOrganico("4-ethyl-2,3-dimethylhexa-1,3-dien-5-yne"));
+}
