@@ -4,9 +4,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unordered_map>
 
 #include "generators/chemistry/dis/dis_text.h"
+#include "generators/common/facts/memo.h"
 #include "generators/common/atomic_masses.h"
 #include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
@@ -95,22 +95,20 @@ Compuesto Evaluar(const std::string& texto) {
 
 // Whether the lists take the compound; when they do, the unit it is
 // counted in is set.
-// The facts are read once a formula on each thread: a sheet draws the
+// The facts are read once a formula: a sheet draws the
 // few hundred substitutions of the table over and over.
 bool Admitido(Compuesto& c, bool conOxigeno) {
   if (conOxigeno && c.oxigenos == 0) return false;
   struct Veredicto {
     bool admitido, unidadesFormula;
   };
-  thread_local std::unordered_map<std::string, Veredicto> leidos;
-  auto it = leidos.find(c.formula);
-  if (it == leidos.end()) {
+  static quimica::Memoria<Veredicto> leidos;
+  const Veredicto v = leidos.Obtener(c.formula, [&c] {
     const bool admitido = CompuestoDeLista(c.formula);
-    const bool unidades = admitido && quimica::SeCuentaEnUnidadesFormula(c.formula);
-    it = leidos.emplace(c.formula, Veredicto{admitido, unidades}).first;
-  }
-  if (!it->second.admitido) return false;
-  c.unidadesFormula = it->second.unidadesFormula;
+    return Veredicto{admitido, admitido && quimica::SeCuentaEnUnidadesFormula(c.formula)};
+  });
+  if (!v.admitido) return false;
+  c.unidadesFormula = v.unidadesFormula;
   return true;
 }
 

@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,10 +105,8 @@ std::string RespuestaEspecie(const EspecieBronsted& e);
 // A species' formula as plain text, worked out once for each markup: the
 // lists weigh the few species of their tables over and over.
 std::string Canonica(std::string_view especie) {
-  thread_local std::unordered_map<std::string, std::string> hechas;
-  if (const auto it = hechas.find(std::string(especie)); it != hechas.end()) return it->second;
-  if (hechas.size() >= 4096) hechas.clear();  // texts read from files may be any
-  return hechas.emplace(std::string(especie), FormulaCanonica(especie)).first->second;
+  static comun::quimica::Memoria<std::string> hechas;
+  return hechas.Obtener(especie, [especie] { return FormulaCanonica(especie); });
 }
 
 // A conjugate pair, acid first, whichever markup writes its species.
