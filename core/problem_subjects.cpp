@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/runtime.h"
+
 namespace {
 
 constexpr uint64_t kFnvBase = 0xcbf29ce484222325ULL;
@@ -636,17 +638,10 @@ std::optional<int> Recetario::AlternativaMostrada(std::string_view texto) const 
   return mejor;
 }
 
-std::string Minusculas(std::string_view t) {
-  std::string m(t);
-  for (char& c : m)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return m;
-}
-
 RedaccionContenida ContenidoDeRedaccion(std::string_view alternativa, std::string_view minusculas) {
   // Shorter pieces ("), ", " of ") are found in any text.
   constexpr size_t kPedazoMinimo = 4;
-  const std::string a = Minusculas(alternativa);
+  const std::string a = rt::LCase(alternativa);
   RedaccionContenida c;
   for (size_t i = 0; i < a.size();) {
     size_t j = a.find('%', i);

@@ -217,7 +217,6 @@ struct RedaccionContenida {
   double hallado = 0;
 };
 RedaccionContenida ContenidoDeRedaccion(std::string_view alternativa, std::string_view minusculas);
-std::string Minusculas(std::string_view t);
 
 // The recipe of one key.
 struct Receta {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime.h"
+
 namespace {
 
 constexpr bool EsDigito(char c) { return c >= '0' && c <= '9'; }
@@ -298,7 +300,7 @@ double Parecido(const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) 
 
 // A problem's two texts as one, in lower case, as its wording is sought.
 std::string TextoSeguido(const TextosProblema& t) {
-  return Minusculas(t.enunciado) + '\x01' + Minusculas(t.solucion);
+  return rt::LCase(t.enunciado) + '\x01' + rt::LCase(t.solucion);
 }
 
 }  // namespace
