@@ -1168,6 +1168,69 @@ class SheetSubjects : public PruebaDeHojas {
         << problemasEnHoja;
   }
 
+  // Problems of a type generated with fresh seeds, each read back from its
+  // texts as a file shows them: how many read back the subjects their
+  // generator declared, of those that declared any, and for the others
+  // what was declared and not read (lost) or read and not declared
+  // (extra), by the texts each key was made from, and their statements.
+  struct LecturaDeTipo {
+    int iguales = 0;
+    int conAsuntos = 0;
+    std::string diferencias;
+  };
+  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40) {
+    auto ordenados = [](AsuntosProblema a) {
+      for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
+      return a;
+    };
+    LecturaDeTipo l;
+    for (int i = 0; i < problemas; ++i) {
+      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
+      TProblema p;
+      p.Modulo = t.modulo;
+      p.NumTipo = static_cast<int16_t>(t.tipo);
+      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, 6) : 0);
+      p.OpcionA = p.OpcionB = 1;
+      SemillasNuevas(p);
+      AsuntosProblema declarados;
+      const Recetario recetas;
+      EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                     p.Enunciado, p.Solucion, declarados);
+      if (declarados.Vacio()) continue;
+      ++l.conAsuntos;
+      OlvidarAsuntosAnotados();
+      const AsuntosProblema leidos = AsuntosDe(p);
+      if (ordenados(leidos) == ordenados(declarados)) {
+        ++l.iguales;
+        continue;
+      }
+      auto texto = [&](uint64_t k) {
+        const Receta* r = recetas.DeClave(k);
+        if (!r) return std::string("?");
+        std::string s = r->magnitud + "[";
+        for (const std::string& x : r->textos) s += x + "|";
+        if (const Receta* e = r->entidad ? recetas.DeClave(r->entidad) : nullptr)
+          for (const std::string& x : e->textos) s += x + "|";
+        return s + "]";
+      };
+      auto resta = [&](const char* nombre, const std::vector<uint64_t>& a, const std::vector<uint64_t>& b) {
+        for (uint64_t k : a)
+          if (std::find(b.begin(), b.end(), k) == b.end()) l.diferencias += std::string(" ") + nombre + " " + texto(k);
+      };
+      l.diferencias += "\n" + t.modulo + ":" + std::to_string(t.tipo) + " seed " + std::to_string(7000 + i) + ":";
+      resta("lost asked", declarados.Pedidos, leidos.Pedidos);
+      resta("lost given", declarados.Dados, leidos.Dados);
+      resta("lost about", declarados.Tratados, leidos.Tratados);
+      resta("lost spread", declarados.Variados, leidos.Variados);
+      resta("extra asked", leidos.Pedidos, declarados.Pedidos);
+      resta("extra given", leidos.Dados, declarados.Dados);
+      resta("extra about", leidos.Tratados, declarados.Tratados);
+      resta("extra spread", leidos.Variados, declarados.Variados);
+      l.diferencias += "\n  " + p.Enunciado.substr(0, 400) + "\n  -> " + p.Solucion.substr(0, 200);
+    }
+    return l;
+  }
+
   std::map<std::string, std::vector<TipoCatalogo>> tipos_;
   // The items of a list: the wizard's six, fewer where a module's tables
   // cannot fill five lists of a type with six items each that no other
@@ -1208,45 +1271,24 @@ TEST_F(SheetSubjects, OrganicChemistry) {
 // every type. (The rest are stored problems whose form was drawn at random
 // and that no scratch problem of the first few variants matches.)
 TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
-  auto ordenados = [](AsuntosProblema a) {
-    for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados}) std::sort(v->begin(), v->end());
-    return a;
-  };
   std::map<std::string, std::pair<int, int>> porModulo;  // read back alike, of
   std::string tipos, nombres;
-  constexpr int kProblemasPorTipo = 40;
   for (const TipoCatalogo& t : tiposCatalogo) {
-    int iguales = 0, conAsuntos = 0;
-    for (int i = 0; i < kProblemasPorTipo; ++i) {
-      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
-      TProblema p;
-      p.Modulo = t.modulo;
-      p.NumTipo = static_cast<int16_t>(t.tipo);
-      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, 6) : 0);
-      p.OpcionA = p.OpcionB = 1;
-      SemillasNuevas(p);
-      AsuntosProblema declarados;
-      EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
-                     p.Enunciado, p.Solucion, declarados);
-      if (declarados.Vacio()) continue;
-      ++conAsuntos;
-      OlvidarAsuntosAnotados();
-      if (ordenados(AsuntosDe(p)) == ordenados(declarados)) ++iguales;
-    }
+    const LecturaDeTipo l = LeerDeVuelta(t);
     // A type none of whose subjects can be read back declares them in a
     // way no printed text shows (a key of a text of its own).
-    if (conAsuntos > 0 && iguales * 2 < conAsuntos) {
+    if (l.conAsuntos > 0 && l.iguales * 2 < l.conAsuntos) {
       nombres += " " + t.modulo + ":" + std::to_string(t.tipo);
-      tipos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(iguales) + " of " +
-               std::to_string(conAsuntos) + ")";
+      tipos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(l.iguales) + " of " +
+               std::to_string(l.conAsuntos) + ")";
       continue;
     }
-    porModulo[t.modulo].first += iguales;
-    porModulo[t.modulo].second += conAsuntos;
+    porModulo[t.modulo].first += l.iguales;
+    porModulo[t.modulo].second += l.conAsuntos;
     // Salts to call acidic, basic or neutral, keyed by the ion that
     // reacts: a scratch list holding two ammonium salts still reads each
     // salt of the stored list.
-    if (t.modulo == "ANEU_QUIM_EAB" && t.tipo == 6) EXPECT_EQ(iguales, conAsuntos) << "salts to call acidic or basic";
+    if (t.modulo == "ANEU_QUIM_EAB" && t.tipo == 6) EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
   // names whose number changes with the reaction drawn.
