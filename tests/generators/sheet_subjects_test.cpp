@@ -1268,10 +1268,53 @@ TEST_F(SheetSubjects, OrganicChemistry) {
 // show, not by a fresh draw of its code (which fixes its type and form,
 // not the substances and numbers it drew): its subjects read back from its
 // texts are those its generator declared, for nearly every problem of
-// every type. (The rest are stored problems whose form was drawn at random
-// and that no scratch problem of the first few variants matches.)
+// every type.
 TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
-  std::map<std::string, std::pair<int, int>> porModulo;  // read back alike, of
+  // Of the 40 problems of a type, how many may still read back otherwise:
+  // stored problems whose form was drawn at random and that no scratch
+  // problem of the first few variants matches, or whose subjects stand in
+  // a text the scratch problem words otherwise. Every other type reads
+  // back every problem as it was made.
+  struct Tolerado {
+    const char* modulo;
+    int tipo;
+    int distintos;
+  };
+  static constexpr Tolerado kTolerados[] = {
+      {"ANEU_QUIM_DIS", 6, 14},
+      {"ANEU_QUIM_DIS", 8, 3},
+      {"ANEU_QUIM_DIS", 11, 5},
+      {"ANEU_QUIM_DIS", 12, 5},
+      {"ANEU_QUIM_DIS", 13, 7},
+      {"ANEU_QUIM_DIS", 14, 6},
+      {"ANEU_QUIM_DIS", 15, 11},
+      {"ANEU_QUIM_DIS", 16, 7},
+
+      {"ANEU_QUIM_EAB", 2, 19},
+      {"ANEU_QUIM_EAB", 3, 9},
+      {"ANEU_QUIM_EAB", 5, 8},
+      {"ANEU_QUIM_EAB", 8, 1},
+
+      {"ANEU_QUIM_EAT", 3, 7},
+      {"ANEU_QUIM_EAT", 8, 7},
+
+      {"ANEU_QUIM_EGA", 1, 7},
+      {"ANEU_QUIM_EGA", 2, 6},
+      {"ANEU_QUIM_EGA", 3, 4},
+
+      {"ANEU_QUIM_ETQ", 1, 3},
+      {"ANEU_QUIM_ETQ", 2, 10},
+
+      {"ANEU_QUIM_RDX", 1, 9},
+      {"ANEU_QUIM_RDX", 5, 12},
+      {"ANEU_QUIM_RDX", 7, 15},
+      {"ANEU_QUIM_RDX", 8, 8},
+
+      {"ANEU_QUIM_TER", 2, 10},
+      {"ANEU_QUIM_TER", 3, 2},
+      {"ANEU_QUIM_TER", 5, 9},
+      {"ANEU_QUIM_TER", 6, 3},
+  };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {
     const LecturaDeTipo l = LeerDeVuelta(t);
@@ -1283,20 +1326,14 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
                std::to_string(l.conAsuntos) + ")";
       continue;
     }
-    porModulo[t.modulo].first += l.iguales;
-    porModulo[t.modulo].second += l.conAsuntos;
-    // Salts to call acidic, basic or neutral, keyed by the ion that
-    // reacts: a scratch list holding two ammonium salts still reads each
-    // salt of the stored list.
-    if (t.modulo == "ANEU_QUIM_EAB" && t.tipo == 6) EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+    int tolerados = 0;
+    for (const Tolerado& x : kTolerados)
+      if (t.modulo == x.modulo && t.tipo == x.tipo) tolerados = x.distintos;
+    EXPECT_LE(l.conAsuntos - l.iguales, tolerados) << t.modulo << ":" << t.tipo << l.diferencias;
   }
   // Organic reactions (FOR:12) name their compounds inside a sentence of
   // names whose number changes with the reaction drawn.
   EXPECT_EQ(nombres, " ANEU_QUIM_FOR:12") << tipos;
-  for (const auto& [modulo, cuenta] : porModulo) {
-    if (cuenta.second == 0) continue;
-    EXPECT_GE(cuenta.first * 100, cuenta.second * 75) << modulo << ": " << cuenta.first << " of " << cuenta.second;
-  }
 }
 
 // A solubility sheet saved, closed and opened again, each problem drawn
