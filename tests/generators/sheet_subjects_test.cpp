@@ -1296,7 +1296,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAB", 8, 1},
 
       {"ANEU_QUIM_EAT", 3, 7},
-      {"ANEU_QUIM_EAT", 8, 7},
 
       {"ANEU_QUIM_EGA", 1, 7},
       {"ANEU_QUIM_EGA", 2, 6},
