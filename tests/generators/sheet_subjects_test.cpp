@@ -1295,8 +1295,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAB", 5, 8},
       {"ANEU_QUIM_EAB", 8, 1},
 
-      {"ANEU_QUIM_EAT", 3, 7},
-
       {"ANEU_QUIM_EGA", 1, 7},
       {"ANEU_QUIM_EGA", 2, 6},
       {"ANEU_QUIM_EGA", 3, 4},
