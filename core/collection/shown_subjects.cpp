@@ -192,8 +192,11 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   const size_t mayor = 4 * largo + 64;
   const bool enLinea = origen.substr(inicio, fin - inicio).find("&LF") == std::string_view::npos;
   const double relativo = static_cast<double>(a) / static_cast<double>(ot.size());
-  // A piece of a lettered item stands in the item of the same letter.
-  const char item = ItemEn(origen, inicio);
+  // A piece of a lettered item stands in the item of the same letter,
+  // where the destination has one: a line after the last item (the data
+  // a problem gives at its end) stands where it does in a problem that
+  // asks one question without letters.
+  char item = ItemEn(origen, inicio);
   std::optional<TramoHallado> mejor;
   double distanciaMejor = 0;
   // The item each place of the destination is in.
@@ -207,6 +210,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
         if (const char letra = ItemDesde(destino, k)) actual = letra;
       items[p] = actual;
     }
+    if (std::find(items.begin(), items.end(), item) == items.end()) item = 0;
   }
   // A piece starts after a blank, a bracket, a punctuation mark or a
   // markup code, and ends before one.

@@ -1300,7 +1300,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EGA", 3, 4},
 
       {"ANEU_QUIM_ETQ", 1, 3},
-      {"ANEU_QUIM_ETQ", 2, 10},
+      {"ANEU_QUIM_ETQ", 2, 6},
 
       {"ANEU_QUIM_RDX", 1, 9},
       {"ANEU_QUIM_RDX", 5, 12},

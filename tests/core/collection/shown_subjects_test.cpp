@@ -47,6 +47,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&SP=5:&+Bc)&-B Convert to dm^2:&SP=35:18 ca.&LF&SP=5:&+Bd)&-B Convert to centiares (ca):&SP=35:"
        "20 m^2  +  41 cm^2.&LF",
        "18 ca"},
+      {"a line after the last item, where the other problem asks one question without letters",
+       "Calculate:&LF&SP=5:&+Ba)&-B the yield of the reaction.&LF&SP=5:&+Bb)&-B the mass of zinc sulfate "
+       "obtained.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  S = 32&.06,  O = 16&.00,  Zn = 65&.38.&LF",
+       "H = 1&.01,  S = 32&.06,  O = 16&.00,  Zn = 65&.38",
+       "The yield of the reaction is 18_ %. Calculate the mass of ammonia obtained.&LF&+IAtomic masses "
+       "&-I(g/mol): N = 14&.01,  H = 1&.01.&LF",
+       "N = 14&.01,  H = 1&.01"},
       {"a name printed smaller",
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
