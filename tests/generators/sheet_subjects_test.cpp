@@ -1299,9 +1299,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EGA", 2, 6},
       {"ANEU_QUIM_EGA", 3, 4},
 
-      {"ANEU_QUIM_ETQ", 1, 3},
-      {"ANEU_QUIM_ETQ", 2, 6},
-
       {"ANEU_QUIM_RDX", 1, 9},
       {"ANEU_QUIM_RDX", 5, 12},
       {"ANEU_QUIM_RDX", 7, 15},

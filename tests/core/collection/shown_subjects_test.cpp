@@ -91,25 +91,30 @@ ClaveEntidad NombrarFormula(std::string_view formula) {
 }
 
 // `preguntaKps`: the form that asks Ksp from s (else s from Ksp).
+// `conMasas`: whether it gives the atomic masses; `aparte`, a sentence of
+// its wording it prints after them.
 void ProblemaDeSal(const SalDelBorrador& sal, int celsius, bool preguntaKps, std::string& e, std::string& s,
-              AsuntosProblema& a) {
+              AsuntosProblema& a, bool conMasas = true, const char* aparte = nullptr) {
   a.Vaciar();
   // Its wording, as a module's language texts note it.
-  if (Recetario* r = Recetario::Abierto())
+  if (Recetario* r = Recetario::Abierto()) {
     r->AnotarRedaccion(preguntaKps ? "The solubility of %N% (%F%) at %T% is %S%. Calculate its solubility product."
                                    : "The solubility product of %N% (%F%) at %T% is %K%. Calculate its "
                                      "solubility in pure water.");
+    if (aparte) r->AnotarRedaccion(aparte);
+  }
   e = std::string("The ") + (preguntaKps ? "solubility" : "solubility product") + " of " + sal.nombre +
       " (" + sal.formula + ") at " + std::to_string(celsius) + "& \xB0" "C is 1&.0&E-5. Calculate its " +
-      (preguntaKps ? "solubility product" : "solubility in pure water") + ".&LF&+IAtomic masses &-I(g/mol): " +
-      sal.masas + ".&LF";
+      (preguntaKps ? "solubility product" : "solubility in pure water") + ".&LF";
+  if (conMasas) e += std::string("&+IAtomic masses &-I(g/mol): ") + sal.masas + ".&LF";
+  if (aparte) e += std::string(aparte) + "&LF";
   s = "&SP=10:1&.0&E-10.&LF";
   const ClaveEntidad x = Sustancia(sal.formula);
   a.TratarDe(x);
   a.Dar(Asunto(preguntaKps ? "s" : "Ksp", x, CondicionTemperaturaC(celsius)));
   a.Pedir(Asunto(preguntaKps ? "Ksp" : "s", x, CondicionTemperaturaC(celsius)));
   a.TratarDe(Derivada(&NombrarFormula, sal.formula));
-  DeclararLeyendo(&DarMasasDeLinea, sal.masas, a);
+  if (conMasas) DeclararLeyendo(&DarMasasDeLinea, sal.masas, a);
   // Made of a text the problem does not print: what it stood for in the
   // scratch problem says nothing of the stored one.
   a.TratarDe(EntidadNombrada(std::string("drawn ") + sal.formula));
@@ -146,6 +151,34 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
       });
   EXPECT_GT(borradores, 1);
   EXPECT_EQ(Ordenados(otraForma), Ordenados(esperado));
+}
+
+// No scratch problem is of the stored problem's form, and the one that
+// reads most like it gives no atomic masses: the masses the stored problem
+// gives are read where another scratch problem prints its own.
+TEST(ShownSubjects, ALineTheClosestScratchProblemLeavesOutIsReadWhereAnotherPrintsIt) {
+  const SalDelBorrador plomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
+  const SalDelBorrador plata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
+  std::string e, s;
+  AsuntosProblema guardado;
+  ProblemaDeSal(plomo, 18, true, e, s, guardado);
+  AsuntosProblema esperado = guardado;
+  esperado.Tratados.pop_back();
+  int borradores = 0;
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, s}, [&](int intento, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        ++borradores;
+        if (intento == 0) {
+          ProblemaDeSal(plata, 25, false, be, bs, ba, false);
+        } else {
+          ProblemaDeSal(plata, 25, false, be, bs, ba, true, "The sample is weighed on a balance that reads to 0.1 mg.");
+        }
+      });
+  EXPECT_EQ(borradores, kBorradoresPorProblema);
+  for (const ClaveAsunto masa : {Asunto("Ar", Sustancia("Pb")), Asunto("Ar", Sustancia("Br"))})
+    EXPECT_NE(std::find(leidos.Dados.begin(), leidos.Dados.end(), masa), leidos.Dados.end());
+  EXPECT_EQ(std::find(leidos.Dados.begin(), leidos.Dados.end(), Asunto("Ar", Sustancia("Ag"))),
+            leidos.Dados.end());
 }
 
 }  // namespace
