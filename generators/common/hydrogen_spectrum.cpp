@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -86,27 +87,6 @@ void ProblemaEspectroHidrogeno() {
   // it, item b asks the level the electron falls from instead.
   const int nivelB = nL == 1 ? nU : nL;
   const Medida eB = nivelB == nL ? eL : Medida{-e1.valor, e1.cifras} * inversoCuadrado(nivelB);
-  // The sentences that name the levels asked.
-  std::string b, linea;
-  if (niveles) {
-    b = GetL_QUI("Ener_e_hidrog_n", -1);
-    if (nivelB != nL) b = rt::Replace(b, "%NF%", "%N0%");
-    linea = GetL_QUI("Ener_Lfot_nf_n0", -1);
-    g.Enunciado = GetL_QUI("Th_Bohr_EspectroH", -1) + ". " + GetL_QUI("DCH", -1) + ":&LF" +
-                  "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " + b +
-                  ".&LF" + "   &+Bc)&-B& " + linea + ".&LF";
-    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
-                 EscribirMedida(eB) + "& J = " + EscribirMedida(eB / ev) + "& eV,   &+Bc)&-B& " +
-                 EscribirMedida(lambdaNm) + "& nm.&LF";
-  } else {
-    linea = GetL_QUI("Ener_L_frec_n_linea_espec", -1);
-    g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
-                  ". " + linea + ".&LF";
-    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) +
-                 "& Hz,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
-  }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
-                 DatoElectronvoltio() + ".&LF";
   // The line's place in its series, counted from the first (longest)
   // line: "the second line of the Balmer series".
   const std::string orden = GetL_QUI("Ordinal_" + std::to_string(nU - nL), -1);
@@ -116,6 +96,28 @@ void ProblemaEspectroHidrogeno() {
                                             {"%ORD%", orden},
                                             {"%NS%", kSeries[static_cast<size_t>(nL)]},
                                             {"%E1%", TextoRydberg()}};
+  // The sentences that name the levels asked, filled in as printed.
+  std::string b, linea;
+  if (niveles) {
+    b = GetL_QUI("Ener_e_hidrog_n", -1);
+    if (nivelB != nL) b = rt::Replace(b, "%NF%", "%N0%");
+    b = RellenarMarcadores(std::move(b), marcadores);
+    linea = RellenarMarcadores(GetL_QUI("Ener_Lfot_nf_n0", -1), marcadores);
+    g.Enunciado = GetL_QUI("Th_Bohr_EspectroH", -1) + ". " + GetL_QUI("DCH", -1) + ":&LF" +
+                  "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " + b +
+                  ".&LF" + "   &+Bc)&-B& " + linea + ".&LF";
+    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
+                 EscribirMedida(eB) + "& J = " + EscribirMedida(eB / ev) + "& eV,   &+Bc)&-B& " +
+                 EscribirMedida(lambdaNm) + "& nm.&LF";
+  } else {
+    linea = RellenarMarcadores(GetL_QUI("Ener_L_frec_n_linea_espec", -1), marcadores);
+    g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
+                  ". " + linea + ".&LF";
+    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) +
+                 "& Hz,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
+  }
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
+                 DatoElectronvoltio() + ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, marcadores);
   // Both forms print the energy of level 1 (hcR). The levels form asks
   // the ionisation energy, the energy of a higher level and the line
@@ -125,9 +127,9 @@ void ProblemaEspectroHidrogeno() {
   DeclararLeyendo(&DarNivelFundamental, TextoRydberg(), g.Asuntos);
   if (niveles) {
     g.Asuntos.Pedir(Asunto(magnitud::kEnergiaIonizacion, Sustancia("H")));
-    DeclararLeyendo(&PedirNivel, RellenarMarcadores(b, marcadores), g.Asuntos);
+    DeclararLeyendo(&PedirNivel, b, g.Asuntos);
   }
-  DeclararLeyendo(&PedirLinea, RellenarMarcadores(linea, marcadores), g.Asuntos);
+  DeclararLeyendo(&PedirLinea, linea, g.Asuntos);
 }
 
 }  // namespace comun
