@@ -120,13 +120,14 @@ void ProblemaDeSal(const SalDelBorrador& sal, int celsius, bool preguntaKps, std
   a.TratarDe(EntidadNombrada(std::string("drawn ") + sal.formula));
 }
 
+const SalDelBorrador kPlomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
+const SalDelBorrador kFluoruro{"calcium fluoride", "CaF_2", "Ca = 40&.08,  F = 19&.00"};
+const SalDelBorrador kPlata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
+
 TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
-  const SalDelBorrador plomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
-  const SalDelBorrador fluoruro{"calcium fluoride", "CaF_2", "Ca = 40&.08,  F = 19&.00"};
-  const SalDelBorrador plata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
   std::string e, s;
   AsuntosProblema guardado;
-  ProblemaDeSal(plomo, 18, true, e, s, guardado);
+  ProblemaDeSal(kPlomo, 18, true, e, s, guardado);
   // The stored problem's own declarations, save the one no text shows.
   AsuntosProblema esperado = guardado;
   esperado.Tratados.pop_back();
@@ -136,7 +137,7 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
   const AsuntosProblema leidos =
       AsuntosDeLoMostrado({e, s}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ++borradores;
-        ProblemaDeSal(borradores % 2 ? fluoruro : plata, 25, true, be, bs, ba);
+        ProblemaDeSal(borradores % 2 ? kFluoruro : kPlata, 25, true, be, bs, ba);
       });
   EXPECT_EQ(borradores, 1);
   EXPECT_EQ(Ordenados(leidos), Ordenados(esperado));
@@ -147,7 +148,7 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
   const AsuntosProblema otraForma =
       AsuntosDeLoMostrado({e, s}, [&](int intento, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ++borradores;
-        ProblemaDeSal(plata, 25, intento != 0, be, bs, ba);
+        ProblemaDeSal(kPlata, 25, intento != 0, be, bs, ba);
       });
   EXPECT_GT(borradores, 1);
   EXPECT_EQ(Ordenados(otraForma), Ordenados(esperado));
@@ -157,22 +158,17 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
 // reads most like it gives no atomic masses: the masses the stored problem
 // gives are read where another scratch problem prints its own.
 TEST(ShownSubjects, ALineTheClosestScratchProblemLeavesOutIsReadWhereAnotherPrintsIt) {
-  const SalDelBorrador plomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
-  const SalDelBorrador plata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
   std::string e, s;
   AsuntosProblema guardado;
-  ProblemaDeSal(plomo, 18, true, e, s, guardado);
-  AsuntosProblema esperado = guardado;
-  esperado.Tratados.pop_back();
+  ProblemaDeSal(kPlomo, 18, true, e, s, guardado);
   int borradores = 0;
   const AsuntosProblema leidos =
       AsuntosDeLoMostrado({e, s}, [&](int intento, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ++borradores;
-        if (intento == 0) {
-          ProblemaDeSal(plata, 25, false, be, bs, ba, false);
-        } else {
-          ProblemaDeSal(plata, 25, false, be, bs, ba, true, "The sample is weighed on a balance that reads to 0.1 mg.");
-        }
+        if (intento == 0)
+          ProblemaDeSal(kPlata, 25, false, be, bs, ba, false);
+        else
+          ProblemaDeSal(kPlata, 25, false, be, bs, ba, true, "The sample is weighed on a balance that reads to 0.1 mg.");
       });
   EXPECT_EQ(borradores, kBorradoresPorProblema);
   for (const ClaveAsunto masa : {Asunto("Ar", Sustancia("Pb")), Asunto("Ar", Sustancia("Br"))})
