@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -192,8 +193,11 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   const size_t mayor = 4 * largo + 64;
   const bool enLinea = origen.substr(inicio, fin - inicio).find("&LF") == std::string_view::npos;
   const double relativo = static_cast<double>(a) / static_cast<double>(ot.size());
-  // A piece of a lettered item stands in the item of the same letter.
-  const char item = ItemEn(origen, inicio);
+  // A piece of a lettered item stands in the item of the same letter,
+  // where the destination has one: a line after the last item (the data
+  // a problem gives at its end) stands where it does in a problem that
+  // asks one question without letters.
+  char item = ItemEn(origen, inicio);
   std::optional<TramoHallado> mejor;
   double distanciaMejor = 0;
   // The item each place of the destination is in.
@@ -207,6 +211,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
         if (const char letra = ItemDesde(destino, k)) actual = letra;
       items[p] = actual;
     }
+    if (std::find(items.begin(), items.end(), item) == items.end()) item = 0;
   }
   // A piece starts after a blank, a bracket, a punctuation mark or a
   // markup code, and ends before one.
@@ -651,11 +656,20 @@ class Lector {
   CalidadLectura cuenta_;
 };
 
+// The subjects of `de` added to `a`.
+void Sumar(const AsuntosProblema& de, AsuntosProblema& a) {
+  for (ClaveAsunto k : de.Pedidos) a.Pedir(k);
+  for (ClaveAsunto k : de.Dados) a.Dar(k);
+  for (ClaveEntidad k : de.Tratados) a.TratarDe(k);
+  for (ClaveEntidad k : de.Variados) a.Variar(k);
+}
+
 }  // namespace
 
 AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetario& recetas,
                                  const TextosProblema& textosBorrador,
-                                 const TextosProblema& mostrados, CalidadLectura* lectura) {
+                                 const TextosProblema& mostrados, CalidadLectura* lectura,
+                                 std::vector<LecturaDeTexto>* lecturasHechas) {
   // The keys made here note their recipes apart, whatever the caller keeps.
   const Recetario aparte;
   Lector lector(recetas, textosBorrador, mostrados);
@@ -671,11 +685,7 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   for (size_t i = 0; i < lecturas.size(); ++i) {
     donde[i] = lector.Ocurrencias(lecturas[i].texto);
     if (donde[i].size() == 1) enSolucion[lecturas[i].lector] += donde[i][0].enSolucion ? 1 : -1;
-    const AsuntosProblema& x = lecturas[i].asuntos;
-    for (ClaveAsunto k : x.Pedidos) leidos.Pedir(k);
-    for (ClaveAsunto k : x.Dados) leidos.Dar(k);
-    for (ClaveEntidad k : x.Tratados) leidos.TratarDe(k);
-    for (ClaveEntidad k : x.Variados) leidos.Variar(k);
+    Sumar(lecturas[i].asuntos, leidos);
   }
   struct Eleccion {
     size_t lectura, ocurrencia;
@@ -713,7 +723,14 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
     } else {
       const Lector::Ocurrencia& o = donde[i][static_cast<size_t>(elegida[i])];
       lector.Contar(o.tramo);
-      l.lector(lector.TextoDe(o), a);
+      if (lecturasHechas == nullptr) {
+        l.lector(lector.TextoDe(o), a);
+      } else {
+        LecturaDeTexto hecha{l.lector, lector.TextoDe(o), {}};
+        l.lector(hecha.texto, hecha.asuntos);
+        Sumar(hecha.asuntos, a);
+        lecturasHechas->push_back(std::move(hecha));
+      }
     }
   }
   auto leido = [](const std::vector<uint64_t>& v, uint64_t x) {
@@ -751,6 +768,13 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
   std::tuple<bool, double, double> puntosMejor{false, -1, -1};
   std::string enunciado, solucion;
   AsuntosProblema asuntos;
+  // What each scratch problem read off printed texts, and how it scored.
+  struct Lecturas {
+    std::tuple<bool, double, double> puntos;
+    std::vector<LecturaDeTexto> hechas;
+  };
+  std::vector<Lecturas> lecturas;
+  size_t elegido = 0;
   const std::string seguido = TextoSeguido(mostrados);
   for (int intento = 0; intento < kBorradoresPorProblema; ++intento) {
     Recetario recetas;
@@ -758,7 +782,8 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
     generar(intento, enunciado, solucion, asuntos);
     const TextosProblema borrador{enunciado, solucion};
     CalidadLectura calidad;
-    AsuntosProblema leidos = AsuntosMostrados(asuntos, recetas, borrador, mostrados, &calidad);
+    std::vector<LecturaDeTexto> hechas;
+    AsuntosProblema leidos = AsuntosMostrados(asuntos, recetas, borrador, mostrados, &calidad, &hechas);
     const double redaccion = RedaccionHallada(recetas, mostrados);
     if (intento == 0 && calidad.perdidos == 0 && redaccion >= kRedaccionDeLaMismaForma) return leidos;
     const double acuerdo = calidad.lugares > 0
@@ -770,7 +795,28 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
     if (puntos > puntosMejor) {
       mejor = std::move(leidos);
       puntosMejor = puntos;
+      elegido = lecturas.size();
     }
+    lecturas.push_back({puntos, std::move(hechas)});
+  }
+  // None is of its form: a line the one taken does not print at all (the
+  // atomic masses, which only some forms give) is read where the best of
+  // the others that print it finds it.
+  std::vector<size_t> orden(lecturas.size());
+  std::iota(orden.begin(), orden.end(), size_t{0});
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&lecturas](size_t x, size_t y) { return lecturas[x].puntos > lecturas[y].puntos; });
+  std::vector<LectorAsuntos> leidosYa;
+  for (const LecturaDeTexto& l : lecturas[elegido].hechas) leidosYa.push_back(l.lector);
+  for (size_t i : orden) {
+    if (i == elegido) continue;
+    std::vector<LectorAsuntos> nuevos;
+    for (const LecturaDeTexto& l : lecturas[i].hechas) {
+      if (std::find(leidosYa.begin(), leidosYa.end(), l.lector) != leidosYa.end()) continue;
+      Sumar(l.asuntos, mejor);
+      nuevos.push_back(l.lector);
+    }
+    leidosYa.insert(leidosYa.end(), nuevos.begin(), nuevos.end());
   }
   return mejor;
 }

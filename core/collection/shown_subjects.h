@@ -25,6 +25,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/problem_subjects.h"
 
@@ -50,9 +51,12 @@ struct CalidadLectura {
   int lugares = 0;
   int acuerdoLugares = 0;
 };
+// `lecturasHechas`, where given, takes what each reading of a printed text
+// (DeclararLeyendo) read in the shown problem.
 AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetario& recetas,
                                  const TextosProblema& textosBorrador,
-                                 const TextosProblema& mostrados, CalidadLectura* lectura = nullptr);
+                                 const TextosProblema& mostrados, CalidadLectura* lectura = nullptr,
+                                 std::vector<LecturaDeTexto>* lecturasHechas = nullptr);
 
 // How alike two problems read with their numbers left out, from 0 to 1:
 // near 1 for two problems of one type and form, whatever they drew.

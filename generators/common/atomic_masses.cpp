@@ -58,13 +58,25 @@ const std::string& Impresa(const MasaEscolar& m) {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+// Whether a piece of a line reads as a symbol and its mass ("Cl = 35&.45"):
+// a problem read from a file may show other data where another draw
+// printed its masses ("(R = 0&.08206 atm·L/(mol·K))").
+bool DatoDeMasa(std::string_view simbolo, std::string_view masa) {
+  const auto mayuscula = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto minuscula = [](char c) { return c >= 'a' && c <= 'z'; };
+  const bool esSimbolo = (simbolo.size() == 1 || (simbolo.size() == 2 && minuscula(simbolo[1]))) &&
+                         mayuscula(simbolo[0]);
+  return esSimbolo && (masa == "NaN" || (!masa.empty() && masa[0] >= '0' && masa[0] <= '9'));
+}
+
 // The masses a line gives ("H = 1&.01,  Cl = 35&.45"): a problem that asks
 // an element's molar mass finds it here.
 void DarMasasAtomicas(std::string_view lista, AsuntosProblema& asuntos) {
   for (size_t desde = 0; desde < lista.size();) {
     const size_t hasta = std::min(lista.find(",  ", desde), lista.size());
     const std::string_view dato = lista.substr(desde, hasta - desde);
-    if (const size_t igual = dato.find(" = "); igual != std::string_view::npos)
+    if (const size_t igual = dato.find(" = ");
+        igual != std::string_view::npos && DatoDeMasa(dato.substr(0, igual), dato.substr(igual + 3)))
       asuntos.Dar(Asunto(magnitud::kMasaAtomica, Sustancia(dato.substr(0, igual))));
     desde = hasta + 3;
   }

@@ -1295,15 +1295,9 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAB", 5, 8},
       {"ANEU_QUIM_EAB", 8, 1},
 
-      {"ANEU_QUIM_EAT", 3, 7},
-      {"ANEU_QUIM_EAT", 8, 7},
-
       {"ANEU_QUIM_EGA", 1, 7},
       {"ANEU_QUIM_EGA", 2, 6},
       {"ANEU_QUIM_EGA", 3, 4},
-
-      {"ANEU_QUIM_ETQ", 1, 3},
-      {"ANEU_QUIM_ETQ", 2, 10},
 
       {"ANEU_QUIM_RDX", 1, 9},
       {"ANEU_QUIM_RDX", 5, 12},

@@ -1,5 +1,7 @@
 #include "generators/chemistry/eat/eat_text.h"
 
+#include <algorithm>
+
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
@@ -17,8 +19,11 @@ int Entero(int minimo, int maximo) {
   return rt::CLng(Aleatorio(minimo, maximo, 1, 1));
 }
 
-ClaveEntidad ElementoDeNumeroAtomico(std::string_view z) {
-  return EntidadNombrada("element Z=" + std::string(z));
+ClaveEntidad ElementoDeNumeroAtomico(std::string_view impreso) {
+  // The digits of the number, whatever stands around them ("11", "B& (Z=11)").
+  const size_t desde = std::min(impreso.find_first_of("0123456789"), impreso.size());
+  const size_t hasta = std::min(impreso.find_first_not_of("0123456789", desde), impreso.size());
+  return EntidadNombrada("element Z=" + std::string(impreso.substr(desde, hasta - desde)));
 }
 
 int Resto(int n) {

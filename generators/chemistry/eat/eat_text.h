@@ -43,10 +43,15 @@ inline constexpr int kMaxSorteos = 10000;
 // The electron configuration of the element of atomic number z, as what a
 // problem asks: one that asks it of an element another problem of the
 // sheet asks it of is drawn again.
-// The element is the one whose atomic number the problem prints.
-ClaveEntidad ElementoDeNumeroAtomico(std::string_view z);
+// The element is the one whose atomic number the problem prints: read
+// off the printed text that holds it ("11", or "B& (Z=11)" where the bare
+// number stands in other places too).
+ClaveEntidad ElementoDeNumeroAtomico(std::string_view impreso);
+inline ClaveAsunto ConfiguracionElectronicaDe(std::string_view impreso) {
+  return Asunto("configuration", Derivada(&ElementoDeNumeroAtomico, impreso));
+}
 inline ClaveAsunto ConfiguracionElectronicaDe(int z) {
-  return Asunto("configuration", Derivada(&ElementoDeNumeroAtomico, std::to_string(z)));
+  return ConfiguracionElectronicaDe(std::to_string(z));
 }
 
 }  // namespace eat

@@ -207,11 +207,14 @@ void ProblemaPropiedadesPeriodicas() {
   std::string lista, lineas;
   for (int i = 0; i < 3; ++i) {
     const ElementoPrincipal& e = *todos[orden[i]];
-    if (i == 0) lista += "A& (Z=" + FormatoNumero(e.z) + "),  ";
-    if (i == 1) lista += "B& (Z=" + FormatoNumero(e.z) + ")  " + y + "  ";
-    if (i == 2) lista += "C& (Z=" + FormatoNumero(e.z) + ")";
+    // The element as the statement lists it: its bare number stands in an
+    // answer too, where another element may stand in another draw.
+    const std::string elemento = std::string(nombres[i]) + "& (Z=" + FormatoNumero(e.z) + ")";
+    lista += elemento;
+    if (i == 0) lista += ",  ";
+    if (i == 1) lista += "  " + y + "  ";
     if (i > 0) lineas += "&LF";
-    g.Asuntos.Pedir(ConfiguracionElectronicaDe(e.z));
+    g.Asuntos.Pedir(ConfiguracionElectronicaDe(elemento));
     lineas +=
         std::string("&SP=14:") + nombres[i] + " [" + e.simbolo + "] = " + configuracion[orden[i]];
   }

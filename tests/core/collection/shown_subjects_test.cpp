@@ -47,6 +47,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&SP=5:&+Bc)&-B Convert to dm^2:&SP=35:18 ca.&LF&SP=5:&+Bd)&-B Convert to centiares (ca):&SP=35:"
        "20 m^2  +  41 cm^2.&LF",
        "18 ca"},
+      {"a line after the last item, where the other problem asks one question without letters",
+       "Calculate:&LF&SP=5:&+Ba)&-B the yield of the reaction.&LF&SP=5:&+Bb)&-B the mass of zinc sulfate "
+       "obtained.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  S = 32&.06,  O = 16&.00,  Zn = 65&.38.&LF",
+       "H = 1&.01,  S = 32&.06,  O = 16&.00,  Zn = 65&.38",
+       "The yield of the reaction is 18_ %. Calculate the mass of ammonia obtained.&LF&+IAtomic masses "
+       "&-I(g/mol): N = 14&.01,  H = 1&.01.&LF",
+       "N = 14&.01,  H = 1&.01"},
       {"a name printed smaller",
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
@@ -84,37 +91,43 @@ ClaveEntidad NombrarFormula(std::string_view formula) {
 }
 
 // `preguntaKps`: the form that asks Ksp from s (else s from Ksp).
+// `conMasas`: whether it gives the atomic masses; `aparte`, a sentence of
+// its wording it prints after them.
 void ProblemaDeSal(const SalDelBorrador& sal, int celsius, bool preguntaKps, std::string& e, std::string& s,
-              AsuntosProblema& a) {
+              AsuntosProblema& a, bool conMasas = true, const char* aparte = nullptr) {
   a.Vaciar();
   // Its wording, as a module's language texts note it.
-  if (Recetario* r = Recetario::Abierto())
+  if (Recetario* r = Recetario::Abierto()) {
     r->AnotarRedaccion(preguntaKps ? "The solubility of %N% (%F%) at %T% is %S%. Calculate its solubility product."
                                    : "The solubility product of %N% (%F%) at %T% is %K%. Calculate its "
                                      "solubility in pure water.");
+    if (aparte) r->AnotarRedaccion(aparte);
+  }
   e = std::string("The ") + (preguntaKps ? "solubility" : "solubility product") + " of " + sal.nombre +
       " (" + sal.formula + ") at " + std::to_string(celsius) + "& \xB0" "C is 1&.0&E-5. Calculate its " +
-      (preguntaKps ? "solubility product" : "solubility in pure water") + ".&LF&+IAtomic masses &-I(g/mol): " +
-      sal.masas + ".&LF";
+      (preguntaKps ? "solubility product" : "solubility in pure water") + ".&LF";
+  if (conMasas) e += std::string("&+IAtomic masses &-I(g/mol): ") + sal.masas + ".&LF";
+  if (aparte) e += std::string(aparte) + "&LF";
   s = "&SP=10:1&.0&E-10.&LF";
   const ClaveEntidad x = Sustancia(sal.formula);
   a.TratarDe(x);
   a.Dar(Asunto(preguntaKps ? "s" : "Ksp", x, CondicionTemperaturaC(celsius)));
   a.Pedir(Asunto(preguntaKps ? "Ksp" : "s", x, CondicionTemperaturaC(celsius)));
   a.TratarDe(Derivada(&NombrarFormula, sal.formula));
-  DeclararLeyendo(&DarMasasDeLinea, sal.masas, a);
+  if (conMasas) DeclararLeyendo(&DarMasasDeLinea, sal.masas, a);
   // Made of a text the problem does not print: what it stood for in the
   // scratch problem says nothing of the stored one.
   a.TratarDe(EntidadNombrada(std::string("drawn ") + sal.formula));
 }
 
+const SalDelBorrador kPlomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
+const SalDelBorrador kFluoruro{"calcium fluoride", "CaF_2", "Ca = 40&.08,  F = 19&.00"};
+const SalDelBorrador kPlata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
+
 TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
-  const SalDelBorrador plomo{"lead(II) bromide", "PbBr_2", "Pb = 207&.2,  Br = 79&.90"};
-  const SalDelBorrador fluoruro{"calcium fluoride", "CaF_2", "Ca = 40&.08,  F = 19&.00"};
-  const SalDelBorrador plata{"silver phosphate", "Ag_3PO_4", "Ag = 107&.87,  P = 30&.97,  O = 16&.00"};
   std::string e, s;
   AsuntosProblema guardado;
-  ProblemaDeSal(plomo, 18, true, e, s, guardado);
+  ProblemaDeSal(kPlomo, 18, true, e, s, guardado);
   // The stored problem's own declarations, save the one no text shows.
   AsuntosProblema esperado = guardado;
   esperado.Tratados.pop_back();
@@ -124,7 +137,7 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
   const AsuntosProblema leidos =
       AsuntosDeLoMostrado({e, s}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ++borradores;
-        ProblemaDeSal(borradores % 2 ? fluoruro : plata, 25, true, be, bs, ba);
+        ProblemaDeSal(borradores % 2 ? kFluoruro : kPlata, 25, true, be, bs, ba);
       });
   EXPECT_EQ(borradores, 1);
   EXPECT_EQ(Ordenados(leidos), Ordenados(esperado));
@@ -135,10 +148,33 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
   const AsuntosProblema otraForma =
       AsuntosDeLoMostrado({e, s}, [&](int intento, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ++borradores;
-        ProblemaDeSal(plata, 25, intento != 0, be, bs, ba);
+        ProblemaDeSal(kPlata, 25, intento != 0, be, bs, ba);
       });
   EXPECT_GT(borradores, 1);
   EXPECT_EQ(Ordenados(otraForma), Ordenados(esperado));
+}
+
+// No scratch problem is of the stored problem's form, and the one that
+// reads most like it gives no atomic masses: the masses the stored problem
+// gives are read where another scratch problem prints its own.
+TEST(ShownSubjects, ALineTheClosestScratchProblemLeavesOutIsReadWhereAnotherPrintsIt) {
+  std::string e, s;
+  AsuntosProblema guardado;
+  ProblemaDeSal(kPlomo, 18, true, e, s, guardado);
+  int borradores = 0;
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, s}, [&](int intento, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        ++borradores;
+        if (intento == 0)
+          ProblemaDeSal(kPlata, 25, false, be, bs, ba, false);
+        else
+          ProblemaDeSal(kPlata, 25, false, be, bs, ba, true, "The sample is weighed on a balance that reads to 0.1 mg.");
+      });
+  EXPECT_EQ(borradores, kBorradoresPorProblema);
+  for (const ClaveAsunto masa : {Asunto("Ar", Sustancia("Pb")), Asunto("Ar", Sustancia("Br"))})
+    EXPECT_NE(std::find(leidos.Dados.begin(), leidos.Dados.end(), masa), leidos.Dados.end());
+  EXPECT_EQ(std::find(leidos.Dados.begin(), leidos.Dados.end(), Asunto("Ar", Sustancia("Ag"))),
+            leidos.Dados.end());
 }
 
 }  // namespace

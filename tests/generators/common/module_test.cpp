@@ -9,7 +9,10 @@
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
 #include "core/modules/significant_figures.h"
+#include "core/problem_subjects.h"
+#include "core/generator_params.h"
 #include "generators/common/atomic_constants.h"
+#include "generators/common/atomic_masses.h"
 #include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "tests/generators/common/common_test_support.h"
@@ -47,6 +50,24 @@ TEST_F(ComunTest, TheConstantsArePrintedAsTheirFourFigures) {
   const Problema p = Generar(kEspectro, 0, 0, 1);
   EXPECT_NE(p.enunciado.find("=& -" + cuatro(comun::kEnergiaRydberg) + "/&+In"), std::string::npos)
       << p.enunciado;
+}
+
+// A problem read from a file reads its masses off the line it shows where
+// another draw printed its own: the masses of that line, and nothing where
+// it shows other data there.
+TEST_F(ComunTest, AMassLineReadBackGivesTheMassesItShowsAndNothingElse) {
+  const Recetario recetas;
+  Generador().Asuntos.Vaciar();
+  const std::string linea = comun::LineaMasasAtomicas({"H_2SO_4"});
+  ASSERT_NE(linea.find("H = 1&.01,  S = 32&.06,  O = 16&.00"), std::string::npos) << linea;
+  ASSERT_EQ(recetas.Lecturas().size(), 1u);
+  const LectorAsuntos leer = recetas.Lecturas()[0].lector;
+  AsuntosProblema amoniaco, otroDato;
+  leer("N = 14&.01,  H = 1&.01", amoniaco);
+  EXPECT_EQ(amoniaco.Dados, (std::vector<ClaveAsunto>{Asunto(magnitud::kMasaAtomica, Sustancia("N")),
+                                                      Asunto(magnitud::kMasaAtomica, Sustancia("H"))}));
+  leer("(&+IR&-I = 0&.08206 atm·L/(mol·K))", otroDato);
+  EXPECT_TRUE(otroDato.Vacio());
 }
 
 TEST_F(ComunTest, TypeOutsideTheTableGetsTheNoRoutineStatement) {
