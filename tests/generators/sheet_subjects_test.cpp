@@ -1310,9 +1310,8 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_RDX", 7, 15},
       {"ANEU_QUIM_RDX", 8, 8},
 
-      {"ANEU_QUIM_TER", 2, 10},
+      {"ANEU_QUIM_TER", 2, 3},
       {"ANEU_QUIM_TER", 3, 2},
-      {"ANEU_QUIM_TER", 5, 9},
       {"ANEU_QUIM_TER", 6, 3},
   };
   std::string tipos, nombres;

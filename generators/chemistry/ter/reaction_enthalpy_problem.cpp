@@ -2,6 +2,7 @@
 // formation enthalpies of its substances and the heat for a mass of its
 // first reactant (odd forms), or a combustion problem (even forms).
 #include <cmath>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -42,11 +43,40 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
   return linea;
 }
 
-void DeclararEntalpiasFormacion(const ReaccionTermo& d) {
-  AsuntosProblema& a = Generador().Asuntos;
-  for (int k = 0; k < 4; ++k) {
-    if (d.entalpiaF[k] != 0) a.Dar(Asunto(magnitud::kEntalpia, Formacion(d.formula[k])));
+namespace {
+
+// The formulas of a data line, each between `marca` and the ")" that
+// closes it before its " =" or "& =".
+template <typename Cada>
+void FormulasDeDatos(std::string_view linea, std::string_view marca, const Cada& cada) {
+  for (size_t p = linea.find(marca); p != std::string_view::npos; p = linea.find(marca, p)) {
+    const size_t desde = p + marca.size();
+    size_t hasta = linea.find(" =", desde);
+    if (hasta == std::string_view::npos) return;
+    p = hasta;
+    if (hasta > desde && linea[hasta - 1] == '&') --hasta;
+    if (hasta <= desde || linea[hasta - 1] != ')') continue;
+    cada(linea.substr(desde, hasta - 1 - desde));
   }
+}
+
+void DarEntalpiasFormacion(std::string_view linea, AsuntosProblema& a) {
+  FormulasDeDatos(linea, "_f°(", [&a](std::string_view f) { a.Dar(Asunto(magnitud::kEntalpia, Formacion(f))); });
+}
+
+void DarEntropiasMolares(std::string_view linea, AsuntosProblema& a) {
+  FormulasDeDatos(linea, "&+IS&-I°(",
+                  [&a](std::string_view f) { a.Dar(Asunto(magnitud::kEntropiaMolar, Sustancia(f))); });
+}
+
+}  // namespace
+
+void DeclararEntalpiasFormacion(std::string_view linea) {
+  DeclararLeyendo(&DarEntalpiasFormacion, linea, Generador().Asuntos);
+}
+
+void DeclararEntropiasMolares(std::string_view linea) {
+  DeclararLeyendo(&DarEntropiasMolares, linea, Generador().Asuntos);
 }
 
 void ProblemaEntalpiaReaccion() {
@@ -88,9 +118,10 @@ void ProblemaEntalpiaReaccion() {
                              {"%N%", NombreConMasaMolar(d)},
                              {"%deN%", PreposicionDe(d.nombre[0], false)}});
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
-  s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
+  const std::string datos = DatosEntalpiasFormacion(d);
+  s += "&LF   " + datos + "&LF";
   g.Enunciado = s;
-  DeclararEntalpiasFormacion(d);
+  DeclararEntalpiasFormacion(datos);
   g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
   g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " +
                comun::ConSigno(FormatoDato(q, cifras)) + " kJ.&LF";
