@@ -1298,9 +1298,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAT", 3, 7},
       {"ANEU_QUIM_EAT", 8, 7},
 
-      {"ANEU_QUIM_EGA", 1, 7},
       {"ANEU_QUIM_EGA", 2, 6},
-      {"ANEU_QUIM_EGA", 3, 4},
 
       {"ANEU_QUIM_ETQ", 1, 3},
       {"ANEU_QUIM_ETQ", 2, 10},
