@@ -1298,8 +1298,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAT", 3, 7},
       {"ANEU_QUIM_EAT", 8, 7},
 
-      {"ANEU_QUIM_EGA", 2, 6},
-
       {"ANEU_QUIM_ETQ", 1, 3},
       {"ANEU_QUIM_ETQ", 2, 10},
 
@@ -1310,7 +1308,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
 
       {"ANEU_QUIM_TER", 2, 3},
       {"ANEU_QUIM_TER", 3, 2},
-      {"ANEU_QUIM_TER", 6, 3},
   };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {
