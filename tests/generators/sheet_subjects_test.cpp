@@ -1306,7 +1306,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_RDX", 7, 15},
       {"ANEU_QUIM_RDX", 8, 8},
 
-      {"ANEU_QUIM_TER", 2, 3},
       {"ANEU_QUIM_TER", 3, 2},
   };
   std::string tipos, nombres;

@@ -84,6 +84,19 @@ void ProblemaEntalpiaReaccion() {
   ParametrosGenerador& g = Generador();
   int forma = Resto(10) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 10, 1, 1));
+  // A scratch problem made to read a stored one takes the stored one's
+  // kind: a combustion problem of its wording (the even forms, 2 .. 10), or
+  // a reaction (every odd form alike).
+  constexpr int kReaccion = 5;
+  const int elegida = comun::RedaccionMostrada(
+      forma % 2 == 0 ? forma / 2 - 1 : kReaccion,
+      {"Hallar_DHCOM_de_DHFOR", "Hallar_DHFOR_de_DHCOM", "Hallar_DHFOR_de_1gCOMB", "Hallar_DHFOR_de_ngCOMB",
+       "Hallar_DHCOM_Q1kg_de_DHFOR", "Energia_para_masa_Comp_Pcte"});
+  if (elegida < kReaccion) {
+    forma = 2 * (elegida + 1);
+  } else if (forma % 2 == 0) {
+    forma -= 1;
+  }
   if (forma % 2 == 0) {
     DatosCombustion(forma);
     return;
