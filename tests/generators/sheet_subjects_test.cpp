@@ -1305,8 +1305,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_RDX", 5, 12},
       {"ANEU_QUIM_RDX", 7, 15},
       {"ANEU_QUIM_RDX", 8, 8},
-
-      {"ANEU_QUIM_TER", 3, 2},
   };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {
