@@ -488,7 +488,13 @@ class Lector {
       const std::string_view d = enSolucion ? mostrado_.solucion : mostrado_.enunciado;
       for (size_t p = o.find(x); p != std::string_view::npos; p = o.find(x, p + 1)) {
         if (!Entero(o, p, x.size())) continue;
-        v.push_back({enSolucion, p, TramoCorrespondiente(o, p, p + x.size(), d)});
+        // A whole text (a statement read as a whole) stands for the whole
+        // text shown, not for the longest piece of it whose brackets close
+        // (items "a)", "b)" leave them open).
+        const bool entero = p == 0 && x.size() == o.size() && !d.empty();
+        v.push_back({enSolucion, p,
+                     entero ? std::optional<TramoHallado>(TramoHallado{0, d.size(), 2})
+                            : TramoCorrespondiente(o, p, p + x.size(), d)});
       }
     }
     return v;

@@ -55,6 +55,14 @@ std::string NombreNucleido(std::string_view claveNombre);
 // from a hand-made code counts from the end).
 int FormaDeVariante(int numFormas);
 
+// Of the chemistry texts `claves`, one of which a generator words a choice
+// with that it drew at random (`sorteada`, from 0), the one a stored
+// problem shows where a scratch problem is made to read it
+// (Recetario::SeguirRedaccion): the scratch problem then asks and gives
+// what the stored one does. `sorteada` wherever no wording is followed.
+// The draw is made as before, so the draws after it stay in step.
+int RedaccionMostrada(int sorteada, std::initializer_list<std::string_view> claves);
+
 // The catalogue branch of a type: in catalogue mode it sets the kind, the
 // subject name and the topic fields and answers true (the routine then does
 // nothing else); otherwise it answers false.

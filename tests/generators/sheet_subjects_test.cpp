@@ -1295,19 +1295,10 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_EAB", 5, 8},
       {"ANEU_QUIM_EAB", 8, 1},
 
-      {"ANEU_QUIM_EGA", 1, 7},
-      {"ANEU_QUIM_EGA", 2, 6},
-      {"ANEU_QUIM_EGA", 3, 4},
-
       {"ANEU_QUIM_RDX", 1, 9},
       {"ANEU_QUIM_RDX", 5, 12},
       {"ANEU_QUIM_RDX", 7, 15},
       {"ANEU_QUIM_RDX", 8, 8},
-
-      {"ANEU_QUIM_TER", 2, 10},
-      {"ANEU_QUIM_TER", 3, 2},
-      {"ANEU_QUIM_TER", 5, 9},
-      {"ANEU_QUIM_TER", 6, 3},
   };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {

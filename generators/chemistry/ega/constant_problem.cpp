@@ -114,8 +114,6 @@ void ProblemaConstanteEquilibrio() {
       // figures.
       std::string pregunta;
       const bool dadaKc = RndMayorQue(0.5);
-      DeclararConstante(e, dn, r.T1, !dadaKc, false);
-      DeclararConstante(e, dn, r.T1, dadaKc, true);
       if (dadaKc) {
         ke = kKcIgual + FormatoDato(kc, kCifrasConstante) + unidadKc;
         pregunta = T("Hallar_Kp_de_atm");
@@ -192,6 +190,8 @@ void ProblemaConstanteEquilibrio() {
   }
   g.Enunciado =
       RellenarMarcadores(g.Enunciado, {{"%KE%", ke}, {"%T%", FormatoNumero(r.T1) + "& °C"}});
+  // The constant given and the one asked, as the statement prints them.
+  if (forma == 3) DeclararConstantesLeidas(g.Enunciado);
 }
 
 }  // namespace ega

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -58,7 +60,60 @@ ClaveEntidad Constante(std::string_view ecuacion, std::string_view clase) {
 ClaveEntidad ConstanteKp(std::string_view ecuacion) { return Constante(ecuacion, "Kp"); }
 ClaveEntidad ConstanteKc(std::string_view ecuacion) { return Constante(ecuacion, "Kc"); }
 
+// The first temperature a statement prints ("350& °C"), in °C.
+std::optional<double> TemperaturaImpresa(std::string_view e) {
+  const size_t grados = e.find("& °C");
+  if (grados == std::string_view::npos) return std::nullopt;
+  size_t desde = grados;
+  while (desde > 0 && (std::isdigit(static_cast<unsigned char>(e[desde - 1])) || e[desde - 1] == '.' ||
+                       e[desde - 1] == '&'))
+    --desde;
+  if (desde > 0 && e[desde - 1] == '-') --desde;
+  std::string numero;
+  for (size_t k = desde; k < grados; ++k)
+    if (e[k] != '&') numero += e[k];
+  if (numero.empty() || numero == "-") return std::nullopt;
+  return std::atof(numero.c_str());
+}
+
+// The constants a statement gives ("&+IK&-I_C& =& 68&.5") and those it
+// asks (each other K_C or K_P it names), of the equilibrium it writes and
+// at the first temperature it prints: read off the statement as printed,
+// so that a problem read from a file has the constants it shows, whichever
+// one it gives and whatever change of gas moles its equation has.
+void LeerConstantes(std::string_view e, AsuntosProblema& asuntos) {
+  const size_t flecha = e.find("&Q");
+  const std::optional<double> t = TemperaturaImpresa(e);
+  if (flecha == std::string_view::npos || !t) return;
+  const size_t dosPuntos = e.rfind(':', flecha);
+  size_t desde = dosPuntos == std::string_view::npos ? 0 : dosPuntos + 1;
+  while (desde < flecha && e[desde] == ' ') ++desde;
+  const size_t hasta = std::min(e.find("&LF", flecha), e.size());
+  const std::string_view ecuacion = e.substr(desde, hasta - desde);
+  const int64_t condicion = CondicionTemperaturaC(*t);
+  constexpr std::string_view kIgual = "& =& ";
+  for (const bool dadas : {true, false}) {
+    for (const bool kp : {false, true}) {
+      const std::string_view simbolo = std::string_view(kp ? kKpIgual : kKcIgual).substr(0, 9);
+      for (size_t p = e.find(simbolo); p != std::string_view::npos; p = e.find(simbolo, p + 1)) {
+        if ((e.compare(p + simbolo.size(), kIgual.size(), kIgual) == 0) != dadas) continue;
+        const ClaveAsunto k =
+            Asunto(magnitud::kConstanteEquilibrio, kp ? ConstanteKp(ecuacion) : ConstanteKc(ecuacion), condicion);
+        if (dadas) {
+          asuntos.Dar(k);
+        } else if (std::find(asuntos.Dados.begin(), asuntos.Dados.end(), k) == asuntos.Dados.end()) {
+          asuntos.Pedir(k);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+
+void DeclararConstantesLeidas(const std::string& enunciado) {
+  DeclararLeyendo(&LeerConstantes, enunciado, Generador().Asuntos);
+}
 
 void DeclararConstante(const std::string& ecuacion, double /*dn*/, double t, bool kp, bool pedida) {
   // Worked out of the equation as printed, as a problem read from a file

@@ -77,6 +77,13 @@ double KpDeKc(double kc, double dn, double t);
 // or asked (`pedida`). Where the gas moles do not change the two are one
 // number and one subject; a constant the problem gives is not asked again.
 void DeclararConstante(const std::string& ecuacion, double dn, double t, bool kp, bool pedida);
+// The same read off a statement as printed: the constants it gives
+// ("&+IK&-I_C& =& 68&.5") and those it asks (each other K_C or K_P it
+// names), of the equation it writes at the first temperature it prints.
+// A statement whose constants depend on draws a scratch problem need not
+// repeat (which one is given, whether the gas moles change) declares them
+// this way, once it is complete.
+void DeclararConstantesLeidas(const std::string& enunciado);
 
 // Redraws of one problem's data (reaction, amounts, the given datum) stop
 // after this many attempts; a fitting draw turns up within a few.

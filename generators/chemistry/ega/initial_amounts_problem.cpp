@@ -277,8 +277,7 @@ bool Intento(int forma) {
                forma == 4 ? ppar0 : FormatoDato(ptot, kCifrasRecipiente) + "& atm"}});
       break;
   }
-  if (pideKc) DeclararConstante(p.r.Ecuacion, p.dn, p.t, false, true);
-  if (pideKp) DeclararConstante(p.r.Ecuacion, p.dn, p.t, true, true);
+  if (pideKc || pideKp) DeclararConstantesLeidas(e);
   // A sheet spreads its problems round the table's reactions.
   Generador().Asuntos.Variar(Reaccion(p.r.Ecuacion));
   return true;

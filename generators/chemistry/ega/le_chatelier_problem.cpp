@@ -4,7 +4,9 @@
 // the sign of the enthalpy, the change in gas moles and the side of the
 // species.
 #include <cmath>
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -57,13 +59,21 @@ void ProblemaLeChatelier() {
   const ReaccionGas& r = *reaccion;
 
   // Temperature: heat favours the endothermic direction.
-  const double sT = RndMayorQue(0.5) ? 1 : -1;
+  // Each change is drawn as it always was; a scratch problem made to read a
+  // stored one words it as the stored one does (a rise or a fall), so that
+  // it is of the same form.
+  const auto sentido = [](bool aumento, std::initializer_list<std::string_view> claves) {
+    return comun::RedaccionMostrada(aumento ? 0 : 2, claves) < 2 ? 1.0 : -1.0;
+  };
+  const double sT = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_TEMP", "Si_aumentar_Temp",
+                                               "Hallar_efecto_DISMI_TEMP", "Si_disminuir_Temp"});
   std::string at = Desplazamiento(sT * r.DeltaH);
   at += Razon(sT > 0 ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE");
 
   // Pressure: compression favours the side with fewer gas moles.
   const double dn = VariacionGasMoles(r);
-  const double sP = RndMayorQue(0.5) ? 1 : -1;
+  const double sP = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_PRES", "Si_aumentar_Presion",
+                                               "Hallar_efecto_DISMI_PRES", "Si_disminuir_Presion"});
   std::string ap;
   if (dn == 0) {
     ap = T("Porque_pres_NoCambiGAS") + ".&LF";
@@ -74,7 +84,8 @@ void ProblemaLeChatelier() {
 
   // Concentration of one gas: the equilibrium uses up what is added and
   // makes up what is removed.
-  const double sC = RndMayorQue(0.5) ? 1 : -1;
+  const double sC = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_Conc_ESPE", "Si_aumentar_Concen_de_ESPE",
+                                               "Hallar_efecto_DISMI_Conc_ESPE", "Si_disminuir_Concen_de_ESPE"});
   size_t especie = 0;
   for (int intento = 0;; ++intento) {
     if (intento == kMaxIntentos) return FallaSorteo("ProblemaLeChatelier");

@@ -189,7 +189,10 @@ void ProblemaBornHaber() {
   }
   const CicloBornHaber ciclo = CicloCompuesto(c);
 
-  const bool reticular = RndMayorQue(0.2);
+  // A scratch problem made to read a stored one asks what the stored one
+  // asks, whatever it draws.
+  const bool reticular =
+      comun::RedaccionMostrada(RndMayorQue(0.2) ? 0 : 1, {"Hallar_E_retic_BornHaber", "Hallar_dH_form_BornHaber"}) == 0;
   std::string s = T(reticular ? "Hallar_E_retic_BornHaber" : "Hallar_dH_form_BornHaber");
   s = rt::Replace(s, "%C%", ciclo.formula);
   s += ".&LF&+I";

@@ -159,9 +159,11 @@ void ProblemaEnergiaGibbs() {
     pregunta("dG_25C_ESP_NOESP");
     pregunta(datos ? "Temp_Cambia_ESPONT" : "Temp_Cambia_ESPONT_constantes");
   }
+  std::string datosEntalpias;
   if (datos) {
     s += T("Datos_dH_Formac_kJmol_25C_1atm");
-    s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
+    datosEntalpias = DatosEntalpiasFormacion(d);
+    s += "&LF   " + datosEntalpias + "&LF";
     s += T("Datos_Entrop_Jmol_25C_1atm");
     s += "&LF   " + b.entropias + "&LF";
   }
@@ -169,18 +171,19 @@ void ProblemaEnergiaGibbs() {
   // ΔH° and ΔS° are given, or asked from the formation enthalpies and
   // entropies given; ΔG° is asked at 25 °C and at the temperature drawn.
   AsuntosProblema& asuntos = g.Asuntos;
+  // The data lines first: the formation of a compound from its elements is
+  // the key of its formation enthalpy too, and a problem read from a file
+  // reads that key where it was made last, off the equation.
+  if (datos) {
+    DeclararEntalpiasFormacion(datosEntalpias);
+    DeclararEntropiasMolares(b.entropias);
+  }
   const ClaveEntidad reaccion = Reaccion(d.ecuacion);
   for (std::string_view m : {magnitud::kEntalpia, magnitud::kEntropia}) {
     if (datos) {
       asuntos.Pedir(Asunto(m, reaccion));
     } else {
       asuntos.Dar(Asunto(m, reaccion));
-    }
-  }
-  if (datos) {
-    DeclararEntalpiasFormacion(d);
-    for (int k = 0; k < 4; ++k) {
-      if (d.coef[k] != 0) asuntos.Dar(Asunto(magnitud::kEntropiaMolar, Sustancia(d.formula[k])));
     }
   }
   asuntos.Pedir(Asunto(magnitud::kGibbs, reaccion, CondicionTemperaturaC(25)));

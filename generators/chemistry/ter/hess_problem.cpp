@@ -145,29 +145,42 @@ std::vector<std::string_view> EcuacionesDe(int s) {
   return v;
 }
 
-// The set of a problem, from the equation it asks and the first it gives
-// (the two together are of one set only).
-ClaveEntidad SistemaDelPar(std::span<const std::string_view> textos) {
-  const std::string pedida = ReaccionCanonica(textos[0]), dada = ReaccionCanonica(textos[1]);
+// The set of a problem, from the equations it prints (the one it asks
+// and those it gives): the set of just those equations, or else the first
+// that holds them all. Two equations alone may stand in several sets
+// (the formations of CO2 and of water).
+ClaveEntidad SistemaDeLasEcuaciones(std::span<const std::string_view> textos) {
+  std::vector<std::string> impresas;
+  for (std::string_view t : textos) impresas.push_back(ReaccionCanonica(t));
+  int contiene = 0;
   for (int s = 1; s <= static_cast<int>(kNumConjuntosHess); ++s) {
-    bool conPedida = false, conDada = false;
-    for (std::string_view e : EcuacionesDe(s)) {
-      const std::string c = ReaccionCanonica(e);
-      conPedida = conPedida || c == pedida;
-      conDada = conDada || c == dada;
-    }
-    if (conPedida && conDada) return SistemaDe(s);
+    const std::vector<std::string_view> e = EcuacionesDe(s);
+    std::vector<std::string> propias;
+    for (std::string_view x : e) propias.push_back(ReaccionCanonica(x));
+    const bool todas = std::all_of(impresas.begin(), impresas.end(), [&propias](const std::string& x) {
+      return std::find(propias.begin(), propias.end(), x) != propias.end();
+    });
+    if (!todas) continue;
+    if (propias.size() == impresas.size()) return SistemaDe(s);
+    if (contiene == 0) contiene = s;
   }
-  return EntidadNombrada("Hess's law set; " + pedida + "; " + dada);
+  if (contiene != 0) return SistemaDe(contiene);
+  std::string texto = "Hess's law set";
+  for (const std::string& x : impresas) texto += "; " + x;
+  return EntidadNombrada(texto);
 }
 
 // The keys the tables keep, made again from the equations the problem
 // prints while their recipes are noted: a problem read from a file is
 // known by the equations it shows.
-void AnotarRecetas(int s, std::string_view pedida, std::string_view primera) {
+void AnotarRecetas(int s) {
   if (Recetario::Abierto() == nullptr) return;
-  Derivada(&SistemaDelPar, {pedida, primera});
   const std::vector<std::string_view> e = EcuacionesDe(s);
+  if (e.size() == 3) {
+    Derivada(&SistemaDeLasEcuaciones, {e[0], e[1], e[2]});
+  } else if (e.size() == 4) {
+    Derivada(&SistemaDeLasEcuaciones, {e[0], e[1], e[2], e[3]});
+  }
   for (std::string_view x : e) Asunto(magnitud::kEntalpia, Reaccion(x));
 }
 
@@ -251,12 +264,10 @@ void ProblemaLeyHess() {
   // The enthalpy asked is a sum of the given ones (each times a whole or
   // half number): it is known to the decimals of the coarsest of them.
   int decimales = 3;
-  const char* primera = "";
   for (int n = 0; n < 4; ++n) {
     const int i = alReves ? 4 - n : n + 1;
     const EcuacionHess& e = c.ecuaciones[static_cast<size_t>(i - 1)];
     if (e.ecuacion == nullptr || i == u) continue;
-    if (letra == 0) primera = e.ecuacion;
     s += std::string("  ") + static_cast<char>('a' + letra++) + ") " + e.ecuacion;
     const std::string dato = FormatoNumero(e.entalpia);
     decimales = std::min(decimales, DecimalesDe(dato));
@@ -270,7 +281,7 @@ void ProblemaLeyHess() {
   s += std::string(":&LF      ") + pedida.ecuacion + "&LF";
   g.Enunciado = s;
   g.Solucion = "&SP=10:" + comun::ConSigno(ConDecimales(pedida.entalpia, decimales)) + " kJ.&LF";
-  AnotarRecetas(conjunto, pedida.ecuacion, primera);
+  AnotarRecetas(conjunto);
 }
 
 }  // namespace ter

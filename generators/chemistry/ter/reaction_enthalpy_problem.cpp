@@ -2,6 +2,7 @@
 // formation enthalpies of its substances and the heat for a mass of its
 // first reactant (odd forms), or a combustion problem (even forms).
 #include <cmath>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -42,11 +43,40 @@ std::string DatosEntalpiasFormacion(const ReaccionTermo& d) {
   return linea;
 }
 
-void DeclararEntalpiasFormacion(const ReaccionTermo& d) {
-  AsuntosProblema& a = Generador().Asuntos;
-  for (int k = 0; k < 4; ++k) {
-    if (d.entalpiaF[k] != 0) a.Dar(Asunto(magnitud::kEntalpia, Formacion(d.formula[k])));
+namespace {
+
+// The formulas of a data line, each between `marca` and the ")" that
+// closes it before its " =" or "& =".
+template <typename Cada>
+void FormulasDeDatos(std::string_view linea, std::string_view marca, const Cada& cada) {
+  for (size_t p = linea.find(marca); p != std::string_view::npos; p = linea.find(marca, p)) {
+    const size_t desde = p + marca.size();
+    size_t hasta = linea.find(" =", desde);
+    if (hasta == std::string_view::npos) return;
+    p = hasta;
+    if (hasta > desde && linea[hasta - 1] == '&') --hasta;
+    if (hasta <= desde || linea[hasta - 1] != ')') continue;
+    cada(linea.substr(desde, hasta - 1 - desde));
   }
+}
+
+void DarEntalpiasFormacion(std::string_view linea, AsuntosProblema& a) {
+  FormulasDeDatos(linea, "_f°(", [&a](std::string_view f) { a.Dar(Asunto(magnitud::kEntalpia, Formacion(f))); });
+}
+
+void DarEntropiasMolares(std::string_view linea, AsuntosProblema& a) {
+  FormulasDeDatos(linea, "&+IS&-I°(",
+                  [&a](std::string_view f) { a.Dar(Asunto(magnitud::kEntropiaMolar, Sustancia(f))); });
+}
+
+}  // namespace
+
+void DeclararEntalpiasFormacion(std::string_view linea) {
+  DeclararLeyendo(&DarEntalpiasFormacion, linea, Generador().Asuntos);
+}
+
+void DeclararEntropiasMolares(std::string_view linea) {
+  DeclararLeyendo(&DarEntropiasMolares, linea, Generador().Asuntos);
 }
 
 void ProblemaEntalpiaReaccion() {
@@ -54,6 +84,19 @@ void ProblemaEntalpiaReaccion() {
   ParametrosGenerador& g = Generador();
   int forma = Resto(10) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 10, 1, 1));
+  // A scratch problem made to read a stored one takes the stored one's
+  // kind: a combustion problem of its wording (the even forms, 2 .. 10), or
+  // a reaction (every odd form alike).
+  constexpr int kReaccion = 5;
+  const int elegida = comun::RedaccionMostrada(
+      forma % 2 == 0 ? forma / 2 - 1 : kReaccion,
+      {"Hallar_DHCOM_de_DHFOR", "Hallar_DHFOR_de_DHCOM", "Hallar_DHFOR_de_1gCOMB", "Hallar_DHFOR_de_ngCOMB",
+       "Hallar_DHCOM_Q1kg_de_DHFOR", "Energia_para_masa_Comp_Pcte"});
+  if (elegida < kReaccion) {
+    forma = 2 * (elegida + 1);
+  } else if (forma % 2 == 0) {
+    forma -= 1;
+  }
   if (forma % 2 == 0) {
     DatosCombustion(forma);
     return;
@@ -88,9 +131,10 @@ void ProblemaEntalpiaReaccion() {
                              {"%N%", NombreConMasaMolar(d)},
                              {"%deN%", PreposicionDe(d.nombre[0], false)}});
   s += T("Datos_dH_Formac_kJmol_25C_1atm");
-  s += "&LF   " + DatosEntalpiasFormacion(d) + "&LF";
+  const std::string datos = DatosEntalpiasFormacion(d);
+  s += "&LF   " + datos + "&LF";
   g.Enunciado = s;
-  DeclararEntalpiasFormacion(d);
+  DeclararEntalpiasFormacion(datos);
   g.Asuntos.Pedir(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
   g.Solucion = "&SP=10:&+Ba)&-B " + comun::ConSigno(textoDH) + " kJ;    &+Bb)&-B " +
                comun::ConSigno(FormatoDato(q, cifras)) + " kJ.&LF";

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/modules/significant_figures.h"
 
@@ -99,7 +100,11 @@ bool EsGas(const std::string& formula);
 // for every substance whose formation enthalpy is not 0, separated by
 // "&,    ".
 std::string DatosEntalpiasFormacion(const ReaccionTermo& d);
-// Declares those formation enthalpies as data of the problem.
-void DeclararEntalpiasFormacion(const ReaccionTermo& d);
+// Declares the formation enthalpies of such a data line, as printed, as
+// data of the problem: a problem read from a file reads them off its own
+// data line, whatever its equation.
+void DeclararEntalpiasFormacion(std::string_view linea);
+// The same for a line of standard entropies, "&+IS&-I°(formula)& =& value".
+void DeclararEntropiasMolares(std::string_view linea);
 
 }  // namespace ter

@@ -177,4 +177,30 @@ TEST(ShownSubjects, ALineTheClosestScratchProblemLeavesOutIsReadWhereAnotherPrin
             leidos.Dados.end());
 }
 
+// The constants a statement names, each as asked.
+void PedirConstantes(std::string_view e, AsuntosProblema& a) {
+  for (size_t p = e.find("K_"); p != std::string_view::npos; p = e.find("K_", p + 1))
+    a.Pedir(Asunto("K", EntidadNombrada(e.substr(p, 3))));
+}
+
+// A reading of a whole statement reads the whole statement shown, items
+// and all, though the letters of its items ("a)") leave brackets open and
+// the stored problem has an item more than its scratch problem.
+TEST(ShownSubjects, AStatementReadAsAWholeIsReadWhole) {
+  auto problema = [](const char* gas, bool conKc, std::string& e, std::string& s, AsuntosProblema& a) {
+    a.Vaciar();
+    e = std::string("A vessel holds ") + gas + " at 400& \xB0" "C. Calculate:&LF&SP=5:&+Ba)&-B the pressures.&LF"
+        "&SP=5:&+Bb)&-B the value of K_P.&LF" + (conKc ? "&SP=5:&+Bc)&-B the value of K_C.&LF" : "");
+    s = "&SP=10:&+Ba)&-B 1&.0 atm.&LF";
+    DeclararLeyendo(&PedirConstantes, e, a);
+  };
+  std::string e, s;
+  AsuntosProblema guardado;
+  problema("HI", true, e, s, guardado);
+  ASSERT_EQ(guardado.Pedidos.size(), 2u);
+  const AsuntosProblema leidos = AsuntosDeLoMostrado(
+      {e, s}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) { problema("NO", false, be, bs, ba); });
+  EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
+}
+
 }  // namespace
