@@ -1331,9 +1331,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       if (t.modulo == x.modulo && t.tipo == x.tipo) tolerados = x.distintos;
     EXPECT_LE(l.conAsuntos - l.iguales, tolerados) << t.modulo << ":" << t.tipo << l.diferencias;
   }
-  // Organic reactions (FOR:12) name their compounds inside a sentence of
-  // names whose number changes with the reaction drawn.
-  EXPECT_EQ(nombres, " ANEU_QUIM_FOR:12") << tipos;
+  EXPECT_EQ(nombres, "") << tipos;
 }
 
 // A solubility sheet saved, closed and opened again, each problem drawn
