@@ -612,6 +612,14 @@ void ReaccionesOrganicas() {
   // repeats least stands.
   constexpr int kTriesPorPlantilla = 1;
   ItemsSinRepetir lista;
+  // The templates give 138 items. Where the lists of the type on the sheet
+  // (as many as the sheet was asked for, or still to come) ask no more
+  // than that, an earlier list that had to share a substance leaves
+  // enough free for this one to draw each item as long as the first did:
+  // drawing three would bring back a whole item of another list.
+  constexpr int kItemsDeLaTabla = 138;
+  const int listas = std::max(static_cast<int>(g.OpcionA), lista.Pendientes() + 1);
+  if (lista.HayHoja() && listas * n <= kItemsDeLaTabla) lista.ConTablaSobrada();
   AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
