@@ -598,6 +598,16 @@ void LeerRespuesta(std::string_view respuesta, AsuntosProblema& asuntos) {
   }
 }
 
+// The name of a reaction type ("Esterification (condensation) reaction"):
+// drawn with the reaction, no part of the exercise's wording, by which a
+// list read from a file is matched with a scratch list of its code. Looked
+// up in a recipe book of its own, so that a scratch list that drew other
+// types still reads as worded like the stored one.
+std::string TipoDeReaccion(const std::string& clave) {
+  const Recetario aparte;
+  return N(clave.c_str());
+}
+
 }  // namespace
 
 void ReaccionesOrganicas() {
@@ -652,7 +662,7 @@ void ReaccionesOrganicas() {
     lista.Anotar();
     const char letra = "abcdefghijklmnopqrstuvwxyz"[i - 1];
     g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + enunciado + "&LF";
-    const std::string respuesta = completa + "&LF&SP=10:" + r.frase + ".&LF&SP=10:" + N(r.tipo.c_str()) + ".";
+    const std::string respuesta = completa + "&LF&SP=10:" + r.frase + ".&LF&SP=10:" + TipoDeReaccion(r.tipo) + ".";
     g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + respuesta + "&LF";
     // Each item draws its organic reactants and asks its products: read
     // off its answer, as a list read from a file has only that.
