@@ -422,6 +422,14 @@ class ItemsSinRepetir {
   // (kSorteosContraHoja, or kSorteosTrasAgotar once the table is found
   // used up): the one kept is to be taken.
   bool Agotado() const { return pesados_ >= limite_; }
+  // For a generator that knows its table holds every item the lists of
+  // its type on the sheet ask: an earlier list that found nothing free
+  // (it may have shared only a substance) leaves the table far from used
+  // up, and each item is drawn as long as on a list that found it free.
+  void ConTablaSobrada() {
+    agotada_ = false;
+    limite_ = kSorteosContraHoja;
+  }
   // Whether a generator that can go through its whole table should do so
   // for an item the draws found nothing free for: not once the list, or
   // an earlier problem of its type, has found the table used up.

@@ -353,20 +353,22 @@ TEST_F(CollectionSheets, ListsOfOneTypeShareNoItemWhereTheTableHoldsEnough) {
   }
   // Longer lists, where the table still holds enough. Organic reactions:
   // ten lists of eight, whose products may be another list's reactants
-  // (which creation reports) but whose items and reactions come once.
+  // (which creation reports) but whose items and reactions come once,
+  // also where an earlier list had to share a substance (seeds 44 and 61).
   // Carbon hybridisation: three lists of ten of its twelve structures,
   // three of which print one item only: each list takes one of those.
   const struct {
     const char* modulo;
     int tipo, listas, items;
     bool sinAviso;  // and creation reports nothing
-  } largas[] = {{"ANEU_QUIM_FOR", 12, 10, 8, false}, {"ANEU_QUIM_FOR", 13, 3, 10, true}};
+    uint64_t semillas;  // sheets made, from seed 41
+  } largas[] = {{"ANEU_QUIM_FOR", 12, 10, 8, false, 30}, {"ANEU_QUIM_FOR", 13, 3, 10, true, 2}};
   for (const auto& caso : largas) {
     const auto tipo = std::find_if(tipos.begin(), tipos.end(), [&](const Tipo& t) {
       return t.modulo == caso.modulo && t.tipo == caso.tipo;
     });
     ASSERT_NE(tipo, tipos.end()) << caso.modulo << ":" << caso.tipo;
-    for (uint64_t semilla : {41u, 42u}) {
+    for (uint64_t semilla = 41; semilla < 41 + caso.semillas; ++semilla) {
       CuentaRedibujos cuenta;
       const std::vector<TProblema> hoja = Hoja({*tipo}, caso.listas, semilla, &cuenta, caso.items);
       const std::vector<Repetida> r = Repeticiones(hoja, listas);

@@ -1178,7 +1178,7 @@ class SheetSubjects : public PruebaDeHojas {
     int conAsuntos = 0;
     std::string diferencias;
   };
-  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40) {
+  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6) {
     auto ordenados = [](AsuntosProblema a) {
       for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
       return a;
@@ -1189,7 +1189,7 @@ class SheetSubjects : public PruebaDeHojas {
       TProblema p;
       p.Modulo = t.modulo;
       p.NumTipo = static_cast<int16_t>(t.tipo);
-      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, 6) : 0);
+      p.NumApartados = static_cast<int16_t>(t.lista ? std::min(t.maxItems, items) : 0);
       p.OpcionA = p.OpcionB = 1;
       SemillasNuevas(p);
       AsuntosProblema declarados;
@@ -1316,9 +1316,21 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       if (t.modulo == x.modulo && t.tipo == x.tipo) tolerados = x.distintos;
     EXPECT_LE(l.conAsuntos - l.iguales, tolerados) << t.modulo << ":" << t.tipo << l.diferencias;
   }
-  // Organic reactions (FOR:12) name their compounds inside a sentence of
-  // names whose number changes with the reaction drawn.
-  EXPECT_EQ(nombres, " ANEU_QUIM_FOR:12") << tipos;
+  EXPECT_EQ(nombres, "") << tipos;
+}
+
+// An organic reaction list of eight read back from a file: each item is
+// read off its own answer, wherever the scratch list of its code drew
+// reactions of other types (an esterification, a Williamson synthesis),
+// whose names are no part of the exercise's wording.
+TEST_F(SheetSubjects, AReactionListFromAFileReadsEveryItemWhateverTheScratchListDraws) {
+  const std::vector<TipoCatalogo> tipos = TiposDe("ANEU_QUIM_FOR");
+  const auto reacciones =
+      std::find_if(tipos.begin(), tipos.end(), [](const TipoCatalogo& t) { return t.tipo == 12; });
+  ASSERT_NE(reacciones, tipos.end());
+  const LecturaDeTipo l = LeerDeVuelta(*reacciones, 100, 8);
+  EXPECT_EQ(l.conAsuntos, 100);
+  EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
 }
 
 // A solubility sheet saved, closed and opened again, each problem drawn

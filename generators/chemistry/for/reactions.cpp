@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -527,61 +529,107 @@ class Plantillas {
 
 }  // namespace
 
-// The organic compounds of an item, for the problem's subjects: the names
-// of its names sentence but those of the inorganic reagents and products
-// (water, carbon dioxide, oxygen, hydrogen, the halogens, their hydrogen,
-// potassium and sodium halides, potassium hydroxide). The statement draws
-// the reactants; the products are asked, drawn and named.
-class CompuestosNombrados {
- public:
-  explicit CompuestosNombrados(const CompuestosReaccion& c) {
-    // Looked up by their first wording: no random draw.
-    inorganicos_ = {c.agua, c.co2, c.hidrogeno, GetL_QUI("N_O", 0), GetL_QUI("N_KOH", 0)};
-    const std::string potasio = GetL_QUI("N_K", 0);
-    for (size_t h = 1; h < c.halogenos.size(); ++h) {
-      inorganicos_.push_back(c.halogenos[h].elemento);
-      for (const std::string* cation : {&c.hidrogeno, &potasio, &c.sodio})
-        inorganicos_.push_back(AplicarPlantillaNombre(c.halogenos[h].anion, *cation, c.formatoSal));
-    }
-  }
+namespace {
 
-  void Declarar(const std::string& frase, AsuntosProblema& asuntos) const {
-    const size_t flecha = frase.find(" &ars ");
-    for (size_t desde = 0; desde < frase.size();) {
-      const bool producto = flecha != std::string::npos && desde > flecha;
-      size_t hasta = std::min(frase.find(" + ", desde), frase.size());
-      if (!producto && flecha != std::string::npos && hasta > flecha) hasta = flecha;
-      const std::string nombre = frase.substr(desde, hasta - desde);
-      if (!nombre.empty() &&
-          std::find(inorganicos_.begin(), inorganicos_.end(), nombre) == inorganicos_.end()) {
-        const ClaveEntidad compuesto = CompuestoOrganico(nombre);
-        if (producto) {
-          asuntos.Pedir(Asunto(kNombre, compuesto));
-          asuntos.Pedir(Asunto(kEstructura, compuesto));
-        } else {
-          asuntos.Dar(Asunto(kEstructura, compuesto));
-        }
+// The inorganic reagents and products a names sentence may name (water,
+// carbon dioxide, oxygen, hydrogen, the halogens, their hydrogen,
+// potassium and sodium halides, potassium hydroxide): looked up by their
+// first wording, no random draw, once a thread and again in another
+// language.
+const std::vector<std::string>& Inorganicos() {
+  thread_local std::vector<std::string> nombres;
+  thread_local std::string idioma;
+  const std::string agua = GetL_QUI("N_H2O_l", 0);
+  if (!nombres.empty() && idioma == agua) return nombres;
+  idioma = agua;
+  nombres = {agua, GetL_QUI("N_CO2", 0), GetL_QUI("N_H", 0), GetL_QUI("N_O", 0), GetL_QUI("N_KOH", 0)};
+  const std::string formato = GetL_QUI("Formato_SAL_SIS_STOCK", 0);
+  const std::string cationes[] = {GetL_QUI("N_H", 0), GetL_QUI("N_K", 0), GetL_QUI("N_Na", 0)};
+  for (const char* x : {"F", "Cl", "Br", "I"}) {
+    const std::string s = x;
+    nombres.push_back(GetL_QUI("N_" + s, 0));
+    const std::string anion = GetL_QUI("N_" + s + "-", 0);
+    for (const std::string& cation : cationes) nombres.push_back(AplicarPlantillaNombre(anion, cation, formato));
+  }
+  return nombres;
+}
+
+// The organic compounds of an item's names sentence, for the problem's
+// subjects: each name but those of the inorganic reagents and products.
+// The statement draws the reactants; the products are asked, drawn and
+// named.
+void DeclararFrase(std::string_view frase, const std::vector<std::string>& inorganicos,
+                   AsuntosProblema& asuntos) {
+  const size_t flecha = frase.find(" &ars ");
+  for (size_t desde = 0; desde < frase.size();) {
+    const bool producto = flecha != std::string_view::npos && desde > flecha;
+    size_t hasta = std::min(frase.find(" + ", desde), frase.size());
+    if (!producto && flecha != std::string_view::npos && hasta > flecha) hasta = flecha;
+    const std::string_view nombre = frase.substr(desde, hasta - desde);
+    if (!nombre.empty() && std::find(inorganicos.begin(), inorganicos.end(), nombre) == inorganicos.end()) {
+      const ClaveEntidad compuesto = CompuestoOrganico(nombre);
+      if (producto) {
+        asuntos.Pedir(Asunto(kNombre, compuesto));
+        asuntos.Pedir(Asunto(kEstructura, compuesto));
+      } else {
+        asuntos.Dar(Asunto(kEstructura, compuesto));
       }
-      desde = hasta + (hasta == flecha ? 6 : 3);
     }
+    desde = hasta + (hasta == flecha ? 6 : 3);
   }
+}
 
- private:
-  std::vector<std::string> inorganicos_;
-};
+// The subjects of an item, read off its answer: the equation on its first
+// line, then its names sentence ("&SP=10:ethene + bromine &ars
+// 1,2-dibromoethane.") and the reaction type. A list read from a file is
+// read so, item by item, whatever reactions a scratch list of its code
+// draws.
+void LeerRespuesta(std::string_view respuesta, AsuntosProblema& asuntos) {
+  const std::vector<std::string>& inorganicos = Inorganicos();
+  for (size_t desde = std::min(respuesta.find("&LF"), respuesta.size()); desde < respuesta.size();) {
+    desde += 3;
+    const size_t fin = std::min(respuesta.find("&LF", desde), respuesta.size());
+    std::string_view linea = respuesta.substr(desde, fin - desde);
+    desde = fin;
+    if (linea.find(" &ars ") == std::string_view::npos) continue;
+    if (linea.compare(0, 4, "&SP=") == 0) linea.remove_prefix(std::min(linea.find(':') + 1, linea.size()));
+    while (!linea.empty() && (linea.back() == '.' || linea.back() == ' ')) linea.remove_suffix(1);
+    DeclararFrase(linea, inorganicos, asuntos);
+  }
+}
+
+// The name of a reaction type ("Esterification (condensation) reaction"):
+// drawn with the reaction, no part of the exercise's wording, by which a
+// list read from a file is matched with a scratch list of its code. Looked
+// up in a recipe book of its own, so that a scratch list that drew other
+// types still reads as worded like the stored one.
+std::string TipoDeReaccion(const std::string& clave) {
+  const Recetario aparte;
+  return N(clave.c_str());
+}
+
+}  // namespace
 
 void ReaccionesOrganicas() {
   ParametrosGenerador& g = Generador();
   const int n = std::min(std::clamp(static_cast<int>(g.NumApartados), 2, 26), 8);
   const CompuestosReaccion compuestos;
   Plantillas plantillas(compuestos);
-  const CompuestosNombrados nombrados(compuestos);
+  const std::vector<std::string>& inorganicos = Inorganicos();
   g.Enunciado = N("Complet_ReacOrga_tipo_nombrar") + "&LF";
   // On a sheet, an item another item of the sheet holds is drawn again
   // from the next template, until the tries run out and the one that
   // repeats least stands.
   constexpr int kTriesPorPlantilla = 1;
   ItemsSinRepetir lista;
+  // The templates give 138 items. Where the lists of the type on the sheet
+  // (as many as the sheet was asked for, or still to come) ask no more
+  // than that, an earlier list that had to share a substance leaves
+  // enough free for this one to draw each item as long as the first did:
+  // drawing three would bring back a whole item of another list.
+  constexpr int kItemsDeLaTabla = 138;
+  const int listas = std::max(static_cast<int>(g.OpcionA), lista.Pendientes() + 1);
+  if (lista.HayHoja() && listas * n <= kItemsDeLaTabla) lista.ConTablaSobrada();
   AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     int t = (((g.NumVariante + i) % 39) + 39) % 39 + 1;
@@ -600,7 +648,7 @@ void ReaccionesOrganicas() {
       escribir();
       if (!lista.HayHoja()) break;
       asuntos.Vaciar();
-      nombrados.Declarar(r.frase, asuntos);
+      DeclararFrase(r.frase, inorganicos, asuntos);
       const ItemsSinRepetir::Peso peso = lista.Pesar(enunciado, completa, asuntos);
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       if (peso == ItemsSinRepetir::Peso::Mejor) guardada = r;
@@ -614,10 +662,11 @@ void ReaccionesOrganicas() {
     lista.Anotar();
     const char letra = "abcdefghijklmnopqrstuvwxyz"[i - 1];
     g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + enunciado + "&LF";
-    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + completa + "&LF";
-    g.Solucion += "&SP=10:" + r.frase + ".&LF&SP=10:" + N(r.tipo.c_str()) + ".&LF";
-    // Each item draws its organic reactants and asks its products.
-    nombrados.Declarar(r.frase, g.Asuntos);
+    const std::string respuesta = completa + "&LF&SP=10:" + r.frase + ".&LF&SP=10:" + TipoDeReaccion(r.tipo) + ".";
+    g.Solucion += std::string("&SP=10:&+B") + letra + ")&-B " + respuesta + "&LF";
+    // Each item draws its organic reactants and asks its products: read
+    // off its answer, as a list read from a file has only that.
+    DeclararLeyendo(&LeerRespuesta, respuesta, g.Asuntos);
   }
 }
 
