@@ -127,14 +127,18 @@ size_t Hasta(const Forma& f, size_t original) {
 
 // Whether a lettered item ("&+Bc)&-B") starts at p: its letter, or 0. A
 // letter after a word ("the compound of item c)") names an item, it
-// starts none.
+// starts none; after a markup code ("&LF", the "&-I" of "&-I&+Bc)&-B")
+// it starts one.
 char ItemDesde(std::string_view t, size_t p) {
   if (p + 8 > t.size() || t.compare(p, 3, "&+B") != 0 || t[p + 3] < 'a' || t[p + 3] > 'z' ||
       t[p + 4] != ')' || t.compare(p + 5, 3, "&-B") != 0)
     return 0;
   size_t k = p;
   while (k > 0 && t[k - 1] == ' ') --k;
-  return k > 0 && EsLetra(t[k - 1]) ? 0 : t[p + 3];
+  if (k == 0 || !EsLetra(t[k - 1])) return t[p + 3];
+  while (k > 0 && EsLetra(t[k - 1])) --k;
+  if (k > 0 && (t[k - 1] == '+' || t[k - 1] == '-')) --k;
+  return k > 0 && t[k - 1] == '&' ? t[p + 3] : 0;
 }
 
 // The letter of the lettered item that the place `i` of a text is in, or

@@ -47,6 +47,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&SP=5:&+Bc)&-B Convert to dm^2:&SP=35:18 ca.&LF&SP=5:&+Bd)&-B Convert to centiares (ca):&SP=35:"
        "20 m^2  +  41 cm^2.&LF",
        "18 ca"},
+      {"the item of the same letter after a style code, though the next reads more alike",
+       "&SP=5:&-I&+Bd)&-B Convert to kg:&SP=25:60 hg  +  95 g.&LF&SP=5:&-I&+Be)&-B Convert to cg:&SP=25:"
+       "9&.2 hg  +  34 g.&LF&SP=5:&-I&+Bf)&-B Convert to mg:&SP=25:1&.2 hg  +  93 dag.&LF",
+       "60 hg  +  95 g",
+       "&SP=5:&-I&+Bd)&-B Convert to dg:&SP=25:0&.96 kg  +  5&.2 hg  +  1&.9 dag  +  93 cg.&LF&SP=5:&-I&+Be)&-B "
+       "Convert to kg:&SP=25:8&.5 dag.&LF&SP=5:&-I&+Bf)&-B Convert to mg:&SP=25:2&.8 hg  +  7000 dg.&LF",
+       "0&.96 kg  +  5&.2 hg  +  1&.9 dag  +  93 cg"},
       {"a name printed smaller",
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
