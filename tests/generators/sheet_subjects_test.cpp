@@ -1281,7 +1281,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     int distintos;
   };
   static constexpr Tolerado kTolerados[] = {
-      {"ANEU_QUIM_DIS", 8, 3},
 
       {"ANEU_QUIM_EAB", 2, 19},
       {"ANEU_QUIM_EAB", 3, 9},
