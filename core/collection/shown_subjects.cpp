@@ -683,8 +683,23 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   }
   struct Eleccion {
     size_t lectura, ocurrencia;
-    bool suya;  // in the text where its reader reads
+    bool suya;    // in the text where its reader reads
+    bool suelta;  // not a piece of a longer text read ("95 cg" of "34 kg  +  95 cg")
     int acuerdo;
+  };
+  // Whether the text of reading i at `o` stands inside a longer text of
+  // another reading printed there: that place is the other one's, and a
+  // reading printed more than once is read where it stands whole.
+  auto dentroDeOtra = [&](size_t i, const Lector::Ocurrencia& o) {
+    const size_t fin = o.inicio + lecturas[i].texto.size();
+    for (size_t k = 0; k < lecturas.size(); ++k) {
+      if (lecturas[k].texto.size() <= lecturas[i].texto.size()) continue;
+      for (const Lector::Ocurrencia& x : donde[k])
+        if (x.enSolucion == o.enSolucion && x.inicio <= o.inicio &&
+            fin <= x.inicio + lecturas[k].texto.size())
+          return true;
+    }
+    return false;
   };
   std::vector<Eleccion> elecciones;
   for (size_t i = 0; i < lecturas.size(); ++i) {
@@ -692,11 +707,14 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
     for (size_t j = 0; j < donde[i].size(); ++j) {
       const Lector::Ocurrencia& o = donde[i][j];
       if (!o.tramo) continue;
-      elecciones.push_back({i, j, lado == 0 || (lado > 0) == o.enSolucion, o.tramo->acuerdo});
+      elecciones.push_back({i, j, lado == 0 || (lado > 0) == o.enSolucion,
+                            donde[i].size() == 1 || !dentroDeOtra(i, o), o.tramo->acuerdo});
     }
   }
   std::stable_sort(elecciones.begin(), elecciones.end(), [](const Eleccion& x, const Eleccion& y) {
-    return x.suya != y.suya ? x.suya : x.acuerdo > y.acuerdo;
+    if (x.suya != y.suya) return x.suya;
+    if (x.suelta != y.suelta) return x.suelta;
+    return x.acuerdo > y.acuerdo;
   });
   std::vector<int> elegida(lecturas.size(), -1);
   std::vector<std::pair<bool, size_t>> tomadas;

@@ -148,4 +148,40 @@ TEST(ShownSubjects, AStoredProblemCountsWithWhatItShowsNotWithAFreshDraw) {
   EXPECT_EQ(Ordenados(otraForma), Ordenados(esperado));
 }
 
+// A list of sums to convert, as the unit lists write it: each item's
+// quantities read off its sum.
+void DarCantidades(std::string_view suma, AsuntosProblema& a) {
+  for (size_t desde = 0; desde < suma.size();) {
+    const size_t hasta = std::min(suma.find("  +  ", desde), suma.size());
+    a.Dar(Asunto("quantity", EntidadNombrada(suma.substr(desde, hasta - desde))));
+    desde = hasta + 5;
+  }
+}
+
+void ListaDeSumas(const std::vector<const char*>& sumas, std::string& e, AsuntosProblema& a) {
+  a.Vaciar();
+  e = "Carry out the following unit conversions:&LF";
+  char letra = 'a';
+  for (const char* suma : sumas) {
+    e += std::string("&SP=5:&-I&+B") + letra++ + ")&-B Convert to g:&SP=25:" + suma + ".&LF";
+    DeclararLeyendo(&DarCantidades, suma, a);
+  }
+}
+
+// A sum the scratch list prints whole in one item and again inside a
+// longer sum of another ("95 cg" of "34 kg  +  95 cg") is read where it
+// stands whole: each item of the stored list keeps its quantities.
+TEST(ShownSubjects, ATextIsReadWhereItStandsWholeNotInsideALongerOne) {
+  std::string e;
+  AsuntosProblema guardado;
+  ListaDeSumas({"80 hg  +  34 dag", "0&.61 kg  +  74 g  +  25 cg", "32 hg  +  21 dag", "41 cg"}, e,
+               guardado);
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, ""}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        ListaDeSumas({"1&.8 hg  +  45 dag", "34 kg  +  95 cg", "99 dag", "95 cg"}, be, ba);
+        bs.clear();
+      });
+  EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
+}
+
 }  // namespace
