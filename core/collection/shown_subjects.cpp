@@ -128,14 +128,18 @@ size_t Hasta(const Forma& f, size_t original) {
 
 // Whether a lettered item ("&+Bc)&-B") starts at p: its letter, or 0. A
 // letter after a word ("the compound of item c)") names an item, it
-// starts none.
+// starts none; after a markup code ("&LF", the "&-I" of "&-I&+Bc)&-B")
+// it starts one.
 char ItemDesde(std::string_view t, size_t p) {
   if (p + 8 > t.size() || t.compare(p, 3, "&+B") != 0 || t[p + 3] < 'a' || t[p + 3] > 'z' ||
       t[p + 4] != ')' || t.compare(p + 5, 3, "&-B") != 0)
     return 0;
   size_t k = p;
   while (k > 0 && t[k - 1] == ' ') --k;
-  return k > 0 && EsLetra(t[k - 1]) ? 0 : t[p + 3];
+  if (k == 0 || !EsLetra(t[k - 1])) return t[p + 3];
+  while (k > 0 && EsLetra(t[k - 1])) --k;
+  if (k > 0 && (t[k - 1] == '+' || t[k - 1] == '-')) --k;
+  return k > 0 && t[k - 1] == '&' ? t[p + 3] : 0;
 }
 
 // The letter of the lettered item that the place `i` of a text is in, or
@@ -695,8 +699,23 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   }
   struct Eleccion {
     size_t lectura, ocurrencia;
-    bool suya;  // in the text where its reader reads
+    bool suya;    // in the text where its reader reads
+    bool suelta;  // not a piece of a longer text read ("95 cg" of "34 kg  +  95 cg")
     int acuerdo;
+  };
+  // Whether the text of reading i at `o` stands inside a longer text of
+  // another reading printed there: that place is the other one's, and a
+  // reading printed more than once is read where it stands whole.
+  auto dentroDeOtra = [&](size_t i, const Lector::Ocurrencia& o) {
+    const size_t fin = o.inicio + lecturas[i].texto.size();
+    for (size_t k = 0; k < lecturas.size(); ++k) {
+      if (lecturas[k].texto.size() <= lecturas[i].texto.size()) continue;
+      for (const Lector::Ocurrencia& x : donde[k])
+        if (x.enSolucion == o.enSolucion && x.inicio <= o.inicio &&
+            fin <= x.inicio + lecturas[k].texto.size())
+          return true;
+    }
+    return false;
   };
   std::vector<Eleccion> elecciones;
   for (size_t i = 0; i < lecturas.size(); ++i) {
@@ -704,11 +723,14 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
     for (size_t j = 0; j < donde[i].size(); ++j) {
       const Lector::Ocurrencia& o = donde[i][j];
       if (!o.tramo) continue;
-      elecciones.push_back({i, j, lado == 0 || (lado > 0) == o.enSolucion, o.tramo->acuerdo});
+      elecciones.push_back({i, j, lado == 0 || (lado > 0) == o.enSolucion,
+                            donde[i].size() == 1 || !dentroDeOtra(i, o), o.tramo->acuerdo});
     }
   }
   std::stable_sort(elecciones.begin(), elecciones.end(), [](const Eleccion& x, const Eleccion& y) {
-    return x.suya != y.suya ? x.suya : x.acuerdo > y.acuerdo;
+    if (x.suya != y.suya) return x.suya;
+    if (x.suelta != y.suelta) return x.suelta;
+    return x.acuerdo > y.acuerdo;
   });
   std::vector<int> elegida(lecturas.size(), -1);
   std::vector<std::pair<bool, size_t>> tomadas;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -24,6 +25,30 @@ namespace comun {
 
 std::string T(std::string_view clave) {
   return GetL_QUI(clave, -1);
+}
+
+std::optional<int> ClaveMostrada(std::initializer_list<std::string_view> claves) {
+  const Recetario* recetas = Recetario::Abierto();
+  if (recetas == nullptr) return std::nullopt;
+  TablaTextos& tabla = TextosMGE().QUI;
+  if (!tabla.Cargados) LoadIdiomaMGE("QUI");
+  // The texts as the redacciones of one, each wording known by its key.
+  std::string redacciones;
+  std::vector<int> deClave;
+  int k = 0;
+  for (std::string_view clave : claves) {
+    const std::string* texto = tabla.Buscar(clave);
+    if (texto == nullptr) return std::nullopt;
+    if (!redacciones.empty()) redacciones += "@@";
+    redacciones += *texto;
+    deClave.push_back(k);
+    for (size_t p = texto->find("@@"); p != std::string::npos; p = texto->find("@@", p + 2))
+      deClave.push_back(k);
+    ++k;
+  }
+  const std::optional<int> mostrada = recetas->AlternativaMostrada(redacciones);
+  if (!mostrada) return std::nullopt;
+  return deClave[static_cast<size_t>(*mostrada)];
 }
 
 std::string FC(double x, int cifras) {

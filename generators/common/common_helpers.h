@@ -5,6 +5,7 @@
 // them, and the bound on every redraw loop.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ namespace comun {
 // The chemistry text of a key (one of its "@@" wordings at random); a
 // missing key gives "" and clears TextosOK.
 std::string T(std::string_view clave);
+
+// Of the chemistry texts a generator chooses between by what it drew (the
+// sentence of a hydrocarbon or of another compound), the one a stored
+// problem being read back shows (Recetario::SeguirRedaccion), by its place
+// in `claves`: a scratch problem made to read it draws data of that kind,
+// so that it is worded alike. None where no wording is followed.
+std::optional<int> ClaveMostrada(std::initializer_list<std::string_view> claves);
 
 // x with `cifras` significant figures, as markup ("1&.7&E-10").
 std::string FC(double x, int cifras);

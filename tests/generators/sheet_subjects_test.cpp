@@ -1281,15 +1281,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     int distintos;
   };
   static constexpr Tolerado kTolerados[] = {
-      {"ANEU_QUIM_DIS", 6, 14},
-      {"ANEU_QUIM_DIS", 8, 3},
-      {"ANEU_QUIM_DIS", 11, 5},
-      {"ANEU_QUIM_DIS", 12, 5},
-      {"ANEU_QUIM_DIS", 13, 7},
-      {"ANEU_QUIM_DIS", 14, 6},
-      {"ANEU_QUIM_DIS", 15, 11},
-      {"ANEU_QUIM_DIS", 16, 7},
-
       {"ANEU_QUIM_EAB", 2, 19},
       {"ANEU_QUIM_EAB", 3, 9},
       {"ANEU_QUIM_EAB", 5, 8},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,26 @@ Compuesto CompuestoDeHoja(Compuesto c, const std::vector<std::string>& usadas, b
     if (lista.Agotado()) return *guardado;
     c = CompuestoNuevo(usadas, conOxigeno);
   }
+}
+
+// The compound an item of the conversion list converts, read off the
+// item's question ("The mass of 0&.400& mol of KClO_3"): the last word of
+// it written as a formula, whichever quantity the question asks. An item
+// now and then asks another quantity than its place in the list gives it,
+// so a stored list read back may ask another one there than a scratch list
+// of its code, and its compound is read all the same.
+void PedirCompuestoConvertido(std::string_view pregunta, AsuntosProblema& asuntos) {
+  auto deFormula = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::string_view formula;
+  for (size_t desde = 0; desde < pregunta.size();) {
+    const size_t hasta = std::min(pregunta.find(' ', desde), pregunta.size());
+    const std::string_view palabra = pregunta.substr(desde, hasta - desde);
+    desde = hasta + 1;
+    if (!palabra.empty() && std::isupper(static_cast<unsigned char>(palabra[0])) &&
+        std::all_of(palabra.begin(), palabra.end(), deFormula))
+      formula = palabra;
+  }
+  if (!formula.empty()) asuntos.Pedir(Asunto(kConversion, Sustancia(formula)));
 }
 
 // A percentage with two decimals, as the fixed answers give it ("6&.10").
@@ -224,7 +245,6 @@ void EjercicioMasaMolesParticulas() {
     c = CompuestoDeHoja(std::move(c), formulas, k >= 7, lista);
     lista.Anotar();
     formulas.push_back(c.formula);
-    g.Asuntos.Pedir(Asunto(kConversion, Sustancia(c.formula)));
 
     const double M = c.masaMolar;
     const double nO = c.oxigenos;
@@ -276,13 +296,13 @@ void EjercicioMasaMolesParticulas() {
 
     const char letra = kLetras[i - 1];
     const char* clave = (c.unidadesFormula ? kClavesUnidades : kClaves)[k];
-    g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + T(clave);
-    g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%C%", c.formula},
-                                                   {"%M%", tres(m)},
-                                                   {"%N%", tres(mol)},
-                                                   {"%NM%", tres(N)},
-                                                   {"%AO%", tres(AO)}});
-    g.Enunciado += ".&LF";
+    const std::string pregunta = RellenarMarcadores(T(clave), {{"%C%", c.formula},
+                                                              {"%M%", tres(m)},
+                                                              {"%N%", tres(mol)},
+                                                              {"%NM%", tres(N)},
+                                                              {"%AO%", tres(AO)}});
+    g.Enunciado += std::string("&SP=5:&+B") + letra + ")&-B  " + pregunta + ".&LF";
+    DeclararLeyendo(&PedirCompuestoConvertido, pregunta, g.Asuntos);
     g.Solucion += i % 2 == 1 ? "&SP=10:" : "&SP=50:";
     g.Solucion += std::string("&+B") + letra + ")&-B " + *respuestas[kRespuesta[k]] + ".";
     if (i % 2 == 0 || i == n) g.Solucion += "&LF";

@@ -2,6 +2,7 @@
 // perhaps oxygen from its percentage composition or its combustion, and in
 // five of the six forms its molecular formula from the molar mass, a gas
 // sample or a gas density.
+#include <optional>
 #include <string>
 
 #include "core/generator_params.h"
@@ -129,6 +130,11 @@ void ProblemaFormulaEmpirica() {
 
   // The forms 3 to 6 weigh the compound as a vapour (above).
   const bool comoGas = v >= 3;
+  // The compound's sentence is a hydrocarbon's or another compound's: a
+  // scratch problem made to read a stored one draws a compound of the
+  // kind the stored one shows.
+  const std::optional<int> mostrado = v <= 4 ? comun::ClaveMostrada({"%_C_de_CH", "%_C_H_de_CHO"})
+                                             : comun::ClaveMostrada({"Comb_m_CH", "Comb_m_CHO"});
   int nC = 0, nH = 0, nO = 0, f = 1;
   const CompuestoVolatil* volatil = nullptr;
   for (int compuesto = 0; compuesto < kMaxSorteos; ++compuesto) {
@@ -141,7 +147,8 @@ void ProblemaFormulaEmpirica() {
       if (Suceso(0.4) && v == 1) nO = 0;
       double mcd = MCD(nC, nH);
       if (nO != 0) mcd = MCD(mcd, nO);
-      aceptado = mcd == 1 && nO <= nC && !(nO == 0 && nC >= 4);
+      aceptado = mcd == 1 && nO <= nC && !(nO == 0 && nC >= 4) &&
+                 (!mostrado || (nO == 0) == (*mostrado == 0));
     }
     if (!aceptado) {  // ethanol, C2H6O
       nC = 2;
@@ -211,7 +218,10 @@ void ProblemaFormulaEmpirica() {
   } else {
     e = T(nO == 0 ? "Comb_m_CH" : "Comb_m_CHO") + ". ";
     if (nO == 0) {
-      e += T(Suceso(0.5) ? "Comb_forma_m_CO2" : "Comb_forma_m_H2O") + ". ";
+      const bool conCO2 = Suceso(0.5);
+      const int dada =
+          comun::ClaveMostrada({"Comb_forma_m_CO2", "Comb_forma_m_H2O"}).value_or(conCO2 ? 0 : 1);
+      e += T(dada == 0 ? "Comb_forma_m_CO2" : "Comb_forma_m_H2O") + ". ";
     } else {
       e += T("Comb_forma_m_CO2_H2O") + ". ";
     }

@@ -54,6 +54,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "The yield of the reaction is 18_ %. Calculate the mass of ammonia obtained.&LF&+IAtomic masses "
        "&-I(g/mol): N = 14&.01,  H = 1&.01.&LF",
        "N = 14&.01,  H = 1&.01"},
+      {"the item of the same letter after a style code, though the next reads more alike",
+       "&SP=5:&-I&+Bd)&-B Convert to kg:&SP=25:60 hg  +  95 g.&LF&SP=5:&-I&+Be)&-B Convert to cg:&SP=25:"
+       "9&.2 hg  +  34 g.&LF&SP=5:&-I&+Bf)&-B Convert to mg:&SP=25:1&.2 hg  +  93 dag.&LF",
+       "60 hg  +  95 g",
+       "&SP=5:&-I&+Bd)&-B Convert to dg:&SP=25:0&.96 kg  +  5&.2 hg  +  1&.9 dag  +  93 cg.&LF&SP=5:&-I&+Be)&-B "
+       "Convert to kg:&SP=25:8&.5 dag.&LF&SP=5:&-I&+Bf)&-B Convert to mg:&SP=25:2&.8 hg  +  7000 dg.&LF",
+       "0&.96 kg  +  5&.2 hg  +  1&.9 dag  +  93 cg"},
       {"a name printed smaller",
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
@@ -200,6 +207,42 @@ TEST(ShownSubjects, AStatementReadAsAWholeIsReadWhole) {
   ASSERT_EQ(guardado.Pedidos.size(), 2u);
   const AsuntosProblema leidos = AsuntosDeLoMostrado(
       {e, s}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) { problema("NO", false, be, bs, ba); });
+  EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
+}
+
+// A list of sums to convert, as the unit lists write it: each item's
+// quantities read off its sum.
+void DarCantidades(std::string_view suma, AsuntosProblema& a) {
+  for (size_t desde = 0; desde < suma.size();) {
+    const size_t hasta = std::min(suma.find("  +  ", desde), suma.size());
+    a.Dar(Asunto("quantity", EntidadNombrada(suma.substr(desde, hasta - desde))));
+    desde = hasta + 5;
+  }
+}
+
+void ListaDeSumas(const std::vector<const char*>& sumas, std::string& e, AsuntosProblema& a) {
+  a.Vaciar();
+  e = "Carry out the following unit conversions:&LF";
+  char letra = 'a';
+  for (const char* suma : sumas) {
+    e += std::string("&SP=5:&-I&+B") + letra++ + ")&-B Convert to g:&SP=25:" + suma + ".&LF";
+    DeclararLeyendo(&DarCantidades, suma, a);
+  }
+}
+
+// A sum the scratch list prints whole in one item and again inside a
+// longer sum of another ("95 cg" of "34 kg  +  95 cg") is read where it
+// stands whole: each item of the stored list keeps its quantities.
+TEST(ShownSubjects, ATextIsReadWhereItStandsWholeNotInsideALongerOne) {
+  std::string e;
+  AsuntosProblema guardado;
+  ListaDeSumas({"80 hg  +  34 dag", "0&.61 kg  +  74 g  +  25 cg", "32 hg  +  21 dag", "41 cg"}, e,
+               guardado);
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, ""}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        ListaDeSumas({"1&.8 hg  +  45 dag", "34 kg  +  95 cg", "99 dag", "95 cg"}, be, ba);
+        bs.clear();
+      });
   EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
 }
 

@@ -13,6 +13,7 @@
 #include "core/generator_params.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/problem_subjects.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/dis/dis_module.h"
@@ -20,6 +21,7 @@
 #include "generators/chemistry/dis/solution_densities.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
+#include "platform/runtime.h"
 #include "tests/generators/chemistry/dis/dis_test_support.h"
 #include "tests/generators/chemistry/dis/handbook_data.h"
 #include "tests/generators/common/common_test_support.h"
@@ -218,6 +220,40 @@ TEST(EmpiricalFormulaForms, SpreadOverTheProblemsOfTheType) {
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 2, 1), 3);
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 2, 2), 6);
   EXPECT_EQ(dis::FormaFormulaEmpirica(5, 3, 3), 6);
+}
+
+// A scratch problem made to read a stored one (a collection opened again)
+// draws a compound of the kind the stored one is about, and words its
+// combustion as the stored one does, whatever its seed: the sentences of
+// the form that the compound drawn chooses stand as the stored ones do.
+TEST_F(ModuloDis, AScratchEmpiricalFormulaProblemIsWordedAsTheStoredOne) {
+  struct Caso {
+    const char* mostrado;
+    const char* esta;
+    const char* noEsta;
+  };
+  const Caso casos[] = {
+      {"A sample of 33&.00& g of a hydrocarbon is burnt completely in oxygen. The combustion gives "
+       "30&.12& g of water.",
+       "g of a hydrocarbon is burnt", "carbon dioxide"},
+      {"A sample of 33&.00& g of a hydrocarbon is burnt completely in oxygen. The combustion gives "
+       "101&.1& g of carbon dioxide.",
+       "g of carbon dioxide. ", "water"},
+      {"A sample of 73&.00& g of a compound of carbon, hydrogen and oxygen is burnt completely in "
+       "oxygen. The combustion gives 126&.6& g of carbon dioxide and 69&.13& g of water.",
+       "g of a compound of carbon, hydrogen and oxygen", "hydrocarbon"},
+  };
+  for (const Caso& c : casos) {
+    const std::string seguida = rt::LCase(c.mostrado);
+    for (uint64_t semilla = 1; semilla <= 12; ++semilla) {
+      Recetario recetas;
+      recetas.SeguirRedaccion(seguida);
+      // Form 5: the combustion, and a gas sample.
+      const Problema p = Generar("0080000000000605", semilla);
+      EXPECT_NE(p.enunciado.find(c.esta), std::string::npos) << semilla << ": " << p.enunciado;
+      EXPECT_EQ(p.enunciado.find(c.noEsta), std::string::npos) << semilla << ": " << p.enunciado;
+    }
+  }
 }
 
 // The compounds of the formula-unit lists: what the skeletons can give but
