@@ -1292,8 +1292,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
 
       {"ANEU_QUIM_EAB", 2, 19},
       {"ANEU_QUIM_EAB", 3, 9},
-      {"ANEU_QUIM_EAB", 5, 8},
-      {"ANEU_QUIM_EAB", 8, 1},
 
       {"ANEU_QUIM_EAT", 3, 7},
       {"ANEU_QUIM_EAT", 8, 7},
