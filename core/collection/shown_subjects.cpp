@@ -223,6 +223,15 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   for (size_t k = 0; k < destino.size(); ++k) nivel[k + 1] = nivel[k] + cambio(destino[k]);
   int nivelOriginal = 0;
   for (size_t k = inicio; k < fin; ++k) nivelOriginal += cambio(origen[k]);
+  // A piece that follows a comma and a blank, as a formula follows the
+  // name before it ("hydrogen cyanide, HCN,"), does not reach back over
+  // one, whatever the lengths of the two formulas ("cyanide, HCN" where
+  // the original stood for "CH_3COOH"), unless the original holds one.
+  auto coma = [](std::string_view t, size_t k) { return t[k] == ',' && k + 1 < t.size() && t[k + 1] == ' '; };
+  bool sinComa = inicio >= 2 && coma(origen, inicio - 2);
+  for (size_t k = inicio; k < fin && sinComa; ++k) sinComa = !coma(origen, k);
+  std::vector<int> comas(destino.size() + 1, 0);
+  for (size_t k = 0; k < destino.size(); ++k) comas[k + 1] = comas[k] + (coma(destino, k) ? 1 : 0);
   auto empieza = [&](size_t k) { return k == 0 || separador(destino[k - 1]); };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   int puntosMejor = 0;
@@ -232,6 +241,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
+    if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
     // A piece that starts or ends its text, as the original does, is

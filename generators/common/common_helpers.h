@@ -55,6 +55,13 @@ std::string NombreNucleido(std::string_view claveNombre);
 // from a hand-made code counts from the end).
 int FormaDeVariante(int numFormas);
 
+// The form, 1 .. numFormas, a problem takes where it draws its form at
+// random: `v` as drawn, save while a problem read from a file is matched
+// with a scratch one (core/collection/shown_subjects.h), where it is the
+// form whose wording `texto(f)` (what form f prints whatever it draws)
+// the stored problem shows most of, `v` among those shown alike.
+int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma));
+
 // The catalogue branch of a type: in catalogue mode it sets the kind, the
 // subject name and the topic fields and answers true (the routine then does
 // nothing else); otherwise it answers false.

@@ -53,6 +53,9 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
        "4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne"},
+      {"a shorter formula after a longer name",
+       "12&.0& g of ethanoic acid (acetic acid), CH_3COOH, is dissolved in water.", "CH_3COOH",
+       "10&.0& g of hydrogen cyanide, HCN, is dissolved in water.", "HCN"},
       {"the last item answered in two lines where the other answers it in one",
        "&SP=10:&+Ba)&-B  Base:&SP=28:NH_3  +  H_2O  &Q  NH_4^+  +  OH^-&LF"
        "&SP=10:&+Bb)&-B  Acid:&SP=28:HF  +  H_2O  &Q  F^-  +  H_3O^+&LF",
