@@ -232,7 +232,14 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   for (size_t k = inicio; k < fin && sinComa; ++k) sinComa = !coma(origen, k);
   std::vector<int> comas(destino.size() + 1, 0);
   for (size_t k = 0; k < destino.size(); ++k) comas[k + 1] = comas[k] + (coma(destino, k) ? 1 : 0);
-  auto empieza = [&](size_t k) { return k == 0 || separador(destino[k - 1]); };
+  // After a blank (or a code of size or place that ends in a colon) where
+  // the original stands after a blank: a whole formula
+  // ("CH_3(CH_2)_2COOH"), not the end of it after its bracket.
+  const bool trasBlanco = inicio > 0 && origen[inicio - 1] == ' ';
+  auto empieza = [&](size_t k) {
+    return k == 0 || (separador(destino[k - 1]) &&
+                      (!trasBlanco || destino[k - 1] == ' ' || destino[k - 1] == ':'));
+  };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {

@@ -56,6 +56,11 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
       {"a shorter formula after a longer name",
        "12&.0& g of ethanoic acid (acetic acid), CH_3COOH, is dissolved in water.", "CH_3COOH",
        "10&.0& g of hydrogen cyanide, HCN, is dissolved in water.", "HCN"},
+      {"a longer formula with a bracket in it",
+       "Calculate the pH of a 0&.39& mol/L aqueous solution of ethanoic acid (acetic acid), CH_3COOH, and its "
+       "degree of dissociation.", "CH_3COOH",
+       "Calculate the pH of a 0&.69& mol/L aqueous solution of butanoic acid, CH_3(CH_2)_2COOH, and its degree of "
+       "dissociation.", "CH_3(CH_2)_2COOH"},
       {"the last item answered in two lines where the other answers it in one",
        "&SP=10:&+Ba)&-B  Base:&SP=28:NH_3  +  H_2O  &Q  NH_4^+  +  OH^-&LF"
        "&SP=10:&+Bb)&-B  Acid:&SP=28:HF  +  H_2O  &Q  F^-  +  H_3O^+&LF",
