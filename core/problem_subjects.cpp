@@ -638,6 +638,11 @@ std::optional<int> Recetario::AlternativaMostrada(std::string_view texto) const 
   return mejor;
 }
 
+std::optional<RedaccionContenida> Recetario::RedaccionMostrada(std::string_view texto) const {
+  if (seguida_.empty()) return std::nullopt;
+  return ContenidoDeRedaccion(texto, seguida_);
+}
+
 RedaccionContenida ContenidoDeRedaccion(std::string_view alternativa, std::string_view minusculas) {
   // Shorter pieces ("), ", " of ") are found in any text.
   constexpr size_t kPedazoMinimo = 4;

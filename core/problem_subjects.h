@@ -280,6 +280,10 @@ class Recetario {
   // The alternative of `texto` ("...@@...") to take, from 0; none where no
   // wording is followed or the text has one wording only.
   std::optional<int> AlternativaMostrada(std::string_view texto) const;
+  // How much of the wording of `texto` (its placeholders left out) the
+  // followed wording holds: what tells a form a generator draws at random
+  // (comun::FormaSeguida). None where no wording is followed.
+  std::optional<RedaccionContenida> RedaccionMostrada(std::string_view texto) const;
 
   // Used by the key functions.
   static Recetario* Abierto();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/modules/english_articles.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -224,13 +225,30 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
            c == ')' || c == '[' || c == ']' || c == '/' || c == '=' || c == '&';
   };
   // Its brackets close, as the original's do: a formula, not the bracket
-  // before it.
+  // before it; a whole text with its items' letters ("a)"), as many
+  // brackets closed that it did not open.
+  auto cambio = [](char c) { return c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0; };
   std::vector<int> nivel(destino.size() + 1, 0);
-  for (size_t k = 0; k < destino.size(); ++k) {
-    const char c = destino[k];
-    nivel[k + 1] = nivel[k] + (c == '(' || c == '[' ? 1 : c == ')' || c == ']' ? -1 : 0);
-  }
-  auto empieza = [&](size_t k) { return k == 0 || separador(destino[k - 1]); };
+  for (size_t k = 0; k < destino.size(); ++k) nivel[k + 1] = nivel[k] + cambio(destino[k]);
+  int nivelOriginal = 0;
+  for (size_t k = inicio; k < fin; ++k) nivelOriginal += cambio(origen[k]);
+  // A piece that follows a comma and a blank, as a formula follows the
+  // name before it ("hydrogen cyanide, HCN,"), does not reach back over
+  // one, whatever the lengths of the two formulas ("cyanide, HCN" where
+  // the original stood for "CH_3COOH"), unless the original holds one.
+  auto coma = [](std::string_view t, size_t k) { return t[k] == ',' && k + 1 < t.size() && t[k + 1] == ' '; };
+  bool sinComa = inicio >= 2 && coma(origen, inicio - 2);
+  for (size_t k = inicio; k < fin && sinComa; ++k) sinComa = !coma(origen, k);
+  std::vector<int> comas(destino.size() + 1, 0);
+  for (size_t k = 0; k < destino.size(); ++k) comas[k + 1] = comas[k] + (coma(destino, k) ? 1 : 0);
+  // After a blank (or a code of size or place that ends in a colon) where
+  // the original stands after a blank: a whole formula
+  // ("CH_3(CH_2)_2COOH"), not the end of it after its bracket.
+  const bool trasBlanco = inicio > 0 && origen[inicio - 1] == ' ';
+  auto empieza = [&](size_t k) {
+    return k == 0 || (separador(destino[k - 1]) &&
+                      (!trasBlanco || destino[k - 1] == ' ' || destino[k - 1] == ':'));
+  };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
@@ -238,10 +256,16 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     const int acuerdo = antes[p] + despues[q];
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
-    if (!acaba(fin) || nivel[fin] != nivel[d.desde[p]]) return;
+    if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
+    if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
-    const int puntos = 16 * acuerdo - diferencia;
+    // A piece that starts or ends its text, as the original does, is
+    // held there as firmly as by any agreement, however long the rest
+    // (an item answered in two lines where the scratch one takes one).
+    const int anclas = (antes[p] > 0 && static_cast<size_t>(antes[p]) == a ? 1 : 0) +
+                       (despues[q] > 0 && b + static_cast<size_t>(despues[q]) == ot.size() ? 1 : 0);
+    const int puntos = 16 * (acuerdo + anclas * static_cast<int>(kAlcance)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
       mejor = TramoHallado{d.desde[p], fin, acuerdo};
@@ -694,6 +718,13 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
   std::unordered_map<LectorAsuntos, int> enSolucion;
   for (size_t i = 0; i < lecturas.size(); ++i) {
     donde[i] = lector.Ocurrencias(lecturas[i].texto);
+    // A text read before its articles were set ("A 8.00 mL sample",
+    // printed "An 8.00 mL sample") is sought as printed.
+    if (donde[i].empty()) {
+      std::string impreso = lecturas[i].texto;
+      ArticulosIngleses(impreso);
+      if (impreso != lecturas[i].texto) donde[i] = lector.Ocurrencias(impreso);
+    }
     if (donde[i].size() == 1) enSolucion[lecturas[i].lector] += donde[i][0].enSolucion ? 1 : -1;
     Sumar(lecturas[i].asuntos, leidos);
   }

@@ -99,6 +99,28 @@ int RedaccionMostrada(int sorteada, std::initializer_list<std::string_view> clav
                                                                   : sorteada;
 }
 
+int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma)) {
+  const Recetario* seguido = Recetario::Abierto();
+  if (seguido == nullptr || !seguido->RedaccionMostrada("")) return v;
+  // The texts of the forms not taken are no part of the scratch
+  // problem's wording: noted apart.
+  const Recetario aparte;
+  auto parte = [&](int f) {
+    const RedaccionContenida c = *seguido->RedaccionMostrada(texto(f));
+    return c.largo > 0 ? c.hallado / c.largo : 0;
+  };
+  int mejor = v;
+  double parteMejor = parte(v);
+  for (int f = 1; f <= numFormas; ++f) {
+    const double p = parte(f);
+    if (p > parteMejor) {
+      mejor = f;
+      parteMejor = p;
+    }
+  }
+  return mejor;
+}
+
 bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
                   const char* numSubtema) {
   ParametrosGenerador& g = Generador();

@@ -71,6 +71,13 @@ int FormaDeVariante(int numFormas);
 // The draw is made as before, so the draws after it stay in step.
 int RedaccionMostrada(int sorteada, std::initializer_list<std::string_view> claves);
 
+// The form, 1 .. numFormas, a problem takes where it draws its form at
+// random: `v` as drawn, save while a problem read from a file is matched
+// with a scratch one (core/collection/shown_subjects.h), where it is the
+// form whose wording `texto(f)` (what form f prints whatever it draws)
+// the stored problem shows most of, `v` among those shown alike.
+int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma));
+
 // The catalogue branch of a type: in catalogue mode it sets the kind, the
 // subject name and the topic fields and answers true (the routine then does
 // nothing else); otherwise it answers false.

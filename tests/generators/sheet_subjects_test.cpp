@@ -1281,11 +1281,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     int distintos;
   };
   static constexpr Tolerado kTolerados[] = {
-      {"ANEU_QUIM_EAB", 2, 19},
-      {"ANEU_QUIM_EAB", 3, 9},
-      {"ANEU_QUIM_EAB", 5, 8},
-      {"ANEU_QUIM_EAB", 8, 1},
-
       {"ANEU_QUIM_RDX", 1, 9},
       {"ANEU_QUIM_RDX", 5, 12},
       {"ANEU_QUIM_RDX", 7, 15},
@@ -1322,6 +1317,40 @@ TEST_F(SheetSubjects, AReactionListFromAFileReadsEveryItemWhateverTheScratchList
   const LecturaDeTipo l = LeerDeVuelta(*reacciones, 100, 8);
   EXPECT_EQ(l.conAsuntos, 100);
   EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+}
+
+// Weak acids and bases, and salts that hydrolyse, draw their form at
+// random as well as from their code: a stored problem of each form, read
+// with a code whose next variants give the others, counts with the form
+// it shows (an acid's Ka or a base's Kb, given or asked) and the species
+// it names.
+TEST_F(SheetSubjects, AStoredAcidBaseProblemIsReadInTheFormItShows) {
+  struct Tipo {
+    int tipo, formas;
+  };
+  auto ordenados = [](AsuntosProblema a) {
+    for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
+    return a;
+  };
+  for (const Tipo t : {Tipo{2, 18}, Tipo{3, 8}}) {
+    for (int forma = 0; forma < t.formas; ++forma) {
+      SharedRandom().UseFixedSeed(7100 + static_cast<uint64_t>(forma));
+      TProblema p;
+      p.Modulo = "ANEU_QUIM_EAB";
+      p.NumTipo = static_cast<int16_t>(t.tipo);
+      p.OpcionA = p.OpcionB = 1;
+      SemillasNuevas(p);
+      p.NumVariante = forma;
+      AsuntosProblema declarados;
+      EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                     p.Enunciado, p.Solucion, declarados);
+      // The scratch problems of the next variants take every form but this.
+      p.NumVariante = (forma + 1) % t.formas;
+      OlvidarAsuntosAnotados();
+      EXPECT_EQ(ordenados(AsuntosDe(p)), ordenados(declarados))
+          << "ANEU_QUIM_EAB:" << t.tipo << " variant " << forma << "\n" << p.Enunciado << "\n" << p.Solucion;
+    }
+  }
 }
 
 // A solubility sheet saved, closed and opened again, each problem drawn

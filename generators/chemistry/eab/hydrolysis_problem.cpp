@@ -74,6 +74,19 @@ double MasaMolarDeSal(int a, int c) {
 // soluble of these salts (ammonium perchlorate, about 1.7 mol/L).
 constexpr double kConcentracionMaxima = 1.5;
 
+// Odd forms are of a basic salt, even ones of an acidic salt.
+constexpr const char* kClaves[] = {
+    "HID_pH_alfa_de_C0_K",  "HID_pH_alfa_de_C0_K",  "HID_C0_alfa_de_pH_K", "HID_C0_alfa_de_pH_K",
+    "HID_pH_alfa_de_m_V_K", "HID_pH_alfa_de_m_V_K", "HID_m_de_V_pH_K",     "HID_m_de_V_pH_K"};
+
+// What form v prints whatever it draws: its sentence, and the constant it
+// gives, of the conjugate acid of a basic salt's anion or the conjugate
+// base of an acidic salt's cation (a placeholder between them, as
+// anything the form draws).
+std::string TextoDeForma(int v) {
+  return T(kClaves[v - 1]) + "%K%" + (v % 2 == 1 ? "&+IK_a&-I(" : "&+IK_b&-I(");
+}
+
 }  // namespace
 
 void ProblemaHidrolisis() {
@@ -89,6 +102,7 @@ void ProblemaHidrolisis() {
   if (RndMayorQue(0.9)) v = Sorteo(1, 8);
   if (RndMayorQue(0.9)) v = 1;
   if (RndMayorQue(0.9)) v = 2;
+  v = comun::FormaSeguida(v, 8, &TextoDeForma);
 
   const bool basica = v % 2 == 1;
   int a = 0, c = 0;
@@ -168,9 +182,6 @@ void ProblemaHidrolisis() {
       respuesta = "&+Im&-I& =& " + FormatoDato(masa.valor, masa.cifras) + "& g";
     }
   }
-  static const char* const kClaves[] = {
-      "HID_pH_alfa_de_C0_K",  "HID_pH_alfa_de_C0_K",  "HID_C0_alfa_de_pH_K", "HID_C0_alfa_de_pH_K",
-      "HID_pH_alfa_de_m_V_K", "HID_pH_alfa_de_m_V_K", "HID_m_de_V_pH_K",     "HID_m_de_V_pH_K"};
   std::string enunciado = T(kClaves[v - 1]) + ".&LF";
   enunciado += "&+I" + T("Dato") + ":&-I " + (basica ? "&+IK_a&-I(" : "&+IK_b&-I(") +
                hidrolizable.formulaConjugado + ")& =& " + textoK + ".&LF";

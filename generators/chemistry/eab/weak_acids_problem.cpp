@@ -92,6 +92,29 @@ bool SePuedePesar(const EspecieDebil& e) {
   return x == Existencia::Existe || x == Existencia::Desconocida;
 }
 
+struct Forma2 {
+  const char* clave;
+  bool lineaDato;  // the data line with K; else only ".&LF"
+};
+constexpr Forma2 kFormas[] = {
+    {"ABD_pH_alfa_de_C0_Ka", true},  {"ABD_pH_alfa_de_m_V_Ka", true},
+    {"ABD_pH_alfa_de_C0_Kb", true},  {"ABD_pH_alfa_de_m_V_Kb", true},
+    {"ABD_pH_Ka_de_alfa_C0", false}, {"ABD_pH_Ka_de_alfa_m_V", false},
+    {"ABD_pH_Kb_de_alfa_C0", false}, {"ABD_pH_Kb_de_alfa_m_V", false},
+    {"ABD_Ka_alfa_de_C0_pH", false}, {"ABD_Ka_alfa_de_m_V_pH", false},
+    {"ABD_Kb_alfa_de_C0_pH", false}, {"ABD_Kb_alfa_de_m_V_pH", false},
+    {"ABD_C0_alfa_de_pH_Ka", true},  {"ABD_C0_alfa_de_pH_Ka", true},
+    {"ABD_C0_pH_de_alfa_K", true},   {"ABD_C0_pH_de_alfa_K", true},
+    {"ABD_Ka_C0_de_alfa_pH", false}, {"ABD_Kb_C0_de_alfa_pH", false},
+};
+
+// What form v prints whatever it draws: its sentence, and the constant of
+// an acid or a base, given or answered (a placeholder between them, as
+// anything the form draws).
+std::string TextoDeForma(int v) {
+  return T(kFormas[v - 1].clave) + "%K%" + (EsBase(v) ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ");
+}
+
 }  // namespace
 
 void ProblemaAcidosBasesDebiles() {
@@ -106,6 +129,7 @@ void ProblemaAcidosBasesDebiles() {
   if (RndMayorQue(0.8)) v = 1;
   if (RndMayorQue(0.9)) v = 4;
   if (RndMayorQue(0.9)) v = 2;
+  v = comun::FormaSeguida(v, 18, &TextoDeForma);
 
   const bool base = EsBase(v);
   int s = 0;
@@ -212,21 +236,6 @@ void ProblemaAcidosBasesDebiles() {
   const std::string rTextoK = prefijoK + FormatoDato(rK.valor, rK.cifras);
   const std::string rTextoC0 = "&+Ic&-I_0& =& " + FormatoDato(rC0.valor, rC0.cifras) + "& mol/L";
 
-  struct Forma2 {
-    const char* clave;
-    bool lineaDato;  // the data line with K; else only ".&LF"
-  };
-  static const Forma2 kFormas[] = {
-      {"ABD_pH_alfa_de_C0_Ka", true},  {"ABD_pH_alfa_de_m_V_Ka", true},
-      {"ABD_pH_alfa_de_C0_Kb", true},  {"ABD_pH_alfa_de_m_V_Kb", true},
-      {"ABD_pH_Ka_de_alfa_C0", false}, {"ABD_pH_Ka_de_alfa_m_V", false},
-      {"ABD_pH_Kb_de_alfa_C0", false}, {"ABD_pH_Kb_de_alfa_m_V", false},
-      {"ABD_Ka_alfa_de_C0_pH", false}, {"ABD_Ka_alfa_de_m_V_pH", false},
-      {"ABD_Kb_alfa_de_C0_pH", false}, {"ABD_Kb_alfa_de_m_V_pH", false},
-      {"ABD_C0_alfa_de_pH_Ka", true},  {"ABD_C0_alfa_de_pH_Ka", true},
-      {"ABD_C0_pH_de_alfa_K", true},   {"ABD_C0_pH_de_alfa_K", true},
-      {"ABD_Ka_C0_de_alfa_pH", false}, {"ABD_Kb_C0_de_alfa_pH", false},
-  };
   const Forma2& f = kFormas[v - 1];
   const std::string linea = ".&LF  &+I" + T("Dato") + ":&-I& " + prefijoK + textoK + ".&LF";
   const std::string lineaMasas = ConMasa(v) ? LineaMasas(e) : std::string();

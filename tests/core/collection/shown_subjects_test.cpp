@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/modules/english_articles.h"
+
 namespace {
 
 // The subjects as sets, in no order.
@@ -65,6 +67,31 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&+Bb)&-B  ethene or ethylene&LF", "ethene or ethylene",
        "&+Bb)&-B  &FS=11:4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne&FS=12:&LF",
        "4&hyethyl&hy2,3&hydimethylhexa&hy1,3&hydien&hy5&hyyne"},
+      {"a shorter formula after a longer name",
+       "12&.0& g of ethanoic acid (acetic acid), CH_3COOH, is dissolved in water.", "CH_3COOH",
+       "10&.0& g of hydrogen cyanide, HCN, is dissolved in water.", "HCN"},
+      {"a longer formula with a bracket in it",
+       "Calculate the pH of a 0&.39& mol/L aqueous solution of ethanoic acid (acetic acid), CH_3COOH, and its "
+       "degree of dissociation.", "CH_3COOH",
+       "Calculate the pH of a 0&.69& mol/L aqueous solution of butanoic acid, CH_3(CH_2)_2COOH, and its degree of "
+       "dissociation.", "CH_3(CH_2)_2COOH"},
+      {"the last item answered in two lines where the other answers it in one",
+       "&SP=10:&+Ba)&-B  Base:&SP=28:NH_3  +  H_2O  &Q  NH_4^+  +  OH^-&LF"
+       "&SP=10:&+Bb)&-B  Acid:&SP=28:HF  +  H_2O  &Q  F^-  +  H_3O^+&LF",
+       "Acid:&SP=28:HF  +  H_2O  &Q  F^-  +  H_3O^+&LF",
+       "&SP=10:&+Ba)&-B  Acid:&SP=28:HCN  +  H_2O  &Q  CN^-  +  H_3O^+&LF"
+       "&SP=10:&+Bb)&-B  Amphoteric:&SP=28:HS^-  +  H_2O  &Q  S^2^-  +  H_3O^+&LF"
+       "&SP=28:HS^-  +  H_2O  &Q  H_2S  +  OH^-&LF",
+       "Amphoteric:&SP=28:HS^-  +  H_2O  &Q  S^2^-  +  H_3O^+&LF&SP=28:HS^-  +  H_2O  &Q  H_2S  +  OH^-&LF"},
+      {"a whole text whose items' letters close brackets they do not open",
+       "21&.00& mL of 0&.3000& mol/L HCl is titrated with 0&.2250& mol/L NaOH:&LF&+Ba)&-B& 27&.80& mL,   "
+       "&+Bb)&-B& 28&.00& mL.&LF",
+       "21&.00& mL of 0&.3000& mol/L HCl is titrated with 0&.2250& mol/L NaOH:&LF&+Ba)&-B& 27&.80& mL,   "
+       "&+Bb)&-B& 28&.00& mL.&LF",
+       "26&.00& mL of 0&.3200& mol/L HNO_3 is titrated with 0&.5200& mol/L KOH:&LF&+Ba)&-B& 15&.90& mL,   "
+       "&+Bb)&-B& 16&.00& mL.&LF",
+       "26&.00& mL of 0&.3200& mol/L HNO_3 is titrated with 0&.5200& mol/L KOH:&LF&+Ba)&-B& 15&.90& mL,   "
+       "&+Bb)&-B& 16&.00& mL.&LF"},
   };
   for (const PiezaMostrada& c : casos) {
     const size_t p = c.origen.find(c.pieza);
@@ -242,6 +269,37 @@ TEST(ShownSubjects, ATextIsReadWhereItStandsWholeNotInsideALongerOne) {
       AsuntosDeLoMostrado({e, ""}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
         ListaDeSumas({"1&.8 hg  +  45 dag", "34 kg  +  95 cg", "99 dag", "95 cg"}, be, ba);
         bs.clear();
+        });
+  EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
+}
+
+// The titrant a statement prints, read off the whole statement.
+void DarValorante(std::string_view texto, AsuntosProblema& a) {
+  const size_t fin = texto.find("& mol/L");
+  if (fin == std::string_view::npos) return;
+  const size_t inicio = texto.rfind(' ', fin) + 1;
+  a.Dar(Asunto("c", EntidadNombrada(texto.substr(inicio, fin - inicio))));
+}
+
+void Valoracion(const char* volumen, const char* concentracion, std::string& e, std::string& s,
+                AsuntosProblema& a) {
+  a.Vaciar();
+  e = std::string("A ") + volumen + "& mL sample of vinegar is titrated with " + concentracion +
+      "& mol/L NaOH(aq).&LF";
+  s = "&SP=10:1&.19& mol/L.&LF";
+  DeclararLeyendo(&DarValorante, e, a);
+  // As the module's dispatcher prints it: "An 8.00 mL sample".
+  ArticulosIngleses(e);
+}
+
+// A text read before its articles were set is found as it is printed.
+TEST(ShownSubjects, AWholeStatementIsReadAsItsArticlesArePrinted) {
+  std::string e, s;
+  AsuntosProblema guardado;
+  Valoracion("8&.00", "0&.1650", e, s, guardado);
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, s}, [](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        Valoracion("18&.00", "0&.2450", be, bs, ba);
       });
   EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
 }
