@@ -1305,7 +1305,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_ETQ", 1, 3},
       {"ANEU_QUIM_ETQ", 2, 10},
 
-      {"ANEU_QUIM_RDX", 1, 9},
+      {"ANEU_QUIM_RDX", 1, 5},
       {"ANEU_QUIM_RDX", 5, 12},
       {"ANEU_QUIM_RDX", 7, 15},
       {"ANEU_QUIM_RDX", 8, 8},

@@ -5,6 +5,7 @@
 // half-reaction of a redox pair.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -297,6 +298,11 @@ std::string Tras(const std::string& s, char c) {
   return p == std::string::npos ? std::string() : s.substr(p + 1);
 }
 
+// An item of the list: the oxidation numbers of the species it prints.
+void NumerosDeLaEspecie(std::string_view formula, AsuntosProblema& asuntos) {
+  asuntos.Pedir(Asunto(magnitud_rdx::kNumerosOxidacion, Sustancia(formula)));
+}
+
 void ListaNumerosOxidacion(ParametrosGenerador& g) {
   const std::vector<std::string>& tabla = TablaNumerosOxidacion();
   g.Enunciado = T("Indic_NOX") + ".&LF";
@@ -313,7 +319,9 @@ void ListaNumerosOxidacion(ParametrosGenerador& g) {
     usadas.push_back(entrada);
     const std::string formula = rt::Trim(Antes(entrada, '/'));
     const std::string numeros = rt::Trim(Tras(entrada, '/'));
-    g.Asuntos.Pedir(Asunto(magnitud_rdx::kNumerosOxidacion, Sustancia(formula)));
+    // Read off the species as printed, where the other items are: an
+    // element's symbol stands in the answers too ("Ni 0").
+    DeclararLeyendo(&NumerosDeLaEspecie, formula, g.Asuntos);
     const char letra = static_cast<char>('a' + i - 1);
     const int c = i % 5 == 0 ? 5 : i % 5;
     g.Enunciado += "&SP=" + std::to_string(15 * c - 5) + ":&+B" + letra + ")&-B " + formula;
