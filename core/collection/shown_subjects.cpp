@@ -56,7 +56,10 @@ bool NumeroSuelto(std::string_view t, size_t i) {
   if (i >= t.size() || !EsDigito(t[i])) return false;
   if (i == 0) return true;
   const char p = t[i - 1];
-  return !EsLetra(p) && !EsDigito(p) && p != '_' && p != '^' && p != '#' && p != '=' && p != '.';
+  // After "=" a number stands unless the "=" is a markup code's ("&SP=10:"):
+  // "(Cu^2^+/Cu)=0&.342" reads as "(Fe^2^+/Fe)=-0&.447" does.
+  if (p == '=') return i < 2 || !EsLetra(t[i - 2]);
+  return !EsLetra(p) && !EsDigito(p) && p != '_' && p != '^' && p != '#' && p != '.';
 }
 
 // Whether a signed number starts at i: "+26.6", "-142.27", not the

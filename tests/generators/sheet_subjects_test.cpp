@@ -1307,7 +1307,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
 
       {"ANEU_QUIM_RDX", 1, 5},
       {"ANEU_QUIM_RDX", 5, 12},
-      {"ANEU_QUIM_RDX", 7, 15},
+      {"ANEU_QUIM_RDX", 7, 2},
 
       {"ANEU_QUIM_TER", 2, 10},
       {"ANEU_QUIM_TER", 3, 2},

@@ -12,6 +12,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/redox.h"
@@ -262,13 +263,36 @@ CeldaBasica CeldaEnMedioBasico(const ElectrodoMetal& m, const ElectrodoGas& g) {
   return c;
 }
 
+// The form of a stored problem a scratch problem is made to read: half the
+// problems of a code take the form with the cell reaction asked (1) in
+// place of the code's own form `propia`, at random, so the scratch problem
+// takes the one of the two whose wording the stored problem shows
+// (core/collection/shown_subjects.h). The form drawn, `v`, where no
+// wording is followed, as in every problem generated.
+int FormaMostrada(int propia, int v) {
+  Recetario* r = Recetario::Abierto();
+  if (r == nullptr || propia == 1) return v;
+  std::string formas;
+  {
+    // Looked up apart: these texts are no part of the scratch problem's wording.
+    const Recetario aparte;
+    // What form 1 prints and the code's form does not, and the other way round.
+    formas = GetL_QUI(propia == 2 ? "Notac_Pila_pte_salino" : "Reaccion_Global", 0) + "@@" +
+             GetL_QUI(propia == 2 ? "Notac_Pila_pte_salino_Pt" : "Potencial_RedSTD_de_OR", 0);
+  }
+  const std::optional<int> mostrada = r->AlternativaMostrada(formas);
+  return mostrada ? (*mostrada == 0 ? 1 : propia) : v;
+}
+
 }  // namespace
 
 void ProblemaPilaGalvanica() {
   if (RamaCatalogo("140")) return;
   ParametrosGenerador& g = Generador();
-  int v = Resto(3) + 1;
+  const int propia = Resto(3) + 1;
+  int v = propia;
   if (RndMayorQue(0.5)) v = 1;
+  v = FormaMostrada(propia, v);
 
   std::string anodo, catodo, global, notacion, par1, par2;
   ClaveEntidad pares[2] = {};  // the couples of par1 and par2
