@@ -150,6 +150,14 @@ char ItemEn(std::string_view t, size_t i) {
   return 0;
 }
 
+// Whether c may stand inside a formula ("H_2SO_4", "Cu^2^+").
+constexpr bool DeFormula(char c) { return EsLetra(c) || EsDigito(c) || c == '_' || c == '^'; }
+
+// Whether a piece of a formula holds a subscript or a charge.
+bool ConMarcas(std::string_view t) {
+  return t.find('_') != std::string_view::npos || t.find('^') != std::string_view::npos;
+}
+
 // How far the surroundings are read, and how many characters of them
 // alike count as agreeing.
 constexpr size_t kAlcance = 48;
@@ -186,6 +194,16 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     while (k < static_cast<int>(kAlcance) && b + static_cast<size_t>(k) < ot.size() &&
            q + static_cast<size_t>(k) < n && ot[b + static_cast<size_t>(k)] == dt[q + static_cast<size_t>(k)])
       ++k;
+    // What follows a piece agrees up to a formula the two texts print
+    // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
+    // no agreement, and a piece stretched to the next term gains nothing.
+    const size_t u = static_cast<size_t>(k);
+    if (k > 0 && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
+        DeFormula(ot[b + u]) && DeFormula(dt[q + u])) {
+      size_t j = u;
+      while (j > 0 && DeFormula(ot[b + j - 1])) --j;
+      if (ConMarcas(ot.substr(b + j, u - j))) k = static_cast<int>(j);
+    }
     despues[q] = k >= kAcuerdoMinimo || b + static_cast<size_t>(k) == ot.size() ? k : 0;
   }
   // The piece may be longer or shorter than the original (another
@@ -226,6 +244,13 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   }
   auto empieza = [&](size_t k) { return k == 0 || separador(destino[k - 1]); };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
+  // The terms of a sum or an equation, parted by " + ", stand whole: a
+  // piece that ends with the " +" before the next term (or starts with the
+  // "+ " after one) is none, unless the original is.
+  auto conSuma = [](std::string_view t) {
+    return (t.size() >= 2 && t.substr(t.size() - 2) == " +") || t.substr(0, 2) == "+ ";
+  };
+  const bool sumaOriginal = conSuma(origen.substr(inicio, fin - inicio));
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
@@ -233,6 +258,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] != nivel[d.desde[p]]) return;
+    if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
     const int puntos = 16 * acuerdo - diferencia;
