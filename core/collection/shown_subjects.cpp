@@ -246,11 +246,15 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   // The terms of a sum or an equation, parted by " + ", stand whole: a
   // piece that ends with the " +" before the next term (or starts with the
-  // "+ " after one) is none, unless the original is.
+  // "+ " after one) is none, unless the original is; one that holds two
+  // terms where the original is one word (a formula) agrees a character
+  // less.
   auto conSuma = [](std::string_view t) {
     return (t.size() >= 2 && t.substr(t.size() - 2) == " +") || t.substr(0, 2) == "+ ";
   };
-  const bool sumaOriginal = conSuma(origen.substr(inicio, fin - inicio));
+  const std::string_view original = origen.substr(inicio, fin - inicio);
+  const bool sumaOriginal = conSuma(original);
+  const bool unaPalabra = original.find(' ') == std::string_view::npos;
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
@@ -261,7 +265,9 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
-    const int puntos = 16 * acuerdo - diferencia;
+    const bool dosTerminos =
+        unaPalabra && destino.substr(d.desde[p], fin - d.desde[p]).find(" + ") != std::string_view::npos;
+    const int puntos = 16 * (acuerdo - (dosTerminos ? 1 : 0)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
       mejor = TramoHallado{d.desde[p], fin, acuerdo};
