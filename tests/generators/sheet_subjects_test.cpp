@@ -1305,8 +1305,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_ETQ", 1, 3},
       {"ANEU_QUIM_ETQ", 2, 10},
 
-      {"ANEU_QUIM_RDX", 1, 5},
-      {"ANEU_QUIM_RDX", 5, 2},
+      {"ANEU_QUIM_RDX", 1, 1},
       {"ANEU_QUIM_RDX", 7, 2},
 
       {"ANEU_QUIM_TER", 2, 10},

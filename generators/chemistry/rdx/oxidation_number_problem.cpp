@@ -360,8 +360,9 @@ void OxidanteReductor(ParametrosGenerador& g) {
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + r.ox1.par +
        " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
-  // About its ionic reaction, which a list may ask to balance as well.
-  g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+  // About its ionic reaction, which a list may ask to balance as well,
+  // worked out of the equation it prints.
+  g.Asuntos.TratarDe(ReaccionMostrada(r.ecuacion, ConCondiciones(r.sinAjustar, r)));
 }
 
 struct OxidanteDisolucion {
