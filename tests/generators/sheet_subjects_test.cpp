@@ -1306,7 +1306,6 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
       {"ANEU_QUIM_ETQ", 2, 10},
 
       {"ANEU_QUIM_RDX", 1, 1},
-      {"ANEU_QUIM_RDX", 7, 2},
 
       {"ANEU_QUIM_TER", 2, 10},
       {"ANEU_QUIM_TER", 3, 2},

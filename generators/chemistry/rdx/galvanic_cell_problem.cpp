@@ -284,6 +284,22 @@ int FormaMostrada(int propia, int v) {
   return mostrada ? (*mostrada == 0 ? 1 : propia) : v;
 }
 
+// For a scratch problem made to read a stored one of the gas-electrode
+// form: whether the stored problem's gas electrode stands in basic
+// solution, by the wording it shows; none where no wording is followed.
+std::optional<bool> BasicoMostrado() {
+  Recetario* r = Recetario::Abierto();
+  if (r == nullptr) return std::nullopt;
+  std::string medios;
+  {
+    const Recetario aparte;
+    medios = GetL_QUI("Gases_1_atm_acido_indic", 0) + "@@" + GetL_QUI("Gases_1_atm_basic_indic", 0);
+  }
+  const std::optional<int> mostrado = r->AlternativaMostrada(medios);
+  if (!mostrado) return std::nullopt;
+  return *mostrado == 1;
+}
+
 }  // namespace
 
 void ProblemaPilaGalvanica() {
@@ -333,13 +349,16 @@ void ProblemaPilaGalvanica() {
     pares[1] = ClavePar(Cation(x2), Solido(x2));
   } else {
     int im = 2, ig = 3;  // zinc and chlorine past the bound
+    // A scratch problem reads a stored one in its medium.
+    const std::optional<bool> basico = BasicoMostrado();
     // In basic solution the metal stands as its hydroxide or oxide: a metal
     // without one is drawn again.
     for (int intento = 1; intento <= kMaxSorteos; ++intento) {
       const int a = Sorteo(14);
       const int b = Sorteo(7);
       const std::optional<double> em = PotencialJunto(kMetales[a - 1], kGases[b - 1]);
-      if (em && std::abs(*em - kGases[b - 1].potencial) >= 0.2) {
+      if (em && std::abs(*em - kGases[b - 1].potencial) >= 0.2 &&
+          (!basico || Basico(kGases[b - 1]) == *basico)) {
         im = a;
         ig = b;
         break;
