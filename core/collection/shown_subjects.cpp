@@ -198,7 +198,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
     // no agreement, and a piece stretched to the next term gains nothing.
     const size_t u = static_cast<size_t>(k);
-    if (k > 0 && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
+    if (k >= kAcuerdoMinimo && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
         DeFormula(ot[b + u]) && DeFormula(dt[q + u])) {
       size_t j = u;
       while (j > 0 && DeFormula(ot[b + j - 1])) --j;
@@ -255,6 +255,10 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   const std::string_view original = origen.substr(inicio, fin - inicio);
   const bool sumaOriginal = conSuma(original);
   const bool unaPalabra = original.find(' ') == std::string_view::npos;
+  // Where the destination parts two terms by " + ".
+  std::vector<size_t> mas;
+  if (unaPalabra)
+    for (size_t k = destino.find(" + "); k != std::string_view::npos; k = destino.find(" + ", k + 1)) mas.push_back(k);
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
@@ -265,8 +269,8 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
-    const bool dosTerminos =
-        unaPalabra && destino.substr(d.desde[p], fin - d.desde[p]).find(" + ") != std::string_view::npos;
+    const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]);
+    const bool dosTerminos = suma != mas.end() && *suma + 3 <= fin;
     const int puntos = 16 * (acuerdo - (dosTerminos ? 1 : 0)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
