@@ -1018,8 +1018,11 @@ ClaveEntidad IonicaImpresa(std::string_view impresa) {
 
 ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa) {
   const ClaveEntidad clave = comun::ReaccionIonica(ecuacion);
-  if (IonicaImpresa(impresa) != clave) return clave;
-  return Derivada(&IonicaImpresa, impresa);
+  // How the key is read off the printed equation matters only where the
+  // recipes of keys are noted.
+  if (Recetario::Abierto() == nullptr || Derivada(&IonicaImpresa, impresa) == clave) return clave;
+  // Read otherwise off the printed equation: noted again as made.
+  return comun::ReaccionIonica(ecuacion);
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {
