@@ -263,39 +263,40 @@ CeldaBasica CeldaEnMedioBasico(const ElectrodoMetal& m, const ElectrodoGas& g) {
   return c;
 }
 
-// The form of a stored problem a scratch problem is made to read: half the
-// problems of a code take the form with the cell reaction asked (1) in
-// place of the code's own form `propia`, at random, so the scratch problem
-// takes the one of the two whose wording the stored problem shows
-// (core/collection/shown_subjects.h). The form drawn, `v`, where no
-// wording is followed, as in every problem generated.
-int FormaMostrada(int propia, int v) {
+// For a scratch problem made to read a stored one (Recetario::SeguirRedaccion):
+// which of two language texts the stored problem shows, 0 or 1; none
+// where no wording is followed, as in every problem generated.
+std::optional<int> MostradoDeDos(const char* una, const char* otra) {
   Recetario* r = Recetario::Abierto();
-  if (r == nullptr || propia == 1) return v;
-  std::string formas;
+  if (r == nullptr) return std::nullopt;
+  std::string textos;
   {
     // Looked up apart: these texts are no part of the scratch problem's wording.
     const Recetario aparte;
-    // What form 1 prints and the code's form does not, and the other way round.
-    formas = GetL_QUI(propia == 2 ? "Notac_Pila_pte_salino" : "Reaccion_Global", 0) + "@@" +
-             GetL_QUI(propia == 2 ? "Notac_Pila_pte_salino_Pt" : "Potencial_RedSTD_de_OR", 0);
+    textos = GetL_QUI(una, 0) + "@@" + GetL_QUI(otra, 0);
   }
-  const std::optional<int> mostrada = r->AlternativaMostrada(formas);
+  return r->AlternativaMostrada(textos);
+}
+
+// The form of a stored problem a scratch problem is made to read: half the
+// problems of a code take the form with the cell reaction asked (1) in
+// place of the code's own form `propia`, at random, so the scratch problem
+// takes the one of the two whose wording the stored problem shows (what
+// form 1 prints and the code's form does not, and the other way round).
+// The form drawn, `v`, where no wording is followed.
+int FormaMostrada(int propia, int v) {
+  if (propia == 1) return v;
+  const std::optional<int> mostrada =
+      propia == 2 ? MostradoDeDos("Notac_Pila_pte_salino", "Notac_Pila_pte_salino_Pt")
+                  : MostradoDeDos("Reaccion_Global", "Potencial_RedSTD_de_OR");
   return mostrada ? (*mostrada == 0 ? 1 : propia) : v;
 }
 
 // For a scratch problem made to read a stored one of the gas-electrode
 // form: whether the stored problem's gas electrode stands in basic
-// solution, by the wording it shows; none where no wording is followed.
+// solution, by the wording it shows.
 std::optional<bool> BasicoMostrado() {
-  Recetario* r = Recetario::Abierto();
-  if (r == nullptr) return std::nullopt;
-  std::string medios;
-  {
-    const Recetario aparte;
-    medios = GetL_QUI("Gases_1_atm_acido_indic", 0) + "@@" + GetL_QUI("Gases_1_atm_basic_indic", 0);
-  }
-  const std::optional<int> mostrado = r->AlternativaMostrada(medios);
+  const std::optional<int> mostrado = MostradoDeDos("Gases_1_atm_acido_indic", "Gases_1_atm_basic_indic");
   if (!mostrado) return std::nullopt;
   return *mostrado == 1;
 }
