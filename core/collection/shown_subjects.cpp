@@ -58,7 +58,10 @@ bool NumeroSuelto(std::string_view t, size_t i) {
   if (i >= t.size() || !EsDigito(t[i])) return false;
   if (i == 0) return true;
   const char p = t[i - 1];
-  return !EsLetra(p) && !EsDigito(p) && p != '_' && p != '^' && p != '#' && p != '=' && p != '.';
+  // After "=" a number stands unless the "=" is a markup code's ("&SP=10:"):
+  // "(Cu^2^+/Cu)=0&.342" reads as "(Fe^2^+/Fe)=-0&.447" does.
+  if (p == '=') return i < 2 || !EsLetra(t[i - 2]);
+  return !EsLetra(p) && !EsDigito(p) && p != '_' && p != '^' && p != '#' && p != '.';
 }
 
 // Whether a signed number starts at i: "+26.6", "-142.27", not the
@@ -153,6 +156,14 @@ char ItemEn(std::string_view t, size_t i) {
   return 0;
 }
 
+// Whether c may stand inside a formula ("H_2SO_4", "Cu^2^+").
+constexpr bool DeFormula(char c) { return EsLetra(c) || EsDigito(c) || c == '_' || c == '^'; }
+
+// Whether a piece of a formula holds a subscript or a charge.
+bool ConMarcas(std::string_view t) {
+  return t.find('_') != std::string_view::npos || t.find('^') != std::string_view::npos;
+}
+
 // How far the surroundings are read, and how many characters of them
 // alike count as agreeing.
 constexpr size_t kAlcance = 48;
@@ -189,6 +200,16 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     while (k < static_cast<int>(kAlcance) && b + static_cast<size_t>(k) < ot.size() &&
            q + static_cast<size_t>(k) < n && ot[b + static_cast<size_t>(k)] == dt[q + static_cast<size_t>(k)])
       ++k;
+    // What follows a piece agrees up to a formula the two texts print
+    // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
+    // no agreement, and a piece stretched to the next term gains nothing.
+    const size_t u = static_cast<size_t>(k);
+    if (k >= kAcuerdoMinimo && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
+        DeFormula(ot[b + u]) && DeFormula(dt[q + u])) {
+      size_t j = u;
+      while (j > 0 && DeFormula(ot[b + j - 1])) --j;
+      if (ConMarcas(ot.substr(b + j, u - j))) k = static_cast<int>(j);
+    }
     despues[q] = k >= kAcuerdoMinimo || b + static_cast<size_t>(k) == ot.size() ? k : 0;
   }
   // The piece may be longer or shorter than the original (another
@@ -250,6 +271,21 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
                       (!trasBlanco || destino[k - 1] == ' ' || destino[k - 1] == ':'));
   };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
+  // The terms of a sum or an equation, parted by " + ", stand whole: a
+  // piece that ends with the " +" before the next term (or starts with the
+  // "+ " after one) is none, unless the original is; one that holds two
+  // terms where the original is one word (a formula) agrees a character
+  // less.
+  auto conSuma = [](std::string_view t) {
+    return (t.size() >= 2 && t.substr(t.size() - 2) == " +") || t.substr(0, 2) == "+ ";
+  };
+  const std::string_view original = origen.substr(inicio, fin - inicio);
+  const bool sumaOriginal = conSuma(original);
+  const bool unaPalabra = original.find(' ') == std::string_view::npos;
+  // Where the destination parts two terms by " + ".
+  std::vector<size_t> mas;
+  if (unaPalabra)
+    for (size_t k = destino.find(" + "); k != std::string_view::npos; k = destino.find(" + ", k + 1)) mas.push_back(k);
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
@@ -258,6 +294,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
     if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
+    if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
     // A piece that starts or ends its text, as the original does, is
@@ -265,7 +302,9 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     // (an item answered in two lines where the scratch one takes one).
     const int anclas = (antes[p] > 0 && static_cast<size_t>(antes[p]) == a ? 1 : 0) +
                        (despues[q] > 0 && b + static_cast<size_t>(despues[q]) == ot.size() ? 1 : 0);
-    const int puntos = 16 * (acuerdo + anclas * static_cast<int>(kAlcance)) - diferencia;
+    const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]);
+    const bool dosTerminos = suma != mas.end() && *suma + 3 <= fin;
+    const int puntos = 16 * (acuerdo - (dosTerminos ? 1 : 0) + anclas * static_cast<int>(kAlcance)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
       mejor = TramoHallado{d.desde[p], fin, acuerdo};

@@ -1281,10 +1281,7 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     int distintos;
   };
   static constexpr Tolerado kTolerados[] = {
-      {"ANEU_QUIM_RDX", 1, 9},
-      {"ANEU_QUIM_RDX", 5, 12},
-      {"ANEU_QUIM_RDX", 7, 15},
-      {"ANEU_QUIM_RDX", 8, 8},
+      {"ANEU_QUIM_RDX", 1, 1},
   };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {

@@ -5,10 +5,12 @@
 // two metals deposited by the same charge.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/atomic_masses.h"
@@ -95,6 +97,14 @@ constexpr EspecieElectrolisis kEspecies[14] = {
     {"H_2O", "N_H2O", "H_2", "N_H", 2, false, "ELT_Electrolisis_salmuera"},
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_salmuera"},
 };
+
+// The element a metal's name printed on the sheet names, keyed as the
+// atomic masses of a sheet key it.
+ClaveEntidad MetalNombrado(std::string_view nombre) {
+  for (const MetalElectrolisis& m : kMetales)
+    if (GetL_QUI(m.clave, 0) == nombre) return Sustancia(m.simbolo);
+  return EntidadNombrada(nombre);
+}
 
 double Masa(const MetalElectrolisis& m) {
   return comun::MasaAtomica(m.simbolo);
@@ -281,8 +291,10 @@ void ProblemaElectrolisis() {
   const Forma& f = kFormas[v - 1];
   // The forms that find the metal's molar mass or its equivalent mass (the
   // molar mass over the charge of its ion) ask what a line of atomic masses
-  // elsewhere gives, whatever the element.
-  if (v == 2 || v == 5) g.Asuntos.Pedir(Asunto(magnitud::kMasaAtomica, Sustancia(mi.simbolo)));
+  // elsewhere gives, whatever the element. They print the metal by its
+  // name alone: the element is worked out of the name.
+  if (v == 2 || v == 5)
+    g.Asuntos.Pedir(Asunto(magnitud::kMasaAtomica, Derivada(&MetalNombrado, nombresMetal[i - 1])));
   std::string e = T(f.enunciado);
   e += ". ";
   e += T("DCH");

@@ -12,6 +12,7 @@
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
 #include "core/modules/significant_figures.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
 #include "generators/common/facts/redox.h"
@@ -262,13 +263,53 @@ CeldaBasica CeldaEnMedioBasico(const ElectrodoMetal& m, const ElectrodoGas& g) {
   return c;
 }
 
+// For a scratch problem made to read a stored one (Recetario::SeguirRedaccion):
+// which of two language texts the stored problem shows, 0 or 1; none
+// where no wording is followed, as in every problem generated.
+std::optional<int> MostradoDeDos(const char* una, const char* otra) {
+  Recetario* r = Recetario::Abierto();
+  if (r == nullptr) return std::nullopt;
+  std::string textos;
+  {
+    // Looked up apart: these texts are no part of the scratch problem's wording.
+    const Recetario aparte;
+    textos = GetL_QUI(una, 0) + "@@" + GetL_QUI(otra, 0);
+  }
+  return r->AlternativaMostrada(textos);
+}
+
+// The form of a stored problem a scratch problem is made to read: half the
+// problems of a code take the form with the cell reaction asked (1) in
+// place of the code's own form `propia`, at random, so the scratch problem
+// takes the one of the two whose wording the stored problem shows (what
+// form 1 prints and the code's form does not, and the other way round).
+// The form drawn, `v`, where no wording is followed.
+int FormaMostrada(int propia, int v) {
+  if (propia == 1) return v;
+  const std::optional<int> mostrada =
+      propia == 2 ? MostradoDeDos("Notac_Pila_pte_salino", "Notac_Pila_pte_salino_Pt")
+                  : MostradoDeDos("Reaccion_Global", "Potencial_RedSTD_de_OR");
+  return mostrada ? (*mostrada == 0 ? 1 : propia) : v;
+}
+
+// For a scratch problem made to read a stored one of the gas-electrode
+// form: whether the stored problem's gas electrode stands in basic
+// solution, by the wording it shows.
+std::optional<bool> BasicoMostrado() {
+  const std::optional<int> mostrado = MostradoDeDos("Gases_1_atm_acido_indic", "Gases_1_atm_basic_indic");
+  if (!mostrado) return std::nullopt;
+  return *mostrado == 1;
+}
+
 }  // namespace
 
 void ProblemaPilaGalvanica() {
   if (RamaCatalogo("140")) return;
   ParametrosGenerador& g = Generador();
-  int v = Resto(3) + 1;
+  const int propia = Resto(3) + 1;
+  int v = propia;
   if (RndMayorQue(0.5)) v = 1;
+  v = FormaMostrada(propia, v);
 
   std::string anodo, catodo, global, notacion, par1, par2;
   ClaveEntidad pares[2] = {};  // the couples of par1 and par2
@@ -309,13 +350,16 @@ void ProblemaPilaGalvanica() {
     pares[1] = ClavePar(Cation(x2), Solido(x2));
   } else {
     int im = 2, ig = 3;  // zinc and chlorine past the bound
+    // A scratch problem reads a stored one in its medium.
+    const std::optional<bool> basico = BasicoMostrado();
     // In basic solution the metal stands as its hydroxide or oxide: a metal
     // without one is drawn again.
     for (int intento = 1; intento <= kMaxSorteos; ++intento) {
       const int a = Sorteo(14);
       const int b = Sorteo(7);
       const std::optional<double> em = PotencialJunto(kMetales[a - 1], kGases[b - 1]);
-      if (em && std::abs(*em - kGases[b - 1].potencial) >= 0.2) {
+      if (em && std::abs(*em - kGases[b - 1].potencial) >= 0.2 &&
+          (!basico || Basico(kGases[b - 1]) == *basico)) {
         im = a;
         ig = b;
         break;

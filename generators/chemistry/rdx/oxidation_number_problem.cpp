@@ -5,6 +5,7 @@
 // half-reaction of a redox pair.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -297,6 +298,11 @@ std::string Tras(const std::string& s, char c) {
   return p == std::string::npos ? std::string() : s.substr(p + 1);
 }
 
+// An item of the list: the oxidation numbers of the species it prints.
+void NumerosDeLaEspecie(std::string_view formula, AsuntosProblema& asuntos) {
+  asuntos.Pedir(Asunto(magnitud_rdx::kNumerosOxidacion, Sustancia(formula)));
+}
+
 void ListaNumerosOxidacion(ParametrosGenerador& g) {
   const std::vector<std::string>& tabla = TablaNumerosOxidacion();
   g.Enunciado = T("Indic_NOX") + ".&LF";
@@ -313,7 +319,9 @@ void ListaNumerosOxidacion(ParametrosGenerador& g) {
     usadas.push_back(entrada);
     const std::string formula = rt::Trim(Antes(entrada, '/'));
     const std::string numeros = rt::Trim(Tras(entrada, '/'));
-    g.Asuntos.Pedir(Asunto(magnitud_rdx::kNumerosOxidacion, Sustancia(formula)));
+    // Read off the species as printed, where the other items are: an
+    // element's symbol stands in the answers too ("Ni 0").
+    DeclararLeyendo(&NumerosDeLaEspecie, formula, g.Asuntos);
     const char letra = static_cast<char>('a' + i - 1);
     const int c = i % 5 == 0 ? 5 : i % 5;
     g.Enunciado += "&SP=" + std::to_string(15 * c - 5) + ":&+B" + letra + ")&-B " + formula;
@@ -352,8 +360,9 @@ void OxidanteReductor(ParametrosGenerador& g) {
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + r.ox1.par +
        " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
-  // About its ionic reaction, which a list may ask to balance as well.
-  g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+  // About its ionic reaction, which a list may ask to balance as well,
+  // worked out of the equation it prints.
+  g.Asuntos.TratarDe(ReaccionMostrada(r.ecuacion, ConCondiciones(r.sinAjustar, r)));
 }
 
 struct OxidanteDisolucion {

@@ -1,6 +1,10 @@
 #include "generators/chemistry/rdx/redox_equations.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -922,6 +926,103 @@ std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r) 
 
 std::string QuitarCoeficientes(const std::string& ecuacion) {
   return comun::QuitarCoeficientes(ecuacion, 30);
+}
+
+namespace {
+
+// The equation of a printed one, its conditions ("  (with concentrated
+// nitric acid)") left out, balanced: as printed where it is, else with the
+// smallest whole coefficients that keep every element and the charge;
+// none where the equation reads no formulas or its coefficients are not
+// settled by that alone.
+std::optional<std::string> Ajustar(std::string_view impresa) {
+  if (const size_t p = impresa.rfind("  ("); p != std::string_view::npos) impresa = impresa.substr(0, p);
+  const std::optional<q::Ecuacion> e = q::LeerEcuacion(impresa);
+  if (!e) return std::nullopt;
+  if (q::Ajustada(*e)) return std::string(impresa);
+  std::vector<const q::TerminoEcuacion*> terminos;
+  for (const q::TerminoEcuacion& t : e->reactivos) terminos.push_back(&t);
+  const size_t reactivos = terminos.size();
+  for (const q::TerminoEcuacion& t : e->productos) terminos.push_back(&t);
+  const size_t m = terminos.size();
+  if (m < 2) return std::nullopt;
+  // One row per element and one for the charge: reactants count plus,
+  // products minus; the coefficients are what the rows send to zero.
+  std::vector<std::vector<double>> filas;
+  std::vector<std::string> elementos;
+  std::vector<q::Composicion> atomos;
+  for (const q::TerminoEcuacion* t : terminos) {
+    if (t->electron) return std::nullopt;
+    atomos.push_back(t->formula.AtomosTotales());
+    for (const auto& [simbolo, n] : atomos.back())
+      if (std::find(elementos.begin(), elementos.end(), simbolo) == elementos.end()) elementos.push_back(simbolo);
+  }
+  for (size_t f = 0; f <= elementos.size(); ++f) {
+    std::vector<double> fila(m);
+    for (size_t j = 0; j < m; ++j) {
+      const double n = f < elementos.size() ? atomos[j][elementos[f]] : terminos[j]->formula.carga;
+      fila[j] = j < reactivos ? n : -n;
+    }
+    filas.push_back(std::move(fila));
+  }
+  // Reduced to echelon form: one column left free, or the equation is open.
+  std::vector<size_t> pivotes;
+  size_t r = 0;
+  for (size_t c = 0; c < m && r < filas.size(); ++c) {
+    size_t mayor = r;
+    for (size_t i = r + 1; i < filas.size(); ++i)
+      if (std::abs(filas[i][c]) > std::abs(filas[mayor][c])) mayor = i;
+    if (std::abs(filas[mayor][c]) < 1e-9) continue;
+    std::swap(filas[r], filas[mayor]);
+    for (size_t i = 0; i < filas.size(); ++i) {
+      if (i == r || filas[i][c] == 0) continue;
+      const double k = filas[i][c] / filas[r][c];
+      for (size_t j = 0; j < m; ++j) filas[i][j] -= k * filas[r][j];
+    }
+    pivotes.push_back(c);
+    ++r;
+  }
+  if (pivotes.size() != m - 1) return std::nullopt;
+  size_t libre = 0;
+  while (libre < pivotes.size() && pivotes[libre] == libre) ++libre;
+  std::vector<double> x(m, 0);
+  x[libre] = 1;
+  for (size_t i = 0; i < pivotes.size(); ++i) x[pivotes[i]] = -filas[i][libre] / filas[i][pivotes[i]];
+  // The smallest whole multiple, every coefficient above zero.
+  for (int multiplo = 1; multiplo <= 1000; ++multiplo) {
+    std::vector<long> n(m);
+    bool enteros = true;
+    for (size_t j = 0; j < m && enteros; ++j) {
+      const double v = x[j] * multiplo;
+      n[j] = std::lround(v);
+      enteros = std::abs(v - static_cast<double>(n[j])) < 1e-6 && n[j] > 0;
+    }
+    if (!enteros) continue;
+    std::string s;
+    for (size_t j = 0; j < m; ++j) {
+      if (j > 0) s += j == reactivos ? " &ars " : " + ";
+      if (n[j] > 1) s += std::to_string(n[j]);
+      s += terminos[j]->texto;
+    }
+    return s;
+  }
+  return std::nullopt;
+}
+
+ClaveEntidad IonicaImpresa(std::string_view impresa) {
+  const std::optional<std::string> ajustada = Ajustar(impresa);
+  return ajustada ? comun::ReaccionIonica(*ajustada) : EntidadNombrada(impresa);
+}
+
+}  // namespace
+
+ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa) {
+  const ClaveEntidad clave = comun::ReaccionIonica(ecuacion);
+  // How the key is read off the printed equation matters only where the
+  // recipes of keys are noted.
+  if (Recetario::Abierto() == nullptr || Derivada(&IonicaImpresa, impresa) == clave) return clave;
+  // Read otherwise off the printed equation: noted again as made.
+  return comun::ReaccionIonica(ecuacion);
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {

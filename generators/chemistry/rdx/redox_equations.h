@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "core/problem_subjects.h"
+
 namespace rdx {
 
 // One key species of an acid-medium reaction: its formula in markup with a
@@ -71,5 +73,13 @@ std::string ConCondiciones(const std::string& ecuacion, const EcuacionRedox& r);
 // The equation without its coefficients: every blank followed by a whole
 // number from 30 down to 2 loses the number.
 std::string QuitarCoeficientes(const std::string& ecuacion);
+
+// What a reaction of these tables is about, its net ionic reaction
+// (comun::ReaccionIonica of the balanced `ecuacion`), noted as worked out
+// of the equation the problem prints, `impresa`: balanced or not, with its
+// conditions after it (ConCondiciones) or not. A problem read from a file
+// then works it out of the equation the file shows. Noted as worked out of
+// `ecuacion` where `impresa` leaves it open (two ways to balance it).
+ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa);
 
 }  // namespace rdx

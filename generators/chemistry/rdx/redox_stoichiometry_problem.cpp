@@ -283,7 +283,7 @@ void ProblemaEstequiometriaRedox() {
   g.Enunciado = rt::Replace(e, "?.", "?") + LineaMasas(r.ecuacion);
   // About its ionic reaction, which a list may ask to balance as well. A
   // sheet spreads its oxidants: nitric acid stands in most rows.
-  g.Asuntos.TratarDe(comun::ReaccionIonica(r.ecuacion));
+  g.Asuntos.TratarDe(ReaccionMostrada(r.ecuacion, ConCondiciones(r.ecuacion, r)));
   g.Asuntos.Variar(::Sustancia(ox1.formula));
 }
 

@@ -92,6 +92,20 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "&+Bb)&-B& 16&.00& mL.&LF",
        "26&.00& mL of 0&.3200& mol/L HNO_3 is titrated with 0&.5200& mol/L KOH:&LF&+Ba)&-B& 15&.90& mL,   "
        "&+Bb)&-B& 16&.00& mL.&LF"},
+      {"a couple before a potential written with its sign or without",
+       "Data: potentials  &epsilon\xB0(Cd^2^+/Cd_(&+I_s&-I_))=-0&.403 V,  &epsilon\xB0(Al^3^+/Al_(&+I_s&-I_))=-1&.662 V.&LF",
+       "Cd^2^+/Cd_(&+I_s&-I_)",
+       "Data: potentials  &epsilon\xB0(Cu^2^+/Cu_(&+I_s&-I_))=0&.342 V,  &epsilon\xB0(Fe^2^+/Fe_(&+I_s&-I_))=-0&.447 V.&LF",
+       "Cu^2^+/Cu_(&+I_s&-I_)"},
+      {"a term of an equation, not the plus after it",
+       "The unbalanced equation is KMnO_4 + HCl &ars KCl + MnCl_2 + Cl_2 + H_2O.  In the reaction", "KMnO_4",
+       "The unbalanced equation is HNO_3 + S &ars H_2SO_4 + NO.  In the reaction", "HNO_3"},
+      {"a term of an equation, not the next one",
+       "unbalanced equation K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O. Determine:",
+       "K_2Cr_2O_7", "unbalanced equation HNO_3 + Co &ars Co(NO_3)_2 + NO + H_2O. Determine:", "HNO_3"},
+      {"a term of an equation, not up to a formula that starts alike",
+       "equation is HNO_3 + H_2S &ars NO + S + H_2O.  In the reaction", "HNO_3",
+       "equation is HNO_3 + Ag &ars AgNO_3 + NO + H_2O.  In the reaction", "HNO_3"},
   };
   for (const PiezaMostrada& c : casos) {
     const size_t p = c.origen.find(c.pieza);

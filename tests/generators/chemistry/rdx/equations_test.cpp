@@ -7,9 +7,11 @@
 #include <set>
 #include <string>
 
+#include "core/problem_subjects.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/oxidation_numbers.h"
 #include "generators/chemistry/rdx/redox_equations.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/facts.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -383,6 +385,46 @@ TEST_F(TablasRedox, WorkedExamples) {
     EXPECT_EQ(Buscar(c.acida, c.fila, c.ecuacion, &sinAjustar, &condiciones), c.ecuacion);
     EXPECT_EQ(sinAjustar, c.sinAjustar);
     EXPECT_EQ(condiciones, c.condiciones) << c.ecuacion;
+  }
+}
+
+// A reaction is known by the equation a problem prints, balanced or not,
+// its conditions after it or not: the unbalanced equation balances to the
+// handbook's (Vogel, Textbook of Macro and Semimicro Qualitative
+// Inorganic Analysis; Greenwood and Earnshaw), so a problem read from a
+// file works its reaction out of what it shows. Where the elements alone
+// leave the coefficients open (hydrogen sulfide and sulfuric acid both
+// give sulfur compounds), the reaction is not read off the printed one.
+TEST_F(TablasRedox, AReactionIsReadOffTheEquationAProblemPrints) {
+  struct Caso {
+    const char *ajustada, *impresa;
+    bool leida;
+  };
+  const Caso casos[] = {
+      {"8HNO_3 + 3Cu &ars 3Cu(NO_3)_2 + 2NO + 4H_2O", "HNO_3 + Cu &ars Cu(NO_3)_2 + NO + H_2O", true},
+      {"2KMnO_4 + 16HCl &ars 2KCl + 2MnCl_2 + 5Cl_2 + 8H_2O",
+       "KMnO_4 + HCl &ars KCl + MnCl_2 + Cl_2 + H_2O  (with concentrated hydrochloric acid)", true},
+      {"4HNO_3 + C &ars CO_2 + 4NO_2 + 2H_2O",
+       "HNO_3 + C &ars CO_2 + NO_2 + H_2O  (with concentrated nitric acid)", true},
+      {"4HNO_3 + C &ars CO_2 + 4NO_2 + 2H_2O",
+       "4HNO_3 + C &ars CO_2 + 4NO_2 + 2H_2O  (with concentrated nitric acid)", true},
+      {"2KMnO_4 + 10FeSO_4 + 8H_2SO_4 &ars 2MnSO_4 + 5Fe_2(SO_4)_3 + K_2SO_4 + 8H_2O",
+       "KMnO_4 + FeSO_4 + H_2SO_4 &ars MnSO_4 + Fe_2(SO_4)_3 + K_2SO_4 + H_2O", true},
+      {"K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O",
+       "K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O", false},
+      // Balanced otherwise than the handbook's: another reaction.
+      {"2HNO_3 + S &ars H_2SO_4 + 2NO", "HNO_3 + S &ars H_2SO_4 + NO_2", false},
+  };
+  for (const Caso& c : casos) {
+    const ClaveEntidad ionica = comun::ReaccionIonica(c.ajustada);
+    const Recetario recetas;
+    EXPECT_EQ(rdx::ReaccionMostrada(c.ajustada, c.impresa), ionica) << c.impresa;
+    const Receta* r = recetas.DeClave(ionica);
+    ASSERT_NE(r, nullptr) << c.impresa;
+    ASSERT_EQ(r->textos.size(), 1u) << c.impresa;
+    EXPECT_EQ(r->textos[0] == c.impresa, c.leida) << c.impresa;
+    const DerivacionTexto f = r->f;
+    if (c.leida) EXPECT_EQ(f(c.impresa), ionica) << c.impresa;
   }
 }
 
