@@ -76,29 +76,6 @@ int FormaDeVariante(int numFormas) {
   return Resto(Generador().NumVariante, numFormas) + 1;
 }
 
-int RedaccionMostrada(int sorteada, std::initializer_list<std::string_view> claves) {
-  const Recetario* recetas = Recetario::Abierto();
-  if (recetas == nullptr) return sorteada;
-  // All their wordings as one text of alternatives, each marked with the
-  // text it is of.
-  const TablaTextos& tabla = TextosMGE().QUI;
-  std::string todas;
-  std::vector<int> deClave;
-  int k = 0;
-  for (std::string_view clave : claves) {
-    const std::string* texto = tabla.Buscar(clave);
-    if (texto == nullptr) return sorteada;
-    if (!todas.empty()) todas += "@@";
-    todas += *texto;
-    deClave.push_back(k);
-    for (size_t p = texto->find("@@"); p != std::string::npos; p = texto->find("@@", p + 2)) deClave.push_back(k);
-    ++k;
-  }
-  const std::optional<int> mostrada = recetas->AlternativaMostrada(todas);
-  return mostrada && *mostrada < static_cast<int>(deClave.size()) ? deClave[static_cast<size_t>(*mostrada)]
-                                                                  : sorteada;
-}
-
 int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma)) {
   const Recetario* seguido = Recetario::Abierto();
   if (seguido == nullptr || !seguido->RedaccionMostrada("")) return v;

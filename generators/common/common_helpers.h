@@ -63,14 +63,6 @@ std::string NombreNucleido(std::string_view claveNombre);
 // from a hand-made code counts from the end).
 int FormaDeVariante(int numFormas);
 
-// Of the chemistry texts `claves`, one of which a generator words a choice
-// with that it drew at random (`sorteada`, from 0), the one a stored
-// problem shows where a scratch problem is made to read it
-// (Recetario::SeguirRedaccion): the scratch problem then asks and gives
-// what the stored one does. `sorteada` wherever no wording is followed.
-// The draw is made as before, so the draws after it stay in step.
-int RedaccionMostrada(int sorteada, std::initializer_list<std::string_view> claves);
-
 // The form, 1 .. numFormas, a problem takes where it draws its form at
 // random: `v` as drawn, save while a problem read from a file is matched
 // with a scratch one (core/collection/shown_subjects.h), where it is the

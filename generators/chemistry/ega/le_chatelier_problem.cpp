@@ -63,7 +63,7 @@ void ProblemaLeChatelier() {
   // stored one words it as the stored one does (a rise or a fall), so that
   // it is of the same form.
   const auto sentido = [](bool aumento, std::initializer_list<std::string_view> claves) {
-    return comun::RedaccionMostrada(aumento ? 0 : 2, claves) < 2 ? 1.0 : -1.0;
+    return comun::ClaveMostrada(claves).value_or(aumento ? 0 : 2) < 2 ? 1.0 : -1.0;
   };
   const double sT = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_TEMP", "Si_aumentar_Temp",
                                                "Hallar_efecto_DISMI_TEMP", "Si_disminuir_Temp"});

@@ -15,6 +15,7 @@
 #include "core/texts/language_files.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/rdx/rdx_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/redox.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -263,21 +264,6 @@ CeldaBasica CeldaEnMedioBasico(const ElectrodoMetal& m, const ElectrodoGas& g) {
   return c;
 }
 
-// For a scratch problem made to read a stored one (Recetario::SeguirRedaccion):
-// which of two language texts the stored problem shows, 0 or 1; none
-// where no wording is followed, as in every problem generated.
-std::optional<int> MostradoDeDos(const char* una, const char* otra) {
-  Recetario* r = Recetario::Abierto();
-  if (r == nullptr) return std::nullopt;
-  std::string textos;
-  {
-    // Looked up apart: these texts are no part of the scratch problem's wording.
-    const Recetario aparte;
-    textos = GetL_QUI(una, 0) + "@@" + GetL_QUI(otra, 0);
-  }
-  return r->AlternativaMostrada(textos);
-}
-
 // The form of a stored problem a scratch problem is made to read: half the
 // problems of a code take the form with the cell reaction asked (1) in
 // place of the code's own form `propia`, at random, so the scratch problem
@@ -287,8 +273,8 @@ std::optional<int> MostradoDeDos(const char* una, const char* otra) {
 int FormaMostrada(int propia, int v) {
   if (propia == 1) return v;
   const std::optional<int> mostrada =
-      propia == 2 ? MostradoDeDos("Notac_Pila_pte_salino", "Notac_Pila_pte_salino_Pt")
-                  : MostradoDeDos("Reaccion_Global", "Potencial_RedSTD_de_OR");
+      propia == 2 ? comun::ClaveMostrada({"Notac_Pila_pte_salino", "Notac_Pila_pte_salino_Pt"})
+                  : comun::ClaveMostrada({"Reaccion_Global", "Potencial_RedSTD_de_OR"});
   return mostrada ? (*mostrada == 0 ? 1 : propia) : v;
 }
 
@@ -296,7 +282,7 @@ int FormaMostrada(int propia, int v) {
 // form: whether the stored problem's gas electrode stands in basic
 // solution, by the wording it shows.
 std::optional<bool> BasicoMostrado() {
-  const std::optional<int> mostrado = MostradoDeDos("Gases_1_atm_acido_indic", "Gases_1_atm_basic_indic");
+  const std::optional<int> mostrado = comun::ClaveMostrada({"Gases_1_atm_acido_indic", "Gases_1_atm_basic_indic"});
   if (!mostrado) return std::nullopt;
   return *mostrado == 1;
 }

@@ -191,8 +191,8 @@ void ProblemaBornHaber() {
 
   // A scratch problem made to read a stored one asks what the stored one
   // asks, whatever it draws.
-  const bool reticular =
-      comun::RedaccionMostrada(RndMayorQue(0.2) ? 0 : 1, {"Hallar_E_retic_BornHaber", "Hallar_dH_form_BornHaber"}) == 0;
+  const bool reticular = comun::ClaveMostrada({"Hallar_E_retic_BornHaber", "Hallar_dH_form_BornHaber"})
+                              .value_or(RndMayorQue(0.2) ? 0 : 1) == 0;
   std::string s = T(reticular ? "Hallar_E_retic_BornHaber" : "Hallar_dH_form_BornHaber");
   s = rt::Replace(s, "%C%", ciclo.formula);
   s += ".&LF&+I";

@@ -88,10 +88,10 @@ void ProblemaEntalpiaReaccion() {
   // kind: a combustion problem of its wording (the even forms, 2 .. 10), or
   // a reaction (every odd form alike).
   constexpr int kReaccion = 5;
-  const int elegida = comun::RedaccionMostrada(
-      forma % 2 == 0 ? forma / 2 - 1 : kReaccion,
-      {"Hallar_DHCOM_de_DHFOR", "Hallar_DHFOR_de_DHCOM", "Hallar_DHFOR_de_1gCOMB", "Hallar_DHFOR_de_ngCOMB",
-       "Hallar_DHCOM_Q1kg_de_DHFOR", "Energia_para_masa_Comp_Pcte"});
+  const int elegida =
+      comun::ClaveMostrada({"Hallar_DHCOM_de_DHFOR", "Hallar_DHFOR_de_DHCOM", "Hallar_DHFOR_de_1gCOMB",
+                            "Hallar_DHFOR_de_ngCOMB", "Hallar_DHCOM_Q1kg_de_DHFOR", "Energia_para_masa_Comp_Pcte"})
+          .value_or(forma % 2 == 0 ? forma / 2 - 1 : kReaccion);
   if (elegida < kReaccion) {
     forma = 2 * (elegida + 1);
   } else if (forma % 2 == 0) {

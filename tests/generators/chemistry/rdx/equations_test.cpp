@@ -424,7 +424,9 @@ TEST_F(TablasRedox, AReactionIsReadOffTheEquationAProblemPrints) {
     ASSERT_EQ(r->textos.size(), 1u) << c.impresa;
     EXPECT_EQ(r->textos[0] == c.impresa, c.leida) << c.impresa;
     const DerivacionTexto f = r->f;
-    if (c.leida) EXPECT_EQ(f(c.impresa), ionica) << c.impresa;
+    if (c.leida) {
+      EXPECT_EQ(f(c.impresa), ionica) << c.impresa;
+    }
   }
 }
 
