@@ -260,8 +260,11 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   auto coma = [](std::string_view t, size_t k) { return t[k] == ',' && k + 1 < t.size() && t[k + 1] == ' '; };
   bool sinComa = inicio >= 2 && coma(origen, inicio - 2);
   for (size_t k = inicio; k < fin && sinComa; ++k) sinComa = !coma(origen, k);
-  std::vector<int> comas(destino.size() + 1, 0);
-  for (size_t k = 0; k < destino.size(); ++k) comas[k + 1] = comas[k] + (coma(destino, k) ? 1 : 0);
+  std::vector<int> comas;
+  if (sinComa) {
+    comas.assign(destino.size() + 1, 0);
+    for (size_t k = 0; k < destino.size(); ++k) comas[k + 1] = comas[k] + (coma(destino, k) ? 1 : 0);
+  }
   // After a blank (or a code of size or place that ends in a colon) where
   // the original stands after a blank: a whole formula
   // ("CH_3(CH_2)_2COOH"), not the end of it after its bracket.
