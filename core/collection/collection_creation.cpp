@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -270,7 +272,63 @@ void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& 
     ++hechos;
     if (progreso) progreso(hechos, total);
   }
+  ReducirRepeticiones(problemas, c.conRepeticion, [&c](TProblema& x) {
+    ++c.generaciones;
+    GenerarDesdeCodigo(x);
+  });
+  c.agotados = static_cast<int32_t>(c.conRepeticion.size());
   if (cuenta) *cuenta = c;
+}
+
+namespace {
+
+// The later problem of each pair, once each, in order.
+std::vector<int32_t> ProblemasQueRepiten(const std::vector<RepeticionEnHoja>& pares) {
+  std::set<int32_t> repiten;
+  for (const RepeticionEnHoja& r : pares) repiten.insert(r.problema);
+  return {repiten.begin(), repiten.end()};
+}
+
+}  // namespace
+
+void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
+                         const GeneradorProblema& generar) {
+  if (conRepeticion.empty() || conRepeticion.size() > kRepetidosQueSeReparan ||
+      problemas.size() > kProblemasDeHojaQueSeRepara)
+    return;
+  std::vector<int32_t> todos(problemas.size());
+  std::iota(todos.begin(), todos.end(), 0);
+  std::vector<RepeticionEnHoja> quedan = RepeticionesEnHoja(problemas, todos, 0);
+  std::vector<int32_t> repiten = ProblemasQueRepiten(quedan);
+  bool cambiada = false;
+  for (int vuelta = 0; vuelta < kVueltasContraRepeticiones && !quedan.empty(); ++vuelta) {
+    std::set<int32_t> implicados;
+    for (const RepeticionEnHoja& r : quedan) {
+      implicados.insert(r.problema);
+      implicados.insert(r.otro);
+    }
+    bool mejor = false;
+    for (const int32_t k : implicados) {
+      if (quedan.empty()) break;
+      TProblema& p = problemas[static_cast<size_t>(k)];
+      const TProblema antes = p;
+      RegenerarEnHoja(problemas, static_cast<size_t>(k), generar);
+      std::vector<RepeticionEnHoja> ahora = RepeticionesEnHoja(problemas, todos, 0);
+      std::vector<int32_t> repitenAhora = ProblemasQueRepiten(ahora);
+      // Fewer problems that repeat, or as many in fewer pairs.
+      if (std::pair{repitenAhora.size(), ahora.size()} < std::pair{repiten.size(), quedan.size()}) {
+        quedan = std::move(ahora);
+        repiten = std::move(repitenAhora);
+        mejor = true;
+      } else {
+        p = antes;
+      }
+    }
+    if (!mejor) break;
+    cambiada = true;
+  }
+  // A sheet drawn again in part is told by what it holds now.
+  if (cambiada) conRepeticion = std::move(repiten);
 }
 
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const GeneradorProblema& generar,

@@ -132,6 +132,15 @@ using ProgresoGeneracion = std::function<void(int32_t hechos, int32_t total)>;
 void GenerarProblemas(std::span<TProblema> problemas, const ProgresoGeneracion& progreso = {},
                       CuentaRedibujos* cuenta = nullptr);
 
+// A sheet made with this many problems still repeating at most, of this
+// many problems at most, has the problems of each repeating pair drawn
+// again around all the others (ReducirRepeticiones), this many rounds at
+// most. A sheet that asks more than its tables hold repeats in many
+// problems and is left as it was drawn.
+inline constexpr size_t kRepetidosQueSeReparan = 6;
+inline constexpr size_t kProblemasDeHojaQueSeRepara = 200;
+inline constexpr int kVueltasContraRepeticiones = 4;
+
 // How many times Regenerate problem and Insert draw a problem before they
 // keep the best try: the first draw and a sheet's redraws.
 inline constexpr int kIntentosRegenerarEnHoja = kRedibujosPorProblema + 1;
@@ -171,6 +180,16 @@ struct RepeticionEnHoja {
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
                                                  std::span<const int32_t> cuales,
                                                  size_t conItem = SIZE_MAX);
+
+// A sheet just made, `conRepeticion` the problems that still repeat an
+// earlier one (0 the first): where they are few and the sheet is not large,
+// each problem of a repeating pair is drawn again around all the others
+// (RegenerarEnHoja), and a new draw kept only where the sheet then has
+// fewer problems that repeat, or as many in fewer pairs, until none is
+// left or a round gains nothing. Where a draw was kept, `conRepeticion`
+// becomes the later problem of each pair left.
+void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
+                         const GeneradorProblema& generar = GenerarDesdeCodigo);
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

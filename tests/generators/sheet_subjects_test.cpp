@@ -1350,6 +1350,51 @@ TEST_F(SheetSubjects, AStoredAcidBaseProblemIsReadInTheFormItShows) {
   }
 }
 
+// Drawing in order leaves the last lists of a type only what the earlier
+// ones left free, so a sheet can end with a pair that repeats where the
+// table holds a sheet that repeats nothing (ten organic reaction lists of
+// eight drawn with seeds at random, as Regenerate all and qcdev draw them,
+// met so on most seeds). Creation then draws the problems of the pairs
+// left again around the rest, and keeps what repeats less: a sheet with a
+// list copied over another comes out clean. A sheet that asks more than
+// its tables hold, with many problems repeating, is left as it was drawn.
+TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
+  const std::vector<TipoCatalogo> tipos = TiposDe("ANEU_QUIM_FOR");
+  const auto reacciones = std::find_if(tipos.begin(), tipos.end(), [](const TipoCatalogo& t) { return t.tipo == 12; });
+  ASSERT_NE(reacciones, tipos.end());
+  auto pares = [](const std::vector<TProblema>& hoja) {
+    std::vector<int32_t> todos(hoja.size());
+    std::iota(todos.begin(), todos.end(), 0);
+    return RepeticionesEnHoja(hoja, todos, 0).size();
+  };
+  for (uint64_t semilla : {1u, 2u, 3u}) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja = HojaDelAsistente({*reacciones}, 10, semilla, &cuenta, 8);
+    ASSERT_EQ(pares(hoja), 0u) << "seed " << semilla;
+    hoja[9] = hoja[2];
+    hoja[4] = hoja[1];
+    ASSERT_EQ(pares(hoja), 2u);
+    std::vector<int32_t> conRepeticion{4, 9};
+    ReducirRepeticiones(hoja, conRepeticion);
+    EXPECT_EQ(conRepeticion, std::vector<int32_t>{}) << "seed " << semilla;
+    EXPECT_EQ(pares(hoja), 0u) << "seed " << semilla;
+    EXPECT_EQ(Revisar(hoja, {}), "") << "seed " << semilla;
+  }
+  // Every list of a sheet copied over the next: too many to draw again.
+  CuentaRedibujos cuenta;
+  std::vector<TProblema> hoja = HojaDelAsistente({*reacciones}, 2 * static_cast<int>(kRepetidosQueSeReparan) + 2, 4, &cuenta, 8);
+  std::vector<int32_t> conRepeticion;
+  for (size_t i = 1; i < hoja.size(); i += 2) {
+    hoja[i] = hoja[i - 1];
+    conRepeticion.push_back(static_cast<int32_t>(i));
+  }
+  const std::vector<TProblema> antes = hoja;
+  const std::vector<int32_t> repetidos = conRepeticion;
+  ReducirRepeticiones(hoja, conRepeticion);
+  EXPECT_EQ(conRepeticion, repetidos);
+  for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
+}
+
 // A solubility sheet saved, closed and opened again, each problem drawn
 // again in turn (Regenerate problem): none brings back a salt another
 // problem of the sheet is on unless creation says so. Its stored problems of the forms only some salts take (a

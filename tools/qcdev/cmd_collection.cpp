@@ -223,6 +223,11 @@ int RunCollection(const Args& arguments) {
       problemas.push_back(std::move(pr));
     }
   }
+  ReducirRepeticiones(problemas, conRepeticion, [&generados](TProblema& x) {
+    ++generados;
+    GenerarDesdeCodigo(x);
+  });
+  agotados = static_cast<int>(conRepeticion.size());
   cabecera.NProb = static_cast<int32_t>(problemas.size());
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
