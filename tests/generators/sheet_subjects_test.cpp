@@ -1350,6 +1350,21 @@ TEST_F(SheetSubjects, AStoredAcidBaseProblemIsReadInTheFormItShows) {
   }
 }
 
+// The average atomic mass of an element of two isotopes, or their
+// abundances from it: the form is drawn at random, not from the code. A
+// stored problem counts with what it asks, whatever form the scratch
+// problems of its code would draw.
+TEST_F(SheetSubjects, AStoredIsotopeProblemIsReadInTheFormItShows) {
+  int leidos = 0;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    if (t.modulo != "ANEU_QUIM_EAT" || t.tipo != 11) continue;
+    const LecturaDeTipo l = LeerDeVuelta(t, 200);
+    EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+    leidos += l.conAsuntos;
+  }
+  EXPECT_EQ(leidos, 200);
+}
+
 // A solubility sheet saved, closed and opened again, each problem drawn
 // again in turn (Regenerate problem): none brings back a salt another
 // problem of the sheet is on unless creation says so. Its stored problems of the forms only some salts take (a
