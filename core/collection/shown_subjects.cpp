@@ -532,11 +532,16 @@ class Lector {
     Hallazgo<std::string> h;
     const std::vector<Ocurrencia> v = Ocurrencias(x);
     h.impreso = !v.empty();
+    // Where the scratch problem prints it alone, not with a state written
+    // on ("H_2S" of "H_2S_(_a_q_)", another substance): there it stands
+    // for itself, whatever agrees about the other place.
     const Ocurrencia* mejor = nullptr;
     for (const Ocurrencia& o : v) {
       ++cuenta_.lugares;
       if (o.tramo) cuenta_.acuerdoLugares += o.tramo->acuerdo;
-      if (o.tramo && (!mejor || o.tramo->acuerdo > mejor->tramo->acuerdo)) mejor = &o;
+      if (o.tramo && (!mejor || std::pair{!o.conEstado, o.tramo->acuerdo} >
+                                    std::pair{!mejor->conEstado, mejor->tramo->acuerdo}))
+        mejor = &o;
     }
     if (h.impreso) Contar(mejor ? mejor->tramo : std::nullopt);
     if (mejor) h.valor = TextoDe(*mejor);
@@ -549,6 +554,7 @@ class Lector {
     bool enSolucion = false;
     size_t inicio = 0;
     std::optional<TramoHallado> tramo;
+    bool conEstado = false;  // a state written on after it: "_(_a_q_)"
   };
   std::vector<Ocurrencia> Ocurrencias(std::string_view x) const {
     std::vector<Ocurrencia> v;
@@ -564,7 +570,8 @@ class Lector {
         const bool entero = p == 0 && x.size() == o.size() && !d.empty();
         v.push_back({enSolucion, p,
                      entero ? std::optional<TramoHallado>(TramoHallado{0, d.size(), 2})
-                            : TramoCorrespondiente(o, p, p + x.size(), d)});
+                            : TramoCorrespondiente(o, p, p + x.size(), d),
+                     o.compare(p + x.size(), 2, "_(") == 0});
       }
     }
     return v;

@@ -1353,8 +1353,7 @@ TEST_F(SheetSubjects, AStoredAcidBaseProblemIsReadInTheFormItShows) {
 // Drawing in order leaves the last lists of a type only what the earlier
 // ones left free, so a sheet can end with a pair that repeats where the
 // table holds a sheet that repeats nothing (ten organic reaction lists of
-// eight drawn with seeds at random, as Regenerate all and qcdev draw them,
-// met so on most seeds). Creation then draws the problems of the pairs
+// eight, as qcdev collection draws them, met so on most seeds). Creation then draws the problems of the pairs
 // left again around the rest, and keeps what repeats less: a sheet with a
 // list copied over another comes out clean. A sheet that asks more than
 // its tables hold, with many problems repeating, is left as it was drawn.
@@ -1393,6 +1392,21 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
   ReducirRepeticiones(hoja, conRepeticion);
   EXPECT_EQ(conRepeticion, repetidos);
   for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
+}
+
+// The average atomic mass of an element of two isotopes, or their
+// abundances from it: the form is drawn at random, not from the code. A
+// stored problem counts with what it asks, whatever form the scratch
+// problems of its code would draw.
+TEST_F(SheetSubjects, AStoredIsotopeProblemIsReadInTheFormItShows) {
+  int leidos = 0;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    if (t.modulo != "ANEU_QUIM_EAT" || t.tipo != 11) continue;
+    const LecturaDeTipo l = LeerDeVuelta(t, 200);
+    EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+    leidos += l.conAsuntos;
+  }
+  EXPECT_EQ(leidos, 200);
 }
 
 // A solubility sheet saved, closed and opened again, each problem drawn

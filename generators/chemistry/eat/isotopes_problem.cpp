@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "core/generator_params.h"
@@ -122,7 +123,14 @@ void ProblemaMasaAtomicaMedia() {
     media += i.abundancia * i.masa / 100;
   }
   int forma = 1;
-  if (n == 2) forma = Rnd() < 0.37 ? 1 : 2;
+  if (n == 2) {
+    forma = Rnd() < 0.37 ? 1 : 2;
+    // A problem read back from a file asks what it asked: the average
+    // mass, or the abundances.
+    if (const std::optional<int> mostrada =
+            comun::ClaveMostrada({"Hallar_MAtom_media_X", "Abund_de_MIsot_Mmedia"}))
+      forma = *mostrada + 1;
+  }
   const std::string simbolo = e.simbolo;
   // "Li&hy6": the hyphen of a nuclide's name, not a minus sign.
   auto nuclido = [&](int i) {

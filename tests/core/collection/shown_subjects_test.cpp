@@ -318,4 +318,35 @@ TEST(ShownSubjects, AWholeStatementIsReadAsItsArticlesArePrinted) {
   EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
 }
 
+
+ClaveEntidad Especie(std::string_view formula) { return Sustancia(formula); }
+
+void ListaDeFormulas(const std::vector<const char*>& formulas, std::string& e, AsuntosProblema& a) {
+  a.Vaciar();
+  e = "Name each of the following compounds:&LF";
+  const char* columnas[] = {"&SP=5:", "&SP=27:", "&SP=48:", "&SP=70:"};
+  char letra = 'a';
+  for (size_t i = 0; i < formulas.size(); ++i) {
+    e += std::string(columnas[i % 4]) + "&+B" + letra++ + ")&-B  " + formulas[i];
+    if (i % 4 == 3 || i + 1 == formulas.size()) e += "&LF";
+    a.TratarDe(Derivada(&Especie, formulas[i]));
+  }
+}
+
+// A formula the scratch list prints alone in one column and again with a
+// state written on in another ("H_2S" and "H_2S_(_a_q_)", two substances)
+// is read where it stands alone: each item of the stored list keeps its
+// compound.
+TEST(ShownSubjects, AFormulaIsReadWhereItStandsAloneNotWithAState) {
+  std::string e;
+  AsuntosProblema guardado;
+  ListaDeFormulas({"SrI_2", "KHS", "HI", "AgCl", "SiCl_4", "HF_(_a_q_)"}, e, guardado);
+  const AsuntosProblema leidos =
+      AsuntosDeLoMostrado({e, ""}, [&](int, std::string& be, std::string& bs, AsuntosProblema& ba) {
+        ListaDeFormulas({"H_2S_(_a_q_)", "H_2S", "K_2Se", "CoI_2", "Ca(HS)_2", "H_2Se"}, be, ba);
+        bs.clear();
+      });
+  EXPECT_EQ(Ordenados(leidos), Ordenados(guardado));
+}
+
 }  // namespace
