@@ -286,11 +286,16 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   std::vector<size_t> mas;
   if (unaPalabra)
     for (size_t k = destino.find(" + "); k != std::string_view::npos; k = destino.find(" + ", k + 1)) mas.push_back(k);
+  // The letter of an item ("&+Bb)&-B") is no piece, unless the original is
+  // one: a text the stored problem words otherwise before it (the data
+  // that close item a)) must not drag the piece onto it.
+  const bool letraOriginal = ItemDesde(origen, inicio) != 0;
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
     const int acuerdo = antes[p] + despues[q];
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
+    if (!letraOriginal && ItemDesde(destino, d.desde[p]) != 0) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
     if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
