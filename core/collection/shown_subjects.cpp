@@ -202,10 +202,11 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
       ++k;
     // What follows a piece agrees up to a formula the two texts print
     // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
-    // no agreement, and a piece stretched to the next term gains nothing.
+    // no agreement, nor is "+ H_2S" of "+ H_2S &ars" and "+ H_2SO_4",
+    // and a piece stretched to the next term gains nothing.
     const size_t u = static_cast<size_t>(k);
     if (k >= kAcuerdoMinimo && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
-        DeFormula(ot[b + u]) && DeFormula(dt[q + u])) {
+        DeFormula(ot[b + u - 1]) && (DeFormula(ot[b + u]) || DeFormula(dt[q + u]))) {
       size_t j = u;
       while (j > 0 && DeFormula(ot[b + j - 1])) --j;
       if (ConMarcas(ot.substr(b + j, u - j))) k = static_cast<int>(j);

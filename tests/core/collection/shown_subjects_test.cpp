@@ -106,6 +106,9 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
       {"a term of an equation, not up to a formula that starts alike",
        "equation is HNO_3 + H_2S &ars NO + S + H_2O.  In the reaction", "HNO_3",
        "equation is HNO_3 + Ag &ars AgNO_3 + NO + H_2O.  In the reaction", "HNO_3"},
+      {"a term of an equation, not up to a longer formula that starts alike",
+       "unbalanced equation HNO_3 + H_2S &ars NO + S + H_2O. Determine:", "HNO_3",
+       "unbalanced equation HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O. Determine:", "HNO_3"},
       {"an equation worded otherwise before it, not the letter of an item after data worded alike",
        "with 170& L of ammonia, measured at 25& \xB0" "C and 0&.600& atm (&+IR&-I = 0&.08206 atm\xB7L/(mol\xB7K)):"
        "&LF&SP=5:H_2SO_4  +  2NH_3  &ars  (NH_4)_2SO_4&LFDetermine:&LF&SP=5:&+Ba)&-B the volume of the 0&.800& "
