@@ -274,9 +274,10 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   // The terms of a sum or an equation, parted by " + ", stand whole: a
   // piece that ends with the " +" before the next term (or starts with the
-  // "+ " after one) is none, unless the original is; one that holds two
-  // terms where the original is one word (a formula) agrees a character
-  // less.
+  // "+ " after one) is none, unless the original is; nor is one that
+  // holds two terms where the original is one word (a formula): the next
+  // term's agreement ("+ H_2SO_4" after "K_2Cr_2O_7" and after "Cu") does
+  // not stretch an oxidant over it.
   auto conSuma = [](std::string_view t) {
     return (t.size() >= 2 && t.substr(t.size() - 2) == " +") || t.substr(0, 2) == "+ ";
   };
@@ -301,6 +302,8 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
     if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
     if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
+    if (const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]); suma != mas.end() && *suma + 3 <= fin)
+      return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
     // A piece that starts or ends its text, as the original does, is
@@ -308,9 +311,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     // (an item answered in two lines where the scratch one takes one).
     const int anclas = (antes[p] > 0 && static_cast<size_t>(antes[p]) == a ? 1 : 0) +
                        (despues[q] > 0 && b + static_cast<size_t>(despues[q]) == ot.size() ? 1 : 0);
-    const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]);
-    const bool dosTerminos = suma != mas.end() && *suma + 3 <= fin;
-    const int puntos = 16 * (acuerdo - (dosTerminos ? 1 : 0) + anclas * static_cast<int>(kAlcance)) - diferencia;
+    const int puntos = 16 * (acuerdo + anclas * static_cast<int>(kAlcance)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
       mejor = TramoHallado{d.desde[p], fin, acuerdo};
