@@ -297,7 +297,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     if (item != 0 && items[p] != item) return;
     const int acuerdo = antes[p] + despues[q];
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
-    if (!letraOriginal && ItemDesde(destino, d.desde[p]) != 0) return;
+    if (!letraOriginal && destino[d.desde[p]] == '&' && ItemDesde(destino, d.desde[p]) != 0) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
     if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
