@@ -202,10 +202,11 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
       ++k;
     // What follows a piece agrees up to a formula the two texts print
     // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
-    // no agreement, and a piece stretched to the next term gains nothing.
+    // no agreement, nor is "+ H_2S" of "+ H_2S &ars" and "+ H_2SO_4",
+    // and a piece stretched to the next term gains nothing.
     const size_t u = static_cast<size_t>(k);
     if (k >= kAcuerdoMinimo && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
-        DeFormula(ot[b + u]) && DeFormula(dt[q + u])) {
+        DeFormula(ot[b + u - 1]) && (DeFormula(ot[b + u]) || DeFormula(dt[q + u]))) {
       size_t j = u;
       while (j > 0 && DeFormula(ot[b + j - 1])) --j;
       if (ConMarcas(ot.substr(b + j, u - j))) k = static_cast<int>(j);
@@ -276,9 +277,10 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   // The terms of a sum or an equation, parted by " + ", stand whole: a
   // piece that ends with the " +" before the next term (or starts with the
-  // "+ " after one) is none, unless the original is; one that holds two
-  // terms where the original is one word (a formula) agrees a character
-  // less.
+  // "+ " after one) is none, unless the original is; nor is one that
+  // holds two terms where the original is one word (a formula): the next
+  // term's agreement ("+ H_2SO_4" after "K_2Cr_2O_7" and after "Cu") does
+  // not stretch an oxidant over it.
   auto conSuma = [](std::string_view t) {
     return (t.size() >= 2 && t.substr(t.size() - 2) == " +") || t.substr(0, 2) == "+ ";
   };
@@ -289,15 +291,22 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   std::vector<size_t> mas;
   if (unaPalabra)
     for (size_t k = destino.find(" + "); k != std::string_view::npos; k = destino.find(" + ", k + 1)) mas.push_back(k);
+  // The letter of an item ("&+Bb)&-B") is no piece, unless the original is
+  // one: a text the stored problem words otherwise before it (the data
+  // that close item a)) must not drag the piece onto it.
+  const bool letraOriginal = ItemDesde(origen, inicio) != 0;
   int puntosMejor = 0;
   auto considerar = [&](size_t p, size_t q) {
     if (item != 0 && items[p] != item) return;
     const int acuerdo = antes[p] + despues[q];
     if (acuerdo == 0 || (largo > 0 && q == p) || !empieza(d.desde[p])) return;
+    if (!letraOriginal && destino[d.desde[p]] == '&' && ItemDesde(destino, d.desde[p]) != 0) return;
     const size_t fin = q > p ? d.hasta[q - 1] : d.desde[p];
     if (!acaba(fin) || nivel[fin] - nivel[d.desde[p]] != nivelOriginal) return;
     if (sinComa && fin > d.desde[p] && comas[fin - 1] > comas[d.desde[p]]) return;
     if (!sumaOriginal && conSuma(destino.substr(d.desde[p], fin - d.desde[p]))) return;
+    if (const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]); suma != mas.end() && *suma + 3 <= fin)
+      return;
     // The length nearest the original's settles a tie of agreement.
     const int diferencia = static_cast<int>(q - p > largo ? q - p - largo : largo - (q - p));
     // A piece that starts or ends its text, as the original does, is
@@ -305,9 +314,7 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     // (an item answered in two lines where the scratch one takes one).
     const int anclas = (antes[p] > 0 && static_cast<size_t>(antes[p]) == a ? 1 : 0) +
                        (despues[q] > 0 && b + static_cast<size_t>(despues[q]) == ot.size() ? 1 : 0);
-    const auto suma = std::lower_bound(mas.begin(), mas.end(), d.desde[p]);
-    const bool dosTerminos = suma != mas.end() && *suma + 3 <= fin;
-    const int puntos = 16 * (acuerdo - (dosTerminos ? 1 : 0) + anclas * static_cast<int>(kAlcance)) - diferencia;
+    const int puntos = 16 * (acuerdo + anclas * static_cast<int>(kAlcance)) - diferencia;
     const double distancia = std::fabs(static_cast<double>(p) / static_cast<double>(n) - relativo);
     if (!mejor || puntos > puntosMejor || (puntos == puntosMejor && distancia < distanciaMejor)) {
       mejor = TramoHallado{d.desde[p], fin, acuerdo};

@@ -361,8 +361,8 @@ void OxidanteReductor(ParametrosGenerador& g) {
        " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
   // About its ionic reaction, which a list may ask to balance as well,
-  // worked out of the equation it prints.
-  g.Asuntos.TratarDe(ReaccionMostrada(r.ecuacion, ConCondiciones(r.sinAjustar, r)));
+  // worked out of the equation it prints (it prints none balanced).
+  g.Asuntos.TratarDe(ReaccionMostrada(r.ecuacion, ConCondiciones(r.sinAjustar, r), false));
 }
 
 struct OxidanteDisolucion {

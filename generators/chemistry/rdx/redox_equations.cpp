@@ -1016,13 +1016,23 @@ ClaveEntidad IonicaImpresa(std::string_view impresa) {
 
 }  // namespace
 
-ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa) {
+ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa,
+                              bool imprimeAjustada) {
   const ClaveEntidad clave = comun::ReaccionIonica(ecuacion);
   // How the key is read off the printed equation matters only where the
   // recipes of keys are noted.
-  if (Recetario::Abierto() == nullptr || Derivada(&IonicaImpresa, impresa) == clave) return clave;
-  // Read otherwise off the printed equation: noted again as made.
-  return comun::ReaccionIonica(ecuacion);
+  Recetario* recetas = Recetario::Abierto();
+  if (recetas == nullptr || Derivada(&IonicaImpresa, impresa) == clave) return clave;
+  // Read otherwise off the printed equation: noted again as made, from the
+  // balanced equation where the problem prints it, else from the one it
+  // prints all the same (a key kept from a scratch problem of another
+  // reaction would be no subject of the stored one).
+  if (imprimeAjustada) return comun::ReaccionIonica(ecuacion);
+  Receta receta;
+  receta.f = &IonicaImpresa;
+  receta.textos = {impresa};
+  recetas->Anotar(clave, std::move(receta));
+  return clave;
 }
 
 void EcuacionRedoxAcida(long indice, EcuacionRedox& r) {

@@ -106,6 +106,22 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
       {"a term of an equation, not up to a formula that starts alike",
        "equation is HNO_3 + H_2S &ars NO + S + H_2O.  In the reaction", "HNO_3",
        "equation is HNO_3 + Ag &ars AgNO_3 + NO + H_2O.  In the reaction", "HNO_3"},
+      {"a term of an equation, not up to a longer formula that starts alike",
+       "unbalanced equation HNO_3 + H_2S &ars NO + S + H_2O. Determine:", "HNO_3",
+       "unbalanced equation HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O. Determine:", "HNO_3"},
+      {"a term of an equation, not stretched over the next where the term after agrees",
+       "unbalanced equation K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O. Determine:",
+       "K_2Cr_2O_7", "unbalanced equation HNO_3 + Cu + H_2SO_4 &ars NO + CuSO_4 + H_2O. Determine:", "HNO_3"},
+      {"an equation worded otherwise before it, not the letter of an item after data worded alike",
+       "with 170& L of ammonia, measured at 25& \xB0" "C and 0&.600& atm (&+IR&-I = 0&.08206 atm\xB7L/(mol\xB7K)):"
+       "&LF&SP=5:H_2SO_4  +  2NH_3  &ars  (NH_4)_2SO_4&LFDetermine:&LF&SP=5:&+Ba)&-B the volume of the 0&.800& "
+       "mol/L solution of sulfuric acid that is needed.&LF&SP=5:&+Bb)&-B the mass of ammonium sulfate obtained.&LF",
+       "H_2SO_4  +  2NH_3  &ars  (NH_4)_2SO_4",
+       "185& g of methane react according to the equation&LF&SP=5:CH_4  +  O_2  &ars  CO_2  +  H_2O    (equation "
+       "not balanced)&LFDetermine:&LF&SP=5:&+Ba)&-B the volume of carbon dioxide obtained, measured at 0& \xB0"
+       "C and 1&.00& atm (&+IR&-I = 0&.08206 atm\xB7L/(mol\xB7K)).&LF&SP=5:&+Bb)&-B the amount of oxygen that "
+       "reacts, in moles.&LF",
+       "CH_4  +  O_2  &ars  CO_2  +  H_2O    (equation not balanced)"},
   };
   for (const PiezaMostrada& c : casos) {
     const size_t p = c.origen.find(c.pieza);

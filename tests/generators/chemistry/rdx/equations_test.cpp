@@ -428,6 +428,23 @@ TEST_F(TablasRedox, AReactionIsReadOffTheEquationAProblemPrints) {
       EXPECT_EQ(f(c.impresa), ionica) << c.impresa;
     }
   }
+  // A problem that prints no balanced equation has its reaction read off
+  // the one it prints all the same, even where that leaves it open: a
+  // stored problem of another row shows a reaction its equation settles.
+  const Recetario recetas;
+  const ClaveEntidad plata = comun::ReaccionIonica("4HNO_3 + 3Ag &ars 3AgNO_3 + NO + 2H_2O");
+  const ClaveEntidad ajustada =
+      comun::ReaccionIonica("K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O");
+  const ClaveEntidad abierta = rdx::ReaccionMostrada(
+      "K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O",
+      "K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O", false);
+  EXPECT_EQ(abierta, ajustada);
+  const Receta* r = recetas.DeClave(abierta);
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->textos.size(), 1u);
+  EXPECT_EQ(r->textos[0], "K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O");
+  ASSERT_NE(r->f, nullptr);
+  EXPECT_EQ(r->f("HNO_3 + Ag &ars AgNO_3 + NO + H_2O"), plata);
 }
 
 TEST_F(TablasRedox, RowWithoutKeySpeciesLeavesTheCallersValues) {
