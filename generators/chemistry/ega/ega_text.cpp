@@ -9,6 +9,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -68,12 +69,9 @@ std::optional<double> TemperaturaImpresa(std::string_view e) {
   while (desde > 0 && (std::isdigit(static_cast<unsigned char>(e[desde - 1])) || e[desde - 1] == '.' ||
                        e[desde - 1] == '&'))
     --desde;
+  if (desde == grados) return std::nullopt;
   if (desde > 0 && e[desde - 1] == '-') --desde;
-  std::string numero;
-  for (size_t k = desde; k < grados; ++k)
-    if (e[k] != '&') numero += e[k];
-  if (numero.empty() || numero == "-") return std::nullopt;
-  return std::atof(numero.c_str());
+  return ValorDe(e.substr(desde, grados - desde));
 }
 
 // The constants a statement gives ("&+IK&-I_C& =& 68&.5") and those it
