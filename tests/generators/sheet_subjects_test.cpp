@@ -1267,22 +1267,9 @@ TEST_F(SheetSubjects, OrganicChemistry) {
 // A problem of a collection opened from a file is known by what its texts
 // show, not by a fresh draw of its code (which fixes its type and form,
 // not the substances and numbers it drew): its subjects read back from its
-// texts are those its generator declared, for nearly every problem of
-// every type.
+// texts are those its generator declared, for every problem of every
+// type.
 TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
-  // Of the 40 problems of a type, how many may still read back otherwise:
-  // stored problems whose form was drawn at random and that no scratch
-  // problem of the first few variants matches, or whose subjects stand in
-  // a text the scratch problem words otherwise. Every other type reads
-  // back every problem as it was made.
-  struct Tolerado {
-    const char* modulo;
-    int tipo;
-    int distintos;
-  };
-  static constexpr Tolerado kTolerados[] = {
-      {"ANEU_QUIM_RDX", 1, 1},
-  };
   std::string tipos, nombres;
   for (const TipoCatalogo& t : tiposCatalogo) {
     const LecturaDeTipo l = LeerDeVuelta(t);
@@ -1294,12 +1281,22 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
                std::to_string(l.conAsuntos) + ")";
       continue;
     }
-    int tolerados = 0;
-    for (const Tolerado& x : kTolerados)
-      if (t.modulo == x.modulo && t.tipo == x.tipo) tolerados = x.distintos;
-    EXPECT_LE(l.conAsuntos - l.iguales, tolerados) << t.modulo << ":" << t.tipo << l.diferencias;
+    EXPECT_EQ(l.iguales, l.conAsuntos) << t.modulo << ":" << t.tipo << l.diferencias;
   }
   EXPECT_EQ(nombres, "") << tipos;
+}
+
+// Oxidation numbers: the problem prints its reaction unbalanced, and
+// elements and charge alone leave some of them open ("K_2Cr_2O_7 + H_2SO_4
+// + H_2S", "O_3 + KI + H_2SO_4"). A stored problem still counts with the
+// reaction it was made with, as its table balances it.
+TEST_F(SheetSubjects, AStoredRedoxEquationLeftOpenByItsAtomsReadsBackItsReaction) {
+  const std::vector<TipoCatalogo> tipos = TiposDe("ANEU_QUIM_RDX");
+  const auto numeros = std::find_if(tipos.begin(), tipos.end(), [](const TipoCatalogo& t) { return t.tipo == 1; });
+  ASSERT_NE(numeros, tipos.end());
+  const LecturaDeTipo l = LeerDeVuelta(*numeros, 200);
+  EXPECT_EQ(l.conAsuntos, 200);
+  EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
 }
 
 // An organic reaction list of eight read back from a file: each item is

@@ -930,13 +930,19 @@ std::string QuitarCoeficientes(const std::string& ecuacion) {
 
 namespace {
 
+// A printed equation without the conditions after it.
+std::string_view SinCondiciones(std::string_view impresa) {
+  if (const size_t p = impresa.rfind("  ("); p != std::string_view::npos) impresa = impresa.substr(0, p);
+  return impresa;
+}
+
 // The equation of a printed one, its conditions ("  (with concentrated
 // nitric acid)") left out, balanced: as printed where it is, else with the
 // smallest whole coefficients that keep every element and the charge;
 // none where the equation reads no formulas or its coefficients are not
 // settled by that alone.
 std::optional<std::string> Ajustar(std::string_view impresa) {
-  if (const size_t p = impresa.rfind("  ("); p != std::string_view::npos) impresa = impresa.substr(0, p);
+  impresa = SinCondiciones(impresa);
   const std::optional<q::Ecuacion> e = q::LeerEcuacion(impresa);
   if (!e) return std::nullopt;
   if (q::Ajustada(*e)) return std::string(impresa);
@@ -1009,8 +1015,40 @@ std::optional<std::string> Ajustar(std::string_view impresa) {
   return std::nullopt;
 }
 
+// The balanced equation of every reaction the two tables give, by the
+// equation printed without coefficients: elements and charge alone leave
+// some of them open ("K_2Cr_2O_7 + H_2SO_4 + H_2S", where sulfur is both
+// reduced and left as it was), and the table's row settles them. A printed
+// equation two reactions share with different balances settles none.
+// Made once per thread, when the first open equation is read.
+const std::unordered_map<std::string, std::string>& AjustadasDeLasTablas() {
+  thread_local std::unordered_map<std::string, std::string> ajustadas = [] {
+    std::unordered_map<std::string, std::string> m;
+    std::vector<std::string> dudosas;
+    for (const bool acida : {true, false}) {
+      for (int fila = 0; fila < (acida ? kFilasAcidas : kFilasBasicas); ++fila) {
+        const int n = ReaccionesDeFila(acida, fila);
+        for (int k = 0; k < n; ++k) {
+          EcuacionRedox r;
+          ReaccionDeFila(acida, fila, k, r);
+          const auto [it, nueva] = m.try_emplace(r.sinAjustar, r.ecuacion);
+          if (!nueva && it->second != r.ecuacion) dudosas.push_back(r.sinAjustar);
+        }
+      }
+    }
+    for (const std::string& d : dudosas) m.erase(d);
+    return m;
+  }();
+  return ajustadas;
+}
+
 ClaveEntidad IonicaImpresa(std::string_view impresa) {
-  const std::optional<std::string> ajustada = Ajustar(impresa);
+  std::optional<std::string> ajustada = Ajustar(impresa);
+  if (!ajustada) {
+    const auto& tablas = AjustadasDeLasTablas();
+    if (const auto it = tablas.find(std::string(SinCondiciones(impresa))); it != tablas.end())
+      ajustada = it->second;
+  }
   return ajustada ? comun::ReaccionIonica(*ajustada) : EntidadNombrada(impresa);
 }
 

@@ -78,11 +78,12 @@ std::string QuitarCoeficientes(const std::string& ecuacion);
 // (comun::ReaccionIonica of the balanced `ecuacion`), noted as worked out
 // of the equation the problem prints, `impresa`: balanced or not, with its
 // conditions after it (ConCondiciones) or not. A problem read from a file
-// then works it out of the equation the file shows. Where `impresa` leaves
-// it open (two ways to balance it), noted as worked out of `ecuacion` for a
-// problem that prints it balanced too (`imprimeAjustada`); one that does
-// not still reads it off the equation it prints, which in a stored problem
-// of another row nearly always settles it.
+// then works it out of the equation the file shows: balanced by its
+// elements and charge, or, where those leave it open (two ways to balance
+// it), as the tables balance the reaction printed so. Where even that
+// does not settle it, noted as worked out of `ecuacion` for a problem that
+// prints it balanced too (`imprimeAjustada`); one that does not still
+// reads it off the equation it prints.
 ClaveEntidad ReaccionMostrada(const std::string& ecuacion, const std::string& impresa,
                               bool imprimeAjustada = true);
 

@@ -392,9 +392,11 @@ TEST_F(TablasRedox, WorkedExamples) {
 // its conditions after it or not: the unbalanced equation balances to the
 // handbook's (Vogel, Textbook of Macro and Semimicro Qualitative
 // Inorganic Analysis; Greenwood and Earnshaw), so a problem read from a
-// file works its reaction out of what it shows. Where the elements alone
-// leave the coefficients open (hydrogen sulfide and sulfuric acid both
-// give sulfur compounds), the reaction is not read off the printed one.
+// file works its reaction out of what it shows. Where the elements and
+// charge alone leave the coefficients open (hydrogen sulfide and sulfuric
+// acid both give sulfur compounds; ozone gives dioxygen and could give
+// water), the reaction the tables print so settles them, as the handbook
+// balances it.
 TEST_F(TablasRedox, AReactionIsReadOffTheEquationAProblemPrints) {
   struct Caso {
     const char *ajustada, *impresa;
@@ -411,7 +413,9 @@ TEST_F(TablasRedox, AReactionIsReadOffTheEquationAProblemPrints) {
       {"2KMnO_4 + 10FeSO_4 + 8H_2SO_4 &ars 2MnSO_4 + 5Fe_2(SO_4)_3 + K_2SO_4 + 8H_2O",
        "KMnO_4 + FeSO_4 + H_2SO_4 &ars MnSO_4 + Fe_2(SO_4)_3 + K_2SO_4 + H_2O", true},
       {"K_2Cr_2O_7 + 4H_2SO_4 + 3H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + 3S + 7H_2O",
-       "K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O", false},
+       "K_2Cr_2O_7 + H_2SO_4 + H_2S &ars Cr_2(SO_4)_3 + K_2SO_4 + S + H_2O", true},
+      {"O_3 + 2KI + H_2SO_4 &ars O_2 + I_2 + K_2SO_4 + H_2O",
+       "O_3 + KI + H_2SO_4 &ars O_2 + I_2 + K_2SO_4 + H_2O", true},
       // Balanced otherwise than the handbook's: another reaction.
       {"2HNO_3 + S &ars H_2SO_4 + 2NO", "HNO_3 + S &ars H_2SO_4 + NO_2", false},
   };
