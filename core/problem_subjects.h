@@ -337,6 +337,11 @@ class HojaDeGeneracion {
                       const AsuntosProblema& asuntos, HuellaDeItem& huella) const = 0;
   // How many of those hashes the sheet holds already.
   virtual int Choques(const HuellaDeItem& huella) const = 0;
+  // The same, for a generator that weighs one choice of a problem and
+  // draws its others as before (its form, its numbers): a problem that
+  // still repeats the sheet may be drawn again whole, as one that weighed
+  // nothing.
+  virtual int ChoquesDeEleccion(const HuellaDeItem& huella) const = 0;
   // How many more problems of the same type the sheet is to take after
   // this one: a type with few choices keeps the choices that others of
   // its type would need.

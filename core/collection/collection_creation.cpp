@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -289,6 +290,136 @@ std::vector<int32_t> ProblemasQueRepiten(const std::vector<RepeticionEnHoja>& pa
   return {repiten.begin(), repiten.end()};
 }
 
+// Whether the sheet as it stands now repeats less than `quedan` and
+// `repiten` say: fewer problems that repeat, or as many in fewer pairs.
+// Where it does, they take what it holds now.
+bool RepiteMenos(std::span<const TProblema> problemas, std::span<const int32_t> todos,
+                 std::vector<RepeticionEnHoja>& quedan, std::vector<int32_t>& repiten) {
+  std::vector<RepeticionEnHoja> ahora = RepeticionesEnHoja(problemas, todos, 0);
+  std::vector<int32_t> repitenAhora = ProblemasQueRepiten(ahora);
+  if (std::pair{repitenAhora.size(), ahora.size()} >= std::pair{repiten.size(), quedan.size()}) return false;
+  quedan = std::move(ahora);
+  repiten = std::move(repitenAhora);
+  return true;
+}
+
+// The problems `k` repeats, as `pares` tell.
+std::set<int32_t> QueRepite(const std::vector<RepeticionEnHoja>& pares, int32_t k) {
+  std::set<int32_t> otros;
+  for (const RepeticionEnHoja& r : pares) {
+    if (r.problema == r.otro) continue;
+    if (r.problema == k) otros.insert(r.otro);
+    if (r.otro == k) otros.insert(r.problema);
+  }
+  return otros;
+}
+
+bool Chocan(const std::vector<uint64_t>& pideA, const std::vector<uint64_t>& respondeA,
+            const std::vector<uint64_t>& pideB, const std::vector<uint64_t>& respondeB);
+
+// Problem `k` drawn again around the rest of the sheet, as Regenerate
+// problem draws it, `intentos` tries at most: the first try that repeats
+// none of `evitar` and at most `estorbos` other problems is kept, and
+// those it repeats are returned (none for a try that repeats nothing).
+// Nothing, and `k` as it was, where no try does.
+std::optional<std::vector<int32_t>> DibujarSobreOtros(std::span<TProblema> problemas, int32_t k,
+                                                      const std::set<int32_t>& evitar, size_t estorbos,
+                                                      int intentos, const GeneradorProblema& generar) {
+  const TiposDeLista listas;
+  const auto indice = static_cast<size_t>(k);
+  HojaSinRepetir hoja(nullptr, problemas.size());
+  std::vector<HuellaProblema> huellas(problemas.size());
+  for (size_t j = 0; j < problemas.size(); ++j) {
+    if (j == indice) continue;
+    const TProblema& otro = problemas[j];
+    huellas[j] = HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true);
+    hoja.Anotar(huellas[j]);
+  }
+  TProblema& p = problemas[indice];
+  const TProblema antes = p;
+  const bool esLista = listas.Es(p.Modulo, p.NumTipo);
+  const VistaDeHoja vista(hoja);
+  const EnHoja enHoja(&vista);
+  for (int intento = 0; intento < intentos; ++intento) {
+    SemillasNuevas(p);
+    generar(p);
+    if (p.Enunciado == antes.Enunciado) continue;
+    const HuellaProblema h = HuellaCompleta(p, esLista, false);
+    if (h.RepiteDentro) continue;
+    std::vector<int32_t> estorban;
+    bool vale = true;
+    for (size_t j = 0; j < problemas.size() && vale; ++j) {
+      if (j == indice || !Chocan(h.Pide, h.Responde, huellas[j].Pide, huellas[j].Responde)) continue;
+      estorban.push_back(static_cast<int32_t>(j));
+      vale = !evitar.contains(static_cast<int32_t>(j)) && estorban.size() <= estorbos;
+    }
+    if (vale) return estorban;
+  }
+  p = antes;
+  return std::nullopt;
+}
+
+// A problem of a pair that no draw of its own frees, as where every free
+// choice of its type is held by a problem of another type (two salts'
+// hydrolysis on one acid, the other acids of the table held by weak-acid
+// problems that have acids of their own to spare): drawn onto the choice
+// of one problem it does not repeat yet, which is then drawn onto a
+// choice nobody holds. Kept where the sheet then repeats less, else taken
+// back. A sheet whose tables hold no such move stops looking after
+// kGeneracionesParaHacerSitio problems drawn.
+constexpr int kIntentosParaHacerSitio = 3;
+constexpr int kIntentosParaIrseAOtraParte = 60;
+constexpr int kGeneracionesParaHacerSitio = 480;
+bool HacerSitio(std::span<TProblema> problemas, std::span<const int32_t> todos,
+                const std::set<int32_t>& implicados, std::vector<RepeticionEnHoja>& quedan,
+                std::vector<int32_t>& repiten, const GeneradorProblema& generar) {
+  int generados = 0;
+  const GeneradorProblema contado = [&](TProblema& x) {
+    ++generados;
+    generar(x);
+  };
+  // Per problem of the pairs, the problems it is not to be drawn onto: those
+  // it repeats, those of its type, and those that found no free choice to
+  // go to.
+  std::map<int32_t, std::set<int32_t>> evitar;
+  bool mejor = false;
+  for (int intento = 0; intento < kIntentosParaHacerSitio; ++intento) {
+    for (const int32_t k : implicados) {
+      if (quedan.empty() || generados >= kGeneracionesParaHacerSitio) return mejor;
+      const std::set<int32_t> yaRepite = QueRepite(quedan, k);
+      if (yaRepite.empty()) continue;
+      std::set<int32_t>& suyos = evitar[k];
+      suyos.insert(yaRepite.begin(), yaRepite.end());
+      // A problem of its own type would find no free choice either.
+      const TProblema& pk = problemas[static_cast<size_t>(k)];
+      for (const int32_t j : todos) {
+        const TProblema& pj = problemas[static_cast<size_t>(j)];
+        if (pj.Modulo == pk.Modulo && pj.NumTipo == pk.NumTipo) suyos.insert(j);
+      }
+      const TProblema antes = problemas[static_cast<size_t>(k)];
+      const std::optional<std::vector<int32_t>> estorban =
+          DibujarSobreOtros(problemas, k, suyos, 1, kIntentosRegenerarEnHoja, contado);
+      if (!estorban) continue;
+      if (!estorban->empty()) {
+        const int32_t o = estorban->front();
+        const TProblema suyo = problemas[static_cast<size_t>(o)];
+        if (!DibujarSobreOtros(problemas, o, {}, 0, kIntentosParaIrseAOtraParte, contado) ||
+            !RepiteMenos(problemas, todos, quedan, repiten)) {
+          problemas[static_cast<size_t>(o)] = suyo;
+          problemas[static_cast<size_t>(k)] = antes;
+          suyos.insert(o);
+          continue;
+        }
+      } else if (!RepiteMenos(problemas, todos, quedan, repiten)) {
+        problemas[static_cast<size_t>(k)] = antes;
+        continue;
+      }
+      mejor = true;
+    }
+  }
+  return mejor;
+}
+
 }  // namespace
 
 void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
@@ -313,17 +444,13 @@ void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& c
       TProblema& p = problemas[static_cast<size_t>(k)];
       const TProblema antes = p;
       RegenerarEnHoja(problemas, static_cast<size_t>(k), generar);
-      std::vector<RepeticionEnHoja> ahora = RepeticionesEnHoja(problemas, todos, 0);
-      std::vector<int32_t> repitenAhora = ProblemasQueRepiten(ahora);
-      // Fewer problems that repeat, or as many in fewer pairs.
-      if (std::pair{repitenAhora.size(), ahora.size()} < std::pair{repiten.size(), quedan.size()}) {
-        quedan = std::move(ahora);
-        repiten = std::move(repitenAhora);
+      if (RepiteMenos(problemas, todos, quedan, repiten)) {
         mejor = true;
       } else {
         p = antes;
       }
     }
+    if (!mejor && !quedan.empty()) mejor = HacerSitio(problemas, todos, implicados, quedan, repiten, generar);
     if (!mejor) break;
     cambiada = true;
   }

@@ -186,8 +186,10 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
 // each problem of a repeating pair is drawn again around all the others
 // (RegenerarEnHoja), and a new draw kept only where the sheet then has
 // fewer problems that repeat, or as many in fewer pairs, until none is
-// left or a round gains nothing. Where a draw was kept, `conRepeticion`
-// becomes the later problem of each pair left.
+// left or a round gains nothing. A round that gains nothing so tries two
+// moves: a problem of a pair drawn onto the choice of a problem of
+// another type, which goes to a choice nobody holds. Where a draw was
+// kept, `conRepeticion` becomes the later problem of each pair left.
 void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
                          const GeneradorProblema& generar = GenerarDesdeCodigo);
 

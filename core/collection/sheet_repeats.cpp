@@ -1095,6 +1095,10 @@ int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
   return hoja_.Choques(huella.Pide, huella.Responde);
 }
 
+int VistaDeHoja::ChoquesDeEleccion(const HuellaDeItem& huella) const {
+  return hoja_.Choques(huella.Pide, huella.Responde);
+}
+
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {
   for (uint64_t h : huella.Pide) pide_.Insertar(h);
   for (uint64_t h : huella.Responde) responde_.Insertar(h);

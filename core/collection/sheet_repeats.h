@@ -130,6 +130,7 @@ class VistaDeHoja final : public HojaDeGeneracion {
   void Huella(std::string_view pregunta, std::string_view respuesta, const AsuntosProblema& asuntos,
               HuellaDeItem& huella) const override;
   int Choques(const HuellaDeItem& huella) const override;
+  int ChoquesDeEleccion(const HuellaDeItem& huella) const override;
   int Pendientes() const override { return pendientes_; }
   bool Agotada() const override { return agotada_; }
   bool Sobrada(ClaveEntidad elegida) const override;

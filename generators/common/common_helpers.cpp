@@ -98,6 +98,27 @@ int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma)) {
   return mejor;
 }
 
+int FilaLibreEnHoja(int fila, std::span<const int> otras,
+                    const std::function<void(int fila, AsuntosProblema& asuntos)>& asuntosDe) {
+  const HojaDeGeneracion* hoja = HojaActual();
+  if (hoja == nullptr) return fila;
+  AsuntosProblema asuntos;
+  HuellaDeItem huella;
+  auto libre = [&](int f) {
+    asuntos.Vaciar();
+    asuntosDe(f, asuntos);
+    hoja->Huella({}, {}, asuntos, huella);
+    return hoja->ChoquesDeEleccion(huella) == 0;
+  };
+  if (libre(fila)) return fila;
+  std::vector<int> libres;
+  for (const int f : otras)
+    if (f != fila && libre(f)) libres.push_back(f);
+  if (libres.empty()) return fila;
+  const auto k = static_cast<size_t>(Rnd() * static_cast<double>(libres.size()));
+  return libres[std::min(k, libres.size() - 1)];
+}
+
 bool RamaCatalogo(const char* clase, const char* numTema, const char* claveTema,
                   const char* numSubtema) {
   ParametrosGenerador& g = Generador();

@@ -4,8 +4,10 @@
 // list, the answer columns, placeholders, numbers as a statement prints
 // them, and the bound on every redraw loop.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +71,15 @@ int FormaDeVariante(int numFormas);
 // form whose wording `texto(f)` (what form f prints whatever it draws)
 // the stored problem shows most of, `v` among those shown alike.
 int FormaSeguida(int v, int numFormas, std::string (*texto)(int forma));
+
+// A row of a problem's table, `fila`, as a sheet takes it: where the sheet
+// in place meets already what the row would make the problem about
+// (`asuntosDe` declares it, as the problem will), one of `otras` that the
+// sheet leaves free, drawn at random; `fila` where there is no sheet or
+// none is free. Only the row is weighed, so the sheet may still draw the
+// whole problem again (another form may take rows of another kind).
+int FilaLibreEnHoja(int fila, std::span<const int> otras,
+                    const std::function<void(int fila, AsuntosProblema& asuntos)>& asuntosDe);
 
 // The catalogue branch of a type: in catalogue mode it sets the kind, the
 // subject name and the topic fields and answers true (the routine then does

@@ -1391,6 +1391,33 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
   for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
 }
 
+// Six weak acids and bases beside six salts that hydrolyse: the salts take
+// their acid-base pairs from seven parents, the weak-acid problems from
+// twelve that include them, so a clean sheet needs the weak-acid problems
+// to leave six parents free. Drawn in order they seldom do (creation used
+// to report a salt twice on nearly every such sheet); a salt left on a
+// pair is then drawn onto the species of a weak-acid problem, which goes
+// to a species nobody holds. With solubility problems on the same sheet,
+// as a teacher's acid-base and solubility sheet has them.
+TEST_F(SheetSubjects, WeakAcidsBesideSaltsThatHydrolyseLeaveEachSaltItsOwnPair) {
+  std::vector<TipoCatalogo> tipos;
+  for (const auto& [modulo, tipo] : {std::pair{"ANEU_QUIM_CEP", 1}, {"ANEU_QUIM_CEP", 2},
+                                     {"ANEU_QUIM_EAB", 2}, {"ANEU_QUIM_EAB", 3}}) {
+    const std::vector<TipoCatalogo> suyos = TiposDe(modulo);
+    const auto t = std::find_if(suyos.begin(), suyos.end(), [&](const TipoCatalogo& x) { return x.tipo == tipo; });
+    ASSERT_NE(t, suyos.end());
+    tipos.push_back(*t);
+  }
+  for (uint64_t semilla = 1; semilla <= 8; ++semilla) {
+    CuentaRedibujos cuenta;
+    const std::vector<TProblema> hoja = HojaDelAsistente(tipos, 6, semilla, &cuenta);
+    EXPECT_EQ(cuenta.conRepeticion, std::vector<int32_t>{}) << "seed " << semilla;
+    // Figures alike in unrelated quantities (a degree of hydrolysis, an
+    // ion's concentration) are no repeat.
+    EXPECT_EQ(Revisar(hoja, cuenta, false), "") << "seed " << semilla;
+  }
+}
+
 // The average atomic mass of an element of two isotopes, or their
 // abundances from it: the form is drawn at random, not from the code. A
 // stored problem counts with what it asks, whatever form the scratch

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -48,6 +49,14 @@ constexpr Ion kIones[] = {
 
 const Ion& IonN(int i) {
   return kIones[i - 1];
+}
+
+// About the acid-base pair of the ion that reacts with water, whatever
+// its spectator: the constant of its conjugate is given.
+void DeclararPar(const Ion& hidrolizable, bool basica, AsuntosProblema& asuntos) {
+  const ClaveEntidad conjugado = Sustancia(hidrolizable.formulaConjugado);
+  asuntos.TratarDe(conjugado);
+  asuntos.Dar(Asunto(basica ? magnitud::kKa : magnitud::kKb, conjugado));
 }
 
 // The formula of the salt of anion a and cation c: the organic anions
@@ -113,6 +122,15 @@ void ProblemaHidrolisis() {
     a = Sorteo(10, 14);
     c = Sorteo(1, 3);
   }
+  // On a sheet, an ion whose acid-base pair another problem is about
+  // already (a weak-acid problem on its conjugate, another salt of it)
+  // gives way to a free one of its kind.
+  int& ion = basica ? a : c;
+  std::vector<int> otros;
+  for (int i = basica ? 4 : 1; i <= (basica ? 7 : 3); ++i) otros.push_back(i);
+  ion = comun::FilaLibreEnHoja(ion, otros, [basica](int i, AsuntosProblema& asuntos) {
+    DeclararPar(IonN(i), basica, asuntos);
+  });
   const Ion& hidrolizable = basica ? IonN(a) : IonN(c);
   const double K = hidrolizable.k;
   const std::string formula = FormulaDeSal(a, c);
@@ -195,11 +213,7 @@ void ProblemaHidrolisis() {
                                              {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
-  // About the acid-base pair of the ion that reacts with water, whatever
-  // its spectator: the constant of its conjugate is given.
-  const ClaveEntidad conjugado = Sustancia(hidrolizable.formulaConjugado);
-  g.Asuntos.TratarDe(conjugado);
-  g.Asuntos.Dar(Asunto(basica ? magnitud::kKa : magnitud::kKb, conjugado));
+  DeclararPar(hidrolizable, basica, g.Asuntos);
   // The solutions it makes up, of known concentration: a standardisation
   // whose answer is one of them would give it away.
   DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);

@@ -4,6 +4,7 @@
 // solved exactly, x²/(C0 - x) = K, with no approximation.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
@@ -92,6 +93,18 @@ bool SePuedePesar(const EspecieDebil& e) {
   return x == Existencia::Existe || x == Existencia::Desconocida;
 }
 
+// The acid or base, and its constant: given with the data line, else asked.
+void DeclararEspecie(const EspecieDebil& e, bool base, bool constanteDada, AsuntosProblema& asuntos) {
+  const ClaveEntidad especie = Sustancia(e.formula);
+  const ClaveAsunto constante = Asunto(base ? magnitud::kKb : magnitud::kKa, especie);
+  asuntos.TratarDe(especie);
+  if (constanteDada) {
+    asuntos.Dar(constante);
+  } else {
+    asuntos.Pedir(constante);
+  }
+}
+
 struct Forma2 {
   const char* clave;
   bool lineaDato;  // the data line with K; else only ".&LF"
@@ -141,6 +154,15 @@ void ProblemaAcidosBasesDebiles() {
     // An acid known only in solution is not weighed: acetic acid stands in.
     if (ConMasa(v) && !SePuedePesar(Especie(s))) s = 1;
   }
+  // On a sheet, a species another problem is about already (a weak-acid
+  // problem on it, a salt that hydrolyses to it) gives way to a free one
+  // of its kind.
+  std::vector<int> otras;
+  for (int i = base ? 9 : 1; i <= (base ? 12 : 8); ++i)
+    if (base || !ConMasa(v) || SePuedePesar(Especie(i))) otras.push_back(i);
+  s = comun::FilaLibreEnHoja(s, otras, [&](int i, AsuntosProblema& asuntos) {
+    DeclararEspecie(Especie(i), base, kFormas[v - 1].lineaDato, asuntos);
+  });
   const EspecieDebil& e = Especie(s);
   const double M = MasaMolar(e);
   const double K = e.k;
@@ -270,15 +292,7 @@ void ProblemaAcidosBasesDebiles() {
                                              {"%PH%", textoPH}});
   g.Enunciado = rt::Replace(enunciado, ".?", "?");
   g.Solucion = LineaRespuesta(respuesta);
-  // The acid or base, and its constant: given with the data line, else asked.
-  const ClaveEntidad especie = Sustancia(e.formula);
-  const ClaveAsunto constante = Asunto(base ? magnitud::kKb : magnitud::kKa, especie);
-  g.Asuntos.TratarDe(especie);
-  if (f.lineaDato) {
-    g.Asuntos.Dar(constante);
-  } else {
-    g.Asuntos.Pedir(constante);
-  }
+  DeclararEspecie(e, base, f.lineaDato, g.Asuntos);
   // The solutions it makes up, of known concentration: a standardisation
   // whose answer is one of them would give it away.
   DeclararLeyendo(&comun::DarConcentraciones, g.Enunciado, g.Asuntos);
