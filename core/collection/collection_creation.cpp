@@ -379,23 +379,30 @@ bool HacerSitio(std::span<TProblema> problemas, std::span<const int32_t> todos,
     generar(x);
   };
   // Per problem of the pairs, the problems it is not to be drawn onto: those
-  // it repeats, those of its type, and those that found no free choice to
-  // go to.
+  // it repeats, those of its type, lists, and those that found no free
+  // choice to go to. A list draws each item around the sheet already, and
+  // drawing one again and again would cost more than the sheet did.
+  const TiposDeLista listas;
+  std::vector<bool> esLista(problemas.size());
+  for (size_t j = 0; j < problemas.size(); ++j) esLista[j] = listas.Es(problemas[j].Modulo, problemas[j].NumTipo);
   std::map<int32_t, std::set<int32_t>> evitar;
   bool mejor = false;
   for (int intento = 0; intento < kIntentosParaHacerSitio; ++intento) {
     for (const int32_t k : implicados) {
       if (quedan.empty() || generados >= kGeneracionesParaHacerSitio) return mejor;
       const std::set<int32_t> yaRepite = QueRepite(quedan, k);
-      if (yaRepite.empty()) continue;
+      if (yaRepite.empty() || esLista[static_cast<size_t>(k)]) continue;
       std::set<int32_t>& suyos = evitar[k];
       suyos.insert(yaRepite.begin(), yaRepite.end());
       // A problem of its own type would find no free choice either.
       const TProblema& pk = problemas[static_cast<size_t>(k)];
       for (const int32_t j : todos) {
         const TProblema& pj = problemas[static_cast<size_t>(j)];
-        if (pj.Modulo == pk.Modulo && pj.NumTipo == pk.NumTipo) suyos.insert(j);
+        if (esLista[static_cast<size_t>(j)] || (pj.Modulo == pk.Modulo && pj.NumTipo == pk.NumTipo))
+          suyos.insert(j);
       }
+      // No other problem to make room: a sheet of one type, say.
+      if (suyos.size() + 1 >= problemas.size()) continue;
       const TProblema antes = problemas[static_cast<size_t>(k)];
       const std::optional<std::vector<int32_t>> estorban =
           DibujarSobreOtros(problemas, k, suyos, 1, kIntentosRegenerarEnHoja, contado);
