@@ -270,9 +270,18 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
   // the original stands after a blank: a whole formula
   // ("CH_3(CH_2)_2COOH"), not the end of it after its bracket.
   const bool trasBlanco = inicio > 0 && origen[inicio - 1] == ' ';
+  // A narrow blank ("_ ") stands inside a formula, before its state
+  // ("C_2H_5(OH)_ _(_l_)"), or after a coefficient: a piece starts after
+  // one only where the original does, not at the state of a formula the
+  // stored problem prints longer or shorter.
+  auto trasFino = [](std::string_view t, size_t k) {
+    return k >= 2 && t[k - 1] == ' ' && t[k - 2] == '_';
+  };
+  const bool finoOriginal = trasFino(origen, inicio);
   auto empieza = [&](size_t k) {
     return k == 0 || (separador(destino[k - 1]) &&
-                      (!trasBlanco || destino[k - 1] == ' ' || destino[k - 1] == ':'));
+                      (!trasBlanco || destino[k - 1] == ' ' || destino[k - 1] == ':') &&
+                      (finoOriginal || !trasFino(destino, k)));
   };
   auto acaba = [&](size_t k) { return k >= destino.size() || separador(destino[k]); };
   // The terms of a sum or an equation, parted by " + ", stand whole: a

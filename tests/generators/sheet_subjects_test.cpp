@@ -1347,6 +1347,55 @@ TEST_F(SheetSubjects, AStoredAcidBaseProblemIsReadInTheFormItShows) {
   }
 }
 
+// Thermochemistry problems stored in a collection file, read back from their texts.
+// The first law and the Gibbs energy draw their form at random as well as
+// from their code, and two forms of the first law differ only in which of
+// dH and dU they give and which they ask: each counts with what it gives
+// and asks, not with the form a fresh draw of its code would take. A
+// combustion problem counts with the fuel it names, whatever name and
+// formula the scratch problem draws ("methanoic acid (formic acid),
+// HCOOH_ _(_l_)" read against "hexanoic acid, C_6H_1_2O_2_ _(_l_)": the
+// formula, not its state). Seeds on which these were read otherwise.
+TEST_F(SheetSubjects, AStoredThermochemistryProblemIsReadInTheFormItShows) {
+  auto ordenados = [](AsuntosProblema a) {
+    for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados})
+      std::sort(v->begin(), v->end());
+    return a;
+  };
+  struct Caso {
+    int tipo;
+    std::vector<uint64_t> semillas;
+  };
+  const Caso casos[] = {
+      // dH given and dU asked, or the reverse; water vaporising among them.
+      {1, {90193, 90196, 130028, 210097, 250010, 250120, 330003, 330024}},
+      // Hexanoic acid, glucose and phenoxybenzene burnt.
+      {2, {30164, 50170, 130197, 250171, 290082, 290145}},
+      // dH and dS given or asked; dG at 25 degrees C and at another temperature.
+      {5, {90196, 130156, 170076, 170115, 210097, 250010}},
+  };
+  for (const Caso& c : casos) {
+    for (const uint64_t semilla : c.semillas) {
+      SharedRandom().UseFixedSeed(semilla);
+      TProblema p;
+      p.Modulo = "ANEU_QUIM_TER";
+      p.NumTipo = static_cast<int16_t>(c.tipo);
+      p.OpcionA = p.OpcionB = 1;
+      SemillasNuevas(p);
+      AsuntosProblema declarados;
+      EjecutarModulo(p.Modulo,
+                     CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                     p.Enunciado, p.Solucion, declarados);
+      ASSERT_FALSE(declarados.Vacio());
+      OlvidarAsuntosAnotados();
+      EXPECT_EQ(ordenados(AsuntosDe(p)), ordenados(declarados))
+          << "ANEU_QUIM_TER:" << c.tipo << " seed " << semilla << "\n"
+          << p.Enunciado << "\n"
+          << p.Solucion;
+    }
+  }
+}
+
 // Drawing in order leaves the last lists of a type only what the earlier
 // ones left free, so a sheet can end with a pair that repeats where the
 // table holds a sheet that repeats nothing (ten organic reaction lists of

@@ -250,6 +250,23 @@ void ReaccionEntreGases(const ReaccionTermo& d) {
   g.Asuntos.Dar(Asunto(magnitud::kEntalpia, Reaccion(d.ecuacion)));
 }
 
+// What each form prints whatever it draws: the reaction given with ΔH°
+// (form 1) or ΔU° (form 3) and the other one asked, a fuel burnt in a
+// cylinder (form 2), a reaction between gases whose ΔH and ΔU are asked
+// (form 4). A placeholder stands for what the form draws.
+std::string TextoDeForma(int forma) {
+  switch (forma) {
+    case 1:
+      return T("Dada_reaccion25C") + "%X%" + T("dU_25C");
+    case 2:
+      return T("Dadas_Q_W");
+    case 3:
+      return T("Dada_reaccion25C") + "%X%" + T("dH_25C");
+    default:
+      return T("Hallar_dH_sistema") + "%X%" + T("Hallar_dU_sistema");
+  }
+}
+
 }  // namespace
 
 void ProblemaPrimerPrincipio() {
@@ -258,6 +275,8 @@ void ProblemaPrimerPrincipio() {
   const std::string combustible = T(clave);
   int forma = Resto(4) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
+  // A problem read from a file is matched in the form it shows.
+  forma = comun::FormaSeguida(forma, 4, &TextoDeForma);
   // Every form draws a reaction; forms 1 and 3 keep one without change in
   // gas moles (ΔU = ΔH) only one time in ten, form 4 only one between gases
   // at 25 °C, drawn among them when the first is not one.

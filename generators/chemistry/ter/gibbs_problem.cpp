@@ -80,6 +80,24 @@ double Temperatura(const ReaccionTermo& d) {
   return t;
 }
 
+// What each form prints whatever it draws: ΔH° and ΔS° given (odd forms)
+// or asked from the data lines (even forms); ΔG° at 25 °C and at another
+// temperature (forms 1, 2), or ΔG° at 25 °C with its spontaneity and the
+// temperature at which that changes (forms 3, 4). A placeholder stands
+// for what the form draws.
+std::string TextoDeForma(int forma) {
+  const bool datos = forma == 2 || forma == 4;
+  std::string s = T(datos ? "dS_25C" : "dH_dS_es") + "%X%";
+  if (forma <= 2) {
+    s += T("dG_25C") + "%X%" + T(datos ? "dG_T" : "dG_T_constantes");
+  } else {
+    s += T("dG_25C_ESP_NOESP") + "%X%" +
+         T(datos ? "Temp_Cambia_ESPONT" : "Temp_Cambia_ESPONT_constantes");
+  }
+  if (datos) s += "%X%" + T("Datos_Entrop_Jmol_25C_1atm");
+  return s;
+}
+
 }  // namespace
 
 void ProblemaEnergiaGibbs() {
@@ -87,6 +105,8 @@ void ProblemaEnergiaGibbs() {
   ParametrosGenerador& g = Generador();
   int forma = Resto(4) + 1;
   if (RndMayorQue(0.9)) forma = rt::CLng(Aleatorio(1, 4, 1, 1));
+  // A problem read from a file is matched in the form it shows.
+  forma = comun::FormaSeguida(forma, 4, &TextoDeForma);
 
   const TablaTermo tabla;
   ReaccionTermo d = tabla.Sortear();

@@ -97,6 +97,20 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "Cd^2^+/Cd_(&+I_s&-I_)",
        "Data: potentials  &epsilon\xB0(Cu^2^+/Cu_(&+I_s&-I_))=0&.342 V,  &epsilon\xB0(Fe^2^+/Fe_(&+I_s&-I_))=-0&.447 V.&LF",
        "Cu^2^+/Cu_(&+I_s&-I_)"},
+      {"a formula with its state, not the state of a longer one",
+       "The standard enthalpy of formation of methane, CH_4_ _(_g_), is -74&.85& kJ/mol. "
+       "Calculate its standard enthalpy of combustion.",
+       "CH_4_ _(_g_)",
+       "The standard enthalpy of formation of ethanol, C_2H_5(OH)_ _(_l_), is -277&.69& kJ/mol. "
+       "Calculate its standard enthalpy of combustion.",
+       "C_2H_5(OH)_ _(_l_)"},
+      {"a formula with its state after a name without a bracket, where the other name has one",
+       "The complete combustion of 1 g of methanoic acid (formic acid), HCOOH_ _(_l_), under "
+       "standard conditions gives out 5&.532& kJ of heat.",
+       "HCOOH_ _(_l_)",
+       "The complete combustion of 1 g of hexanoic acid, C_6H_1_2O_2_ _(_l_), under standard "
+       "conditions gives out 30&.06& kJ of heat.",
+       "C_6H_1_2O_2_ _(_l_)"},
       {"a term of an equation, not the plus after it",
        "The unbalanced equation is KMnO_4 + HCl &ars KCl + MnCl_2 + Cl_2 + H_2O.  In the reaction", "KMnO_4",
        "The unbalanced equation is HNO_3 + S &ars H_2SO_4 + NO.  In the reaction", "HNO_3"},
