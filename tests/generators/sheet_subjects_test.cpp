@@ -1178,14 +1178,15 @@ class SheetSubjects : public PruebaDeHojas {
     int conAsuntos = 0;
     std::string diferencias;
   };
-  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6) {
+  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6,
+                                    uint64_t primeraSemilla = 7000) {
     auto ordenados = [](AsuntosProblema a) {
       for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
       return a;
     };
     LecturaDeTipo l;
     for (int i = 0; i < problemas; ++i) {
-      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
+      SharedRandom().UseFixedSeed(primeraSemilla + static_cast<uint64_t>(i));
       TProblema p;
       p.Modulo = t.modulo;
       p.NumTipo = static_cast<int16_t>(t.tipo);
@@ -1217,7 +1218,8 @@ class SheetSubjects : public PruebaDeHojas {
         for (uint64_t k : a)
           if (std::find(b.begin(), b.end(), k) == b.end()) l.diferencias += std::string(" ") + nombre + " " + texto(k);
       };
-      l.diferencias += "\n" + t.modulo + ":" + std::to_string(t.tipo) + " seed " + std::to_string(7000 + i) + ":";
+      l.diferencias += "\n" + t.modulo + ":" + std::to_string(t.tipo) + " seed " +
+                       std::to_string(primeraSemilla + static_cast<uint64_t>(i)) + ":";
       resta("lost asked", declarados.Pedidos, leidos.Pedidos);
       resta("lost given", declarados.Dados, leidos.Dados);
       resta("lost about", declarados.Tratados, leidos.Tratados);
@@ -1284,6 +1286,28 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     EXPECT_EQ(l.iguales, l.conAsuntos) << t.modulo << ":" << t.tipo << l.diferencias;
   }
   EXPECT_EQ(nombres, "") << tipos;
+}
+
+// Stored problems that read back other subjects than they show, each by
+// its seed: an equation whose next line starts with a formula printed
+// otherwise ("&LFPure SO_2Cl_2").
+TEST_F(SheetSubjects, StoredProblemsReadBackTheReactionAndDataTheyShow) {
+  struct Caso {
+    const char* modulo;
+    int tipo;
+    uint64_t semilla;
+  };
+  const Caso casos[] = {
+      {"ANEU_QUIM_EGA", 3, 50194},   // SO2Cl2 <=> SO2 + Cl2
+  };
+  for (const Caso& c : casos) {
+    const std::vector<TipoCatalogo> tipos = TiposDe(c.modulo);
+    const auto t = std::find_if(tipos.begin(), tipos.end(), [&c](const TipoCatalogo& x) { return x.tipo == c.tipo; });
+    ASSERT_NE(t, tipos.end()) << c.modulo << ":" << c.tipo;
+    const LecturaDeTipo l = LeerDeVuelta(*t, 1, 6, c.semilla);
+    EXPECT_EQ(l.conAsuntos, 1) << c.modulo << ":" << c.tipo << " seed " << c.semilla;
+    EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+  }
 }
 
 // Oxidation numbers: the problem prints its reaction unbalanced, and
