@@ -1294,7 +1294,9 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
 // equilibrium does not shift, or that it does, where the scratch problem
 // drew a reaction that answers otherwise and printed a form that gives its
 // enthalpy; an equation whose next line starts with a formula printed
-// otherwise ("&LFPure SO_2Cl_2").
+// otherwise ("&LFPure SO_2Cl_2"); a yield problem that gives a mass and
+// prints the atomic masses, where the scratch one drew a form that gives
+// and asks volumes and prints none.
 TEST_F(SheetSubjects, StoredProblemsReadBackTheReactionAndDataTheyShow) {
   struct Caso {
     const char* modulo;
@@ -1307,6 +1309,8 @@ TEST_F(SheetSubjects, StoredProblemsReadBackTheReactionAndDataTheyShow) {
       {"ANEU_QUIM_EGA", 2, 130026},  // CaO + CO2 <=> CaCO3: shifts to the left
       {"ANEU_QUIM_EGA", 2, 250045},  // 2SO3 <=> 2SO2 + O2: shifts to the right
       {"ANEU_QUIM_EGA", 3, 50194},   // SO2Cl2 <=> SO2 + Cl2
+      {"ANEU_QUIM_ETQ", 2, 130158},  // 8.00 g of nitrogen, volume of ammonia asked
+      {"ANEU_QUIM_ETQ", 2, 290075},
   };
   for (const Caso& c : casos) {
     const std::vector<TipoCatalogo> tipos = TiposDe(c.modulo);
