@@ -159,6 +159,10 @@ char ItemEn(std::string_view t, size_t i) {
 // Whether c may stand inside a formula ("H_2SO_4", "Cu^2^+").
 constexpr bool DeFormula(char c) { return EsLetra(c) || EsDigito(c) || c == '_' || c == '^'; }
 
+// Whether the characters x - 1 and x of a form stand side by side in the
+// original, with no blank or punctuation left out between them.
+bool Junto(const Forma& f, size_t x) { return f.hasta[x - 1] == f.desde[x]; }
+
 // Whether a piece of a formula holds a subscript or a charge.
 bool ConMarcas(std::string_view t) {
   return t.find('_') != std::string_view::npos || t.find('^') != std::string_view::npos;
@@ -204,11 +208,15 @@ std::optional<TramoHallado> TramoCorrespondiente(std::string_view origen, size_t
     // otherwise, not into it: "+ H_2" of "+ H_2S &ars" and "+ H_2O." is
     // no agreement, nor is "+ H_2S" of "+ H_2S &ars" and "+ H_2SO_4",
     // and a piece stretched to the next term gains nothing.
+    // A formula ends at a blank the form leaves out: "+ O_2_(_g_)&LFPure
+    // SO_3" and "+ Cl_2_(_g_)&LFPure SO_2Cl_2" agree up to "SO_", not
+    // only up to the "&" before "Pure".
     const size_t u = static_cast<size_t>(k);
     if (k >= kAcuerdoMinimo && k < static_cast<int>(kAlcance) && b + u < ot.size() && q + u < n &&
-        DeFormula(ot[b + u - 1]) && (DeFormula(ot[b + u]) || DeFormula(dt[q + u]))) {
+        DeFormula(ot[b + u - 1]) &&
+        ((DeFormula(ot[b + u]) && Junto(o, b + u)) || (DeFormula(dt[q + u]) && Junto(d, q + u)))) {
       size_t j = u;
-      while (j > 0 && DeFormula(ot[b + j - 1])) --j;
+      while (j > 0 && DeFormula(ot[b + j - 1]) && (j == u || Junto(o, b + j))) --j;
       if (ConMarcas(ot.substr(b + j, u - j))) k = static_cast<int>(j);
     }
     despues[q] = k >= kAcuerdoMinimo || b + static_cast<size_t>(k) == ot.size() ? k : 0;

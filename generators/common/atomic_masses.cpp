@@ -134,4 +134,13 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
   return linea;
 }
 
+std::optional<bool> LineaMasasMostrada() {
+  const Recetario* recetas = Recetario::Abierto();
+  if (recetas == nullptr) return std::nullopt;
+  // The units after the name, in every language the line is written in.
+  const std::optional<RedaccionContenida> c = recetas->RedaccionMostrada(" &-I(g/mol): ");
+  if (!c) return std::nullopt;
+  return c->hallado > 0;
+}
+
 }  // namespace comun

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,11 @@ double MasaMolar(std::string_view formula);
 // H = 1&.01,  Cl = 35&.45.&LF" for HCl ("Atomic mass" where it gives one
 // element).
 std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas);
+
+// Whether the stored problem a scratch one is made to read shows a line of
+// atomic masses (core/collection/shown_subjects.h); none where no stored
+// problem is being read.
+std::optional<bool> LineaMasasMostrada();
 
 // The molar mass of a row of a table of substances (rows with a
 // `formula`), from these masses, worked out once for every row of the

@@ -24,6 +24,7 @@
 
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
+#include "core/collection/shown_subjects.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
 #include "platform/random_stream.h"
@@ -1178,14 +1179,15 @@ class SheetSubjects : public PruebaDeHojas {
     int conAsuntos = 0;
     std::string diferencias;
   };
-  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6) {
+  static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6,
+                                    uint64_t primeraSemilla = 7000) {
     auto ordenados = [](AsuntosProblema a) {
       for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
       return a;
     };
     LecturaDeTipo l;
     for (int i = 0; i < problemas; ++i) {
-      SharedRandom().UseFixedSeed(7000 + static_cast<uint64_t>(i));
+      SharedRandom().UseFixedSeed(primeraSemilla + static_cast<uint64_t>(i));
       TProblema p;
       p.Modulo = t.modulo;
       p.NumTipo = static_cast<int16_t>(t.tipo);
@@ -1217,7 +1219,8 @@ class SheetSubjects : public PruebaDeHojas {
         for (uint64_t k : a)
           if (std::find(b.begin(), b.end(), k) == b.end()) l.diferencias += std::string(" ") + nombre + " " + texto(k);
       };
-      l.diferencias += "\n" + t.modulo + ":" + std::to_string(t.tipo) + " seed " + std::to_string(7000 + i) + ":";
+      l.diferencias += "\n" + t.modulo + ":" + std::to_string(t.tipo) + " seed " +
+                       std::to_string(primeraSemilla + static_cast<uint64_t>(i)) + ":";
       resta("lost asked", declarados.Pedidos, leidos.Pedidos);
       resta("lost given", declarados.Dados, leidos.Dados);
       resta("lost about", declarados.Tratados, leidos.Tratados);
@@ -1284,6 +1287,76 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     EXPECT_EQ(l.iguales, l.conAsuntos) << t.modulo << ":" << t.tipo << l.diferencias;
   }
   EXPECT_EQ(nombres, "") << tipos;
+}
+
+// Stored problems that read back other subjects than they show, each by
+// its seed: a Le Chatelier problem whose pressure answer says the
+// equilibrium does not shift, or that it does, where the scratch problem
+// drew a reaction that answers otherwise and printed a form that gives its
+// enthalpy; an equation whose next line starts with a formula printed
+// otherwise ("&LFPure SO_2Cl_2"); a yield problem that gives a mass and
+// prints the atomic masses, where the scratch one drew a form that gives
+// and asks volumes and prints none.
+TEST_F(SheetSubjects, StoredProblemsReadBackTheReactionAndDataTheyShow) {
+  struct Caso {
+    const char* modulo;
+    int tipo;
+    uint64_t semilla;
+  };
+  const Caso casos[] = {
+      {"ANEU_QUIM_EGA", 2, 90098},   // 2HI <=> I2 + H2: does not shift
+      {"ANEU_QUIM_EGA", 2, 210142},  // CO2 + H2S <=> COS + H2O: does not shift
+      {"ANEU_QUIM_EGA", 2, 130026},  // CaO + CO2 <=> CaCO3: shifts to the left
+      {"ANEU_QUIM_EGA", 2, 250045},  // 2SO3 <=> 2SO2 + O2: shifts to the right
+      {"ANEU_QUIM_EGA", 3, 50194},   // SO2Cl2 <=> SO2 + Cl2
+      {"ANEU_QUIM_ETQ", 2, 130158},  // 8.00 g of nitrogen, volume of ammonia asked
+      {"ANEU_QUIM_ETQ", 2, 290075},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<TipoCatalogo> tipos = TiposDe(c.modulo);
+    const auto t = std::find_if(tipos.begin(), tipos.end(), [&c](const TipoCatalogo& x) { return x.tipo == c.tipo; });
+    ASSERT_NE(t, tipos.end()) << c.modulo << ":" << c.tipo;
+    const LecturaDeTipo l = LeerDeVuelta(*t, 1, 6, c.semilla);
+    EXPECT_EQ(l.conAsuntos, 1) << c.modulo << ":" << c.tipo << " seed " << c.semilla;
+    EXPECT_EQ(l.iguales, l.conAsuntos) << l.diferencias;
+  }
+}
+
+// A stored Le Chatelier problem, of any form, is known by the scratch
+// problem of its own code: that one takes a reaction and a gas that answer
+// as the stored one shows (the equilibrium shifts to the right, to the
+// left, or not at all) and is worded by what it prints, not by the
+// answers its form leaves out, so no other scratch problem is made.
+TEST_F(SheetSubjects, AStoredLeChatelierProblemIsReadWithOneScratchProblem) {
+  const std::vector<TipoCatalogo> tipos = TiposDe("ANEU_QUIM_EGA");
+  const auto t = std::find_if(tipos.begin(), tipos.end(), [](const TipoCatalogo& x) { return x.tipo == 2; });
+  ASSERT_NE(t, tipos.end());
+  std::string conVarios;
+  std::set<int> formas;
+  for (uint64_t semilla = 1; semilla <= 100; ++semilla) {
+    SharedRandom().UseFixedSeed(semilla);
+    TProblema p;
+    p.Modulo = t->modulo;
+    p.NumTipo = static_cast<int16_t>(t->tipo);
+    p.OpcionA = p.OpcionB = 1;
+    SemillasNuevas(p);
+    AsuntosProblema declarados;
+    EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                   p.Enunciado, p.Solucion, declarados);
+    int borradores = 0;
+    AsuntosDeLoMostrado({p.Enunciado, p.Solucion},
+                        [&](int intento, std::string& e, std::string& s, AsuntosProblema& a) {
+                          ++borradores;
+                          EjecutarModulo(p.Modulo,
+                                         CodigoProblema(p.NumTipo, p.Aux, (p.NumVariante + intento) % kSemillasVariante,
+                                                        p.NumApartados, 1, 1),
+                                         e, s, a);
+                        });
+    formas.insert(p.NumVariante % 5 + 1);
+    if (borradores > 1) conVarios += " seed " + std::to_string(semilla) + ": " + p.Solucion;
+  }
+  EXPECT_EQ(formas.size(), 5u);
+  EXPECT_EQ(conVarios, "");
 }
 
 // Oxidation numbers: the problem prints its reaction unbalanced, and

@@ -10,6 +10,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/ega/ega_module.h"
 #include "generators/chemistry/ega/ega_text.h"
 #include "generators/chemistry/ega/gas_reactions.h"
@@ -45,6 +46,98 @@ std::string Razon(const char* clave) {
   return "&SP=10:" + T(clave) + ".&LF";
 }
 
+// Every form works out the answers to all three changes, so that the draws
+// stay in step. A scratch problem made to read a stored one notes the
+// wording of those its form does not print apart, as no part of its own.
+class RedaccionNoImpresa {
+ public:
+  explicit RedaccionNoImpresa(bool impresa) {
+    if (!impresa && Recetario::Abierto() != nullptr) aparte_.emplace();
+  }
+
+ private:
+  std::optional<Recetario> aparte_;
+};
+
+// What a stored problem's answer shows of its reaction: the sign of its
+// enthalpy and of its change in gas moles (1, 0 or -1), or only that the
+// gas moles change; and the side of the gas whose concentration changes
+// (a reactant: -1, a product: 1). A scratch problem made to read it draws
+// a reaction and a gas that answer alike, so that it is worded alike.
+struct ReaccionMostrada {
+  std::optional<int> signoEntalpia;
+  std::optional<int> signoMoles;
+  bool cambiaMoles = false;
+  int ladoEspecie = 0;
+
+  bool Admite(const ReaccionGas& r) const {
+    const double dn = VariacionGasMoles(r);
+    const int sn = dn > 0 ? 1 : dn < 0 ? -1 : 0;
+    if (signoEntalpia && (r.DeltaH > 0 ? 1 : -1) != *signoEntalpia) return false;
+    if (signoMoles && sn != *signoMoles) return false;
+    return !cambiaMoles || sn != 0;
+  }
+};
+
+// The change (a rise: 1, a fall: -1) a stored problem asks about, by the
+// wording of the question it shows.
+std::optional<int> CambioMostrado(std::initializer_list<std::string_view> claves) {
+  const std::optional<int> k = comun::ClaveMostrada(claves);
+  if (!k) return std::nullopt;
+  return *k < 2 ? 1 : -1;
+}
+
+// None where no stored problem is being read.
+std::optional<ReaccionMostrada> RespuestaMostrada(int forma) {
+  if (Recetario::Abierto() == nullptr) return std::nullopt;
+  ReaccionMostrada m;
+  // The shift the answer names: to the right (1), to the left (-1), or
+  // none it names.
+  const std::optional<int> k = comun::ClaveMostrada({"Desplaza_a_derecha", "Desplaza_a_izquierda"});
+  const int hacia = !k ? 0 : *k == 0 ? 1 : -1;
+  switch (forma) {
+    case 1:
+      // Heat shifts it towards the endothermic side.
+      if (const std::optional<int> sT = CambioMostrado({"Hallar_efecto_AUMEN_TEMP", "Si_aumentar_Temp",
+                                                        "Hallar_efecto_DISMI_TEMP", "Si_disminuir_Temp"});
+          sT && hacia != 0)
+        m.signoEntalpia = hacia * *sT;
+      break;
+    case 2:
+    case 4: {
+      const std::optional<int> p =
+          comun::ClaveMostrada({"Porque_pres_NoCambiGAS", "Porque_AUM_pres_DismGAS", "Porque_DIS_pres_AumeGAS"});
+      if (!p) return std::nullopt;
+      if (*p == 0) {
+        m.signoMoles = 0;
+      } else if (forma == 2 && hacia != 0) {
+        // Compression shifts it towards the side with fewer gas moles.
+        m.signoMoles = -hacia * (*p == 1 ? 1 : -1);
+      } else {
+        m.cambiaMoles = true;
+      }
+      break;
+    }
+    case 3:
+      // Adding a gas shifts the equilibrium away from its side.
+      if (const std::optional<int> sC = CambioMostrado({"Hallar_efecto_AUMEN_Conc_ESPE", "Si_aumentar_Concen_de_ESPE",
+                                                        "Hallar_efecto_DISMI_Conc_ESPE", "Si_disminuir_Concen_de_ESPE"});
+          sC && hacia != 0)
+        m.ladoEspecie = -hacia * *sC;
+      break;
+    case 5:
+      if (const std::optional<int> t = comun::ClaveMostrada({"Debe_ser_Temp_baja", "Debe_ser_Temp_alta"}))
+        m.signoEntalpia = *t == 0 ? -1 : 1;
+      if (const std::optional<int> p = comun::ClaveMostrada(
+              {"Debe_ser_Presion_alta", "Presion_no_afecta_equil", "Debe_ser_Presion_baja"}))
+        m.signoMoles = *p - 1;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return m;
+}
+
 }  // namespace
 
 void ProblemaLeChatelier() {
@@ -54,8 +147,18 @@ void ProblemaLeChatelier() {
   bool homogenea = RndMayorQue(0.2);
   const bool invertir = RndMayorQue(0.6);
   if (forma == 3 || forma == 4) homogenea = true;
-  const std::optional<ReaccionGas> reaccion = SortearReaccion(homogenea, invertir);
+  std::optional<ReaccionGas> reaccion = SortearReaccion(homogenea, invertir);
   if (!reaccion) return FallaSorteo("ProblemaLeChatelier");
+  // A scratch problem made to read a stored one draws again until its
+  // reaction answers as the stored one shows.
+  const std::optional<ReaccionMostrada> mostrada = RespuestaMostrada(forma);
+  if (mostrada) {
+    for (int intento = 0; intento < kMaxIntentos && !mostrada->Admite(*reaccion); ++intento) {
+      const bool h = forma == 3 || forma == 4 || RndMayorQue(0.2);
+      if (std::optional<ReaccionGas> otra = SortearReaccion(h, RndMayorQue(0.6)); otra && mostrada->Admite(*otra))
+        reaccion = std::move(otra);
+    }
+  }
   const ReaccionGas& r = *reaccion;
 
   // Temperature: heat favours the endothermic direction.
@@ -67,19 +170,26 @@ void ProblemaLeChatelier() {
   };
   const double sT = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_TEMP", "Si_aumentar_Temp",
                                                "Hallar_efecto_DISMI_TEMP", "Si_disminuir_Temp"});
-  std::string at = Desplazamiento(sT * r.DeltaH);
-  at += Razon(sT > 0 ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE");
+  std::string at;
+  {
+    const RedaccionNoImpresa aparte(forma == 1 || forma == 4);
+    at = Desplazamiento(sT * r.DeltaH);
+    at += Razon(sT > 0 ? "Porque_AUM_temp_ENDOT" : "Porque_DIS_temp_EXOTE");
+  }
 
   // Pressure: compression favours the side with fewer gas moles.
   const double dn = VariacionGasMoles(r);
   const double sP = sentido(RndMayorQue(0.5), {"Hallar_efecto_AUMEN_PRES", "Si_aumentar_Presion",
                                                "Hallar_efecto_DISMI_PRES", "Si_disminuir_Presion"});
   std::string ap;
-  if (dn == 0) {
-    ap = T("Porque_pres_NoCambiGAS") + ".&LF";
-  } else {
-    ap = Desplazamiento(-sP * dn);
-    ap += Razon(sP > 0 ? "Porque_AUM_pres_DismGAS" : "Porque_DIS_pres_AumeGAS");
+  {
+    const RedaccionNoImpresa aparte(forma == 2 || forma == 4);
+    if (dn == 0) {
+      ap = T("Porque_pres_NoCambiGAS") + ".&LF";
+    } else {
+      ap = Desplazamiento(-sP * dn);
+      ap += Razon(sP > 0 ? "Porque_AUM_pres_DismGAS" : "Porque_DIS_pres_AumeGAS");
+    }
   }
 
   // Concentration of one gas: the equilibrium uses up what is added and
@@ -90,15 +200,24 @@ void ProblemaLeChatelier() {
   for (int intento = 0;; ++intento) {
     if (intento == kMaxIntentos) return FallaSorteo("ProblemaLeChatelier");
     const int i = static_cast<int>(rt::RoundHalfEven(Aleatorio(1, 4, 1, 1)));
-    if (i >= 1 && i <= 4 && r.CoefGas[static_cast<size_t>(i - 1)] != 0) {
+    const double coef = i >= 1 && i <= 4 ? r.CoefGas[static_cast<size_t>(i - 1)] : 0;
+    // A scratch problem made to read a stored one takes a gas of the side
+    // the stored answer shows, while its draws last.
+    const bool lado = !mostrada || mostrada->ladoEspecie == 0 || intento >= kMaxIntentos / 2 ||
+                      (coef > 0 ? 1 : -1) == mostrada->ladoEspecie;
+    if (coef != 0 && lado) {
       especie = static_cast<size_t>(i - 1);
       break;
     }
   }
   const double coefEspecie = r.CoefGas[especie];
   const std::string& formula = r.Formula[especie];
-  std::string ac = Desplazamiento(-coefEspecie * sC);
-  ac += Razon(sC > 0 ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE");
+  std::string ac;
+  {
+    const RedaccionNoImpresa aparte(forma == 3 || forma == 4);
+    ac = Desplazamiento(-coefEspecie * sC);
+    ac += Razon(sC > 0 ? "Porque_AUM_ConcESPE" : "Porque_DIS_ConcESPE");
+  }
 
   // An enthalpy carries its sign: "+131.3 kJ" for an endothermic reaction.
   const std::string h = "      &Delta&+IH&-I = " + std::string(r.DeltaH > 0 ? "+" : "") +

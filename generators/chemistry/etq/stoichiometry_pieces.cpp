@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -253,7 +254,12 @@ std::string LineaMasas(const ReaccionEtq& r, const std::string& enunciado,
     }
     return false;
   };
-  if (!conMasa(enunciado) && !conMasa(solucion)) return "";
+  // A scratch problem made to read a stored one prints the line where the
+  // stored one does, whatever its form gives or asks: the masses are read
+  // off the stored line, which a scratch problem of a form that gives and
+  // asks volumes would otherwise leave unread.
+  const std::optional<bool> mostrada = comun::LineaMasasMostrada();
+  if (mostrada ? !*mostrada : !conMasa(enunciado) && !conMasa(solucion)) return "";
   std::vector<std::string_view> formulas;
   for (int j = 1; j <= 4; ++j)
     if (r.Coef[j] != 0) formulas.push_back(r.Formula[j]);

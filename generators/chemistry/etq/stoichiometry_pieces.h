@@ -101,7 +101,8 @@ std::string TextoRespuesta(double x, Magnitud magnitud, int cifras);
 // The atomic masses of every element of the reaction, for the statement's
 // last line, where a mass is given or asked (a mass written "& g" or "& kg"
 // in the statement or the answers): the molar masses the answers rest on
-// follow from them. Empty where no mass is.
+// follow from them. Empty where no mass is. A scratch problem made to read
+// a stored one prints it where the stored one does.
 std::string LineaMasas(const ReaccionEtq& r, const std::string& enunciado,
                        const std::string& solucion);
 

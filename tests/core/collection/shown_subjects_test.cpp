@@ -136,6 +136,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "C and 1&.00& atm (&+IR&-I = 0&.08206 atm\xB7L/(mol\xB7K)).&LF&SP=5:&+Bb)&-B the amount of oxygen that "
        "reacts, in moles.&LF",
        "CH_4  +  O_2  &ars  CO_2  +  H_2O    (equation not balanced)"},
+      {"an equation whole, though the next line starts with a formula printed otherwise",
+       "Consider the following reaction:&LF&SP=5:2SO_3_(_g_)  &Q  2SO_2_(_g_)  +  O_2_(_g_)&LFPure SO_3 is "
+       "introduced into an empty vessel",
+       "2SO_3_(_g_)  &Q  2SO_2_(_g_)  +  O_2_(_g_)",
+       "Consider the following reaction:&LF&SP=5:SO_2Cl_2_(_g_)  &Q  SO_2_(_g_)  +  Cl_2_(_g_)&LFPure SO_2Cl_2 "
+       "is introduced into an empty vessel",
+       "SO_2Cl_2_(_g_)  &Q  SO_2_(_g_)  +  Cl_2_(_g_)"},
   };
   for (const PiezaMostrada& c : casos) {
     const size_t p = c.origen.find(c.pieza);
