@@ -24,9 +24,11 @@
 
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
+#include "core/collection/sheet_repeats.h"
 #include "core/collection/shown_subjects.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/wizard_sheet.h"
@@ -1511,6 +1513,35 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
   ReducirRepeticiones(hoja, conRepeticion);
   EXPECT_EQ(conRepeticion, repetidos);
   for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
+}
+
+// A row of a problem's table drawn on a sheet: one whose subjects the
+// sheet meets gives way to one of the rows offered that the sheet leaves
+// free, drawn at random; without a sheet, or with none free, it stands.
+// Only the row is weighed, so creation may still draw the whole problem
+// again (another form may take rows of another kind).
+TEST_F(SheetSubjects, ARowTheSheetMeetsGivesWayToAFreeOne) {
+  const char* const acidos[] = {"CH_3COOH", "HCOOH", "HF", "HCN"};
+  const auto asuntosDe = [&](int f, AsuntosProblema& a) { a.TratarDe(Sustancia(acidos[f])); };
+  const int todas[] = {0, 1, 2, 3};
+  EXPECT_EQ(comun::FilaLibreEnHoja(0, todas, asuntosDe), 0);
+  HojaSinRepetir hoja;
+  for (const int f : {0, 2}) {
+    AsuntosProblema a;
+    asuntosDe(f, a);
+    HuellaProblema h;
+    AnadirAsuntos(h, a);
+    hoja.Anotar(h);
+  }
+  const VistaDeHoja vista(hoja);
+  const EnHoja enHoja(&vista);
+  std::set<int> tomadas;
+  for (int i = 0; i < 40; ++i) tomadas.insert(comun::FilaLibreEnHoja(0, todas, asuntosDe));
+  EXPECT_EQ(tomadas, (std::set<int>{1, 3}));
+  EXPECT_EQ(comun::FilaLibreEnHoja(3, todas, asuntosDe), 3);
+  const int tomadasYa[] = {0, 2};
+  EXPECT_EQ(comun::FilaLibreEnHoja(2, tomadasYa, asuntosDe), 2);
+  EXPECT_FALSE(vista.Consultada());
 }
 
 // Six weak acids and bases beside six salts that hydrolyse: the salts take
