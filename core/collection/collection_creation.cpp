@@ -317,6 +317,24 @@ std::set<int32_t> QueRepite(const std::vector<RepeticionEnHoja>& pares, int32_t 
 bool Chocan(const std::vector<uint64_t>& pideA, const std::vector<uint64_t>& respondeA,
             const std::vector<uint64_t>& pideB, const std::vector<uint64_t>& respondeB);
 
+// What every problem of the sheet but `indice` holds, as a problem drawn
+// again in its place is weighed against; `huellas` (when given) gets each
+// one's hashes, none for `indice`.
+HojaSinRepetir HojaSinEl(std::span<const TProblema> problemas, size_t indice,
+                         std::vector<HuellaProblema>* huellas = nullptr) {
+  const TiposDeLista listas;
+  HojaSinRepetir hoja(nullptr, problemas.size());
+  if (huellas) huellas->assign(problemas.size(), {});
+  for (size_t j = 0; j < problemas.size(); ++j) {
+    if (j == indice) continue;
+    const TProblema& otro = problemas[j];
+    HuellaProblema h = HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true);
+    hoja.Anotar(h);
+    if (huellas) (*huellas)[j] = std::move(h);
+  }
+  return hoja;
+}
+
 // Problem `k` drawn again around the rest of the sheet, as Regenerate
 // problem draws it, `intentos` tries at most: the first try that repeats
 // none of `evitar` and at most `estorbos` other problems is kept, and
@@ -325,19 +343,12 @@ bool Chocan(const std::vector<uint64_t>& pideA, const std::vector<uint64_t>& res
 std::optional<std::vector<int32_t>> DibujarSobreOtros(std::span<TProblema> problemas, int32_t k,
                                                       const std::set<int32_t>& evitar, size_t estorbos,
                                                       int intentos, const GeneradorProblema& generar) {
-  const TiposDeLista listas;
   const auto indice = static_cast<size_t>(k);
-  HojaSinRepetir hoja(nullptr, problemas.size());
-  std::vector<HuellaProblema> huellas(problemas.size());
-  for (size_t j = 0; j < problemas.size(); ++j) {
-    if (j == indice) continue;
-    const TProblema& otro = problemas[j];
-    huellas[j] = HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true);
-    hoja.Anotar(huellas[j]);
-  }
+  std::vector<HuellaProblema> huellas;
+  const HojaSinRepetir hoja = HojaSinEl(problemas, indice, &huellas);
   TProblema& p = problemas[indice];
   const TProblema antes = p;
-  const bool esLista = listas.Es(p.Modulo, p.NumTipo);
+  const bool esLista = TiposDeLista().Es(p.Modulo, p.NumTipo);
   const VistaDeHoja vista(hoja);
   const EnHoja enHoja(&vista);
   for (int intento = 0; intento < intentos; ++intento) {
@@ -392,15 +403,18 @@ bool HacerSitio(std::span<TProblema> problemas, std::span<const int32_t> todos,
       if (quedan.empty() || generados >= kGeneracionesParaHacerSitio) return mejor;
       const std::set<int32_t> yaRepite = QueRepite(quedan, k);
       if (yaRepite.empty() || esLista[static_cast<size_t>(k)]) continue;
-      std::set<int32_t>& suyos = evitar[k];
-      suyos.insert(yaRepite.begin(), yaRepite.end());
-      // A problem of its own type would find no free choice either.
-      const TProblema& pk = problemas[static_cast<size_t>(k)];
-      for (const int32_t j : todos) {
-        const TProblema& pj = problemas[static_cast<size_t>(j)];
-        if (esLista[static_cast<size_t>(j)] || (pj.Modulo == pk.Modulo && pj.NumTipo == pk.NumTipo))
-          suyos.insert(j);
+      auto [suyo, nuevo] = evitar.try_emplace(k);
+      std::set<int32_t>& suyos = suyo->second;
+      if (nuevo) {
+        // A problem of its own type would find no free choice either.
+        const TProblema& pk = problemas[static_cast<size_t>(k)];
+        for (const int32_t j : todos) {
+          const TProblema& pj = problemas[static_cast<size_t>(j)];
+          if (esLista[static_cast<size_t>(j)] || (pj.Modulo == pk.Modulo && pj.NumTipo == pk.NumTipo))
+            suyos.insert(j);
+        }
       }
+      suyos.insert(yaRepite.begin(), yaRepite.end());
       // No other problem to make room: a sheet of one type, say.
       if (suyos.size() + 1 >= problemas.size()) continue;
       const TProblema antes = problemas[static_cast<size_t>(k)];
@@ -468,15 +482,9 @@ void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& c
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const GeneradorProblema& generar,
                      const FuenteAzar& azar) {
   if (indice >= problemas.size()) return false;
-  const TiposDeLista listas;
-  HojaSinRepetir hoja(nullptr, problemas.size());
-  for (size_t j = 0; j < problemas.size(); ++j) {
-    if (j == indice) continue;
-    const TProblema& otro = problemas[j];
-    hoja.Anotar(HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true));
-  }
+  const HojaSinRepetir hoja = HojaSinEl(problemas, indice);
   TProblema& p = problemas[indice];
-  const bool esLista = listas.Es(p.Modulo, p.NumTipo);
+  const bool esLista = TiposDeLista().Es(p.Modulo, p.NumTipo);
   const std::string anterior = p.Enunciado;
   // The generator draws around the rest of the sheet.
   const VistaDeHoja vista(hoja);

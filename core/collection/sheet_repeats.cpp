@@ -1092,7 +1092,7 @@ bool VistaDeHoja::Sobrada(ClaveEntidad elegida) const {
 
 int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
   consultada_ = true;
-  return hoja_.Choques(huella.Pide, huella.Responde);
+  return ChoquesDeEleccion(huella);
 }
 
 int VistaDeHoja::ChoquesDeEleccion(const HuellaDeItem& huella) const {

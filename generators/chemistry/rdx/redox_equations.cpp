@@ -1020,9 +1020,12 @@ std::optional<std::string> Ajustar(std::string_view impresa) {
 // some of them open ("K_2Cr_2O_7 + H_2SO_4 + H_2S", where sulfur is both
 // reduced and left as it was), and the table's row settles them. A printed
 // equation two reactions share with different balances settles none.
-// Made once per thread, when the first open equation is read.
+// Made once per thread, when the first open equation is read; the keys
+// and texts its reactions use are no problem's, and are noted in a recipe
+// book of their own.
 const std::unordered_map<std::string, std::string>& AjustadasDeLasTablas() {
   thread_local std::unordered_map<std::string, std::string> ajustadas = [] {
+    const Recetario aparte;
     std::unordered_map<std::string, std::string> m;
     std::vector<std::string> dudosas;
     for (const bool acida : {true, false}) {
