@@ -14,22 +14,11 @@
 #include "core/modules/significant_figures.h"
 #include "tests/generators/support/answer_figures.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys_internal.h"
 #include "tests/generators/support/sheet_wording.h"
 
-namespace generator_test {
-namespace {
+namespace generator_test::claves {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr size_t kNo = std::string::npos;
-
-// 0 °C in kelvins, a handbook value a student takes for granted; and R
-// (CODATA 2018: 0.082057366 atm·L/(mol·K)), which a key may use only as
-// its statement prints it: the handbook's is a stand-in where a statement
-// prints none, after the fault is noted.
-constexpr double kCeroCelsius = 273.15;
-constexpr double kRHandbook = 0.082057366;
-
-// A printed number, markup: "-2&.47", "1&.30&E24", "1_ 250".
 const std::string kNum = R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+)?(?:&E[-+]?[0-9]+)?))";
 
 bool Tiene(const std::string& t, const char* marca) {
@@ -42,17 +31,12 @@ double Valor(const std::string& impreso) {
 }
 
 // The number printed right after `ancla`, and right before `unidad`.
-double Tras(const std::string& t, const std::string& ancla, size_t desde = 0) {
+double Tras(const std::string& t, const std::string& ancla, size_t desde) {
   return Valor(TextoNumeroTras(t, ancla, desde));
 }
-double Antes(const std::string& t, const std::string& unidad, size_t desde = 0) {
+double Antes(const std::string& t, const std::string& unidad, size_t desde) {
   return Valor(TextoNumeroAntesDe(t, unidad, desde));
 }
-
-// One answer read back: its number as printed and its unit.
-struct Respuesta {
-  std::string numero, unidad;
-};
 
 // Every number of `t` followed by "& " and one of `unidades` (then no
 // letter), in order.
@@ -73,7 +57,7 @@ std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& u
 
 // The formula printed in brackets right after a substance's name ("of
 // glucose (C_6H_1_2O_6)", "urea (CO(NH_2)_2) that"); empty when none is.
-std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0) {
+std::string FormulaEntreParentesis(const std::string& t, size_t desde) {
   for (size_t i = t.find(" (", desde); i != kNo; i = t.find(" (", i + 1)) {
     size_t j = i + 2;
     if (j >= t.size() || !std::isupper(static_cast<unsigned char>(t[j]))) continue;
@@ -97,36 +81,54 @@ std::string Texto(double exacto) {
   return o.str();
 }
 
-// A check of one problem, and what it found.
-class Clave {
- public:
-  Clave(const std::string& e, const std::string& s) : e_(e), s_(s) {}
-  const std::string& e() const { return e_; }
-  const std::string& s() const { return s_; }
-  std::string& fallos() { return fallos_; }
+void Clave::Comprobar(const std::string& que, const std::string& impreso, double exacto) {
+  const std::string f = FalloDeUltimaCifra(impreso, exacto);
+  if (!f.empty()) fallos_ += que + ": " + f;
+}
 
-  // The answer printed as `impreso`, against its value from the printed data.
-  void Comprobar(const std::string& que, const std::string& impreso, double exacto) {
-    const std::string f = FalloDeUltimaCifra(impreso, exacto);
-    if (!f.empty()) fallos_ += que + ": " + f;
-  }
-  double M(const std::string& formula) { return MasaMolarImpresa(formula, e_, fallos_); }
-  // R as the statement prints it (atm·L/(mol·K)); noted as a fault, once,
-  // where it prints none.
-  double R() {
-    const double r = Tras(e_, "&+IR&-I = ");
-    if (!std::isnan(r)) return r;
-    if (!sinR_) fallos_ += "the key works with R, and the statement prints none\n";
-    sinR_ = true;
-    return kRHandbook;
-  }
+void Clave::ComprobarCifrada(const std::string& que, const std::string& impreso, Cifrada exacta) {
+  const std::string f = FalloDeRespuesta(impreso, exacta);
+  if (!f.empty()) fallos_ += que + ": " + f + (f.back() == '\n' ? "" : "\n");
+}
 
- private:
-  const std::string& e_;
-  const std::string& s_;
-  std::string fallos_;
-  bool sinR_ = false;
-};
+double Clave::M(const std::string& formula) {
+  return MasaMolarImpresa(formula, e_, fallos_);
+}
+
+double Clave::R() {
+  const double r = Tras(e_, "&+IR&-I = ");
+  if (!std::isnan(r)) return r;
+  if (!sinR_) fallos_ += "the key works with R, and the statement prints none\n";
+  sinR_ = true;
+  return kRHandbook;
+}
+
+std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha) {
+  std::vector<Termino> r;
+  const size_t f = ecuacion.find(flecha);
+  if (f == kNo) return r;
+  for (int lado = 0; lado < 2; ++lado) {
+    std::string texto = lado == 0 ? ecuacion.substr(0, f) : ecuacion.substr(f + flecha.size());
+    texto += " + ";
+    size_t inicio = 0;
+    for (size_t mas = texto.find(" + "); mas != kNo; mas = texto.find(" + ", inicio)) {
+      std::string t = texto.substr(inicio, mas - inicio);
+      inicio = mas + 3;
+      t.erase(0, t.find_first_not_of(' '));
+      if (t.empty()) continue;
+      t.erase(t.find_last_not_of(' ') + 1);
+      size_t i = 0;
+      while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+      Termino x;
+      x.coef = (i == 0 ? 1 : std::stoi(t.substr(0, i))) * (lado == 0 ? -1 : 1);
+      x.formula = t.substr(i);
+      r.push_back(x);
+    }
+  }
+  return r;
+}
+
+std::vector<Termino> EquilibrioGaseoso(const std::string& e);
 
 // ---- Molar masses, given or summed ----
 
@@ -391,40 +393,6 @@ void LeyesDeLosGases(Clave& c) {
 
 // ---- Reactions ----
 
-// A term of an equation: its coefficient (negative for a reactant) and
-// formula.
-struct Termino {
-  double coef = 1;
-  std::string formula;
-};
-
-// The terms of an equation written "2H_2 + O_2 &ars 2H_2O" (with one or two
-// blanks about "+").
-std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars") {
-  std::vector<Termino> r;
-  const size_t f = ecuacion.find(flecha);
-  if (f == kNo) return r;
-  for (int lado = 0; lado < 2; ++lado) {
-    std::string texto = lado == 0 ? ecuacion.substr(0, f) : ecuacion.substr(f + flecha.size());
-    texto += " + ";
-    size_t inicio = 0;
-    for (size_t mas = texto.find(" + "); mas != kNo; mas = texto.find(" + ", inicio)) {
-      std::string t = texto.substr(inicio, mas - inicio);
-      inicio = mas + 3;
-      t.erase(0, t.find_first_not_of(' '));
-      if (t.empty()) continue;
-      t.erase(t.find_last_not_of(' ') + 1);
-      size_t i = 0;
-      while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-      Termino x;
-      x.coef = (i == 0 ? 1 : std::stoi(t.substr(0, i))) * (lado == 0 ? -1 : 1);
-      x.formula = t.substr(i);
-      r.push_back(x);
-    }
-  }
-  return r;
-}
-
 // Redox stoichiometry: the balanced equation of answer a) and one datum
 // give the extent of reaction; every mass, gas volume (R T / P with the R
 // printed, T = t + 273.15) or volume of the oxidant's solution follows from it. The datum's
@@ -491,7 +459,7 @@ void EstequiometriaRedox(Clave& c) {
 
 // ---- Gas equilibria ----
 
-std::vector<Termino> EquilibrioGaseoso(const std::string& e);
+
 
 // The composition at equilibrium from the constant given (Kc with
 // concentrations, Kp with partial pressures in atm) and the initial amounts
@@ -824,7 +792,10 @@ void Combustion(Clave& c) {
   }
 }
 
-}  // namespace
+}  // namespace generator_test::claves
+
+namespace generator_test {
+using namespace claves;
 
 std::map<std::string, double> MasasImpresas(const std::string& enunciado) {
   std::map<std::string, double> masas;

@@ -1,0 +1,121 @@
+#pragma once
+// What the checks of printed keys share: the readers of printed numbers,
+// answers, formulas and equations, and the check of one problem that each
+// kind of problem adds its faults to. Each kind's check lives with its
+// family (printed_keys.cpp, printed_keys_*.cpp) and is listed once in
+// FallosDeClave.
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/generators/support/answer_figures.h"
+
+namespace generator_test::claves {
+
+inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+inline constexpr size_t kNo = std::string::npos;
+
+// 0 °C in kelvins, a handbook value a student takes for granted; and R
+// (CODATA 2018: 0.082057366 atm·L/(mol·K)), which a key may use only as
+// its statement prints it: the handbook's is a stand-in where a statement
+// prints none, after the fault is noted.
+inline constexpr double kCeroCelsius = 273.15;
+inline constexpr double kRHandbook = 0.082057366;
+
+// A printed number, markup: "-2&.47", "1&.30&E24", "1_ 250", as the first
+// group of a regular expression.
+extern const std::string kNum;
+
+bool Tiene(const std::string& t, const char* marca);
+
+// The value of a printed number, read whatever the C library's locale; NaN
+// for an empty text.
+double Valor(const std::string& impreso);
+
+// The number printed right after `ancla`, and right before `unidad`.
+double Tras(const std::string& t, const std::string& ancla, size_t desde = 0);
+double Antes(const std::string& t, const std::string& unidad, size_t desde = 0);
+
+// One answer read back: its number as printed and its unit.
+struct Respuesta {
+  std::string numero, unidad;
+};
+
+// Every number of `t` followed by "& " and one of `unidades` (a regular
+// expression's alternatives, then no letter), in order.
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades);
+
+// The answer of a problem that asks one quantity ("&SP=10:8&.74& atm.&LF").
+std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& unidades);
+
+// The formula printed in brackets right after a substance's name ("of
+// glucose (C_6H_1_2O_6)", "urea (CO(NH_2)_2) that"); empty when none is.
+std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0);
+
+// `exacto` written with ten figures, for the messages.
+std::string Texto(double exacto);
+
+// A check of one problem, and what it found.
+class Clave {
+ public:
+  Clave(const std::string& e, const std::string& s) : e_(e), s_(s) {}
+  const std::string& e() const { return e_; }
+  const std::string& s() const { return s_; }
+  std::string& fallos() { return fallos_; }
+
+  // The answer printed as `impreso`, against its value from the printed data.
+  void Comprobar(const std::string& que, const std::string& impreso, double exacto);
+  // The same, and the figures the data allow it (a number of figures that
+  // differs is a fault as a last figure is).
+  void ComprobarCifrada(const std::string& que, const std::string& impreso, Cifrada exacta);
+  double M(const std::string& formula);
+  // R as the statement prints it (atm·L/(mol·K)); noted as a fault, once,
+  // where it prints none.
+  double R();
+
+ private:
+  const std::string& e_;
+  const std::string& s_;
+  std::string fallos_;
+  bool sinR_ = false;
+};
+
+// A term of an equation: its coefficient (negative for a reactant) and
+// formula.
+struct Termino {
+  double coef = 1;
+  std::string formula;
+};
+
+// The terms of an equation written "2H_2 + O_2 &ars 2H_2O" (with one or two
+// blanks about "+").
+std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars");
+
+// ---- The checks of each kind of problem ----
+// Each reads the problem, leaves it alone where it is not of its kind, and
+// notes every answer that does not follow from the printed data.
+
+// printed_keys.cpp
+void MasasMolaresDadas(Clave& c);
+void MasasNecesarias(Clave& c);
+void Composicion(Clave& c);
+void MasaMolesParticulas(Clave& c);
+void Coligativas(Clave& c);
+void PresionOsmotica(Clave& c);
+void PresionDeVapor(Clave& c);
+void GasIdeal(Clave& c);
+void LeyesDeLosGases(Clave& c);
+void EstequiometriaRedox(Clave& c);
+void GasEnCondiciones(Clave& c);
+void ConversionKcKp(Clave& c);
+void EquilibrioDesdeConstante(Clave& c);
+void EquilibrioDesdeUnDato(Clave& c);
+void Tampon(Clave& c);
+void MezclaFuerte(Clave& c);
+void Combustion(Clave& c);
+
+}  // namespace generator_test::claves
