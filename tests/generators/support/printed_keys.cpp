@@ -459,8 +459,6 @@ void EstequiometriaRedox(Clave& c) {
 
 // ---- Gas equilibria ----
 
-
-
 // The composition at equilibrium from the constant given (Kc with
 // concentrations, Kp with partial pressures in atm) and the initial amounts
 // printed: the extent x at which the mass-action quotient, which grows with
@@ -660,8 +658,7 @@ void ConversionKcKp(Clave& c) {
   if (pedida.empty() || std::isnan(dn)) return;
   const double rt = dn == 0 ? 1 : c.R() * (Antes(e, "& °C") + kCeroCelsius);
   const double dada = Tras(e, dadaKc ? kc : kp);
-  c.Comprobar(dadaKc ? "Kp from Kc" : "Kc from Kp", pedida,
-              dada * std::pow(rt, dadaKc ? dn : -dn));
+  c.Comprobar(dadaKc ? "Kp from Kc" : "Kc from Kp", pedida, dada * std::pow(rt, dadaKc ? dn : -dn));
 }
 
 // A gas measured or collected at a temperature and pressure is an amount
