@@ -82,11 +82,13 @@ std::string Texto(double exacto) {
 }
 
 void Clave::Comprobar(const std::string& que, const std::string& impreso, double exacto) {
+  ++comprobadas_;
   const std::string f = FalloDeUltimaCifra(impreso, exacto);
   if (!f.empty()) fallos_ += que + ": " + f;
 }
 
 void Clave::ComprobarCifrada(const std::string& que, const std::string& impreso, Cifrada exacta) {
+  ++comprobadas_;
   const std::string f = FalloDeRespuesta(impreso, exacta);
   if (!f.empty()) fallos_ += que + ": " + f + (f.back() == '\n' ? "" : "\n");
 }
@@ -843,8 +845,10 @@ std::string FalloDeUltimaCifra(const std::string& impreso, double exacto) {
   return "'" + impreso + "' where the printed data give " + Texto(exacto) + "\n";
 }
 
-std::string FallosDeClave(const std::string& enunciado, const std::string& solucion) {
-  Clave c(enunciado, solucion);
+namespace {
+
+// Every kind's check run over one problem, one line a family.
+void ComprobarTodo(Clave& c) {
   MasasMolaresDadas(c);
   MasasNecesarias(c);
   Composicion(c);
@@ -862,7 +866,20 @@ std::string FallosDeClave(const std::string& enunciado, const std::string& soluc
   Tampon(c);
   MezclaFuerte(c);
   Combustion(c);
+}
+
+}  // namespace
+
+std::string FallosDeClave(const std::string& enunciado, const std::string& solucion) {
+  Clave c(enunciado, solucion);
+  ComprobarTodo(c);
   return c.fallos();
+}
+
+int RespuestasComprobadas(const std::string& enunciado, const std::string& solucion) {
+  Clave c(enunciado, solucion);
+  ComprobarTodo(c);
+  return c.comprobadas();
 }
 
 }  // namespace generator_test

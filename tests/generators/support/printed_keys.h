@@ -20,6 +20,10 @@ namespace generator_test {
 // empty when there are none (and for a problem of no kind the check reads).
 std::string FallosDeClave(const std::string& enunciado, const std::string& solucion);
 
+// How many of the problem's printed answers the check reads and works
+// again from its printed data (0 for a problem of no kind it reads).
+int RespuestasComprobadas(const std::string& enunciado, const std::string& solucion);
+
 // The atomic masses the statement prints on its line of atomic masses,
 // g/mol, by symbol.
 std::map<std::string, double> MasasImpresas(const std::string& enunciado);

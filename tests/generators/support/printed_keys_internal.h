@@ -66,6 +66,8 @@ class Clave {
   const std::string& e() const { return e_; }
   const std::string& s() const { return s_; }
   std::string& fallos() { return fallos_; }
+  // How many printed answers the checks have read and worked again.
+  int comprobadas() const { return comprobadas_; }
 
   // The answer printed as `impreso`, against its value from the printed data.
   void Comprobar(const std::string& que, const std::string& impreso, double exacto);
@@ -81,6 +83,7 @@ class Clave {
   const std::string& e_;
   const std::string& s_;
   std::string fallos_;
+  int comprobadas_ = 0;
   bool sinR_ = false;
 };
 
