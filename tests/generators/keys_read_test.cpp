@@ -43,7 +43,7 @@ struct Leidos {
 // the topic modules host them, and the atomic-structure module.
 const Leidos kLeidos[] = {
     {"DEV_COMUN_MAT_FIS_QUI", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-    {"ANEU_QUIM_EAT", {1, 2, 3, 6, 7, 9, 10, 11, 12}},
+    {"ANEU_QUIM_EAT", {1, 2, 3, 4, 6, 7, 9, 10, 11, 12}},
     {"ANEU_QUIM_DIS", {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
 };
 

@@ -873,6 +873,7 @@ void ComprobarTodo(Clave& c) {
   ReaccionesNucleares(c);
   MasaAtomicaMedia(c);
   ParticulasDeAtomos(c);
+  PeriodoYGrupo(c);
   NumerosCuanticos(c);
   ConversionCompuesta(c);
   ConversionConHueco(c);

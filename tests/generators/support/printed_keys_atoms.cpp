@@ -6,6 +6,7 @@
 // check cannot read is left alone (its texts may be missing, and the module
 // then writes it again from its fallback); the test of the answers read
 // sees a kind whose problems go unread.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -441,6 +442,51 @@ void ParticulasDeAtomos(Clave& c) {
       c.Comprobar(especie + " " + kColumnas[k], llena, valores[k]);
     }
   }
+}
+
+// The electron configuration of an element, its period and its group, in
+// the IUPAC periodic table of 18 groups (lanthanum to ytterbium and
+// actinium to nobelium in the f block, lutetium and lawrencium in group
+// 3): the configuration holds Z electrons, no subshell more than it can
+// (s 2, p 6, d 10, f 14); the period is the shell of the noble gas that
+// closes it, the group the place in it.
+void PeriodoYGrupo(Clave& c) {
+  const std::string& s = c.s();
+  if (!Tiene(s, "Period = ") || !Tiene(s, "Group = ")) return;
+  static const std::regex numero("&\\+IZ&-I& =& ([0-9]+)"), periodo("Period = ([0-9]+)"),
+      grupo("Group = ([0-9]+)"), nucleo(R"(\[([A-Z][a-z]?)\])"),
+      subcapa(R"(([0-9]+)&\+I([spdf])&-I\^ ((?:\^[0-9])+))");
+  std::smatch m;
+  const std::string& e = c.e();
+  if (!std::regex_search(e, m, numero)) return;
+  const int z = std::stoi(m[1]);
+  static const int kGasesNobles[] = {0, 2, 10, 18, 36, 54, 86, 118};
+  int p = 1;
+  while (p < 7 && kGasesNobles[p] < z) ++p;
+  const int k = z - kGasesNobles[p - 1];  // the place in the period
+  int g = k;
+  if (p == 1) g = z == 1 ? 1 : 18;
+  if ((p == 2 || p == 3) && k > 2) g = k + 10;
+  if (p >= 6 && k >= 17) g = k - 14;
+  const bool bloqueF = p >= 6 && k >= 3 && k <= 16;
+  c.Comprobar("the period of Z = " + std::to_string(z), Primero(s, periodo), p);
+  if (!bloqueF) c.Comprobar("the group of Z = " + std::to_string(z), Primero(s, grupo), g);
+  // The electrons of the configuration, on the line before the period.
+  const std::string configuracion = s.substr(0, s.find("Period = "));
+  int electrones = 0;
+  if (std::regex_search(configuracion, m, nucleo)) electrones = NumeroAtomico(m[1]);
+  static const std::map<std::string, int> kCapacidad = {{"s", 2}, {"p", 6}, {"d", 10}, {"f", 14}};
+  for (std::sregex_iterator it(configuracion.begin(), configuracion.end(), subcapa), fin; it != fin;
+       ++it) {
+    std::string cifras = (*it)[3];
+    cifras.erase(std::remove(cifras.begin(), cifras.end(), '^'), cifras.end());
+    const int n = std::stoi(cifras);
+    if (n > kCapacidad.at((*it)[2])) c.fallos() += "a subshell over full: " + (*it)[0].str() + "\n";
+    electrones += n;
+  }
+  if (electrones != z)
+    c.fallos() += "the configuration of Z = " + std::to_string(z) + " holds " +
+                  std::to_string(electrones) + " electrons\n";
 }
 
 // The quantum numbers of an electron in an orbital: n its shell, l the

@@ -129,6 +129,7 @@ void EspectroHidrogeno(Clave& c);
 void ReaccionesNucleares(Clave& c);
 void MasaAtomicaMedia(Clave& c);
 void ParticulasDeAtomos(Clave& c);
+void PeriodoYGrupo(Clave& c);
 void NumerosCuanticos(Clave& c);
 
 // printed_keys_units.cpp

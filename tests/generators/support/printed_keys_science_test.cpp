@@ -130,6 +130,24 @@ std::vector<Caso> Casos() {
        "&SP=10:   Fe#SPB(L2+#T)( #SPB)&SP=22:26   &SP=36:56   &SP=50:26   &SP=64:30   &SP=78:24 "
        "  &LF",
        3},
+      // Aluminium stands in group 13 of the eighteen, period 3.
+      {"period and group",
+       "Write the ground&hystate electron configuration of the element with &+IZ&-I& =& 13, and "
+       "give its period and its group.&LF",
+       "&SP=10: 1&+Is&-I^ ^2  2&+Is&-I^ ^2  2&+Ip&-I^ ^6  3&+Is&-I^ ^2  3&+Ip&-I^ ^1  "
+       "&LF&SP=10:Period = 3.  Group = 3, boron group.&LF",
+       "&SP=10: 1&+Is&-I^ ^2  2&+Is&-I^ ^2  2&+Ip&-I^ ^6  3&+Is&-I^ ^2  3&+Ip&-I^ ^1  "
+       "&LF&SP=10:Period = 3.  Group = 13, boron group.&LF",
+       2},
+      // Chromium's configuration holds its 24 electrons.
+      {"electrons of a configuration",
+       "For the element with &+IZ&-I& =& 24, write the electron configuration of the ground "
+       "state and state the period and the group it belongs to.&LF",
+       "&SP=10: [Ar]  3&+Id&-I^ ^4  4&+Is&-I^ ^1  &LF&SP=10:Period = 4.  Group = 6, transition "
+       "metals.&LF",
+       "&SP=10: [Ar]  3&+Id&-I^ ^5  4&+Is&-I^ ^1  &LF&SP=10:Period = 4.  Group = 6, transition "
+       "metals.&LF",
+       2},
       // A shell holds 2n² electrons; a p subshell 6.
       {"electrons of a set of quantum numbers",
        "How many electrons in one atom can have each of the following sets of quantum "
