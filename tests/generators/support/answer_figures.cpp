@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -181,6 +182,7 @@ std::string FalloDeRespuesta(const std::string& respuesta, Cifrada esperada) {
   const double diferencia = std::fabs(ValorLeido(respuesta) - esperada.valor);
   if (diferencia <= medio * (1 + 1e-9) + 1e-12 * std::fabs(esperada.valor)) return "";
   std::ostringstream fallo;
+  fallo.imbue(std::locale::classic());
   fallo.precision(10);
   fallo << "'" << respuesta << "' is not " << esperada.valor << " rounded once";
   return fallo.str();
