@@ -120,7 +120,7 @@ Impreso Tres(double z) {
 
 // A converted value to four significant figures, with the zeros that make
 // them four ("3810 g = 8.400 lb"), and from 10000 up as a power of ten
-// ("46.7 lb = 2.118×10^4 g"), where a whole number could not show them. A
+// ("46.7 lb = 2.118Ã—10^4 g"), where a whole number could not show them. A
 // value that four figures hold exactly is written as it is ("2 yd = 6 ft",
 // "10 oz = 0.625 lb", "9 mi = 15840 yd"). No conversion of the tables
 // gives less than 0.01, where the figures would take a power of ten.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/modules/generator_module.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/chemistry/dis/dis_module.h"
 #include "generators/chemistry/eab/eab_module.h"
@@ -17,9 +18,9 @@
 #include "generators/chemistry/for/for_module.h"
 #include "generators/chemistry/rdx/rdx_module.h"
 #include "generators/chemistry/ter/ter_module.h"
-#include "core/modules/generator_module.h"
 #include "generators/common/common_module.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -52,11 +53,16 @@ TEST_F(BajoComaDecimal, EveryTypeWritesTheSameProblemAsUnderTheCLocale) {
         const uint64_t semilla = 1000u + static_cast<uint64_t>(variante);
         const Problema c = generator_test::GenerarCon(modulo.despachar, codigo, semilla);
         Problema coma;
+        int leidasConComa = 0;
         {
           const testing_support::ScopedLocale locale("de_DE.UTF-8");
           if (!locale.ok()) GTEST_SKIP() << "locale missing: de_DE.UTF-8";
+          // The key is checked as it is made (GenerarCon), under the comma.
           coma = generator_test::GenerarCon(modulo.despachar, codigo, semilla);
+          leidasConComa = generator_test::RespuestasComprobadas(coma.enunciado, coma.solucion);
         }
+        EXPECT_EQ(leidasConComa, generator_test::RespuestasComprobadas(c.enunciado, c.solucion))
+            << modulo.nombre << " " << codigo << ": the check reads other answers under a comma";
         EXPECT_EQ(coma.enunciado, c.enunciado) << modulo.nombre << " " << codigo;
         EXPECT_EQ(coma.solucion, c.solucion) << modulo.nombre << " " << codigo;
       }

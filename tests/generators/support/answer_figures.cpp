@@ -1,8 +1,10 @@
 #include "tests/generators/support/answer_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <sstream>
 #include <string>
 
@@ -110,7 +112,10 @@ double ValorLeido(const std::string& impreso) {
   if (!n.hay) return 0;
   const std::string plano =
       (n.enteros.empty() ? "0" : n.enteros) + "." + n.decimales + "e" + std::to_string(n.potencia);
-  const double v = std::strtod(plano.c_str(), nullptr);
+  // Read with the C++ library's own plain form, never the C library's
+  // locale: under a decimal comma strtod would stop at the point.
+  double v = 0;
+  std::from_chars(plano.data(), plano.data() + plano.size(), v);
   return n.negativo ? -v : v;
 }
 
@@ -177,6 +182,7 @@ std::string FalloDeRespuesta(const std::string& respuesta, Cifrada esperada) {
   const double diferencia = std::fabs(ValorLeido(respuesta) - esperada.valor);
   if (diferencia <= medio * (1 + 1e-9) + 1e-12 * std::fabs(esperada.valor)) return "";
   std::ostringstream fallo;
+  fallo.imbue(std::locale::classic());
   fallo.precision(10);
   fallo << "'" << respuesta << "' is not " << esperada.valor << " rounded once";
   return fallo.str();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -165,7 +166,12 @@ double NumeroEn(const std::string& t, size_t pos, size_t* largo) {
     }
   }
   if (largo) *largo = i - pos;
-  return std::stod(plano);
+  // The plain form read whatever the C library's locale: std::stod would
+  // stop at the point under a decimal comma.
+  double x = kNaN;
+  const char* inicio = plano.data() + (plano[0] == '+' ? 1 : 0);
+  std::from_chars(inicio, plano.data() + plano.size(), x);
+  return x;
 }
 
 double LeerNumero(const std::string& markup) {

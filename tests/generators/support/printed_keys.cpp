@@ -866,6 +866,17 @@ void ComprobarTodo(Clave& c) {
   Tampon(c);
   MezclaFuerte(c);
   Combustion(c);
+  Desintegracion(c);
+  Fotoelectrico(c);
+  EnergiaDeEnlace(c);
+  EspectroHidrogeno(c);
+  ReaccionesNucleares(c);
+  MasaAtomicaMedia(c);
+  ParticulasDeAtomos(c);
+  PeriodoYGrupo(c);
+  NumerosCuanticos(c);
+  ConversionCompuesta(c);
+  ConversionConHueco(c);
 }
 
 }  // namespace

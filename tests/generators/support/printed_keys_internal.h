@@ -121,4 +121,19 @@ void Tampon(Clave& c);
 void MezclaFuerte(Clave& c);
 void Combustion(Clave& c);
 
+// printed_keys_atoms.cpp
+void Desintegracion(Clave& c);
+void Fotoelectrico(Clave& c);
+void EnergiaDeEnlace(Clave& c);
+void EspectroHidrogeno(Clave& c);
+void ReaccionesNucleares(Clave& c);
+void MasaAtomicaMedia(Clave& c);
+void ParticulasDeAtomos(Clave& c);
+void PeriodoYGrupo(Clave& c);
+void NumerosCuanticos(Clave& c);
+
+// printed_keys_units.cpp
+void ConversionCompuesta(Clave& c);
+void ConversionConHueco(Clave& c);
+
 }  // namespace generator_test::claves

@@ -1,0 +1,136 @@
+// The keys of the unit-conversion lists worked again from what the sheet
+// prints: sums of metric quantities expressed in one unit, exactly;
+// imperial and metric units to four significant figures; temperatures to
+// the hundredth.
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_keys_internal.h"
+
+namespace generator_test::claves {
+
+namespace {
+
+// A printed number whose decimals may be grouped in threes too
+// ("0&.500_ 000_ 016").
+const std::string kNumLargo =
+    R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
+
+// Every unit in its SI unit (m, kg, m², m³; capacities in m³), by the
+// SI Brochure's prefixes and the exact definitions of NIST SP 811: the
+// international yard 0.9144 m, the inch 2.54 cm, the avoirdupois pound
+// 0.45359237 kg, the ounce a sixteenth of it.
+double Unidad(const std::string& u) {
+  static const std::map<std::string, double> kUnidades = {
+      {"km", 1e3},    {"hm", 1e2},    {"dam", 10},        {"m", 1},
+      {"dm", 0.1},    {"cm", 0.01},   {"mm", 1e-3},       {"kg", 1},
+      {"hg", 0.1},    {"dag", 0.01},  {"g", 1e-3},        {"dg", 1e-4},
+      {"cg", 1e-5},   {"mg", 1e-6},   {"kL", 1},          {"hL", 0.1},
+      {"daL", 0.01},  {"L", 1e-3},    {"dL", 1e-4},       {"cL", 1e-5},
+      {"mL", 1e-6},   {"km^2", 1e6},  {"hm^2", 1e4},      {"dam^2", 100},
+      {"m^2", 1},     {"dm^2", 1e-2}, {"cm^2", 1e-4},     {"mm^2", 1e-6},
+      {"ha", 1e4},    {"a", 100},     {"ca", 1},          {"km^3", 1e9},
+      {"hm^3", 1e6},  {"dam^3", 1e3}, {"m^3", 1},         {"dm^3", 1e-3},
+      {"cm^3", 1e-6}, {"mm^3", 1e-9}, {"mi", 1609.344},   {"yd", 0.9144},
+      {"ft", 0.3048}, {"in", 0.0254}, {"lb", 0.45359237}, {"oz", 0.45359237 / 16},
+  };
+  const auto it = kUnidades.find(u);
+  return it == kUnidades.end() ? kNaN : it->second;
+}
+
+// A temperature in another scale: T/K = t/°C + 273.15, t/°F = 1.8·t/°C + 32.
+double Temperatura(double x, const std::string& de, const std::string& a) {
+  const double kelvin = de == "K"    ? x
+                        : de == "°C" ? x + kCeroCelsius
+                                     : (x - 32) / 1.8 + kCeroCelsius;
+  return a == "K" ? kelvin : a == "°C" ? kelvin - kCeroCelsius : (kelvin - kCeroCelsius) * 1.8 + 32;
+}
+
+// `x` rounded at `decimales`, a half going away from zero, as the decimal
+// it stands for (273.15 is 273.15, whatever its double).
+double Redondeado(double x, int decimales) {
+  const double escala = std::pow(10.0, decimales);
+  const double a = std::fabs(x) * escala + 0.5;
+  double n = std::floor(a);
+  if (n + 1 - a <= 1e-9 * std::max(1.0, a)) n += 1;
+  return (x < 0 ? -n : n) / escala;
+}
+
+}  // namespace
+
+// A sum of quantities in units of one scale expressed in one of them: the
+// key is the sum itself, every figure of it (the units' factors are exact).
+void ConversionCompuesta(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, "Convert to ")) return;
+  static const std::regex item(
+      R"(&\+B([a-z])\)&-B [^:&]*? (\S+|[a-z]+ \(\S+\)):&SP=\d+:(.*?)\.&LF)"),
+      componente(kNumLargo + R"( (\S+))"),
+      respuesta(R"(&\+B([a-z])\)&-B )" + kNumLargo + R"( (\S+?)(?=&SP|&LF))");
+  std::map<char, std::pair<double, std::string>> sumas;
+  for (std::sregex_iterator it(e.begin(), e.end(), item), fin; it != fin; ++it) {
+    const std::string componentes = (*it)[3];
+    double suma = 0;
+    for (std::sregex_iterator x(componentes.begin(), componentes.end(), componente); x != fin; ++x)
+      suma += Valor((*x)[1]) * Unidad((*x)[2]);
+    std::string unidad = (*it)[2];
+    if (const size_t p = unidad.find(" ("); p != kNo)
+      unidad = unidad.substr(p + 2, unidad.size() - p - 3);
+    sumas[std::string((*it)[1])[0]] = {suma / Unidad(unidad), unidad};
+  }
+  const std::string& s = c.s();
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it) {
+    const char letra = std::string((*it)[1])[0];
+    const std::string impreso = (*it)[2];
+    const auto suma = sumas.find(letra);
+    if (suma == sumas.end() || suma->second.second != (*it)[3]) {
+      c.fallos() += std::string("conversion ") + letra + ": '" + impreso + " " + (*it)[3].str() +
+                    "' is not in the unit asked\n";
+      continue;
+    }
+    const double exacto = suma->second.first;
+    c.Comprobar(std::string("conversion ") + letra, impreso, exacto);
+    if (std::fabs(Valor(impreso) - exacto) > 1e-9 * std::fabs(exacto))
+      c.fallos() += std::string("conversion ") + letra + ": '" + impreso +
+                    "' is not the whole sum " + Texto(exacto) + "\n";
+  }
+}
+
+// A quantity to write in another unit, the blank of "x u = ____ v" filled
+// in: a temperature to the hundredth (the zeros after its last figure not
+// written), another quantity to four significant figures, or exactly where
+// fewer figures hold it.
+void ConversionConHueco(Clave& c) {
+  const std::string& e = c.e();
+  if (!Tiene(e, " = &+U            &-U ")) return;
+  static const std::regex lleno(R"(&\+B([a-z])\)&-B (\S+) (\S+) = )" + kNumLargo +
+                                R"( (\S+?)(?=&SP|&LF))");
+  const std::string& s = c.s();
+  for (std::sregex_iterator it(s.begin(), s.end(), lleno), fin; it != fin; ++it) {
+    const std::string x = (*it)[2], u = (*it)[3], y = (*it)[4], v = (*it)[5];
+    const std::string que = x + " " + u + " in " + v;
+    if (!Tiene(e, (x + " " + u + " = &+U            &-U " + v).c_str()))
+      c.fallos() += que + ": the key fills in no blank of the statement\n";
+    const bool temperatura = u == "K" || u == "°C" || u == "°F";
+    if (temperatura) {
+      const double exacto = Temperatura(Valor(x), u, v);
+      c.Comprobar(que, y, exacto);
+      if (DecimalesLeidos(y) > 2 ||
+          std::fabs(Valor(y) - Redondeado(exacto, 2)) > 1e-9 * std::max(1.0, std::fabs(exacto)))
+        c.fallos() += que + ": '" + y + "' is not " + Texto(exacto) + " to the hundredth\n";
+      continue;
+    }
+    const double exacto = Valor(x) * Unidad(u) / Unidad(v);
+    c.Comprobar(que, y, exacto);
+    const int potencia = static_cast<int>(std::floor(std::log10(std::fabs(exacto))));
+    const bool cabe =
+        std::fabs(Redondeado(exacto, 3 - potencia) - exacto) <= 1e-9 * std::fabs(exacto);
+    if (cabe ? std::fabs(Valor(y) - exacto) > 1e-9 * std::fabs(exacto) : CifrasLeidas(y) != 4)
+      c.fallos() += que + ": '" + y + "' is not " + Texto(exacto) + " to four figures\n";
+  }
+}
+
+}  // namespace generator_test::claves
