@@ -197,10 +197,11 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       {tetroxido.c_str(),
        "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.164& atm.&LF",
        "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.163& atm.&LF"},
-      // The change of pH as the difference of the rounded pH values.
+      // A change of pH that is not the difference of the two pH values
+      // printed beside it (-0.1351 rounded, where they differ by -0.13).
       {tampon.c_str(),
-       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.13.&LF",
-       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.14.&LF"},
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.14.&LF",
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.13.&LF"},
       // A pH with more decimals than its data have figures.
       {mezcla.c_str(), "&SP=10:pH = 13&.0131.&LF", "&SP=10:pH = 13&.013.&LF"},
       // A half rounded down from its binary approximation.

@@ -117,8 +117,14 @@ void GasEnCondiciones(Clave& c);
 void ConversionKcKp(Clave& c);
 void EquilibrioDesdeConstante(Clave& c);
 void EquilibrioDesdeUnDato(Clave& c);
+void Combustion(Clave& c);
+
+// printed_keys_eab.cpp
+void AcidoBaseFuerte(Clave& c);
+void AcidoBaseDebil(Clave& c);
+void Hidrolisis(Clave& c);
 void Tampon(Clave& c);
 void MezclaFuerte(Clave& c);
-void Combustion(Clave& c);
+void Valoracion(Clave& c);
 
 }  // namespace generator_test::claves
