@@ -800,6 +800,10 @@ void ComprobarTodo(Clave& c) {
   AcidoBaseDebil(c);
   Hidrolisis(c);
   Valoracion(c);
+  Solubilidad(c);
+  VelocidadDeReaccion(c);
+  VelocidadesIniciales(c);
+  Arrhenius(c);
 }
 
 }  // namespace

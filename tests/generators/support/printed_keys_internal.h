@@ -127,4 +127,10 @@ void Tampon(Clave& c);
 void MezclaFuerte(Clave& c);
 void Valoracion(Clave& c);
 
+// printed_keys_cep.cpp
+void Solubilidad(Clave& c);
+void VelocidadDeReaccion(Clave& c);
+void VelocidadesIniciales(Clave& c);
+void Arrhenius(Clave& c);
+
 }  // namespace generator_test::claves
