@@ -50,7 +50,8 @@ double SolubilidadComun(Iones i, double ksp, double c, bool cationComun) {
                        : std::pow(i.a * x, i.a) * std::pow(i.b * x + c, i.b);
   };
   double lo = 0, hi = std::pow(ksp / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
-  for (int k = 0; k < 200; ++k) {
+  // Sixty-four halvings reach the last bit of a double.
+  for (int k = 0; k < 64; ++k) {
     const double mid = (lo + hi) / 2;
     (producto(mid) < ksp ? lo : hi) = mid;
   }
@@ -94,8 +95,15 @@ void Solubilidad(Clave& c) {
   }
   // A mass in a volume of saturated solution, with the molar mass given.
   const std::string textoM = TextoNumeroTras(e, "(" + sal + ") = ");
-  const std::vector<Respuesta> masas = RespuestasCon(e, "mg|g"),
-                               volumenes = RespuestasCon(e, "L|mL");
+  static const std::regex reMasa(kNum + "& (mg|g)(?![A-Za-z/^])"),
+      reVolumen(kNum + "& (L|mL)(?![A-Za-z/^])");
+  auto todas = [&e](const std::regex& re) {
+    std::vector<Respuesta> r;
+    for (std::sregex_iterator it(e.begin(), e.end(), re), f; it != f; ++it)
+      r.push_back({(*it)[1], (*it)[2]});
+    return r;
+  };
+  const std::vector<Respuesta> masas = todas(reMasa), volumenes = todas(reVolumen);
   auto litros = [&volumenes]() {
     return Dada(volumenes[0].numero) / Exacto(volumenes[0].unidad == "mL" ? 1000 : 1);
   };
