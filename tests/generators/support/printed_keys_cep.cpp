@@ -138,10 +138,13 @@ void Solubilidad(Clave& c) {
     if (DecimalesLeidos(ph) != oh.cifras)
       c.fallos() += "pH of the saturated solution: '" + ph + "' has the wrong decimals\n";
   }
-  if (Tiene(s, "&+IV&-I& =& "))
+  // A volume from a mass, or a mass in a volume: both need the molar mass.
+  const bool conMasa = !textoM.empty() && !masas.empty();
+  const bool conVolumen = !textoM.empty() && !volumenes.empty();
+  if (Tiene(s, "&+IV&-I& =& ") && conMasa)
     c.ComprobarCifrada("volume of saturated solution", TextoNumeroTras(s, "&+IV&-I& =& "),
                        moles() / *sol);
-  if (Tiene(s, "&+Im&-I& =& ")) {
+  if (Tiene(s, "&+Im&-I& =& ") && conVolumen) {
     const std::string masa = TextoNumeroTras(s, "&+Im&-I& =& ");
     const bool mg = Tiene(s, "& mg");
     c.ComprobarCifrada("mass dissolved", masa,

@@ -94,8 +94,8 @@ bool Contiene(const std::string& t, const std::string& marca) {
 // the concentration, volume or mass that gives a pH.
 void AcidoBaseFuerte(Clave& c) {
   const std::string& e = c.e();
+  if (!Tiene(e, "pH") || Tiene(e, "Taking the volumes")) return;
   if (!Tiene(e, "aqueous solution") && !Tiene(e, "is dissolved in water")) return;
-  if (Tiene(e, "Taking the volumes")) return;
   static const std::regex especie(R"(\((HClO_4|HI|HBr|HCl|HNO_3|NaOH|KOH)\))");
   std::smatch m;
   if (!std::regex_search(e, m, especie)) return;
@@ -396,7 +396,9 @@ void Valoracion(Clave& c) {
   }
   static const std::regex patron(R"(primary standard [^(]*\(([^)]+)\))");
   std::smatch m;
-  if (Tiene(e, "To standardise") && std::regex_search(e, m, patron)) {
+  const bool acidoBase =
+      Tiene(e, "solution of hydrochloric acid") || Tiene(e, "solution of sodium hydroxide");
+  if (Tiene(e, "To standardise") && acidoBase && std::regex_search(e, m, patron)) {
     const std::string f = m[1];
     const Cifrada masa =
         Dada(TextoNumeroAntesDe(e, Tiene(e, "& g sample") ? "& g sample" : "& g of"));
