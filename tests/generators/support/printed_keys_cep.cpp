@@ -207,7 +207,8 @@ std::map<char, int> Coeficientes(const std::string& e) {
 void VelocidadDeReaccion(Clave& c) {
   const std::string& e = c.e();
   const std::string& s = c.s();
-  if (!Tiene(e, "&ars") || !Tiene(s, "mol/(L·s)") || Tiene(e, "Experiment")) return;
+  if (!Tiene(e, "&ars") || Tiene(e, "Experiment")) return;
+  if (!Tiene(s, "mol/(L·s)") && !Tiene(s, "#COC(&+Id&-I[A]")) return;
   if (Tiene(e, "&+Iv&-I& =& ")) {
     const size_t p = e.find("&+Iv&-I& =& ");
     const std::string k = TextoNumeroTras(e, "&+Iv&-I& =& ");
@@ -225,6 +226,20 @@ void VelocidadDeReaccion(Clave& c) {
   }
   const std::map<char, int> coef = Coeficientes(e);
   if (coef.size() != 4) return;
+  if (Tiene(s, "#COC(&+Id&-I[A]")) {
+    // v = -(1/a) d[A]/dt = -(1/b) d[B]/dt = (1/c) d[C]/dt = (1/d) d[D]/dt.
+    std::string relacion = "&+Iv&-I =";
+    for (const char x : {'A', 'B', 'C', 'D'}) {
+      const int n = coef.at(x);
+      relacion += std::string(x == 'A'   ? " - "
+                              : x == 'B' ? " = - "
+                                         : " = ") +
+                  (n == 1 ? "" : "#COC(1#N)(" + std::to_string(n) + "#COC) ") + "#COC(&+Id&-I[" +
+                  x + "]#N)(&+Idt&-I#COC)";
+    }
+    if (!Tiene(s, relacion.c_str())) c.fallos() += "the rate relation is not " + relacion + "\n";
+    return;
+  }
   static const std::regex dada("(A|D) (?:is consumed|disappears|is formed) at a rate of " + kNum);
   std::smatch m;
   if (!std::regex_search(e, m, dada)) return;
