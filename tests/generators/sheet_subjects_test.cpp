@@ -145,9 +145,10 @@ std::string Nombrada(const std::string& texto, const std::vector<std::string>& f
 // problem (those the handbooks tabulate with a Ksp).
 Lectura LeerCEP(const TProblema& p) {
   static const std::vector<std::string> kSales = {
-      "AgCl",      "CaF_2",     "BaSO_4",     "Ag_3PO_4", "Ba(IO_3)_2", "Ca_3(PO_4)_2", "Ag_2CrO_4",
-      "AgBr",      "AgI",       "Al(OH)_3",   "Mn(OH)_2", "Mg(OH)_2",   "Zn(OH)_2",     "Ag_2S",
-      "Cu_2S",     "PbBr_2",    "ZnS",        "BaCrO_4",  "Cu(IO_3)_2", "PbCl_2",       "BaF_2"};
+      "AgCl",     "CaF_2",    "BaSO_4",   "Ag_3PO_4", "Ba(IO_3)_2", "Ca_3(PO_4)_2", "Ag_2CrO_4",
+      "AgBr",     "AgI",      "Al(OH)_3", "Mn(OH)_2", "Mg(OH)_2",   "Zn(OH)_2",     "Ag_2S",
+      "Cu_2S",    "PbBr_2",   "ZnS",      "BaCrO_4",  "Cu(IO_3)_2", "PbCl_2",       "BaF_2",
+      "Fe(OH)_2", "Co(OH)_2", "Ni(OH)_2", "Cd(OH)_2"};
   Lectura l;
   if (p.NumTipo <= 2) {
     const std::string sal = Nombrada(p.Enunciado, kSales);

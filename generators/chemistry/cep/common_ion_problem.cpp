@@ -73,7 +73,12 @@ std::string TextoPh(double ph) {
 }
 
 bool Sortear(int forma, const std::string& hidroxido, int32_t& offset, IonComun& d) {
-  d.sal = DatosSalPocoSoluble(Generador().NumVariante + offset);
+  // In a basic solution only a hydroxide that excess hydroxide does not
+  // dissolve again follows its solubility product; which one is drawn
+  // anew each time, as the other forms' salts are.
+  const int32_t indice = Generador().NumVariante + offset;
+  d.sal = forma == 4 ? DatosHidroxidoEnBase(indice + rt::CLng(Aleatorio(0, 5, 1, 0)))
+                     : DatosSalPocoSoluble(indice);
   const double a = d.sal.coefCation;
   const double b = d.sal.coefAnion;
   // A named salt has its handbook constant; the draw that once scattered it

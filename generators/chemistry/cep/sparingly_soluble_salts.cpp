@@ -2,11 +2,14 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/generator_params.h"
 #include "core/problem_subjects.h"
 #include "generators/chemistry/cep/cep_text.h"
 #include "generators/common/atomic_masses.h"
+#include "generators/common/facts/water.h"
 
 namespace cep {
 namespace {
@@ -49,6 +52,16 @@ constexpr FilaSal kSales[] = {
     {"Cu(IO_3)_2", "N_Cu(IO3)2", 6.9e-8, "Cu^2^+", "IO#SPB(L-#T)(3#SPB)", 1, 2},  // 18
     {"PbCl_2", "N_PbCl2", 1.7e-5, "Pb^2^+", "Cl#SPB(L-#T)( #SPB)", 1, 2},         // 19
     {"BaF_2", "N_BaF2", 1.8e-7, "Ba^2^+", "F#SPB(L-#T)( #SPB)", 1, 2},            // 20
+};
+
+// Basic hydroxides besides those of the table, for the solubility of a
+// hydroxide in a basic solution; constants as above (CRC Handbook,
+// "Solubility product constants", to two figures).
+constexpr FilaSal kOtrosHidroxidos[] = {
+    {"Fe(OH)_2", "N_Fe(OH)2", 4.9e-17, "Fe^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},
+    {"Co(OH)_2", "N_Co(OH)2", 5.9e-15, "Co^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},
+    {"Ni(OH)_2", "N_Ni(OH)2", 5.5e-16, "Ni^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},
+    {"Cd(OH)_2", "N_Cd(OH)2", 7.2e-15, "Cd^2^+", "OH#SPB(L-#T)( #SPB)", 1, 2},
 };
 
 // Residue of the index mod 29 -> row of kSales: four salts answer to three
@@ -104,16 +117,12 @@ void Afin(const SalAfin* afin, std::string& formula, std::string& nombre, double
   solubilidad = afin->solubilidad;
 }
 
-}  // namespace
-
-SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
-  int resto = indice % 29;
-  if (resto < 0) resto += 29;
-  const FilaSal& f = kSales[kFilaDeResto[static_cast<size_t>(resto)]];
+// The salt of a row, its names looked up.
+SalPocoSoluble DeFila(const FilaSal& f, double masaMolar) {
   SalPocoSoluble sal;
   sal.formula = f.formula;
   sal.kps = f.kps;
-  sal.masaMolar = comun::MasaMolarDeFila(kSales, f);
+  sal.masaMolar = masaMolar;
   sal.cation = f.cation;
   sal.anion = f.anion;
   sal.coefCation = f.coefCation;
@@ -123,6 +132,38 @@ SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
   Afin(BuscarAfin(kSalesSodio, sal.anion), sal.salSodio, sal.nombreSalSodio,
        sal.solubilidadSalSodio);
   return sal;
+}
+
+}  // namespace
+
+SalPocoSoluble DatosSalPocoSoluble(int32_t indice) {
+  int resto = indice % 29;
+  if (resto < 0) resto += 29;
+  const FilaSal& f = kSales[kFilaDeResto[static_cast<size_t>(resto)]];
+  return DeFila(f, comun::MasaMolarDeFila(kSales, f));
+}
+
+SalPocoSoluble DatosHidroxidoEnBase(int32_t indice) {
+  // Every hydroxide of both tables that stays undissolved in excess
+  // hydroxide, in table order.
+  static const std::vector<std::pair<const FilaSal*, double>> kFilas = [] {
+    std::vector<std::pair<const FilaSal*, double>> r;
+    auto anadir = [&r](const auto& tabla) {
+      for (const FilaSal& f : tabla) {
+        if (std::string_view(f.anion) == "OH#SPB(L-#T)( #SPB)" &&
+            !comun::quimica::HidroxidoAnfoteroFormula(f.formula))
+          r.emplace_back(&f, comun::MasaMolarDeFila(tabla, f));
+      }
+    };
+    anadir(kSales);
+    anadir(kOtrosHidroxidos);
+    return r;
+  }();
+  const int n = static_cast<int>(kFilas.size());
+  int resto = indice % n;
+  if (resto < 0) resto += n;
+  const auto& [fila, masaMolar] = kFilas[static_cast<size_t>(resto)];
+  return DeFila(*fila, masaMolar);
 }
 
 void DeclararAsuntosSal(const SalPocoSoluble& sal, std::initializer_list<std::string_view> dados,

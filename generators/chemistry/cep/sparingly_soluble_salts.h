@@ -32,6 +32,14 @@ struct SalPocoSoluble {
 // the salt, the nitrate, the sodium salt.
 SalPocoSoluble DatosSalPocoSoluble(int32_t indice);
 
+// The hydroxide of row `indice` mod 6 among those a solution of sodium
+// hydroxide does not dissolve again: the basic hydroxides of the table
+// above (magnesium, manganese(II)) and those of iron(II), cobalt(II),
+// nickel and cadmium. An amphoteric hydroxide (zinc, aluminium) dissolves
+// in excess hydroxide as a hydroxo anion, so its solubility in a basic
+// solution does not follow from its solubility product.
+SalPocoSoluble DatosHidroxidoEnBase(int32_t indice);
+
 // Declares the subjects of a problem about the salt: the salt itself (two
 // problems about one salt share its one handbook constant, and so give
 // each other's answers away), the quantities of its saturated solution the

@@ -1,7 +1,6 @@
-// Type 4 of ANEU_QUIM_EAB: a buffer of a weak acid and its conjugate base
-// (or a weak base and its conjugate acid), both with the constant 1.8E-5;
-// its pH, and its pH after a strong acid or base is added, compared in two
-// forms with the same addition to water.
+// Type 4 of ANEU_QUIM_EAB: a buffer of acetic acid and acetate (or ammonia
+// and ammonium); its pH, and its pH after a strong acid or base is added,
+// compared in two forms with the same addition to water.
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +15,10 @@
 namespace eab {
 namespace {
 
-constexpr double kK = 1.8e-5;
+// Ka of acetic acid and Kb of ammonia at 25 °C, with the three figures a
+// pH to three decimals needs (the constants every type of the module
+// prints for these species).
+constexpr double kKa = kKaAcetico, kKb = kKbAmoniaco;
 
 bool Entre(double x, double minimo, double maximo) {
   return x >= minimo && x <= maximo;
@@ -30,6 +32,7 @@ void ProblemaReguladoras() {
   const int v = Forma(6);
   const bool acida = v % 2 == 1;
   const bool anadeNaOH = v == 1 || v == 4 || v == 5;
+  const double kK = acida ? kKa : kKb;
 
   double total = 0, vAdd = 0, vBuf = 0, cb = 0, ca = 0, cs = 0, nb = 0, na = 0, nAdd = 0;
   for (int intento = 0;; ++intento) {
@@ -46,8 +49,16 @@ void ProblemaReguladoras() {
     nb = cb * vBuf;
     na = ca * vBuf;
     nAdd = cs * vAdd;
-    if (nb > 0 && na > 0 && Entre((nb - nAdd) / nb, 0.6, 0.95) &&
-        Entre((na - nAdd) / na, 0.6, 0.95))
+    if (!(nb > 0 && na > 0 && Entre((nb - nAdd) / nb, 0.6, 0.95) &&
+          Entre((na - nAdd) / na, 0.6, 0.95)))
+      continue;
+    // Each pH is given to three decimals, so every amount it is worked
+    // from keeps three figures after the addition (1.05 - 0.40 mmol would
+    // leave two).
+    const Medida vBufL = VolumenDato(vBuf, 3), mAdd = Dato(cs, 3) * VolumenDato(vAdd, 3);
+    const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
+    if (std::min(
+            {(mB + mAdd).cifras, (mB - mAdd).cifras, (mA + mAdd).cifras, (mA - mAdd).cifras}) >= 3)
       break;
   }
 
@@ -76,8 +87,8 @@ void ProblemaReguladoras() {
   // (with two, a sum of amounts would keep too few to show the buffer's
   // small change of pH). The answers are worked from them: the pH as
   // pKa + log(base/acid) (for the basic buffer pKa = 14 - pKb), the
-  // amounts in mmol, every change the difference of the two pH values as
-  // worked out, before either is rounded.
+  // amounts in mmol; every change is the difference of the two pH values
+  // as printed, so that the three numbers of a part agree.
   const std::string textoCa = FormatoDato(ca, 3) + "& mol/L";
   const std::string textoCb = FormatoDato(cb, 3) + "& mol/L";
   const std::string textoCs = FormatoDato(cs, 3) + "& mol/L";
@@ -97,16 +108,19 @@ void ProblemaReguladoras() {
   const double ph1 = pKa.valor + std::log10(bTras.valor / aTras.valor);
   const int dec1 = std::min(decimalesPKa, (bTras / aTras).cifras);
   const std::string t0 = textoPH(ph0, dec0), t1 = textoPH(ph1, dec1);
-  const int decDelta = std::min(dec0, dec1);
+  // The difference of two printed values, to the decimals of the coarser.
+  auto cambio = [](const std::string& despues, double antes, int decimales) {
+    return FormatoFijo(ValorDe(despues) - antes, decimales);
+  };
   std::string respuesta = "&+Ba)&-B pH = " + t0;
-  respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " + textoPH(ph1 - ph0, decDelta);
+  respuesta += "     &+Bb)&-B pH = " + t1 + "    &DeltapH = " +
+               cambio(t1, ValorDe(t0), std::min(DecimalesDe(t0), DecimalesDe(t1)));
   if (f.parteC) {
     // The same reagent diluted in as much pure water.
     const Medida mezcla = vAddL + vBufL;
     const Medida c = mAdd / mezcla;
-    const double ph2 = PHDeConcentracion(c.valor, anadeNaOH);
-    respuesta += "     &+Bc)&-B pH = " + textoPH(ph2, c.cifras) +
-                 "    &DeltapH = " + textoPH(ph2 - 7, c.cifras);
+    const std::string t2 = textoPH(PHDeConcentracion(c.valor, anadeNaOH), c.cifras);
+    respuesta += "     &+Bc)&-B pH = " + t2 + "    &DeltapH = " + cambio(t2, 7, DecimalesDe(t2));
   }
   const std::string solucion = LineaRespuesta(respuesta);
 

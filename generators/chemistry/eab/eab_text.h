@@ -47,6 +47,13 @@ double MLDe(const std::string& texto);
 // ("0&.0035", "12&.0").
 std::string TextoPorcentaje(double x, int cifras);
 
+// Ka of acetic acid and Kb of ammonia at 25 °C (CRC Handbook of Chemistry
+// and Physics, 97th ed.: pKa 4.756, and pKa 9.25 of the ammonium ion),
+// with three figures: a buffer's pH to three decimals rests on them. Every
+// type of the module prints these values for these species.
+inline constexpr double kKaAcetico = 1.75e-5;
+inline constexpr double kKbAmoniaco = 1.78e-5;
+
 // The figures a handbook constant of the tables is printed with: those it
 // is written with in the table, at least two ("1&.8&E-5", "6&.41&E-4",
 // "7&.0&E-4").

@@ -31,11 +31,11 @@ struct Ion {
 };
 
 constexpr Ion kIones[] = {
-    {"N_NH4+", "NH_4", "N_NH3", "NH_3", 1.8e-5},
+    {"N_NH4+", "NH_4", "N_NH3", "NH_3", kKbAmoniaco},
     {"N_metilamonio", "CH_3NH_3", "N_metilamina", "CH_3NH_2", 4.4e-4},
     {"N_etilamonio", "C_2H_5NH_3", "N_etilamina", "C_2H_5NH_2", 6.41e-4},
     {"N_CN-", "CN", "N_HCN_ac", "HCN", 4e-10},
-    {"N_CH3COO-", "CH_3COO", "N_CH3COOH", "CH_3COOH", 1.8e-5},
+    {"N_CH3COO-", "CH_3COO", "N_CH3COOH", "CH_3COOH", kKaAcetico},
     {"N_HCOO-", "HCOO", "N_HCOOH", "HCOOH", 1.8e-4},
     {"N_Benzoato", "C_6H_5COO", "N_Benzoico", "C_6H_5COOH", 6.6e-5},
     {"N_Na", "Na", "", "", 0},

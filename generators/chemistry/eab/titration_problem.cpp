@@ -41,7 +41,7 @@ struct EspecieValorable {
 
 // 1-17 acids, 18-34 bases.
 constexpr EspecieValorable kEspecies[] = {
-    {"CH_3COOH", 1.8e-5, 1, kSinLimite},
+    {"CH_3COOH", kKaAcetico, 1, kSinLimite},
     {"HF", 7e-4, 1, kSinLimite},
     {"HNO_2", 4.5e-4, 1, kSinLimite},
     {"HCOOH", 1.8e-4, 1, kSinLimite},
@@ -65,7 +65,7 @@ constexpr EspecieValorable kEspecies[] = {
     // Phosphonic acid: its third hydrogen is bound to phosphorus.
     {"H_3PO_3", 1000, 2, kSinLimite},
     {"H_3AsO_4", 1000, 2, kSinLimite},
-    {"NH_3", 1.8e-5, 1, kSinLimite},
+    {"NH_3", kKbAmoniaco, 1, kSinLimite},
     {"CH_3NH_2", 4.4e-4, 1, kSinLimite},
     {"C_6H_5NH_2", 3.8e-10, 1, 0.38},
     {"C_2H_5NH_2", 6.41e-4, 1, kSinLimite},

@@ -32,10 +32,9 @@ struct EspecieDebil {
 };
 
 // 1-8 weak acids, 9-12 weak bases. The constants are those the other
-// types of the module print for the same species (ammonia's Kb is the
-// handbook's 1.8E-5 at 25 °C throughout).
+// types of the module print for the same species.
 constexpr EspecieDebil kEspecies[] = {
-    {"N_CH3COOH", "", "CH_3COOH", 1.8e-5, 0},
+    {"N_CH3COOH", "", "CH_3COOH", kKaAcetico, 0},
     {"N_HF_ac", "N_HF", "HF", 7e-4, 0},
     {"N_HNO2", "", "HNO_2", 4.5e-4, 0},
     {"N_Formico", "", "HCOOH", 1.8e-4, 0},
@@ -46,7 +45,7 @@ constexpr EspecieDebil kEspecies[] = {
     {"N_metilamina", "", "CH_3NH_2", 4.4e-4, 0},
     {"N_anilina", "", "C_6H_5NH_2", 3.8e-10, 0.38},
     {"N_etilamina", "", "C_2H_5NH_2", 6.41e-4, 0},
-    {"N_NH3", "", "NH_3", 1.8e-5, 0},
+    {"N_NH3", "", "NH_3", kKbAmoniaco, 0},
 };
 
 const EspecieDebil& Especie(int i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "generators/common/facts/compounds.h"
+#include "generators/common/facts/formula.h"
 #include "generators/common/facts/memo.h"
 #include "generators/common/facts/redox.h"
 
@@ -310,6 +311,37 @@ static EnAgua EnAguaDeFormula(std::string_view formula) {
 EnAgua ComportamientoEnAguaFormula(std::string_view formula) {
   static Memoria<EnAgua> memoria;
   return memoria.Obtener(formula, [formula] { return EnAguaDeFormula(formula); });
+}
+
+namespace {
+
+struct Anfotero {
+  const char* metal;
+  int estado;
+};
+
+constexpr Anfotero kAnfoteros[] = {
+    {"Be", 2}, {"Al", 3}, {"Ga", 3}, {"Zn", 2}, {"Sn", 2}, {"Sn", 4}, {"Pb", 2}, {"Cr", 3},
+};
+
+}  // namespace
+
+bool HidroxidoAnfotero(std::string_view metal, int estado) {
+  for (const Anfotero& a : kAnfoteros)
+    if (metal == a.metal && estado == a.estado) return true;
+  return false;
+}
+
+bool HidroxidoAnfoteroFormula(std::string_view formula) {
+  const std::optional<Formula> f = LeerFormula(formula);
+  if (!f || f->carga != 0 || f->atomos.size() != 3) return false;
+  const int oh = f->Atomos("O");
+  if (oh == 0 || f->Atomos("H") != oh) return false;
+  for (const auto& [simbolo, n] : f->atomos) {
+    if (simbolo == "O" || simbolo == "H") continue;
+    return oh % n == 0 && HidroxidoAnfotero(simbolo, oh / n);
+  }
+  return false;
 }
 
 const char* TextoSolubilidad(Solubilidad s) {

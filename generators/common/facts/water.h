@@ -38,6 +38,21 @@ EnAgua ComportamientoEnAguaFormula(std::string_view formula);
 // "soluble", "slightly soluble", "insoluble", "decomposes", "unknown".
 const char* TextoSolubilidad(Solubilidad s);
 
+// An amphoteric hydroxide: in excess hydroxide ion it dissolves again as a
+// hydroxo anion ([Zn(OH)4]2-, [Al(OH)4]-, [Pb(OH)3]-), so in a basic
+// solution its solubility rises with the pH instead of falling as its
+// solubility product alone would have it. Those of beryllium, aluminium,
+// gallium, zinc, tin(II), tin(IV), lead(II) and chromium(III) (Greenwood
+// and Earnshaw, Chemistry of the Elements, 2nd ed., ch. 5, 7, 10, 23, 29);
+// the hydroxides of magnesium, calcium, manganese(II), iron(II),
+// cobalt(II), nickel and cadmium are basic. The metal by its symbol and
+// oxidation state.
+bool HidroxidoAnfotero(std::string_view metal, int estado);
+
+// The same for a hydroxide's printed formula ("Zn(OH)_2", "Al(OH)3");
+// false for a formula that is no hydroxide of one metal.
+bool HidroxidoAnfoteroFormula(std::string_view formula);
+
 enum class FuerzaImpulsora {
   Ninguna,           // no reaction as written
   Precipitado,       // an insoluble product forms from dissolved reactants

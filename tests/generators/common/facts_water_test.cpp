@@ -296,4 +296,23 @@ TEST(FactsWater, ReagentsSoldAsSolutionsStayWithinTheirStrengths) {
     EXPECT_EQ(DisolucionComercialDe(solido), nullptr) << solido;
 }
 
+// Greenwood and Earnshaw, Chemistry of the Elements, 2nd ed.: the
+// hydroxides of Be (ch. 5), Al and Ga (ch. 7), Sn(II), Sn(IV) and Pb(II)
+// (ch. 10), Cr(III) (ch. 23) and Zn (ch. 29) dissolve in excess alkali as
+// hydroxo anions; those of Mg and Ca (ch. 5), Mn(II), Fe(II), Co(II),
+// Ni(II) (ch. 24-27) and Cd (ch. 29) are basic and do not.
+TEST(FactsWater, AmphotericHydroxidesAreThoseExcessAlkaliDissolves) {
+  for (const char* anfotero : {"Be(OH)_2", "Al(OH)_3", "Ga(OH)3", "Zn(OH)_2", "Sn(OH)_2",
+                               "Sn(OH)_4", "Pb(OH)_2", "Cr(OH)_3"})
+    EXPECT_TRUE(HidroxidoAnfoteroFormula(anfotero)) << anfotero;
+  for (const char* basico :
+       {"Mg(OH)_2", "Ca(OH)_2", "Mn(OH)_2", "Fe(OH)_2", "Co(OH)_2", "Ni(OH)_2", "Cd(OH)_2", "NaOH"})
+    EXPECT_FALSE(HidroxidoAnfoteroFormula(basico)) << basico;
+  // Not hydroxides of one metal at all.
+  for (const char* otro : {"ZnO", "Zn", "H_2O", "ZnCl_2", "Zn(OH)_4^2^-", "Zn(OH)Cl", "", "("})
+    EXPECT_FALSE(HidroxidoAnfoteroFormula(otro)) << otro;
+  EXPECT_TRUE(HidroxidoAnfotero("Cr", 3));
+  EXPECT_FALSE(HidroxidoAnfotero("Cr", 2));
+}
+
 }  // namespace

@@ -186,7 +186,64 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       "and they react according to the equation&LF&SP=5:3H_2SO_4  +  2Al  &ars  Al_2(SO_4)_3  +  "
       "3H_2&LFDetermine: &+Ba)&-B& which reactant is the limiting reagent. &+Bb)&-B& the mass of "
       "hydrogen obtained.&LF";
+  const std::string hidroxidoSodico =
+      "Calculate the pH of a 0&.494& mol/L aqueous solution of sodium hydroxide (NaOH).&LF";
+  const std::string anilina =
+      "33&.0& g of aniline, C_6H_5NH_2, is dissolved in water to make 1&.15& L of solution, in "
+      "which the base is 0&.0035& % ionised. Calculate the pH of the solution and the base "
+      "dissociation constant, &+IK_b&-I.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  "
+      "N = 14&.01.&LF";
+  const std::string metilamonio =
+      "Calculate the pH and the degree of hydrolysis of a 0&.88& mol/L aqueous solution of "
+      "methylammonium chloride (CH_3NH_3Cl).&LF&+IData:&-I &+IK_b&-I(CH_3NH_2)& =& 4&.4&E-4.&LF";
+  const std::string carbonato =
+      "Calculate the volume of 0&.2450& mol/L HCl(aq) needed to titrate each of the following "
+      "samples of bases to the methyl orange end point:&LF&SP=5:&+Ba)&-B  24&.00 mL K_2CO_3  "
+      "0&.1900 mol/L.&LF";
+  const std::string fluoruro =
+      "The solubility product of calcium fluoride (CaF_2) at 25 °C is &+IK&-I_s_p& =& 3&.4&E-11. "
+      "Determine:&LF    &+Ba)&-B the solubility of CaF_2 in pure water, in mol/L.&LF    &+Bb)&-B "
+      "its solubility, in mol/L, in a 0&.0939& mol/L solution of sodium fluoride (NaF).&LF";
+  const std::string factor =
+      "The rate constant of a reaction is multiplied by 6 when the temperature is raised from 61& "
+      "°C to 106& °C. At 118& °C the rate constant is 7&.02&E4& s^-^1. Calculate:&LF    &+Ba)&-B "
+      "the activation energy of the reaction;&LF    &+Bb)&-B the rate constant at 53& "
+      "°C.&LF&+IData: "
+      "R = &-I8&.3145& J·mol^-^1·K^-^1.&LF";
+  const std::string iniciales =
+      "Consider the reaction A  +  3B  &ars  C  +  2D. The following initial rates were measured "
+      "in three experiments at constant temperature.&LF&SP=5:Experiment&SP=20:[A]_0 "
+      "(mol/L)&LF&SP=10: 1&SP=20:0&.740&SP=35:1&.05&SP=50:624&LF&SP=10: "
+      "2&SP=20:0&.370&SP=35:0&.350&SP=50:210&LF&SP=10: 3&SP=20:0&.370&SP=35:1&.05&SP=50:636&LF"
+      "    &+Bd)&-B the reaction rate when [A] = 1&.67& mol/L and [B] = 1&.58& mol/L.&LF";
   const Caso casos[] = {
+      // A pH with fewer decimals than its concentration has figures.
+      {hidroxidoSodico.c_str(), "&SP=10:pH = 13&.69.&LF", "&SP=10:pH = 13&.694.&LF"},
+      // A constant with more figures than the degree of ionisation given.
+      {anilina.c_str(), "&SP=10:pH = 9&.03,   &+IK_b&-I& =& 3&.80&E-10.&LF",
+       "&SP=10:pH = 9&.03,   &+IK_b&-I& =& 3&.8&E-10.&LF"},
+      {metilamonio.c_str(), "&SP=10:pH = 5&.35,   &alfa_H = 5&.08&E-6.&LF",
+       "&SP=10:pH = 5&.35,   &alfa_H = 5&.1&E-6.&LF"},
+      // Carbonate taken as taking one hydrogen ion up to methyl orange.
+      {carbonato.c_str(), "&SP=10: &+Ba)&-B  &+IV&-I(HCl)& =& 18&.61& mL.&LF",
+       "&SP=10: &+Ba)&-B  &+IV&-I(HCl)& =& 37&.22& mL.&LF"},
+      {fluoruro.c_str(),
+       "&SP=10: &+Ba)&-B& &+Is&-I& =& 2&.0&E-4& mol/L,    &+Bb)&-B& &+Is&-I'& =& 3&.86&E-9& "
+       "mol/L.&LF",
+       "&SP=10: &+Ba)&-B& &+Is&-I& =& 2&.0&E-4& mol/L,    &+Bb)&-B& &+Is&-I'& =& 3&.9&E-9& "
+       "mol/L.&LF"},
+      // The activation energy worked with R = 8.314472 where 8.3145 is printed.
+      {factor.c_str(),
+       "&SP=10: &+Ba)&-B& &+IE&-I_a& =& 41&.8& kJ/mol;    &+Bb)&-B& &+Ik&-I& =& 5&.37&E3& "
+       "s^-^1.&LF",
+       "&SP=10: &+Ba)&-B& &+IE&-I_a& =& 41&.9& kJ/mol;    &+Bb)&-B& &+Ik&-I& =& 5&.37&E3& "
+       "s^-^1.&LF"},
+      // The constant of the first experiment alone, not the mean of the three.
+      {iniciales.c_str(),
+       "&SP=10: &+Ba)&-B& order 0 in A, 1 in B; overall order 1;    &+Bc)&-B& &+Ik&-I& =& 594& "
+       "s^-^1;    &+Bd)&-B& &+Iv&-I& =& 948& mol/(L·s).&LF",
+       "&SP=10: &+Ba)&-B& order 0 in A, 1 in B; overall order 1;    &+Bc)&-B& &+Ik&-I& =& 600& "
+       "s^-^1;    &+Bd)&-B& &+Iv&-I& =& 948& mol/(L·s).&LF"},
       // Whole-number molar masses (glucose 180): 8.74 atm and 100.564 °C.
       {osmosis.c_str(), "&SP=10:8&.74& atm.&LF", "&SP=10:8&.73& atm.&LF"},
       {ebullicion.c_str(), "&SP=10:100&.564& °C.&LF", "&SP=10:100&.563& °C.&LF"},
@@ -197,10 +254,11 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       {tetroxido.c_str(),
        "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.164& atm.&LF",
        "&SP=10:&+Ba)&-B &+IP&-I(N_2O_4)& =& 0&.188& atm and &+IP&-I(NO_2)& =& 0&.163& atm.&LF"},
-      // The change of pH as the difference of the rounded pH values.
+      // A change of pH that is not the difference of the two pH values
+      // printed beside it (-0.1351 rounded, where they differ by -0.13).
       {tampon.c_str(),
-       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.13.&LF",
-       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.14.&LF"},
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.14.&LF",
+       "&SP=10:&+Ba)&-B pH = 4&.76     &+Bb)&-B pH = 4&.63    &DeltapH = -0&.13.&LF"},
       // A pH with more decimals than its data have figures.
       {mezcla.c_str(), "&SP=10:pH = 13&.0131.&LF", "&SP=10:pH = 13&.013.&LF"},
       // A half rounded down from its binary approximation.

@@ -681,76 +681,6 @@ void GasEnCondiciones(Clave& c) {
   if (!RespuestasCon(c.s(), "L|g/L|g/mol|atm|mmHg|g|kg|mol").empty()) c.R();
 }
 
-// ---- Acids and bases ----
-
-// A buffer of acetic acid and acetate, or ammonia and ammonium: pH = pKa +
-// log(base/acid) (pKa = 14 - pKb for the basic one), before and after a
-// strong acid or base is added, and the same addition to water; each
-// change is the difference of the two pH values as worked out.
-void Tampon(Clave& c) {
-  const std::string& e = c.e();
-  if (!Tiene(e, "buffer solution")) return;
-  const bool acida = Tiene(e, "acetic acid");
-  const double ca = Antes(e, acida ? "& mol/L in acetic acid" : "& mol/L in ammonium chloride");
-  const double cb = Antes(e, acida ? "& mol/L in sodium acetate" : "& mol/L in ammonia");
-  const double k = Tras(e, acida ? "K_a&-I = " : "K_b&-I = ");
-  const double pKa = acida ? -std::log10(k) : 14 + std::log10(k);
-  const bool naoh = Tiene(e, "NaOH(aq)");
-  static const std::regex anadido(kNum + "& mL of " + kNum + "& mol/L");
-  std::smatch m;
-  if (!std::regex_search(e, m, anadido)) return;
-  const double vAdd = Valor(m[1]), cs = Valor(m[2]);
-  const double vBuf = Tiene(e, "We have ") ? Tras(e, "We have ") : Antes(e, "& mL of the buffer");
-  const double nA = ca * vBuf, nB = cb * vBuf, nAdd = cs * vAdd;
-  const double ph0 = pKa + std::log10(cb / ca);
-  const double ph1 =
-      pKa + std::log10((naoh ? nB + nAdd : nB - nAdd) / (naoh ? nA - nAdd : nA + nAdd));
-  static const std::regex phs("&-B pH = " + kNum), cambios("&DeltapH = " + kNum);
-  const std::string& s = c.s();
-  std::vector<std::string> ph, dph;
-  for (std::sregex_iterator it(s.begin(), s.end(), phs), fin; it != fin; ++it)
-    ph.push_back((*it)[1]);
-  for (std::sregex_iterator it(s.begin(), s.end(), cambios), fin; it != fin; ++it)
-    dph.push_back((*it)[1]);
-  if (ph.size() < 2 || dph.empty()) return;
-  c.Comprobar("pH of the buffer", ph[0], ph0);
-  c.Comprobar("pH after the addition", ph[1], ph1);
-  c.Comprobar("change of pH", dph[0], ph1 - ph0);
-  if (ph.size() > 2 && dph.size() > 1) {
-    const double conc = nAdd / (vBuf + vAdd);
-    const double ph2 = naoh ? 14 + std::log10(conc) : -std::log10(conc);
-    c.Comprobar("pH of the water", ph[2], ph2);
-    c.Comprobar("change of pH of the water", dph[1], ph2 - 7);
-  }
-}
-
-// Two solutions of strong acids or bases (monoprotic, monohydroxide)
-// mixed: the excess over the total volume; the pH has as many decimals as
-// the concentration has figures, no more than the data's.
-void MezclaFuerte(Clave& c) {
-  const std::string& e = c.e();
-  if (!Tiene(e, "Taking the volumes as additive")) return;
-  static const std::regex disolucion(kNum + "& (mL|L) of a " + kNum +
-                                     R"(& mol/L solution of [^(]*\(([A-Za-z0-9_]+)\))");
-  double exceso = 0, volumen = 0;  // mmol of H3O+ over OH-, mL
-  int cifras = 99;
-  for (std::sregex_iterator it(e.begin(), e.end(), disolucion), fin; it != fin; ++it) {
-    const std::string f = (*it)[4];
-    const bool base = f.size() > 2 && f.compare(f.size() - 2, 2, "OH") == 0;
-    const double mL = Valor((*it)[1]) * ((*it)[2] == "L" ? 1000 : 1);
-    exceso += (base ? -1 : 1) * mL * Valor((*it)[3]);
-    volumen += mL;
-    cifras = std::min({cifras, CifrasLeidas((*it)[1]), CifrasLeidas((*it)[3])});
-  }
-  const std::string ph = TextoNumeroTras(c.s(), "pH = ");
-  if (volumen == 0 || ph.empty() || std::fabs(exceso) < 1e-9) return;
-  const double conc = std::fabs(exceso) / volumen;
-  c.Comprobar("pH of the mixture", ph, exceso > 0 ? -std::log10(conc) : 14 + std::log10(conc));
-  if (DecimalesLeidos(ph) > cifras)
-    c.fallos() += "pH = " + ph + " carries more decimals than its data's " +
-                  std::to_string(cifras) + " figures\n";
-}
-
 // ---- Thermochemistry ----
 
 // Combustion of a fuel CxHyOz to CO2(g) and H2O(l): ΔHc = x·ΔHf(CO2) +
@@ -877,6 +807,14 @@ void ComprobarTodo(Clave& c) {
   NumerosCuanticos(c);
   ConversionCompuesta(c);
   ConversionConHueco(c);
+  AcidoBaseFuerte(c);
+  AcidoBaseDebil(c);
+  Hidrolisis(c);
+  Valoracion(c);
+  Solubilidad(c);
+  VelocidadDeReaccion(c);
+  VelocidadesIniciales(c);
+  Arrhenius(c);
 }
 
 }  // namespace

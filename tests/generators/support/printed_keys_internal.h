@@ -117,8 +117,6 @@ void GasEnCondiciones(Clave& c);
 void ConversionKcKp(Clave& c);
 void EquilibrioDesdeConstante(Clave& c);
 void EquilibrioDesdeUnDato(Clave& c);
-void Tampon(Clave& c);
-void MezclaFuerte(Clave& c);
 void Combustion(Clave& c);
 
 // printed_keys_atoms.cpp
@@ -135,5 +133,19 @@ void NumerosCuanticos(Clave& c);
 // printed_keys_units.cpp
 void ConversionCompuesta(Clave& c);
 void ConversionConHueco(Clave& c);
+
+// printed_keys_eab.cpp
+void AcidoBaseFuerte(Clave& c);
+void AcidoBaseDebil(Clave& c);
+void Hidrolisis(Clave& c);
+void Tampon(Clave& c);
+void MezclaFuerte(Clave& c);
+void Valoracion(Clave& c);
+
+// printed_keys_cep.cpp
+void Solubilidad(Clave& c);
+void VelocidadDeReaccion(Clave& c);
+void VelocidadesIniciales(Clave& c);
+void Arrhenius(Clave& c);
 
 }  // namespace generator_test::claves

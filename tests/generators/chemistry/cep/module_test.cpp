@@ -2,18 +2,20 @@
 // registration, the problem dispatch, and qcdev's view of both.
 #include <cstdio>
 #include <memory>
+#include <utility>
 
-#include "core/modules/catalogue.h"
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
+#include "core/modules/catalogue.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/cep/cep_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/cep/cep_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -179,6 +181,27 @@ TEST(QcdevCep, GenerateGivesTheWorkedExample) {
       << salida;
   EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
   EXPECT_EQ(EjecutarQcdev("generate ANEU_QUIM_CEP 0030000003000000 --seed 5"), salida);
+}
+
+// The check of printed keys reads every answer of every numeric form: each
+// "=" of an answer stands before a number it works again (the rate law of
+// initial rates aside, which is no number), and where the forms print
+// orders, it reads them too.
+TEST_F(CepTest, EveryNumericAnswerIsWorkedAgainByTheKeyCheck) {
+  for (const auto& [tipo, formas] : {std::pair{1, 7}, {2, 4}, {3, 3}, {4, 6}, {5, 3}}) {
+    for (int variante = 0; variante < 4 * formas; ++variante) {
+      const Problema p = Generar(tipo, variante, static_cast<uint64_t>(700 + variante));
+      int iguales = 0;
+      for (size_t i = p.solucion.find("=& "); i != std::string::npos;
+           i = p.solucion.find("=& ", i + 1))
+        ++iguales;
+      // A molar mass given as a datum is checked as well.
+      if (p.enunciado.find("&+IM&-I(") != std::string::npos) ++iguales;
+      EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion), iguales)
+          << p.enunciado << "\n"
+          << p.solucion;
+    }
+  }
 }
 
 }  // namespace

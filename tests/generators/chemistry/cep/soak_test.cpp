@@ -54,6 +54,11 @@ const Sal kSales[] = {
     {"Cu(IO_3)_2", 1, 2, 6.94e-8, "NaIO_3", "Cu(NO_3)_2"},
     {"PbCl_2", 1, 2, 1.7e-5, "NaCl", "Pb(NO_3)_2"},
     {"BaF_2", 1, 2, 1.84e-7, "NaF", "Ba(NO_3)_2"},
+    // The basic hydroxides of a solubility in sodium hydroxide.
+    {"Fe(OH)_2", 1, 2, 4.87e-17, "NaOH", nullptr},
+    {"Co(OH)_2", 1, 2, 5.92e-15, "NaOH", nullptr},
+    {"Ni(OH)_2", 1, 2, 5.48e-16, "NaOH", nullptr},
+    {"Cd(OH)_2", 1, 2, 7.2e-15, "NaOH", nullptr},
 };
 
 // The most of a salt that dissolves at 25 °C, in mol/L, for the salts that

@@ -21,9 +21,10 @@ using cep_test::Problema;
 class Solubilidad : public CepTest {};
 
 const char* const kFormulas[] = {
-    "AgCl",  "CaF_2",  "BaSO_4",   "Ag_3PO_4", "Ba(IO_3)_2", "Ca_3(PO_4)_2", "Ag_2CrO_4",
-    "AgBr",  "AgI",    "Al(OH)_3", "Mn(OH)_2", "Mg(OH)_2",   "Zn(OH)_2",     "Ag_2S",
-    "Cu_2S", "PbBr_2", "ZnS",      "BaCrO_4",  "Cu(IO_3)_2", "PbCl_2",       "BaF_2"};
+    "AgCl",     "CaF_2",    "BaSO_4",   "Ag_3PO_4", "Ba(IO_3)_2", "Ca_3(PO_4)_2", "Ag_2CrO_4",
+    "AgBr",     "AgI",      "Al(OH)_3", "Mn(OH)_2", "Mg(OH)_2",   "Zn(OH)_2",     "Ag_2S",
+    "Cu_2S",    "PbBr_2",   "ZnS",      "BaCrO_4",  "Cu(IO_3)_2", "PbCl_2",       "BaF_2",
+    "Fe(OH)_2", "Co(OH)_2", "Ni(OH)_2", "Cd(OH)_2"};
 
 // The salt a statement is about: its formula stands in brackets or between commas.
 std::string FormulaDe(const std::string& enunciado) {
@@ -51,8 +52,18 @@ TEST_F(Solubilidad, HydroxidePhFormUsesOnlyHydroxidesOfBasicSolutions) {
 }
 
 TEST_F(Solubilidad, CommonIonFormsSeparateHydroxides) {
-  const std::set<std::string> hidroxidos = {"Mn(OH)_2", "Mg(OH)_2", "Zn(OH)_2"};
-  EXPECT_EQ(FormulasUsadas(2, 3, 300), hidroxidos);  // form 4: s >= 1e-8 rules out Al(OH)3
+  // Form 4 asks the solubility in a solution of sodium hydroxide: only
+  // hydroxides that excess alkali leaves undissolved, never the amphoteric
+  // ones, which dissolve as hydroxo anions (Greenwood and Earnshaw,
+  // Chemistry of the Elements, 2nd ed.: Zn(OH)2 as [Zn(OH)4]2- ch. 29,
+  // Al(OH)3 as [Al(OH)4]- ch. 7; Be, Sn, Pb and Cr(III) likewise).
+  const std::set<std::string> hidroxidos = {"Mn(OH)_2", "Mg(OH)_2", "Fe(OH)_2",
+                                            "Co(OH)_2", "Ni(OH)_2", "Cd(OH)_2"};
+  const std::set<std::string> usadas = FormulasUsadas(2, 3, 300);
+  EXPECT_EQ(usadas, hidroxidos);
+  for (const char* anfotero :
+       {"Zn(OH)_2", "Al(OH)_3", "Be(OH)_2", "Sn(OH)_2", "Pb(OH)_2", "Cr(OH)_3"})
+    EXPECT_EQ(usadas.count(anfotero), 0u) << anfotero;
   for (int variante : {0, 1, 2}) {
     for (const std::string& f : FormulasUsadas(2, variante, 300)) {
       EXPECT_EQ(f.find("(OH)"), std::string::npos) << f;

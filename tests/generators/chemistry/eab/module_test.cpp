@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "core/generator_params.h"
 #include "core/modules/significant_figures.h"
@@ -19,6 +20,7 @@
 #include "tests/generators/chemistry/eab/eab_handbook.h"
 #include "tests/generators/chemistry/eab/eab_test_support.h"
 #include "tests/generators/support/generator_test_support.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -129,9 +131,10 @@ TEST_F(ModuloEab, WorkedExamples) {
        "1&.45& L of a 0&.420& mol/L solution of hydrochloric acid (HCl) is mixed with 2&.90& L of "
        "a 0&.210& mol/L",
        "&SP=10:pH = 7&.00.&LF"},
-      // x²/(0.42 - x) = 1.8E-5 gives x = 2.741E-3: two figures, as Ka has.
-      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.8&E-5",
-       "pH = 2&.56,   &alfa = 0&.65& %"},
+      // x²/(0.42 - x) = 1.75E-5 gives x = 2.702E-3: two figures, as the
+      // concentration has.
+      {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.75&E-5",
+       "pH = 2&.57,   &alfa = 0&.64& %"},
       // Benzoic acid only up to its solubility.
       {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid, C_6H_5COOH,",
        "pH = 3&.02,   &alfa = 6&.4& %"},
@@ -139,12 +142,13 @@ TEST_F(ModuloEab, WorkedExamples) {
       // hydrolysis as a fraction, 6.5E-6.
       {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.4&E-4", "pH = 5&.46,   &alfa_H = 6&.5&E-6"},
       // Equal acid and base concentrations: pH = pKa and pOH = pKb, to the
-      // two decimals Ka's two figures give.
-      {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.74 "},
-      {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.26 "},
-      // 4.74 + log(0.730/0.780), then log((67.2 + 5.75)/(71.8 - 5.75)).
+      // three decimals the constants' three figures give.
+      {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.757 "},
+      {4, 1, 6, 0, "in ammonia", "&+Ba)&-B pH = 9&.250 "},
+      // 4.757 + log(67.16/71.76) mmol, then 4.757 + log((67.16 + 5.75)/(71.76
+      // - 5.75)): 4.728 and 4.800, and the change their difference.
       {4, 0, 7, 0, "0&.780& mol/L in acetic acid (CH_3COOH) and 0&.730& mol/L",
-       "&+Ba)&-B pH = 4&.72     &+Bb)&-B pH = 4&.79    &DeltapH = 0&.07.&LF"},
+       "&+Ba)&-B pH = 4&.728     &+Bb)&-B pH = 4&.800    &DeltapH = 0&.072.&LF"},
       // Sodium fluoride where sodium selenide stood, and sodium nitrite in
       // place of calcium sulfide, which hydrolyses.
       {6, 0, 7, 5,
@@ -204,8 +208,8 @@ TEST_F(ModuloEab, WorkedExamples) {
 
 // One value per constant: a species' Ka or Kb is printed alike in every
 // type that gives it, the handbook's value at 25 °C (CRC Handbook, 97th
-// ed.: pKa of NH4+ 9.25, Kb of ammonia 1.8E-5; pKa of acetic acid 4.756,
-// Ka 1.8E-5; pKa of CH3NH3+ 10.66).
+// ed.: pKa of NH4+ 9.25, Kb of ammonia 1.78E-5; pKa of acetic acid 4.756,
+// Ka 1.75E-5; pKa of CH3NH3+ 10.66).
 TEST_F(ModuloEab, EachConstantHasOneValue) {
   std::map<std::string, std::set<std::string>> constantes;  // species -> printed constants
   auto anotar = [&](const std::string& especie, const std::string& k) {
@@ -240,7 +244,7 @@ TEST_F(ModuloEab, EachConstantHasOneValue) {
   const struct {
     const char* especie;
     const char* valor;
-  } manual[] = {{"NH_3", "1&.8&E-5"}, {"CH_3COOH", "1&.8&E-5"}, {"CH_3NH_2", "4&.4&E-4"}};
+  } manual[] = {{"NH_3", "1&.78&E-5"}, {"CH_3COOH", "1&.75&E-5"}, {"CH_3NH_2", "4&.4&E-4"}};
   for (const auto& m : manual) {
     ASSERT_EQ(constantes.count(m.especie), 1u) << m.especie;
     EXPECT_EQ(*constantes[m.especie].begin(), m.valor) << m.especie;
@@ -382,6 +386,26 @@ TEST(QcdevEab, GenerateRunsEveryType) {
     EXPECT_NE(salida.find("== TextosOK\ntrue"), std::string::npos) << salida;
     EXPECT_NE(salida.find("== solution\n&SP=10:"), std::string::npos) << salida;
     EXPECT_EQ(EjecutarQcdev(orden), salida);
+  }
+}
+
+// The check of printed keys reads every answer of every numeric form: each
+// "=" of an answer stands before a number it works again.
+TEST_F(ModuloEab, EveryNumericAnswerIsWorkedAgainByTheKeyCheck) {
+  for (const auto& [tipo, formas] : {std::pair{1, 11}, {2, 18}, {3, 8}, {4, 6}, {8, 11}}) {
+    for (int variante = 0; variante < 3 * formas; ++variante) {
+      const Problema p = Generar(tipo, variante, static_cast<uint64_t>(500 + variante));
+      int iguales = 0;
+      for (size_t i = p.solucion.find("= "); i != std::string::npos;
+           i = p.solucion.find("= ", i + 1))
+        ++iguales;
+      for (size_t i = p.solucion.find("=& "); i != std::string::npos;
+           i = p.solucion.find("=& ", i + 1))
+        ++iguales;
+      EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion), iguales)
+          << p.enunciado << "\n"
+          << p.solucion;
+    }
   }
 }
 

@@ -585,15 +585,16 @@ TEST_F(SoakEab, BuffersFollowHendersonHasselbalch) {
     const int d0 = comprobar(ph0, nb, na);
     const int d1 =
         naoh ? comprobar(ph1, nb + nAdd, na - nAdd) : comprobar(ph1, nb - nAdd, na + nAdd);
-    // The change is the difference of the two pH values as worked out,
-    // rounded once.
+    // Three decimals throughout, and the change the difference of the two
+    // pH values printed beside it.
+    EXPECT_EQ(d0, 3);
+    EXPECT_EQ(d1, 3);
     const std::string d = eab_test::TextoNumeroTras(s, "&DeltapH = ");
     EXPECT_EQ(generator_test::LeerNumero(d) > 0, naoh);
-    EXPECT_TRUE(eab_test::TieneDecimales(d, std::min(d0, d1)));
-    const double tras = naoh ? std::log10((nb.valor + nAdd.valor) / (na.valor - nAdd.valor))
-                             : std::log10((nb.valor - nAdd.valor) / (na.valor + nAdd.valor));
-    EXPECT_TRUE(ReproduceDecimales(generator_test::LeerNumero(d),
-                                   tras - std::log10(nb.valor / na.valor), std::min(d0, d1)));
+    EXPECT_TRUE(eab_test::TieneDecimales(d, 3));
+    EXPECT_EQ(std::lround(1000 * generator_test::LeerNumero(d)),
+              std::lround(1000 * generator_test::LeerNumero(ph1)) -
+                  std::lround(1000 * generator_test::LeerNumero(ph0)));
     if (v >= 5) {
       const std::string ph2 = eab_test::TextoNumeroTras(s, "&+Bc)&-B pH = ");
       ComprobarPH(ph2, nAdd / (vAdd + vBuf), naoh);
