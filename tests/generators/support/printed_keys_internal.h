@@ -121,4 +121,14 @@ void Tampon(Clave& c);
 void MezclaFuerte(Clave& c);
 void Combustion(Clave& c);
 
+// printed_keys_thermo.cpp
+void Calorimetria(Clave& c);
+void PrimerPrincipioReaccion(Clave& c);
+void PrimerPrincipioCalorTrabajo(Clave& c);
+void EntalpiaDeReaccion(Clave& c);
+void LeyDeHess(Clave& c);
+void EnergiasDeEnlace(Clave& c);
+void EnergiaDeGibbs(Clave& c);
+void BornHaber(Clave& c);
+
 }  // namespace generator_test::claves
