@@ -258,7 +258,10 @@ void PrimerPrincipioCalorTrabajo(Clave& c) {
 
 // ---- Reaction enthalpy from formation enthalpies ----
 
-// The formation enthalpies of a data line, by species as printed.
+namespace {
+
+// The data of a line ("&Delta&+IH&-I_f°(CO_ _(_g_))& =& -110&.53"), by
+// species as printed.
 std::map<std::string, std::string> DatosDeLinea(const std::string& e, const std::string& marca) {
   std::map<std::string, std::string> r;
   for (size_t p = e.find(marca); p != kNo; p = e.find(marca, p + 1)) {
@@ -289,6 +292,8 @@ Cifrada SumaDeDatos(Clave& c, const std::vector<Especie>& t,
   }
   return suma;
 }
+
+}  // namespace
 
 // ΔH°r = Σ n·ΔHf°, and the heat, with its sign, when a mass of the first
 // reactant reacts.
@@ -370,6 +375,8 @@ void LeyDeHess(Clave& c) {
 
 // ---- Bond energies ----
 
+namespace {
+
 // The bonds of the molecules of the bond-energy problems, as their
 // structural formulas show them (a double bond "=", a triple one "#").
 const std::map<std::string, std::map<std::string, int>>& Enlaces() {
@@ -396,6 +403,8 @@ const std::map<std::string, std::map<std::string, int>>& Enlaces() {
   };
   return k;
 }
+
+}  // namespace
 
 // ΔH = Σ E(bonds broken) - Σ E(bonds formed), each bond counted in every
 // molecule of the equation, with the energies printed.
