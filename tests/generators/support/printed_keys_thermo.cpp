@@ -310,17 +310,23 @@ void EntalpiaDeReaccion(Clave& c) {
 // ---- Hess's law ----
 
 // The enthalpy asked is the combination of the equations given that adds
-// up to the one asked, Σ k·ΔH° (each k whole or a half).
+// up to the one asked, Σ k·ΔH° (k the times each is taken, negative where
+// it is reversed).
 void LeyDeHess(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "Hess's law")) return;
-  static const std::regex dada(R"(  [a-z]\) ((?:(?!&LF).)+?)&SP=\d+:&Delta&\+IH&-I° = \+?)" + kNum +
-                               " kJ");
+  // Each equation given stands on a line of its own, "  a) equation",
+  // its enthalpy after a tab.
   std::vector<std::vector<Especie>> ecuaciones;
   std::vector<std::string> entalpias;
-  for (std::sregex_iterator it(e.begin(), e.end(), dada), fin; it != fin; ++it) {
-    ecuaciones.push_back(Ecuacion((*it)[1]));
-    entalpias.push_back((*it)[2]);
+  const std::string ancla = "&Delta&+IH&-I° = ";
+  for (size_t linea = e.find("&LF  "); linea != kNo; linea = e.find("&LF  ", linea + 3)) {
+    const size_t inicio = linea + 5, fin = e.find("&LF", inicio);
+    if (inicio + 3 > e.size() || e[inicio + 1] != ')' || e[inicio + 2] != ' ') continue;
+    const size_t tab = e.find("&SP=", inicio), dato = e.find(ancla, inicio);
+    if (tab == kNo || dato == kNo || (fin != kNo && dato > fin)) continue;
+    ecuaciones.push_back(Ecuacion(e.substr(inicio + 3, tab - inicio - 3)));
+    entalpias.push_back(TextoNumeroTras(e, ancla, dato));
   }
   const size_t pedida = e.find(":&LF      ");
   if (ecuaciones.empty() || pedida == kNo) return;
