@@ -38,7 +38,11 @@ double RedondearPotencia(double x, double e) {
   const double n = -1.0 - e;
   const double k = std::pow(10.0, std::fabs(n));
   if (!std::isfinite(k) || k == 0) return 0;
-  const double medio = (n >= 0 ? x * k : x / k) + 0.5;
+  // The size is rounded and the sign put back, so that a change of -155.15
+  // kJ is written -155.2 as 155.15 is written 155.2: a pupil rounds a
+  // negative value as its size.
+  const double a = std::fabs(x);
+  const double medio = (n >= 0 ? a * k : a / k) + 0.5;
   // The value is the decimal a pupil reads or works out: 2.135 is held as
   // 2.13499999999999978..., and a sum or product of printed data can fall
   // a few units of the last binary place short of the half it is. A value
@@ -48,8 +52,10 @@ double RedondearPotencia(double x, double e) {
   // fine as a double holds them).
   double r = rt::Int(medio);
   const double arriba = r + 1;
-  if (std::fabs(medio) < 1e9 && arriba - medio <= std::fabs(medio) * 1e-12) r = arriba;
-  return OrZero(n >= 0 ? r / k : r * k);
+  if (medio < 1e9 && arriba - medio <= medio * 1e-12) r = arriba;
+  const double redondeado = OrZero(n >= 0 ? r / k : r * k);
+  // A value that rounds to nothing is 0, not -0.
+  return x < 0 && redondeado != 0 ? -redondeado : redondeado;
 }
 
 std::string FormatoNumero(double x) {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 // x rounded at the power of ten e + 1: e = 0 rounds to tens, e = -1 to whole
-// numbers, e = -3 to hundredths; a half goes up, a half of the decimal x
-// stands for (2.135 to hundredths is 2.14, though its double lies a hair
-// below). 0 on a numeric failure.
+// numbers, e = -3 to hundredths; a half goes away from zero, a half of the
+// decimal x stands for (2.135 to hundredths is 2.14 and -2.135 is -2.14,
+// though their doubles lie a hair nearer zero). 0 on a numeric failure.
 double RedondearPotencia(double x, double e);
 
 // The number in markup form: "0&.5", "-0&.25", "1&.5&E-5", "1&E+20".

@@ -154,9 +154,12 @@ std::string Resolver(int kind, const Impresos& d) {
       const Medida t01 = Leida(d.t01), t02 = Leida(d.t02);
       const Medida cMetal = Leida(d.m2) * kg * Leida(d.ce);
       const Medida cAguaTotal = Leida(d.m1) * kg * cAgua;
-      const Medida tf = t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal);
-      // The heat from the final temperature as worked out, not as rounded.
-      return EscribirMedida(tf) + "& °C,    " + Calorias(cAguaTotal * (tf - t01));
+      const Medida subida = cMetal * (t02 - t01) / (cMetal + cAguaTotal);
+      // The heat the water takes in is its heat capacity times its rise in
+      // temperature, a product of the data: not the difference of the final
+      // and the first temperature, which two temperatures to the tenth of a
+      // degree would leave with a figure or none ("1E3 J" for 963 J).
+      return EscribirMedida(t01 + subida) + "& °C,    " + Calorias(cAguaTotal * subida);
     }
     case 5:
     case 6: {
@@ -207,6 +210,40 @@ Impresos Imprimir(int kind, const Calor& c) {
   return d;
 }
 
+// Kinds 5 to 8: ice at t01 melted and warmed to t02, or water at t01
+// boiled and the steam heated to t02, and the heat that takes.
+void SortearCambioDeEstado(int kind, Calor& c) {
+  if (kind <= 6) {
+    c.t01 = -Aleatorio(5, 60, 1, 1);
+    c.t02 = Aleatorio(5, 95, 5, 1);
+    c.m = Aleatorio(50, 900, 5, 1);
+    c.q = c.m / 1000 * kFusion + c.m / 1000 * kCeHielo * (-c.t01) + c.m / 1000 * kCeAgua * c.t02;
+  } else {
+    c.t01 = Aleatorio(5, 90, 1, 1);
+    c.t02 = Aleatorio(105, 290, 1, 1);
+    c.m = Aleatorio(50, 900, 5, 1);
+    c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
+  }
+}
+
+// 100 g of ice at -10 °C taken to 20 °C, of water at 20 °C boiled and the
+// steam taken to 150 °C.
+void MuestraFija(int kind, Calor& c) {
+  c.m = 100;
+  c.t01 = kind <= 6 ? -10 : 20;
+  c.t02 = kind <= 6 ? 20 : 150;
+  c.q = kind <= 6 ? CalorHieloAAgua(c.m, c.t01, c.t02) : CalorAguaAVapor(c.m, c.t01, c.t02);
+}
+
+// Whether the final temperature answered (kinds 6 and 8) is written
+// without a power of ten and lies in the state the question is about:
+// liquid water above 0 °C and below 100 °C, steam above 100 °C.
+bool AcabaEnSuEstado(int kind, const std::string& respuesta) {
+  if (respuesta.find("&E") != std::string::npos) return false;
+  const double t = ValorDe(respuesta);
+  return kind == 6 ? t > 0 && t < 100 : t > 100;
+}
+
 }  // namespace
 
 double CalorHieloAAgua(double m, double tHielo, double tAgua) {
@@ -251,39 +288,27 @@ void ProblemaCalorimetria() {
     case 4:
       PiezaEnAgua(c);
       break;
-    case 5:
-    case 6:
-      c.t01 = -Aleatorio(5, 60, 1, 1);
-      c.t02 = Aleatorio(5, 95, 5, 1);
-      c.m = Aleatorio(50, 900, 5, 1);
-      c.q = c.m / 1000 * kFusion + c.m / 1000 * kCeHielo * (-c.t01) + c.m / 1000 * kCeAgua * c.t02;
-      break;
     default:
-      c.t01 = Aleatorio(5, 90, 1, 1);
-      c.t02 = Aleatorio(105, 290, 1, 1);
-      c.m = Aleatorio(50, 900, 5, 1);
-      c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
+      SortearCambioDeEstado(kind, c);
       break;
   }
   Impresos d = Imprimir(kind, c);
   std::string respuesta = Resolver(kind, d);
   // A final temperature known only to the tens (the little heat left for
   // the last warming known to few figures) would be written with a power
-  // of ten: the sample and its temperatures are drawn again.
-  for (int intento = 1; (kind == 6 || kind == 8) && respuesta.find("&E") != std::string::npos &&
-                        intento < kMaxIntentos;
-       ++intento) {
-    if (kind == 6) {
-      c.t01 = -Aleatorio(5, 60, 1, 1);
-      c.t02 = Aleatorio(5, 95, 5, 1);
-      c.m = Aleatorio(50, 900, 5, 1);
+  // of ten, and one outside the state asked about (the heat run out while
+  // the ice melts or the water boils) would answer a question the sheet
+  // does not ask: the sample, its temperatures and the heat they take are
+  // drawn again, and a fixed sample stands in should none come out.
+  for (int intento = 1; (kind == 6 || kind == 8) && !AcabaEnSuEstado(kind, respuesta); ++intento) {
+    if (intento < kMaxIntentos) {
+      SortearCambioDeEstado(kind, c);
     } else {
-      c.t01 = Aleatorio(5, 90, 1, 1);
-      c.t02 = Aleatorio(105, 290, 1, 1);
-      c.m = Aleatorio(50, 900, 5, 1);
+      MuestraFija(kind, c);
     }
     d = Imprimir(kind, c);
     respuesta = Resolver(kind, d);
+    if (intento >= kMaxIntentos) break;
   }
 
   const Forma& forma = FormaDe(kind);

@@ -117,9 +117,10 @@ void ProblemaEnergiaGibbs() {
     if (intento >= kMaxSorteos) break;
   }
   // ΔH° and ΔS° to the decimals of the data they are summed from (given or
-  // printed); T·ΔS° with the figures of ΔS° and of T (25 °C, the standard
-  // temperature, is exact; another to the kelvin), and ΔG° = ΔH° - T·ΔS°
-  // to the decimals of the coarser term; the temperature of change,
+  // printed); T·ΔS° with the figures of ΔS° (25 °C, the standard
+  // temperature, and the temperature the question asks about are
+  // conditions, exact as written), and ΔG° = ΔH° - T·ΔS° to the decimals of
+  // the coarser term; the temperature of change,
   // ΔH°/ΔS°, with the figures of the two, less 273.15. Where ΔH° and ΔS°
   // are answers themselves, the rest is worked from their whole sums, not
   // from the answers as rounded.
@@ -136,12 +137,14 @@ void ProblemaEnergiaGibbs() {
   std::string textoT = FormatoNumero(t);
   std::string textoGT, textoTC;
   if (forma <= 2) {
-    // Known to the kelvin: 650 °C is 923 K, three figures. Close to the
-    // temperature at which the spontaneity changes, ΔG is the small
-    // difference of two quantities known to the kilojoule, a figure or
-    // none ("0 kJ"): the temperature is drawn again, away from it.
+    // The temperature asked about is set by the question, as 25 °C is: it
+    // takes nothing from the figures of ΔS°, so that ΔG° there is known to
+    // the decimals ΔG° at 25 °C is known to. Close to the temperature at
+    // which the spontaneity changes, ΔG is the small difference of two
+    // nearly equal quantities, of a figure or none ("0&.0 kJ"): the
+    // temperature is drawn again, away from it.
     const auto gibbsA = [&](const std::string& celsius) {
-      return dH - (Leida(celsius) + ceroCelsius) * dS * kJ;
+      return dH - Exacta(ValorDe(celsius) + kCeroCelsius) * dS * kJ;
     };
     for (int intento = 1; gibbsA(textoT).cifras < 2 && intento < kMaxSorteos; ++intento) {
       t = Temperatura(d);

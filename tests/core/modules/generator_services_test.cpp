@@ -79,9 +79,9 @@ TEST_P(ServicesUnderLocale, AgruparMilesGroupsDigitsInThrees) {
   EXPECT_EQ(AgruparMiles(0.5, ""), "0&.5");
 }
 
-TEST(GeneratorServices, RedondearPotenciaRoundsHalvesUp) {
+TEST(GeneratorServices, RedondearPotenciaRoundsHalvesAwayFromZero) {
   EXPECT_DOUBLE_EQ(RedondearPotencia(1234.5, -1), 1235);
-  EXPECT_DOUBLE_EQ(RedondearPotencia(-2.5, -1), -2);
+  EXPECT_DOUBLE_EQ(RedondearPotencia(-2.5, -1), -3);
   EXPECT_DOUBLE_EQ(RedondearPotencia(1234.5, 0), 1230);
   EXPECT_DOUBLE_EQ(RedondearPotencia(3.14159, -3), 3.14);
   EXPECT_EQ(RedondearPotencia(1E300, -400), 0);  // overflow: 0
@@ -105,14 +105,44 @@ TEST(GeneratorServices, HalvesOfTheWrittenDecimalGoUp) {
     EXPECT_EQ(FormatoFijo(c.x, c.decimales), c.fijo) << c.x;
     EXPECT_EQ(FormatoSuma(c.x, {c.fijo}), c.fijo) << c.x;
   }
-  // RedondearPotencia itself keeps a half of a value below zero towards
-  // plus infinity, as it always has.
-  EXPECT_DOUBLE_EQ(RedondearPotencia(-2.135, -3), -2.13);
   EXPECT_DOUBLE_EQ(RedondearPotencia(2.135, -3), 2.14);
   EXPECT_EQ(FormatoCifras(2.135, 3), "2&.14");
   EXPECT_EQ(FormatoCifras(0.02135, 3), "0&.0214");
   EXPECT_EQ(FormatoCifras(213500, 3), "2&.14&E5");
   EXPECT_EQ(FormatoCientifico(2.135, 3), "2&.14");
+}
+
+// A value below zero is rounded as its size is, whether it is written
+// directly or worked out from printed data whose double lies a hair off the
+// half (-157.2 + 2.05 is -155.14999999999998): -155.15 kJ to the tenth is
+// -155.2, as 155.15 is 155.2. What lies truly short of a half stays.
+TEST(GeneratorServices, NegativeHalvesRoundAsTheirSize) {
+  struct Case {
+    double x;
+    double e;
+    double redondeado;
+    int decimales;
+    const char* fijo;
+  };
+  const Case cases[] = {
+      {-157.2 + 2.05, -2, -155.2, 1, "-155&.2"}, {-155.15, -2, -155.2, 1, "-155&.2"},
+      {-2.135, -3, -2.14, 2, "-2&.14"},          {-0.285, -3, -0.29, 2, "-0&.29"},
+      {-1.1 * 1.15, -3, -1.27, 2, "-1&.27"},     {-0.5 - 2.0, -1, -3, 0, "-3"},
+      {-1286.235, -3, -1286.24, 2, "-1286&.24"}, {-0.0005, -4, -0.001, 3, "-0&.001"},
+      {-2.1349, -3, -2.13, 2, "-2&.13"},         {-1234.5, 0, -1230, -1, nullptr},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(RedondearPotencia(c.x, c.e), c.redondeado) << c.x;
+    EXPECT_DOUBLE_EQ(RedondearPotencia(-c.x, c.e), -c.redondeado) << c.x;
+    if (c.fijo == nullptr) continue;
+    EXPECT_EQ(FormatoFijo(c.x, c.decimales), c.fijo) << c.x;
+    EXPECT_EQ(FormatoNumero(RedondearPotencia(c.x, c.e)), c.fijo) << c.x;
+  }
+  // Nothing left is 0, not -0.
+  EXPECT_EQ(FormatoNumero(RedondearPotencia(-0.04, -2)), "0");
+  // The sums the generators write round alike.
+  EXPECT_EQ(FormatoSuma(-157.2 + 2.05, {"157&.2", "2&.05"}), "-155&.2");
+  EXPECT_EQ(FormatoCifras(-157.2 + 2.05, 4), "-155&.2");
 }
 
 TEST(GeneratorServices, FractionsAreReducedWithTheSignOnTop) {

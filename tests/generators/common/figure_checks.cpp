@@ -268,12 +268,14 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       const Cifrada t02 = Dada(grados.at(0)), t01 = Dada(grados.at(1));
       const Cifrada metal = m * Dada(capacidades.at(0)),
                     water = Dada(agua) * kg * Dada(capacidades.at(1));
-      const Cifrada tf = t01 + metal * (t02 - t01) / (metal + water);
-      Comparar(f, respuesta, tf, "final temperature");
-      // The heat the water takes in, from the final temperature as worked
-      // out, not as rounded: 2.516 kJ is not "2&.6& kJ" for 43.36 °C.
+      const Cifrada subida = metal * (t02 - t01) / (metal + water);
+      Comparar(f, respuesta, t01 + subida, "final temperature");
+      // The heat the water takes in, its heat capacity times its rise in
+      // temperature: a product of the data, not the difference of two
+      // temperatures to the tenth (963 J is not "1&E3& J" for 32.5 °C
+      // from 32.0 °C).
       const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& (k?J)");
-      Comparar(f, calor, enSuUnidad(water * (tf - t01)), "heat");
+      Comparar(f, calor, enSuUnidad(water * subida), "heat");
       break;
     }
     case 5:

@@ -89,7 +89,10 @@ void Clave::Comprobar(const std::string& que, const std::string& impreso, double
 
 void Clave::ComprobarCifrada(const std::string& que, const std::string& impreso, Cifrada exacta) {
   ++comprobadas_;
-  const std::string f = FalloDeRespuesta(impreso, exacta);
+  // The figures, then the last figure rounded once, a half of it away from
+  // zero: -155.15 is -155.2, not the -155.1 that lies as near.
+  std::string f = FalloDeCifras(impreso, exacta);
+  if (f.empty()) f = FalloDeUltimaCifra(impreso, exacta.valor);
   if (!f.empty()) fallos_ += que + ": " + f + (f.back() == '\n' ? "" : "\n");
 }
 
@@ -685,39 +688,63 @@ void GasEnCondiciones(Clave& c) {
 
 // Combustion of a fuel CxHyOz to CO2(g) and H2O(l): ΔHc = x·ΔHf(CO2) +
 // y/2·ΔHf(H2O) - ΔHf(fuel); ΔHc from the heat of a mass burnt is -Q·M/m;
-// the heat of a kilogram |ΔHc|·1000/M.
+// the heat of a kilogram |ΔHc|·1000/M. A sum of data each taken a whole
+// or half number of times is known to the decimals of its coarsest datum;
+// the molar mass is the sum of the atomic masses printed.
 void Combustion(Clave& c) {
   const std::string& e = c.e();
   const std::string co2 = "&Delta&+IH&-I_f°(CO_2_ _(_g_)) = ";
   if (e.find(co2) == kNo) return;
-  const double hCO2 = Tras(e, co2), hH2O = Tras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = ");
   // The fuel's formula follows its name and a comma ("of benzene, C_6H_6_ _(_l_),").
   static const std::regex combustible(R"(, ([CH][A-Za-z0-9_()]*?)_ _\(_[slg]_\))");
   std::smatch m;
   if (!std::regex_search(e, m, combustible)) return;
   const std::string formula = m[1];
   const std::map<std::string, int> atomos = Atomos(formula);
-  auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0; };
-  const double productos = n("C") * hCO2 + n("H") / 2.0 * hH2O;
-  const std::vector<Respuesta> r = RespuestasCon(c.s(), "kJ/mol|kJ");
+  const auto veces = [](double k, const std::string& dato) {
+    const double v = k * Dada(dato).valor;
+    return v == 0 ? Exacto(0) : Cifrada{v, CifrasDeValor(v, DecimalesLeidos(dato))};
+  };
+  const auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0; };
+  const Cifrada productos =
+      veces(n("C"), TextoNumeroTras(e, co2)) +
+      veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
+  static const std::regex respuesta(kNum + "& (kJ/mol|kJ)(?![A-Za-z/^])");
+  std::vector<Respuesta> r;
+  const std::string& s = c.s();
+  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
+    r.push_back({(*it)[1], (*it)[2]});
   if (r.empty()) return;
-  double dHc = kNaN;
+  // The molar mass from the atomic masses printed (a missing one is noted).
+  const auto M = [&]() {
+    if (std::isnan(c.M(formula))) return Cifrada{kNaN, 0};
+    static const std::regex masa("([A-Z][a-z]?) = " + kNum);
+    const size_t desde = e.find("tomic mass");
+    const std::string linea = e.substr(desde, e.find("&LF", desde) - desde);
+    Cifrada suma = Exacto(0);
+    for (std::sregex_iterator it(linea.begin(), linea.end(), masa), fin; it != fin; ++it)
+      if (atomos.count((*it)[1])) suma = suma + veces(atomos.at((*it)[1]), (*it)[2]);
+    return suma;
+  };
+  const Cifrada calor = Dada(TextoNumeroAntesDe(e, "& kJ of heat"));
+  Cifrada dHc;
   if (Tiene(e, "The complete combustion of 1 g of")) {
-    dHc = -Antes(e, "& kJ of heat") * c.M(formula);
+    dHc = Exacto(0) - calor * M();
   } else if (Tiene(e, "burn completely under standard conditions")) {
-    dHc = -Antes(e, "& kJ of heat") * c.M(formula) / Antes(e, "& g of");
+    dHc = Exacto(0) - calor * M() / Dada(TextoNumeroAntesDe(e, "& g of"));
   } else if (Tiene(e, "When one mole of")) {
-    c.Comprobar("enthalpy of formation", r[0].numero, productos + Antes(e, "& kJ of heat"));
+    c.ComprobarCifrada("enthalpy of formation", r[0].numero, productos + calor);
     return;
   } else {
-    dHc = productos - Tras(e, "), is ");
+    dHc = productos - Dada(TextoNumeroTras(e, "), is "));
   }
-  c.Comprobar("enthalpy of combustion", r[0].numero, dHc);
+  c.ComprobarCifrada("enthalpy of combustion", r[0].numero, dHc);
   if (r.size() < 2) return;
   if (r[1].unidad == "kJ/mol") {
-    c.Comprobar("enthalpy of formation", r[1].numero, productos - dHc);
+    c.ComprobarCifrada("enthalpy of formation", r[1].numero, productos - dHc);
   } else {
-    c.Comprobar("heat of a kilogram", r[1].numero, std::fabs(dHc) * 1000 / c.M(formula));
+    c.ComprobarCifrada("heat of a kilogram", r[1].numero,
+                       Cifrada{std::fabs(dHc.valor), dHc.cifras} * Exacto(1000) / M());
   }
 }
 
@@ -815,6 +842,14 @@ void ComprobarTodo(Clave& c) {
   VelocidadDeReaccion(c);
   VelocidadesIniciales(c);
   Arrhenius(c);
+  Calorimetria(c);
+  PrimerPrincipioReaccion(c);
+  PrimerPrincipioCalorTrabajo(c);
+  EntalpiaDeReaccion(c);
+  LeyDeHess(c);
+  EnergiasDeEnlace(c);
+  EnergiaDeGibbs(c);
+  BornHaber(c);
 }
 
 }  // namespace

@@ -148,4 +148,14 @@ void VelocidadDeReaccion(Clave& c);
 void VelocidadesIniciales(Clave& c);
 void Arrhenius(Clave& c);
 
+// printed_keys_thermo.cpp
+void Calorimetria(Clave& c);
+void PrimerPrincipioReaccion(Clave& c);
+void PrimerPrincipioCalorTrabajo(Clave& c);
+void EntalpiaDeReaccion(Clave& c);
+void LeyDeHess(Clave& c);
+void EnergiasDeEnlace(Clave& c);
+void EnergiaDeGibbs(Clave& c);
+void BornHaber(Clave& c);
+
 }  // namespace generator_test::claves

@@ -5,12 +5,13 @@
 #include <string>
 #include <tuple>
 
-#include "core/texts/common_texts.h"
 #include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/module_registry.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "generators/chemistry/ter/ter_module.h"
+#include "generators/common/common_module.h"
 #include "generators/registry.h"
 #include "platform/random_stream.h"
 #include "tests/generators/chemistry/ter/ter_test_support.h"
@@ -127,6 +128,41 @@ TEST_F(ModuloTer, WorkedExamplesHoldForEverySeed) {
         EXPECT_EQ(p.enunciado.find("NaCl"), std::string::npos);
       }
     }
+  }
+}
+
+// Problems whose keys a sheet once printed wrong, by code and seed: each
+// key now follows from its printed data (GenerarCon runs the shared check
+// of printed keys over every problem), and says what the data give,
+// worked here by hand.
+TEST_F(ModuloTer, KeysOnceWrongFollowFromTheirData) {
+  const generator_test::Despachador comun = GenerarProblemaComun;
+  const generator_test::Despachador termo = [](const std::string& c, std::string& e, std::string& s,
+                                               bool catalogo) {
+    return GenerarProblema(ModuloTER(), c, e, s, catalogo);
+  };
+  struct Caso {
+    const generator_test::Despachador& despachar;
+    const char* codigo;
+    uint64_t semilla;
+    const char* respuesta;
+  };
+  const Caso casos[] = {
+      // 535.0 g of water from 13.0 °C takes 194.6 kJ to 100 °C and 1207.5 kJ
+      // to boil; 1565 kJ leaves 163 kJ for the steam: 100 + 163 / (0.535 kg
+      // × 2080 J/(kg·°C)) = 246 °C. (It once printed 1032 kJ and -233 °C.)
+      {comun, "0170093935077871", 553309189285u, "&SP=10: 246& °C.&LF"},
+      // The water's heat is its heat capacity times its rise: 0.445 × 4180
+      // × 15.41 × 63.0 / (15.41 + 1860.1) = 963 J, not "1&E3& J".
+      {comun, "0170040395275404", 1037564249727u, "&SP=10: 32&.5& °C,    963& J.&LF"},
+      // 2424.4 × 13.335 × 58.0 / (13.335 + 2424.4) = 769 J, not "8&E2& J".
+      {termo, "0072579363147450", 605978589403u, "&SP=10: 52&.3& °C,    769& J.&LF"},
+      // -157.2 + 2.05 = -155.15 kJ, rounded as its size.
+      {termo, "0015242729086970", 807266628116u, "&SP=10:-155&.2 kJ.&LF"},
+  };
+  for (const Caso& c : casos) {
+    const Problema p = generator_test::GenerarCon(c.despachar, c.codigo, c.semilla);
+    EXPECT_EQ(p.solucion, c.respuesta) << c.codigo << "\n" << p.enunciado;
   }
 }
 

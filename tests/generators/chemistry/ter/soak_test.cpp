@@ -14,6 +14,7 @@
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_keys.h"
 
 namespace {
 
@@ -787,8 +788,8 @@ void EnergiaGibbs(const Problema& p) {
     return std::string();
   };
   const char l1 = conDatos ? 'c' : 'a', l2 = conDatos ? 'd' : 'b';
-  // ΔG° = ΔH° - T·ΔS°: T·ΔS° with the figures of ΔS° and T (25 °C exact,
-  // another temperature to the kelvin), the difference to the decimals of
+  // ΔG° = ΔH° - T·ΔS°: T·ΔS° with the figures of ΔS° (25 °C and the other
+  // temperature asked about are exact), the difference to the decimals of
   // the coarser term.
   const std::string textoG25 = TextoRespuesta(s, l1);
   const double g25 = generator_test::LeerNumero(textoG25);
@@ -823,15 +824,13 @@ void EnergiaGibbs(const Problema& p) {
     // Not at the temperature where the spontaneity changes: there ΔG is a
     // difference of terms known to the kilojoule, of a figure or none.
     EXPECT_GE(generator_test::CifrasLeidas(textoGT), 2) << e << s;
+    // The temperature asked about is a condition of the question, exact as
+    // 25 °C is.
     const double tk = tc + 273.15;
-    const int cifrasTK = generator_test::CifrasDeValor(
-        tk, generator_test::DecimalesLeidos(TextoNumeroAntesDe(e, "& °C")));
     EXPECT_TRUE(CercaDecimales(textoGT, dH - tk * dS / 1000)) << e << s;
     EXPECT_TRUE(ConDecimalesDe(
-        textoGT,
-        {generator_test::DecimalesLeidos(textoDH),
-         DecimalesDeValor(tk * dS / 1000,
-                          generator_test::CifrasDeLosDatos({cifrasTK, generator_test::CifrasLeidas(textoDS)}))}))
+        textoGT, {generator_test::DecimalesLeidos(textoDH),
+                  DecimalesDeValor(tk * dS / 1000, generator_test::CifrasLeidas(textoDS))}))
         << e << s;
   }
 }
@@ -949,6 +948,16 @@ void BornHaber(const Problema& p) {
   }
 }
 
+// The numbers of a key that answer with a unit ("-43&.63 kJ/mol",
+// "+118&.9 J/K", "97&.0 °C", "963& J"): the shared check of printed keys
+// works every one of them again, none is left unread.
+int RespuestasNumericas(const std::string& s) {
+  static const std::regex respuesta(
+      R"([-+]?[0-9]+(?:&\.[0-9]+)?(?:&E[-+]?[0-9]+)?&? (?:kJ/mol|kJ|J/K|°C|J/\(kg·°C\)|J)(?![A-Za-z]))");
+  return static_cast<int>(
+      std::distance(std::sregex_iterator(s.begin(), s.end(), respuesta), std::sregex_iterator()));
+}
+
 // ---------------------------------------------------------------------------
 
 struct Caso {
@@ -983,6 +992,15 @@ TEST_P(Soak, EverySeedGivesSoundMarkupAndRightChemistry) {
     const Problema p =
         Generar(c.tipo, c.variante, static_cast<uint64_t>(semilla) * 7919, c.opcionB);
     ComprobarTexto(p);
+    // That the check reads every answer is seen on the first seeds of each
+    // form; the check itself runs over every problem.
+    if (semilla <= 100) {
+      const int respuestas = RespuestasNumericas(p.solucion);
+      EXPECT_GT(respuestas, 0) << p.solucion;
+      EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion), respuestas)
+          << p.enunciado << "\n"
+          << p.solucion;
+    }
     switch (c.tipo) {
       case 1:
         PrimerPrincipio(p);
