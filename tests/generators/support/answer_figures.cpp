@@ -1,6 +1,7 @@
 #include "tests/generators/support/answer_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -110,7 +111,10 @@ double ValorLeido(const std::string& impreso) {
   if (!n.hay) return 0;
   const std::string plano =
       (n.enteros.empty() ? "0" : n.enteros) + "." + n.decimales + "e" + std::to_string(n.potencia);
-  const double v = std::strtod(plano.c_str(), nullptr);
+  // Read whatever the C library's locale: under a decimal comma strtod
+  // would stop at the point.
+  double v = 0;
+  std::from_chars(plano.data(), plano.data() + plano.size(), v);
   return n.negativo ? -v : v;
 }
 
