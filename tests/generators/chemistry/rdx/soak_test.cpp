@@ -723,7 +723,8 @@ void Valoracion(const Problema& p, int v) {
   // which reads 0.1 mg.
   EXPECT_GE(muestra, 0.1) << e;
   const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
-  EXPECT_TRUE(Reproduce(textoPorcentaje, cep_test::LeerNumero(textoMasa) * 100 / muestra)) << e << s;
+  // The percentage from the mass the data give, not from its rounded key.
+  EXPECT_TRUE(Reproduce(textoPorcentaje, masa * 100 / muestra)) << e << s;
   const int cMuestra = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
   EXPECT_TRUE(ConCifrasDe(textoMasa, {cCox, cTitulo, cMasaMolar})) << e << s;
   EXPECT_TRUE(ConCifrasDe(textoPorcentaje, {cCox, cTitulo, cMasaMolar, cMuestra})) << e << s;
