@@ -210,8 +210,8 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
   // oxidised, fluorine, iron from iron(III), silver from its sulfate,
   // palladium, indium, manganese and chromium plated.
   const char* const kNoEscolares[] = {
-      "In an electrolysis", "hydrazine", "oxalate", "F_2",       "iron(III)", "Fe_2(SO_4)_3",
-      "Ag_2SO_4",           "palladium", "indium",  "manganese", "chromium"};
+      "In an electrolysis", "N_2H_4",    "C_2O_4", "F_2",       "iron(III)", "Fe_2(SO_4)_3",
+      "Ag_2SO_4",           "palladium", "indium", "manganese", "chromium"};
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
     const Problema pila = Generar(7, static_cast<int>(semilla % 3), semilla);
@@ -224,6 +224,21 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       EXPECT_EQ(electrolisis.enunciado.find(vetado), std::string::npos) << electrolisis.enunciado;
     if (HasFailure()) return;
   }
+}
+
+// A titration's sample is weighed, not worked back from a round share of
+// the metal: the percentages of the key carry figures of their own (a
+// whole-number share once gave 35.00 %, 25.00 %, 40.00 % in most problems).
+TEST_F(ModuloRdx, TitrationPercentagesAreNotRoundFigures) {
+  int porcentajes = 0, redondos = 0;
+  for (uint64_t semilla = 1; semilla <= 400; ++semilla) {
+    const Problema p = Generar(6, semilla % 2 == 0 ? 1 : 3, 31 * semilla);
+    const size_t fin = p.solucion.find(" %");
+    ASSERT_NE(fin, std::string::npos) << p.solucion;
+    ++porcentajes;
+    if (p.solucion.compare(fin - 4, 4, "&.00") == 0) ++redondos;
+  }
+  EXPECT_LT(redondos * 20, porcentajes) << redondos << " of " << porcentajes << " end in .00";
 }
 
 TEST_F(ModuloRdx, TextsLoadCleanAndFitTheCatalogue) {
