@@ -866,6 +866,12 @@ void ComprobarTodo(Clave& c) {
   Tampon(c);
   MezclaFuerte(c);
   Combustion(c);
+  NumerosOxidacionRedox(c);
+  DisolucionOxidanteRedox(c);
+  EstequiometriaRedoxCifrada(c);
+  ValoracionRedox(c);
+  PilaGalvanicaRedox(c);
+  ElectrolisisRedox(c);
 }
 
 }  // namespace

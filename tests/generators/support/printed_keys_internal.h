@@ -121,4 +121,12 @@ void Tampon(Clave& c);
 void MezclaFuerte(Clave& c);
 void Combustion(Clave& c);
 
+// printed_keys_redox.cpp
+void NumerosOxidacionRedox(Clave& c);
+void DisolucionOxidanteRedox(Clave& c);
+void EstequiometriaRedoxCifrada(Clave& c);
+void ValoracionRedox(Clave& c);
+void PilaGalvanicaRedox(Clave& c);
+void ElectrolisisRedox(Clave& c);
+
 }  // namespace generator_test::claves
