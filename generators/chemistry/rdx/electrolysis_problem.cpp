@@ -46,22 +46,26 @@ const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 // nitrate, copper(II) chloride, tin(II) chloride, nickel(II) chloride and
 // zinc chloride take the rows of indium, palladium, chromium, manganese
 // and iron(III), and silver comes from its nitrate. Each salt holds one
-// metal atom a formula unit.
+// metal atom a formula unit. Tin(II) and iron(II) ions are oxidised at an
+// inert anode before water or chloride is (Sn4+/Sn2+ 0.151 V, Fe3+/Fe2+
+// 0.771 V), and lead(II) comes down on it as PbO2 (`anodo`): what is left
+// of such an ion is not the salt less the metal deposited.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
   int estados;  // oxidation states of the metal; 1: its name needs no numeral
   const char* sal;
+  bool anodo = false;  // the anode takes the ion too
 };
 // The molar masses are the sheets' own (generators/common/atomic_masses.h).
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1, "AgNO_3"},     {"Zn", "N_Zn", 2, 1, "ZnSO_4"},
-    {"Cd", "N_Cd", 2, 1, "CdSO_4"},     {"Co", "N_Co", 2, 2, "CoSO_4"},
-    {"Pb", "N_Pb", 2, 2, "Pb(NO_3)_2"}, {"Cu", "N_Cu", 2, 2, "CuCl_2"},
-    {"Sn", "N_Sn", 2, 2, "SnCl_2"},     {"Ni", "N_Ni", 2, 2, "NiCl_2"},
-    {"Ni", "N_Ni", 2, 2, "NiSO_4"},     {"Sn", "N_Sn", 2, 2, "SnSO_4"},
-    {"Cu", "N_Cu", 2, 2, "CuSO_4"},     {"Cu", "N_Cu", 2, 2, "CuSO_4"},
-    {"Fe", "N_Fe", 2, 2, "FeSO_4"},     {"Zn", "N_Zn", 2, 1, "ZnCl_2"},
+    {"Ag", "N_Ag", 1, 1, "AgNO_3"},           {"Zn", "N_Zn", 2, 1, "ZnSO_4"},
+    {"Cd", "N_Cd", 2, 1, "CdSO_4"},           {"Co", "N_Co", 2, 2, "CoSO_4"},
+    {"Pb", "N_Pb", 2, 2, "Pb(NO_3)_2", true}, {"Cu", "N_Cu", 2, 2, "CuCl_2"},
+    {"Sn", "N_Sn", 2, 2, "SnCl_2", true},     {"Ni", "N_Ni", 2, 2, "NiCl_2"},
+    {"Ni", "N_Ni", 2, 2, "NiSO_4"},           {"Sn", "N_Sn", 2, 2, "SnSO_4", true},
+    {"Cu", "N_Cu", 2, 2, "CuSO_4"},           {"Cu", "N_Cu", 2, 2, "CuSO_4"},
+    {"Fe", "N_Fe", 2, 2, "FeSO_4", true},     {"Zn", "N_Zn", 2, 1, "ZnCl_2"},
 };
 // The row of copper(II) sulfate, which dissolves to about 1.3 mol/L.
 constexpr int kSulfatoCobre = 12;
@@ -193,11 +197,12 @@ void ProblemaElectrolisis() {
   std::string sal, textoM, romanoI, romanoJ;
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
-    // more than one. Variant 10 deposits at most 2 mol from a solution that
-    // can be made: a soluble salt below 1 mol/L as printed, so that its
-    // concentration and what is left of it are known to the thousandth (the
-    // volume and the excess, drawn after the metal, are drawn with it; past
-    // the bound copper(II) sulfate in two litres, the least excess).
+    // more than one. Variant 10 deposits at most 2 mol, of an ion the anode
+    // leaves alone, from a solution that can be made: a soluble salt below
+    // 1 mol/L as printed, so that its concentration and what is left of it
+    // are known to the thousandth (the volume and the excess, drawn after
+    // the metal, are drawn with it; past the bound copper(II) sulfate in
+    // two litres, the least excess).
     for (int intento = 1;; ++intento) {
       i = Fila();
       const bool ultimo = intento >= kMaxSorteos;
@@ -214,7 +219,7 @@ void ProblemaElectrolisis() {
       }
       if (ultimo) break;
       if (v == 8 && x.estados == 1) continue;
-      if (v == 10 && (nd > 2 || Impreso(n0 / vol * 1000, 2) >= kMolaridadMaxima ||
+      if (v == 10 && (x.anodo || nd > 2 || Impreso(n0 / vol * 1000, 2) >= kMolaridadMaxima ||
                       comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
                           comun::quimica::Solubilidad::Soluble)) {
         continue;

@@ -1287,6 +1287,17 @@ void Electrolisis(const Problema& p, int v) {
           << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
+      // What is left is the salt less the metal deposited only where the
+      // anode leaves the ion alone: no couple from it to a higher state
+      // below O2/H2O (1.229 V; Sn4+/Sn2+ 0.151 V and Fe3+/Fe2+ 0.771 V are
+      // oxidised first), and not lead(II), which comes down on the anode as
+      // PbO2 (the way lead dioxide anodes are made; Pletcher and Walsh,
+      // Industrial Electrochemistry, ch. 6).
+      const std::string simbolo = kNombres.at(nombre);
+      EXPECT_NE(simbolo, "Pb") << e;
+      for (int alto = z + 1; alto <= 4; ++alto)
+        EXPECT_FALSE(PotencialManual(simbolo, alto, z, false) < 1.229)
+            << nombre << "(" << z << ") is oxidised at the anode: " << e;
       // A solution that can be made (copper(II) sulfate dissolves to about
       // 1.3 mol/L), below 1 mol/L, so that it is known to the thousandth.
       EXPECT_LT(c0, 1) << e;
