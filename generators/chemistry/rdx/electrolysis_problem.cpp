@@ -1,8 +1,9 @@
 // Type 8 of ANEU_QUIM_RDX: electrolysis and Faraday's laws. The charge
 // passed, the current, the time, the metal deposited from a solution of
-// its sulfate, its molar and equivalent mass, its oxidation number, the
-// gas set free at an electrode, the concentration left in solution, and
-// two metals deposited by the same charge.
+// one of its salts, its molar and equivalent mass, its oxidation number,
+// the gas set free at an electrode, the concentration left in solution,
+// and two metals deposited by the same charge. Every electrolysis is one a
+// school laboratory runs.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -31,68 +32,76 @@ constexpr double kMolaridadMaxima = 1;  // mol/L
 
 const char* const kRomanos[6] = {"(I)", "(II)", "(III)", "(IV)", "(V)", "(VI)"};
 
-// A metal deposited from the solution of its sulfate: the salt exists,
-// dissolves, and its cation exists in water. Gold(I), gold(III),
-// chromium(VI), nickel(III) and copper(I), which stood in rows 4, 5, 8, 10
-// and 11, form no such sulfate ("Cr(SO4)3", "Ni2(SO4)3") or none that
-// water leaves whole (Cu2SO4 disproportionates): cobalt(II), indium(III),
-// manganese(II), tin(II) and thallium(I) took their places. Chromium(II)
-// sulfate, which air oxidises to chromium(III), plates nothing: palladium,
-// plated from its sulfate, stands in row 6. Thallium, a poison no school
-// handles, has given row 11 to copper(II), whose sulfate is the school's
-// electrolysis.
+// A metal deposited on the cathode from a solution of one of its salts,
+// as a school plates it: the salt exists and dissolves well, its cation
+// exists in water, and the cathode takes it down to the metal, not to a
+// lower ion. Gold(I), gold(III), chromium(VI), nickel(III) and copper(I)
+// form no such salt or none that water leaves whole, and thallium is a
+// poison no school handles. Iron(III) and chromium(III) ions are reduced
+// to iron(II) and chromium(II) before any metal comes down (Fe3+/Fe2+
+// 0.771 V against Fe3+/Fe -0.037 V; Cr3+/Cr2+ -0.407 V against Cr3+/Cr
+// -0.744 V), manganese (Mn2+/Mn -1.185 V) leaves the water to give
+// hydrogen in its place, silver sulfate barely dissolves (0.8 g per 100 g
+// of water), and palladium and indium are no school's stock: lead(II)
+// nitrate, copper(II) chloride, tin(II) chloride, nickel(II) chloride and
+// zinc chloride take the rows of indium, palladium, chromium, manganese
+// and iron(III), and silver comes from its nitrate. Each salt holds one
+// metal atom a formula unit. Tin(II) and iron(II) ions are oxidised at an
+// inert anode before water or chloride is (Sn4+/Sn2+ 0.151 V, Fe3+/Fe2+
+// 0.771 V), and lead(II) comes down on it as PbO2 (`anodo`): what is left
+// of such an ion is not the salt less the metal deposited.
 struct MetalElectrolisis {
   const char *simbolo, *clave;
   double z;
   int estados;  // oxidation states of the metal; 1: its name needs no numeral
+  const char* sal;
+  bool anodo = false;  // the anode takes the ion too
 };
 // The molar masses are the sheets' own (generators/common/atomic_masses.h).
 constexpr MetalElectrolisis kMetales[14] = {
-    {"Ag", "N_Ag", 1, 1}, {"Zn", "N_Zn", 2, 1},  {"Cd", "N_Cd", 2, 1},
-    {"Co", "N_Co", 2, 2}, {"In", "N_In", 3, 2},  {"Pd", "N_Pd", 2, 2},
-    {"Cr", "N_Cr", 3, 3}, {"Mn", "N_Mn", 2, 4},  {"Ni", "N_Ni", 2, 2},
-    {"Sn", "N_Sn", 2, 2}, {"Cu", "N_Cu", 2, 2},  {"Cu", "N_Cu", 2, 2},
-    {"Fe", "N_Fe", 2, 2}, {"Fe", "N_Fe", 3, 2},
+    {"Ag", "N_Ag", 1, 1, "AgNO_3"},           {"Zn", "N_Zn", 2, 1, "ZnSO_4"},
+    {"Cd", "N_Cd", 2, 1, "CdSO_4"},           {"Co", "N_Co", 2, 2, "CoSO_4"},
+    {"Pb", "N_Pb", 2, 2, "Pb(NO_3)_2", true}, {"Cu", "N_Cu", 2, 2, "CuCl_2"},
+    {"Sn", "N_Sn", 2, 2, "SnCl_2", true},     {"Ni", "N_Ni", 2, 2, "NiCl_2"},
+    {"Ni", "N_Ni", 2, 2, "NiSO_4"},           {"Sn", "N_Sn", 2, 2, "SnSO_4", true},
+    {"Cu", "N_Cu", 2, 2, "CuSO_4"},           {"Cu", "N_Cu", 2, 2, "CuSO_4"},
+    {"Fe", "N_Fe", 2, 2, "FeSO_4", true},     {"Zn", "N_Zn", 2, 1, "ZnCl_2"},
 };
+// The row of copper(II) sulfate, which dissolves to about 1.3 mol/L.
+constexpr int kSulfatoCobre = 12;
 
-// A species in solution and the gas it gives at one electrode: at the
-// anode what is oxidised, at the cathode what is reduced. The four
-// chlorine oxoanions that stood in rows 8 to 11 give no chlorine at an
-// electrode (they are reduced to chloride, perchlorate not at all):
-// hydroxide (oxygen at the anode), hydrogen ion (hydrogen at the cathode),
-// oxalate (carbon dioxide at the anode) and hydrazine (nitrogen at the
-// anode) take their places. Nitrate taken down to nitrogen dioxide or to
-// ammonia, which stood in rows 1 and 12, gives no gas to collect: nitrogen
-// dioxide reacts with the water, ammonia dissolves in it. The chloride of
-// molten sodium and magnesium chloride, the chlorine of the Downs and the
-// Dow cells, takes their places. Fluoride gives fluorine only from a melt:
-// in water the anode sets oxygen free (F2/F- at 2.87 V stands far above
-// O2/H2O at 1.23 V), so fluorine is made by electrolysing molten KF·2HF.
-// No aqueous electrolysis gives nitrogen monoxide from nitrate, or
-// nitrogen from nitrite or nitrate (they are taken to nitrite and
-// ammonia), or sets the oxygen of hydrogen peroxide free at an anode (it
-// decomposes on the electrode): rows 2, 7, 13 and 14 are the gases of the
-// electrolyses a school runs, of dilute sulfuric acid in a Hofmann
-// voltameter and of brine. A gas from a melt or a named solution says so
-// (`electrolito`, the text that names the electrolysis).
+// A gas set free at one electrode of a named electrolysis: at the anode
+// what is oxidised, at the cathode what is reduced. Each row names the
+// melt or solution electrolysed (`electrolito`) and is one a school
+// laboratory runs, or the classic industrial cell (the chlorine of the
+// Downs and Dow cells, from molten sodium and magnesium chloride, and of
+// brine): dilute sulfuric acid in a Hofmann voltameter, sodium sulfate,
+// sodium hydroxide and copper(II) sulfate solutions (oxygen at the anode,
+// hydrogen at the cathode where the metal's ion stands far below water's
+// reduction), hydrochloric acid and copper(II) chloride (chlorine at the
+// anode). The chlorine oxoanions, nitrate, nitrite and hydrogen peroxide
+// give no gas to collect at an electrode, fluorine comes only from molten
+// KF·2HF in an industrial cell, and oxalate and hydrazine are oxidised in
+// no school's electrolysis: sodium sulfate, sodium hydroxide, copper(II)
+// chloride, copper(II) sulfate and hydrochloric acid took their rows.
 struct EspecieElectrolisis {
   const char *especie, *clave, *producto, *claveProducto;
   double electrones;  // per molecule of product
   bool anodo;
-  const char* electrolito = nullptr;  // the electrolysis named, if not "an electrolysis"
+  const char* electrolito;  // the text that names the electrolysis
 };
 constexpr EspecieElectrolisis kEspecies[14] = {
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_NaCl_fundido"},
     {"H^+", "N_H+", "H_2", "N_H", 2, false, "ELT_Electrolisis_H2SO4_diluido"},
-    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true},
-    {"F^-", "N_F-", "F_2", "N_F", 2, true, "ELT_Electrolisis_fundido"},
-    {"H_2O", "N_H2O", "H_2", "N_H", 2, false},
-    {"H_2O", "N_H2O", "O_2", "N_O", 4, true},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_CuCl2"},
+    {"H_2O", "N_H2O", "O_2", "N_O", 4, true, "ELT_Electrolisis_CuSO4"},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2, false, "ELT_Electrolisis_Na2SO4"},
+    {"H_2O", "N_H2O", "O_2", "N_O", 4, true, "ELT_Electrolisis_Na2SO4"},
     {"H_2O", "N_H2O", "O_2", "N_O", 4, true, "ELT_Electrolisis_H2SO4_diluido"},
-    {"OH^-", "N_OH-", "O_2", "N_O", 4, true},
-    {"H^+", "N_H+", "H_2", "N_H", 2, false},
-    {"C_2O_4^2^-", "N_C2O4-2", "CO_2", "N_CO2", 1, true},
-    {"N_2H_4", "N_N2H4", "N_2", "N_N", 4, true},
+    {"OH^-", "N_OH-", "O_2", "N_O", 4, true, "ELT_Electrolisis_NaOH"},
+    {"H^+", "N_H+", "H_2", "N_H", 2, false, "ELT_Electrolisis_HCl_diluido"},
+    {"H_2O", "N_H2O", "H_2", "N_H", 2, false, "ELT_Electrolisis_NaOH"},
+    {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_HCl_concentrado"},
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_MgCl2_fundido"},
     {"H_2O", "N_H2O", "H_2", "N_H", 2, false, "ELT_Electrolisis_salmuera"},
     {"Cl^-", "N_Cl-", "Cl_2", "N_Cl", 2, true, "ELT_Electrolisis_salmuera"},
@@ -108,21 +117,6 @@ ClaveEntidad MetalNombrado(std::string_view nombre) {
 
 double Masa(const MetalElectrolisis& m) {
   return comun::MasaAtomica(m.simbolo);
-}
-
-std::string Sal(const MetalElectrolisis& m) {
-  const std::string s = m.simbolo;
-  const int z = static_cast<int>(m.z);
-  if (z == 1) return s + "_2SO_4";
-  if (z == 2) return s + "SO_4";
-  if (z % 2 == 1) return s + "_2(SO_4)_" + std::to_string(z);
-  return s + "(SO_4)_" + std::to_string(z / 2);
-}
-
-// Metal atoms in one formula unit of the sulfate: two in M2SO4 and
-// M2(SO4)3, one in MSO4 and M(SO4)2.
-int AtomosEnSal(const MetalElectrolisis& m) {
-  return static_cast<int>(m.z) % 2 == 1 ? 2 : 1;
 }
 
 // Every number of the type follows one rule: a datum is printed with the
@@ -203,29 +197,29 @@ void ProblemaElectrolisis() {
   std::string sal, textoM, romanoI, romanoJ;
   if (v != 4 && v != 6) {
     // Variant 8 asks for the oxidation number, so it needs a metal with
-    // more than one. Variant 10 deposits at most 2 mol from a solution that
-    // can be made: a soluble sulfate at no more than 1 mol/L, or what
-    // dissolves of it (the volume and the excess, drawn after the metal,
-    // are drawn with it; past the bound iron(III), whose three electrons
-    // per ion keep the amount low, in the largest volume with the least
-    // excess). The concentration printed is the salt's.
+    // more than one. Variant 10 deposits at most 2 mol, of an ion the anode
+    // leaves alone, from a solution that can be made: a soluble salt below
+    // 1 mol/L as printed, so that its concentration and what is left of it
+    // are known to the thousandth (the volume and the excess, drawn after
+    // the metal, are drawn with it; past the bound copper(II) sulfate in
+    // two litres, the least excess).
     for (int intento = 1;; ++intento) {
       i = Fila();
       const bool ultimo = intento >= kMaxSorteos;
-      if (ultimo) i = v == 10 ? 14 : 12;  // copper(II) suits variant 8
+      if (ultimo) i = kSulfatoCobre;  // copper(II) suits variant 8 too
       const MetalElectrolisis& x = kMetales[i - 1];
-      sal = Sal(x);
+      sal = x.sal;
       m = ts * intensidad / kFaraday * Masa(x) / x.z;
       textoM = TextoMasa(m);
       if (v == 10) {
-        vol = ultimo ? 1500 : Aleatorio(200, 1500, 50, 1);
+        vol = ultimo ? 2000 : Aleatorio(200, 1500, 50, 1);
         const double p = ultimo ? 120 : Aleatorio(120, 250, 1, 1);
         nd = m / Masa(x);
         n0 = p * nd / 100;
       }
       if (ultimo) break;
       if (v == 8 && x.estados == 1) continue;
-      if (v == 10 && (nd > 2 || n0 / vol * 1000 > kMolaridadMaxima ||
+      if (v == 10 && (x.anodo || nd > 2 || Impreso(n0 / vol * 1000, 2) >= kMolaridadMaxima ||
                       comun::quimica::ComportamientoEnAguaFormula(sal).solubilidad !=
                           comun::quimica::Solubilidad::Soluble)) {
         continue;
@@ -318,11 +312,9 @@ void ProblemaElectrolisis() {
     e += comun::LineaMasasAtomicas({mi.simbolo, mj.simbolo});
   }
   const std::string nombreI = nombresMetal[i - 1], nombreJ = nombresMetal[j - 1];
-  // "an electrolysis", or the melt or solution the gas comes from.
+  // The melt or solution the gas comes from.
   const std::string electrolisis =
-      v != 4 && v != 6              ? std::string()
-      : kEspecies[i - 1].electrolito ? T(kEspecies[i - 1].electrolito)
-                                     : T("ELT_Una_electrolisis");
+      v != 4 && v != 6 ? std::string() : T(kEspecies[i - 1].electrolito);
   // The electrode the gas is set free at.
   const std::string electrodo =
       v != 4 && v != 6 ? std::string() : T(kEspecies[i - 1].anodo ? "ELT_anodo" : "ELT_catodo");
@@ -433,20 +425,16 @@ void ProblemaElectrolisis() {
   if (v == 8) {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;     &+Bb)&-B +" + FormatoNumero(mi.z) + ".&LF";
   } else if (v == 10) {
-    // The metal ions left: as many per formula unit of the salt as it
-    // holds metal atoms (two in Cr2(SO4)3), less those deposited. A
-    // difference, worked from the unrounded terms: it keeps the decimals of
-    // the coarser of them, each known to the figures of its data (the
-    // metal ions at first to the three of the salt's concentration: twice
-    // 0.830 mol/L is 1.66 mol/L).
+    // The metal ions left: those of the salt, one a formula unit, less
+    // those deposited. A difference, worked from the unrounded terms: it
+    // keeps the decimals of the coarser of them, the salt's concentration
+    // as printed and the ions deposited per litre to the figures of their
+    // data.
     const int cDepositado = CifrasResultado({cIT, 3});
     const double depositado = nd / vol * 1000;
-    const double inicial = AtomosEnSal(mi) * c0;
-    g.Solucion = "&SP=10: &+Ba)&-B " + TextoMasa(m, CifrasResultado({cIT, kCifrasMasa})) +
-                 ";    &+Bb)&-B " +
-                 FormatoSuma(inicial - depositado,
-                             {FormatoDato(inicial, 3), FormatoDato(depositado, cDepositado)}) +
-                 "& mol/L.&LF";
+    g.Solucion =
+        "&SP=10: &+Ba)&-B " + TextoMasa(m, CifrasResultado({cIT, kCifrasMasa})) + ";    &+Bb)&-B " +
+        FormatoSuma(c0 - depositado, {cmet, FormatoDato(depositado, cDepositado)}) + "& mol/L.&LF";
   } else {
     g.Solucion = "&SP=10: &+Ba)&-B " + qt + " C;    &+Bb)&-B " + resto;
   }

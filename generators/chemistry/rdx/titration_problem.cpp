@@ -210,10 +210,12 @@ void ProblemaValoracionRedox() {
     }
   }
   // The metal's share of the sample: within what its ore, or limestone,
-  // can hold.
-  p = v == 4 ? Aleatorio(kMetalesDosEstados[k - 1].leyMinima, kMetalesDosEstados[k - 1].leyMaxima,
-                         1, 1)
-      : v == 2 ? Aleatorio(kCalcioMinimo, kCalcioMaximo, 1, 1)
+  // can hold, to the hundredth of a per cent, so that the sample's mass is
+  // not plainly worked back from a round percentage.
+  p = v == 4 ? Aleatorio(100 * kMetalesDosEstados[k - 1].leyMinima,
+                         100 * kMetalesDosEstados[k - 1].leyMaxima, 1, 1) /
+                   100
+      : v == 2 ? Aleatorio(100 * kCalcioMinimo, 100 * kCalcioMaximo, 1, 1) / 100
                : Aleatorio(52, 94, 1, 1);
   mS = m / p * 100;
   const OxidanteValoracion& ox = kValorantes[o - 1];
@@ -253,8 +255,8 @@ void ProblemaValoracionRedox() {
 
   // The answers from the data as the sheet prints them: the mass of metal
   // from the printed molar mass (the mass worked out above), the
-  // percentage from the printed sample.
-  const double porcentaje = Impreso(m, kCifras) * 100 / Impreso(mS, kCifras);
+  // percentage from that mass, unrounded, and the printed sample.
+  const double porcentaje = m * 100 / Impreso(mS, kCifras);
   const std::string normalidad = FormatoDato(cOX * ox.electrones, kCifras);
   if (v == 2 || v == 4) {
     g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(m, kCifras) + " g,  " +

@@ -850,6 +850,12 @@ void ComprobarTodo(Clave& c) {
   EnergiasDeEnlace(c);
   EnergiaDeGibbs(c);
   BornHaber(c);
+  NumerosOxidacionRedox(c);
+  DisolucionOxidanteRedox(c);
+  EstequiometriaRedoxCifrada(c);
+  ValoracionRedox(c);
+  PilaGalvanicaRedox(c);
+  ElectrolisisRedox(c);
 }
 
 }  // namespace

@@ -158,4 +158,12 @@ void EnergiasDeEnlace(Clave& c);
 void EnergiaDeGibbs(Clave& c);
 void BornHaber(Clave& c);
 
+// printed_keys_redox.cpp
+void NumerosOxidacionRedox(Clave& c);
+void DisolucionOxidanteRedox(Clave& c);
+void EstequiometriaRedoxCifrada(Clave& c);
+void ValoracionRedox(Clave& c);
+void PilaGalvanicaRedox(Clave& c);
+void ElectrolisisRedox(Clave& c);
+
 }  // namespace generator_test::claves

@@ -164,18 +164,54 @@ TEST_F(ModuloRdx, GalvanicCellExamples) {
 // longer be drawn: a metal "titrated" to its oxide, ions taken to states
 // no titrant reaches or that do not exist in water, salts that do not
 // exist, chlorine from the chlorine oxoanions.
+// Among them the electrolyses no school runs: an unnamed one, hydrazine
+// and oxalate oxidised, fluorine, iron from iron(III), silver from its
+// sulfate, palladium, indium, manganese and chromium plated.
 TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
   const struct {
     int tipo;
     const char* vetado;
   } casos[] = {
-      {6, " oxide"},        {6, "nickel(III)"},   {6, "cobalt(III)"}, {6, "lead(IV)"},
-      {6, "copper(I) "},    {8, "gold"},          {8, "nickel(III)"}, {8, "copper(I)"},
-      {8, "Cr(SO_4)_3"},    {8, "Ni_2(SO_4)_3"},  {8, "ClO^- gives"}, {8, "ClO_2^- gives"},
-      {8, "ClO_3^- gives"}, {8, "ClO_4^- gives"}, {6, "HNO_3"},       {6, "HIO_3"},
-      {7, "Cu^+/"},         {7, "Au^+/"},         {7, "Cu^+ (1"},     {7, "Au^+ (1"},
-      {6, "ore of chromium"}, {6, "ore of thallium"},
+      {6, " oxide"},
+      {6, "nickel(III)"},
+      {6, "cobalt(III)"},
+      {6, "lead(IV)"},
+      {6, "copper(I) "},
+      {8, "gold"},
+      {8, "nickel(III)"},
+      {8, "copper(I)"},
+      {8, "Cr(SO_4)_3"},
+      {8, "Ni_2(SO_4)_3"},
+      {8, "ClO^- gives"},
+      {8, "ClO_2^- gives"},
+      {8, "ClO_3^- gives"},
+      {8, "ClO_4^- gives"},
+      {6, "HNO_3"},
+      {6, "HIO_3"},
+      {7, "Cu^+/"},
+      {7, "Au^+/"},
+      {7, "Cu^+ (1"},
+      {7, "Au^+ (1"},
+      {6, "ore of chromium"},
+      {6, "ore of thallium"},
+      {8, "In an electrolysis"},
+      {8, "hydrazine"},
+      {8, "oxalate"},
+      {8, "F_2"},
+      {8, "iron(III)"},
+      {8, "Fe_2(SO_4)_3"},
+      {8, "Ag_2SO_4"},
+      {8, "palladium"},
+      {8, "indium"},
+      {8, "manganese"},
+      {8, "chromium"},
   };
+  // Electrolyses no school runs: an unnamed one, hydrazine and oxalate
+  // oxidised, fluorine, iron from iron(III), silver from its sulfate,
+  // palladium, indium, manganese and chromium plated.
+  const char* const kNoEscolares[] = {
+      "In an electrolysis", "N_2H_4",    "C_2O_4", "F_2",       "iron(III)", "Fe_2(SO_4)_3",
+      "Ag_2SO_4",           "palladium", "indium", "manganese", "chromium"};
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
     const Problema pila = Generar(7, static_cast<int>(semilla % 3), semilla);
@@ -184,8 +220,25 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       const Problema& p = c.tipo == 6 ? valoracion : c.tipo == 7 ? pila : electrolisis;
       EXPECT_EQ(p.enunciado.find(c.vetado), std::string::npos) << p.enunciado;
     }
+    for (const char* vetado : kNoEscolares)
+      EXPECT_EQ(electrolisis.enunciado.find(vetado), std::string::npos) << electrolisis.enunciado;
     if (HasFailure()) return;
   }
+}
+
+// A titration's sample is weighed, not worked back from a round share of
+// the metal: the percentages of the key carry figures of their own (a
+// whole-number share once gave 35.00 %, 25.00 %, 40.00 % in most problems).
+TEST_F(ModuloRdx, TitrationPercentagesAreNotRoundFigures) {
+  int porcentajes = 0, redondos = 0;
+  for (uint64_t semilla = 1; semilla <= 400; ++semilla) {
+    const Problema p = Generar(6, semilla % 2 == 0 ? 1 : 3, 31 * semilla);
+    const size_t fin = p.solucion.find(" %");
+    ASSERT_NE(fin, std::string::npos) << p.solucion;
+    ++porcentajes;
+    if (p.solucion.compare(fin - 4, 4, "&.00") == 0) ++redondos;
+  }
+  EXPECT_LT(redondos * 20, porcentajes) << redondos << " of " << porcentajes << " end in .00";
 }
 
 TEST_F(ModuloRdx, TextsLoadCleanAndFitTheCatalogue) {

@@ -723,7 +723,8 @@ void Valoracion(const Problema& p, int v) {
   // which reads 0.1 mg.
   EXPECT_GE(muestra, 0.1) << e;
   const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
-  EXPECT_TRUE(Reproduce(textoPorcentaje, cep_test::LeerNumero(textoMasa) * 100 / muestra)) << e << s;
+  // The percentage from the mass the data give, not from its rounded key.
+  EXPECT_TRUE(Reproduce(textoPorcentaje, masa * 100 / muestra)) << e << s;
   const int cMuestra = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));
   EXPECT_TRUE(ConCifrasDe(textoMasa, {cCox, cTitulo, cMasaMolar})) << e << s;
   EXPECT_TRUE(ConCifrasDe(textoPorcentaje, {cCox, cTitulo, cMasaMolar, cMuestra})) << e << s;
@@ -929,14 +930,26 @@ double Masa(const std::string& t) {
   return mg.empty() ? NumerosAntesDe(t, "& g").at(0) : mg[0] / 1000;
 }
 
+// The salt a statement names by its formula ("a solution of CuSO_4"); empty
+// where it names none.
+std::string SalNombrada(const std::string& e) {
+  static const std::regex sal(R"(solution of ([A-Z][A-Za-z0-9_()]*?)(?=[ .,]))");
+  std::smatch m;
+  return std::regex_search(e, m, sal) ? m[1].str() : std::string();
+}
+
 int CargaIon(const std::string& e, const std::string& nombre) {
   static const std::map<std::string, int> fijo = {{"silver", 1}, {"zinc", 2}, {"cadmium", 2}};
-  const std::regex sal(R"(([A-Z][a-z]?)(_2)?(\(SO_4\)_([0-9])|SO_4))");
   std::smatch m;
-  if (std::regex_search(e, m, sal)) {
-    const double metales = m[2].matched ? 2 : 1;
-    const double sulfatos = m[4].matched ? std::stod(m[4]) : 1;
-    return static_cast<int>(2 * sulfatos / metales);
+  const std::string sal = SalNombrada(e);
+  if (!sal.empty()) {
+    // Sulfate 2-, nitrate and chloride 1-, over the metal atoms.
+    const auto atomos = LeerEspecie(sal).atomos;
+    auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0.0; };
+    double metales = 0;
+    for (const auto& [el, k] : atomos)
+      if (el != "S" && el != "N" && el != "O" && el != "Cl") metales += k;
+    return metales > 0 ? static_cast<int>((2 * n("S") + n("N") + n("Cl")) / metales) : 0;
   }
   const std::regex romano(nombre + R"(\(([IV]+)\))");
   if (std::regex_search(e, m, romano)) return Romano(m[1]);
@@ -951,6 +964,23 @@ int CargaIon(const std::string& e, const std::string& nombre) {
   const bool horas = h != std::string::npos && h < min && t.find("& h& ", desde) != h;
   if (horas) return Reproduce(x.minutos / 60, minutos / 60, x.cifras);
   return Reproduce(x.minutos, minutos, x.cifras);
+}
+
+// The cathode takes the ion down to the metal: no couple from it to a
+// lower ion stands above its couple to the metal (Fe3+/Fe2+ 0.771 V
+// against Fe3+/Fe -0.04 V, Cr3+/Cr2+ -0.407 V against Cr3+/Cr -0.744 V:
+// iron(III) and chromium(III) give iron(II) and chromium(II) first), and
+// the metal comes down from water before hydrogen does: no couple below
+// zinc's (-0.762 V), the least noble metal a school plates, whose hydrogen
+// overpotential lets it deposit (Mn2+/Mn -1.185 V gives hydrogen);
+// handbook potentials of redox_handbook.cpp.
+void SeDeposita(const std::string& simbolo, int z, const std::string& e) {
+  const double alMetal = PotencialManual(simbolo, z, 0, false);
+  EXPECT_GE(alMetal, -0.77) << simbolo << "(" << z << ") leaves the water to give hydrogen: " << e;
+  for (int k = 1; k < z; ++k) {
+    EXPECT_FALSE(PotencialManual(simbolo, z, k, false) > alMetal)
+        << simbolo << "(" << z << ") is reduced to the " << k << "+ ion first: " << e;
+  }
 }
 
 void Electrolisis(const Problema& p, int v) {
@@ -985,16 +1015,42 @@ void Electrolisis(const Problema& p, int v) {
     // and hydrogen peroxide is decomposed on the electrode, not oxidised
     // to oxygen there. Whether the gas can be collected is judged below.
     static const std::map<std::string, double> kE = {
-        {"Cl^->Cl_2", 2}, {"F^->F_2", 2},  {"H_2O>H_2", 2},        {"H_2O>O_2", 4},
-        {"OH^->O_2", 4},  {"H^+>H_2", 2},  {"C_2O_4^2^->CO_2", 1}, {"N_2H_4>N_2", 4}};
+        {"Cl^->Cl_2", 2}, {"H_2O>H_2", 2}, {"H_2O>O_2", 4}, {"OH^->O_2", 4}, {"H^+>H_2", 2}};
+    // Every gas comes from an electrolysis the statement names, one a
+    // school runs (or the Downs and Dow cells and the brine of the chlorine
+    // industry), and is the one that electrolysis gives at the electrode
+    // named: at the cathode the couple of highest potential among those of
+    // the solution (2H+/H2 0 V in acid; H2O/H2 -0.828 V, far above Na+/Na
+    // -2.71 V, in sodium salts; Cu2+/Cu 0.342 V deposits copper and gives
+    // no gas), at the anode the lowest (O2/H2O 1.229 V before SO4 2- and
+    // OH-; chloride from a melt, brine, concentrated hydrochloric acid and
+    // copper(II) chloride, where the overpotential of oxygen lets Cl2/Cl-
+    // 1.358 V come first) (CRC Handbook, "Electrochemical series"; any
+    // school text on the electrolysis of solutions). Dilute hydrochloric
+    // acid gives hydrogen at the cathode and a mixture at the anode.
+    static const std::map<std::string, std::pair<const char*, const char*>> kEscolares = {
+        {"molten sodium chloride", {"Cl^->Cl_2", ""}},
+        {"molten magnesium chloride", {"Cl^->Cl_2", ""}},
+        {"brine", {"Cl^->Cl_2", "H_2O>H_2"}},
+        {"dilute sulfuric acid", {"H_2O>O_2", "H^+>H_2"}},
+        {"dilute hydrochloric acid", {"", "H^+>H_2"}},
+        {"concentrated hydrochloric acid", {"Cl^->Cl_2", "H^+>H_2"}},
+        {"an aqueous solution of sodium sulfate", {"H_2O>O_2", "H_2O>H_2"}},
+        {"an aqueous solution of sodium hydroxide", {"OH^->O_2", "H_2O>H_2"}},
+        {"an aqueous solution of copper(II) chloride", {"Cl^->Cl_2", ""}},
+        {"an aqueous solution of copper(II) sulfate between inert electrodes", {"H_2O>O_2", ""}},
+    };
     static const std::regex reaccion(
-        R"(electrolysis(?: of ([^,]+))?, (\S+) gives [^,]+, (\S+), at the (anode|cathode)\.)");
+        R"(electrolysis of ([^,]+), (\S+) gives [^,]+, (\S+), at the (anode|cathode)\.)");
     std::smatch mr;
-    ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << e;
-    const bool fundido = mr[1].matched && mr[1].str().find("molten") != std::string::npos;
+    ASSERT_TRUE(std::regex_search(e, mr, reaccion)) << "no electrolysis named: " << e;
+    const bool fundido = mr[1].str().find("molten") != std::string::npos;
     const std::string especie = mr[2].str(), gas = mr[3].str();
     const std::string par = especie + ">" + gas;
     ASSERT_TRUE(kE.count(par)) << par << " in " << e;
+    ASSERT_TRUE(kEscolares.count(mr[1])) << "no school electrolysis: " << mr[1] << ": " << e;
+    const auto& [anodo, catodo] = kEscolares.at(mr[1]);
+    EXPECT_EQ(par, mr[4] == "anode" ? anodo : catodo) << e;
     // The electrode named is the one the gas comes off: the anode where
     // the species is oxidised, the cathode where it is reduced.
     const auto antes = rdx_test::NumerosOxidacion(especie), despues = rdx_test::NumerosOxidacion(gas);
@@ -1070,10 +1126,10 @@ void Electrolisis(const Problema& p, int v) {
   }
   ASSERT_FALSE(mm.empty() && v != 2 && v != 5) << e;
   static const std::map<std::string, std::string> kNombres = {
-      {"silver", "Ag"}, {"zinc", "Zn"},     {"cadmium", "Cd"},   {"cobalt", "Co"},
-      {"indium", "In"}, {"chromium", "Cr"}, {"manganese", "Mn"}, {"nickel", "Ni"},
-      {"tin", "Sn"},    {"thallium", "Tl"}, {"copper", "Cu"},    {"iron", "Fe"},
-      {"palladium", "Pd"}};
+      {"silver", "Ag"},    {"zinc", "Zn"},     {"cadmium", "Cd"},   {"cobalt", "Co"},
+      {"indium", "In"},    {"chromium", "Cr"}, {"manganese", "Mn"}, {"nickel", "Ni"},
+      {"tin", "Sn"},       {"thallium", "Tl"}, {"copper", "Cu"},    {"iron", "Fe"},
+      {"palladium", "Pd"}, {"lead", "Pb"}};
   std::string nombre;
   size_t primero = std::string::npos;
   for (const auto& [n, simbolo] : kNombres) {
@@ -1097,12 +1153,22 @@ void Electrolisis(const Problema& p, int v) {
     EXPECT_FALSE(PotencialManual(kNombres.at(nombre), z + 1, z, false) < 0)
         << nombre << "(" << z << ") is oxidised by air: " << e;
   }
-  static const std::regex sal(R"([A-Z][a-z]?(?:_2)?(?:\(SO_4\)_[0-9]|SO_4))");
-  std::smatch ms;
-  if (std::regex_search(e, ms, sal)) {
-    EXPECT_EQ(q::ConsultarFormula(ms[0].str()).existencia, q::Existencia::Existe) << ms[0];
-    EXPECT_NE(q::ComportamientoEnAguaFormula(ms[0].str()).solubilidad, q::Solubilidad::SeDescompone)
-        << ms[0];
+  if (z > 0) SeDeposita(kNombres.at(nombre), z, e);
+  // The salt dissolves, and well enough to make a solution of 1 mol/L
+  // (the most concentrated the type electrolyses): grams in 100 g of water
+  // at 20 °C (CRC Handbook, "Aqueous solubility of inorganic compounds";
+  // SnCl2 and SnSO4 in the dilute acid that keeps them from hydrolysing).
+  // Silver sulfate, 0.79 g, makes no more than 0.025 mol/L.
+  static const std::map<std::string, double> kSolubilidad = {
+      {"AgNO_3", 216},  {"ZnSO_4", 53.8}, {"CdSO_4", 76.6}, {"CoSO_4", 36.2},  {"Pb(NO_3)_2", 54.3},
+      {"CuCl_2", 72.7}, {"SnCl_2", 83.9}, {"NiCl_2", 64.0}, {"NiSO_4", 44.4},  {"SnSO_4", 33.0},
+      {"CuSO_4", 20.7}, {"FeSO_4", 26.3}, {"ZnCl_2", 395},  {"Ag_2SO_4", 0.79}};
+  const std::string salNombrada = SalNombrada(e);
+  if (!salNombrada.empty()) {
+    EXPECT_EQ(q::ConsultarFormula(salNombrada).existencia, q::Existencia::Existe) << salNombrada;
+    ASSERT_TRUE(kSolubilidad.count(salNombrada)) << "no school electrolyte: " << salNombrada;
+    const double molal = kSolubilidad.at(salNombrada) * 10 / MasaMolar(salNombrada);
+    EXPECT_GE(molal, 1) << salNombrada << " dissolves to " << molal << " mol/kg: " << e;
   }
   const double m = v == 9 ? NAN : (v == 10 || v == 11 ? NAN : Masa(e));
   const int cM = v == 10 || v == 11 ? 0 : CifrasMasa(e);
@@ -1151,6 +1217,7 @@ void Electrolisis(const Problema& p, int v) {
       ASSERT_TRUE(kNombres.count(nombreJ)) << e;
       EXPECT_NE(kNombres.at(nombreJ), kNombres.at(nombre));
       EXPECT_TRUE(q::CationEnAgua(kNombres.at(nombreJ), zj)) << e;
+      SeDeposita(kNombres.at(nombreJ), zj, e);
       const double qq = m * z * kF / M;
       EXPECT_TRUE(Reproduce(textoQ, qq)) << e << s;
       EXPECT_TRUE(Reproduce(Masa(s.substr(b)), qq * mm.at(kNombres.at(nombreJ)) / (zj * kF),
@@ -1202,32 +1269,38 @@ void Electrolisis(const Problema& p, int v) {
       const std::string textoFinal = TextoNumeroAntesDe(s, "& mol/L");
       const double final = cep_test::LeerNumero(textoFinal);
       // The metal ions left: as many per formula unit of the salt as it
-      // holds metal atoms, less those deposited ([Cr3+] from
-      // Cr2(SO4)3 is twice the salt's concentration). A difference: the
+      // holds metal atoms, less those deposited. A difference: the
       // decimals of the coarser of its terms.
       const std::string sal = Entre(e, "solution of ", " of concentration");
       const double atomos = LeerEspecie(sal).atomos.at(kNombres.at(nombre));
       const double porLitro = depositado / vol * 1000;
       EXPECT_TRUE(Reproduce(textoFinal, atomos * c0 - porLitro)) << e << s;
-      // Each term is known to the figures of its data: the metal ions at
-      // first to the three of the salt's concentration (twice 0.830 mol/L
-      // of Cr2(SO4)3 is 1.66 mol/L of Cr3+, not 1.660).
+      // Each term is known to the decimals or figures of its data: the
+      // metal ions at first to the decimals of the salt's concentration (a
+      // whole count of it is a repeated sum: twice 0.530 mol/L is 1.060
+      // mol/L), those deposited to the figures of the current, the time
+      // and the volume.
       EXPECT_TRUE(ConDecimalesDe(
-          textoFinal,
-          {generator_test::DecimalesDeValor(atomos * c0, generator_test::CifrasLeidas(textoC0)),
-           generator_test::DecimalesDeValor(
-               porLitro, generator_test::CifrasDeLosDatos({cI, cT, cF, cVol}))}))
+          textoFinal, {generator_test::DecimalesLeidos(textoC0),
+                       generator_test::DecimalesDeValor(
+                           porLitro, generator_test::CifrasDeLosDatos({cI, cT, cF, cVol}))}))
           << e << s;
       EXPECT_GT(final, 0);
       EXPECT_LE(depositado, 2);
+      // What is left is the salt less the metal deposited only where the
+      // anode leaves the ion alone: no couple from it to a higher state
+      // below O2/H2O (1.229 V; Sn4+/Sn2+ 0.151 V and Fe3+/Fe2+ 0.771 V are
+      // oxidised first), and not lead(II), which comes down on the anode as
+      // PbO2 (the way lead dioxide anodes are made; Pletcher and Walsh,
+      // Industrial Electrochemistry, ch. 6).
+      const std::string simbolo = kNombres.at(nombre);
+      EXPECT_NE(simbolo, "Pb") << e;
+      for (int alto = z + 1; alto <= 4; ++alto)
+        EXPECT_FALSE(PotencialManual(simbolo, alto, z, false) < 1.229)
+            << nombre << "(" << z << ") is oxidised at the anode: " << e;
       // A solution that can be made (copper(II) sulfate dissolves to about
-      // 1.4 mol/L), of a salt that dissolves.
-      EXPECT_LE(c0, 1.0005) << e;
-      // Thallium(I) sulfate dissolves only to 4.87 g per 100 g of water at
-      // 20 C, 0.096 mol/L (CRC Handbook).
-      if (sal == "Tl_2SO_4") {
-        EXPECT_LE(c0, 0.096) << e;
-      }
+      // 1.3 mol/L), below 1 mol/L, so that it is known to the thousandth.
+      EXPECT_LT(c0, 1) << e;
       EXPECT_EQ(
           q::ComportamientoEnAguaFormula(Entre(e, "solution of ", " of concentration")).solubilidad,
           q::Solubilidad::Soluble)
