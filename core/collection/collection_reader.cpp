@@ -16,12 +16,15 @@
 #include "core/collection/collection_format.h"
 #include "core/collection/picture_folders.h"
 #include "core/collection/picture_formats.h"
+#include "core/collection/reader_texts.h"
 #include "core/modules/module_registry.h"
 #include "engine/picture_files.h"
 #include "platform/runtime.h"
 
 namespace {
 
+using lector::Contado;
+using lector::Texto;
 using std::string_view;
 
 // A piece of the file and the 1-based position of its first byte.
@@ -65,8 +68,9 @@ std::string Numero(size_t n) {
 
 // "Problem 7" or "Problems 7 to 9".
 std::string NombrarProblemas(size_t desde, size_t hasta) {
-  return desde == hasta ? "Problem " + Numero(desde)
-                        : "Problems " + Numero(desde) + " to " + Numero(hasta);
+  return desde == hasta
+             ? Texto("Col_Problem", {{"%N%", Numero(desde)}})
+             : Texto("Col_ProblemRange", {{"%A%", Numero(desde)}, {"%B%", Numero(hasta)}});
 }
 
 Tramo SinBlancosExtremos(Tramo t) {
@@ -203,14 +207,13 @@ struct Entrada {
   std::string nombre;
   size_t posicion = 0, largo = 0;
   bool buena = false;
-  std::string falla;   // why not, as the end of a sentence about the picture
+  const char* falla = "Col_PicEntryDamaged";  // why not: the key of its message
   size_t columna = 0;  // where in the entry it fails
 };
 
 Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
   Entrada e;
   if (inicio == 0 || inicio - 1 + kLargoEntradaImagen > bytes.size()) {
-    e.falla = "is cut short";
     return e;
   }
   const string_view t = bytes.substr(inicio - 1, kLargoEntradaImagen);
@@ -222,11 +225,11 @@ Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
   const std::optional<size_t> posicion = CampoDirectorio(t.substr(32, 8));
   const std::optional<size_t> largo = CampoDirectorio(t.substr(40, 8));
   if (!imagenes::NombreSeguro(e.nombre) || t[0] == ' ') {
-    e.falla = "is not named as a plain file";
+    e.falla = "Col_PicNotPlain";
   } else if (!posicion || *posicion == 0 || !digito(32)) {
-    e.falla = "has no valid position", e.columna = 32;
+    e.falla = "Col_PicNoPosition", e.columna = 32;
   } else if (!largo || !digito(40)) {
-    e.falla = "has no valid length", e.columna = 40;
+    e.falla = "Col_PicNoLength", e.columna = 40;
   } else {
     e.posicion = *posicion;
     e.largo = *largo;
@@ -274,12 +277,11 @@ class LectorColeccion {
 
   bool LeerTodo() {
     if (bytes_.size() >= kMaxLargoArchivo) {
-      return NoEsColeccion(0, "The file is larger than a collection file can be.");
+      return NoEsColeccion(0, Texto("Col_TooLarge"));
     }
     const string_view apertura = "#CABECERA(";
     if (!bytes_.starts_with(apertura)) {
-      return NoEsColeccion(1,
-                           "This is not a collection file: it does not begin with \"#CABECERA(\".");
+      return NoEsColeccion(1, Texto("Col_NotCollection"));
     }
     size_t cierre = bytes_.find("#CABECERA)");
     if (cierre == string_view::npos) {
@@ -287,14 +289,11 @@ class LectorColeccion {
       // problem starts, less what is left of the tag.
       const size_t primero = PrimerElementoProblema(bytes_, apertura.size());
       if (primero == string_view::npos || primero < apertura.size() + 10) {
-        return Fallar(apertura.size() + 1, "The header has no end (\"#CABECERA)\" is missing).");
+        return Fallar(apertura.size() + 1, Texto("Col_HeaderNoEnd"));
       }
       cierre = bytes_.substr(0, primero).rfind("#BINDIR)");
       cierre = cierre == string_view::npos ? primero : cierre + 8;
-      Danar(cierre + 1,
-            "The header's end \"#CABECERA)\" is damaged: the problems are read from "
-            "byte " +
-                Numero(primero + 1) + ".");
+      Danar(cierre + 1, Texto("Col_HeaderEndDamaged", {{"%N%", Numero(primero + 1)}}));
       fin_encabezado_ = primero;
     } else {
       fin_encabezado_ = cierre + 10;  // bytes up to and including "#CABECERA)"
@@ -329,17 +328,18 @@ class LectorColeccion {
       return;
     }
     const std::string que =
-        etiqueta == "BINDIR" ? "the pictures are looked for after the last problem."
-        : etiqueta == "PRETIT" || etiqueta == "TITULO" || etiqueta == "POSTI1" ||
-                etiqueta == "POSTI2" || etiqueta == "PROPRE" || etiqueta == "PROSUF"
-            ? "it is left empty."
-            : "the usual setting is used.";
+        Texto(etiqueta == "BINDIR" ? "Col_PicturesAfterProblems"
+              : etiqueta == "PRETIT" || etiqueta == "TITULO" || etiqueta == "POSTI1" ||
+                      etiqueta == "POSTI2" || etiqueta == "PROPRE" || etiqueta == "PROSUF"
+                  ? "Col_LeftEmpty"
+                  : "Col_UsualSetting");
     if (siguiente == 0) {
-      Danar(resto.posicion, "The header lacks " + Citado(abre) + ": " + que);
+      Danar(resto.posicion, Texto("Col_HeaderLacks", {{"%TAG%", Citado(abre)}, {"%WHAT%", que}}));
     } else {
-      Danar(resto.posicion, Campo(etiqueta) + " is damaged (" +
-                                Citado(resto.texto.starts_with(abre) ? cierra : abre) +
-                                " not found): " + que);
+      Danar(resto.posicion, Texto("Col_ElementDamaged",
+                                  {{"%FIELD%", Campo(etiqueta)},
+                                   {"%TAG%", Citado(resto.texto.starts_with(abre) ? cierra : abre)},
+                                   {"%WHAT%", que}}));
       resto.Avanzar(siguiente);
     }
     if (etiqueta == "BINDIR") bindir_perdido_ = true;
@@ -351,10 +351,9 @@ class LectorColeccion {
     if (!valor) return;
     destino = std::string(valor->texto.substr(0, kMaxLargoTextoCabecera));
     if (valor->texto.size() > kMaxLargoTextoCabecera) {
-      Danar(valor->posicion,
-            Campo(kElementos[k].etiqueta) + " is " + Numero(valor->texto.size()) +
-                " characters long, more than the " + Numero(kMaxLargoTextoCabecera) +
-                " a header text holds: its first " + Numero(kMaxLargoTextoCabecera) + " are kept.");
+      Danar(valor->posicion, Texto("Col_TextTooLong", {{"%FIELD%", Campo(kElementos[k].etiqueta)},
+                                                       {"%N%", Numero(valor->texto.size())},
+                                                       {"%MAX%", Numero(kMaxLargoTextoCabecera)}}));
     }
   }
 
@@ -365,8 +364,8 @@ class LectorColeccion {
     if (!valor) return false;
     const std::optional<int32_t> numero = NumeroEncabezado(valor->texto);
     if (!numero) {
-      Danar(valor->posicion, Campo(kElementos[k].etiqueta) + " reads " + Citado(valor->texto) +
-                                 ", which is not a number: the usual setting is used.");
+      Danar(valor->posicion, Texto("Col_NotANumber", {{"%FIELD%", Campo(kElementos[k].etiqueta)},
+                                                      {"%TEXT%", Citado(valor->texto)}}));
       return false;
     }
     destino = *numero;
@@ -380,9 +379,7 @@ class LectorColeccion {
     std::string abre_tabla = "#PROPARAM(";
     if (!resto.texto.starts_with(abre_tabla)) {
       // Its start tag damaged: the table is what comes before its end.
-      Danar(resto.posicion,
-            "The start of the problem table (\"#PROPARAM(\") is damaged: the "
-            "table is taken to start at the header's start.");
+      Danar(resto.posicion, Texto("Col_TableStartDamaged"));
       abre_tabla.clear();
     }
     const size_t siguiente = SiguienteElemento(resto.texto, static_cast<size_t>(-1));
@@ -396,9 +393,7 @@ class LectorColeccion {
           resto_etiqueta >= abre_tabla.size()) {
         fin_tabla = resto_etiqueta;
       }
-      Danar(resto.posicion + fin_tabla,
-            "The end of the problem table (\"#PROPARAM)\") is damaged: the table is taken to end "
-            "where the header goes on.");
+      Danar(resto.posicion + fin_tabla, Texto("Col_TableEndDamaged"));
     }
     const Tramo tabla{resto.texto.substr(abre_tabla.size(), fin_tabla - abre_tabla.size()),
                       resto.posicion + abre_tabla.size()};
@@ -481,10 +476,7 @@ class LectorColeccion {
       // The header says the file holds no pictures; so does a file that
       // ends with its last problem.
       if (tras == 0 || !(HayDirectorio(tras) || HayDirectorio(tras, true))) return;
-      Danar(posicion_directorio_,
-            "The header says the file holds no pictures, but a directory of them follows the "
-            "last problem at byte " +
-                Numero(tras) + ": the pictures are read from there.");
+      Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(tras)}}));
       LeerImagenes(tras, 0);
       return;
     }
@@ -502,15 +494,11 @@ class LectorColeccion {
     if (tras_lee) {
       if (directorio_ilegible_) {
         Danar(posicion_directorio_,
-              "The place of the pictures reads " + Citado(*directorio_ilegible_) +
-                  ", which is no position, but their directory follows the last problem at "
-                  "byte " +
-                  Numero(tras) + ": the pictures are read from there.");
+              Texto("Col_DirPlaceNoPositionFound",
+                    {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(tras)}}));
       } else if (directorio_ != 0) {
-        Danar(posicion_directorio_, "The pictures' directory should start at byte " +
-                                        Numero(directorio_) +
-                                        ", but it follows the last problem at byte " +
-                                        Numero(tras) + ": the pictures are read from there.");
+        Danar(posicion_directorio_,
+              Texto("Col_DirMoved", {{"%N%", Numero(directorio_)}, {"%M%", Numero(tras)}}));
       }
       LeerImagenes(tras, directorio_);
       return;
@@ -531,26 +519,27 @@ class LectorColeccion {
       return;
     }
     if (tras_problemas > 0) {
-      Danar(posicion_directorio_,
-            "The pictures' directory is damaged at its start: the entries that read after the "
-            "last problem, at byte " +
-                Numero(tras) + " on, are read.");
+      Danar(posicion_directorio_, Texto("Col_DirStartDamaged", {{"%N%", Numero(tras)}}));
       LeerImagenes(tras, directorio_);
       return;
     }
     if (directorio_ilegible_) {
-      Danar(posicion_directorio_, "The place of the pictures reads " +
-                                      Citado(*directorio_ilegible_) +
-                                      ", which is no position: the pictures cannot be found.");
+      Danar(posicion_directorio_,
+            Texto("Col_DirPlaceNoPosition", {{"%TEXT%", Citado(*directorio_ilegible_)}}));
     } else if (directorio_ != 0) {
       Danar(posicion_directorio_,
-            "The pictures' directory should start at byte " + Numero(directorio_) +
-                (directorio_ <= fin_encabezado_ ||
-                         directorio_ - 1 + kLargoEntradaImagen > bytes_.size()
-                     ? ", which the file does not reach: no picture can be read."
-                     : ", but none stands there nor after the last problem: no picture can be "
-                       "read."));
+            Texto(directorio_ <= fin_encabezado_ ||
+                          directorio_ - 1 + kLargoEntradaImagen > bytes_.size()
+                      ? "Col_DirBeyondFile"
+                      : "Col_DirNowhere",
+                  {{"%N%", Numero(directorio_)}}));
     }
+  }
+
+  // The picture of a damaged entry at `en`, named and left out.
+  void EntradaDanada(size_t en, size_t numero, const Entrada& e) {
+    Danar(en + e.columna, Texto(e.buena ? "Col_PicEntryDamaged" : e.falla,
+                                {{"%N%", Numero(numero)}, {"%NAME%", Citado(e.nombre)}}));
   }
 
   // Whether the 48 bytes at `en` still look like a damaged entry rather
@@ -668,8 +657,7 @@ class LectorColeccion {
     std::vector<std::pair<size_t, size_t>> ruido;  // bytes of no entry: where, how many
     const std::vector<Ranura> ranuras = LeerRanuras(inicio, declarado, desfase_interno, ruido);
     for (const auto& [en, cuantos] : ruido) {
-      Danar(en, Numero(cuantos) + (cuantos == 1 ? " byte" : " bytes") +
-                    " in the pictures' directory belong to no entry: they are passed over.");
+      Danar(en, Contado(cuantos, "Col_DirNoise1", "Col_DirNoise", {{"%N%", Numero(cuantos)}}));
     }
     size_t fin_declarado = 0;
     for (const Ranura& r : ranuras) {
@@ -690,13 +678,9 @@ class LectorColeccion {
     for (const Ranura& r : ranuras) {
       ++numero;
       const Entrada& e = r.entrada;
-      const std::string cual = "Picture " + Numero(numero) +
-                               (e.nombre.empty() ? std::string() : ", " + Citado(e.nombre) + ",");
       if (!r.buena) {
         anterior = nullptr;
-        const std::string falla =
-            e.buena ? "has a damaged entry in the pictures' directory" : e.falla;
-        Danar(r.en + e.columna, cual + " " + falla + ": it is left out.");
+        EntradaDanada(r.en, numero, e);
         continue;
       }
       Vecindad v;
@@ -718,19 +702,21 @@ class LectorColeccion {
         const size_t hay =
             donde < 1 || donde >= total ? 0 : std::min<size_t>(e.largo, total - donde);
         if (hay < e.largo) {
-          Danar(r.en + 40, "Picture " + Numero(numero) + ", " + Citado(e.nombre) + " (" +
-                               Numero(e.largo) + " bytes), runs past the end of the file" +
-                               (hay == 0 ? "" : " after " + Numero(hay) + " bytes") +
-                               ": it is left out.");
+          Danar(r.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
+                                 {{"%N%", Numero(numero)},
+                                  {"%NAME%", Citado(e.nombre)},
+                                  {"%LEN%", Numero(e.largo)},
+                                  {"%M%", Numero(hay)}}));
         } else {
           const imagenes::Formato formato =
               imagenes::FormatoPorNombre(e.nombre) != imagenes::Formato::Desconocido
                   ? imagenes::FormatoPorNombre(e.nombre)
                   : imagenes::FormatoPorFirma(bytes_.substr(static_cast<size_t>(donde) - 1, 8));
           Danar(static_cast<size_t>(donde),
-                "Picture " + Numero(numero) + ", " + Citado(e.nombre) + " (" + Numero(e.largo) +
-                    " bytes), is damaged: its bytes are no whole " +
-                    imagenes::NombreFormato(formato) + " picture: it is left out.");
+                Texto("Col_PicNotWhole", {{"%N%", Numero(numero)},
+                                          {"%NAME%", Citado(e.nombre)},
+                                          {"%LEN%", Numero(e.largo)},
+                                          {"%FORMAT%", imagenes::NombreFormato(formato)}}));
         }
         continue;
       }
@@ -746,11 +732,7 @@ class LectorColeccion {
       while (y + kLargoEntradaImagen <= primera_real && !FirmaImagen(bytes_, y - 1) &&
              ComoEntrada(y) && numero < kMaxImagenes) {
         const Entrada e = LeerEntrada(bytes_, y);
-        Danar(y + e.columna,
-              "Picture " + Numero(++numero) +
-                  (e.nombre.empty() ? std::string() : ", " + Citado(e.nombre) + ",") + " " +
-                  (e.buena ? "has a damaged entry in the pictures' directory" : e.falla) +
-                  ": it is left out.");
+        EntradaDanada(y, ++numero, e);
         y += kLargoEntradaImagen;
       }
     }
@@ -866,9 +848,10 @@ class LectorColeccion {
           if (siguiente > i && siguiente <= n) break;
         }
         const size_t hasta = en == string_view::npos ? n : siguiente - 1;
-        danados.push_back({parte.posicion,
-                           NombrarProblemas(i, hasta) + (hasta == i ? " is" : " are") +
-                               " missing or cut short (" + Citado(cierra) + " not found)"});
+        danados.push_back(
+            {parte.posicion,
+             Texto(hasta == i ? "Col_ProblemMissing1" : "Col_ProblemMissing",
+                   {{"%PROBLEMS%", NombrarProblemas(i, hasta)}, {"%TAG%", Citado(cierra)}})});
         if (en == string_view::npos) break;
         parte.Avanzar(en);
         i = hasta;
@@ -880,9 +863,9 @@ class LectorColeccion {
       if (const size_t dentro =
               parte.texto.starts_with(abre) ? 0 : parte.texto.substr(0, fin).rfind(abre);
           dentro != 0 && dentro != string_view::npos) {
-        danados.push_back({parte.posicion, Numero(dentro) + (dentro == 1 ? " byte" : " bytes") +
-                                               " before problem " + Numero(i) +
-                                               " belong to no problem"});
+        danados.push_back(
+            {parte.posicion, Contado(dentro, "Col_ProblemBytesBefore1", "Col_ProblemBytesBefore",
+                                     {{"%N%", Numero(dentro)}, {"%M%", Numero(i)}})});
         parte.Avanzar(dentro);
         fin_elemento -= dentro;
       }
@@ -890,24 +873,22 @@ class LectorColeccion {
       std::optional<Partes> partes;
       TProblema textos;
       if (!parte.texto.starts_with(abre)) {
-        danados.push_back(
-            {parte.posicion, "Problem " + Numero(i) + " does not start with " + Citado(abre)});
+        danados.push_back({parte.posicion, Texto("Col_ProblemNoStart",
+                                                 {{"%N%", Numero(i)}, {"%TAG%", Citado(abre)}})});
       } else if (!(partes = PartirProblema(
                        parte.texto.substr(abre.size(), fin_elemento - abre.size()), textos))) {
-        danados.push_back({parte.posicion + abre.size(),
-                           "Problem " + Numero(i) +
-                               " has no statement and solution in \"#ENU(\" and \"#SOL(\" "
-                               "elements"});
+        danados.push_back(
+            {parte.posicion + abre.size(), Texto("Col_ProblemNoTexts", {{"%N%", Numero(i)}})});
       } else if (const size_t cuerpo = parte.posicion + abre.size();
                  const auto control = ByteDeControl(textos, cuerpo, *partes)) {
         danados.push_back(
             {control->first,
-             "Problem " + Numero(i) + " holds the control byte " + control->second + " in its " +
-                 (control->first >= cuerpo + partes->solucion ? "solution" : "statement")});
+             Texto(control->first >= cuerpo + partes->solucion ? "Col_ProblemControlSolution"
+                                                               : "Col_ProblemControlStatement",
+                   {{"%N%", Numero(i)}, {"%BYTE%", control->second}})});
       } else if (!registro_leido_[problema]) {
         if (!registro_nombrado_[problema]) {
-          danados.push_back(
-              {parte.posicion, "Problem " + Numero(i) + " has no record in the problem table"});
+          danados.push_back({parte.posicion, Texto("Col_ProblemNoRecord", {{"%N%", Numero(i)}})});
         }
       } else {
         leido[problema] = true;
@@ -918,10 +899,10 @@ class LectorColeccion {
       parte.Avanzar(fin_elemento + cierra.size());
     }
     if (std::find(leido.begin(), leido.end(), true) == leido.end()) {
-      if (danados.empty()) return Fallar(parte.posicion, "The collection has no problems.");
+      if (danados.empty()) return Fallar(parte.posicion, Texto("Col_NoProblems"));
       return Fallar(danados.front().Posicion, danados.front().Mensaje + ".");
     }
-    for (const ErrorLectura& d : danados) Danar(d.Posicion, d.Mensaje + ": left out.");
+    for (const ErrorLectura& d : danados) Danar(d.Posicion, d.Mensaje + Texto("Col_LeftOut"));
     // Only the problems read stay, and the modules they come from.
     std::vector<TProblema> quedan;
     for (size_t k = 0; k < leido.size(); ++k) {
@@ -995,21 +976,17 @@ class LectorColeccion {
       llevadas.insert(rt::UCase(nombre));
       if (dibujadas.contains(rt::UCase(nombre))) continue;
       Danar(entrada_imagen_[k].posicion,
-            "Picture " + Numero(entrada_imagen_[k].numero) + ", " + Citado(nombre) +
-                ", is drawn by none of the problems read: its name, or the problem that draws "
-                "it, is damaged.");
+            Texto("Col_PicDrawnByNone",
+                  {{"%N%", Numero(entrada_imagen_[k].numero)}, {"%NAME%", Citado(nombre)}}));
     }
     if (!a_mano_) return;
     for (const auto& [clave, d] : dibujadas) {
       if (llevadas.contains(clave) || a_mano_(d.nombre)) continue;
       nombres_perdidos_.push_back(d.nombre);
       if (d.problemas.empty()) continue;
-      perdidas_.push_back(
-          {d.posicion, ListaProblemas(d.problemas) + (d.problemas.size() == 1 ? " draws" : " draw") +
-                           " the picture " + Citado(d.nombre) +
-                           ", which neither the file holds whole nor this computer has: " +
-                           (d.problemas.size() == 1 ? "it shows" : "they show") +
-                           " it missing."});
+      perdidas_.push_back({d.posicion, Contado(d.problemas.size(), "Col_PicLost1", "Col_PicLost",
+                                               {{"%PROBLEMS%", ListaProblemas(d.problemas)},
+                                                {"%NAME%", Citado(d.nombre)}})});
     }
     std::stable_sort(perdidas_.begin(), perdidas_.end(),
                      [](const ErrorLectura& a, const ErrorLectura& b) {
@@ -1019,25 +996,7 @@ class LectorColeccion {
 
   // The name the teacher knows a header element by.
   static std::string Campo(string_view etiqueta) {
-    static constexpr std::pair<string_view, const char*> kNombres[] = {
-        {"PRETIT", "The line above the title"},
-        {"TITULO", "The title"},
-        {"POSTI1", "The first line under the title"},
-        {"POSTI2", "The second line under the title"},
-        {"POSNUMPAG", "The place of the page numbers"},
-        {"COLRESPRO", "The colour behind the problem numbers"},
-        {"ORDENA", "The order of the problems"},
-        {"PAGINI", "The first page number"},
-        {"POSSOL", "The place of the answers"},
-        {"PROPRE", "The text before each problem number"},
-        {"PROSUF", "The text after each problem number"},
-        {"PROINI", "The first problem number"},
-        {"BINDIR", "The place of the pictures"},
-    };
-    for (const auto& [tag, nombre] : kNombres) {
-      if (tag == etiqueta) return nombre;
-    }
-    return "\"#" + std::string(etiqueta) + "(\"";
+    return Texto("Col_Field_" + std::string(etiqueta));
   }
 
   // Where a problem read has its texts in the file.
@@ -1074,12 +1033,10 @@ class LectorColeccion {
 
 // A record left out: its message, ending in what is left out.
 ErrorLectura RegistroDanado(size_t posicion, size_t desde, size_t hasta, const std::string& que) {
-  return {posicion, (desde == hasta ? "Problem record " + Numero(desde)
-                                    : "Problem records " + Numero(desde) + " to " + Numero(hasta)) +
-                        que + ": " + (desde == hasta ? "problem " + Numero(desde) + " is"
-                                                     : "problems " + Numero(desde) + " to " +
-                                                           Numero(hasta) + " are") +
-                        " left out."};
+  return {posicion, desde == hasta
+                        ? Texto("Col_RecordLeftOut1", {{"%N%", Numero(desde)}, {"%WHAT%", que}})
+                        : Texto("Col_RecordLeftOut",
+                                {{"%A%", Numero(desde)}, {"%B%", Numero(hasta)}, {"%WHAT%", que}})};
 }
 
 // Whether a module name has the form module names take: a letter, then
@@ -1121,14 +1078,13 @@ std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size
   const string_view modulo = tabla.substr(inicio, codigo - inicio);
   for (size_t k = 0; k < modulo.size(); ++k) {
     if (!Imprimible(static_cast<unsigned char>(modulo[k]))) {
-      return FallaRegistro{inicio + k, ": the module name holds the byte " +
-                                           Citado(modulo.substr(k, 1)) + ", which no name holds"};
+      return FallaRegistro{inicio + k,
+                           Texto("Col_RecModuleByte", {{"%BYTE%", Citado(modulo.substr(k, 1))}})};
     }
   }
   p.Modulo = rt::Trim(modulo);
   if (!FormaDeModulo(p.Modulo)) {
-    return FallaRegistro{inicio,
-                         ": the module name " + Citado(p.Modulo) + " is not a module's name"};
+    return FallaRegistro{inicio, Texto("Col_RecModuleName", {{"%NAME%", Citado(p.Modulo)}})};
   }
   for (const Campo& campo : kCampos) {
     const string_view texto = tabla.substr(codigo + campo.columna, campo.ancho);
@@ -1137,13 +1093,14 @@ std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size
     if (!valor) {
       return FallaRegistro{
           codigo + campo.columna,
-          std::string(": the ") + campo.nombre + " field " + Citado(texto) + " is not a number"};
+          Texto("Col_RecField", {{"%FIELD%", Texto("Col_RecField_" + std::string(campo.nombre))},
+                                 {"%TEXT%", Citado(texto)}})};
     }
     p.*campo.destino = *valor;
   }
   const string_view numero_texto = tabla.substr(fin - 6, 4);
   if (!SoloDigitos(numero_texto)) {
-    return FallaRegistro{fin - 6, ": its number " + Citado(numero_texto) + " is not a number"};
+    return FallaRegistro{fin - 6, Texto("Col_RecNumber", {{"%TEXT%", Citado(numero_texto)}})};
   }
   numero = std::stol(std::string(numero_texto));
   return std::nullopt;
@@ -1201,19 +1158,23 @@ std::vector<Suceso> SucesosTabla(string_view tabla) {
 
 std::string ListaProblemas(const std::vector<size_t>& numeros) {
   constexpr size_t kNombrados = 8;
-  std::string out = numeros.size() == 1 ? "Problem " : "Problems ";
+  if (numeros.size() == 1) return Texto("Col_Problem", {{"%N%", Numero(numeros[0])}});
+  std::string lista;
   const size_t nombrados = std::min(numeros.size(), kNombrados);
+  const std::string y = " " + Texto("Col_ListAnd") + " ";
   for (size_t k = 0; k < nombrados; ++k) {
-    if (k > 0) out += k + 1 == numeros.size() ? " and " : ", ";
-    out += Numero(numeros[k]);
+    if (k > 0) lista += k + 1 == numeros.size() ? y : ", ";
+    lista += Numero(numeros[k]);
   }
-  if (numeros.size() > kNombrados) out += " and " + Numero(numeros.size() - kNombrados) + " more";
-  return out;
+  if (numeros.size() > kNombrados) {
+    lista += y + Texto("Col_ListMore", {{"%N%", Numero(numeros.size() - kNombrados)}});
+  }
+  return Texto("Col_Problems", {{"%LIST%", lista}});
 }
 
 std::string ErrorLectura::Detalle() const {
   if (Posicion == 0) return Mensaje;
-  return "Byte " + Numero(Posicion) + ": " + Mensaje;
+  return Texto("Col_Byte", {{"%N%", Numero(Posicion)}, {"%TEXT%", Mensaje}});
 }
 
 TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
@@ -1221,13 +1182,11 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
   TablaProblemas out;
   constexpr size_t kLargo = kLargoRegistroProblema;
   if (tabla.size() > 2 * kMaxProblemas * kLargo) {
-    out.Error = ErrorLectura{posicion, "The problem table is " + Numero(tabla.size()) +
-                                           " bytes long, far more than a collection's 500 "
-                                           "problems take."};
+    out.Error = ErrorLectura{posicion, Texto("Col_TableTooLong", {{"%N%", Numero(tabla.size())}})};
     return out;
   }
   if (tabla.empty()) {
-    out.Error = ErrorLectura{posicion, "The collection has no problems."};
+    out.Error = ErrorLectura{posicion, Texto("Col_NoProblems")};
     return out;
   }
   std::vector<Suceso> sucesos = SucesosTabla(tabla);
@@ -1297,12 +1256,10 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
       if (*registros[anterior - 1] != s.p) {
         registros[anterior - 1].reset();
         marcar(anterior, anterior);
-        out.Danos.push_back(RegistroDanado(posicion + s.en, anterior, anterior,
-                                           " stands twice in the table, the two differing"));
+        out.Danos.push_back(
+            RegistroDanado(posicion + s.en, anterior, anterior, Texto("Col_RecTwiceDiffering")));
       } else {
-        out.Danos.push_back({posicion + s.en, "Problem record " + Numero(anterior) +
-                                                  " stands twice in the table: the second is "
-                                                  "passed over."});
+        out.Danos.push_back({posicion + s.en, Texto("Col_RecTwice", {{"%N%", Numero(anterior)}})});
       }
       fin_anterior = s.fin;
       pendientes.clear();
@@ -1311,7 +1268,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     if (!vale) {
       s.registro = false;
       s.falla = FallaRegistro{
-          s.fin - 6, ": its number " + Citado(tabla.substr(s.fin - 6, 4)) + " is out of its place"};
+          s.fin - 6, Texto("Col_RecNumberPlace", {{"%TEXT%", Citado(tabla.substr(s.fin - 6, 4))}})};
       pendientes.push_back(&s);
       continue;
     }
@@ -1322,10 +1279,10 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
         // A record's worth of bytes gone across two records: the one read
         // after them is made of both.
         marcar(desde, numero);
-        out.Danos.push_back(RegistroDanado(posicion + s.en, desde, numero,
-                                           " are " + Numero(s.fin - fin_anterior) +
-                                               " bytes long, not " +
-                                               Numero((numero - anterior) * kLargo)));
+        out.Danos.push_back(RegistroDanado(
+            posicion + s.en, desde, numero,
+            Texto("Col_RecLength", {{"%L%", Numero(s.fin - fin_anterior)},
+                                    {"%M%", Numero((numero - anterior) * kLargo)}})));
         anterior = numero;
         fin_anterior = s.fin;
         pendientes.clear();
@@ -1338,22 +1295,20 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
         out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, desde, desde,
                                            pendientes[0]->falla->que));
       } else {
-        out.Danos.push_back(RegistroDanado(posicion + fin_anterior, desde, numero - 1,
-                                           std::string(numero - 1 == desde ? " is " : " are ") +
-                                               Numero(entre) + " bytes long, not " +
-                                               Numero((numero - desde) * kLargo)));
+        out.Danos.push_back(RegistroDanado(
+            posicion + fin_anterior, desde, numero - 1,
+            Contado(numero - desde, "Col_RecLength1", "Col_RecLength",
+                    {{"%L%", Numero(entre)}, {"%M%", Numero((numero - desde) * kLargo)}})));
       }
     } else if (entre > 0) {
       out.Danos.push_back(
-          {posicion + fin_anterior, Numero(entre) + (entre == 1 ? " byte" : " bytes") +
-                                        " before problem record " + Numero(numero) +
-                                        " belong to no record: they are passed over."});
+          {posicion + fin_anterior, Contado(entre, "Col_RecNoise1", "Col_RecNoise",
+                                            {{"%N%", Numero(entre)}, {"%M%", Numero(numero)}})});
     }
     if (s.fin - s.en < kLargo) {
-      out.Danos.push_back({posicion + s.en, "Problem record " + Numero(numero) + " is " +
-                                                Numero(s.fin - s.en) + " bytes long, not " +
-                                                Numero(kLargo) +
-                                                ": it is read from the line end that closes it."});
+      out.Danos.push_back(
+          {posicion + s.en,
+           Texto("Col_RecReadFromEnd", {{"%N%", Numero(numero)}, {"%L%", Numero(s.fin - s.en)}})});
     }
     if (registros.size() < numero) registros.resize(numero);
     registros[numero - 1] = s.p;
@@ -1372,14 +1327,13 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
       } else {
         out.Danos.push_back(
             RegistroDanado(posicion + fin_anterior, anterior + 1, anterior + cuantos,
-                           std::string(cuantos == 1 ? " is " : " are ") + Numero(resto) +
-                               " bytes long, not " + Numero(cuantos * kLargo)));
+                           Contado(cuantos, "Col_RecLength1", "Col_RecLength",
+                                   {{"%L%", Numero(resto)}, {"%M%", Numero(cuantos * kLargo)}})));
       }
     } else {
-      out.Danos.push_back({posicion + fin_anterior,
-                           Numero(resto) + (resto == 1 ? " byte" : " bytes") +
-                               " after the last problem record belong to no record: they are "
-                               "passed over."});
+      out.Danos.push_back(
+          {posicion + fin_anterior,
+           Contado(resto, "Col_RecTrailing1", "Col_RecTrailing", {{"%N%", Numero(resto)}})});
     }
   }
   const bool alguno = std::any_of(registros.begin(), registros.end(),
@@ -1389,16 +1343,15 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     // says so.
     const auto primera = std::find_if(sucesos.begin(), sucesos.end(),
                                       [](const Suceso& s) { return s.falla.has_value(); });
-    out.Error = tabla.size() % kLargo == 0 && primera != sucesos.end() &&
-                        primera->fin - primera->en == kLargo
-                    ? ErrorLectura{posicion + primera->falla->en,
-                                   "Problem record " + Numero(primera->en / kLargo + 1) +
-                                       primera->falla->que + "."}
-                    : ErrorLectura{posicion, "The problem table is " + Numero(tabla.size()) +
-                                                 " bytes long, which is no whole number of "
-                                                 "102-byte records."};
+    out.Error =
+        tabla.size() % kLargo == 0 && primera != sucesos.end() &&
+                primera->fin - primera->en == kLargo
+            ? ErrorLectura{posicion + primera->falla->en,
+                           Texto("Col_RecordUnread", {{"%N%", Numero(primera->en / kLargo + 1)},
+                                                      {"%WHAT%", primera->falla->que}})}
+            : ErrorLectura{posicion, Texto("Col_TableNotWhole", {{"%N%", Numero(tabla.size())}})};
     if (tabla.size() % kLargo == 0 && primera == sucesos.end()) {
-      out.Error = ErrorLectura{posicion, "No record of the problem table reads."};
+      out.Error = ErrorLectura{posicion, Texto("Col_TableNoRecord")};
     }
     out.Danos.clear();
     return out;

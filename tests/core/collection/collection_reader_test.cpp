@@ -473,9 +473,10 @@ TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
     ASSERT_FALSE(leida.Danos.empty());
     EXPECT_EQ(leida.Danos.front(), "Byte " + std::to_string(21 + 10 * kLargoRegistroProblema) +
                                        ": " + std::to_string(largo) +
-                                       (largo == 1 ? " byte" : " bytes") +
-                                       " before problem record 11 belong to no record: they are "
-                                       "passed over.")
+                                       (largo == 1 ? " byte before problem record 11 belongs to no "
+                                                     "record: it is passed over."
+                                                   : " bytes before problem record 11 belong to no "
+                                                     "record: they are passed over."))
         << largo;
   }
 }
