@@ -536,6 +536,16 @@ class LectorColeccion {
     }
   }
 
+  // Whether an entry may start at `en`: its name's first byte no blank,
+  // its position and length fields a digit first (a quick look before
+  // reading it, when entries are looked for byte by byte).
+  bool PuedeSerEntrada(size_t en) const {
+    const auto digito = [&](size_t k) {
+      return en - 1 + k < bytes_.size() && bytes_[en - 1 + k] >= '0' && bytes_[en - 1 + k] <= '9';
+    };
+    return en - 1 < bytes_.size() && bytes_[en - 1] != ' ' && digito(32) && digito(40);
+  }
+
   // The picture of a damaged entry at `en`, named and left out.
   void EntradaDanada(size_t en, size_t numero, const Entrada& e) {
     Danar(en + e.columna, Texto(e.buena ? "Col_PicEntryDamaged" : e.falla,
@@ -607,6 +617,7 @@ class LectorColeccion {
       if (FirmaImagen(bytes_, x - 1)) break;  // the pictures' data begins
       size_t y = 0;
       for (size_t d = 1; d <= kLargoEntradaImagen + kRetomar && y == 0; ++d) {
+        if (!PuedeSerEntrada(x + d)) continue;
         const Entrada otra = LeerEntrada(bytes_, x + d);
         if (otra.buena && (esperada == 0 || otra.posicion >= esperada) && Confirmada(x + d, otra))
           y = x + d;
@@ -795,19 +806,23 @@ class LectorColeccion {
     if (desde > hasta || e.largo < 8) return std::nullopt;
     const string_view zona =
         bytes_.substr(static_cast<size_t>(desde) - 1, static_cast<size_t>(hasta - desde) + 1);
-    std::optional<size_t> mejor;
-    long distancia = 0;
+    // The nearest few only: checking a picture reads all its bytes.
+    constexpr size_t kCandidatas = 8;
+    std::vector<long> candidatas;
     for (const string_view firma : {"GIF8", "\x89PNG", "\xFF\xD8\xFF", "BM"}) {
       for (size_t p = zona.find(firma); p != string_view::npos; p = zona.find(firma, p + 1)) {
         const long aqui = desde + static_cast<long>(p);
-        if (aqui == en || aqui == al_final) continue;
-        if ((!mejor || std::abs(aqui - en) < distancia) && entera(aqui)) {
-          mejor = static_cast<size_t>(aqui);
-          distancia = std::abs(aqui - en);
-        }
+        if (aqui != en && aqui != al_final) candidatas.push_back(aqui);
       }
     }
-    return mejor;
+    const auto cerca = [&](long a, long b) { return std::abs(a - en) < std::abs(b - en); };
+    const size_t probar = std::min(candidatas.size(), kCandidatas);
+    std::partial_sort(candidatas.begin(), candidatas.begin() + static_cast<long>(probar),
+                      candidatas.end(), cerca);
+    for (size_t k = 0; k < probar; ++k) {
+      if (entera(candidatas[k])) return static_cast<size_t>(candidatas[k]);
+    }
+    return std::nullopt;
   }
 
   // The problem elements in order, each found by its tags and paired with
