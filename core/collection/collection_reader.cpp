@@ -670,14 +670,27 @@ class LectorColeccion {
     for (const auto& [en, cuantos] : ruido) {
       Danar(en, Contado(cuantos, "Col_DirNoise1", "Col_DirNoise", {{"%N%", Numero(cuantos)}}));
     }
-    size_t fin_declarado = 0;
-    for (const Ranura& r : ranuras) {
-      if (r.buena) fin_declarado = std::max(fin_declarado, r.entrada.posicion + r.entrada.largo);
-    }
     const long total = static_cast<long>(bytes_.size()) + 1;
     long desfase = (declarado != 0 ? static_cast<long>(inicio) - static_cast<long>(declarado) : 0) +
                    desfase_interno;
-    const long desfase_final = total - static_cast<long>(fin_declarado);
+    // How far the data's end moved: known only while the last entry reads
+    // (its picture ends the file), else no guide.
+    const bool final_conocido = !ranuras.empty() && ranuras.back().buena;
+    const long desfase_final = final_conocido
+                                   ? total - static_cast<long>(ranuras.back().entrada.posicion +
+                                                               ranuras.back().entrada.largo)
+                                   : desfase;
+    // The first entry's picture starts where the data does: at the first
+    // picture signature after the directory.
+    size_t inicio_datos = 0;
+    {
+      constexpr size_t kBuscarDatos = 1024;
+      const size_t tras_directorio =
+          ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      for (size_t k = 0; k < kBuscarDatos && inicio_datos == 0; ++k) {
+        if (FirmaImagen(bytes_, tras_directorio - 1 + k)) inicio_datos = tras_directorio + k;
+      }
+    }
     size_t primera_real = 0;            // where the first picture found starts
     size_t fin_real = 1;                // where the last picture found ends
     std::set<size_t> otras;             // the declared positions of the entries that read
@@ -700,6 +713,7 @@ class LectorColeccion {
       v.desde = fin_real;
       v.otras = &otras;
       if (anterior && anterior->posicion + anterior->largo == e.posicion) v.contigua = fin_real;
+      if (&r == &ranuras.front()) v.contigua = inicio_datos;
       for (size_t k = static_cast<size_t>(&r - ranuras.data()) + 1; k < ranuras.size(); ++k) {
         if (ranuras[k].buena) {
           v.siguiente = ranuras[k].entrada.posicion;
@@ -710,9 +724,9 @@ class LectorColeccion {
       anterior = en ? &e : nullptr;
       if (!en) {
         const long donde = static_cast<long>(e.posicion) + desfase;
-        const size_t hay =
-            donde < 1 || donde >= total ? 0 : std::min<size_t>(e.largo, total - donde);
-        if (hay < e.largo) {
+        const bool dentro = donde >= 1 && donde < total;
+        const size_t hay = dentro ? std::min<size_t>(e.largo, total - donde) : 0;
+        if (!dentro || hay < e.largo) {
           Danar(r.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
                                  {{"%N%", Numero(numero)},
                                   {"%NAME%", Citado(e.nombre)},
@@ -723,11 +737,15 @@ class LectorColeccion {
               imagenes::FormatoPorNombre(e.nombre) != imagenes::Formato::Desconocido
                   ? imagenes::FormatoPorNombre(e.nombre)
                   : imagenes::FormatoPorFirma(bytes_.substr(static_cast<size_t>(donde) - 1, 8));
+          // A picture of a format not checked here that is still no
+          // picture overlaps the one before it.
           Danar(static_cast<size_t>(donde),
-                Texto("Col_PicNotWhole", {{"%N%", Numero(numero)},
-                                          {"%NAME%", Citado(e.nombre)},
-                                          {"%LEN%", Numero(e.largo)},
-                                          {"%FORMAT%", imagenes::NombreFormato(formato)}}));
+                Texto(formato == imagenes::Formato::Desconocido ? "Col_PicDamaged"
+                                                                : "Col_PicNotWhole",
+                      {{"%N%", Numero(numero)},
+                       {"%NAME%", Citado(e.nombre)},
+                       {"%LEN%", Numero(e.largo)},
+                       {"%FORMAT%", imagenes::NombreFormato(formato)}}));
         }
         continue;
       }

@@ -81,6 +81,9 @@ constexpr TextoLector kTextos[] = {
     {"Col_PicNotWhole",
      "Picture %N%, %NAME% (%LEN% bytes), is damaged: its bytes are no whole %FORMAT% picture: "
      "it is left out."},
+    {"Col_PicDamaged",
+     "Picture %N%, %NAME% (%LEN% bytes), is damaged: its bytes run into the picture before it: "
+     "it is left out."},
     {"Col_PicDrawnByNone",
      "Picture %N%, %NAME%, is drawn by none of the problems read: its name, or the problem that "
      "draws it, is damaged."},

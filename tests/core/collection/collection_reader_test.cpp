@@ -214,6 +214,26 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {"b.gif"},
        {byte(dir + 40) + "Picture 1, \"a.gif\", has no valid length: it is left out.", pierde_a},
        {"a.gif"}},
+      {"a picture of no bytes placed past the end",
+       Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ", "999999990       "),
+       todos,
+       {"a.gif"},
+       {byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (0 bytes), runs past the end of the file: it is left out.",
+        pierde_b},
+       {"b.gif"}},
+      // Its entry grown by bytes that read as digits: the data after the
+      // directory moves, and the first picture is found where it starts,
+      // never in the second picture's bytes, as long as they are.
+      {"an entry grown by five bytes",
+       Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ",
+               "99999999" + std::string("0      ") + "      "),
+       todos,
+       {"a.gif"},
+       {byte(dir + 48) + "Picture 2, \"b.gif\", has a damaged entry in the pictures' "
+                         "directory: it is left out.",
+        pierde_b},
+       {"b.gif"}},
       // The directory stands where the writer puts it, after the last problem.
       {"the directory past the end",
        Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
