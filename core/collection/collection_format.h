@@ -136,17 +136,23 @@ using ImagenAMano = std::function<bool(const std::string& nombre)>;
 LecturaColeccion LeerBytesColeccion(std::string_view bytes, const ImagenAMano& a_mano = {});
 
 // The problem records of a parameter table (the text between "#PROPARAM("
-// and "#PROPARAM)"), whose first byte is at `posicion` in the file. Fills
-// the problems (one per record, a record left out among them) and the
+// and "#PROPARAM)"), whose first byte is at `posicion` in the file. Each
+// record is read from the line end that closes it and checked: its module
+// name has the form of one, its code is in digits, and its own number
+// (columns 97-100) puts it in its place, so that a record gone, come twice
+// or run into its neighbour is told by the numbers around it. Fills the
+// problems by their numbers (a record left out among them) and the
 // distinct module names of the records read. A record that cannot be read
-// is left out and named, and the records after it are found by their
-// fixed length, or by the line end that closes each where the table is
-// not a whole number of records. The table cannot be read at all when it
-// holds no record, more than a collection holds, or none that reads.
+// is left out and named; bytes between records that belong to none are
+// passed over and named. The records' numbers count from the header's
+// first problem number; without `base_segura` (that number was damaged)
+// from the one most records agree on. The table cannot be read at all
+// when none of its records reads.
 struct TablaProblemas {
   std::optional<ErrorLectura> Error;
-  std::vector<ErrorLectura> Danos;  // each ends "... is left out."
-  std::vector<bool> Leido;          // by record: read
+  std::vector<ErrorLectura> Danos;  // each ends "... is left out." or "... passed over."
+  std::vector<bool> Leido;          // by problem number: its record was read
+  std::vector<bool> Nombrado;       // by problem number: its record was named lost
 };
 TablaProblemas LeerParametrosProblemas(std::string_view tabla, size_t posicion,
-                                       ColeccionLeida& coleccion);
+                                       ColeccionLeida& coleccion, bool base_segura = true);

@@ -1,11 +1,12 @@
 // Reading the bytes of a collection file into a checked collection.
-// Nothing is taken over here. A file whose header cannot be made out, or
-// whose problem table holds no record that reads, is no collection; any
-// other damage (a header text too long, a number or a problem record that
-// cannot be read, a picture or problem cut short or garbled, bytes gone or
-// come in) costs only what is damaged: the rest is read, found again past
-// the damage where the file's fixed widths and tags allow, and each
-// damaged part is named.
+// Nothing is taken over here. A file that does not begin as a collection,
+// or whose problem table holds no record that reads, is no collection; any
+// other damage (a header element, a number or a problem record that cannot
+// be read, a record gone, come twice or run into its neighbour, a picture
+// or problem cut short or garbled, bytes gone or come in) costs only what
+// is damaged: the rest is read, found again past the damage by the file's
+// tags, the records' own numbers and the pictures' own directory entries
+// and formats, and each damaged part is named.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -14,11 +15,16 @@
 
 #include "core/collection/collection_format.h"
 #include "core/collection/picture_folders.h"
+#include "core/collection/picture_formats.h"
+#include "core/collection/reader_texts.h"
+#include "core/modules/module_registry.h"
 #include "engine/picture_files.h"
 #include "platform/runtime.h"
 
 namespace {
 
+using lector::Contado;
+using lector::Texto;
 using std::string_view;
 
 // A piece of the file and the 1-based position of its first byte.
@@ -62,8 +68,9 @@ std::string Numero(size_t n) {
 
 // "Problem 7" or "Problems 7 to 9".
 std::string NombrarProblemas(size_t desde, size_t hasta) {
-  return desde == hasta ? "Problem " + Numero(desde)
-                        : "Problems " + Numero(desde) + " to " + Numero(hasta);
+  return desde == hasta
+             ? Texto("Col_Problem", {{"%N%", Numero(desde)}})
+             : Texto("Col_ProblemRange", {{"%A%", Numero(desde)}, {"%B%", Numero(hasta)}});
 }
 
 Tramo SinBlancosExtremos(Tramo t) {
@@ -146,6 +153,91 @@ std::optional<Partes> PartirProblema(string_view cuerpo, TProblema& problema) {
   return Partes{5, medio + 10};
 }
 
+// The header's elements in the order the file has them; the optional ones
+// may be missing.
+struct ElementoEncabezado {
+  string_view etiqueta;
+  bool opcional;
+};
+constexpr ElementoEncabezado kElementos[] = {
+    {"PRETIT", true},     {"TITULO", false},    {"POSTI1", true},  {"POSTI2", true},
+    {"POSNUMPAG", false}, {"COLRESPRO", false}, {"ORDENA", false}, {"PAGINI", false},
+    {"POSSOL", false},    {"PROPRE", false},    {"PROSUF", false}, {"PROINI", false},
+    {"BINDIR", true},
+};
+
+// The opening tag of a header element, "#TITULO(".
+std::string Abre(string_view etiqueta) {
+  return "#" + std::string(etiqueta) + "(";
+}
+std::string Cierra(string_view etiqueta) {
+  return "#" + std::string(etiqueta) + ")";
+}
+
+// Where in `texto` the first opening tag of an element after `desde` (an
+// index of kElementos) stands; the text's length when none does.
+size_t SiguienteElemento(string_view texto, size_t desde) {
+  size_t en = texto.size();
+  for (size_t k = desde + 1; k < std::size(kElementos); ++k) {
+    en = std::min(en, texto.find(Abre(kElementos[k].etiqueta)));
+  }
+  return en;
+}
+
+// The first opening tag of a problem element ("#PRO001(") at or after
+// `desde`, or npos.
+size_t PrimerElementoProblema(string_view texto, size_t desde) {
+  for (size_t p = texto.find("#PRO", desde); p != string_view::npos;
+       p = texto.find("#PRO", p + 1)) {
+    if (NumeroEtiqueta(texto.substr(p, 8), true) != 0) return p;
+  }
+  return string_view::npos;
+}
+
+// Whether a picture file's signature starts at `en` (0-based) of `bytes`:
+// where the directory ends, the pictures' data begins.
+bool FirmaImagen(string_view bytes, size_t en) {
+  return en < bytes.size() &&
+         imagenes::FormatoPorFirma(bytes.substr(en, 8)) != imagenes::Formato::Desconocido;
+}
+
+// One entry of the pictures' directory as it reads: name, position and
+// length, and what is wrong with it when it does not read.
+struct Entrada {
+  std::string nombre;
+  size_t posicion = 0, largo = 0;
+  bool buena = false;
+  const char* falla = "Col_PicEntryDamaged";  // why not: the key of its message
+  size_t columna = 0;  // where in the entry it fails
+};
+
+Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
+  Entrada e;
+  if (inicio == 0 || inicio - 1 + kLargoEntradaImagen > bytes.size()) {
+    return e;
+  }
+  const string_view t = bytes.substr(inicio - 1, kLargoEntradaImagen);
+  e.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
+  // Each field starts at its first column, as the writer justifies them:
+  // read a few bytes off its place, an entry whose fields end in blanks
+  // would still read.
+  const auto digito = [&](size_t k) { return t[k] >= '0' && t[k] <= '9'; };
+  const std::optional<size_t> posicion = CampoDirectorio(t.substr(32, 8));
+  const std::optional<size_t> largo = CampoDirectorio(t.substr(40, 8));
+  if (!imagenes::NombreSeguro(e.nombre) || t[0] == ' ') {
+    e.falla = "Col_PicNotPlain";
+  } else if (!posicion || *posicion == 0 || !digito(32)) {
+    e.falla = "Col_PicNoPosition", e.columna = 32;
+  } else if (!largo || !digito(40)) {
+    e.falla = "Col_PicNoLength", e.columna = 40;
+  } else {
+    e.posicion = *posicion;
+    e.largo = *largo;
+    e.buena = true;
+  }
+  return e;
+}
+
 class LectorColeccion {
  public:
   LectorColeccion(string_view bytes, const ImagenAMano& a_mano) : bytes_(bytes), a_mano_(a_mano) {}
@@ -185,18 +277,27 @@ class LectorColeccion {
 
   bool LeerTodo() {
     if (bytes_.size() >= kMaxLargoArchivo) {
-      return NoEsColeccion(0, "The file is larger than a collection file can be.");
+      return NoEsColeccion(0, Texto("Col_TooLarge"));
     }
     const string_view apertura = "#CABECERA(";
     if (!bytes_.starts_with(apertura)) {
-      return NoEsColeccion(1,
-                           "This is not a collection file: it does not begin with \"#CABECERA(\".");
+      return NoEsColeccion(1, Texto("Col_NotCollection"));
     }
-    const size_t cierre = bytes_.find("#CABECERA)");
+    size_t cierre = bytes_.find("#CABECERA)");
     if (cierre == string_view::npos) {
-      return Fallar(apertura.size() + 1, "The header has no end (\"#CABECERA)\" is missing).");
+      // The header's end tag damaged: the header ends where the first
+      // problem starts, less what is left of the tag.
+      const size_t primero = PrimerElementoProblema(bytes_, apertura.size());
+      if (primero == string_view::npos || primero < apertura.size() + 10) {
+        return Fallar(apertura.size() + 1, Texto("Col_HeaderNoEnd"));
+      }
+      cierre = bytes_.substr(0, primero).rfind("#BINDIR)");
+      cierre = cierre == string_view::npos ? primero : cierre + 8;
+      Danar(cierre + 1, Texto("Col_HeaderEndDamaged", {{"%N%", Numero(primero + 1)}}));
+      fin_encabezado_ = primero;
+    } else {
+      fin_encabezado_ = cierre + 10;  // bytes up to and including "#CABECERA)"
     }
-    fin_encabezado_ = cierre + 10;  // bytes up to and including "#CABECERA)"
     const Tramo encabezado{bytes_.substr(apertura.size(), cierre - apertura.size()),
                            apertura.size() + 1};
     if (!LeerEncabezado(encabezado)) return false;
@@ -206,46 +307,66 @@ class LectorColeccion {
     return true;
   }
 
-  // The element `etiqueta` at the start of `resto`: its value, and `resto`
-  // continues after it. An optional element that is not there gives nothing.
-  bool LeerElemento(Tramo& resto, string_view etiqueta, bool opcional,
-                    std::optional<Tramo>& valor) {
-    const std::string abre = "#" + std::string(etiqueta) + "(";
-    const std::string cierra = "#" + std::string(etiqueta) + ")";
+  // The element kElementos[k] at the start of `resto`: its value, and
+  // `resto` continues after it. An optional element that is not there
+  // gives nothing. An element whose tags are damaged gives nothing either,
+  // is named, and the header goes on at the next element that starts.
+  void LeerElemento(Tramo& resto, size_t k, std::optional<Tramo>& valor) {
+    const string_view etiqueta = kElementos[k].etiqueta;
+    const std::string abre = Abre(etiqueta), cierra = Cierra(etiqueta);
     valor.reset();
-    if (!resto.texto.starts_with(abre)) {
-      return opcional || Fallar(resto.posicion, "The header lacks " + Citado(abre) + ".");
+    const size_t siguiente = SiguienteElemento(resto.texto, k);
+    if (resto.texto.starts_with(abre)) {
+      const size_t fin = resto.texto.find(cierra, abre.size());
+      if (fin != string_view::npos) {
+        valor =
+            Tramo{resto.texto.substr(abre.size(), fin - abre.size()), resto.posicion + abre.size()};
+        resto.Avanzar(fin + cierra.size());
+        return;
+      }
+    } else if (siguiente == 0 && kElementos[k].opcional) {
+      return;
     }
-    const size_t fin = resto.texto.find(cierra, abre.size());
-    if (fin == string_view::npos) {
-      return Fallar(resto.posicion, Citado(abre) + " has no end " + Citado(cierra) + ".");
+    const std::string que =
+        Texto(etiqueta == "BINDIR" ? "Col_PicturesAfterProblems"
+              : etiqueta == "PRETIT" || etiqueta == "TITULO" || etiqueta == "POSTI1" ||
+                      etiqueta == "POSTI2" || etiqueta == "PROPRE" || etiqueta == "PROSUF"
+                  ? "Col_LeftEmpty"
+                  : "Col_UsualSetting");
+    if (siguiente == 0) {
+      Danar(resto.posicion, Texto("Col_HeaderLacks", {{"%TAG%", Citado(abre)}, {"%WHAT%", que}}));
+    } else {
+      Danar(resto.posicion, Texto("Col_ElementDamaged",
+                                  {{"%FIELD%", Campo(etiqueta)},
+                                   {"%TAG%", Citado(resto.texto.starts_with(abre) ? cierra : abre)},
+                                   {"%WHAT%", que}}));
+      resto.Avanzar(siguiente);
     }
-    valor = Tramo{resto.texto.substr(abre.size(), fin - abre.size()), resto.posicion + abre.size()};
-    resto.Avanzar(fin + cierra.size());
-    return true;
+    if (etiqueta == "BINDIR") bindir_perdido_ = true;
   }
 
-  bool LeerTexto(Tramo& resto, string_view etiqueta, bool opcional, std::string& destino) {
+  void LeerTexto(Tramo& resto, size_t k, std::string& destino) {
     std::optional<Tramo> valor;
-    if (!LeerElemento(resto, etiqueta, opcional, valor)) return false;
-    if (!valor) return true;
+    LeerElemento(resto, k, valor);
+    if (!valor) return;
     destino = std::string(valor->texto.substr(0, kMaxLargoTextoCabecera));
     if (valor->texto.size() > kMaxLargoTextoCabecera) {
-      Danar(valor->posicion,
-            Campo(etiqueta) + " is " + Numero(valor->texto.size()) +
-                " characters long, more than the " + Numero(kMaxLargoTextoCabecera) +
-                " a header text holds: its first " + Numero(kMaxLargoTextoCabecera) + " are kept.");
+      Danar(valor->posicion, Texto("Col_TextTooLong", {{"%FIELD%", Campo(kElementos[k].etiqueta)},
+                                                       {"%N%", Numero(valor->texto.size())},
+                                                       {"%MAX%", Numero(kMaxLargoTextoCabecera)}}));
     }
-    return true;
   }
 
-  bool LeerNumero(Tramo& resto, string_view etiqueta, int32_t& destino) {
+  // True when the number was read.
+  bool LeerNumero(Tramo& resto, size_t k, int32_t& destino) {
     std::optional<Tramo> valor;
-    if (!LeerElemento(resto, etiqueta, false, valor)) return false;
+    LeerElemento(resto, k, valor);
+    if (!valor) return false;
     const std::optional<int32_t> numero = NumeroEncabezado(valor->texto);
     if (!numero) {
-      return Danar(valor->posicion, Campo(etiqueta) + " reads " + Citado(valor->texto) +
-                                        ", which is not a number: the usual setting is used.");
+      Danar(valor->posicion, Texto("Col_NotANumber", {{"%FIELD%", Campo(kElementos[k].etiqueta)},
+                                                      {"%TEXT%", Citado(valor->texto)}}));
+      return false;
     }
     destino = *numero;
     return true;
@@ -253,225 +374,496 @@ class LectorColeccion {
 
   bool LeerEncabezado(Tramo resto) {
     TCabecera& c = leida_.Cabecera;
-    std::optional<Tramo> tabla;
-    if (!LeerElemento(resto, "PROPARAM", false, tabla)) return false;
+    // The problem table, up to its end tag or, where that is damaged, to
+    // the first element after it.
+    std::string abre_tabla = "#PROPARAM(";
+    if (!resto.texto.starts_with(abre_tabla)) {
+      // Its start tag damaged: the table is what comes before its end.
+      Danar(resto.posicion, Texto("Col_TableStartDamaged"));
+      abre_tabla.clear();
+    }
+    const size_t siguiente = SiguienteElemento(resto.texto, static_cast<size_t>(-1));
+    size_t fin_tabla = resto.texto.find("#PROPARAM)");
+    size_t tras_tabla = fin_tabla + 10;
+    if (fin_tabla == string_view::npos || fin_tabla > siguiente) {
+      tras_tabla = fin_tabla = siguiente;
+      // What is left of the end tag is no part of the table.
+      const size_t resto_etiqueta = resto.texto.substr(0, siguiente).rfind("#PROPARAM");
+      if (resto_etiqueta != string_view::npos && resto_etiqueta + 12 >= siguiente &&
+          resto_etiqueta >= abre_tabla.size()) {
+        fin_tabla = resto_etiqueta;
+      }
+      Danar(resto.posicion + fin_tabla, Texto("Col_TableEndDamaged"));
+    }
+    const Tramo tabla{resto.texto.substr(abre_tabla.size(), fin_tabla - abre_tabla.size()),
+                      resto.posicion + abre_tabla.size()};
+    resto.Avanzar(tras_tabla);
     int32_t ordena = 0;
-    const bool ok =
-        LeerTexto(resto, "PRETIT", true, c.PreTit) && LeerTexto(resto, "TITULO", false, c.Titulo) &&
-        LeerTexto(resto, "POSTI1", true, c.PosTi1) && LeerTexto(resto, "POSTI2", true, c.PosTi2) &&
-        LeerNumero(resto, "POSNUMPAG", c.PosNumPag) &&
-        LeerNumero(resto, "COLRESPRO", c.ColResPro) && LeerNumero(resto, "ORDENA", ordena) &&
-        LeerNumero(resto, "PAGINI", c.PagIni) && LeerNumero(resto, "POSSOL", c.PosSol) &&
-        LeerTexto(resto, "PROPRE", false, c.ProPre) &&
-        LeerTexto(resto, "PROSUF", false, c.ProSuf) && LeerNumero(resto, "PROINI", c.ProIni) &&
-        LeerPosicionDirectorio(resto);
-    if (!ok) return false;
+    LeerTexto(resto, 0, c.PreTit);
+    LeerTexto(resto, 1, c.Titulo);
+    LeerTexto(resto, 2, c.PosTi1);
+    LeerTexto(resto, 3, c.PosTi2);
+    LeerNumero(resto, 4, c.PosNumPag);
+    LeerNumero(resto, 5, c.ColResPro);
+    LeerNumero(resto, 6, ordena);
+    LeerNumero(resto, 7, c.PagIni);
+    LeerNumero(resto, 8, c.PosSol);
+    LeerTexto(resto, 9, c.ProPre);
+    LeerTexto(resto, 10, c.ProSuf);
+    proini_leido_ = LeerNumero(resto, 11, c.ProIni);
+    LeerPosicionDirectorio(resto);
     c.Ordena = ordena == 1;
     // Numbers beyond what the options admit would overflow the printed
     // problem and page numbers.
     c.ProIni = std::clamp(c.ProIni, kMinNumeroInicial, kMaxNumeroInicial);
     c.PagIni = std::clamp(c.PagIni, kMinNumeroInicial, kMaxNumeroInicial);
-    TablaProblemas leida = LeerParametrosProblemas(tabla->texto, tabla->posicion, leida_);
+    TablaProblemas leida =
+        LeerParametrosProblemas(tabla.texto, tabla.posicion, leida_, proini_leido_);
     if (leida.Error) {
       error_ = std::move(*leida.Error);
       return false;
     }
     danos_.insert(danos_.end(), leida.Danos.begin(), leida.Danos.end());
     registro_leido_ = std::move(leida.Leido);
+    registro_nombrado_ = std::move(leida.Nombrado);
     return true;
   }
 
-  bool LeerPosicionDirectorio(Tramo& resto) {
+  void LeerPosicionDirectorio(Tramo& resto) {
     std::optional<Tramo> valor;
-    if (!LeerElemento(resto, "BINDIR", true, valor)) return false;
-    if (!valor) return true;
+    LeerElemento(resto, 12, valor);
+    if (!valor) return;
     posicion_directorio_ = valor->posicion;
     const std::optional<size_t> directorio = CampoDirectorio(valor->texto);
     if (!directorio) {
       // Looked for where the last problem ends (LeerDirectorio).
       directorio_ilegible_ = std::string(valor->texto);
-      return true;
+      return;
     }
     directorio_ = *directorio;
-    return true;
   }
 
-  // Where the directory the header gives lets the pictures begin, or why
-  // no picture can be read from it.
-  std::optional<size_t> PrimeraDeclarada(ErrorLectura& por_que) const {
-    if (directorio_ <= fin_encabezado_ || directorio_ + 39 > bytes_.size()) {
-      por_que = {posicion_directorio_, "The pictures' directory should start at byte " +
-                                           Numero(directorio_) +
-                                           ", which the file does not reach: no picture can "
-                                           "be read."};
-      return std::nullopt;
-    }
-    const string_view campo = bytes_.substr(directorio_ - 1 + 32, 8);
-    const std::optional<size_t> primera = CampoDirectorio(campo);
-    if (!primera || *primera <= directorio_ || *primera > bytes_.size() + 1 ||
-        (*primera - directorio_) % kLargoEntradaImagen != 0) {
-      por_que = {directorio_ + 32,
-                 "The pictures' directory is damaged (its first picture does not start at " +
-                     Citado(campo) + "): no picture can be read."};
-      return std::nullopt;
-    }
-    return primera;
-  }
-
-  // The 1-based position just past the last problem element ("#PROnnn)"
-  // of the last record), where the writer puts the directory; 0 when the
-  // file lacks that tag.
+  // The 1-based position just past the last problem element present (the
+  // end tag of the highest number), where the writer puts the directory;
+  // 0 when the file has none.
   size_t TrasUltimoProblema() const {
-    const std::string cierra = "#PRO" + NumeroElemento(registro_leido_.size()) + ")";
-    const size_t en = bytes_.find(cierra, fin_encabezado_);
-    return en == string_view::npos ? 0 : en + cierra.size() + 1;
+    size_t mayor = 0, tras = 0;
+    for (size_t p = bytes_.find("#PRO", fin_encabezado_); p != string_view::npos;
+         p = bytes_.find("#PRO", p + 1)) {
+      const size_t numero = NumeroEtiqueta(bytes_.substr(p, 8), false);
+      if (numero > mayor) mayor = numero, tras = p + 8 + 1;
+    }
+    return tras;
   }
 
-  // A directory read at `inicio`: its entries, each naming the position
-  // that follows the one before it, up to the first that does not. The
-  // first picture's position as its entry gives it, and how many there are.
-  struct Cadena {
-    size_t primera = 0, entradas = 0;
-    size_t fin = 0;  // the position past the last of them, as entered
-  };
-  Cadena LeerCadena(size_t inicio) const {
-    Cadena c;
-    size_t siguiente = 0;
-    for (; c.entradas < kMaxImagenes; ++c.entradas) {
-      const size_t en = inicio - 1 + c.entradas * kLargoEntradaImagen;
-      if (en + kLargoEntradaImagen > bytes_.size()) break;
-      const string_view entrada = bytes_.substr(en, kLargoEntradaImagen);
-      const std::optional<size_t> posicion = CampoDirectorio(entrada.substr(32, 8));
-      const std::optional<size_t> largo = CampoDirectorio(entrada.substr(40, 8));
-      if (!imagenes::NombreSeguro(rt::Trim(entrada.substr(0, kLargoNombreImagen))) || !posicion ||
-          !largo || (c.entradas > 0 && *posicion != siguiente)) {
-        break;
-      }
-      if (c.entradas == 0) c.primera = *posicion;
-      siguiente = *posicion + *largo;
-    }
-    c.fin = siguiente;
-    return c;
+  // Whether a directory can be read from `inicio`: its first entry reads,
+  // or (`segunda`) its second.
+  bool HayDirectorio(size_t inicio, bool segunda = false) const {
+    return inicio > fin_encabezado_ &&
+           LeerEntrada(bytes_, inicio + (segunda ? kLargoEntradaImagen : 0)).buena;
   }
 
   // The directory, where the header puts it or else right after the last
   // problem, where the writer puts it: bytes gone or come in before it
-  // move it, and every position in it, by as much. A damaged directory or
-  // picture costs the pictures it concerns.
+  // move it, and every position in it, by as much. Each entry is read on
+  // its own and each picture from its own entry, checked against its
+  // format: a damaged entry or picture costs that picture alone.
   void LeerDirectorio() {
     fin_problemas_ = bytes_.size();
-    if (directorio_ == 0 && !directorio_ilegible_) return;
-    ErrorLectura por_que;
-    std::optional<size_t> primera;
-    if (!directorio_ilegible_) primera = PrimeraDeclarada(por_que);
     const size_t tras = TrasUltimoProblema();
-    if (tras != 0 && tras != directorio_) {
-      if (const size_t entradas = EntradasDesplazadas(tras)) {
+    const bool sin_lugar = directorio_ilegible_ || bindir_perdido_;
+    if (directorio_ == 0 && !sin_lugar) {
+      // The header says the file holds no pictures; so does a file that
+      // ends with its last problem.
+      if (tras == 0 || !(HayDirectorio(tras) || HayDirectorio(tras, true))) return;
+      Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(tras)}}));
+      LeerImagenes(tras, 0);
+      return;
+    }
+    // The writer puts the directory right after the last problem: where a
+    // directory reads there, it is the one (bytes gone or come in before
+    // it move what the header's place shows, and what stands there may
+    // still read as entries); else where the header puts it.
+    const bool tras_lee = tras != 0 && (HayDirectorio(tras) || HayDirectorio(tras, true));
+    if (directorio_ != 0 &&
+        (directorio_ == tras ||
+         (!tras_lee && (HayDirectorio(directorio_) || HayDirectorio(directorio_, true))))) {
+      LeerImagenes(directorio_, directorio_);
+      return;
+    }
+    if (tras_lee) {
+      if (directorio_ilegible_) {
         Danar(posicion_directorio_,
-              (directorio_ilegible_ ? "The place of the pictures reads " +
-                                          Citado(*directorio_ilegible_) +
-                                          ", which is no position, but their directory"
-                                    : "The pictures' directory should start at byte " +
-                                          Numero(directorio_) + ", but it") +
-                  " follows the last problem at byte " + Numero(tras) +
-                  ": the pictures are read from there.");
-        LeerImagenes(tras, entradas, tras + entradas * kLargoEntradaImagen);
-        return;
+              Texto("Col_DirPlaceNoPositionFound",
+                    {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(tras)}}));
+      } else if (directorio_ != 0) {
+        Danar(posicion_directorio_,
+              Texto("Col_DirMoved", {{"%N%", Numero(directorio_)}, {"%M%", Numero(tras)}}));
       }
+      LeerImagenes(tras, directorio_);
+      return;
+    }
+    // Neither its first nor its second entry reads: the entries that do
+    // read past the damage, from where the header puts the directory, or
+    // else from the last problem.
+    const auto buenas = [&](size_t inicio) {
+      long desfase = 0;
+      std::vector<std::pair<size_t, size_t>> ruido;
+      const std::vector<Ranura> r = LeerRanuras(inicio, directorio_, desfase, ruido);
+      return std::count_if(r.begin(), r.end(), [](const Ranura& x) { return x.buena; });
+    };
+    const long en_lugar = directorio_ > fin_encabezado_ ? buenas(directorio_) : 0;
+    const long tras_problemas = tras != 0 && tras != directorio_ ? buenas(tras) : 0;
+    if (en_lugar > 0 && en_lugar >= tras_problemas) {
+      LeerImagenes(directorio_, directorio_);
+      return;
+    }
+    if (tras_problemas > 0) {
+      Danar(posicion_directorio_, Texto("Col_DirStartDamaged", {{"%N%", Numero(tras)}}));
+      LeerImagenes(tras, directorio_);
+      return;
     }
     if (directorio_ilegible_) {
-      Danar(posicion_directorio_, "The place of the pictures reads " +
-                                      Citado(*directorio_ilegible_) +
-                                      ", which is no position: the pictures cannot be found.");
-      return;
+      Danar(posicion_directorio_,
+            Texto("Col_DirPlaceNoPosition", {{"%TEXT%", Citado(*directorio_ilegible_)}}));
+    } else if (directorio_ != 0) {
+      Danar(posicion_directorio_,
+            Texto(directorio_ <= fin_encabezado_ ||
+                          directorio_ - 1 + kLargoEntradaImagen > bytes_.size()
+                      ? "Col_DirBeyondFile"
+                      : "Col_DirNowhere",
+                  {{"%N%", Numero(directorio_)}}));
     }
-    if (!primera) {
-      danos_.push_back(std::move(por_que));
-      return;
-    }
-    LeerImagenes(directorio_, (*primera - directorio_) / kLargoEntradaImagen, *primera);
   }
 
-  // How many entries a directory found at `tras`, away from where the
-  // header puts it, has; 0 when what stands there is no directory. Its
-  // first entry and the header's place give their number, as the writer
-  // made them; where they do not, the entries that follow one another,
-  // when their pictures fill the file to its end.
-  size_t EntradasDesplazadas(size_t tras) const {
-    const Cadena cadena = LeerCadena(tras);
-    if (cadena.entradas == 0) return 0;
-    const auto cabe = [&](size_t entradas) {
-      return entradas >= cadena.entradas && entradas <= kMaxImagenes &&
-             tras + entradas * kLargoEntradaImagen <= bytes_.size() + 1;
+  // Whether an entry may start at `en`: its name's first byte no blank,
+  // its position and length fields a digit first (a quick look before
+  // reading it, when entries are looked for byte by byte).
+  bool PuedeSerEntrada(size_t en) const {
+    const auto digito = [&](size_t k) {
+      return en - 1 + k < bytes_.size() && bytes_[en - 1 + k] >= '0' && bytes_[en - 1 + k] <= '9';
     };
-    if (!directorio_ilegible_ && cadena.primera > directorio_ &&
-        (cadena.primera - directorio_) % kLargoEntradaImagen == 0 &&
-        cabe((cadena.primera - directorio_) / kLargoEntradaImagen)) {
-      return (cadena.primera - directorio_) / kLargoEntradaImagen;
-    }
-    const size_t antes = cadena.entradas * kLargoEntradaImagen;
-    const bool llenan = cadena.primera > antes &&
-                        cadena.fin - cadena.primera == bytes_.size() + 1 - (tras + antes);
-    return llenan && cabe(cadena.entradas) ? cadena.entradas : 0;
+    return en - 1 < bytes_.size() && bytes_[en - 1] != ' ' && digito(32) && digito(40);
   }
 
-  // The `entradas` 48-byte entries from `directorio`, and the pictures one
-  // after the other from `primera` (1-based positions).
-  void LeerImagenes(size_t directorio, size_t entradas, size_t primera) {
-    fin_problemas_ = directorio - 1;
-    size_t dato = primera;  // 1-based position of the next picture's first byte
-    for (size_t e = 0; e < entradas; ++e) {
-      const size_t inicio = directorio + e * kLargoEntradaImagen;
-      const string_view entrada = bytes_.substr(inicio - 1, kLargoEntradaImagen);
-      std::string nombre = rt::Trim(entrada.substr(0, kLargoNombreImagen));
-      const std::string largo_texto = rt::Trim(entrada.substr(40, 8));
-      const std::string cual = "Picture " + Numero(e + 1) + ", " + Citado(nombre) + ",";
-      if (!SoloDigitos(largo_texto)) {
-        // Where the pictures after it start is lost with its length.
-        Danar(inicio + 40, cual + " has no valid length: it" +
-                               (e + 2 == entradas  ? std::string(" and the picture after it are")
-                                : e + 1 < entradas ? " and the " + Numero(entradas - e - 1) +
-                                                         " pictures after it are"
-                                                   : std::string(" is")) +
-                               " left out.");
-        break;
+  // The picture of a damaged entry at `en`, named and left out.
+  void EntradaDanada(size_t en, size_t numero, const Entrada& e) {
+    Danar(en + e.columna, Texto(e.buena ? "Col_PicEntryDamaged" : e.falla,
+                                {{"%N%", Numero(numero)}, {"%NAME%", Citado(e.nombre)}}));
+  }
+
+  // Whether the 48 bytes at `en` still look like a damaged entry rather
+  // than pictures' data: a name of characters that print, and a position
+  // or a length that reads.
+  bool ComoEntrada(size_t en) const {
+    if (en - 1 + kLargoEntradaImagen > bytes_.size()) return false;
+    const string_view t = bytes_.substr(en - 1, kLargoEntradaImagen);
+    return std::all_of(t.begin(), t.begin() + kLargoNombreImagen,
+                       [](char c) { return Imprimible(static_cast<unsigned char>(c)); }) &&
+           (CampoDirectorio(t.substr(32, 8)) || CampoDirectorio(t.substr(40, 8)));
+  }
+
+  // One slot of the directory as read: an entry that reads and is borne
+  // out by its neighbours, or a damaged one.
+  struct Ranura {
+    size_t en;  // 1-based position
+    Entrada entrada;
+    bool buena;
+  };
+
+  // Whether the entry read at `en` is borne out: the next one goes on
+  // where its picture ends, or the pictures' data starts right after it,
+  // or one of the two after the next (the next may be damaged too) reads
+  // with a later position; the first entry also where its picture starts
+  // a whole number of entries after the directory's declared place.
+  bool Confirmada(size_t en, const Entrada& e, size_t declarado = 0) const {
+    if (!e.buena) return false;
+    if (FirmaImagen(bytes_, en - 1 + kLargoEntradaImagen)) return true;
+    const Entrada siguiente = LeerEntrada(bytes_, en + kLargoEntradaImagen);
+    if (siguiente.buena && siguiente.posicion == e.posicion + e.largo) return true;
+    if (declarado != 0 && e.posicion > declarado &&
+        (e.posicion - declarado) % kLargoEntradaImagen == 0) {
+      return true;
+    }
+    for (size_t k = 2; k <= 3; ++k) {
+      const Entrada otra = LeerEntrada(bytes_, en + k * kLargoEntradaImagen);
+      if (otra.buena && otra.posicion >= e.posicion + e.largo) return true;
+    }
+    return false;
+  }
+
+  // The entries from `inicio` (placed at `declarado` by the header, 0 when
+  // unknown), each on its own: an entry that reads and follows the one
+  // before it, or that its neighbours bear out, is taken; past a damaged
+  // one the entries go on where the next that reads and is borne out
+  // stands, a few bytes on or back when bytes came in or went. `desfase`
+  // is how far such bytes move the pictures' data; `ruido`, the bytes
+  // found between two entries that follow one another.
+  std::vector<Ranura> LeerRanuras(size_t inicio, size_t declarado, long& desfase,
+                                  std::vector<std::pair<size_t, size_t>>& ruido) const {
+    constexpr size_t kRetomar = 1024;  // how far past a damaged entry the next is looked for
+    std::vector<Ranura> ranuras;
+    size_t x = inicio, esperada = 0;
+    desfase = 0;
+    while (ranuras.size() < kMaxImagenes && x - 1 + kLargoEntradaImagen <= bytes_.size()) {
+      const Entrada e = LeerEntrada(bytes_, x);
+      if (e.buena && ((esperada != 0 && e.posicion == esperada) ||
+                      Confirmada(x, e, x == inicio ? declarado : 0))) {
+        ranuras.push_back({x, e, true});
+        esperada = e.posicion + e.largo;
+        x += kLargoEntradaImagen;
+        continue;
       }
-      const size_t largo = std::stoul(largo_texto);
-      // The first that many bytes of what is left: fewer when the file is
-      // cut short, and such a picture is damaged.
-      const size_t hay = std::min(largo, bytes_.size() + 1 - dato);
-      if (!imagenes::NombreSeguro(nombre)) {
-        Danar(inicio, cual + " is not named as a plain file: it is left out.");
-      } else if (hay < largo) {
-        Danar(inicio + 40, "Picture " + Numero(e + 1) + ", " + Citado(nombre) + " (" +
-                               Numero(largo) + " bytes), runs past the end of the file" +
-                               (hay == 0 ? "" : " after " + Numero(hay) + " bytes") +
-                               ": it is left out.");
+      if (FirmaImagen(bytes_, x - 1)) break;  // the pictures' data begins
+      size_t y = 0;
+      for (size_t d = 1; d <= kLargoEntradaImagen + kRetomar && y == 0; ++d) {
+        if (!PuedeSerEntrada(x + d)) continue;
+        const Entrada otra = LeerEntrada(bytes_, x + d);
+        if (otra.buena && (esperada == 0 || otra.posicion >= esperada) && Confirmada(x + d, otra))
+          y = x + d;
+      }
+      if (y == 0) {
+        // No entry reads after it: a damaged last entry (its name and a
+        // field still read as an entry's), or the end of the directory.
+        if (!ComoEntrada(x)) break;
+        ranuras.push_back({x, e, false});
+        x += kLargoEntradaImagen;
+        continue;
+      }
+      // The damaged entries between: none when the entry found goes on
+      // where the last one read ends (bytes came in between them); else
+      // those of the slots the bytes nearly hold that still look like
+      // entries, at least one. Bytes come in or gone move the data after.
+      const bool sigue = esperada != 0 && LeerEntrada(bytes_, y).posicion == esperada;
+      size_t danadas = 0;
+      if (sigue) {
+        ruido.push_back({x, y - x});
       } else {
-        leida_.Imagenes.push_back({std::move(nombre), std::string(bytes_.substr(dato - 1, largo))});
-        entrada_imagen_.push_back({inicio, e + 1});
+        const size_t huecos = (y - x + kLargoEntradaImagen / 2) / kLargoEntradaImagen;
+        for (size_t k = 0; k < huecos; ++k) {
+          const size_t en = x + k * kLargoEntradaImagen;
+          if (k > 0 && !ComoEntrada(en)) continue;
+          ranuras.push_back({en, k == 0 ? e : LeerEntrada(bytes_, en), false});
+          ++danadas;
+        }
+        if (danadas == 0) {
+          ranuras.push_back({x, e, false});
+          danadas = 1;
+        }
       }
-      dato += hay;
+      desfase += static_cast<long>(y - x) - static_cast<long>(danadas * kLargoEntradaImagen);
+      x = y;
+      esperada = 0;
+    }
+    return ranuras;
+  }
+
+  // The pictures of the directory at `inicio`, which the header placed at
+  // `declarado` (0: unknown): each read from where its entry puts it,
+  // moved as the directory moved, or by as much as the data's end moved,
+  // or else where its own bytes are found near, whole.
+  void LeerImagenes(size_t inicio, size_t declarado) {
+    fin_problemas_ = inicio - 1;
+    long desfase_interno = 0;
+    std::vector<std::pair<size_t, size_t>> ruido;  // bytes of no entry: where, how many
+    const std::vector<Ranura> ranuras = LeerRanuras(inicio, declarado, desfase_interno, ruido);
+    for (const auto& [en, cuantos] : ruido) {
+      Danar(en, Contado(cuantos, "Col_DirNoise1", "Col_DirNoise", {{"%N%", Numero(cuantos)}}));
+    }
+    const long total = static_cast<long>(bytes_.size()) + 1;
+    long desfase = (declarado != 0 ? static_cast<long>(inicio) - static_cast<long>(declarado) : 0) +
+                   desfase_interno;
+    // How far the data's end moved: known only while the last entry reads
+    // (its picture ends the file), else no guide.
+    const bool final_conocido = !ranuras.empty() && ranuras.back().buena;
+    const long desfase_final = final_conocido
+                                   ? total - static_cast<long>(ranuras.back().entrada.posicion +
+                                                               ranuras.back().entrada.largo)
+                                   : desfase;
+    // The first entry's picture starts where the data does: at the first
+    // picture signature after the directory.
+    size_t inicio_datos = 0;
+    {
+      constexpr size_t kBuscarDatos = 1024;
+      const size_t tras_directorio =
+          ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      for (size_t k = 0; k < kBuscarDatos && inicio_datos == 0; ++k) {
+        if (FirmaImagen(bytes_, tras_directorio - 1 + k)) inicio_datos = tras_directorio + k;
+      }
+    }
+    size_t primera_real = 0;            // where the first picture found starts
+    size_t fin_real = 1;                // where the last picture found ends
+    std::set<size_t> otras;             // the declared positions of the entries that read
+    const Entrada* anterior = nullptr;  // the entry just before, when its picture was read
+    for (const Ranura& r : ranuras) {
+      if (r.buena) otras.insert(r.entrada.posicion);
+    }
+    size_t numero = 0;
+    for (const Ranura& r : ranuras) {
+      ++numero;
+      const Entrada& e = r.entrada;
+      if (!r.buena) {
+        anterior = nullptr;
+        EntradaDanada(r.en, numero, e);
+        continue;
+      }
+      Vecindad v;
+      v.desfase = desfase;
+      v.desfase_final = desfase_final;
+      v.desde = fin_real;
+      v.otras = &otras;
+      if (anterior && anterior->posicion + anterior->largo == e.posicion) v.contigua = fin_real;
+      if (&r == &ranuras.front()) v.contigua = inicio_datos;
+      for (size_t k = static_cast<size_t>(&r - ranuras.data()) + 1; k < ranuras.size(); ++k) {
+        if (ranuras[k].buena) {
+          v.siguiente = ranuras[k].entrada.posicion;
+          break;
+        }
+      }
+      const std::optional<size_t> en = BuscarImagen(e, v);
+      anterior = en ? &e : nullptr;
+      if (!en) {
+        const long donde = static_cast<long>(e.posicion) + desfase;
+        const bool dentro = donde >= 1 && donde < total;
+        const size_t hay = dentro ? std::min<size_t>(e.largo, total - donde) : 0;
+        if (!dentro || hay < e.largo) {
+          Danar(r.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
+                                 {{"%N%", Numero(numero)},
+                                  {"%NAME%", Citado(e.nombre)},
+                                  {"%LEN%", Numero(e.largo)},
+                                  {"%M%", Numero(hay)}}));
+        } else {
+          const imagenes::Formato formato =
+              imagenes::FormatoPorNombre(e.nombre) != imagenes::Formato::Desconocido
+                  ? imagenes::FormatoPorNombre(e.nombre)
+                  : imagenes::FormatoPorFirma(bytes_.substr(static_cast<size_t>(donde) - 1, 8));
+          // A picture of a format not checked here that is still no
+          // picture overlaps the one before it.
+          Danar(static_cast<size_t>(donde),
+                Texto(formato == imagenes::Formato::Desconocido ? "Col_PicDamaged"
+                                                                : "Col_PicNotWhole",
+                      {{"%N%", Numero(numero)},
+                       {"%NAME%", Citado(e.nombre)},
+                       {"%LEN%", Numero(e.largo)},
+                       {"%FORMAT%", imagenes::NombreFormato(formato)}}));
+        }
+        continue;
+      }
+      desfase = static_cast<long>(*en) - static_cast<long>(e.posicion);
+      if (primera_real == 0 || *en < primera_real) primera_real = *en;
+      fin_real = *en + e.largo;
+      leida_.Imagenes.push_back({e.nombre, std::string(bytes_.substr(*en - 1, e.largo))});
+      entrada_imagen_.push_back({r.en, numero});
+    }
+    // Entries damaged at the directory's end, before the pictures' data.
+    if (primera_real != 0) {
+      size_t y = ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      while (y + kLargoEntradaImagen <= primera_real && !FirmaImagen(bytes_, y - 1) &&
+             ComoEntrada(y) && numero < kMaxImagenes) {
+        const Entrada e = LeerEntrada(bytes_, y);
+        EntradaDanada(y, ++numero, e);
+        y += kLargoEntradaImagen;
+      }
     }
   }
 
-  // The problem elements in order, each found by its tags. A problem whose
-  // element is garbled, or whose record was left out, is left out; where a
-  // problem's end tag is gone, the problems go on at the next start tag
-  // the file still has. The problems left keep their order.
+  // What is known of where a picture may stand, from the pictures read
+  // before it and the entries around it.
+  struct Vecindad {
+    long desfase = 0;        // how far the picture before it stood from its place
+    long desfase_final = 0;  // how far the data's end stands from where the entries end it
+    size_t desde = 1;        // where the picture before it ends: it stands no earlier
+    size_t contigua = 0;     // where it starts when it directly follows that one (0: unknown)
+    size_t siguiente = 0;    // the declared position of the next entry that reads (0: none)
+    const std::set<size_t>* otras = nullptr;  // the declared positions of the entries that read
+  };
+
+  // Where (1-based) the picture of entry `e` stands whole: right after the
+  // picture before it, at its position moved as that one was, or as the
+  // data's end is, or else where its own signature is found near, before
+  // where the next picture is expected; nothing when it is nowhere whole.
+  // It never stands where another entry's picture is expected: that one
+  // may be as long and read as whole. A picture of a format not checked
+  // here is taken where its entry puts it.
+  std::optional<size_t> BuscarImagen(const Entrada& e, const Vecindad& v) const {
+    constexpr long kCerca = 4096;  // how far from its place a picture is looked for
+    const long total = static_cast<long>(bytes_.size()) + 1;
+    const long en = static_cast<long>(e.posicion) + v.desfase;
+    const auto ajena = [&](long aqui) {
+      const long declarada = aqui - v.desfase;
+      return declarada >= 1 && declarada != static_cast<long>(e.posicion) &&
+             v.otras->contains(static_cast<size_t>(declarada));
+    };
+    const auto cabe = [&](long aqui) {
+      return aqui >= static_cast<long>(v.desde) && aqui + static_cast<long>(e.largo) <= total;
+    };
+    const auto como = [&](long aqui) {
+      return imagenes::ComprobarImagen(e.nombre,
+                                       bytes_.substr(static_cast<size_t>(aqui) - 1, e.largo));
+    };
+    const auto entera = [&](long aqui) {
+      return cabe(aqui) && !ajena(aqui) && como(aqui) == imagenes::Comprobacion::Entera;
+    };
+    if (cabe(en) && como(en) == imagenes::Comprobacion::SinComprobar) {
+      return static_cast<size_t>(en);
+    }
+    if (v.contigua != 0 && cabe(static_cast<long>(v.contigua)) &&
+        como(static_cast<long>(v.contigua)) == imagenes::Comprobacion::Entera) {
+      return v.contigua;
+    }
+    if (entera(en)) return static_cast<size_t>(en);
+    const long al_final = static_cast<long>(e.posicion) + v.desfase_final;
+    if (al_final != en && entera(al_final)) return static_cast<size_t>(al_final);
+    // Near: where the first bytes of a picture of its kind stand.
+    long hasta = std::min<long>(total - 1, en + kCerca);
+    if (v.siguiente != 0) {
+      for (const long d : {v.desfase, v.desfase_final})
+        hasta = std::min<long>(hasta, static_cast<long>(v.siguiente) + d - 1);
+    }
+    const long desde = std::max<long>(static_cast<long>(v.desde), en - kCerca);
+    if (desde > hasta || e.largo < 8) return std::nullopt;
+    const string_view zona =
+        bytes_.substr(static_cast<size_t>(desde) - 1, static_cast<size_t>(hasta - desde) + 1);
+    // The nearest few only: checking a picture reads all its bytes.
+    constexpr size_t kCandidatas = 8;
+    std::vector<long> candidatas;
+    for (const string_view firma : {"GIF8", "\x89PNG", "\xFF\xD8\xFF", "BM"}) {
+      for (size_t p = zona.find(firma); p != string_view::npos; p = zona.find(firma, p + 1)) {
+        const long aqui = desde + static_cast<long>(p);
+        if (aqui != en && aqui != al_final) candidatas.push_back(aqui);
+      }
+    }
+    const auto cerca = [&](long a, long b) { return std::abs(a - en) < std::abs(b - en); };
+    const size_t probar = std::min(candidatas.size(), kCandidatas);
+    std::partial_sort(candidatas.begin(), candidatas.begin() + static_cast<long>(probar),
+                      candidatas.end(), cerca);
+    for (size_t k = 0; k < probar; ++k) {
+      if (entera(candidatas[k])) return static_cast<size_t>(candidatas[k]);
+    }
+    return std::nullopt;
+  }
+
+  // The problem elements in order, each found by its tags and paired with
+  // the record of its own number. A problem whose element is garbled, or
+  // whose record was left out, is left out; where a problem's end tag is
+  // gone, the problems go on at the next start tag the file still has.
+  // The problems left keep their order.
   bool LeerProblemas() {
     Tramo parte = SinBlancosExtremos(Tramo{
         bytes_.substr(fin_encabezado_, fin_problemas_ - fin_encabezado_), fin_encabezado_ + 1});
-    const size_t n = registro_leido_.size();
-    // Where each problem's last end tag stands: past it, looking for one is
-    // in vain.
+    // The problems the table and the elements present number.
     const size_t inicio_parte = parte.posicion;
-    std::vector<size_t> ultimo_cierre(n + 1, string_view::npos);
+    std::vector<size_t> ultimo_cierre(kMaxProblemas + 1, string_view::npos);
+    size_t n = registro_leido_.size();
     for (size_t p = parte.texto.find("#PRO"); p != string_view::npos;
          p = parte.texto.find("#PRO", p + 1)) {
-      const size_t numero = NumeroEtiqueta(parte.texto.substr(p, 8), false);
-      if (numero != 0 && numero <= n) ultimo_cierre[numero] = p;
+      const size_t cierra = NumeroEtiqueta(parte.texto.substr(p, 8), false);
+      if (cierra != 0) ultimo_cierre[cierra] = p;
+      n = std::max({n, cierra, NumeroEtiqueta(parte.texto.substr(p, 8), true)});
     }
+    registro_leido_.resize(n, false);
+    registro_nombrado_.resize(n, false);
+    leida_.Problemas.resize(n);
     std::vector<bool> leido(n, false);
     std::vector<ErrorLectura> danados;  // each without its full stop
     for (size_t i = 1; i <= n; ++i) {
@@ -489,9 +881,10 @@ class LectorColeccion {
           if (siguiente > i && siguiente <= n) break;
         }
         const size_t hasta = en == string_view::npos ? n : siguiente - 1;
-        danados.push_back({parte.posicion,
-                           NombrarProblemas(i, hasta) + (hasta == i ? " is" : " are") +
-                               " missing or cut short (" + Citado(cierra) + " not found)"});
+        danados.push_back(
+            {parte.posicion,
+             Texto(hasta == i ? "Col_ProblemMissing1" : "Col_ProblemMissing",
+                   {{"%PROBLEMS%", NombrarProblemas(i, hasta)}, {"%TAG%", Citado(cierra)}})});
         if (en == string_view::npos) break;
         parte.Avanzar(en);
         i = hasta;
@@ -503,35 +896,46 @@ class LectorColeccion {
       if (const size_t dentro =
               parte.texto.starts_with(abre) ? 0 : parte.texto.substr(0, fin).rfind(abre);
           dentro != 0 && dentro != string_view::npos) {
-        danados.push_back({parte.posicion, Numero(dentro) + (dentro == 1 ? " byte" : " bytes") +
-                                               " before problem " + Numero(i) +
-                                               " belong to no problem"});
+        danados.push_back(
+            {parte.posicion, Contado(dentro, "Col_ProblemBytesBefore1", "Col_ProblemBytesBefore",
+                                     {{"%N%", Numero(dentro)}, {"%M%", Numero(i)}})});
         parte.Avanzar(dentro);
         fin_elemento -= dentro;
       }
       const size_t problema = i - 1;
       std::optional<Partes> partes;
+      TProblema textos;
       if (!parte.texto.starts_with(abre)) {
-        danados.push_back(
-            {parte.posicion, "Problem " + Numero(i) + " does not start with " + Citado(abre)});
+        danados.push_back({parte.posicion, Texto("Col_ProblemNoStart",
+                                                 {{"%N%", Numero(i)}, {"%TAG%", Citado(abre)}})});
       } else if (!(partes = PartirProblema(
-                       parte.texto.substr(abre.size(), fin_elemento - abre.size()),
-                       leida_.Problemas[problema]))) {
-        danados.push_back({parte.posicion + abre.size(),
-                           "Problem " + Numero(i) +
-                               " has no statement and solution in \"#ENU(\" and \"#SOL(\" "
-                               "elements"});
-      } else if (registro_leido_[problema]) {
+                       parte.texto.substr(abre.size(), fin_elemento - abre.size()), textos))) {
+        danados.push_back(
+            {parte.posicion + abre.size(), Texto("Col_ProblemNoTexts", {{"%N%", Numero(i)}})});
+      } else if (const size_t cuerpo = parte.posicion + abre.size();
+                 const auto control = ByteDeControl(textos, cuerpo, *partes)) {
+        danados.push_back(
+            {control->first,
+             Texto(control->first >= cuerpo + partes->solucion ? "Col_ProblemControlSolution"
+                                                               : "Col_ProblemControlStatement",
+                   {{"%N%", Numero(i)}, {"%BYTE%", control->second}})});
+      } else if (!registro_leido_[problema]) {
+        if (!registro_nombrado_[problema]) {
+          danados.push_back({parte.posicion, Texto("Col_ProblemNoRecord", {{"%N%", Numero(i)}})});
+        }
+      } else {
         leido[problema] = true;
-        const size_t cuerpo = parte.posicion + abre.size();
+        leida_.Problemas[problema].Enunciado = std::move(textos.Enunciado);
+        leida_.Problemas[problema].Solucion = std::move(textos.Solucion);
         textos_.push_back({i, cuerpo + partes->enunciado, cuerpo + partes->solucion});
       }
       parte.Avanzar(fin_elemento + cierra.size());
     }
     if (std::find(leido.begin(), leido.end(), true) == leido.end()) {
+      if (danados.empty()) return Fallar(parte.posicion, Texto("Col_NoProblems"));
       return Fallar(danados.front().Posicion, danados.front().Mensaje + ".");
     }
-    for (const ErrorLectura& d : danados) Danar(d.Posicion, d.Mensaje + ": left out.");
+    for (const ErrorLectura& d : danados) Danar(d.Posicion, d.Mensaje + Texto("Col_LeftOut"));
     // Only the problems read stay, and the modules they come from.
     std::vector<TProblema> quedan;
     for (size_t k = 0; k < leido.size(); ++k) {
@@ -545,6 +949,28 @@ class LectorColeccion {
                           [&](const TProblema& p) { return p.Modulo == modulo; });
     });
     return true;
+  }
+
+  // A control byte in a problem's texts, which the texts a generator
+  // writes never hold (a line end within them aside): where, and the byte
+  // as a message shows it.
+  static std::optional<std::pair<size_t, std::string>> ByteDeControl(const TProblema& p,
+                                                                     size_t cuerpo,
+                                                                     const Partes& partes) {
+    const auto buscar = [](const std::string& texto) {
+      return std::find_if(texto.begin(), texto.end(),
+                          [](char c) {
+                            const auto b = static_cast<unsigned char>(c);
+                            return (b < 0x20 && b != '\r' && b != '\n' && b != '\t') || b == 0x7F;
+                          }) -
+             texto.begin();
+    };
+    for (const auto& [texto, en] :
+         {std::pair{&p.Enunciado, partes.enunciado}, std::pair{&p.Solucion, partes.solucion}}) {
+      const size_t k = static_cast<size_t>(buscar(*texto));
+      if (k < texto->size()) return std::make_pair(cuerpo + en + k, Citado(texto->substr(k, 1)));
+    }
+    return std::nullopt;
   }
 
   // The pictures the texts draw against those the file holds whole. A
@@ -583,21 +1009,17 @@ class LectorColeccion {
       llevadas.insert(rt::UCase(nombre));
       if (dibujadas.contains(rt::UCase(nombre))) continue;
       Danar(entrada_imagen_[k].posicion,
-            "Picture " + Numero(entrada_imagen_[k].numero) + ", " + Citado(nombre) +
-                ", is drawn by none of the problems read: its name, or the problem that draws "
-                "it, is damaged.");
+            Texto("Col_PicDrawnByNone",
+                  {{"%N%", Numero(entrada_imagen_[k].numero)}, {"%NAME%", Citado(nombre)}}));
     }
     if (!a_mano_) return;
     for (const auto& [clave, d] : dibujadas) {
       if (llevadas.contains(clave) || a_mano_(d.nombre)) continue;
       nombres_perdidos_.push_back(d.nombre);
       if (d.problemas.empty()) continue;
-      perdidas_.push_back(
-          {d.posicion, ListaProblemas(d.problemas) + (d.problemas.size() == 1 ? " draws" : " draw") +
-                           " the picture " + Citado(d.nombre) +
-                           ", which neither the file holds whole nor this computer has: " +
-                           (d.problemas.size() == 1 ? "it shows" : "they show") +
-                           " it missing."});
+      perdidas_.push_back({d.posicion, Contado(d.problemas.size(), "Col_PicLost1", "Col_PicLost",
+                                               {{"%PROBLEMS%", ListaProblemas(d.problemas)},
+                                                {"%NAME%", Citado(d.nombre)}})});
     }
     std::stable_sort(perdidas_.begin(), perdidas_.end(),
                      [](const ErrorLectura& a, const ErrorLectura& b) {
@@ -607,24 +1029,7 @@ class LectorColeccion {
 
   // The name the teacher knows a header element by.
   static std::string Campo(string_view etiqueta) {
-    static constexpr std::pair<string_view, const char*> kNombres[] = {
-        {"PRETIT", "The line above the title"},
-        {"TITULO", "The title"},
-        {"POSTI1", "The first line under the title"},
-        {"POSTI2", "The second line under the title"},
-        {"POSNUMPAG", "The place of the page numbers"},
-        {"COLRESPRO", "The colour behind the problem numbers"},
-        {"ORDENA", "The order of the problems"},
-        {"PAGINI", "The first page number"},
-        {"POSSOL", "The place of the answers"},
-        {"PROPRE", "The text before each problem number"},
-        {"PROSUF", "The text after each problem number"},
-        {"PROINI", "The first problem number"},
-    };
-    for (const auto& [tag, nombre] : kNombres) {
-      if (tag == etiqueta) return nombre;
-    }
-    return "\"#" + std::string(etiqueta) + "(\"";
+    return Texto("Col_Field_" + std::string(etiqueta));
   }
 
   // Where a problem read has its texts in the file.
@@ -646,136 +1051,138 @@ class LectorColeccion {
   std::vector<ErrorLectura> danos_;
   std::vector<ErrorLectura> perdidas_;  // pictures lost, by the problems that draw them
   std::vector<std::string> nombres_perdidos_;
-  std::vector<bool> registro_leido_;        // by problem: its record was read
-  std::vector<TextosProblema> textos_;      // by problem read
+  std::vector<bool> registro_leido_;           // by problem number: its record was read
+  std::vector<bool> registro_nombrado_;        // by problem number: its record was named lost
+  std::vector<TextosProblema> textos_;         // by problem read
   std::vector<EntradaImagen> entrada_imagen_;  // by picture read
   size_t fin_encabezado_ = 0;       // bytes up to the end of "#CABECERA)"
   size_t directorio_ = 0;           // 1-based position of the directory; 0: no pictures
   std::optional<std::string> directorio_ilegible_;  // its place as it reads, when no position
+  bool bindir_perdido_ = false;                     // the header's element of the place is damaged
+  bool proini_leido_ = false;                       // the first problem number was read
   size_t posicion_directorio_ = 0;  // where the "#BINDIR(" value stands
   size_t fin_problemas_ = 0;        // bytes up to the last problem element
 };
 
 // A record left out: its message, ending in what is left out.
 ErrorLectura RegistroDanado(size_t posicion, size_t desde, size_t hasta, const std::string& que) {
-  return {posicion, (desde == hasta ? "Problem record " + Numero(desde)
-                                    : "Problem records " + Numero(desde) + " to " + Numero(hasta)) +
-                        que + ": " + (desde == hasta ? "problem " + Numero(desde) + " is"
-                                                     : "problems " + Numero(desde) + " to " +
-                                                           Numero(hasta) + " are") +
-                        " left out."};
+  return {posicion, desde == hasta
+                        ? Texto("Col_RecordLeftOut1", {{"%N%", Numero(desde)}, {"%WHAT%", que}})
+                        : Texto("Col_RecordLeftOut",
+                                {{"%A%", Numero(desde)}, {"%B%", Numero(hasta)}, {"%WHAT%", que}})};
 }
 
-// The fields of one 102-byte record into `p`; the first that is not a
-// number, as its column and what is wrong with it.
-std::optional<std::pair<size_t, std::string>> LeerRegistro(string_view registro, TProblema& p) {
+// Whether a module name has the form module names take: a letter, then
+// letters, digits and underscores. A module this computer lacks still
+// reads; a name that damage ran into does not.
+bool FormaDeModulo(string_view nombre) {
+  const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  return !nombre.empty() && letra(nombre.front()) &&
+         std::all_of(nombre.begin(), nombre.end(),
+                     [&](char c) { return letra(c) || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// Why a record does not read: the byte of the table it fails at and what
+// is wrong, as the end of a sentence about the record.
+struct FallaRegistro {
+  size_t en;
+  std::string que;
+};
+
+// The record whose bytes end at `fin` in the table (its line end or what
+// stands there not read), starting at `inicio`: the module name in what
+// comes before its 22 bytes of code and number (80 bytes in a whole
+// record), the fields of its code and its own number ("0007", the first
+// problem's number less one plus its place). A record not read from a
+// whole line of its own (`estricto`) must have every digit of its code.
+std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size_t fin,
+                                          bool estricto, TProblema& p, long& numero) {
   struct Campo {
     size_t columna, ancho;
     const char* nombre;
     int16_t TProblema::*destino;
   };
   static constexpr Campo kCampos[] = {
-      {80, 3, "type", &TProblema::NumTipo},        {83, 3, "auxiliary", &TProblema::Aux},
-      {86, 4, "variant", &TProblema::NumVariante}, {90, 2, "items", &TProblema::NumApartados},
-      {92, 2, "count", &TProblema::OpcionA},       {94, 2, "ordinal", &TProblema::OpcionB},
+      {0, 3, "type", &TProblema::NumTipo},        {3, 3, "auxiliary", &TProblema::Aux},
+      {6, 4, "variant", &TProblema::NumVariante}, {10, 2, "items", &TProblema::NumApartados},
+      {12, 2, "count", &TProblema::OpcionA},      {14, 2, "ordinal", &TProblema::OpcionB},
   };
-  p.Modulo = rt::Trim(registro.substr(0, 80));
+  const size_t codigo = fin - 22;
+  const string_view modulo = tabla.substr(inicio, codigo - inicio);
+  for (size_t k = 0; k < modulo.size(); ++k) {
+    if (!Imprimible(static_cast<unsigned char>(modulo[k]))) {
+      return FallaRegistro{inicio + k,
+                           Texto("Col_RecModuleByte", {{"%BYTE%", Citado(modulo.substr(k, 1))}})};
+    }
+  }
+  p.Modulo = rt::Trim(modulo);
+  if (!FormaDeModulo(p.Modulo)) {
+    return FallaRegistro{inicio, Texto("Col_RecModuleName", {{"%NAME%", Citado(p.Modulo)}})};
+  }
   for (const Campo& campo : kCampos) {
-    const string_view texto = registro.substr(campo.columna, campo.ancho);
-    const std::optional<int16_t> valor = CampoRegistro(texto);
+    const string_view texto = tabla.substr(codigo + campo.columna, campo.ancho);
+    const std::optional<int16_t> valor =
+        estricto && !SoloDigitos(texto) ? std::nullopt : CampoRegistro(texto);
     if (!valor) {
-      return std::make_pair(campo.columna, std::string(": the ") + campo.nombre + " field " +
-                                               Citado(texto) + " is not a number");
+      return FallaRegistro{
+          codigo + campo.columna,
+          Texto("Col_RecField", {{"%FIELD%", Texto("Col_RecField_" + std::string(campo.nombre))},
+                                 {"%TEXT%", Citado(texto)}})};
     }
     p.*campo.destino = *valor;
   }
+  const string_view numero_texto = tabla.substr(fin - 6, 4);
+  if (!SoloDigitos(numero_texto)) {
+    return FallaRegistro{fin - 6, Texto("Col_RecNumber", {{"%TEXT%", Citado(numero_texto)}})};
+  }
+  numero = std::stol(std::string(numero_texto));
   return std::nullopt;
 }
 
-// A table that is not a whole number of records, cut into its records by
-// the line end that closes each and the record number before it
-// ("0250\r\n", the first problem's number less one plus its place): a
-// stretch between two that read stands for the records the numbers say
-// it lost, the last of them read from its end when it is whole there.
-struct Tramos {
-  struct Tramo {
-    size_t en, largo;  // in the table
-    size_t desde, hasta;  // the records it holds (1-based)
-    bool entero;          // one whole record
-  };
-  std::vector<Tramo> tramos;
-  size_t registros = 0;
+// A stretch of the table: a record read, or bytes that read as none.
+struct Suceso {
+  size_t en = 0, fin = 0;  // in the table
+  bool registro = false;
+  bool entero = false;  // a whole 102-byte line of its own
+  long numero = 0;      // the record's own number, as written
+  TProblema p;
+  std::optional<FallaRegistro> falla;  // why bytes of a record's length read as none
 };
 
-Tramos TramosRegistros(string_view tabla, int32_t pro_ini) {
-  Tramos out;
-  size_t pendiente = 0;  // where a stretch not yet closed begins, when there is one
-  bool hay_pendiente = false;
-  const auto cerrar = [&](size_t fin, size_t hasta) {
-    const size_t desde = out.registros + 1;
-    const size_t largo = fin - pendiente;
-    // The last record, read from the end when the stretch holds more than
-    // one and it is whole there.
-    if (hasta > desde && largo >= kLargoRegistroProblema) {
-      TProblema prueba;
-      const size_t cola = fin - kLargoRegistroProblema;
-      if (!LeerRegistro(tabla.substr(cola, kLargoRegistroProblema), prueba)) {
-        out.tramos.push_back({pendiente, cola - pendiente, desde, hasta - 1, false});
-        out.tramos.push_back({cola, kLargoRegistroProblema, hasta, hasta, true});
-        out.registros = hasta;
-        hay_pendiente = false;
-        return;
-      }
+// The table cut at its line ends; each line read from its end as a record
+// (the line end may be damaged, the module name's padding a byte short),
+// and what is left before a record as bytes of none.
+std::vector<Suceso> SucesosTabla(string_view tabla) {
+  std::vector<Suceso> out;
+  for (size_t a = 0; a < tabla.size();) {
+    const size_t crlf = tabla.find("\r\n", a);
+    const size_t f = crlf == string_view::npos ? tabla.size() : crlf + 2;
+    std::vector<Suceso> pieza;  // from its end
+    size_t g = f;
+    std::optional<FallaRegistro> falla;
+    while (g - a >= 23) {
+      Suceso s;
+      s.en = g - a >= kLargoRegistroProblema ? g - kLargoRegistroProblema : a;
+      s.fin = g;
+      s.registro = true;
+      s.entero = s.en == a && g == f && g - a == kLargoRegistroProblema;
+      falla = LeerRegistro(tabla, s.en, g, !s.entero, s.p, s.numero);
+      if (falla) break;
+      pieza.push_back(std::move(s));
+      g = pieza.back().en;
     }
-    out.tramos.push_back(
-        {pendiente, largo, desde, hasta, largo == kLargoRegistroProblema && hasta == desde});
-    out.registros = hasta;
-    hay_pendiente = false;
-  };
-  // The pieces the line ends cut the table into, and the record number
-  // before each line end (0: none that reads).
-  struct Pieza {
-    size_t en, fin;
-    long numero;
-  };
-  std::vector<Pieza> piezas;
-  for (size_t en = 0; en < tabla.size();) {
-    const size_t crlf = tabla.find("\r\n", en);
-    const size_t fin = crlf == string_view::npos ? tabla.size() : crlf + 2;
-    long numero = 0;
-    if (crlf != string_view::npos && crlf >= en + 4 && SoloDigitos(tabla.substr(crlf - 4, 4))) {
-      numero = std::stol(std::string(tabla.substr(crlf - 4, 4))) - (pro_ini - 1);
+    if (g > a) {
+      Suceso s;
+      s.en = a;
+      s.fin = g;
+      s.registro = false;
+      if (g - a == kLargoRegistroProblema || (g == f && falla && g - a > kLargoRegistroProblema))
+        s.falla = falla;
+      pieza.push_back(std::move(s));
     }
-    piezas.push_back({en, fin, numero});
-    en = fin;
-  }
-  constexpr long kLargo = static_cast<long>(kLargoRegistroProblema);
-  for (size_t i = 0; i < piezas.size(); ++i) {
-    const Pieza& pieza = piezas[i];
-    if (!hay_pendiente) pendiente = pieza.en, hay_pendiente = true;
-    // How many records the stretch so far holds by the number: a number
-    // that would make it longer than those records is no guide (bytes gone
-    // may make it shorter). Damage may bring other digits before a line
-    // end, so the number must be the next one and close a record's worth
-    // of bytes, or be borne out by the next piece going on from it, or
-    // end the table with about as many bytes as its records take.
-    const long cuantos = pieza.numero - static_cast<long>(out.registros);
-    const long largo = static_cast<long>(pieza.fin - pendiente);
-    const bool ultima = i + 1 == piezas.size();
-    const bool guia =
-        pieza.numero >= 1 && pieza.numero <= kMaxProblemas && cuantos >= 1 &&
-        largo < (cuantos + 1) * kLargo &&
-        ((cuantos == 1 && std::abs(largo - kLargo) < kLargo / 2) ||
-         (!ultima && piezas[i + 1].numero == pieza.numero + 1) ||
-         (ultima && std::abs(largo - cuantos * kLargo) < kLargo));
-    if (guia) cerrar(pieza.fin, static_cast<size_t>(pieza.numero));
-  }
-  if (hay_pendiente) {
-    // The end of the table, not closed by a number: as many records as
-    // its length nearly holds.
-    const size_t largo = tabla.size() - pendiente;
-    cerrar(tabla.size(), out.registros + std::max<size_t>(1, (largo + kLargoRegistroProblema / 2) /
-                                                                 kLargoRegistroProblema));
+    out.insert(out.end(), std::make_move_iterator(pieza.rbegin()),
+               std::make_move_iterator(pieza.rend()));
+    a = f;
   }
   return out;
 }
@@ -784,87 +1191,218 @@ Tramos TramosRegistros(string_view tabla, int32_t pro_ini) {
 
 std::string ListaProblemas(const std::vector<size_t>& numeros) {
   constexpr size_t kNombrados = 8;
-  std::string out = numeros.size() == 1 ? "Problem " : "Problems ";
+  if (numeros.size() == 1) return Texto("Col_Problem", {{"%N%", Numero(numeros[0])}});
+  std::string lista;
   const size_t nombrados = std::min(numeros.size(), kNombrados);
+  const std::string y = " " + Texto("Col_ListAnd") + " ";
   for (size_t k = 0; k < nombrados; ++k) {
-    if (k > 0) out += k + 1 == numeros.size() ? " and " : ", ";
-    out += Numero(numeros[k]);
+    if (k > 0) lista += k + 1 == numeros.size() ? y : ", ";
+    lista += Numero(numeros[k]);
   }
-  if (numeros.size() > kNombrados) out += " and " + Numero(numeros.size() - kNombrados) + " more";
-  return out;
+  if (numeros.size() > kNombrados) {
+    lista += y + Texto("Col_ListMore", {{"%N%", Numero(numeros.size() - kNombrados)}});
+  }
+  return Texto("Col_Problems", {{"%LIST%", lista}});
 }
 
 std::string ErrorLectura::Detalle() const {
   if (Posicion == 0) return Mensaje;
-  return "Byte " + Numero(Posicion) + ": " + Mensaje;
+  return Texto("Col_Byte", {{"%N%", Numero(Posicion)}, {"%TEXT%", Mensaje}});
 }
 
 TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
-                                       ColeccionLeida& coleccion) {
+                                       ColeccionLeida& coleccion, bool base_segura) {
   TablaProblemas out;
-  // A table of whole records is read at fixed widths; any other is cut
-  // into its records by their ends.
-  const bool enteros = tabla.size() % kLargoRegistroProblema == 0;
-  Tramos tramos;
-  if (enteros) {
-    for (size_t en = 0; en < tabla.size(); en += kLargoRegistroProblema) {
-      const size_t i = en / kLargoRegistroProblema + 1;
-      tramos.tramos.push_back({en, kLargoRegistroProblema, i, i, true});
+  constexpr size_t kLargo = kLargoRegistroProblema;
+  if (tabla.size() > 2 * kMaxProblemas * kLargo) {
+    out.Error = ErrorLectura{posicion, Texto("Col_TableTooLong", {{"%N%", Numero(tabla.size())}})};
+    return out;
+  }
+  if (tabla.empty()) {
+    out.Error = ErrorLectura{posicion, Texto("Col_NoProblems")};
+    return out;
+  }
+  std::vector<Suceso> sucesos = SucesosTabla(tabla);
+  // A record not read from a line of its own may have lost bytes of its
+  // module name, or taken some: it stands only with the name of one of the
+  // program's topic modules, or of a module some whole record names.
+  std::set<std::string> modulos(kModulosTema.begin(), kModulosTema.end());
+  for (const Suceso& s : sucesos) {
+    if (s.registro && s.entero) modulos.insert(s.p.Modulo);
+  }
+  for (Suceso& s : sucesos) {
+    if (s.registro && !s.entero && !modulos.contains(s.p.Modulo)) s.registro = false;
+  }
+  // The records' own numbers count from the first problem's number; where
+  // the header's is damaged, or most records number themselves from
+  // another, from the number most records agree on with their place in
+  // the table.
+  long base = coleccion.Cabecera.ProIni - 1;
+  const auto en_rango = [&](const Suceso& s) {
+    return s.registro && s.numero - base >= 1 && s.numero - base <= kMaxProblemas;
+  };
+  const auto registros_leidos =
+      std::count_if(sucesos.begin(), sucesos.end(), [](const Suceso& s) { return s.registro; });
+  if (!base_segura ||
+      std::count_if(sucesos.begin(), sucesos.end(), en_rango) * 2 < registros_leidos) {
+    std::map<long, size_t> bases;
+    for (const Suceso& s : sucesos) {
+      if (s.registro) ++bases[s.numero - static_cast<long>((s.en + kLargo / 2) / kLargo + 1)];
     }
-    tramos.registros = tabla.size() / kLargoRegistroProblema;
-  } else if (tabla.size() <= 2 * kMaxProblemas * kLargoRegistroProblema) {
-    tramos = TramosRegistros(tabla, coleccion.Cabecera.ProIni);
-  } else {
-    out.Error = ErrorLectura{posicion, "The problem table is " + Numero(tabla.size()) +
-                                           " bytes long, far more than a collection's 500 "
-                                           "problems take."};
-    return out;
+    const auto mayor =
+        std::max_element(bases.begin(), bases.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (mayor != bases.end()) base = mayor->first;
   }
-  const size_t n = tramos.registros;
-  if (n == 0) {
-    out.Error = ErrorLectura{posicion, "The collection has no problems."};
-    return out;
-  }
-  if (n > kMaxProblemas) {
-    out.Error = ErrorLectura{
-        posicion, "The file holds " + Numero(n) + " problems; a collection holds at most 500."};
-    return out;
-  }
-  coleccion.Problemas.assign(n, TProblema{});
-  coleccion.CodigosColeccion.clear();
-  out.Leido.assign(n, false);
-  for (const Tramos::Tramo& t : tramos.tramos) {
-    if (!t.entero) {
-      out.Danos.push_back(RegistroDanado(
-          posicion + t.en, t.desde, t.hasta,
-          std::string(t.hasta == t.desde ? " is " : " are ") + Numero(t.largo) +
-              " bytes long, not " + Numero((t.hasta - t.desde + 1) * kLargoRegistroProblema)));
+  std::vector<std::optional<TProblema>> registros;  // by problem number
+  std::vector<bool> nombrado;
+  const auto marcar = [&](size_t desde, size_t hasta) {
+    if (nombrado.size() < hasta) nombrado.resize(hasta, false);
+    for (size_t k = desde; k <= hasta; ++k) nombrado[k - 1] = true;
+  };
+  std::vector<const Suceso*> pendientes;  // bytes read as none since the last record taken
+  size_t anterior = 0, fin_anterior = 0;  // the last record taken: its number, its end
+  for (size_t k = 0; k < sucesos.size(); ++k) {
+    Suceso& s = sucesos[k];
+    if (!s.registro) {
+      pendientes.push_back(&s);
       continue;
     }
-    TProblema& p = coleccion.Problemas[t.desde - 1];
-    if (const auto mal = LeerRegistro(tabla.substr(t.en, kLargoRegistroProblema), p)) {
+    const long m = s.numero - base;
+    long siguiente = 0;  // the next record's number, as a check of this one's
+    for (size_t j = k + 1; j < sucesos.size(); ++j) {
+      if (sucesos[j].registro) {
+        siguiente = sucesos[j].numero - base;
+        break;
+      }
+    }
+    const size_t entre = s.en - fin_anterior;
+    const long previo = static_cast<long>(anterior);
+    bool vale = m >= 1 && m <= kMaxProblemas && m > previo;
+    if (vale && m > previo + 1) {
+      // Records lost before it: the bytes between, or the next record,
+      // bear its number out.
+      vale = siguiente == m + 1 || entre >= kLargo / 2;
+    }
+    if (m == previo && previo >= 1 && registros[anterior - 1]) {
+      // The same record twice: one is taken if both read alike.
+      if (*registros[anterior - 1] != s.p) {
+        registros[anterior - 1].reset();
+        marcar(anterior, anterior);
+        out.Danos.push_back(
+            RegistroDanado(posicion + s.en, anterior, anterior, Texto("Col_RecTwiceDiffering")));
+      } else {
+        out.Danos.push_back({posicion + s.en, Texto("Col_RecTwice", {{"%N%", Numero(anterior)}})});
+      }
+      fin_anterior = s.fin;
+      pendientes.clear();
+      continue;
+    }
+    if (!vale) {
+      s.registro = false;
+      s.falla = FallaRegistro{
+          s.fin - 6, Texto("Col_RecNumberPlace", {{"%TEXT%", Citado(tabla.substr(s.fin - 6, 4))}})};
+      pendientes.push_back(&s);
+      continue;
+    }
+    const size_t numero = static_cast<size_t>(m);
+    if (numero > anterior + 1) {
+      const size_t desde = anterior + 1;
+      if (entre == 0) {
+        // A record's worth of bytes gone across two records: the one read
+        // after them is made of both.
+        marcar(desde, numero);
+        out.Danos.push_back(RegistroDanado(
+            posicion + s.en, desde, numero,
+            Texto("Col_RecLength", {{"%L%", Numero(s.fin - fin_anterior)},
+                                    {"%M%", Numero((numero - anterior) * kLargo)}})));
+        anterior = numero;
+        fin_anterior = s.fin;
+        pendientes.clear();
+        if (registros.size() < numero) registros.resize(numero);
+        continue;
+      }
+      marcar(desde, numero - 1);
+      if (numero - 1 == desde && pendientes.size() == 1 && pendientes[0]->falla &&
+          pendientes[0]->fin - pendientes[0]->en == kLargo) {
+        out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, desde, desde,
+                                           pendientes[0]->falla->que));
+      } else {
+        out.Danos.push_back(RegistroDanado(
+            posicion + fin_anterior, desde, numero - 1,
+            Contado(numero - desde, "Col_RecLength1", "Col_RecLength",
+                    {{"%L%", Numero(entre)}, {"%M%", Numero((numero - desde) * kLargo)}})));
+      }
+    } else if (entre > 0) {
       out.Danos.push_back(
-          RegistroDanado(posicion + t.en + mal->first, t.desde, t.desde, mal->second));
-      continue;
+          {posicion + fin_anterior, Contado(entre, "Col_RecNoise1", "Col_RecNoise",
+                                            {{"%N%", Numero(entre)}, {"%M%", Numero(numero)}})});
     }
-    out.Leido[t.desde - 1] = true;
-    auto& codigos = coleccion.CodigosColeccion;
-    if (std::find(codigos.begin(), codigos.end(), p.Modulo) == codigos.end()) {
-      codigos.push_back(p.Modulo);
+    if (s.fin - s.en < kLargo) {
+      out.Danos.push_back(
+          {posicion + s.en,
+           Texto("Col_RecReadFromEnd", {{"%N%", Numero(numero)}, {"%L%", Numero(s.fin - s.en)}})});
+    }
+    if (registros.size() < numero) registros.resize(numero);
+    registros[numero - 1] = s.p;
+    anterior = numero;
+    fin_anterior = s.fin;
+    pendientes.clear();
+  }
+  if (const size_t resto = tabla.size() - fin_anterior; resto > 0 && anterior > 0) {
+    if (resto >= kLargo / 2 && anterior < kMaxProblemas) {
+      const size_t cuantos =
+          std::min(kMaxProblemas - anterior, std::max<size_t>(1, (resto + kLargo / 2) / kLargo));
+      marcar(anterior + 1, anterior + cuantos);
+      if (cuantos == 1 && pendientes.size() == 1 && pendientes[0]->falla && resto == kLargo) {
+        out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, anterior + 1,
+                                           anterior + 1, pendientes[0]->falla->que));
+      } else {
+        out.Danos.push_back(
+            RegistroDanado(posicion + fin_anterior, anterior + 1, anterior + cuantos,
+                           Contado(cuantos, "Col_RecLength1", "Col_RecLength",
+                                   {{"%L%", Numero(resto)}, {"%M%", Numero(cuantos * kLargo)}})));
+      }
+    } else {
+      out.Danos.push_back(
+          {posicion + fin_anterior,
+           Contado(resto, "Col_RecTrailing1", "Col_RecTrailing", {{"%N%", Numero(resto)}})});
     }
   }
-  coleccion.Cabecera.NProb = static_cast<int32_t>(n);
-  if (std::find(out.Leido.begin(), out.Leido.end(), true) == out.Leido.end()) {
+  const bool alguno = std::any_of(registros.begin(), registros.end(),
+                                  [](const std::optional<TProblema>& r) { return r.has_value(); });
+  if (!alguno) {
     // No record reads: the table is lost, and why the first does not read
     // says so.
-    const std::string& m = out.Danos.front().Mensaje;
-    out.Error = enteros ? ErrorLectura{out.Danos.front().Posicion,
-                                       m.substr(0, m.rfind(": problem")) + "."}
-                        : ErrorLectura{posicion, "The problem table is " + Numero(tabla.size()) +
-                                                     " bytes long, which is no whole number of "
-                                                     "102-byte records."};
+    const auto primera = std::find_if(sucesos.begin(), sucesos.end(),
+                                      [](const Suceso& s) { return s.falla.has_value(); });
+    out.Error =
+        tabla.size() % kLargo == 0 && primera != sucesos.end() &&
+                primera->fin - primera->en == kLargo
+            ? ErrorLectura{posicion + primera->falla->en,
+                           Texto("Col_RecordUnread", {{"%N%", Numero(primera->en / kLargo + 1)},
+                                                      {"%WHAT%", primera->falla->que}})}
+            : ErrorLectura{posicion, Texto("Col_TableNotWhole", {{"%N%", Numero(tabla.size())}})};
+    if (tabla.size() % kLargo == 0 && primera == sucesos.end()) {
+      out.Error = ErrorLectura{posicion, Texto("Col_TableNoRecord")};
+    }
     out.Danos.clear();
+    return out;
   }
+  nombrado.resize(registros.size(), false);
+  coleccion.Problemas.assign(registros.size(), TProblema{});
+  coleccion.CodigosColeccion.clear();
+  out.Leido.assign(registros.size(), false);
+  for (size_t k = 0; k < registros.size(); ++k) {
+    if (!registros[k]) continue;
+    coleccion.Problemas[k] = std::move(*registros[k]);
+    out.Leido[k] = true;
+    auto& codigos = coleccion.CodigosColeccion;
+    if (std::find(codigos.begin(), codigos.end(), coleccion.Problemas[k].Modulo) == codigos.end())
+      codigos.push_back(coleccion.Problemas[k].Modulo);
+  }
+  out.Nombrado = std::move(nombrado);
+  coleccion.Cabecera.NProb = static_cast<int32_t>(registros.size());
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/collection/collection_window.h"
 #include "core/collection/picture_folders.h"
+#include "core/collection/reader_texts.h"
 #include "core/collection/recent_files.h"
 #include "core/pages/page_composition.h"
 #include "core/program_state.h"
@@ -201,7 +202,7 @@ std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std
   std::error_code ec;
   const auto largo = std::filesystem::file_size(archivo, ec);
   if (!ec && largo >= kMaxLargoArchivo) {
-    error = "The file is larger than a collection file can be.";
+    error = lector::Texto("Col_TooLarge");
     motivo = MotivoArchivoNoValido::NoEsColeccion;
     return std::nullopt;
   }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "core/collection/reader_texts.h"
 #include "core/texts/common_texts.h"
 #include "engine/notation.h"
 #include "platform/qt/qt_text.h"
@@ -89,6 +90,9 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtSetup_WinIni = GetL_win("Setup_WinIni", true);
   c.TxtSetup_SysEdu = GetL_win("Setup_SysEdu", true);
   c.TxtSetup_SetupApp = GetL_win("Setup_SetupApp", true);
+  // What the collection reader says about a damaged file.
+  for (const lector::TextoLector& t : lector::TextosIngleses())
+    lector::PonerTexto(t.clave, GetL_win(t.clave));
 }
 
 void SetLanguage(MenusPrincipales& m, TextosVentana& t) {

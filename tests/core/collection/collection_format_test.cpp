@@ -96,6 +96,8 @@ TEST(CollectionFile, AMissingPictureIsNamedAndNothingIsMade) {
   EXPECT_TRUE(escrito.Bytes.empty());
 }
 
+// Pictures of a format the reader does not check come back as they were,
+// whatever their bytes.
 TEST(CollectionFile, RoundTripIsByteIdentical) {
   std::string todos_los_bytes;
   for (int b = 0; b < 256; ++b) todos_los_bytes += static_cast<char>(b);
@@ -106,12 +108,12 @@ TEST(CollectionFile, RoundTripIsByteIdentical) {
   std::vector<TProblema> problemas;
   for (int i = 0; i < 12; ++i) {
     TProblema p = ProblemaEjemplo("Problem " + std::to_string(i) + " #IMG('p" +
-                                      std::to_string(i % 3) + ".png'DXmm=10:#IMG)&LF",
+                                      std::to_string(i % 3) + ".pcx'DXmm=10:#IMG)&LF",
                                   i % 4 ? "x = 1&LF" : "");
     p.OpcionB = static_cast<int16_t>(i);
     problemas.push_back(p);
   }
-  const auto imagenes = Tabla({{"p0.png", todos_los_bytes}, {"p1.png", "one"}, {"p2.png", ""}});
+  const auto imagenes = Tabla({{"p0.pcx", todos_los_bytes}, {"p1.pcx", "one"}, {"p2.pcx", ""}});
   for (bool con_imagenes : {true, false}) {
     if (!con_imagenes) {
       for (auto& p : problemas) p.Enunciado = "Plain.&LF";

@@ -14,6 +14,7 @@
 namespace {
 
 using collection_test::CabeceraEjemplo;
+using collection_test::Gif;
 using collection_test::ProblemaEjemplo;
 
 std::string Valido(int problemas, bool con_imagen) {
@@ -22,7 +23,7 @@ std::string Valido(int problemas, bool con_imagen) {
   std::vector<TProblema> lista(static_cast<size_t>(problemas),
                                ProblemaEjemplo(con_imagen ? "#IMG('a.gif'#IMG)&LF" : "Find p.&LF"));
   const ArchivoEscrito escrito = EscribirBytesColeccion(c, lista, [](const std::string&) {
-    return ImagenBuscada{std::string("GIF89a-bytes"), std::nullopt};
+    return ImagenBuscada{Gif(), std::nullopt};
   });
   return escrito.Bytes;
 }
@@ -57,12 +58,11 @@ TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositio
        "Byte 11: The header has no end (\"#CABECERA)\" is missing)."},
       {"its one problem cut", ok.substr(0, ok.size() - 3),
        "Byte 366: Problem 1 is missing or cut short (\"#PRO001)\" not found)."},
-      {"record short", Cambiar(ok, "ANEU_QUIM_DIS ", "ANEU_QUIM_DIS"),
+      // A byte short in its module's name (the padding's would read).
+      {"record short", Cambiar(ok, "ANEU_QUIM_DIS ", "ANEU_QUIM_DI "),
        "Byte 21: The problem table is 101 bytes long, which is no whole number of 102-byte "
        "records."},
       {"no records", Cambiar(ok, Registros(1), ""), "Byte 21: The collection has no problems."},
-      {"501 records", Cambiar(ok, Registros(1), Registros(501)),
-       "Byte 21: The file holds 501 problems; a collection holds at most 500."},
       {"letter in a record", Cambiar(ok, "0071230045", "0a71230045"),
        "Byte 101: Problem record 1: the type field \"0a7\" is not a number."},
       {"sign in a record", Cambiar(ok, "0071230045", "007123-045"),
@@ -73,10 +73,6 @@ TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositio
        "records."},
       {"control byte in a field", Cambiar(ok, "007123004510", "00712300450\x12"),
        "Byte 111: Problem record 1: the items field \"0<12>\" is not a number."},
-      {"element missing", Cambiar(ok, "#TITULO(Gases#TITULO)", ""),
-       "Byte 133: The header lacks \"#TITULO(\"."},
-      {"element open", Cambiar(ok, "Gases#TITULO)", "Gases"),
-       "Byte 133: \"#TITULO(\" has no end \"#TITULO)\"."},
       {"problem without statement", Cambiar(ok, "#ENU(Find p.&LF#ENU)", "Find"),
        "Byte 374: Problem 1 has no statement and solution in \"#ENU(\" and \"#SOL(\" elements."},
   };
@@ -87,8 +83,8 @@ TEST(CollectionReader, FilesWithoutAReadableHeaderOrProblemAreRefusedWithPositio
   }
 }
 
-// Three problems drawing two pictures, "a.gif" (12 bytes) and "b.gif"
-// (7 bytes), which end the file.
+// Three problems drawing two pictures, "a.gif" and "b.gif" (35 bytes
+// each), which end the file.
 std::string TresConImagenes(const std::string& titulo = "Gases") {
   TCabecera c = CabeceraEjemplo();
   c.Titulo = titulo;
@@ -96,11 +92,10 @@ std::string TresConImagenes(const std::string& titulo = "Gases") {
   const std::vector<TProblema> lista = {ProblemaEjemplo("One #IMG('a.gif'#IMG)&LF"),
                                         ProblemaEjemplo("Two&LF"),
                                         ProblemaEjemplo("Three #IMG('b.gif'#IMG)&LF")};
-  return EscribirBytesColeccion(
-             c, lista,
-             [](const std::string& nombre) {
-               return ImagenBuscada{nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!", std::nullopt};
-             })
+  return EscribirBytesColeccion(c, lista,
+                                [](const std::string& nombre) {
+                                  return ImagenBuscada{Gif(nombre[0]), std::nullopt};
+                                })
       .Bytes;
 }
 
@@ -153,19 +148,19 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        todos,
        {"a.gif"},
        {byte(dir + 48 + 40) +
-            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
-            "left out.",
+            "Picture 2, \"b.gif\" (35 bytes), runs past the end of the file after 34 bytes: it "
+            "is left out.",
         pierde_b},
        {"b.gif"}},
       {"cut in the first picture",
-       ok.substr(0, ok.size() - 10),
+       ok.substr(0, ok.size() - 40),
        todos,
        {},
        {byte(dir + 40) +
-            "Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
+            "Picture 1, \"a.gif\" (35 bytes), runs past the end of the file after 30 bytes: "
             "it is left out.",
         byte(dir + 48 + 40) +
-            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out.",
+            "Picture 2, \"b.gif\" (35 bytes), runs past the end of the file: it is left out.",
         pierde_a, pierde_b},
        {"a.gif", "b.gif"}},
       {"a title of 4097 characters",
@@ -176,6 +171,27 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {valor(ok, "TITULO") +
         "The title is 4097 characters long, more than the 4096 a header text holds: "
         "its first 4096 are kept."},
+       {}},
+      // A header element whose tags are damaged gives nothing; the header
+      // goes on at the next element.
+      {"the title missing",
+       Cambiar(ok, "#TITULO(Gases#TITULO)", ""),
+       todos,
+       {"a.gif", "b.gif"},
+       {byte(ok.find("#TITULO(") + 1) + "The header lacks \"#TITULO(\": it is left empty.",
+        byte(ok.find("#BINDIR(") - 21 + 9) + "The pictures' directory should start at byte " +
+            bindir + ", but it follows the last problem at byte " + std::to_string(dir - 21) +
+            ": the pictures are read from there."},
+       {}},
+      {"the title without its end",
+       Cambiar(ok, "Gases#TITULO)", "Gases"),
+       todos,
+       {"a.gif", "b.gif"},
+       {byte(ok.find("#TITULO(") + 1) +
+            "The title is damaged (\"#TITULO)\" not found): it is left empty.",
+        byte(ok.find("#BINDIR(") - 8 + 9) + "The pictures' directory should start at byte " +
+            bindir + ", but it follows the last problem at byte " + std::to_string(dir - 8) +
+            ": the pictures are read from there."},
        {}},
       {"a number that is none",
        Cambiar(ok, "#PAGINI( 1#", "#PAGINI(on#"),
@@ -191,22 +207,41 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out.",
         pierde_a},
        {"a.gif"}},
+      // Each entry is read on its own: the next picture stays.
       {"a picture length that is none",
-       Cambiar(ok, "12      b.gif", "1x      b.gif"),
+       Cambiar(ok, "35      b.gif", "3x      b.gif"),
        todos,
-       {},
-       {byte(dir + 40) +
-            "Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
-            "out.",
-        pierde_a, pierde_b},
-       {"a.gif", "b.gif"}},
+       {"b.gif"},
+       {byte(dir + 40) + "Picture 1, \"a.gif\", has no valid length: it is left out.", pierde_a},
+       {"a.gif"}},
+      {"a picture of no bytes placed past the end",
+       Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ", "999999990       "),
+       todos,
+       {"a.gif"},
+       {byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (0 bytes), runs past the end of the file: it is left out.",
+        pierde_b},
+       {"b.gif"}},
+      // Its entry grown by bytes that read as digits: the data after the
+      // directory moves, and the first picture is found where it starts,
+      // never in the second picture's bytes, as long as they are.
+      {"an entry grown by five bytes",
+       Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ",
+               "99999999" + std::string("0      ") + "      "),
+       todos,
+       {"a.gif"},
+       {byte(dir + 48) + "Picture 2, \"b.gif\", has a damaged entry in the pictures' "
+                         "directory: it is left out.",
+        pierde_b},
+       {"b.gif"}},
       // The directory stands where the writer puts it, after the last problem.
       {"the directory past the end",
        Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
        todos,
        {"a.gif", "b.gif"},
-       {valor(ok, "BINDIR") + "The pictures' directory should start at byte 99999, but it "
-                              "follows the last problem at byte " +
+       {valor(ok, "BINDIR") +
+        "The pictures' directory should start at byte 99999, but it "
+        "follows the last problem at byte " +
         bindir + ": the pictures are read from there."},
        {}},
       {"the directory's place garbled",
@@ -238,7 +273,8 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "#PRO002)", "#PRO002]"),
        sin_dos,
        {"a.gif", "b.gif"},
-       {byte(elemento(2)) + "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out."},
+       {byte(elemento(2)) +
+        "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out."},
        {}},
       // Noise over the tags between the first two problems: the third starts
       // on, and the picture only the first drew has no problem left.
@@ -293,7 +329,7 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
     EXPECT_EQ(leida.ImagenesPerdidas, caso.perdidas) << caso.nombre;
     for (const TProblema& p : c.Problemas) EXPECT_EQ(p.Solucion, "p = 2 atm&LF") << caso.nombre;
     for (const ImagenColeccion& im : c.Imagenes)
-      EXPECT_EQ(im.Bytes, im.Nombre == "a.gif" ? "GIF89a-bytes" : "GIF89b!") << caso.nombre;
+      EXPECT_EQ(im.Bytes, Gif(im.Nombre == "a.gif" ? 'a' : 'b')) << caso.nombre;
   }
   // What was not damaged is as written.
   const ColeccionLeida titulo = *LeerBytesColeccion(casos[2].bytes).Coleccion;
@@ -316,7 +352,7 @@ TEST(CollectionReader, APictureLeftOutOfASaveIsLostInAWholeFile) {
                                         ProblemaEjemplo("Three #IMG('b.gif'#IMG)&LF")};
   for (const bool con_a : {true, false}) {
     const ArchivoEscrito escrito = EscribirBytesColeccion(c, lista, [&](const std::string& n) {
-      if (n == "a.gif" && con_a) return ImagenBuscada{std::string("GIF89a-bytes"), {}};
+      if (n == "a.gif" && con_a) return ImagenBuscada{Gif(), {}};
       return ImagenBuscada{std::nullopt, std::nullopt, true};
     });
     ASSERT_FALSE(escrito.Error);
@@ -332,7 +368,7 @@ TEST(CollectionReader, APictureLeftOutOfASaveIsLostInAWholeFile) {
     EXPECT_EQ(leida.Coleccion->Problemas, lista);
     ASSERT_EQ(leida.Coleccion->Imagenes.size(), con_a ? 1u : 0u);
     if (con_a) {
-      EXPECT_EQ(leida.Coleccion->Imagenes[0].Bytes, "GIF89a-bytes");
+      EXPECT_EQ(leida.Coleccion->Imagenes[0].Bytes, Gif());
     }
   }
 }
@@ -355,9 +391,12 @@ std::vector<TProblema> ProblemasNumerados(int n) {
 std::string Numerada(int n) {
   TCabecera c = CabeceraEjemplo();
   c.NProb = n;
-  return EscribirBytesColeccion(c, ProblemasNumerados(n), [](const std::string& nombre) {
-           return ImagenBuscada{"GIF89a" + nombre, std::nullopt};
-         }).Bytes;
+  return EscribirBytesColeccion(
+             c, ProblemasNumerados(n),
+             [](const std::string& nombre) {
+               return ImagenBuscada{Gif(static_cast<unsigned char>(nombre[1])), std::nullopt};
+             })
+      .Bytes;
 }
 
 // Where problem k's element begins (0-based) and where the next begins.
@@ -379,9 +418,14 @@ TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
   ruido.replace(en_ruido, 400, std::string(400, '\x7F'));
   int ultimo_ruido = 275;  // the problem whose element the noise ends in
   while (ElementoProblema(ok, ultimo_ruido + 1).first < en_ruido + 400) ++ultimo_ruido;
-  std::string corta = ok, sin_fin_de_linea = ok;
+  std::string corta = ok, sin_fin_de_linea = ok, dos_veces = ok, sin_ultimo = ok;
   corta.erase(20 + 249 * kLargoRegistroProblema + 10, 1);
   sin_fin_de_linea.erase(20 + 250 * kLargoRegistroProblema - 1, 1);
+  const size_t registro3 = 20 + 2 * kLargoRegistroProblema;
+  dos_veces.insert(registro3 + kLargoRegistroProblema,
+                   ok.substr(registro3, kLargoRegistroProblema));
+  sin_ultimo.erase(20 + 499 * kLargoRegistroProblema, kLargoRegistroProblema);
+  const std::string fin_tabla = std::to_string(21 + 500 * kLargoRegistroProblema);
   const struct {
     const char* nombre;
     std::string bytes;
@@ -406,6 +450,22 @@ TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
       {"a record's line end gone", sin_fin_de_linea, 250, 250,
        "Byte " + std::to_string(21 + 249 * 102) +
            ": Problem record 250 is 101 bytes long, not 102: problem 250 is left out."},
+      // A whole record too many or too few: the records' own numbers tell.
+      {"a record twice", dos_veces, 1, 0,
+       "Byte " + std::to_string(registro3 + kLargoRegistroProblema + 1) +
+           ": Problem record 3 stands twice in the table: the second is passed over."},
+      {"the last record gone", sin_ultimo, 500, 500,
+       "Byte " + std::to_string(ok.find("#BINDIR(") - kLargoRegistroProblema + 9) +
+           ": The pictures' directory should start at byte " +
+           std::to_string(ElementoProblema(ok, 500).second + 1) +
+           ", but it follows the last "
+           "problem at byte " +
+           std::to_string(ElementoProblema(ok, 500).second + 1 - 102) +
+           ": the pictures are read from there."},
+      {"two stray bytes after the last record", Cambiar(ok, "\r\n#PROPARAM)", "\r\nXY#PROPARAM)"),
+       1, 0,
+       "Byte " + fin_tabla +
+           ": 2 bytes after the last problem record belong to no record: they are passed over."},
   };
   const std::vector<TProblema> todos = ProblemasNumerados(500);
   for (const auto& caso : casos) {
@@ -418,6 +478,26 @@ TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
     EXPECT_EQ(leida.Coleccion->Imagenes.size(), 20u);
     ASSERT_FALSE(leida.Danos.empty());
     EXPECT_EQ(leida.Danos.front(), caso.primer_dano);
+  }
+  // Noise between two records (letters, blanks, line ends, a form feed)
+  // costs nothing: the record after it ends at its own line end.
+  const std::string ruidos = "xY \r\n\x0C";
+  for (size_t largo = 1; largo <= 12; ++largo) {
+    std::string metido;
+    for (size_t k = 0; k < largo; ++k) metido += ruidos[(k * 7 + largo) % ruidos.size()];
+    std::string bytes = ok;
+    bytes.insert(20 + 10 * kLargoRegistroProblema, metido);
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << largo;
+    EXPECT_EQ(leida.Coleccion->Problemas, todos) << largo;
+    ASSERT_FALSE(leida.Danos.empty());
+    EXPECT_EQ(leida.Danos.front(), "Byte " + std::to_string(21 + 10 * kLargoRegistroProblema) +
+                                       ": " + std::to_string(largo) +
+                                       (largo == 1 ? " byte before problem record 11 belongs to no "
+                                                     "record: it is passed over."
+                                                   : " bytes before problem record 11 belong to no "
+                                                     "record: they are passed over."))
+        << largo;
   }
 }
 
@@ -478,6 +558,28 @@ TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsItHits) {
     }
     if (!toca(ElementoProblema(ok, kProblemas).first, fin_problemas)) {
       EXPECT_EQ(leida.Coleccion->Imagenes.size(), 20u) << ronda;
+    }
+    // A problem the damage hits is left out or keeps its own record: never
+    // one run into by the damage or another's. Its texts, damaged where
+    // they stand, may be kept, and so may its module name, letters written
+    // over letters (a module this computer lacks is read too).
+    for (const TProblema& p : leida.Coleccion->Problemas) {
+      ASSERT_TRUE(p.NumVariante >= 1 && p.NumVariante <= kProblemas) << ronda;
+      const TProblema& original = todos[static_cast<size_t>(p.NumVariante - 1)];
+      const size_t registro_de =
+          20 + static_cast<size_t>(p.NumVariante - 1) * kLargoRegistroProblema;
+      TProblema registro = p;
+      registro.Enunciado = original.Enunciado;
+      registro.Solucion = original.Solucion;
+      if ((clase == 0 || clase == 3) && toca(registro_de, registro_de + 80)) {
+        registro.Modulo = original.Modulo;
+      }
+      EXPECT_EQ(registro, original) << "round " << ronda << ", problem " << p.NumVariante;
+      const auto [a, b] = ElementoProblema(ok, p.NumVariante);
+      if (!toca(a, b)) {
+        EXPECT_EQ(p.Enunciado, original.Enunciado) << "round " << ronda << ", " << p.NumVariante;
+        EXPECT_EQ(p.Solucion, original.Solucion) << "round " << ronda << ", " << p.NumVariante;
+      }
     }
   }
   EXPECT_GT(leidos, kRondas * (kProblemas - 3));

@@ -39,6 +39,14 @@ inline TProblema ProblemaEjemplo(std::string enunciado = "Find p.&LF",
   return p;
 }
 
+// A whole GIF picture of one pixel; pictures of different `tono` differ in
+// their bytes (the pixel's red).
+inline std::string Gif(unsigned char tono = 0) {
+  return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
+         std::string{static_cast<char>(tono), 0, 0, '\xFF', '\xFF', '\xFF'} +
+         std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 16);
+}
+
 // The collection read back as a plain list, for comparisons.
 inline std::vector<TProblema> Problemas(const ColeccionLeida& c) {
   return c.Problemas;

@@ -26,7 +26,7 @@ using collection_test::ProblemaEjemplo;
 using testing_support::RecordMessages;
 using testing_support::TempFolder;
 
-const std::string kGif = std::string("GIF89a\x01\x00\x01\x00\x00\xff", 12);
+const std::string kGif = collection_test::Gif();
 
 class CollectionFiles : public ::testing::Test {
  protected:
@@ -227,13 +227,16 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
   const std::vector<std::string> dibujos = {"a", "", "b", "a", "", "c"};
   Open(6);
   EstadoColeccion& abierta = Coleccion();
+  abierta.Cabecera.PreTit = "Riverside School";
   for (size_t k = 0; k < dibujos.size(); ++k) {
     TProblema& p = abierta.Problemas[k];
     p.NumVariante = static_cast<int16_t>(k + 1);
+    p.NumTipo = static_cast<int16_t>(k + 5);
     if (!dibujos[k].empty()) p.Enunciado += " #IMG('" + dibujos[k] + ".gif'#IMG)";
   }
+  abierta.Problemas[2].Modulo = "ANEU_QUIM_CEP";
   for (const char* nombre : {"a", "b", "c"})
-    dir_.Write(std::string("program/img/") + nombre + ".gif", kGif + nombre);
+    dir_.Write(std::string("program/img/") + nombre + ".gif", collection_test::Gif(nombre[0]));
   const auto file = dir_.path() / "Cells.COL";
   abierta.ArchivoColeccion = file;
   ASSERT_TRUE(GuardarColeccion());
@@ -266,6 +269,39 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
   corta.erase(registro(5) - 1 + 10, 1);
   std::string ruido = whole;
   ruido.replace(elemento(4) + 20, 60, std::string(60, '\x01'));
+  // Bytes in, out of or over the file at `en` (1-based).
+  const auto meter = [&](size_t en, const std::string& que) {
+    std::string bytes = whole;
+    bytes.insert(en - 1, que);
+    return bytes;
+  };
+  const auto quitar = [&](size_t en, size_t cuantos) {
+    std::string bytes = whole;
+    bytes.erase(en - 1, cuantos);
+    return bytes;
+  };
+  const auto poner = [&](size_t en, const std::string& que) {
+    std::string bytes = whole;
+    bytes.replace(en - 1, que.size(), que);
+    return bytes;
+  };
+  const std::string registro3 = whole.substr(registro(3) - 1, kLargoRegistroProblema);
+  const size_t entrada = dir;  // the first directory entry; b.gif's and c.gif's follow
+  const size_t datos_b = datos + 35, datos_c = datos + 70;
+  const std::vector<std::string> todas = {"a.gif", "b.gif", "c.gif"};
+  // The directory found after the last problem, bytes away from where the
+  // header puts it; and a picture no problem read draws, its entry moved.
+  const auto movido = [&](long cuantos) {
+    return byte(bindir + cuantos) + "The pictures' directory should start at byte " +
+           std::to_string(dir) + ", but it follows the last problem at byte " +
+           std::to_string(dir + cuantos) + ": the pictures are read from there.";
+  };
+  const auto sin_dibujar_movida = [&](int k, const std::string& nombre, long cuantos) {
+    return byte(dir + cuantos + (k - 1) * kLargoEntradaImagen) + "Picture " + std::to_string(k) +
+           ", \"" + nombre +
+           "\", is drawn by none of the problems read: its name, or the problem that draws it, "
+           "is damaged.";
+  };
   const struct {
     const char* what;
     std::string bytes;
@@ -274,47 +310,225 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
     std::vector<std::string> pictures;  // the pictures saved with them
     std::string without;                // the lines of the message once saved
   } cases[] = {
-      {"cut short by one byte", whole.substr(0, whole.size() - 1), {1, 2, 3, 4, 5, 6},
-       {byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
-                                  "file after 12 bytes: it is left out.",
+      {"cut short by one byte",
+       whole.substr(0, whole.size() - 1),
+       {1, 2, 3, 4, 5, 6},
+       {byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (35 bytes), runs past the end of the "
+                                  "file after 34 bytes: it is left out.",
         pierde("Problem 6 draws", "c.gif")},
-       {"a.gif", "b.gif"}, "Problem 6: c.gif"},
+       {"a.gif", "b.gif"},
+       "Problem 6: c.gif"},
       // The pictures after it are lost with it.
-      {"cut in its last problem", whole.substr(0, dir - 2), {1, 2, 3, 4, 5},
+      {"cut in its last problem",
+       whole.substr(0, dir - 2),
+       {1, 2, 3, 4, 5},
        {byte(bindir) + "The pictures' directory should start at byte " + std::to_string(dir) +
             ", which the file does not reach: no picture can be read.",
         byte(elemento(6)) + "Problem 6 is missing or cut short (\"#PRO006)\" not found): left out.",
         pierde("Problems 1 and 4 draw", "a.gif"), pierde("Problem 3 draws", "b.gif")},
-       {}, "Problems 1 and 4: a.gif\r\nProblem 3: b.gif"},
-      {"pictures left out", whole.substr(0, datos + 13 + 6), {1, 2, 3, 4, 5, 6},
-       {byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (13 bytes), runs past the end of the file "
+       {},
+       "Problems 1 and 4: a.gif\r\nProblem 3: b.gif"},
+      {"pictures left out",
+       whole.substr(0, datos + 35 + 6),
+       {1, 2, 3, 4, 5, 6},
+       {byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (35 bytes), runs past the end of the file "
                               "after 7 bytes: it is left out.",
-        byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
+        byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (35 bytes), runs past the end of the "
                                   "file: it is left out.",
         pierde("Problem 3 draws", "b.gif"), pierde("Problem 6 draws", "c.gif")},
-       {"a.gif"}, "Problem 3: b.gif\r\nProblem 6: c.gif"},
-      {"a damaged picture name", cambiar("b.gif   ", "b.gjf   "), {1, 2, 3, 4, 5, 6},
+       {"a.gif"},
+       "Problem 3: b.gif\r\nProblem 6: c.gif"},
+      {"a damaged picture name",
+       cambiar("b.gif   ", "b.gjf   "),
+       {1, 2, 3, 4, 5, 6},
        {sin_dibujar(2, "b.gjf"), pierde("Problem 3 draws", "b.gif")},
-       {"a.gif", "c.gif"}, "Problem 3: b.gif"},
-      {"a damaged end tag", cambiar("#PRO003)", "#PRO003]"), {1, 2, 4, 5, 6},
+       {"a.gif", "c.gif"},
+       "Problem 3: b.gif"},
+      {"a damaged end tag",
+       cambiar("#PRO003)", "#PRO003]"),
+       {1, 2, 4, 5, 6},
        {byte(elemento(3)) + "Problem 3 is missing or cut short (\"#PRO003)\" not found): left out.",
         sin_dibujar(2, "b.gif")},
-       {"a.gif", "c.gif"}, ""},
-      {"noise in the middle", ruido, {1, 2, 3, 6},
+       {"a.gif", "c.gif"},
+       ""},
+      {"noise in the middle",
+       ruido,
+       {1, 2, 3, 6},
        {byte(elemento(4)) +
         "Problems 4 to 5 are missing or cut short (\"#PRO004)\" not found): left out."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
-      {"a bad table record", cambiar(whole.substr(registro(2) - 1 + 86, 4), "ZZZZ", registro(2) - 1 + 86),
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a bad table record",
+       cambiar(whole.substr(registro(2) - 1 + 86, 4), "ZZZZ", registro(2) - 1 + 86),
        {1, 3, 4, 5, 6},
        {byte(registro(2) + 86) + "Problem record 2: the variant field \"ZZZZ\" is not a number: "
                                  "problem 2 is left out."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
-      {"a table one byte short", corta, {1, 2, 3, 4, 6},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      // Each picture is read from its own entry and checked whole: bytes
+      // come in or gone in one picture's data cost that picture alone.
+      {"bytes put into a picture",
+       meter(datos + 20, std::string(14, 'Z')),
+       {1, 2, 3, 4, 5, 6},
+       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
+                      "picture: it is left out.",
+        pierde("Problems 1 and 4 draw", "a.gif")},
+       {"b.gif", "c.gif"},
+       "Problems 1 and 4: a.gif"},
+      {"bytes taken out of a picture",
+       quitar(datos_b + 20, 3),
+       {1, 2, 3, 4, 5, 6},
+       {byte(datos_b) + "Picture 2, \"b.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
+                        "picture: it is left out.",
+        pierde("Problem 3 draws", "b.gif")},
+       {"a.gif", "c.gif"},
+       "Problem 3: b.gif"},
+      {"a control byte in a picture's length",
+       poner(entrada + 40, "\x01"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(entrada + 40) + "Picture 1, \"a.gif\", has no valid length: it is left out.",
+        pierde("Problems 1 and 4 draw", "a.gif")},
+       {"b.gif", "c.gif"},
+       "Problems 1 and 4: a.gif"},
+      {"the first picture's position damaged",
+       poner(entrada + 32, "x"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(entrada + 32) + "Picture 1, \"a.gif\", has no valid position: it is left out.",
+        pierde("Problems 1 and 4 draw", "a.gif")},
+       {"b.gif", "c.gif"},
+       "Problems 1 and 4: a.gif"},
+      // Its name cut by them, b.gif's entry reads under another.
+      {"bytes put into the directory",
+       meter(entrada + 48 + 10, "QQQ"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(entrada + 48) + "3 bytes in the pictures' directory belong to no entry: they are "
+                             "passed over.",
+        byte(entrada + 48 + 3) + "Picture 2, \"if     QQQ\", is drawn by none of the problems "
+                                 "read: its name, or the problem that draws it, is damaged.",
+        pierde("Problem 3 draws", "b.gif")},
+       {"a.gif", "c.gif"},
+       "Problem 3: b.gif"},
+      {"bytes put between two entries",
+       meter(entrada + 48, "QQQ"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(entrada + 48) + "3 bytes in the pictures' directory belong to no entry: they are "
+                             "passed over."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      // Records are told by their own numbers: a record gone, come twice or
+      // run into its neighbour costs what it holds, and each problem keeps
+      // its own record.
+      {"a record twice",
+       meter(registro(4), registro3),
+       {1, 2, 3, 4, 5, 6},
+       {byte(registro(4)) + "Problem record 3 stands twice in the table: the second is passed "
+                            "over.",
+        movido(102)},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"the last record gone",
+       quitar(registro(6), kLargoRegistroProblema),
+       {1, 2, 3, 4, 5},
+       {movido(-102),
+        byte(elemento(6) - kLargoRegistroProblema) +
+            "Problem 6 has no record in the problem table: left out.",
+        sin_dibujar_movida(3, "c.gif", -102)},
+       {"a.gif", "b.gif"},
+       ""},
+      {"a record's worth gone across two records",
+       quitar(registro(3) + 50, kLargoRegistroProblema),
+       {1, 2, 5, 6},
+       {byte(registro(3)) + "Problem records 3 to 4 are 102 bytes long, not 204: problems 3 to 4 "
+                            "are left out.",
+        movido(-102), sin_dibujar_movida(2, "b.gif", -102)},
+       {"a.gif", "c.gif"},
+       ""},
+      {"60 bytes gone across two records",
+       quitar(registro(4) - 30, 60),
+       {1, 2, 5, 6},
+       {byte(registro(3)) + "Problem records 3 to 4 are 144 bytes long, not 204: problems 3 to 4 "
+                            "are left out.",
+        movido(-60), sin_dibujar_movida(2, "b.gif", -60)},
+       {"a.gif", "c.gif"},
+       ""},
+      {"20 bytes gone across two records",
+       quitar(registro(4) - 10, 20),
+       {1, 2, 5, 6},
+       {byte(registro(3)) + "Problem records 3 to 4 are 184 bytes long, not 204: problems 3 to 4 "
+                            "are left out.",
+        movido(-20), sin_dibujar_movida(2, "b.gif", -20)},
+       {"a.gif", "c.gif"},
+       ""},
+      {"stray bytes after the last record",
+       meter(registro(7), "XY"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(registro(7)) + "2 bytes after the last problem record belong to no record: they "
+                            "are passed over.",
+        movido(2)},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"noise between two records",
+       meter(registro(3), "ab \r\n\x0C"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(registro(3)) + "6 bytes before problem record 3 belong to no record: they are "
+                            "passed over.",
+        movido(6)},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a record a byte short in its padding",
+       quitar(registro(2) + 60, 1),
+       {1, 2, 3, 4, 5, 6},
+       {byte(registro(2)) + "Problem record 2 is 101 bytes long, not 102: it is read from the "
+                            "line end that closes it.",
+        movido(-1)},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a control byte in a module name",
+       poner(registro(2) + 4, "\x01"),
+       {1, 3, 4, 5, 6},
+       {byte(registro(2) + 4) + "Problem record 2: the module name holds the byte \"<01>\", "
+                                "which no name holds: problem 2 is left out."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a control byte in a statement",
+       poner(elemento(2) + 15, "\x01"),
+       {1, 3, 4, 5, 6},
+       {byte(elemento(2) + 15) + "Problem 2 holds the control byte \"<01>\" in its statement: "
+                                 "left out."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      // The four optional closing tags may be missing: nothing is taken
+      // from the header for them, and the rest reads.
+      {"the line above the title without its end",
+       cambiar("#PRETIT)", "#PRETIT]"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(whole.find("#PRETIT(") + 1) + "The line above the title is damaged (\"#PRETIT)\" "
+                                           "not found): it is left empty."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"the first line under the title without its end",
+       cambiar("#POSTI1)", "#POSTI1]"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(whole.find("#POSTI1(") + 1) + "The first line under the title is damaged "
+                                           "(\"#POSTI1)\" not found): it is left empty."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"the place of the pictures without its end",
+       cambiar("#BINDIR)", ""),
+       {1, 2, 3, 4, 5, 6},
+       {byte(bindir - 8) + "The place of the pictures is damaged (\"#BINDIR)\" not found): the "
+                           "pictures are looked for after the last problem."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a table one byte short",
+       corta,
+       {1, 2, 3, 4, 6},
        {byte(registro(5)) + "Problem record 5 is 101 bytes long, not 102: problem 5 is left out.",
         byte(bindir - 1) + "The pictures' directory should start at byte " + std::to_string(dir) +
             ", but it follows the last problem at byte " + std::to_string(dir - 1) +
             ": the pictures are read from there."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -361,7 +575,7 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
     std::vector<std::string> pictures;
     for (const ImagenColeccion& im : saved.Coleccion->Imagenes) {
       pictures.push_back(im.Nombre);
-      EXPECT_EQ(im.Bytes, kGif + im.Nombre.substr(0, 1));
+      EXPECT_EQ(im.Bytes, collection_test::Gif(im.Nombre[0]));
     }
     EXPECT_EQ(pictures, c.pictures);
   }

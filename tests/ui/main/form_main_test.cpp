@@ -10,6 +10,7 @@
 #include "core/texts/common_texts.h"
 #include "engine/notation.h"
 #include "platform/files.h"
+#include "tests/core/collection/collection_test_data.h"
 #include "tests/ui/main/form_main_fixture.h"
 #include "ui/main/main_state.h"
 #include "ui/main/page_area.h"
@@ -181,7 +182,7 @@ TEST_F(FormMainTest, ShutdownEmptiesThePictureCacheButKeepsTheFolder) {
 // file carries: that one still saves them whole. The last to close
 // empties the cache.
 TEST_F(FormMainTest, ClosingOneOfTwoCopiesLeavesThePicturesTheOtherNeeds) {
-  const std::string picture = std::string("GIF89a\x01\x00\x01\x00\x00\xff", 12) + "SeO2";
+  const std::string picture = collection_test::Gif(42);
   program_.Write("img/Z_GM_SeO_2.gif", picture);
   EstadoColeccion& c = Coleccion();
   c.Cabecera = TCabecera{};

@@ -6,7 +6,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <map>
+#include <set>
 
+#include "core/collection/collection_format.h"
+#include "core/collection/reader_texts.h"
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/notation.h"
@@ -183,6 +186,35 @@ TEST_F(MainTexts, ShippedFileHoldsEveryKeyTheProgramReads) {
     EXPECT_NE(textos_.TextoBoton[i], "") << i;
     EXPECT_NE(textos_.TooltipBoton[i], "") << i;
   }
+}
+
+// What the collection reader says about a damaged file comes from the
+// file, each text with the placeholders the reader fills; a text the file
+// lacks stays in the reader's English.
+TEST_F(MainTexts, TheCollectionReadersTextsComeFromTheFile) {
+  UseShippedLanguageFile();
+  SetLanguage(menus_, textos_);
+  const auto marcas = [](std::string_view texto) {
+    std::multiset<std::string> out;
+    for (size_t en = texto.find('%'); en != std::string_view::npos;) {
+      const size_t fin = texto.find('%', en + 1);
+      if (fin == std::string_view::npos) break;
+      out.insert(std::string(texto.substr(en, fin - en + 1)));
+      en = texto.find('%', fin + 1);
+    }
+    return out;
+  };
+  for (const lector::TextoLector& t : lector::TextosIngleses()) {
+    EXPECT_NE(GetL_win(t.clave), "") << t.clave;
+    EXPECT_EQ(marcas(GetL_win(t.clave)), marcas(t.ingles)) << t.clave;
+  }
+  UseLanguageFile(CrLf({"[Col_Byte]=At byte %N%, %TEXT%", "[Col_NotCollection]=Not one of ours."}));
+  SetLanguage(menus_, textos_);
+  EXPECT_EQ(LeerBytesColeccion("GIF89a").Error.Detalle(), "At byte 1, Not one of ours.");
+  EXPECT_EQ(LeerBytesColeccion("#CABECERA(").Error.Detalle(),
+            "At byte 11, The header has no end (\"#CABECERA)\" is missing).");
+  UseShippedLanguageFile();
+  SetLanguage(menus_, textos_);
 }
 
 TEST_F(MainTexts, AMissingKeyEmptiesItsCaptionButKeepsTheDots) {
