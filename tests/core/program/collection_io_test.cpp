@@ -10,9 +10,12 @@
 #include <functional>
 
 #include "core/collection/collection_window.h"
+#include "core/collection/picture_folders.h"
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
+#include "engine/picture_files.h"
+#include "engine/surface.h"
 #include "engine/symbols.h"
 #include "platform/files.h"
 #include "tests/core/collection/collection_test_data.h"
@@ -27,6 +30,15 @@ using testing_support::RecordMessages;
 using testing_support::TempFolder;
 
 const std::string kGif = std::string("GIF89a\x01\x00\x01\x00\x00\xff", 12);
+
+// The folder of the picture cache that keeps pictures of these bytes
+// apart from another picture of the same name.
+std::string CarpetaDeBytes(const std::string& bytes) {
+  char name[40];
+  std::snprintf(name, sizeof name, "c%016llx",
+                static_cast<unsigned long long>(files::Huella(bytes)));
+  return name;
+}
 
 class CollectionFiles : public ::testing::Test {
  protected:
@@ -181,8 +193,14 @@ TEST_F(CollectionFiles, PicturesThatCannotBeStoredAreNamedAndTheCollectionOpens)
   };
   const std::filesystem::path cache = dir_.path() / "temp/tbtemp";
   const Case cases[] = {
-      // b.gif cannot take the place of a folder of that name: a.gif is stored.
-      {"one picture", [&] { dir_.Write("temp/tbtemp/b.gif/x", "in the way"); }, {"b.gif"}},
+      // b.gif cannot take the place of a folder of that name, nor go into
+      // a folder of its own: a.gif is stored.
+      {"one picture",
+       [&] {
+         dir_.Write("temp/tbtemp/b.gif/x", "in the way");
+         dir_.Write("temp/tbtemp/" + CarpetaDeBytes(kGif), "in the way");
+       },
+       {"b.gif"}},
       // The cache folder cannot be made: neither is stored.
       {"no cache", [&] { dir_.Write("temp/tbtemp", "a file, not a folder"); }, {"a.gif", "b.gif"}},
   };
@@ -374,9 +392,192 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
 TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
   dir_.Write("program/img/cell.gif", kGif);
   const auto file = Saved("a.col", 1, "#IMG('cell.gif'#IMG)");
-  dir_.Write("temp/tbtemp/cell.gif", "older copy");
+  std::filesystem::remove(dir_.path() / "program/img/cell.gif");
+  const auto cached = dir_.Write("temp/tbtemp/CELL.GIF", kGif);
+  const auto before = std::filesystem::last_write_time(cached);
   ASSERT_TRUE(AbrirColeccion(file));  // a lower-case ending is fine
-  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/cell.gif"), "older copy");
+  EXPECT_EQ(Coleccion().ImagenesPropias.at(0).Archivo, cached);
+  EXPECT_EQ(std::filesystem::last_write_time(cached), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "temp/tbtemp"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// Reads "GIF" files: records the bytes of each it loads.
+class BytesLoader : public PictureLoader {
+ public:
+  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
+    const std::optional<std::string> bytes = files::ReadWholeFile(file);
+    if (!bytes || !bytes->starts_with("GIF")) return nullptr;
+    loaded.push_back(*bytes);
+    return std::make_unique<Dot>();
+  }
+  struct Dot : Picture {
+    double WidthPixels() const override { return 1; }
+    double HeightPixels() const override { return 1; }
+  };
+  std::vector<std::string> loaded;
+};
+
+// Two collections carry a picture of one name with different bytes, and
+// the program's "img" folder has none of that name.
+class OwnPictures : public CollectionFiles {
+ protected:
+  void SetUp() override {
+    CollectionFiles::SetUp();
+    EstadoHTFC().CarpetaImagenes = dir_.path() / "program/img";
+    EstadoHTFC().CarpetaCacheImagenes = dir_.path() / "temp/tbtemp";
+    EstadoHTFC().HTFC_CargadorImagenes = &loader_;
+    file_a_ = Carrying("A.COL", gif_a_);
+    file_b_ = Carrying("B.COL", gif_b_);
+    bytes_a_ = *files::ReadWholeFile(file_a_);
+    bytes_b_ = *files::ReadWholeFile(file_b_);
+    NewProgram();
+  }
+  void TearDown() override {
+    EstadoHTFC() = HTFC_Estado{};
+    imagenes::VaciarCache();
+    CollectionFiles::TearDown();
+  }
+
+  // A file of two problems drawing the picture `gif`, and another picture
+  // every collection of the program's has.
+  std::filesystem::path Carrying(const std::string& name, const std::string& gif) {
+    dir_.Write("program/img/X_LW_CSe_2.gif", gif);
+    dir_.Write("program/img/shared.gif", kGif + "shared");
+    const auto file =
+        Saved(name, 2, "#IMG('X_LW_CSe_2.gif'DXmm=9:DYmm=9:#IMG) #IMG('shared.gif'#IMG) ");
+    std::filesystem::remove_all(dir_.path() / "program/img");
+    return file;
+  }
+
+  // The state of a program just started (the cache on disk stays).
+  void NewProgram() {
+    Coleccion() = EstadoColeccion{};
+    PonerImagenesPropias({});
+    SoltarArchivoAbierto();
+    imagenes::VaciarCache();
+  }
+
+  // The bytes the pages draw for the picture; empty when they draw it missing.
+  std::string Drawn() {
+    loader_.loaded.clear();
+    imagenes::VaciarCache();
+    if (!imagenes::CargarImagen("X_LW_CSE_2.GIF")) return "";
+    return loader_.loaded.empty() ? "" : loader_.loaded.back();
+  }
+
+  // Opens `file`, checks that its pages draw `gif`, and saves it, changed,
+  // over itself: the file must come out as it went in.
+  void OpenDrawAndSave(const std::filesystem::path& file, const std::string& gif,
+                       const std::string& bytes) {
+    ASSERT_TRUE(AbrirColeccion(file));
+    EXPECT_EQ(Drawn(), gif);
+    Coleccion().HayCambios = true;
+    ASSERT_TRUE(GuardarColeccion());
+    EXPECT_EQ(*files::ReadWholeFile(file), bytes);
+  }
+
+  const std::string gif_a_ = kGif + "FILE A";
+  const std::string gif_b_ = kGif + "FILE B, not the same length";
+  std::filesystem::path file_a_, file_b_;
+  std::string bytes_a_, bytes_b_;
+  BytesLoader loader_;
+};
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInOneProgram) {
+  OpenDrawAndSave(file_a_, gif_a_, bytes_a_);
+  OpenDrawAndSave(file_b_, gif_b_, bytes_b_);
+  OpenDrawAndSave(file_a_, gif_a_, bytes_a_);
+  // A picture both carry alike is stored once.
+  size_t shared = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(dir_.path() / "temp/tbtemp"))
+    shared += entry.path().filename() == "shared.gif";
+  EXPECT_EQ(shared, 1u);
+}
+
+// Another running copy: a process of its own, which opens the other file
+// meanwhile and saves it. `hold` keeps it running (until killed) once saved.
+pid_t OtherCopy(const std::function<bool()>& work, bool hold) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const bool ok = work();
+    if (hold) {
+      std::printf("%c", ok ? '+' : '-');
+      std::fflush(stdout);
+      for (;;) pause();
+    }
+    _exit(ok ? 0 : 1);
+  }
+  return pid;
+}
+
+int Ended(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInTwoRunningCopies) {
+  ASSERT_TRUE(AbrirColeccion(file_a_));
+  const pid_t other = OtherCopy(
+      [&] {
+        NewProgram();
+        return AbrirColeccion(file_b_) && Drawn() == gif_b_ && GuardarColeccion() &&
+               files::ReadWholeFile(file_b_) == bytes_b_;
+      },
+      false);
+  EXPECT_EQ(Ended(other), 0);
+  EXPECT_EQ(Drawn(), gif_a_);
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_EQ(*files::ReadWholeFile(file_a_), bytes_a_);
+}
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnAfterACopyWasKilled) {
+  int pipe_fds[2];
+  ASSERT_EQ(pipe(pipe_fds), 0);
+  const pid_t killed = fork();
+  if (killed == 0) {
+    NewProgram();
+    const char ok = AbrirColeccion(file_a_) && Drawn() == gif_a_ ? '+' : '-';
+    [[maybe_unused]] const ssize_t n = write(pipe_fds[1], &ok, 1);
+    for (;;) pause();
+  }
+  char ok = 0;
+  ASSERT_EQ(read(pipe_fds[0], &ok, 1), 1);
+  EXPECT_EQ(ok, '+');
+  kill(killed, SIGKILL);
+  waitpid(killed, nullptr, 0);
+  close(pipe_fds[0]);
+  close(pipe_fds[1]);
+
+  // The dead copy's picture is still in the cache; the next session opens
+  // the other collection.
+  ASSERT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/X_LW_CSe_2.gif"), gif_a_);
+  NewProgram();
+  OpenDrawAndSave(file_b_, gif_b_, bytes_b_);
+  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/X_LW_CSe_2.gif"), gif_a_);
+}
+
+// A picture that could not be unpacked (a full disk) is drawn missing, not
+// as another collection's picture of that name, and Save still writes the
+// bytes the file carried.
+TEST_F(OwnPictures, APictureThatCouldNotBeStoredIsSavedFromTheFileRead) {
+  ASSERT_TRUE(AbrirColeccion(file_a_));
+  NewProgram();
+  // A's picture holds the name; the folder B's would go into is taken.
+  dir_.Write("temp/tbtemp/" + CarpetaDeBytes(gif_b_), "in the way");
+  messages_->shown.clear();
+  ASSERT_TRUE(AbrirColeccion(file_b_));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("\r\nX_LW_CSe_2.gif"), std::string::npos);
+  EXPECT_EQ(Drawn(), "");
+  Coleccion().HayCambios = true;
+  messages_->shown.clear();
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_EQ(*files::ReadWholeFile(file_b_), bytes_b_);
 }
 
 TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
