@@ -497,19 +497,10 @@ TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInOneProgram) {
   EXPECT_EQ(shared, 1u);
 }
 
-// Another running copy: a process of its own, which opens the other file
-// meanwhile and saves it. `hold` keeps it running (until killed) once saved.
-pid_t OtherCopy(const std::function<bool()>& work, bool hold) {
+// Another running copy: a process of its own that runs `work` and ends.
+pid_t OtherCopy(const std::function<bool()>& work) {
   const pid_t pid = fork();
-  if (pid == 0) {
-    const bool ok = work();
-    if (hold) {
-      std::printf("%c", ok ? '+' : '-');
-      std::fflush(stdout);
-      for (;;) pause();
-    }
-    _exit(ok ? 0 : 1);
-  }
+  if (pid == 0) _exit(work() ? 0 : 1);
   return pid;
 }
 
@@ -519,15 +510,51 @@ int Ended(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Another running copy that stays until killed: `work` runs in a process
+// of its own, which then reports one character and waits. The copy is
+// killed when this goes, whatever the test found.
+class RunningCopy {
+ public:
+  explicit RunningCopy(const std::function<char()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const char said = work();
+      [[maybe_unused]] const ssize_t n = write(fds[1], &said, 1);
+      for (;;) pause();
+    }
+    close(fds[1]);
+    // A copy that dies before it reports closes the pipe: nothing is read.
+    if (pid_ < 0 || read(fds[0], &said_, 1) != 1) said_ = 0;
+    close(fds[0]);
+  }
+  ~RunningCopy() { Kill(); }
+  RunningCopy(const RunningCopy&) = delete;
+  RunningCopy& operator=(const RunningCopy&) = delete;
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+  char Said() const { return said_; }
+
+ private:
+  pid_t pid_ = -1;
+  char said_ = 0;
+};
+
 TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInTwoRunningCopies) {
   ASSERT_TRUE(AbrirColeccion(file_a_));
-  const pid_t other = OtherCopy(
-      [&] {
+  const pid_t other =
+      OtherCopy([&] {
         NewProgram();
         return AbrirColeccion(file_b_) && Drawn() == gif_b_ && GuardarColeccion() &&
                files::ReadWholeFile(file_b_) == bytes_b_;
-      },
-      false);
+      });
   EXPECT_EQ(Ended(other), 0);
   EXPECT_EQ(Drawn(), gif_a_);
   ASSERT_TRUE(GuardarColeccion());
@@ -535,22 +562,12 @@ TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInTwoRunningCopies) {
 }
 
 TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnAfterACopyWasKilled) {
-  int pipe_fds[2];
-  ASSERT_EQ(pipe(pipe_fds), 0);
-  const pid_t killed = fork();
-  if (killed == 0) {
+  RunningCopy killed([&] {
     NewProgram();
-    const char ok = AbrirColeccion(file_a_) && Drawn() == gif_a_ ? '+' : '-';
-    [[maybe_unused]] const ssize_t n = write(pipe_fds[1], &ok, 1);
-    for (;;) pause();
-  }
-  char ok = 0;
-  ASSERT_EQ(read(pipe_fds[0], &ok, 1), 1);
-  EXPECT_EQ(ok, '+');
-  kill(killed, SIGKILL);
-  waitpid(killed, nullptr, 0);
-  close(pipe_fds[0]);
-  close(pipe_fds[1]);
+    return AbrirColeccion(file_a_) && Drawn() == gif_a_ ? '+' : '-';
+  });
+  EXPECT_EQ(killed.Said(), '+');
+  killed.Kill();
 
   // The dead copy's picture is still in the cache; the next session opens
   // the other collection.
@@ -707,6 +724,136 @@ TEST_F(CollectionFiles, AWriteProtectedFileOffersSaveAs) {
             "Write-protected\r\n" + file.string() + "\r\n\r\nChoose another name");
   EXPECT_TRUE(window_.Did("SaveAs"));
   EXPECT_EQ(files::ReadWholeFile(file), "old");
+}
+
+}  // namespace
+
+namespace {
+
+// One file open in two running copies of the program: the copy that opens
+// it second is told, and a save over what the other saved since asks first.
+class TwoCopies : public CollectionFiles {
+ protected:
+  void SetUp() override {
+    CollectionFiles::SetUp();
+    Comunes().TxtOpenInOtherCopy = "Open in another copy:";
+    Comunes().TxtFileChangedOnDisk = "Changed since:";
+    Comunes().TxtFileChangedChoose = "Write over it?";
+    Comunes().TxtFileChangedReplace = "Replace it?";
+    file_ = Saved("Gases.COL", 3, "Problem ");
+    Coleccion() = EstadoColeccion{};
+  }
+  void TearDown() override {
+    SoltarArchivoAbierto();
+    CollectionFiles::TearDown();
+  }
+
+  // Deletes problem `n` of the open collection, as the Edit menu does.
+  static void Delete(int n) {
+    EstadoColeccion& col = Coleccion();
+    for (int i = n; i < col.Cabecera.NProb; ++i) col.Problema(i) = col.Problema(i + 1);
+    --col.Cabecera.NProb;
+    col.HayCambios = true;
+  }
+
+  // The statements of the collection in `file`.
+  std::vector<std::string> Statements() const {
+    const LecturaColeccion leida = LeerBytesColeccion(*files::ReadWholeFile(file_));
+    std::vector<std::string> out;
+    if (leida.Coleccion)
+      for (const TProblema& p : leida.Coleccion->Problemas) out.push_back(p.Enunciado);
+    return out;
+  }
+
+  // The other copy: opens the file, deletes problem 1 and saves, then
+  // keeps running until killed. It says '+' when it was told on opening
+  // that another copy holds the file, and saved.
+  std::unique_ptr<RunningCopy> OtherCopySaves() {
+    return std::make_unique<RunningCopy>([&] {
+      Coleccion() = EstadoColeccion{};
+      messages_->shown.clear();
+      if (!AbrirColeccion(file_)) return '?';
+      const bool told = messages_->shown.size() == 1 &&
+                        messages_->shown[0].text == "Open in another copy:\r\nGases.COL";
+      Delete(1);
+      if (!GuardarColeccion()) return 'x';
+      return told ? '+' : '-';
+    });
+  }
+
+  std::filesystem::path file_;
+};
+
+TEST_F(TwoCopies, TheSecondCopyIsToldAndASaveOverTheOthersAsksFirst) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  EXPECT_TRUE(messages_->shown.empty());
+  const auto other = OtherCopySaves();
+  EXPECT_EQ(other->Said(), '+');
+  const std::vector<std::string> theirs = {"Problem 1", "Problem 2"};
+  ASSERT_EQ(Statements(), theirs);
+
+  // This copy deletes problem 2 and saves: asked, with Cancel the default.
+  Delete(2);
+  const std::string question = "Changed since:\r\n" + file_.string() + "\r\n\r\nWrite over it?";
+  struct Case {
+    MsgAnswer answer;
+    bool saved;
+    bool save_as;
+  } cases[] = {{MsgAnswer::Cancel, false, false},
+               {MsgAnswer::No, false, true},
+               {MsgAnswer::Yes, true, false}};
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    messages_->answers = {c.answer};
+    window_.log.clear();
+    EXPECT_EQ(GuardarColeccion(), c.saved);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, question);
+    EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoCancelDefaultCancel);
+    EXPECT_EQ(window_.Did("SaveAs"), c.save_as);
+    EXPECT_EQ(Coleccion().HayCambios, !c.saved);
+    const std::vector<std::string> ours = {"Problem 0", "Problem 2"};
+    EXPECT_EQ(Statements(), c.saved ? ours : theirs);
+  }
+  // Once written, the file is this copy's again: the next save asks nothing.
+  messages_->shown.clear();
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(messages_->shown.empty());
+
+  // A copy that was killed holds the file no more.
+  other->Kill();
+  SinColeccion();
+  ASSERT_TRUE(AbrirColeccion(file_));
+  EXPECT_TRUE(messages_->shown.empty());
+}
+
+// Save As onto the file read, changed since: the name was chosen, so the
+// only question is whether to write over it; No is the default.
+TEST_F(TwoCopies, SaveAsOntoTheChangedFileAsksWhetherToWriteOverIt) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  OtherCopySaves()->Kill();
+  Delete(3);
+  messages_->shown.clear();
+  messages_->answers = {MsgAnswer::No};
+  EXPECT_FALSE(GuardarColeccion(DestinoGuardado::Elegido));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "Changed since:\r\n" + file_.string() + "\r\n\r\nReplace it?");
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoDefaultNo);
+  EXPECT_EQ(Statements(), (std::vector<std::string>{"Problem 1", "Problem 2"}));
+  // A file of the same size and time whose bytes changed is told apart too.
+  messages_->answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(GuardarColeccion(DestinoGuardado::Elegido));
+  std::string bytes = *files::ReadWholeFile(file_);
+  const auto time = std::filesystem::last_write_time(file_);
+  bytes[bytes.find("Problem 1")] = 'p';
+  files::WriteFileAtomic(file_, bytes);
+  std::filesystem::last_write_time(file_, time);
+  messages_->shown.clear();
+  messages_->answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(GuardarColeccion());
+  EXPECT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(*files::ReadWholeFile(file_), bytes);
 }
 
 }  // namespace
