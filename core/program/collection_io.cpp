@@ -191,10 +191,7 @@ void AvisarConLineas(const std::string& texto, const char* defecto,
 // A collection saved without the pictures it had lost: the problems that
 // draw each are named.
 void AvisarGuardadaSinImagenes(const std::vector<std::string>& omitidas) {
-  std::vector<std::string> lineas;
-  for (const std::string& nombre : omitidas) {
-    lineas.push_back(ListaProblemas(ProblemasQueDibujan(nombre)) + ": " + nombre);
-  }
+  const std::vector<std::string> lineas = LineasImagenesOmitidas(omitidas);
   AvisarConLineas(Comunes().TxtSavedWithoutPictures,
                   "The collection was saved without these pictures, which neither its file nor "
                   "this computer holds: the problems that draw them show them missing. The "
@@ -299,6 +296,15 @@ std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std
 
 }  // namespace
 
+std::vector<std::string> LineasImagenesOmitidas(const std::vector<std::string>& omitidas) {
+  std::vector<std::string> lineas;
+  for (const std::string& nombre : omitidas) {
+    const std::vector<size_t> problemas = ProblemasQueDibujan(nombre);
+    lineas.push_back(problemas.empty() ? nombre : ListaProblemas(problemas) + ": " + nombre);
+  }
+  return lineas;
+}
+
 std::string TextoRuta(const std::filesystem::path& ruta) {
   return cp1252::FromUtf8(ruta.string());
 }
@@ -363,8 +369,9 @@ RespuestaCambiado PreguntarCambiadoEnDisco(const std::filesystem::path& archivo,
 }  // namespace
 
 std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo,
-                                                  files::Limpieza limpieza) {
-  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo, limpieza);
+                                                  files::Limpieza limpieza,
+                                                  std::vector<std::string>* omitidas) {
+  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo, limpieza, omitidas);
   if (!error) return std::nullopt;
   if (error->ImagenFaltante) return "Missing picture: " + *error->ImagenFaltante;
   return error->Descripcion.empty() ? "Error " + std::to_string(error->Numero) : error->Descripcion;
@@ -481,7 +488,7 @@ void TomarColeccion(ColeccionLeida leida, const std::filesystem::path& archivo) 
   col.ArchivoColeccion = archivo;
 }
 
-bool AbrirColeccion(const std::filesystem::path& archivo) {
+bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos) {
   std::error_code ec;
   if (!std::filesystem::exists(archivo, ec)) {
     AvisoArchivoNoEncontrado(archivo);
@@ -533,6 +540,11 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.HayColeccion();
   ventana.SetUNDO("");
   ventana.ActualizarBotones();
+  if (avisos) {
+    avisos->danos = std::move(lectura.Danos);
+    avisos->no_guardadas = faltan.nombres;
+    return true;
+  }
   if (!lectura.Danos.empty()) AvisarDanos(archivo, lectura.Danos);
   if (!faltan.nombres.empty()) AvisarImagenesNoGuardadas(archivo, faltan);
   if (en_otra_copia) AvisarAbiertoEnOtraCopia(archivo);

@@ -32,10 +32,17 @@ void SoltarArchivoAbierto();
 
 // Writes a copy of the open collection to `archivo` without a message and
 // without touching the open collection's file or modified flag. Nothing
-// when written, else why not (English).
+// when written, else why not (English). The pictures its file had lost,
+// which the copy is written without, go to `omitidas`.
 std::optional<std::string> EscribirCopiaColeccion(
     const std::filesystem::path& archivo,
-    files::Limpieza limpieza = files::Limpieza::TemporalesViejos);
+    files::Limpieza limpieza = files::Limpieza::TemporalesViejos,
+    std::vector<std::string>* omitidas = nullptr);
+
+// A line for each picture a collection was written without: the problems
+// of the open collection that draw it, and its name ("Problems 3 and 4:
+// a.gif").
+std::vector<std::string> LineasImagenesOmitidas(const std::vector<std::string>& omitidas);
 
 // Opens the collection file `archivo`: on success it becomes the open
 // collection, composed and shown, with its pictures in the cache and the
@@ -47,7 +54,14 @@ std::optional<std::string> EscribirCopiaColeccion(
 // message names them, and a save still writes them. Another running copy
 // that holds the file open is named in a message too. The temporary files that saves of it left
 // when cut short are removed (files::QuitarTemporalesViejos). True when opened.
-bool AbrirColeccion(const std::filesystem::path& archivo);
+// With `avisos`, what the teacher would be told of a file that opened (its
+// damage, the pictures not stored) is put there instead of shown, for a
+// run over many files to report at its end.
+struct AvisosApertura {
+  std::vector<std::string> danos;         // a line each, as the message shows them
+  std::vector<std::string> no_guardadas;  // pictures that could not be stored
+};
+bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos = nullptr);
 
 // Why a file cannot be opened as a collection.
 enum class MotivoArchivoNoValido {

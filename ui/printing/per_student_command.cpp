@@ -244,6 +244,13 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
+  // As a save of the collection names them.
+  if (!sin_imagenes.empty())
+    resumen += "\r\n\r\n" +
+               TextoPRI("StudentFilesWithoutPictures",
+                        "Written without these pictures, which neither the collection's file nor "
+                        "this computer holds:") +
+               Lista(LineasImagenesOmitidas(sin_imagenes));
   // Collections whose problems repeat one another are named with the
   // problems they repeat: they must not pass for good ones.
   if (!con_repeticion.empty()) {
@@ -272,7 +279,8 @@ void ComandoPorAlumno::Ejecutar() {
                                      "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
-  const bool bien = no_escritos.empty() && con_repeticion.empty() && impreso.Completa();
+  const bool bien =
+      no_escritos.empty() && con_repeticion.empty() && sin_imagenes.empty() && impreso.Completa();
   ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
@@ -291,5 +299,6 @@ bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   escritos = std::move(r.escritos);
   no_escritos = std::move(r.no_escritos);
   con_repeticion = std::move(r.con_repeticion);
+  sin_imagenes = std::move(r.sin_imagenes);
   return r.detenido;
 }

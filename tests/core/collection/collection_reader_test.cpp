@@ -152,21 +152,19 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        ok.substr(0, ok.size() - 1),
        todos,
        {"a.gif"},
-       {byte(dir + 48 + 40) +
-            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file after 6 bytes: it is "
-            "left out.",
-        pierde_b},
+       {pierde_b, byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (7 bytes), runs past the end of "
+                                        "the file after 6 bytes: it is left out."},
        {"b.gif"}},
       {"cut in the first picture",
        ok.substr(0, ok.size() - 10),
        todos,
        {},
-       {byte(dir + 40) +
+       {pierde_a, pierde_b,
+        byte(dir + 40) +
             "Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
             "it is left out.",
         byte(dir + 48 + 40) +
-            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out.",
-        pierde_a, pierde_b},
+            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out."},
        {"a.gif", "b.gif"}},
       {"a title of 4097 characters",
        Cambiar(Cambiar(TresConImagenes(std::string(4096, 'T')), "T#TITULO)", "TT#TITULO)"),
@@ -188,25 +186,26 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "a.gif    ", "../x.gif "),
        todos,
        {"b.gif"},
-       {byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out.",
-        pierde_a},
+       {pierde_a,
+        byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out."},
        {"a.gif"}},
       {"a picture length that is none",
        Cambiar(ok, "12      b.gif", "1x      b.gif"),
        todos,
        {},
-       {byte(dir + 40) +
+       {pierde_a, pierde_b,
+        byte(dir + 40) +
             "Picture 1, \"a.gif\", has no valid length: it and the picture after it are left "
-            "out.",
-        pierde_a, pierde_b},
+            "out."},
        {"a.gif", "b.gif"}},
       // The directory stands where the writer puts it, after the last problem.
       {"the directory past the end",
        Cambiar(ok, "#BINDIR(" + bindir + std::string(5 - bindir.size(), ' '), "#BINDIR(99999"),
        todos,
        {"a.gif", "b.gif"},
-       {valor(ok, "BINDIR") + "The pictures' directory should start at byte 99999, but it "
-                              "follows the last problem at byte " +
+       {valor(ok, "BINDIR") +
+        "The pictures' directory should start at byte 99999, but it "
+        "follows the last problem at byte " +
         bindir + ": the pictures are read from there."},
        {}},
       {"the directory's place garbled",
@@ -238,7 +237,8 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "#PRO002)", "#PRO002]"),
        sin_dos,
        {"a.gif", "b.gif"},
-       {byte(elemento(2)) + "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out."},
+       {byte(elemento(2)) +
+        "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out."},
        {}},
       // Noise over the tags between the first two problems: the third starts
       // on, and the picture only the first drew has no problem left.
@@ -273,10 +273,25 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "b.gif   ", "b.gjf   "),
        todos,
        {"a.gif", "b.gjf"},
-       {byte(dir + 48) + "Picture 2, \"b.gjf\", is drawn by none of the problems read: its "
-                         "name, or the problem that draws it, is damaged.",
-        pierde_b},
+       {pierde_b, byte(dir + 48) + "Picture 2, \"b.gjf\", is drawn by none of the problems "
+                                   "read: its name, or the problem that draws it, is damaged."},
        {"b.gif"}},
+      // The damage in the order of the file; a problem named by its number
+      // in the collection opened, where the one before it was left out.
+      {"a damaged end tag and the pictures cut",
+       Cambiar(ok, "#PRO002)", "#PRO002]").substr(0, ok.size() - 10),
+       sin_dos,
+       {},
+       {pierde_a,
+        byte(elemento(2)) + "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out.",
+        byte(dibuja("b.gif")) + "Problem 2 draws the picture \"b.gif\", which neither the file "
+                                "holds whole nor this computer has: it shows it missing.",
+        byte(dir + 40) +
+            "Picture 1, \"a.gif\" (12 bytes), runs past the end of the file after 9 bytes: "
+            "it is left out.",
+        byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (7 bytes), runs past the end of the file: it is left out."},
+       {"a.gif", "b.gif"}},
   };
   const ImagenAMano nada_a_mano = [](const std::string&) { return false; };
   for (const auto& caso : casos) {

@@ -292,47 +292,71 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
     std::vector<std::string> pictures;  // the pictures saved with them
     std::string without;                // the lines of the message once saved
   } cases[] = {
-      {"cut short by one byte", whole.substr(0, whole.size() - 1), {1, 2, 3, 4, 5, 6},
-       {byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
-                                  "file after 12 bytes: it is left out.",
-        pierde("Problem 6 draws", "c.gif")},
-       {"a.gif", "b.gif"}, "Problem 6: c.gif"},
+      {"cut short by one byte",
+       whole.substr(0, whole.size() - 1),
+       {1, 2, 3, 4, 5, 6},
+       {pierde("Problem 6 draws", "c.gif"),
+        byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
+                                  "file after 12 bytes: it is left out."},
+       {"a.gif", "b.gif"},
+       "Problem 6: c.gif"},
       // The pictures after it are lost with it.
-      {"cut in its last problem", whole.substr(0, dir - 2), {1, 2, 3, 4, 5},
+      {"cut in its last problem",
+       whole.substr(0, dir - 2),
+       {1, 2, 3, 4, 5},
        {byte(bindir) + "The pictures' directory should start at byte " + std::to_string(dir) +
             ", which the file does not reach: no picture can be read.",
-        byte(elemento(6)) + "Problem 6 is missing or cut short (\"#PRO006)\" not found): left out.",
-        pierde("Problems 1 and 4 draw", "a.gif"), pierde("Problem 3 draws", "b.gif")},
-       {}, "Problems 1 and 4: a.gif\r\nProblem 3: b.gif"},
-      {"pictures left out", whole.substr(0, datos + 13 + 6), {1, 2, 3, 4, 5, 6},
-       {byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (13 bytes), runs past the end of the file "
+        pierde("Problems 1 and 4 draw", "a.gif"), pierde("Problem 3 draws", "b.gif"),
+        byte(elemento(6)) +
+            "Problem 6 is missing or cut short (\"#PRO006)\" not found): left out."},
+       {},
+       "Problems 1 and 4: a.gif\r\nProblem 3: b.gif"},
+      {"pictures left out",
+       whole.substr(0, datos + 13 + 6),
+       {1, 2, 3, 4, 5, 6},
+       {pierde("Problem 3 draws", "b.gif"), pierde("Problem 6 draws", "c.gif"),
+        byte(dir + 48 + 40) + "Picture 2, \"b.gif\" (13 bytes), runs past the end of the file "
                               "after 7 bytes: it is left out.",
         byte(dir + 2 * 48 + 40) + "Picture 3, \"c.gif\" (13 bytes), runs past the end of the "
-                                  "file: it is left out.",
-        pierde("Problem 3 draws", "b.gif"), pierde("Problem 6 draws", "c.gif")},
-       {"a.gif"}, "Problem 3: b.gif\r\nProblem 6: c.gif"},
-      {"a damaged picture name", cambiar("b.gif   ", "b.gjf   "), {1, 2, 3, 4, 5, 6},
-       {sin_dibujar(2, "b.gjf"), pierde("Problem 3 draws", "b.gif")},
-       {"a.gif", "c.gif"}, "Problem 3: b.gif"},
-      {"a damaged end tag", cambiar("#PRO003)", "#PRO003]"), {1, 2, 4, 5, 6},
+                                  "file: it is left out."},
+       {"a.gif"},
+       "Problem 3: b.gif\r\nProblem 6: c.gif"},
+      {"a damaged picture name",
+       cambiar("b.gif   ", "b.gjf   "),
+       {1, 2, 3, 4, 5, 6},
+       {pierde("Problem 3 draws", "b.gif"), sin_dibujar(2, "b.gjf")},
+       {"a.gif", "c.gif"},
+       "Problem 3: b.gif"},
+      {"a damaged end tag",
+       cambiar("#PRO003)", "#PRO003]"),
+       {1, 2, 4, 5, 6},
        {byte(elemento(3)) + "Problem 3 is missing or cut short (\"#PRO003)\" not found): left out.",
         sin_dibujar(2, "b.gif")},
-       {"a.gif", "c.gif"}, ""},
-      {"noise in the middle", ruido, {1, 2, 3, 6},
+       {"a.gif", "c.gif"},
+       ""},
+      {"noise in the middle",
+       ruido,
+       {1, 2, 3, 6},
        {byte(elemento(4)) +
         "Problems 4 to 5 are missing or cut short (\"#PRO004)\" not found): left out."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
-      {"a bad table record", cambiar(whole.substr(registro(2) - 1 + 86, 4), "ZZZZ", registro(2) - 1 + 86),
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a bad table record",
+       cambiar(whole.substr(registro(2) - 1 + 86, 4), "ZZZZ", registro(2) - 1 + 86),
        {1, 3, 4, 5, 6},
        {byte(registro(2) + 86) + "Problem record 2: the variant field \"ZZZZ\" is not a number: "
                                  "problem 2 is left out."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
-      {"a table one byte short", corta, {1, 2, 3, 4, 6},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
+      {"a table one byte short",
+       corta,
+       {1, 2, 3, 4, 6},
        {byte(registro(5)) + "Problem record 5 is 101 bytes long, not 102: problem 5 is left out.",
         byte(bindir - 1) + "The pictures' directory should start at byte " + std::to_string(dir) +
             ", but it follows the last problem at byte " + std::to_string(dir - 1) +
             ": the pictures are read from there."},
-       {"a.gif", "b.gif", "c.gif"}, ""},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
   };
   int n = 0;
   for (const auto& c : cases) {
