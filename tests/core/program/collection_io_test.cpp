@@ -573,12 +573,11 @@ class RunningCopy {
 
 TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInTwoRunningCopies) {
   ASSERT_TRUE(AbrirColeccion(file_a_));
-  const pid_t other =
-      OtherCopy([&] {
-        NewProgram();
-        return AbrirColeccion(file_b_) && Drawn() == gif_b_ && GuardarColeccion() &&
-               files::ReadWholeFile(file_b_) == bytes_b_;
-      });
+  const pid_t other = OtherCopy([&] {
+    NewProgram();
+    return AbrirColeccion(file_b_) && Drawn() == gif_b_ && GuardarColeccion() &&
+           files::ReadWholeFile(file_b_) == bytes_b_;
+  });
   EXPECT_EQ(Ended(other), 0);
   EXPECT_EQ(Drawn(), gif_a_);
   ASSERT_TRUE(GuardarColeccion());
