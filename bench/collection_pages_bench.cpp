@@ -229,6 +229,37 @@ BENCHMARK(BM_PaginateALongStatement)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
+// The same with a statement of that many picture constructs left open
+// ("#IMG('a.gif'" and no end), which the pages draw as errors: a
+// construct's end is looked for once, not through the rest of the line
+// at each construct, so the cost still grows in proportion.
+void BM_PaginateUnclosedConstructs(benchmark::State& state) {
+  PaginaNueva();
+  VentanaBanco ventana;
+  InstalarVentana(&ventana);
+  EstadoColeccion& col = Coleccion();
+  col = EstadoColeccion{};
+  col.Cabecera.Titulo = "Gases";
+  col.Cabecera.NProb = 3;
+  col.Problemas[0] = ProblemaRealista(0);
+  col.Problemas[2] = ProblemaRealista(2);
+  col.Problemas[1].Enunciado.clear();
+  for (int64_t i = 0; i < state.range(0); ++i) col.Problemas[1].Enunciado += "#IMG('a.gif'";
+  for (auto _ : state) {
+    ComponerBloques(1);
+    benchmark::DoNotOptimize(col.NumPaginas);
+  }
+  state.counters["pages"] = col.NumPaginas;
+  state.SetComplexityN(state.range(0));
+  InstalarVentana(nullptr);
+}
+BENCHMARK(BM_PaginateUnclosedConstructs)
+    ->Arg(10'000)
+    ->Arg(30'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 // Prints every page of the open collection into the PDF file `archivo`, as
 // the program prints: through a file that takes its place whole.
 void ImprimirEnPdf(const std::string& archivo) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Surface;
@@ -42,6 +43,12 @@ struct HTFC_Estado {
   // temporary folder's "tbtemp"). Set by start-up; an empty path is skipped.
   std::filesystem::path CarpetaImagenes;
   std::filesystem::path CarpetaCacheImagenes;
+  // The open collection's own pictures (by upper-cased name): the file of
+  // the bytes its collection file carried, looked at before the cache
+  // folder, which may hold another collection's picture of that name. An
+  // empty path: the collection's picture could not be stored, and is drawn
+  // missing rather than taken from another collection.
+  std::unordered_map<std::string, std::filesystem::path> ImagenesColeccion;
 
   // Debug switch: outline every box in grey and draw its axis in cyan.
   bool DepurarCajas = false;

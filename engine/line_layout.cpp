@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/blocks.h"
 #include "engine/construct_registry.h"
 #include "engine/constructs/plain_body.h"
 #include "engine/engine_state.h"
@@ -285,6 +286,7 @@ std::unique_ptr<LineaMedida> HTFC_MedirLinea(std::string_view linea, Contexto& c
   // item never stands beside the tail of a wrapped one.
   bool tras_cola = continua_item;
   ColganteTab colgantes;
+  const CierresDeTexto cierres(linea);
   for (size_t i = 0; i < linea.size();) {
     Elemento e = SiguienteElemento(linea, i);
     out->alcance = std::max(out->alcance, e.alcance);
@@ -348,6 +350,7 @@ void HTFC_DibujarLinea(const LineaMedida& linea, Contexto& ctx, size_t caractere
   const std::string_view texto = linea.caja.Texto;
   const size_t hasta = std::min(caracteres, texto.size());
   size_t k = 0;  // the next construct
+  const CierresDeTexto cierres(texto);
   for (size_t i = 0; i < hasta;) {
     if (k < linea.construcciones.size() && linea.construcciones[k].inicio == i) {
       const LineaMedida::Construida& c = linea.construcciones[k++];

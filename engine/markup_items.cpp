@@ -55,7 +55,7 @@ Elemento Almohadilla(std::string_view linea, size_t i) {
   if (const EtiquetaConstruccion* tag = BuscarEtiqueta(rest)) {
     const std::string abre = tag->abre;
     const std::string cierra = abre.substr(0, 4) + ")";
-    std::string block = HTFC_ExtraerBloque(rest, abre, cierra);
+    std::string block = ExtraerBloqueAlInicio(rest, abre, cierra);
     const bool cerrado = rest.substr(0, block.size()) == block;
     const size_t fin = std::min(i + block.size(), linea.size());
     Elemento e = Hecho(TipoElemento::Construccion, i, fin, std::move(block), abre);
@@ -158,6 +158,7 @@ Elemento SiguienteElemento(std::string_view linea, size_t i) {
 }
 
 std::string GuionesComoEscritos(std::string_view texto) {
+  const CierresDeTexto cierres(texto);
   std::string out;
   out.reserve(texto.size());
   bool suelto = false;  // the item before was an "&" that starts nothing
@@ -219,6 +220,7 @@ bool EsMarkupConocido(std::string_view texto, size_t i, const Elemento& e) {
 }  // namespace
 
 std::string TextoComoEscrito(std::string_view texto) {
+  const CierresDeTexto cierres(texto);
   std::string out;
   out.reserve(texto.size() + 8);
   for (size_t i = 0; i < texto.size();) {

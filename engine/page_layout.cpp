@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/blocks.h"
 #include "engine/engine_state.h"
 #include "engine/line_layout.h"
 #include "engine/locale_tokens.h"
@@ -231,6 +232,8 @@ void HTFC_ImprimirTexto(const std::string& texto, double& tamano, Surface& desti
     const bool abre_pagina = linea.compare(0, 5, "#MARK") == 0 && marcas.NumZonas == 0;
     if (linea.compare(0, 5, "#MARK") == 0) AbrirZona(linea);
     Sangria(linea, destino, ancho_referencia);
+    // The parts the line is laid out in share one reading of its constructs.
+    const CierresDeTexto cierres(linea);
     const LineaColocada colocada = ColocarLinea(linea, ctx, avance, n == 0 || abre_pagina);
     if (!colocada.cabe) {
       pg.HTFC_Marca = -pg.HTFC_Marca;

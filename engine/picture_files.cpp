@@ -175,10 +175,17 @@ std::shared_ptr<const Picture> CargarImagen(std::string_view nombre) {
   if (!estado.HTFC_CargadorImagenes) return nullptr;
   Cache& cache = LaCache();
   const std::lock_guard<std::mutex> cierre(cache.mutex);
-  for (const fs::path* carpeta : {&estado.CarpetaImagenes, &estado.CarpetaCacheImagenes}) {
-    const std::optional<fs::path> archivo = Buscar(cache, *carpeta, nombre);
-    if (!archivo) continue;
-    if (auto imagen = Cargar(cache, *archivo, *estado.HTFC_CargadorImagenes)) return imagen;
+  PictureLoader& cargador = *estado.HTFC_CargadorImagenes;
+  if (const auto archivo = Buscar(cache, estado.CarpetaImagenes, nombre)) {
+    if (auto imagen = Cargar(cache, *archivo, cargador)) return imagen;
+  }
+  if (!NombreSeguro(nombre)) return nullptr;
+  const auto propia = estado.ImagenesColeccion.find(cp1252::ToUpper(nombre));
+  if (propia != estado.ImagenesColeccion.end()) {
+    return propia->second.empty() ? nullptr : Cargar(cache, propia->second, cargador);
+  }
+  if (const auto archivo = Buscar(cache, estado.CarpetaCacheImagenes, nombre)) {
+    return Cargar(cache, *archivo, cargador);
   }
   return nullptr;
 }

@@ -34,9 +34,10 @@ bool NombreSeguro(std::string_view nombre);
 std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path& carpeta,
                                                      std::string_view nombre);
 
-// The picture named `nombre` (Windows-1252), from the first of the two
-// folders that holds a readable picture of that name; nullptr when there is
-// none, the name is refused or no loader is installed.
+// The picture named `nombre` (Windows-1252): from the "img" folder, else
+// the open collection's own picture of that name, else the cache folder;
+// nullptr when there is none, the name is refused or no loader is
+// installed.
 std::shared_ptr<const Picture> CargarImagen(std::string_view nombre);
 
 // Forgets the loaded pictures and the folders' listings.

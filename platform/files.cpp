@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -44,6 +45,15 @@ UsoCompartido::~UsoCompartido() {
 
 bool UsoCompartido::SoloYo() {
   return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool UsoCompartido::OtrosLoUsan() {
+  if (fd_ < 0) return false;
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK;
+  // Alone for a moment: back to the shared use, which another may now join.
+  while (flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+  }
+  return false;
 }
 
 Path DestinoFinal(const Path& path) {
@@ -174,7 +184,7 @@ bool EscrituraAtomica::Escribir(std::string_view bytes) {
   return Volcar() && EscribirTodo(bytes);
 }
 
-bool EscrituraAtomica::Confirmar() {
+bool EscrituraAtomica::Confirmar(bool reemplazar) {
   if (terminada_ || !Volcar()) return false;
   // A file that is replaced keeps its permissions (a private file stays
   // private) and, where the user may give them, its owner and group; a new
@@ -198,7 +208,7 @@ bool EscrituraAtomica::Confirmar() {
   }
   const int cerrado = close(fd_);
   fd_ = -1;
-  if (cerrado != 0 || rename(temporal_.c_str(), destino_.c_str()) != 0) {
+  if (cerrado != 0 || !PonerEnSuSitio(reemplazar)) {
     Fallar(errno);
     return false;
   }
@@ -212,6 +222,18 @@ bool EscrituraAtomica::Confirmar() {
   return true;
 }
 
+bool EscrituraAtomica::PonerEnSuSitio(bool reemplazar) {
+  if (reemplazar) return rename(temporal_.c_str(), destino_.c_str()) == 0;
+  if (renameat2(AT_FDCWD, temporal_.c_str(), AT_FDCWD, destino_.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot rename without replacing: a second link
+  // fails just as well where a file is, and the temporary name then goes.
+  if (link(temporal_.c_str(), destino_.c_str()) != 0) return false;
+  unlink(temporal_.c_str());
+  return true;
+}
+
 std::string EscrituraAtomica::TextoError() const {
   return error_ == 0 ? std::string() : std::string(std::strerror(error_));
 }
@@ -222,6 +244,23 @@ bool WriteFileAtomic(const Path& requested, std::string_view bytes, std::string*
   if (escritura.Escribir(bytes) && escritura.Confirmar()) return true;
   if (error) *error = escritura.TextoError();
   return false;
+}
+
+Nuevo WriteFileNew(const Path& requested, std::string_view bytes, std::string* error) {
+  EscrituraAtomica escritura(requested, Limpieza::Ninguna);
+  if (escritura.Escribir(bytes) && escritura.Confirmar(false)) return Nuevo::Escrito;
+  if (escritura.Error() == EEXIST) return Nuevo::Existe;
+  if (error) *error = escritura.TextoError();
+  return Nuevo::Fallo;
+}
+
+uint64_t Huella(std::string_view bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return h;
 }
 
 bool RenameFile(const Path& from, const Path& to) {

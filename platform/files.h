@@ -2,6 +2,7 @@
 // Whole-file reading and safe writing. Paths are native (UTF-8 on Linux) and
 // never pass through the Windows-1252 text type; file contents are bytes.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,8 +48,10 @@ class EscrituraAtomica {
   // and written in large ones.
   bool Escribir(std::string_view bytes);
   // Writes what is gathered, flushes it to disk, closes the file and puts
-  // it in place; false (and `path` as it was) when any step failed.
-  bool Confirmar();
+  // it in place; false (and `path` as it was) when any step failed. With
+  // `reemplazar` false a file already at `path` is never replaced: the
+  // writing then fails with EEXIST, whoever put that file there meanwhile.
+  bool Confirmar(bool reemplazar = true);
   // Gives the writing up: the temporary file goes, `path` stays as it was.
   void Abandonar();
 
@@ -63,6 +66,7 @@ class EscrituraAtomica {
  private:
   bool EscribirTodo(std::string_view bytes);
   bool Volcar();
+  bool PonerEnSuSitio(bool reemplazar);
   void Fallar(int error);
 
   Path destino_;
@@ -72,6 +76,12 @@ class EscrituraAtomica {
   bool terminada_ = false;
   std::string pendiente_;  // gathered, not yet written
 };
+
+// Writes `bytes` to `path` as WriteFileAtomic does, but only where no file
+// is: a file already at `path`, or one another program puts there while
+// this one writes, is left as it is.
+enum class Nuevo { Escrito, Existe, Fallo };
+Nuevo WriteFileNew(const Path& path, std::string_view bytes, std::string* error = nullptr);
 
 // Removes the temporary files that earlier saves of `path` (the file a
 // link leads to) left when they were cut short, the program killed or the
@@ -98,6 +108,10 @@ class UsoCompartido {
   // the only one until this use ends: true. False, and the use already
   // given up, while another holds it.
   bool SoloYo();
+  // Whether another running program holds a use of the same file now;
+  // this use stays shared either way. A program that ended, however, holds
+  // none.
+  bool OtrosLoUsan();
 
  private:
   int fd_ = -1;
@@ -107,6 +121,10 @@ class UsoCompartido {
 // path itself when it is no link); a link to nowhere gives the path it
 // points to. What WriteFileAtomic writes.
 Path DestinoFinal(const Path& path);
+
+// A 64-bit hash of `bytes` (FNV-1a): tells apart the contents of two
+// files without keeping either.
+uint64_t Huella(std::string_view bytes);
 
 bool RenameFile(const Path& from, const Path& to);
 bool DeleteFile(const Path& path);

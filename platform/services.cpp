@@ -23,6 +23,7 @@ class StderrMessages : public MessageSink {
  private:
   static MsgAnswer Answer(MsgButtons buttons) {
     if (buttons == MsgButtons::YesNoDefaultNo) return MsgAnswer::No;
+    if (buttons == MsgButtons::YesNoCancelDefaultCancel) return MsgAnswer::Cancel;
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
                                                                               : MsgAnswer::Ok;
   }
@@ -50,6 +51,7 @@ MsgAnswer RecordingMessages::Show(const std::string& text, MsgButtons buttons, M
     answers.erase(answers.begin());
     return a;
   }
+  if (buttons == MsgButtons::YesNoCancelDefaultCancel) return MsgAnswer::Cancel;
   return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ||
                  buttons == MsgButtons::YesNoDefaultNo
              ? MsgAnswer::Yes

@@ -14,7 +14,16 @@
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 // YesNoDefaultNo: Yes and No with No as the default button, for questions
 // whose Yes cannot be taken back.
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
+// YesNoCancelDefaultCancel: the three with Cancel as the default, for a
+// choice whose Yes writes over something.
+enum class MsgButtons {
+  Ok,
+  OkCancel,
+  YesNo,
+  YesNoCancel,
+  YesNoDefaultNo,
+  YesNoCancelDefaultCancel
+};
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class MessageSink {

@@ -246,12 +246,12 @@ class LectorColeccion {
     LecturaColeccion out;
     if (LeerTodo()) {
       out.Coleccion = std::move(leida_);
-      // In the order of the file; the pictures lost with the damage after.
-      std::stable_sort(danos_.begin(), danos_.end(),
-                       [](const ErrorLectura& a, const ErrorLectura& b) {
-                         return a.Posicion < b.Posicion;
-                       });
+      // In the order of the file, the pictures lost with the damage among
+      // the rest (a whole file names none: its pictures' loss is no damage).
       if (!danos_.empty()) danos_.insert(danos_.end(), perdidas_.begin(), perdidas_.end());
+      std::stable_sort(
+          danos_.begin(), danos_.end(),
+          [](const ErrorLectura& a, const ErrorLectura& b) { return a.Posicion < b.Posicion; });
       for (const ErrorLectura& d : danos_) out.Danos.push_back(d.Detalle());
       out.ImagenesPerdidas = std::move(nombres_perdidos_);
     } else {
@@ -999,9 +999,11 @@ class LectorColeccion {
     const TCabecera& c = leida_.Cabecera;
     for (const std::string* t : {&c.PreTit, &c.Titulo, &c.PosTi1, &c.PosTi2, &c.ProPre, &c.ProSuf})
       anotar(*t, 0, 0);
+    // A problem is named by its number in the collection opened, as the
+    // window shows it and a save names it, not by its place in the file.
     for (size_t k = 0; k < textos_.size(); ++k) {
-      anotar(leida_.Problemas[k].Enunciado, textos_[k].enunciado, textos_[k].numero);
-      anotar(leida_.Problemas[k].Solucion, textos_[k].solucion, textos_[k].numero);
+      anotar(leida_.Problemas[k].Enunciado, textos_[k].enunciado, k + 1);
+      anotar(leida_.Problemas[k].Solucion, textos_[k].solucion, k + 1);
     }
     std::set<std::string> llevadas;  // upper-case names of the pictures read
     for (size_t k = 0; k < leida_.Imagenes.size(); ++k) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,27 @@ struct TProblema {
   bool operator==(const TProblema&) const = default;
 };
 
+// A picture the open collection's file carried: the bytes as read, which
+// the pages draw and a save writes whatever else bears its name, and the
+// file in the picture cache that holds exactly them (empty when they could
+// not be stored there).
+struct ImagenPropia {
+  std::string Nombre;
+  std::string Bytes;
+  std::filesystem::path Archivo;
+};
+
+// A collection file as the open collection last read or wrote it: a save
+// tells by these whether another program has written it since.
+struct HuellaArchivo {
+  std::filesystem::path Archivo;
+  std::uintmax_t Tamano = 0;
+  std::filesystem::file_time_type Cambio;
+  uint64_t Contenido = 0;  // a hash of the bytes
+
+  bool operator==(const HuellaArchivo&) const = default;
+};
+
 // One composed page block: markup that begins with its page mark.
 struct TBloque {
   std::string Texto;
@@ -77,6 +99,11 @@ struct EstadoColeccion {
   // Pictures the texts draw that the file read had lost (or never held) and
   // that this computer lacks: a save leaves them out, naming their problems.
   std::vector<std::string> ImagenesPerdidas;
+  // The pictures the file read carried (Save As and a per-student run
+  // keep them: the collection is still the one read).
+  std::vector<ImagenPropia> ImagenesPropias;
+  // The file as read or last written; empty while the collection has none.
+  std::optional<HuellaArchivo> ArchivoEnDisco;
   bool AppOcupada = false;                    // a layout, pagination or file operation runs
   std::vector<std::string> CodigosColeccion;  // distinct module names
   // Recent collection files, most recent first; an empty path is a free entry.

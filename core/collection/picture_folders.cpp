@@ -1,8 +1,59 @@
 #include "core/collection/picture_folders.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "core/program_state.h"
+#include "engine/engine_state.h"
 #include "engine/picture_files.h"
 #include "platform/cp1252.h"
+
+namespace {
+
+// Tries for a folder of its own when the bytes' folder holds other bytes
+// under the same name (two pictures whose hashes meet).
+constexpr int kMaxVariantes = 100;
+
+// Whether `archivo` holds exactly `bytes`.
+bool MismosBytes(const std::filesystem::path& archivo, std::string_view bytes) {
+  std::error_code ec;
+  if (std::filesystem::file_size(archivo, ec) != bytes.size() || ec) return false;
+  const std::optional<std::string> leidos = files::ReadWholeFile(archivo);
+  return leidos && *leidos == bytes;
+}
+
+// The folder of the cache kept for pictures of these bytes ("c" and the
+// bytes' hash), the n-th when the ones before it were taken.
+std::filesystem::path CarpetaDeBytes(std::string_view bytes, int n) {
+  char nombre[40];
+  std::snprintf(nombre, sizeof nombre, "c%016llx",
+                static_cast<unsigned long long>(files::Huella(bytes)));
+  std::string carpeta = nombre;
+  if (n > 0) carpeta += "-" + std::to_string(n);
+  return CarpetaCacheImagenes() / carpeta;
+}
+
+// Puts the picture at `archivo` unless a file is there: the file that now
+// holds exactly `bytes`, nothing when `archivo` holds others, or an error.
+enum class Colocada { Hecho, Otra, Fallo };
+Colocada Colocar(const std::filesystem::path& archivo, std::string_view bytes,
+                 std::string& motivo) {
+  switch (files::WriteFileNew(archivo, bytes, &motivo)) {
+    case files::Nuevo::Escrito:
+      return Colocada::Hecho;
+    case files::Nuevo::Existe:
+      return MismosBytes(archivo, bytes) ? Colocada::Hecho : Colocada::Otra;
+    case files::Nuevo::Fallo:
+      break;
+  }
+  return Colocada::Fallo;
+}
+
+}  // namespace
+
+std::filesystem::path CarpetaArchivosAbiertos() {
+  return Programa().CarpetaTemp / "open";
+}
 
 std::filesystem::path CarpetaImagenesPrograma() {
   return Programa().CarpetaPrograma / "img";
@@ -16,11 +67,84 @@ std::filesystem::path ArchivoImagen(const std::filesystem::path& carpeta, std::s
   return carpeta / std::filesystem::path(cp1252::ToUtf8(nombre));
 }
 
-std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre) {
+std::optional<std::filesystem::path> BuscarEnCarpetasImagenes(std::string_view nombre) {
   if (!imagenes::NombreSeguro(nombre)) return std::nullopt;
   if (auto archivo = imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre)) return archivo;
   if (Programa().CarpetaTemp.empty()) return std::nullopt;
   return imagenes::BuscarEnCarpeta(CarpetaCacheImagenes(), nombre);
+}
+
+std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre) {
+  if (!imagenes::NombreSeguro(nombre)) return std::nullopt;
+  if (auto archivo = imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre)) return archivo;
+  if (const ImagenPropia* propia = BuscarImagenPropia(nombre)) {
+    if (propia->Archivo.empty()) return std::nullopt;
+    return propia->Archivo;
+  }
+  if (Programa().CarpetaTemp.empty()) return std::nullopt;
+  return imagenes::BuscarEnCarpeta(CarpetaCacheImagenes(), nombre);
+}
+
+std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombre,
+                                                          std::string_view bytes,
+                                                          std::string& motivo) {
+  if (Programa().CarpetaTemp.empty()) {
+    motivo = "There is no temporary folder for the pictures.";
+    return std::nullopt;
+  }
+  const std::filesystem::path cache = CarpetaCacheImagenes();
+  if (!files::CreateFolder(cache)) {
+    motivo = "The folder " + cp1252::FromUtf8(cache.string()) + " cannot be made.";
+    return std::nullopt;
+  }
+  // The cache's picture of that name, in whatever letter case it was
+  // stored: the collection shares it only when the bytes are the same.
+  const std::optional<std::filesystem::path> hallada = imagenes::BuscarEnCarpeta(cache, nombre);
+  if (hallada && MismosBytes(*hallada, bytes)) return hallada;
+  if (!hallada) {
+    const std::filesystem::path archivo = ArchivoImagen(cache, nombre);
+    switch (Colocar(archivo, bytes, motivo)) {
+      case Colocada::Hecho:
+        return archivo;
+      case Colocada::Fallo:
+        return std::nullopt;
+      case Colocada::Otra:
+        break;  // another copy stored other bytes under the name meanwhile
+    }
+  }
+  for (int n = 0; n < kMaxVariantes; ++n) {
+    const std::filesystem::path carpeta = CarpetaDeBytes(bytes, n);
+    if (!files::CreateFolder(carpeta)) {
+      motivo = "The folder " + cp1252::FromUtf8(carpeta.string()) + " cannot be made.";
+      return std::nullopt;
+    }
+    const std::filesystem::path archivo = ArchivoImagen(carpeta, nombre);
+    switch (Colocar(archivo, bytes, motivo)) {
+      case Colocada::Hecho:
+        return archivo;
+      case Colocada::Fallo:
+        return std::nullopt;
+      case Colocada::Otra:
+        break;
+    }
+  }
+  motivo = "No place in the cache is free for it.";
+  return std::nullopt;
+}
+
+void PonerImagenesPropias(std::vector<ImagenPropia> imagenes) {
+  auto& mapa = EstadoHTFC().ImagenesColeccion;
+  mapa.clear();
+  for (const ImagenPropia& imagen : imagenes) mapa[cp1252::ToUpper(imagen.Nombre)] = imagen.Archivo;
+  Coleccion().ImagenesPropias = std::move(imagenes);
+}
+
+const ImagenPropia* BuscarImagenPropia(std::string_view nombre) {
+  const std::string clave = cp1252::ToUpper(nombre);
+  for (const ImagenPropia& imagen : Coleccion().ImagenesPropias) {
+    if (cp1252::ToUpper(imagen.Nombre) == clave) return &imagen;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<files::UsoCompartido> UsarCacheImagenes() {
@@ -33,10 +157,16 @@ bool DejarCacheImagenes(std::unique_ptr<files::UsoCompartido> uso) {
   // Without the lock no one can tell whether another copy still draws
   // from the cache: it is left as it is.
   if (!uso || !uso->Tomado() || !uso->SoloYo()) return false;
-  const std::filesystem::path cache = CarpetaCacheImagenes();
   std::error_code ec;
-  for (const auto& entrada : std::filesystem::directory_iterator(cache, ec)) {
-    if (entrada.is_regular_file(ec)) files::DeleteFile(entrada.path());
+  for (const std::filesystem::path& carpeta : {CarpetaCacheImagenes(), CarpetaArchivosAbiertos()}) {
+    for (const auto& entrada : std::filesystem::directory_iterator(carpeta, ec)) {
+      std::error_code e2;
+      if (entrada.is_symlink(e2) || entrada.is_regular_file(e2)) {
+        files::DeleteFile(entrada.path());
+      } else if (entrada.is_directory(e2)) {
+        std::filesystem::remove_all(entrada.path(), e2);
+      }
+    }
   }
   return true;
 }

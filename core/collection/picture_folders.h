@@ -8,19 +8,46 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "core/collection/collection_state.h"
 
 #include "platform/files.h"
 
 std::filesystem::path CarpetaImagenesPrograma();
 std::filesystem::path CarpetaCacheImagenes();
+// Where the running copies mark the collection files they hold open.
+std::filesystem::path CarpetaArchivosAbiertos();
 
 // The file of a picture (its Windows-1252 name) inside `carpeta`.
 std::filesystem::path ArchivoImagen(const std::filesystem::path& carpeta, std::string_view nombre);
 
 // The picture's file, found as the page drawing finds it (any letter case):
-// in "img" first, then in the cache; nothing when it is in neither or the
-// name is not a bare file name (imagenes::NombreSeguro).
+// in "img" first, then among the open collection's own pictures, then in
+// the cache; nothing when it is in none or the name is not a bare file
+// name (imagenes::NombreSeguro).
 std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre);
+
+// The picture of that name in one of the two folders, "img" first, as a
+// problem that its collection's file did not carry finds it.
+std::optional<std::filesystem::path> BuscarEnCarpetasImagenes(std::string_view nombre);
+
+// Stores a picture a collection file carried in the cache, never over a
+// picture that is there: under its own name when no picture of that name
+// (in any letter case) is in the cache or the one there has the same
+// bytes; otherwise in a folder of the cache kept for those bytes, so that
+// each collection keeps its own. The file that holds exactly these bytes,
+// or nothing and `motivo` when they cannot be stored.
+std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombre,
+                                                          std::string_view bytes,
+                                                          std::string& motivo);
+
+// Makes `imagenes` the open collection's own pictures: the pages draw them
+// and a save writes them, whatever the cache holds under their names.
+void PonerImagenesPropias(std::vector<ImagenPropia> imagenes);
+
+// The open collection's own picture of that name (any letter case).
+const ImagenPropia* BuscarImagenPropia(std::string_view nombre);
 
 // Every running copy of the program shares the cache: a problem copied
 // from one copy into another draws the pictures the first unpacked, and a
@@ -31,6 +58,7 @@ std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre
 std::unique_ptr<files::UsoCompartido> UsarCacheImagenes();
 
 // The program ends: gives its share up and, when no other running copy
-// holds one, empties the cache (every file in it; the folder stays). A
+// holds one, empties the cache (every file and folder in it, and the marks
+// of the collections the copies held open; the folder stays). A
 // program that took no share takes one to know. True when emptied.
 bool DejarCacheImagenes(std::unique_ptr<files::UsoCompartido> uso);

@@ -24,6 +24,8 @@ struct Prueba {
   size_t origen = 0;            // where in the first block's text its body in `texto` starts
   std::vector<size_t> inicios;  // where each block's mark starts in `texto`
   bool cortada = false;         // the limit left text out
+  int32_t bloque_cortado = 0;   // the block it was cut in
+  size_t fin_cortado = 0;       // where in that block's text the part offered ends
   // A layout of the shortened text may stand for the whole one: no "&LSAN="
   // (looked for in a whole line) lies in or after the block it was cut in.
   bool cortada_sin_sangria = false;
@@ -44,6 +46,8 @@ Prueba TextoPrueba(std::span<const TBloque> bloques, std::span<const size_t> ult
     cuerpos += largo;
     if (largo < b.Texto.size() - inicio || (cuerpos == limite && k < hasta)) {
       p.cortada = true;
+      p.bloque_cortado = k;
+      p.fin_cortado = inicio + largo;
       p.cortada_sin_sangria = true;
       for (int32_t j = k; j <= hasta && p.cortada_sin_sangria; ++j) {
         const size_t ultima = ultima_sangria[static_cast<size_t>(j - 1)];
@@ -72,6 +76,25 @@ void Asignar(std::span<TBloque> bloques, int32_t desde, int32_t hasta, int32_t p
   for (int32_t k = desde; k <= hasta; ++k) bloques[static_cast<size_t>(k - 1)].Pagina = pagina;
 }
 
+// Characters this close to the end of a try may read differently once more
+// text follows (a token cut in two).
+constexpr size_t kCercaDelFin = 64;
+
+// Where the reading of a line in `texto` may depend on what follows: a
+// line's end ("&LF"), a ":" (which ends a code's value), a closing tag ("#",
+// three characters and ")", which ends a construct opened before) and a CR
+// or LF (which the layout drops, joining what stands around it).
+std::vector<size_t> LecturasDeLinea(const std::string& texto) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    const char c = texto[i];
+    if (c == ':' || c == '\r' || c == '\n' || (c == ')' && i >= 4 && texto[i - 4] == '#') ||
+        (c == '&' && texto.compare(i, 3, "&LF") == 0))
+      out.push_back(i);
+  }
+  return out;
+}
+
 struct Fase {
   std::span<TBloque> bloques;
   std::span<const size_t> ultima_sangria;  // of every block: where its last "&LSAN=" is
@@ -82,7 +105,8 @@ struct Fase {
 
   // The layout of a try: of the blocks' texts only as much as the page
   // needs, twice as much again while the page does not overflow well before
-  // the end of what was offered.
+  // the end of what was offered, or the text left out could still change
+  // what the page holds.
   struct Intento {
     Prueba prueba;
     std::string texto;
@@ -94,9 +118,37 @@ struct Fase {
       i.prueba = TextoPrueba(bloques, ultima_sangria, cursor, hasta, continua, limite);
       i.texto = TextoPagina(cabecera, i.prueba.texto);
       i.resultado = maquetar(i.texto);
-      if (!i.prueba.cortada || (i.prueba.cortada_sin_sangria && !i.resultado.fin_leido)) return i;
+      if (!i.prueba.cortada ||
+          (i.prueba.cortada_sin_sangria && (!i.resultado.fin_leido || NadaCambiaTrasCorte(i))))
+        return i;
     }
   }
+
+  // A layout that read to the end of its line (a construct whose closing
+  // tag it looked for there, or a code's value whose ":") stands for the
+  // whole text when the page overflowed well before the cut and the rest of
+  // the cut line holds nothing that could end either: then more text would
+  // only be read to find the same. So a line of thousands of constructs
+  // left open costs each page what the page holds, not the rest of the line.
+  bool NadaCambiaTrasCorte(const Intento& i) const {
+    const Prueba& p = i.prueba;
+    const size_t desborde =
+        PosicionDesborde(i.texto, i.resultado.linea_desborde, i.resultado.columna_desborde);
+    if (desborde == std::string::npos || desborde + kCercaDelFin >= i.texto.size()) return false;
+    const TBloque& b = bloques[static_cast<size_t>(p.bloque_cortado - 1)];
+    if (p.fin_cortado >= b.Texto.size()) return false;
+    std::vector<size_t>& lecturas = lecturas_[static_cast<size_t>(p.bloque_cortado - 1)];
+    if (lecturas.empty()) {
+      lecturas = LecturasDeLinea(b.Texto);
+      lecturas.push_back(std::string::npos);  // read: even a text without any
+    }
+    const size_t siguiente = *std::lower_bound(lecturas.begin(), lecturas.end(), p.fin_cortado);
+    return siguiente != std::string::npos && b.Texto.compare(siguiente, 3, "&LF") == 0;
+  }
+
+  // Of each block, the places LecturasDeLinea finds, once a try is cut in it.
+  mutable std::vector<std::vector<size_t>> lecturas_ =
+      std::vector<std::vector<size_t>>(bloques.size());
 
   // What a fresh page starting at block `cursor` (from character
   // `continua` of it) holds: the blocks up to `hasta` whole, or, when the

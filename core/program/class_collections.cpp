@@ -122,9 +122,13 @@ ResultadoClase EscribirColeccionesClase(const EncargoClase& encargo, const Aviso
     }
     const std::filesystem::path archivo = NombreLibre(encargo.carpeta, alumno);
     // The folder is new: no earlier save left temporary files in it to clear.
+    std::vector<std::string> omitidas;
     const std::optional<std::string> fallo =
         archivo.empty() ? std::optional<std::string>("No free file name")
-                        : EscribirCopiaColeccion(archivo, files::Limpieza::Ninguna);
+                        : EscribirCopiaColeccion(archivo, files::Limpieza::Ninguna, &omitidas);
+    for (std::string& nombre : omitidas)
+      if (std::find(r.sin_imagenes.begin(), r.sin_imagenes.end(), nombre) == r.sin_imagenes.end())
+        r.sin_imagenes.push_back(std::move(nombre));
     if (fallo)
       r.no_escritos.push_back(alumno.substr(0, kMaxNombreCabecera) + " (" + *fallo + ")");
     else

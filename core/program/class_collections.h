@@ -36,6 +36,9 @@ struct ResultadoClase {
   std::vector<std::string> escritos;     // the files written, by name
   std::vector<std::string> no_escritos;  // the students whose file was not, with the reason
   std::vector<RepeticionesAlumno> con_repeticion;  // the students' collections that repeat
+  // Pictures the collection's file had lost, which the files were written
+  // without; each once.
+  std::vector<std::string> sin_imagenes;
   bool detenido = false;                 // stopped before the last student
 };
 

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 
 #include "core/collection/collection_window.h"
 #include "core/collection/picture_folders.h"
@@ -11,6 +13,7 @@
 #include "core/pages/page_composition.h"
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
+#include "engine/picture_files.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/runtime.h"
@@ -34,9 +37,23 @@ bool EsImagenPerdida(const std::string& nombre) {
   });
 }
 
+// A picture a save writes: the program's own from "img", else the bytes
+// the open collection's file carried (even when they could not be stored
+// on this computer), else the cache's (a problem pasted from another
+// collection), else none.
 ImagenBuscada BuscarImagen(const std::string& nombre) {
   ImagenBuscada out;
-  const auto archivo = BuscarArchivoImagen(nombre);
+  std::optional<std::filesystem::path> archivo;
+  if (imagenes::NombreSeguro(nombre)) {
+    archivo = imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre);
+    if (!archivo) {
+      if (const ImagenPropia* propia = BuscarImagenPropia(nombre)) {
+        out.Bytes = propia->Bytes;
+        return out;
+      }
+      archivo = BuscarEnCarpetasImagenes(nombre);
+    }
+  }
   if (!archivo) {
     out.Perdida = EsImagenPerdida(nombre);
     return out;
@@ -109,25 +126,24 @@ struct ImagenesNoGuardadas {
   std::string motivo;
 };
 
-// The pictures a file carried, written into the cache unless a picture of
-// that name is already in one of the two folders. A picture that cannot be
-// written (a full disk, a write-protected folder) is left out; the
-// collection opens without it, and the teacher is told.
-ImagenesNoGuardadas RestaurarImagenes(const std::vector<ImagenColeccion>& imagenes) {
+// The pictures a file carried become the collection's own, each stored in
+// the cache where the pages find it: a picture of the program's "img"
+// folder is the program's, drawn from there. A picture that cannot be
+// stored (a full disk, a write-protected folder) is drawn missing, and the
+// teacher is told; its bytes stay with the collection, which a save writes.
+ImagenesNoGuardadas RestaurarImagenes(const std::vector<ImagenColeccion>& imagenes,
+                                      std::vector<ImagenPropia>& propias) {
   ImagenesNoGuardadas out;
-  const bool hay_carpeta = !Programa().CarpetaTemp.empty();
-  const std::filesystem::path cache =
-      hay_carpeta ? CarpetaCacheImagenes() : std::filesystem::path();
   for (const ImagenColeccion& imagen : imagenes) {
-    if (BuscarArchivoImagen(imagen.Nombre)) continue;
-    std::string motivo;
-    if (!hay_carpeta) {
-      motivo = "There is no temporary folder for the pictures.";
-    } else if (!files::CreateFolder(cache)) {
-      motivo = "The folder " + TextoRuta(cache) + " cannot be made.";
-    } else if (files::WriteFileAtomic(ArchivoImagen(cache, imagen.Nombre), imagen.Bytes, &motivo)) {
+    if (imagenes::NombreSeguro(imagen.Nombre) &&
+        imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), imagen.Nombre)) {
       continue;
     }
+    std::string motivo;
+    const std::optional<std::filesystem::path> archivo =
+        GuardarImagenEnCache(imagen.Nombre, imagen.Bytes, motivo);
+    propias.push_back({imagen.Nombre, imagen.Bytes, archivo.value_or(std::filesystem::path())});
+    if (archivo) continue;
     if (out.nombres.empty()) out.motivo = "\"" + imagen.Nombre + "\" cannot be written: " + motivo;
     out.nombres.push_back(imagen.Nombre);
   }
@@ -176,10 +192,7 @@ void AvisarConLineas(const std::string& texto, const char* defecto,
 // A collection saved without the pictures it had lost: the problems that
 // draw each are named.
 void AvisarGuardadaSinImagenes(const std::vector<std::string>& omitidas) {
-  std::vector<std::string> lineas;
-  for (const std::string& nombre : omitidas) {
-    lineas.push_back(ListaProblemas(ProblemasQueDibujan(nombre)) + ": " + nombre);
-  }
+  const std::vector<std::string> lineas = LineasImagenesOmitidas(omitidas);
   AvisarConLineas(Comunes().TxtSavedWithoutPictures,
                   "The collection was saved without these pictures, which neither its file nor "
                   "this computer holds: the problems that draw them show them missing. The "
@@ -194,6 +207,76 @@ void AvisarDanos(const std::filesystem::path& archivo, const std::vector<std::st
                   "parts listed below are left out. Save asks for a new name, so that the file "
                   "stays as it is. The collection and what is damaged:",
                   archivo, danos);
+}
+
+// ---- The file as read, and the running copies that hold it -----------------
+
+// This copy's hold on the open collection's file: the other running copies
+// that open it see it held.
+std::unique_ptr<files::UsoCompartido>& UsoArchivo() {
+  static std::unique_ptr<files::UsoCompartido> uso;
+  return uso;
+}
+
+// The file a path names, from the root and with its links followed, so
+// that two copies that reach it by different paths meet on it.
+std::filesystem::path Identidad(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  std::filesystem::path ruta = std::filesystem::weakly_canonical(archivo, ec);
+  if (ec) ruta = std::filesystem::absolute(archivo, ec);
+  return ec ? archivo : ruta;
+}
+
+bool MismoArchivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return Identidad(a) == Identidad(b);
+}
+
+// The mark by which the running copies hold one collection file.
+std::filesystem::path MarcaArchivo(const std::filesystem::path& archivo) {
+  char nombre[40];
+  std::snprintf(nombre, sizeof nombre, "%016llx.lock",
+                static_cast<unsigned long long>(files::Huella(Identidad(archivo).string())));
+  return CarpetaArchivosAbiertos() / nombre;
+}
+
+// The file as it is on disk now, `bytes` being what was read from or
+// written to it; nothing when it is not there.
+std::optional<HuellaArchivo> HuellaDe(const std::filesystem::path& archivo,
+                                      std::string_view bytes) {
+  std::error_code ec;
+  HuellaArchivo h;
+  h.Archivo = archivo;
+  h.Tamano = std::filesystem::file_size(archivo, ec);
+  if (ec) return std::nullopt;
+  h.Cambio = std::filesystem::last_write_time(archivo, ec);
+  if (ec) return std::nullopt;
+  h.Contenido = files::Huella(bytes);
+  return h;
+}
+
+// Whether the file a save is about to write over is no longer the one the
+// open collection read or last wrote: its size, its time or its content
+// changed (another copy of the program, or another program, wrote it). A
+// file that is gone, or another file, has nothing of the collection's to
+// lose.
+bool CambiadoEnDisco(const std::filesystem::path& archivo) {
+  const std::optional<HuellaArchivo>& leida = Coleccion().ArchivoEnDisco;
+  if (!leida || !files::FileExists(archivo) || !MismoArchivo(leida->Archivo, archivo)) return false;
+  std::error_code ec;
+  if (std::filesystem::file_size(archivo, ec) != leida->Tamano || ec) return true;
+  if (std::filesystem::last_write_time(archivo, ec) != leida->Cambio || ec) return true;
+  const std::optional<std::string> bytes = files::ReadWholeFile(archivo);
+  return bytes && files::Huella(*bytes) != leida->Contenido;
+}
+
+// The message that another running copy holds the file just opened.
+void AvisarAbiertoEnOtraCopia(const std::filesystem::path& archivo) {
+  const std::string& texto = Comunes().TxtOpenInOtherCopy;
+  ShowMessage((texto.empty() ? std::string("This collection is also open in another running copy "
+                                           "of the program:")
+                             : texto) +
+                  kCrLf + TextoRuta(archivo.filename()),
+              MsgIcon::Exclamation);
 }
 
 // The file's bytes, or why they cannot be had.
@@ -214,6 +297,15 @@ std::optional<std::string> LeerArchivo(const std::filesystem::path& archivo, std
 
 }  // namespace
 
+std::vector<std::string> LineasImagenesOmitidas(const std::vector<std::string>& omitidas) {
+  std::vector<std::string> lineas;
+  for (const std::string& nombre : omitidas) {
+    const std::vector<size_t> problemas = ProblemasQueDibujan(nombre);
+    lineas.push_back(problemas.empty() ? nombre : ListaProblemas(problemas) + ": " + nombre);
+  }
+  return lineas;
+}
+
 std::string TextoRuta(const std::filesystem::path& ruta) {
   return cp1252::FromUtf8(ruta.string());
 }
@@ -225,11 +317,11 @@ std::string TituloConArchivo(const std::filesystem::path& archivo) {
 namespace {
 
 // Writes the open collection to `archivo`; the lost pictures it was
-// written without go to `omitidas`.
+// written without go to `omitidas`, the file as written to `huella`.
 std::optional<ErrorEscritura> EscribirAbierta(
     const std::filesystem::path& archivo,
     files::Limpieza limpieza = files::Limpieza::TemporalesViejos,
-    std::vector<std::string>* omitidas = nullptr) {
+    std::vector<std::string>* omitidas = nullptr, std::optional<HuellaArchivo>* huella = nullptr) {
   const EstadoColeccion& col = Coleccion();
   ArchivoEscrito escrito = EscribirBytesColeccion(
       col.Cabecera,
@@ -237,33 +329,100 @@ std::optional<ErrorEscritura> EscribirAbierta(
       BuscarImagen);
   if (escrito.Error) return escrito.Error;
   if (omitidas) *omitidas = std::move(escrito.Omitidas);
-  return EscribirVerificado(archivo, escrito.Bytes, limpieza);
+  if (auto error = EscribirVerificado(archivo, escrito.Bytes, limpieza)) return error;
+  if (huella) *huella = HuellaDe(archivo, escrito.Bytes);
+  return std::nullopt;
+}
+
+// What the teacher answers when the file a save would write over has
+// changed since the collection read it.
+enum class RespuestaCambiado { Sobrescribir, GuardarComo, NoGuardar };
+
+RespuestaCambiado PreguntarCambiadoEnDisco(const std::filesystem::path& archivo,
+                                           DestinoGuardado destino) {
+  const TextosComunes& t = Comunes();
+  const std::string& aviso = t.TxtFileChangedOnDisk;
+  std::string mensaje = (aviso.empty() ? std::string("The file has changed since this collection "
+                                                     "was opened or last saved here:")
+                                       : aviso) +
+                        kCrLf + TextoRuta(archivo) + kCrLf + kCrLf;
+  SetBusyPointer(false);
+  if (destino == DestinoGuardado::Elegido) {
+    // Save As: the name was chosen, the question is only whether to write.
+    mensaje += t.TxtFileChangedReplace.empty() ? "Write over it?" : t.TxtFileChangedReplace;
+    return ShowMessage(mensaje, MsgIcon::Exclamation, MsgButtons::YesNoDefaultNo) == MsgAnswer::Yes
+               ? RespuestaCambiado::Sobrescribir
+               : RespuestaCambiado::NoGuardar;
+  }
+  mensaje += t.TxtFileChangedChoose.empty()
+                 ? "Yes: write over it. No: save under another name. Cancel: do not save."
+                 : t.TxtFileChangedChoose;
+  switch (ShowMessage(mensaje, MsgIcon::Exclamation, MsgButtons::YesNoCancelDefaultCancel)) {
+    case MsgAnswer::Yes:
+      return RespuestaCambiado::Sobrescribir;
+    case MsgAnswer::No:
+      return RespuestaCambiado::GuardarComo;
+    default:
+      return RespuestaCambiado::NoGuardar;
+  }
 }
 
 }  // namespace
 
 std::optional<std::string> EscribirCopiaColeccion(const std::filesystem::path& archivo,
-                                                  files::Limpieza limpieza) {
-  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo, limpieza);
+                                                  files::Limpieza limpieza,
+                                                  std::vector<std::string>* omitidas) {
+  const std::optional<ErrorEscritura> error = EscribirAbierta(archivo, limpieza, omitidas);
   if (!error) return std::nullopt;
   if (error->ImagenFaltante) return "Missing picture: " + *error->ImagenFaltante;
   return error->Descripcion.empty() ? "Error " + std::to_string(error->Numero) : error->Descripcion;
 }
 
-bool GuardarColeccion() {
+bool GuardarColeccion(DestinoGuardado destino) {
   EstadoColeccion& col = Coleccion();
+  if (CambiadoEnDisco(col.ArchivoColeccion)) {
+    switch (PreguntarCambiadoEnDisco(col.ArchivoColeccion, destino)) {
+      case RespuestaCambiado::Sobrescribir:
+        break;
+      case RespuestaCambiado::GuardarComo:
+        Ventana().GuardarComo();
+        return false;
+      case RespuestaCambiado::NoGuardar:
+        return false;
+    }
+  }
   SetBusyPointer(true);
   std::vector<std::string> omitidas;
+  std::optional<HuellaArchivo> huella;
   const std::optional<ErrorEscritura> error =
-      EscribirAbierta(col.ArchivoColeccion, files::Limpieza::TemporalesViejos, &omitidas);
+      EscribirAbierta(col.ArchivoColeccion, files::Limpieza::TemporalesViejos, &omitidas, &huella);
   if (error) {
     AvisarErrorGuardado(*error);
     return false;
   }
   col.HayCambios = false;
+  const bool otro_archivo =
+      !col.ArchivoEnDisco || col.ArchivoEnDisco->Archivo != col.ArchivoColeccion;
+  col.ArchivoEnDisco = std::move(huella);
   SetBusyPointer(false);
   if (!omitidas.empty()) AvisarGuardadaSinImagenes(omitidas);
+  if (otro_archivo && TomarArchivoAbierto(col.ArchivoColeccion))
+    AvisarAbiertoEnOtraCopia(col.ArchivoColeccion);
   return true;
+}
+
+bool TomarArchivoAbierto(const std::filesystem::path& archivo) {
+  UsoArchivo().reset();
+  if (Programa().CarpetaTemp.empty() || !files::CreateFolder(CarpetaArchivosAbiertos()))
+    return false;
+  auto uso = std::make_unique<files::UsoCompartido>(MarcaArchivo(archivo));
+  const bool otros = uso->Tomado() && uso->OtrosLoUsan();
+  UsoArchivo() = std::move(uso);
+  return otros;
+}
+
+void SoltarArchivoAbierto() {
+  UsoArchivo().reset();
 }
 
 void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle,
@@ -312,6 +471,8 @@ void SinColeccion() {
   col.HayCambios = false;
   col.ArchivoDanado = false;
   col.ImagenesPerdidas.clear();
+  col.ArchivoEnDisco.reset();
+  SoltarArchivoAbierto();
   col.ArchivoColeccion.clear();
   col.CodigosColeccion.clear();
   SetBusyPointer(false);
@@ -328,7 +489,7 @@ void TomarColeccion(ColeccionLeida leida, const std::filesystem::path& archivo) 
   col.ArchivoColeccion = archivo;
 }
 
-bool AbrirColeccion(const std::filesystem::path& archivo) {
+bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos) {
   std::error_code ec;
   if (!std::filesystem::exists(archivo, ec)) {
     AvisoArchivoNoEncontrado(archivo);
@@ -348,20 +509,25 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
     AvisoArchivoNoValido(archivo, error, motivo_lectura);
     return false;
   }
-  LecturaColeccion lectura = LeerBytesColeccion(
-      *bytes, [](const std::string& nombre) { return BuscarArchivoImagen(nombre).has_value(); });
+  LecturaColeccion lectura = LeerBytesColeccion(*bytes, [](const std::string& nombre) {
+    return BuscarEnCarpetasImagenes(nombre).has_value();
+  });
   if (!lectura.Coleccion) {
     AvisoArchivoNoValido(archivo, lectura.Error.Detalle(),
                          lectura.Error.NoEsColeccion ? MotivoArchivoNoValido::NoEsColeccion
                                                      : MotivoArchivoNoValido::Danado);
     return false;
   }
-  const ImagenesNoGuardadas faltan = RestaurarImagenes(lectura.Coleccion->Imagenes);
+  std::vector<ImagenPropia> propias;
+  const ImagenesNoGuardadas faltan = RestaurarImagenes(lectura.Coleccion->Imagenes, propias);
   VentanaColeccion& ventana = Ventana();
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
+  PonerImagenesPropias(std::move(propias));
   Coleccion().ArchivoDanado = !lectura.Danos.empty();
   Coleccion().ImagenesPerdidas = std::move(lectura.ImagenesPerdidas);
+  Coleccion().ArchivoEnDisco = HuellaDe(archivo, *bytes);
+  const bool en_otra_copia = TomarArchivoAbierto(archivo);
   // A save of this collection that was cut short (the program killed, the
   // machine off) left its hidden temporary file beside it, as large as the
   // collection: it goes now rather than at the next save.
@@ -375,7 +541,13 @@ bool AbrirColeccion(const std::filesystem::path& archivo) {
   ventana.HayColeccion();
   ventana.SetUNDO("");
   ventana.ActualizarBotones();
+  if (avisos) {
+    avisos->danos = std::move(lectura.Danos);
+    avisos->no_guardadas = faltan.nombres;
+    return true;
+  }
   if (!lectura.Danos.empty()) AvisarDanos(archivo, lectura.Danos);
   if (!faltan.nombres.empty()) AvisarImagenesNoGuardadas(archivo, faltan);
+  if (en_otra_copia) AvisarAbiertoEnOtraCopia(archivo);
   return true;
 }

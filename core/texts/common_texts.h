@@ -37,6 +37,13 @@ struct TextosComunes {
   std::string TxtErrorWriteProtectFile;
   std::string TxtSelectOtherFileName;
   std::string TxtCantSaveFile;
+  // The file a save would write over changed since it was read; the
+  // choices Save offers, and the question Save As asks.
+  std::string TxtFileChangedOnDisk;
+  std::string TxtFileChangedChoose;
+  std::string TxtFileChangedReplace;
+  // The collection just opened is open in another running copy too.
+  std::string TxtOpenInOtherCopy;
   std::string TxtNo_connect;
   std::string TxtNo_EMailClient;
   std::string TxtHomePage;

@@ -24,6 +24,7 @@ QDialogButtonBox::StandardButtons Botones(MsgButtons botones) {
     case MsgButtons::YesNoDefaultNo:
       return QDialogButtonBox::Yes | QDialogButtonBox::No;
     case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNoCancelDefaultCancel:
       return QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel;
   }
   return QDialogButtonBox::Ok;
@@ -34,6 +35,7 @@ MsgAnswer Salida(MsgButtons botones) {
   switch (botones) {
     case MsgButtons::OkCancel:
     case MsgButtons::YesNoCancel:
+    case MsgButtons::YesNoCancelDefaultCancel:
       return MsgAnswer::Cancel;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoDefaultNo:
@@ -114,6 +116,7 @@ MsgAnswer MostrarMensajeLargo(QWidget* dueno, const QString& titulo, const QStri
   });
   const QDialogButtonBox::StandardButton primero =
       botones == MsgButtons::YesNoDefaultNo                          ? QDialogButtonBox::No
+      : botones == MsgButtons::YesNoCancelDefaultCancel              ? QDialogButtonBox::Cancel
       : botones == MsgButtons::Ok || botones == MsgButtons::OkCancel ? QDialogButtonBox::Ok
                                                                      : QDialogButtonBox::Yes;
   if (QPushButton* boton = pie->button(primero)) {

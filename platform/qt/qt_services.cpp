@@ -46,6 +46,10 @@ MsgAnswer MostrarCaja(const QString& text, MsgButtons buttons, MsgIcon icon, con
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setDefaultButton(QMessageBox::No);
       break;
+    case MsgButtons::YesNoCancelDefaultCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes:

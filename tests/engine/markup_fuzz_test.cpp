@@ -9,6 +9,7 @@
 
 #include "engine/blocks.h"
 #include "engine/line_layout.h"
+#include "engine/markup_items.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -100,6 +101,10 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
   for (int i = 0; i < 2000; ++i) deep_atom = "#UDB(CSS#R1(" + deep_atom + "#R1)#UDB)";
   for (int i = 0; i < 2000; ++i) many_terms += "a + ";
   many_terms += "&ars b'#A21(x#A21)#CEQ)";
+  // Far beyond what the fuzzers offer (64 KB): constructs left open by the
+  // hundred thousand, and the same with one closing tag at the very end.
+  std::string open_pictures;
+  for (int i = 0; i < 100000; ++i) open_pictures += "#IMG('a.gif'";
   const std::string cases[] = {
       deep_open,
       deep_pair,
@@ -122,6 +127,8 @@ TEST_F(EnginePage, HostileMarkupIsLaidOutInBoundedTime) {
       many_terms,
       "#IMG('a.gif'DXMM=1E300:DYMM=1E300:#IMG)#IMG('a.gif'DXMM=-1E300:DYMM=-1E300:MARCO#IMG)",
       "#RWS(C#RW1(#RWS(C#RW1(#RWS(C#RW1(x#RW1)#RWS)#RW1)#RWS)#RW1)#RWS)",
+      open_pictures,
+      open_pictures + "#IMG)",
   };
   for (const std::string& text : cases) {
     const auto start = std::chrono::steady_clock::now();
@@ -154,6 +161,28 @@ TEST(ExtraerBloqueFuzz, RandomTextsGiveABlockOrTheReplacement) {
       EXPECT_NE(text.find(block), std::string::npos);
       EXPECT_EQ(block.rfind("#COC(", 0), 0u);
       EXPECT_EQ(block.substr(block.size() - 5), "#COC)");
+    }
+  }
+}
+
+// Within a scope over the whole text, every construct finds the block
+// HTFC_ExtraerBloque would cut for it, from any part of the text it is
+// read in.
+TEST(ExtraerBloqueFuzz, AScopeOverTheTextCutsTheSameBlocks) {
+  std::mt19937 rng(11);
+  for (int i = 0; i < 3000; ++i) {
+    const std::string text = RandomMarkup(rng, 1 + i % 80);
+    const CierresDeTexto scope(text);
+    const std::string_view whole(text);
+    for (size_t at = 0; at < text.size(); ++at) {
+      const EtiquetaConstruccion* tag = BuscarEtiqueta(whole.substr(at));
+      if (!tag) continue;
+      const std::string abre = tag->abre, cierra = abre.substr(0, 4) + ")";
+      for (const size_t end : {text.size(), at + (text.size() - at) / 2 + 5}) {
+        const std::string_view part = whole.substr(at, std::min(end, text.size()) - at);
+        ASSERT_EQ(ExtraerBloqueAlInicio(part, abre, cierra), HTFC_ExtraerBloque(part, abre, cierra))
+            << text << " at " << at;
+      }
     }
   }
 }

@@ -61,10 +61,11 @@ void SmallDisk::Fill(std::uintmax_t leave) const {
     if (n <= 0) break;
     total += n;
   }
-  if (leave > 0)
+  if (leave > 0) {
     EXPECT_EQ(
         ftruncate(fd, total > static_cast<off_t>(leave) ? total - static_cast<off_t>(leave) : 0),
         0);
+  }
   close(fd);
 }
 

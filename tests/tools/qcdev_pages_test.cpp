@@ -2,9 +2,13 @@
 // page: three page pictures and a three-page PDF. And one layout for every
 // zoom and the printer: collections paginate alike at every zoom, print
 // without a page overflowing, and the PDF holds every line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -266,6 +270,7 @@ TEST(QcdevPages, PagesAreWrittenWholeOrNotAtAll) {
   } cases[] = {
       {"pictures", "", " --zoom 2", 3, "cannot write page-00"},
       {"pictures and PDF", " --pdf", " --zoom 0.25", 4, "cannot write pages.pdf: "},
+      {"PDF only", " --pdf-only", "", 1, "cannot write pages.pdf: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -283,7 +288,10 @@ TEST(QcdevPages, PagesAreWrittenWholeOrNotAtAll) {
     // The room the next run's pictures take, a page of memory each, and
     // one more; without the PDF file, not enough for them.
     std::uintmax_t room = 16 * 1024;
-    if (!c.options.empty()) {
+    if (c.options == " --pdf-only") {
+      room = 4096;
+      ASSERT_GT(earlier.at("pages.pdf").first, 4096u);
+    } else if (!c.options.empty()) {
       const auto sizes = dir.path() / "sizes";
       ASSERT_EQ(RunPagesCommand("\"" + collection.string() + "\" \"" + sizes.string() + "\"" +
                                     c.zoom,
@@ -300,6 +308,9 @@ TEST(QcdevPages, PagesAreWrittenWholeOrNotAtAll) {
     EXPECT_EQ(failed.rfind("failed: ", 0), 0u) << failed;
     EXPECT_NE(failed.find(c.failure), std::string::npos) << failed;
     EXPECT_NE(failed.find(std::strerror(ENOSPC)), std::string::npos) << failed;
+    EXPECT_NE(failed.find("are kept as they were"), std::string::npos) << failed;
+    // No page is listed as written.
+    EXPECT_EQ(files::ReadWholeFile(log), "");
     EXPECT_EQ(FilesIn(out), earlier);
 
     // With room again the new pages take their places.
@@ -314,6 +325,35 @@ TEST(QcdevPages, PagesAreWrittenWholeOrNotAtAll) {
       }
     }
   }
+}
+
+// A run killed while it wrote left its folder aside (hidden, as large as
+// the pages): the next run removes it. A run still going keeps its own, and
+// so does one that has only just made it.
+TEST(QcdevPages, ARunRemovesWhatAKilledRunLeftAside) {
+  testing_support::TempFolder dir;
+  const auto collection = dir.Write("Three.COL", ThreePageCollection());
+  const auto out = dir.path() / "out";
+  const auto killed = dir.Write("out/.pages-k1lL3d/page-001.png", "half a page");
+  const auto fresh = dir.Write("out/.pages-fr35h1/page-001.png", "just begun");
+  const auto running = dir.Write("out/.pages-RuNn1g/page-001.png", "being written");
+  const auto minute_ago = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+  for (const auto& f : {killed, running})
+    std::filesystem::last_write_time(f.parent_path(), minute_ago);
+  // A run still going holds its folder locked.
+  const int held = open(running.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+  ASSERT_EQ(RunPagesCommand("\"" + collection.string() + "\" \"" + out.string() + "\"",
+                            dir.path() / "log.txt")
+                .substr(0, 7),
+            "3 pages");
+  close(held);
+  EXPECT_FALSE(std::filesystem::exists(killed.parent_path()));
+  EXPECT_TRUE(std::filesystem::exists(fresh));
+  EXPECT_TRUE(std::filesystem::exists(running));
+  EXPECT_TRUE(std::filesystem::exists(out / "page-003.png"));
 }
 
 }  // namespace

@@ -7,13 +7,19 @@
 // It reports the number of pages and, for each page, the problem its
 // first block belongs to ("page 3: 7", "page 9: -2" for an answer); a page
 // that does not fit when printed is an error.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -154,14 +160,47 @@ PdfImpreso ImprimirPdf(const std::filesystem::path& archivo) {
   return {true, ok};
 }
 
+// A run holds its folder aside locked while it lives; the lock goes with
+// the run however it ends. A folder that no run holds and that nothing
+// changed for this long (the moment between making it and locking it) was
+// left by a run that was killed.
+constexpr std::chrono::seconds kEdadAparteVieja(10);
+
+bool EsNombreAparte(const std::string& nombre) {
+  return nombre.size() == std::string(".pages-XXXXXX").size() && nombre.starts_with(".pages-");
+}
+
+// Removes the folders aside that runs killed before they ended left in
+// `salida`; a run still going keeps its own.
+void QuitarAparteViejas(const std::filesystem::path& salida) {
+  std::error_code ec;
+  for (const auto& entrada : std::filesystem::directory_iterator(salida, ec)) {
+    if (!EsNombreAparte(entrada.path().filename().string())) continue;
+    const int fd = open(entrada.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &st) == 0 && st.st_uid == getuid() &&
+        std::chrono::system_clock::now() - std::chrono::system_clock::from_time_t(st.st_mtime) >=
+            kEdadAparteVieja) {
+      std::error_code e2;
+      std::filesystem::remove_all(entrada.path(), e2);
+    }
+    close(fd);
+  }
+}
+
 // A folder of its own beside the output of an earlier run, into which a
-// run writes; removed with what is left in it.
+// run writes; removed with what is left in it. What killed runs left there
+// goes first.
 class CarpetaAparte {
  public:
   explicit CarpetaAparte(const std::filesystem::path& salida) {
+    QuitarAparteViejas(salida);
     std::string plantilla = (salida / ".pages-XXXXXX").string();
     if (mkdtemp(plantilla.data())) {
       ruta_ = plantilla;
+      fd_ = open(ruta_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd_ >= 0) flock(fd_, LOCK_EX | LOCK_NB);
     } else {
       std::cerr << "cannot write the pages into " << salida.string() << ": "
                 << std::strerror(errno) << '\n';
@@ -170,6 +209,7 @@ class CarpetaAparte {
   ~CarpetaAparte() {
     std::error_code ec;
     if (!ruta_.empty()) std::filesystem::remove_all(ruta_, ec);
+    if (fd_ >= 0) close(fd_);
   }
   CarpetaAparte(const CarpetaAparte&) = delete;
   CarpetaAparte& operator=(const CarpetaAparte&) = delete;
@@ -177,6 +217,7 @@ class CarpetaAparte {
 
  private:
   std::filesystem::path ruta_;
+  int fd_ = -1;  // the folder, held locked
 };
 
 // Every page as a picture into the folder `aparte`; a page that cannot be
@@ -273,6 +314,8 @@ int RunPages(const Args& arguments) {
   // and together: they are written aside and take their places once every
   // one is whole, so that a failure leaves the pages and the PDF file of
   // an earlier run as they were, with nothing of this run beside them.
+  // The pages are listed once they are written: a run that writes none
+  // lists none.
   std::optional<CarpetaAparte> aparte;
   const auto conservadas = [&] {
     std::cerr << "no page was written; the pages in " << salida.string()
@@ -284,16 +327,17 @@ int RunPages(const Args& arguments) {
     if (aparte->ruta().empty()) return 1;
     if (!EscribirPaginas(ventana, aparte->ruta())) return conservadas();
   }
+  PdfImpreso impreso;
+  if (pdf) {
+    // The PDF file too is written whole or not at all.
+    impreso = ImprimirPdf((aparte ? aparte->ruta() : salida) / "pages.pdf");
+    if (!impreso.escrito) return conservadas();
+  }
+  if (aparte && !PonerEnSuSitio(aparte->ruta(), salida, pdf)) return 1;
   std::cout << col.NumPaginas << " pages\n";
   for (int p = 1; p <= col.NumPaginas; ++p) {
     std::cout << "page " << p << ": " << PrimerProblema(p) << '\n';
   }
-  PdfImpreso impreso;
-  if (pdf) {
-    impreso = ImprimirPdf((aparte ? aparte->ruta() : salida) / "pages.pdf");
-    if (!impreso.escrito) return aparte ? conservadas() : 1;
-  }
-  if (aparte && !PonerEnSuSitio(aparte->ruta(), salida, pdf)) return 1;
   InstalarVentana(nullptr);
   return impreso.cabe ? 0 : 1;
 }

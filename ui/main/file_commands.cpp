@@ -127,7 +127,7 @@ void FormMain::mnu_File_SaveAs_Click() {
   const std::filesystem::path anterior = c.ArchivoColeccion;
   c.ArchivoColeccion = elegido;
   SetBusyPointer(true);
-  const bool escrito = GuardarColeccion();
+  const bool escrito = GuardarColeccion(DestinoGuardado::Elegido);
   // A write-protected file made the writer run Save As once more, which
   // has then done the rest on the name chosen there.
   if (c.ArchivoColeccion != elegido) return;

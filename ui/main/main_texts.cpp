@@ -77,6 +77,10 @@ void LeerTextosComunes(TextosComunes& c) {
   c.TxtErrorWriteProtectFile = GetL_win("ErrorWriteProtectFile", true);
   c.TxtSelectOtherFileName = GetL_win("SelectOtherFileName", true);
   c.TxtCantSaveFile = GetL_win("CantSaveFile", true);
+  c.TxtFileChangedOnDisk = GetL_win("FileChangedOnDisk", true);
+  c.TxtFileChangedChoose = GetL_win("FileChangedChoose", true);
+  c.TxtFileChangedReplace = GetL_win("FileChangedReplace", true);
+  c.TxtOpenInOtherCopy = GetL_win("OpenInOtherCopy", true);
   c.TxtNo_connect = GetL_win("No_connect", true);
   c.TxtNo_EMailClient = GetL_win("No_EMailClient", true);
   c.TxtHomePage = GetL_win("HomePage");

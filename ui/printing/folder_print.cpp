@@ -30,13 +30,13 @@ std::string TextoPRI(const char* clave, const char* defecto) {
   return t.empty() ? std::string(defecto) : t;
 }
 
-// True when the file holds a whole collection; the run skips the others
-// (damaged ones among them) without stopping on a message box.
+// True when the file holds a collection, whole or damaged (a damaged one
+// prints what it still holds, as it opens); the run skips the others
+// without stopping on a message box.
 bool EsColeccionLegible(const std::filesystem::path& archivo) {
   const std::optional<std::string> bytes = files::ReadWholeFile(archivo);
   if (!bytes) return false;
-  const LecturaColeccion lectura = LeerBytesColeccion(*bytes);
-  return lectura.Coleccion.has_value() && lectura.Danos.empty();
+  return LeerBytesColeccion(*bytes).Coleccion.has_value();
 }
 
 std::string Lista(const std::vector<std::string>& nombres) {
@@ -147,10 +147,18 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
     YieldToEvents();
     const std::filesystem::path archivo = RutaEnCarpeta(a.CarpetaColecciones, nombre);
     ventana_.PonerUltimaCarpeta(a.CarpetaColecciones);
-    if (!EsColeccionLegible(archivo) || !AbrirColeccion(archivo)) {
+    AvisosApertura avisos;
+    if (!EsColeccionLegible(archivo) || !AbrirColeccion(archivo, &avisos)) {
       r.fallidas.push_back(nombre);
       continue;
     }
+    ResultadoCarpeta::Danada danada{nombre, std::move(avisos.danos)};
+    for (const std::string& imagen : avisos.no_guardadas)
+      danada.lineas.push_back(TextoPRI("FolderPictureNotStored",
+                                       "A picture that could not be stored on this computer "
+                                       "prints missing:") +
+                              " " + imagen);
+    const bool danado = !danada.lineas.empty();
     const std::vector<int32_t> hojas =
         HojasAImprimir(a.PaginasAImprimir, col.NumPaginas, a.NumCopias, a.Intercalar);
     if (hojas.empty()) {
@@ -176,6 +184,7 @@ ResultadoCarpeta ComandoImprimirCarpeta::ImprimirCarpeta() {
       r.fallidas.push_back(nombre);
     } else {
       r.impresas.push_back(nombre);
+      if (danado) r.danadas.push_back(std::move(danada));
     }
   }
   if (superficie && r.impresas.empty() && !r.fallo_impresora) {
@@ -216,6 +225,15 @@ std::string ResumenCarpeta(const ResultadoCarpeta& r) {
     texto += "\r\n\r\n" +
              TextoPRI("FolderNotPrinted", "Not printed (not a readable collection file):") +
              Lista(r.fallidas);
+  if (!r.danadas.empty()) {
+    texto += "\r\n\r\n" + TextoPRI("FolderPrintedDamaged",
+                                   "Printed in part (the file is damaged: what it still holds "
+                                   "was printed, the damaged parts below are left out):");
+    for (const ResultadoCarpeta::Danada& d : r.danadas) {
+      texto += "\r\n    " + d.nombre;
+      for (const std::string& linea : d.lineas) texto += "\r\n        " + linea;
+    }
+  }
   if (!r.sin_paginas.empty())
     texto += "\r\n\r\n" +
              TextoPRI("FolderNoChosenPage",

@@ -24,10 +24,19 @@ struct ResultadoCarpeta {
   std::vector<std::string> impresas;
   std::vector<std::string> fallidas;
   std::vector<std::string> sin_paginas;
+  // Damaged files printed for what they still hold: the name, then a line
+  // for each damaged part left out and each picture missing.
+  struct Danada {
+    std::string nombre;
+    std::vector<std::string> lineas;
+  };
+  std::vector<Danada> danadas;
   bool fallo_impresora = false;  // the printer failed: the run stopped there
   std::string fallo_archivo;     // the job's file could not be written: the message
   // Every chosen file printed.
-  bool Completa() const { return fallidas.empty() && sin_paginas.empty() && !fallo_impresora; }
+  bool Completa() const {
+    return fallidas.empty() && sin_paginas.empty() && danadas.empty() && !fallo_impresora;
+  }
 };
 
 class ComandoImprimirCarpeta {

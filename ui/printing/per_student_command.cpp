@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/collection/collection_state.h"
+#include "core/collection/picture_folders.h"
 #include "core/collection/student_list.h"
 #include "core/pages/page_composition.h"
 #include "core/program/class_collections.h"
@@ -50,6 +51,11 @@ struct ColeccionGuardada {
   bool hay_cambios = false;
   bool danado = false;
   int16_t pagina = 1;
+  // What ties it to its file: the pictures the file carried, those it had
+  // lost, and the file as read (printing the students' files opens each).
+  std::vector<ImagenPropia> imagenes;
+  std::vector<std::string> perdidas;
+  std::optional<HuellaArchivo> en_disco;
 };
 
 // The new folder and, on a fresh account, the folders above it that are
@@ -169,6 +175,9 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->hay_cambios = col.HayCambios;
   guardada->danado = col.ArchivoDanado;
   guardada->pagina = col.PaginaActual;
+  guardada->imagenes = col.ImagenesPropias;
+  guardada->perdidas = col.ImagenesPerdidas;
+  guardada->en_disco = col.ArchivoEnDisco;
 
   const bool detenido = EscribirAlumnos(destino);
 
@@ -203,6 +212,10 @@ void ComandoPorAlumno::Ejecutar() {
   col.CodigosColeccion = guardada->codigos;
   col.ArchivoColeccion = guardada->archivo;
   col.PaginaActual = guardada->pagina;
+  PonerImagenesPropias(std::move(guardada->imagenes));
+  col.ImagenesPerdidas = std::move(guardada->perdidas);
+  col.ArchivoEnDisco = std::move(guardada->en_disco);
+  if (col.ArchivoEnDisco) TomarArchivoAbierto(col.ArchivoEnDisco->Archivo);
   pg.Zoom = zoom;
   ventana_.Form_Resize();
   ComponerBloques(0);
@@ -231,6 +244,13 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
+  // As a save of the collection names them.
+  if (!sin_imagenes.empty())
+    resumen += "\r\n\r\n" +
+               TextoPRI("StudentFilesWithoutPictures",
+                        "Written without these pictures, which neither the collection's file nor "
+                        "this computer holds:") +
+               Lista(LineasImagenesOmitidas(sin_imagenes));
   // Collections whose problems repeat one another are named with the
   // problems they repeat: they must not pass for good ones.
   if (!con_repeticion.empty()) {
@@ -259,7 +279,8 @@ void ComandoPorAlumno::Ejecutar() {
                                      "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
-  const bool bien = no_escritos.empty() && con_repeticion.empty() && impreso.Completa();
+  const bool bien =
+      no_escritos.empty() && con_repeticion.empty() && sin_imagenes.empty() && impreso.Completa();
   ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 
@@ -278,5 +299,6 @@ bool ComandoPorAlumno::EscribirAlumnos(const std::filesystem::path& destino) {
   escritos = std::move(r.escritos);
   no_escritos = std::move(r.no_escritos);
   con_repeticion = std::move(r.con_repeticion);
+  sin_imagenes = std::move(r.sin_imagenes);
   return r.detenido;
 }

@@ -52,6 +52,7 @@ class ComandoPorAlumno {
   std::vector<std::string> no_escritos;
   // The students' collections whose problems repeat one another.
   std::vector<RepeticionesAlumno> con_repeticion;
+  std::vector<std::string> sin_imagenes;
 
  private:
   // Writes the students' files; true when the run was stopped.

@@ -204,8 +204,8 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "a.gif    ", "../x.gif "),
        todos,
        {"b.gif"},
-       {byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out.",
-        pierde_a},
+       {pierde_a,
+        byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out."},
        {"a.gif"}},
       // Each entry is read on its own: the next picture stays.
       {"a picture length that is none",
@@ -309,10 +309,25 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, "b.gif   ", "b.gjf   "),
        todos,
        {"a.gif", "b.gjf"},
-       {byte(dir + 48) + "Picture 2, \"b.gjf\", is drawn by none of the problems read: its "
-                         "name, or the problem that draws it, is damaged.",
-        pierde_b},
+       {pierde_b, byte(dir + 48) + "Picture 2, \"b.gjf\", is drawn by none of the problems "
+                                   "read: its name, or the problem that draws it, is damaged."},
        {"b.gif"}},
+      // The damage in the order of the file; a problem named by its number
+      // in the collection opened, where the one before it was left out.
+      {"a damaged end tag and the pictures cut",
+       Cambiar(ok, "#PRO002)", "#PRO002]").substr(0, ok.size() - 40),
+       sin_dos,
+       {},
+       {pierde_a,
+        byte(elemento(2)) + "Problem 2 is missing or cut short (\"#PRO002)\" not found): left out.",
+        byte(dibuja("b.gif")) + "Problem 2 draws the picture \"b.gif\", which neither the file "
+                                "holds whole nor this computer has: it shows it missing.",
+        byte(dir + 40) +
+            "Picture 1, \"a.gif\" (35 bytes), runs past the end of the file after 30 bytes: "
+            "it is left out.",
+        byte(dir + 48 + 40) +
+            "Picture 2, \"b.gif\" (35 bytes), runs past the end of the file: it is left out."},
+       {"a.gif", "b.gif"}},
   };
   const ImagenAMano nada_a_mano = [](const std::string&) { return false; };
   for (const auto& caso : casos) {
@@ -325,7 +340,13 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
     EXPECT_EQ(enunciados, caso.enunciados) << caso.nombre;
     EXPECT_EQ(c.Cabecera.NProb, static_cast<int32_t>(caso.enunciados.size())) << caso.nombre;
     EXPECT_EQ(imagenes, caso.imagenes) << caso.nombre;
-    EXPECT_EQ(leida.Danos, caso.danos) << caso.nombre;
+    // The damage is named in the order of the file, the pictures it costs
+    // among the rest.
+    std::vector<std::string> danos = caso.danos;
+    std::stable_sort(danos.begin(), danos.end(), [](const std::string& a, const std::string& b) {
+      return std::stol(a.substr(a.find(' ') + 1)) < std::stol(b.substr(b.find(' ') + 1));
+    });
+    EXPECT_EQ(leida.Danos, danos) << caso.nombre;
     EXPECT_EQ(leida.ImagenesPerdidas, caso.perdidas) << caso.nombre;
     for (const TProblema& p : c.Problemas) EXPECT_EQ(p.Solucion, "p = 2 atm&LF") << caso.nombre;
     for (const ImagenColeccion& im : c.Imagenes)

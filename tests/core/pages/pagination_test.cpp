@@ -8,6 +8,8 @@
 #include <set>
 
 #include "core/pages/page_composition.h"
+#include "engine/engine_state.h"
+#include "engine/symbols.h"
 #include "platform/runtime.h"
 
 namespace {
@@ -165,6 +167,63 @@ TEST(Pagination, NoBlocksMakeOnePage) {
   std::vector<TBloque> b;
   LineasPorPagina l{10, {}};
   EXPECT_EQ(Paginar(b, TCabecera{}, l), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One statement on the page view's layout: the cuts of its block when each
+// try offers at first `ventana` characters, and how many characters the
+// tries offered in all.
+struct Cortado {
+  std::vector<size_t> cortes;
+  size_t ofrecidos = 0;
+};
+Cortado CortarEnunciado(const std::string& enunciado, size_t ventana) {
+  HTFC_IniciarSimbolos();
+  PaginaHTFC() = HTFC_Pagina{};
+  std::vector<TBloque> b = {{MarcaBloque(1) + enunciado + "&LF", 0, 1, {}}};
+  Cortado out;
+  AsignarPaginas(
+      b, TCabecera{},
+      [&](const std::string& texto) {
+        out.ofrecidos += texto.size();
+        return MaquetarEnVista(texto);
+      },
+      {}, ventana);
+  out.cortes = b[0].Cortes;
+  return out;
+}
+
+// A long line of constructs left open: a try cut in it stands once its page
+// overflowed well before the cut and the rest of the line holds nothing that
+// could close them, so each page costs about what it holds. A construct
+// closed past the cut, or a code's value ended there, still has the try
+// offered more. The cuts are those of the whole text offered at once.
+TEST(Pagination, ConstructsLeftOpenInALongLineCostEachPageWhatItHolds) {
+  std::string abiertas, cerrada, valor;
+  for (int i = 0; i < 3000; ++i) abiertas += "#IMG('a.gif'";
+  cerrada = "#SQR(" + abiertas + "#SQR)";
+  valor = "&FS=14" + abiertas + ":end";
+  const struct {
+    const char* caso;
+    std::string enunciado;
+    bool barato;
+  } casos[] = {{"left open", abiertas, true},
+               {"closed after the cut", abiertas + "#IMG)", false},
+               {"inside a construct closed at the end", cerrada, false},
+               {"a value ended at the end", valor, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Cortado entero = CortarEnunciado(c.enunciado, 100'000'000);
+    const Cortado cortado = CortarEnunciado(c.enunciado, 1024);
+    EXPECT_EQ(cortado.cortes, entero.cortes);
+    if (c.barato) {
+      EXPECT_GT(cortado.cortes.size(), 5u);
+      EXPECT_LT(cortado.ofrecidos, 4 * c.enunciado.size());
+    }
+  }
 }
 
 }  // namespace

@@ -7,12 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/collection/collection_window.h"
+#include "core/collection/picture_folders.h"
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
+#include "engine/picture_files.h"
+#include "engine/surface.h"
 #include "engine/symbols.h"
 #include "platform/files.h"
 #include "tests/core/collection/collection_test_data.h"
@@ -27,6 +31,23 @@ using testing_support::RecordMessages;
 using testing_support::TempFolder;
 
 const std::string kGif = collection_test::Gif();
+
+// The folder of the picture cache that keeps pictures of these bytes
+// apart from another picture of the same name.
+std::string CarpetaDeBytes(const std::string& bytes) {
+  char name[40];
+  std::snprintf(name, sizeof name, "c%016llx",
+                static_cast<unsigned long long>(files::Huella(bytes)));
+  return name;
+}
+
+// Damage lines ("Byte 1288: ...") in the order of the bytes they name.
+std::vector<std::string> EnOrdenDelArchivo(std::vector<std::string> lineas) {
+  auto byte = [](const std::string& l) { return std::stol(l.substr(l.find(' ') + 1)); };
+  std::stable_sort(lineas.begin(), lineas.end(),
+                   [&](const std::string& a, const std::string& b) { return byte(a) < byte(b); });
+  return lineas;
+}
 
 class CollectionFiles : public ::testing::Test {
  protected:
@@ -181,8 +202,14 @@ TEST_F(CollectionFiles, PicturesThatCannotBeStoredAreNamedAndTheCollectionOpens)
   };
   const std::filesystem::path cache = dir_.path() / "temp/tbtemp";
   const Case cases[] = {
-      // b.gif cannot take the place of a folder of that name: a.gif is stored.
-      {"one picture", [&] { dir_.Write("temp/tbtemp/b.gif/x", "in the way"); }, {"b.gif"}},
+      // b.gif cannot take the place of a folder of that name, nor go into
+      // a folder of its own: a.gif is stored.
+      {"one picture",
+       [&] {
+         dir_.Write("temp/tbtemp/b.gif/x", "in the way");
+         dir_.Write("temp/tbtemp/" + CarpetaDeBytes(kGif), "in the way");
+       },
+       {"b.gif"}},
       // The cache folder cannot be made: neither is stored.
       {"no cache", [&] { dir_.Write("temp/tbtemp", "a file, not a folder"); }, {"a.gif", "b.gif"}},
   };
@@ -548,8 +575,10 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
     EXPECT_TRUE(col.ArchivoDanado);
     EXPECT_FALSE(col.HayCambios);
     ASSERT_EQ(messages_->shown.size(), 1u);
+    // The damage is named in the order of the file, the pictures it costs
+    // among the rest.
     std::string damage;
-    for (const std::string& line : c.damage) damage += "\r\n" + line;
+    for (const std::string& line : EnOrdenDelArchivo(c.damage)) damage += "\r\n" + line;
     EXPECT_EQ(messages_->shown[0].text, "Damaged, opened in part:\r\nCells.COL\r\n" + damage);
     EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(files::ReadWholeFile(file), c.bytes);
@@ -588,9 +617,208 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
 TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
   dir_.Write("program/img/cell.gif", kGif);
   const auto file = Saved("a.col", 1, "#IMG('cell.gif'#IMG)");
-  dir_.Write("temp/tbtemp/cell.gif", "older copy");
+  std::filesystem::remove(dir_.path() / "program/img/cell.gif");
+  const auto cached = dir_.Write("temp/tbtemp/CELL.GIF", kGif);
+  const auto before = std::filesystem::last_write_time(cached);
   ASSERT_TRUE(AbrirColeccion(file));  // a lower-case ending is fine
-  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/cell.gif"), "older copy");
+  EXPECT_EQ(Coleccion().ImagenesPropias.at(0).Archivo, cached);
+  EXPECT_EQ(std::filesystem::last_write_time(cached), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "temp/tbtemp"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+// Reads "GIF" files: records the bytes of each it loads.
+class BytesLoader : public PictureLoader {
+ public:
+  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
+    const std::optional<std::string> bytes = files::ReadWholeFile(file);
+    if (!bytes || !bytes->starts_with("GIF")) return nullptr;
+    loaded.push_back(*bytes);
+    return std::make_unique<Dot>();
+  }
+  struct Dot : Picture {
+    double WidthPixels() const override { return 1; }
+    double HeightPixels() const override { return 1; }
+  };
+  std::vector<std::string> loaded;
+};
+
+// Two collections carry a picture of one name with different bytes, and
+// the program's "img" folder has none of that name.
+class OwnPictures : public CollectionFiles {
+ protected:
+  void SetUp() override {
+    CollectionFiles::SetUp();
+    EstadoHTFC().CarpetaImagenes = dir_.path() / "program/img";
+    EstadoHTFC().CarpetaCacheImagenes = dir_.path() / "temp/tbtemp";
+    EstadoHTFC().HTFC_CargadorImagenes = &loader_;
+    file_a_ = Carrying("A.COL", gif_a_);
+    file_b_ = Carrying("B.COL", gif_b_);
+    bytes_a_ = *files::ReadWholeFile(file_a_);
+    bytes_b_ = *files::ReadWholeFile(file_b_);
+    NewProgram();
+  }
+  void TearDown() override {
+    EstadoHTFC() = HTFC_Estado{};
+    imagenes::VaciarCache();
+    CollectionFiles::TearDown();
+  }
+
+  // A file of two problems drawing the picture `gif`, and another picture
+  // every collection of the program's has.
+  std::filesystem::path Carrying(const std::string& name, const std::string& gif) {
+    dir_.Write("program/img/X_LW_CSe_2.gif", gif);
+    dir_.Write("program/img/shared.gif", collection_test::Gif(7));
+    const auto file =
+        Saved(name, 2, "#IMG('X_LW_CSe_2.gif'DXmm=9:DYmm=9:#IMG) #IMG('shared.gif'#IMG) ");
+    std::filesystem::remove_all(dir_.path() / "program/img");
+    return file;
+  }
+
+  // The state of a program just started (the cache on disk stays).
+  void NewProgram() {
+    Coleccion() = EstadoColeccion{};
+    PonerImagenesPropias({});
+    SoltarArchivoAbierto();
+    imagenes::VaciarCache();
+  }
+
+  // The bytes the pages draw for the picture; empty when they draw it missing.
+  std::string Drawn() {
+    loader_.loaded.clear();
+    imagenes::VaciarCache();
+    if (!imagenes::CargarImagen("X_LW_CSE_2.GIF")) return "";
+    return loader_.loaded.empty() ? "" : loader_.loaded.back();
+  }
+
+  // Opens `file`, checks that its pages draw `gif`, and saves it, changed,
+  // over itself: the file must come out as it went in.
+  void OpenDrawAndSave(const std::filesystem::path& file, const std::string& gif,
+                       const std::string& bytes) {
+    ASSERT_TRUE(AbrirColeccion(file));
+    EXPECT_EQ(Drawn(), gif);
+    Coleccion().HayCambios = true;
+    ASSERT_TRUE(GuardarColeccion());
+    EXPECT_EQ(*files::ReadWholeFile(file), bytes);
+  }
+
+  const std::string gif_a_ = collection_test::Gif(1);
+  const std::string gif_b_ = collection_test::Gif(2);
+  std::filesystem::path file_a_, file_b_;
+  std::string bytes_a_, bytes_b_;
+  BytesLoader loader_;
+};
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInOneProgram) {
+  OpenDrawAndSave(file_a_, gif_a_, bytes_a_);
+  OpenDrawAndSave(file_b_, gif_b_, bytes_b_);
+  OpenDrawAndSave(file_a_, gif_a_, bytes_a_);
+  // A picture both carry alike is stored once.
+  size_t shared = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(dir_.path() / "temp/tbtemp"))
+    shared += entry.path().filename() == "shared.gif";
+  EXPECT_EQ(shared, 1u);
+}
+
+// Another running copy: a process of its own that runs `work` and ends.
+pid_t OtherCopy(const std::function<bool()>& work) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(work() ? 0 : 1);
+  return pid;
+}
+
+int Ended(pid_t pid) {
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Another running copy that stays until killed: `work` runs in a process
+// of its own, which then reports one character and waits. The copy is
+// killed when this goes, whatever the test found.
+class RunningCopy {
+ public:
+  explicit RunningCopy(const std::function<char()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const char said = work();
+      [[maybe_unused]] const ssize_t n = write(fds[1], &said, 1);
+      for (;;) pause();
+    }
+    close(fds[1]);
+    // A copy that dies before it reports closes the pipe: nothing is read.
+    if (pid_ < 0 || read(fds[0], &said_, 1) != 1) said_ = 0;
+    close(fds[0]);
+  }
+  ~RunningCopy() { Kill(); }
+  RunningCopy(const RunningCopy&) = delete;
+  RunningCopy& operator=(const RunningCopy&) = delete;
+
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+  char Said() const { return said_; }
+
+ private:
+  pid_t pid_ = -1;
+  char said_ = 0;
+};
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInTwoRunningCopies) {
+  ASSERT_TRUE(AbrirColeccion(file_a_));
+  const pid_t other = OtherCopy([&] {
+    NewProgram();
+    return AbrirColeccion(file_b_) && Drawn() == gif_b_ && GuardarColeccion() &&
+           files::ReadWholeFile(file_b_) == bytes_b_;
+  });
+  EXPECT_EQ(Ended(other), 0);
+  EXPECT_EQ(Drawn(), gif_a_);
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_EQ(*files::ReadWholeFile(file_a_), bytes_a_);
+}
+
+TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnAfterACopyWasKilled) {
+  RunningCopy killed([&] {
+    NewProgram();
+    return AbrirColeccion(file_a_) && Drawn() == gif_a_ ? '+' : '-';
+  });
+  EXPECT_EQ(killed.Said(), '+');
+  killed.Kill();
+
+  // The dead copy's picture is still in the cache; the next session opens
+  // the other collection.
+  ASSERT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/X_LW_CSe_2.gif"), gif_a_);
+  NewProgram();
+  OpenDrawAndSave(file_b_, gif_b_, bytes_b_);
+  EXPECT_EQ(files::ReadWholeFile(dir_.path() / "temp/tbtemp/X_LW_CSe_2.gif"), gif_a_);
+}
+
+// A picture that could not be unpacked (a full disk) is drawn missing, not
+// as another collection's picture of that name, and Save still writes the
+// bytes the file carried.
+TEST_F(OwnPictures, APictureThatCouldNotBeStoredIsSavedFromTheFileRead) {
+  ASSERT_TRUE(AbrirColeccion(file_a_));
+  NewProgram();
+  // A's picture holds the name; the folder B's would go into is taken.
+  dir_.Write("temp/tbtemp/" + CarpetaDeBytes(gif_b_), "in the way");
+  messages_->shown.clear();
+  ASSERT_TRUE(AbrirColeccion(file_b_));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("\r\nX_LW_CSe_2.gif"), std::string::npos);
+  EXPECT_EQ(Drawn(), "");
+  Coleccion().HayCambios = true;
+  messages_->shown.clear();
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_EQ(*files::ReadWholeFile(file_b_), bytes_b_);
 }
 
 TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
@@ -720,6 +948,136 @@ TEST_F(CollectionFiles, AWriteProtectedFileOffersSaveAs) {
             "Write-protected\r\n" + file.string() + "\r\n\r\nChoose another name");
   EXPECT_TRUE(window_.Did("SaveAs"));
   EXPECT_EQ(files::ReadWholeFile(file), "old");
+}
+
+}  // namespace
+
+namespace {
+
+// One file open in two running copies of the program: the copy that opens
+// it second is told, and a save over what the other saved since asks first.
+class TwoCopies : public CollectionFiles {
+ protected:
+  void SetUp() override {
+    CollectionFiles::SetUp();
+    Comunes().TxtOpenInOtherCopy = "Open in another copy:";
+    Comunes().TxtFileChangedOnDisk = "Changed since:";
+    Comunes().TxtFileChangedChoose = "Write over it?";
+    Comunes().TxtFileChangedReplace = "Replace it?";
+    file_ = Saved("Gases.COL", 3, "Problem ");
+    Coleccion() = EstadoColeccion{};
+  }
+  void TearDown() override {
+    SoltarArchivoAbierto();
+    CollectionFiles::TearDown();
+  }
+
+  // Deletes problem `n` of the open collection, as the Edit menu does.
+  static void Delete(int n) {
+    EstadoColeccion& col = Coleccion();
+    for (int i = n; i < col.Cabecera.NProb; ++i) col.Problema(i) = col.Problema(i + 1);
+    --col.Cabecera.NProb;
+    col.HayCambios = true;
+  }
+
+  // The statements of the collection in `file`.
+  std::vector<std::string> Statements() const {
+    const LecturaColeccion leida = LeerBytesColeccion(*files::ReadWholeFile(file_));
+    std::vector<std::string> out;
+    if (leida.Coleccion)
+      for (const TProblema& p : leida.Coleccion->Problemas) out.push_back(p.Enunciado);
+    return out;
+  }
+
+  // The other copy: opens the file, deletes problem 1 and saves, then
+  // keeps running until killed. It says '+' when it was told on opening
+  // that another copy holds the file, and saved.
+  std::unique_ptr<RunningCopy> OtherCopySaves() {
+    return std::make_unique<RunningCopy>([&] {
+      Coleccion() = EstadoColeccion{};
+      messages_->shown.clear();
+      if (!AbrirColeccion(file_)) return '?';
+      const bool told = messages_->shown.size() == 1 &&
+                        messages_->shown[0].text == "Open in another copy:\r\nGases.COL";
+      Delete(1);
+      if (!GuardarColeccion()) return 'x';
+      return told ? '+' : '-';
+    });
+  }
+
+  std::filesystem::path file_;
+};
+
+TEST_F(TwoCopies, TheSecondCopyIsToldAndASaveOverTheOthersAsksFirst) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  EXPECT_TRUE(messages_->shown.empty());
+  const auto other = OtherCopySaves();
+  EXPECT_EQ(other->Said(), '+');
+  const std::vector<std::string> theirs = {"Problem 1", "Problem 2"};
+  ASSERT_EQ(Statements(), theirs);
+
+  // This copy deletes problem 2 and saves: asked, with Cancel the default.
+  Delete(2);
+  const std::string question = "Changed since:\r\n" + file_.string() + "\r\n\r\nWrite over it?";
+  struct Case {
+    MsgAnswer answer;
+    bool saved;
+    bool save_as;
+  } cases[] = {{MsgAnswer::Cancel, false, false},
+               {MsgAnswer::No, false, true},
+               {MsgAnswer::Yes, true, false}};
+  for (const Case& c : cases) {
+    messages_->shown.clear();
+    messages_->answers = {c.answer};
+    window_.log.clear();
+    EXPECT_EQ(GuardarColeccion(), c.saved);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->shown[0].text, question);
+    EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoCancelDefaultCancel);
+    EXPECT_EQ(window_.Did("SaveAs"), c.save_as);
+    EXPECT_EQ(Coleccion().HayCambios, !c.saved);
+    const std::vector<std::string> ours = {"Problem 0", "Problem 2"};
+    EXPECT_EQ(Statements(), c.saved ? ours : theirs);
+  }
+  // Once written, the file is this copy's again: the next save asks nothing.
+  messages_->shown.clear();
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(messages_->shown.empty());
+
+  // A copy that was killed holds the file no more.
+  other->Kill();
+  SinColeccion();
+  ASSERT_TRUE(AbrirColeccion(file_));
+  EXPECT_TRUE(messages_->shown.empty());
+}
+
+// Save As onto the file read, changed since: the name was chosen, so the
+// only question is whether to write over it; No is the default.
+TEST_F(TwoCopies, SaveAsOntoTheChangedFileAsksWhetherToWriteOverIt) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  OtherCopySaves()->Kill();
+  Delete(3);
+  messages_->shown.clear();
+  messages_->answers = {MsgAnswer::No};
+  EXPECT_FALSE(GuardarColeccion(DestinoGuardado::Elegido));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(messages_->shown[0].text,
+            "Changed since:\r\n" + file_.string() + "\r\n\r\nReplace it?");
+  EXPECT_EQ(messages_->shown[0].buttons, MsgButtons::YesNoDefaultNo);
+  EXPECT_EQ(Statements(), (std::vector<std::string>{"Problem 1", "Problem 2"}));
+  // A file of the same size and time whose bytes changed is told apart too.
+  messages_->answers = {MsgAnswer::Yes};
+  ASSERT_TRUE(GuardarColeccion(DestinoGuardado::Elegido));
+  std::string bytes = *files::ReadWholeFile(file_);
+  const auto time = std::filesystem::last_write_time(file_);
+  bytes[bytes.find("Problem 1")] = 'p';
+  files::WriteFileAtomic(file_, bytes);
+  std::filesystem::last_write_time(file_, time);
+  messages_->shown.clear();
+  messages_->answers = {MsgAnswer::Cancel};
+  EXPECT_FALSE(GuardarColeccion());
+  EXPECT_EQ(messages_->shown.size(), 1u);
+  EXPECT_EQ(*files::ReadWholeFile(file_), bytes);
 }
 
 }  // namespace

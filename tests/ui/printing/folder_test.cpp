@@ -175,6 +175,40 @@ TEST_F(FolderTest, FolderPrintingSkipsABrokenFileAndListsIt) {
   EXPECT_EQ(w.UltimaCarpeta(), folder);
 }
 
+// A damaged file prints what it still holds, as it opens, and the summary
+// names its damage; the run does not stop on a message.
+TEST_F(FolderTest, ADamagedFilePrintsWhatItHoldsAndTheSummaryNamesTheDamage) {
+  FormMain& w = Shown();
+  const std::filesystem::path folder = work_.path() / "class";
+  std::filesystem::create_directories(folder);
+  std::filesystem::rename(PagedCollection(2, "A.col"), folder / "A.col");
+  std::string bytes = *files::ReadWholeFile(PagedCollection(3, "B.col"));
+  bytes.replace(bytes.find("#PRO002)"), 8, "#PRO002]");
+  work_.Write("class/B.col", bytes);
+  const auto owned = PrintingFolder(w, folder);
+  const auto pdf = work_.path() / "class.pdf";
+  owned->mostrar_dialogo = AcceptAllTo(pdf);
+  std::vector<std::string> sheets;
+  owned->tras_hoja = [&](const std::string& file, int32_t page) {
+    sheets.push_back(file + ":" + std::to_string(page));
+  };
+  w.Menus().mnu_File_Print_folder->trigger();
+
+  EXPECT_EQ(sheets, (std::vector<std::string>{"A.col:1", "A.col:2", "B.col:1", "B.col:2"}));
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& summary = messages_->shown[0].text;
+  EXPECT_NE(summary.find("Collections printed: 2\r\n    A.col\r\n    B.col"), std::string::npos)
+      << summary;
+  const size_t damaged = summary.find(IdiomaPRI().GetL_win("FolderPrintedDamaged", true));
+  ASSERT_NE(damaged, std::string::npos) << summary;
+  EXPECT_EQ(summary.substr(damaged).find("\r\n    B.col\r\n        Byte "),
+            IdiomaPRI().GetL_win("FolderPrintedDamaged", true).size())
+      << summary;
+  EXPECT_NE(summary.find("Problem 2 is missing or cut short"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+  EXPECT_TRUE(Coleccion().ArchivoDanado);
+}
+
 // Pages no file has print nothing of that file, and when no file has them
 // no job goes out at all; the summary names those files.
 TEST_F(FolderTest, FilesWithoutTheChosenPagesAreNamedAndNoBlankSheetGoesOut) {
@@ -775,6 +809,30 @@ namespace {
 
 // Files that cannot be written are listed at the end; the run neither stops
 // nor asks for another name.
+// A collection whose file had lost a picture writes the students' files
+// without it, and the summary names it with the problems that draw it, as
+// a save of the collection does.
+TEST_F(PerStudentTest, PicturesTheCollectionHadLostAreNamedInTheSummary) {
+  FormMain& w = WithKinetics();
+  Coleccion().Problema(2).Enunciado += "#IMG('lost.gif'#IMG)";
+  Coleccion().ImagenesPerdidas = {"lost.gif"};
+  const auto owned = CommandForList(w, "Ana\nLuis\n");
+  owned->mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.List1().item(1)->setSelected(false);  // problem 2 keeps its text
+    dialog.CmdOK_Click();
+  };
+  owned->mostrar_dialogo = [] {};
+  owned->Ejecutar();
+
+  ASSERT_EQ(owned->escritos.size(), 2u);
+  const std::string& summary = messages_->shown.back().text;
+  const std::string heading = IdiomaPRI().GetL_win("StudentFilesWithoutPictures", true);
+  ASSERT_FALSE(heading.empty());
+  EXPECT_NE(summary.find(heading + "\r\n    Problem 2: lost.gif"), std::string::npos) << summary;
+  EXPECT_EQ(messages_->shown.back().icon, MsgIcon::Exclamation);
+}
+
 TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
   FormMain& w = WithKinetics();
   Coleccion().Problema(2).Enunciado += "#IMG('nowhere.png', 100, 100#IMG)";
