@@ -164,6 +164,14 @@ std::vector<std::string> FilasConNumeros(const std::string& solucion) {
   return filas;
 }
 
+// An item's compound: a formula in water is the compound itself, as
+// hydrobromic acid is hydrogen bromide in water (IUPAC Red Book 2005,
+// IR-8), so HBr(aq) in one list is answered by HBr in another.
+std::string Compuesto(const std::string& plano) {
+  static const std::regex kAcuoso("_?\\(_?a_?q_?\\)$");
+  return std::regex_replace(plano, kAcuoso, "");
+}
+
 struct Lectura {
   std::string etiqueta;
   bool lista = false;
@@ -193,7 +201,7 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
   const auto pide = Letras(p.Enunciado), da = Letras(p.Solucion);
   std::vector<std::vector<std::string>> porItem;
   for (const auto& [letra, texto] : pide) {
-    std::vector<std::string> este{Plano(texto)};
+    std::vector<std::string> este{Compuesto(Plano(texto))};
     const std::vector<std::string> cant = Cantidades(texto);
     este.insert(este.end(), cant.begin(), cant.end());
     for (const std::string& e : este) {
@@ -203,7 +211,7 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
     porItem.push_back(este);
     l.pedidos.insert(l.pedidos.end(), este.begin(), este.end());
     if (const auto r = da.find(letra); r != da.end()) {
-      const std::string dado = Plano(r->second);
+      const std::string dado = Compuesto(Plano(r->second));
       if (dado != este.front()) l.dados.push_back(dado);
       for (const std::string& c : Cantidades(r->second))
         if (std::find(cant.begin(), cant.end(), c) == cant.end()) l.dados.push_back(c);
@@ -594,6 +602,40 @@ TEST_F(CollectionSheets, AcidBaseListsGiveNoConjugateAwayAndMixTheirAnswers) {
       }
     }
     EXPECT_GE(pares, 18) << semilla;
+  }
+}
+
+// No problem prints what another asks, also where the two print it in
+// other words: hydrobromic acid to formulate in one list is answered by
+// HBr to name in another. Sheets of every type of a topic once, and of ten
+// lists of each type that prints both, hold nothing creation has to
+// report, and the finder finds nothing.
+TEST_F(CollectionSheets, NoSheetPrintsAnAnswerInOtherWords) {
+  const struct {
+    const char* modulo;
+    std::vector<int> tipos;  // none: every type of the module
+    int cantidad, items;
+    uint64_t semillas;  // sheets made, from seed 61
+  } casos[] = {
+      {"ANEU_QUIM_FIN", {}, 1, 8, 4},
+      {"ANEU_QUIM_FIN", {5, 6}, 10, 10, 2},
+  };
+  for (const auto& caso : casos) {
+    std::vector<Tipo> elegidos;
+    for (const Tipo& t : tipos)
+      if (t.modulo == caso.modulo &&
+          (caso.tipos.empty() || std::count(caso.tipos.begin(), caso.tipos.end(), t.tipo)))
+        elegidos.push_back(t);
+    ASSERT_FALSE(elegidos.empty()) << caso.modulo;
+    for (uint64_t semilla = 61; semilla < 61 + caso.semillas; ++semilla) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja =
+          Hoja(elegidos, caso.cantidad, semilla, &cuenta, caso.items);
+      const std::vector<Repetida> r = Repeticiones(hoja, listas);
+      EXPECT_TRUE(r.empty()) << caso.modulo << " x" << caso.cantidad << ", seed " << semilla
+                             << Juntas(r);
+      EXPECT_EQ(cuenta.agotados, 0) << caso.modulo << " x" << caso.cantidad << ", seed " << semilla;
+    }
   }
 }
 

@@ -150,6 +150,7 @@ class Selector {
 struct Item {
   std::string formula;
   std::string nombres;
+  std::string compuesto;  // the formula without its state in water
 };
 
 // The member rules beyond the class draw: the hydracid's "(aq)", and the
@@ -235,12 +236,22 @@ const char* QueSeNombra(int tipo) {
   return "compounds";
 }
 
-// Each item is about its species, whichever way it is asked: the formula
+// The compound a formula stands for, its state in water left out: a
+// hydrogen halide and its acid are one compound to a student, so that
+// "hydrobromic acid" (HBr(aq)) is answered by an item that prints HBr.
+std::string CompuestoDe(std::string_view formula) {
+  std::string canonica = FormulaCanonica(formula);
+  constexpr std::string_view kAcuoso = "(aq)";
+  if (canonica.ends_with(kAcuoso)) canonica.resize(canonica.size() - kAcuoso.size());
+  return canonica;
+}
+
+// Each item is about its compound, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
 // Made of the formula as printed, so that a list read from a file is known
 // by the formulas it shows.
 ClaveEntidad EspecieDe(std::string_view formula) {
-  return Asunto("naming", Sustancia(formula));
+  return Asunto("naming", Sustancia(CompuestoDe(formula)));
 }
 ClaveEntidad Especie(const std::string& formula) {
   return Derivada(&EspecieDe, formula);
@@ -276,11 +287,13 @@ void GenerarLista(int tipo) {
       std::string formula, sis, tra, sto;
       FormularCompuestoInorganico(clase, formula, sis, tra, sto);
       if (formula.empty() || !AjustarSorteo(tipo, clase, formula)) continue;
+      std::string compuesto = CompuestoDe(formula);
       if (std::any_of(items.begin(), items.end(),
-                      [&](const Item& it) { return it.formula == formula; }))
+                      [&](const Item& it) { return it.compuesto == compuesto; }))
         continue;
-      Item item{formula, NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2,
-                                          t.nombres == Nombres::R3)};
+      Item item{formula,
+                NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2, t.nombres == Nombres::R3),
+                std::move(compuesto)};
       ItemsSinRepetir::Peso peso = ItemsSinRepetir::Peso::Libre;
       if (lista.HayHoja()) {
         asuntos.Vaciar();
