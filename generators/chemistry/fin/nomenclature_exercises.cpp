@@ -236,14 +236,21 @@ const char* QueSeNombra(int tipo) {
   return "compounds";
 }
 
-// The compound a formula stands for, its state in water left out: a
-// hydrogen halide and its acid are one compound to a student, so that
-// "hydrobromic acid" (HBr(aq)) is answered by an item that prints HBr.
+// The formula of the compound an item stands for, its state in water left
+// out: a hydrogen halide and its acid are one compound to a student, so
+// that "hydrobromic acid" (HBr(aq)) is answered by an item that prints HBr.
+std::string_view SinEstadoAcuoso(std::string_view formula) {
+  for (std::string_view acuoso : {"_(_a_q_)", "(aq)"}) {
+    if (formula.ends_with(acuoso)) {
+      formula.remove_suffix(acuoso.size());
+      break;
+    }
+  }
+  return formula;
+}
+
 std::string CompuestoDe(std::string_view formula) {
-  std::string canonica = FormulaCanonica(formula);
-  constexpr std::string_view kAcuoso = "(aq)";
-  if (canonica.ends_with(kAcuoso)) canonica.resize(canonica.size() - kAcuoso.size());
-  return canonica;
+  return FormulaCanonica(SinEstadoAcuoso(formula));
 }
 
 // Each item is about its compound, whichever way it is asked: the formula
@@ -251,7 +258,7 @@ std::string CompuestoDe(std::string_view formula) {
 // Made of the formula as printed, so that a list read from a file is known
 // by the formulas it shows.
 ClaveEntidad EspecieDe(std::string_view formula) {
-  return Asunto("naming", Sustancia(CompuestoDe(formula)));
+  return Asunto("naming", Sustancia(SinEstadoAcuoso(formula)));
 }
 ClaveEntidad Especie(const std::string& formula) {
   return Derivada(&EspecieDe, formula);
