@@ -172,6 +172,32 @@ std::string Compuesto(const std::string& plano) {
   return std::regex_replace(plano, kAcuoso, "");
 }
 
+// The nuclei, as "Z-A", that a statement prints with their protons and
+// neutrons ("The nucleus of neon #SPB(R22#T)(10#SPB)Ne holds 10 protons
+// and 12 neutrons"), and those whose protons and neutrons the rows of an
+// answer's table print (the columns Z and A of a composition table).
+std::vector<std::string> NucleosImpresos(const std::string& enunciado) {
+  static const std::regex kFrase(
+      "#SPB\\(R([0-9]+)#T\\)\\(([0-9]+)#SPB\\)[A-Z][a-z]?[^.;]*? ([0-9]+) protons? and ([0-9]+) "
+      "neutrons?");
+  std::vector<std::string> v;
+  for (auto it = std::sregex_iterator(enunciado.begin(), enunciado.end(), kFrase);
+       it != std::sregex_iterator(); ++it)
+    v.push_back((*it)[3].str() + "-" + std::to_string(std::stoi((*it)[3]) + std::stoi((*it)[4])));
+  return v;
+}
+
+std::vector<std::string> NucleosDeFilas(const std::string& solucion) {
+  static const std::regex kFila(
+      "&SP=10: *[A-Z][a-z]?(#SPB\\(L[^#]*#T\\)\\( #SPB\\))?&SP=22:([0-9]+) *&SP=36:([0-9]+) "
+      "*&SP=50:");
+  std::vector<std::string> v;
+  for (auto it = std::sregex_iterator(solucion.begin(), solucion.end(), kFila);
+       it != std::sregex_iterator(); ++it)
+    v.push_back((*it)[2].str() + "-" + (*it)[3].str());
+  return v;
+}
+
 struct Lectura {
   std::string etiqueta;
   bool lista = false;
@@ -183,6 +209,7 @@ struct Lectura {
   std::multiset<std::string> numeros;
   std::string respuesta;
   std::vector<std::string> filas;
+  std::vector<std::string> nucleosPedidos, nucleosDados;
 };
 
 Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
@@ -191,6 +218,8 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
                "/" + std::to_string(p.NumVariante);
   l.lista = lista;
   l.reacciones = Reacciones(p.Enunciado + "&LF" + p.Solucion);
+  l.nucleosDados = NucleosImpresos(p.Enunciado);
+  l.nucleosPedidos = NucleosDeFilas(p.Solucion);
   if (!lista) {
     Numeros(p.Enunciado, l.palabras, l.numeros);
     std::string r = std::regex_replace(p.Solucion, std::regex("&\\+B[a-z]\\)&-B"), " ");
@@ -240,6 +269,8 @@ std::string Repeticion(const Lectura& a, const Lectura& b) {
   if (Comparten(a.reacciones, b.reacciones)) return "a reaction twice";
   if (!a.sistema.empty() && a.sistema == b.sistema) return "a set of reactions twice";
   if (Comparten(a.filas, b.filas)) return "a table row twice";
+  if (Comparten(a.nucleosPedidos, b.nucleosDados) || Comparten(a.nucleosDados, b.nucleosPedidos))
+    return "a nucleus's protons and neutrons asked and printed";
   if (a.lista || b.lista) return "";
   if (a.palabras == b.palabras && a.numeros == b.numeros) return "a statement twice";
   if (a.numeros.size() >= 3 && a.numeros == b.numeros) return "a data set twice";
@@ -607,9 +638,10 @@ TEST_F(CollectionSheets, AcidBaseListsGiveNoConjugateAwayAndMixTheirAnswers) {
 
 // No problem prints what another asks, also where the two print it in
 // other words: hydrobromic acid to formulate in one list is answered by
-// HBr to name in another. Sheets of every type of a topic once, and of ten
-// lists of each type that prints both, hold nothing creation has to
-// report, and the finder finds nothing.
+// HBr to name in another, the protons and neutrons of neon-22 asked in a
+// table's row by a sentence on its binding energy. Sheets of a topic's
+// types, and of several problems of each type that prints both, hold
+// nothing creation has to report, and the finder finds nothing.
 TEST_F(CollectionSheets, NoSheetPrintsAnAnswerInOtherWords) {
   const struct {
     const char* modulo;
@@ -619,6 +651,8 @@ TEST_F(CollectionSheets, NoSheetPrintsAnAnswerInOtherWords) {
   } casos[] = {
       {"ANEU_QUIM_FIN", {}, 1, 8, 4},
       {"ANEU_QUIM_FIN", {5, 6}, 10, 10, 2},
+      {"ANEU_QUIM_EAT", {}, 3, 6, 4},
+      {"ANEU_QUIM_EAT", {7, 9}, 6, 10, 3},
   };
   for (const auto& caso : casos) {
     std::vector<Tipo> elegidos;
