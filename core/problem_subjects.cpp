@@ -685,7 +685,8 @@ EnHoja::~EnHoja() {
 
 ItemsSinRepetir::ItemsSinRepetir()
     : hoja_(HojaActual()),
-      agotada_(hoja_ && hoja_->Agotada()),
+      aFondo_(hoja_ && hoja_->AFondo()),
+      agotada_(hoja_ && hoja_->Agotada() && !aFondo_),
       limite_(agotada_ ? kSorteosTrasAgotar : kSorteosContraHoja) {}
 
 int ItemsSinRepetir::Choques(const HuellaDeItem& item) const {
@@ -747,8 +748,11 @@ void ItemsSinRepetir::Anotar() {
   // An item taken with repeats that is itself on the sheet or the list
   // found the table used up, or nearly: the items after it look less long.
   if (!libre_ && choquesMejor_ >= 0 && (tomado.Propio == 0 || choquesMejor_ >= kPesoDeRepetido)) {
-    agotada_ = true;
-    limite_ = kSorteosTrasAgotar;
+    hoja_->TablaAgotada();
+    if (!aFondo_) {
+      agotada_ = true;
+      limite_ = kSorteosTrasAgotar;
+    }
   }
   pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
   responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());

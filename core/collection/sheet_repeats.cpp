@@ -961,30 +961,39 @@ void ConjuntoHashes::Reservar(size_t n) {
   while (tam < 2 * n) tam *= 2;
   if (tam <= celdas_.size()) return;
   std::vector<uint64_t> viejas(tam, 0);
+  std::vector<int> veces(tam, 0);
   viejas.swap(celdas_);
+  veces.swap(veces_);
   usadas_ = 0;
-  for (uint64_t h : viejas)
-    if (h != 0) Insertar(h);
+  for (size_t i = 0; i < viejas.size(); ++i)
+    if (viejas[i] != 0) Meter(viejas[i], veces[i]);
 }
 
-bool ConjuntoHashes::Contiene(uint64_t h) const {
-  if (celdas_.empty()) return false;
+int ConjuntoHashes::Veces(uint64_t h) const {
+  if (celdas_.empty()) return 0;
   const uint64_t c = Celda(h);
   const size_t mascara = celdas_.size() - 1;
   for (size_t i = c & mascara;; i = (i + 1) & mascara) {
-    if (celdas_[i] == c) return true;
-    if (celdas_[i] == 0) return false;
+    if (celdas_[i] == c) return veces_[i];
+    if (celdas_[i] == 0) return 0;
   }
 }
 
 void ConjuntoHashes::Insertar(uint64_t h) {
   if (2 * (usadas_ + 1) > celdas_.size()) Reservar(usadas_ + 1 > 8 ? 2 * (usadas_ + 1) : 16);
-  const uint64_t c = Celda(h);
+  Meter(Celda(h), 1);
+}
+
+void ConjuntoHashes::Meter(uint64_t c, int veces) {
   const size_t mascara = celdas_.size() - 1;
   for (size_t i = c & mascara;; i = (i + 1) & mascara) {
-    if (celdas_[i] == c) return;
+    if (celdas_[i] == c) {
+      veces_[i] += veces;
+      return;
+    }
     if (celdas_[i] == 0) {
       celdas_[i] = c;
+      veces_[i] = veces;
       ++usadas_;
       return;
     }
@@ -997,12 +1006,12 @@ HojaSinRepetir::HojaSinRepetir(const HojaSinRepetir* base, size_t problemas) : b
   responde_.Reservar(problemas * 4);
 }
 
-bool HojaSinRepetir::EstaPedido(uint64_t h) const {
-  return pide_.Contiene(h) || (base_ && base_->EstaPedido(h));
+int HojaSinRepetir::VecesPedido(uint64_t h) const {
+  return pide_.Veces(h) + (base_ ? base_->VecesPedido(h) : 0);
 }
 
-bool HojaSinRepetir::EstaRespondido(uint64_t h) const {
-  return responde_.Contiene(h) || (base_ && base_->EstaRespondido(h));
+int HojaSinRepetir::VecesRespondido(uint64_t h) const {
+  return responde_.Veces(h) + (base_ ? base_->VecesRespondido(h) : 0);
 }
 
 int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
@@ -1012,12 +1021,8 @@ int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
 int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
                             std::span<const uint64_t> responde) const {
   int choques = 0;
-  for (uint64_t h : pide) {
-    if (EstaPedido(h) || EstaRespondido(h)) ++choques;
-  }
-  for (uint64_t h : responde) {
-    if (EstaPedido(h)) ++choques;
-  }
+  for (uint64_t h : pide) choques += VecesPedido(h) + VecesRespondido(h);
+  for (uint64_t h : responde) choques += VecesPedido(h);
   return choques;
 }
 
@@ -1096,6 +1101,7 @@ int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
 }
 
 int VistaDeHoja::ChoquesDeEleccion(const HuellaDeItem& huella) const {
+  eleccionConsultada_ = true;
   return hoja_.Choques(huella.Pide, huella.Responde);
 }
 
