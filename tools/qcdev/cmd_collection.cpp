@@ -191,7 +191,7 @@ int RunCollection(const Args& arguments) {
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
   int redibujados = 0, agotados = 0, generados = 0;
-  std::vector<int32_t> conRepeticion;
+  std::vector<int32_t> conRepeticion, sinSalida;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -207,14 +207,16 @@ int RunCollection(const Args& arguments) {
       pr.OpcionA = static_cast<int16_t>(p.cantidad);
       pr.OpcionB = static_cast<int16_t>(k);
       int generaciones = 0;
+      bool nadaLibre = false;
       const bool agotado = GenerarSinRepetir(
           pr, hoja, lista, agotadosTipo < kAgotadosPorTipo ? kRedibujosPorProblema : 1,
           [&generaciones](TProblema& x) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           },
-          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo);
+          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo, &nadaLibre);
       generados += generaciones;
+      if (nadaLibre) sinSalida.push_back(static_cast<int32_t>(problemas.size()));
       if (generaciones > 1) ++redibujados;
       if (agotado) {
         ++agotados, ++agotadosTipo;
@@ -223,10 +225,13 @@ int RunCollection(const Args& arguments) {
       problemas.push_back(std::move(pr));
     }
   }
-  ReducirRepeticiones(problemas, conRepeticion, [&generados](TProblema& x) {
-    ++generados;
-    GenerarDesdeCodigo(x);
-  });
+  ReducirRepeticiones(
+      problemas, conRepeticion,
+      [&generados](TProblema& x) {
+        ++generados;
+        GenerarDesdeCodigo(x);
+      },
+      sinSalida, PresupuestoDeLaPasada(generados));
   agotados = static_cast<int>(conRepeticion.size());
   cabecera.NProb = static_cast<int32_t>(problemas.size());
   if (cuentaRedibujos)
