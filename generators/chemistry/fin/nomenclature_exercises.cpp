@@ -249,10 +249,6 @@ std::string_view SinEstadoAcuoso(std::string_view formula) {
   return formula;
 }
 
-std::string CompuestoDe(std::string_view formula) {
-  return FormulaCanonica(SinEstadoAcuoso(formula));
-}
-
 // Each item is about its compound, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
 // Made of the formula as printed, so that a list read from a file is known
@@ -294,7 +290,8 @@ void GenerarLista(int tipo) {
       std::string formula, sis, tra, sto;
       FormularCompuestoInorganico(clase, formula, sis, tra, sto);
       if (formula.empty() || !AjustarSorteo(tipo, clase, formula)) continue;
-      std::string compuesto = CompuestoDe(formula);
+      // The engine writes one compound in one markup.
+      std::string compuesto(SinEstadoAcuoso(formula));
       if (std::any_of(items.begin(), items.end(),
                       [&](const Item& it) { return it.compuesto == compuesto; }))
         continue;
