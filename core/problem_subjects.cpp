@@ -489,7 +489,16 @@ void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProble
 }
 
 ClaveEntidad EntidadNombrada(std::string_view texto) {
-  return Clave("entidad", texto);
+  const ClaveEntidad k = Clave("entidad", texto);
+  // Noted by the text it is made of, which no reader finds printed, so that
+  // a message can still say what two problems share; a recipe a key has
+  // already stays.
+  if (Recetario* r = Recetario::Abierto(); r != nullptr && r->DeClave(k) == nullptr) {
+    Receta receta;
+    receta.textos.emplace_back(texto);
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
 }
 
 ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion) {

@@ -146,6 +146,7 @@ ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
 // equation, whatever the coefficients.
 ClaveEntidad Formacion(std::string_view formula);
 // Anything else a generator names by a text of its own ("hydrogen atom").
+// Its recipe, where one is noted, holds that text and no derivation.
 ClaveEntidad EntidadNombrada(std::string_view texto);
 
 // The subject: a quantity of a substance or reaction, under a condition

@@ -1,6 +1,7 @@
 #include "core/collection/collection_creation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -145,19 +146,29 @@ const AsuntosProblema* AsuntosAnotados(const TProblema& problema) {
   return it == anotados.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The scratch problems a problem's subjects are read off its texts with:
+// its code, and the next variants (shown_subjects.h).
+GenerarBorrador BorradorDe(const TProblema& problema) {
+  return
+      [&problema](int intento, std::string& enunciado, std::string& solucion, AsuntosProblema& a) {
+        const int variante = (problema.NumVariante + intento) % kSemillasVariante;
+        EjecutarModulo(problema.Modulo,
+                       CodigoProblema(problema.NumTipo, problema.Aux, variante,
+                                      problema.NumApartados, problema.OpcionA, problema.OpcionB),
+                       enunciado, solucion, a);
+      };
+}
+
+}  // namespace
+
 AsuntosProblema AsuntosDe(const TProblema& problema) {
   if (const AsuntosProblema* a = AsuntosAnotados(problema)) return *a;
   // Read off what the problem's texts show: its code fixes its type and
   // form, not the substances and numbers it drew (shown_subjects.h).
-  const AsuntosProblema asuntos = AsuntosDeLoMostrado(
-      {problema.Enunciado, problema.Solucion},
-      [&problema](int intento, std::string& enunciado, std::string& solucion, AsuntosProblema& a) {
-        const int variante = (problema.NumVariante + intento) % kSemillasVariante;
-        EjecutarModulo(problema.Modulo,
-                       CodigoProblema(problema.NumTipo, problema.Aux, variante, problema.NumApartados,
-                                      problema.OpcionA, problema.OpcionB),
-                       enunciado, solucion, a);
-      });
+  const AsuntosProblema asuntos =
+      AsuntosDeLoMostrado({problema.Enunciado, problema.Solucion}, BorradorDe(problema));
   AnotarAsuntos(problema, asuntos);
   return asuntos;
 }
@@ -749,6 +760,51 @@ void ItemCompartido(const TProblema& a, const TProblema& b, bool misma, Repetici
   }
 }
 
+// What the subjects of a problem are named by: what its texts print for
+// them, read off them as a problem read from a file is.
+NombresDeAsuntos NombresDe(const TProblema& p) {
+  NombresDeAsuntos nombres;
+  AsuntosDeLoMostrado({p.Enunciado, p.Solucion}, BorradorDe(p), &nombres);
+  return nombres;
+}
+
+// The keys the two lists share, least first.
+std::vector<uint64_t> Comunes(std::vector<uint64_t> a, std::vector<uint64_t> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  std::vector<uint64_t> comunes;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(comunes));
+  return comunes;
+}
+
+// What two problems that repeat each other share, as a line of text names
+// it: what both are about, a subject one asks and the other asks or gives,
+// else a reaction both print. Empty where nothing can be named.
+std::string LoCompartido(const TProblema& a, const TProblema& b) {
+  const AsuntosProblema sa = AsuntosDe(a), sb = AsuntosDe(b);
+  std::vector<uint64_t> claves = Comunes(sa.Tratados, sb.Tratados);
+  for (const auto& [x, y] : {std::pair{&sa.Pedidos, &sb.Pedidos}, std::pair{&sa.Pedidos, &sb.Dados},
+                             std::pair{&sa.Dados, &sb.Pedidos}})
+    for (uint64_t k : Comunes(*x, *y)) claves.push_back(k);
+  if (!claves.empty()) {
+    for (const TProblema* p : {&a, &b}) {
+      const NombresDeAsuntos nombres = NombresDe(*p);
+      for (uint64_t k : claves)
+        if (const auto it = nombres.find(k); it != nombres.end()) return it->second;
+    }
+  }
+  const auto impresas = [](const TProblema& p) {
+    std::vector<std::pair<uint64_t, std::string>> v = ReaccionesImpresas(p.Enunciado);
+    for (auto& r : ReaccionesImpresas(p.Solucion)) v.push_back(std::move(r));
+    return v;
+  };
+  const auto deB = impresas(b);
+  for (const auto& [hash, texto] : impresas(a))
+    for (const auto& otra : deB)
+      if (otra.first == hash && !texto.empty()) return texto;
+  return {};
+}
+
 }  // namespace
 
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
@@ -767,6 +823,9 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
     RepeticionEnHoja& r = repeticiones[k];
     const auto a = static_cast<size_t>(r.otro), b = static_cast<size_t>(r.problema);
     if (esLista[a] && esLista[b]) ItemCompartido(problemas[b], problemas[a], a == b, r);
+    // Two lists that share no item as printed (a conjugate pair one prints
+    // and the other asks), or problems that are no lists.
+    if (a != b && r.letra == 0) r.compartido = LoCompartido(problemas[b], problemas[a]);
   }
   return repeticiones;
 }

@@ -185,14 +185,19 @@ struct RepeticionEnHoja {
   char letra = 0, letraOtro = 0;
   std::string item, itemOtro;
   int32_t masItems = 0;  // further items of the later list that the earlier one holds as well
+  // Where they are no two lists: the substance, reaction or subject they
+  // share, as a line of text names it ("Mg(OH)2", "N2 + H2 -> NH3"); empty
+  // where it cannot be named (the same data, the same answer).
+  std::string compartido;
 };
 
 // The repeats between the problems `cuales` (0 the first) and the rest of
 // the sheet, read from the problems as they stand: each pair once, in the
 // order of the sheet. The subjects of a problem whose subjects were not
-// noted are worked out (AsuntosDe). The item two lists share is read for
-// the first `conItem` pairs only: a message that names a dozen need not
-// read the lists of the thousands it counts.
+// noted are worked out (AsuntosDe). The item two lists share, or what two
+// other problems share, is read for the first `conItem` pairs only: a
+// message that names a dozen need not read the problems of the thousands
+// it counts.
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
                                                  std::span<const int32_t> cuales,
                                                  size_t conItem = SIZE_MAX);

@@ -920,7 +920,21 @@ std::string TextoLegible(std::string_view t) {
         i += 2;
         continue;
       }
-      if (EsLetra(d)) return {};  // a symbol or an arrow
+      // A reaction's arrow, as a line of plain text writes it.
+      bool flecha = false;
+      for (const auto& [codigo, texto] :
+           {std::pair{"&alrs", " <=> "}, std::pair{"&alrd", " <=> "}, std::pair{"&ars", " -> "},
+            std::pair{"&ard", " -> "}, std::pair{"&Q", " <=> "}}) {
+        const std::string_view c(codigo);
+        if (Empieza(t, i, c) && !(i + c.size() < t.size() && EsLetra(t[i + c.size()]))) {
+          s += texto;
+          i += c.size();
+          flecha = true;
+          break;
+        }
+      }
+      if (flecha) continue;
+      if (EsLetra(d)) return {};  // a symbol
       ++i;
       continue;
     }
@@ -933,14 +947,40 @@ std::string TextoLegible(std::string_view t) {
     s += c;
     ++i;
   }
-  // Blanks run together, none at the ends, no closing full stop.
+  // Blanks run together, none at the ends, no closing full stop. A bond
+  // written between two groups of a formula ("CH3-CH2-CH3") is left out,
+  // so that a compound reads one way whichever way a list writes it
+  // ("CH3CH2CH3"); a hyphen of a name ("2-methylpropane", "N-methyl")
+  // stays.
+  const auto deGrupo = [](char c) { return (c >= 'A' && c <= 'Z') || EsDigito(c) || c == ')'; };
   std::string r;
-  for (char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (EsBlanco(c) && (r.empty() || r.back() == ' ')) continue;
+    if (c == '-' && !r.empty() && deGrupo(r.back()) && i + 1 < s.size() &&
+        ((s[i + 1] >= 'A' && s[i + 1] <= 'Z') || s[i + 1] == '('))
+      continue;
     r += EsBlanco(c) ? ' ' : c;
   }
   while (!r.empty() && (r.back() == ' ' || r.back() == '.')) r.pop_back();
   return r;
+}
+
+std::vector<std::pair<uint64_t, std::string>> ReaccionesImpresas(std::string_view texto) {
+  numLadosLeidos = 0;
+  std::vector<std::pair<uint64_t, std::string>> leidas;
+  std::vector<Flecha> flechas;
+  Flechas(texto, flechas);
+  for (const Flecha& f : flechas) {
+    const size_t inicio = InicioDeTramo(texto, f.inicio);
+    const size_t fin = FinDeTramo(texto, f.fin);
+    std::vector<uint64_t> hash;
+    Ecuaciones(texto.substr(inicio, fin - inicio), hash);
+    if (hash.size() == 1)
+      leidas.emplace_back(hash[0], TextoLegible(texto.substr(inicio, fin - inicio)));
+  }
+  numLadosLeidos = 0;
+  return leidas;
 }
 
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {

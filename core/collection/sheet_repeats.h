@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/problem_subjects.h"
@@ -66,9 +67,14 @@ std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view so
 
 // An item's text as a message to the teacher shows it: layout codes and
 // styles gone, a formula on one line ("CO_2" as "CO2", "SO#SPB(L2-#T)(4#SPB)"
-// as "SO42-"), blanks run together. Empty for a drawing, a symbol or an
-// arrow, which a line of text cannot show.
+// as "SO42-", "CH_3-CH_3" as "CH3CH3"), a reaction's arrow as "->" or
+// "<=>", blanks run together. Empty for a drawing or a symbol, which a
+// line of text cannot show.
 std::string TextoLegible(std::string_view markup);
+
+// The reactions a text prints, each with the hash a sheet knows it by and
+// its line as TextoLegible shows it.
+std::vector<std::pair<uint64_t, std::string>> ReaccionesImpresas(std::string_view texto);
 
 // A set of hashes held in one array (open addressing), each with how many
 // times it was put in: a sheet notes a dozen a problem and looks up as

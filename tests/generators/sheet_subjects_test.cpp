@@ -1515,6 +1515,54 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
   for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
 }
 
+// The teacher's message names what two problems that repeat each other
+// share, on sheets that ask more than their tables hold: the salt of two
+// solubility problems as their statements print it, the conjugate pair of
+// two acid-base lists, the organic compound of two naming lists in one
+// style whichever list draws the bonds between its groups.
+TEST_F(SheetSubjects, TheMessageNamesWhatTwoProblemsShare) {
+  const auto de = [&](const std::string& modulo, std::set<int> numeros) {
+    std::vector<TipoCatalogo> v;
+    for (const TipoCatalogo& t : tipos_[modulo])
+      if (numeros.contains(t.tipo)) v.push_back(t);
+    return v;
+  };
+  const struct {
+    std::vector<TipoCatalogo> tipos;
+    int cantidad;
+  } casos[] = {{de("ANEU_QUIM_CEP", {1, 2}), 12},
+               {de("ANEU_QUIM_EAB", {5, 7}), 6},
+               {de("ANEU_QUIM_FOR", {1, 2, 3, 4}), 4}};
+  static const std::regex kEnlace("[A-Z0-9)]-[A-Z(]");
+  for (const auto& caso : casos) {
+    for (uint64_t semilla : {1u, 2u}) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja =
+          HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, 10);
+      const std::string nombre = caso.tipos.front().modulo + ", seed " + std::to_string(semilla);
+      // The dozen pairs a message names.
+      std::vector<RepeticionEnHoja> pares = RepeticionesEnHoja(hoja, cuenta.conRepeticion, 12);
+      ASSERT_FALSE(pares.empty()) << nombre;
+      pares.resize(std::min<size_t>(pares.size(), 12));
+      for (const RepeticionEnHoja& r : pares) {
+        const TProblema &a = hoja[static_cast<size_t>(r.otro)],
+                        &b = hoja[static_cast<size_t>(r.problema)];
+        const std::string par = nombre + ", problems " + std::to_string(r.otro + 1) + " and " +
+                                std::to_string(r.problema + 1);
+        EXPECT_FALSE(r.item.empty() && r.compartido.empty()) << par;
+        for (const std::string* t : {&r.item, &r.itemOtro, &r.compartido})
+          EXPECT_FALSE(std::regex_search(*t, kEnlace)) << par << ": " << *t;
+        if (a.Modulo == "ANEU_QUIM_CEP" && b.Modulo == "ANEU_QUIM_CEP") {
+          const std::set<std::string> sal = Lectores().at(a.Modulo)(a).trata;
+          ASSERT_EQ(sal.size(), 1u);
+          EXPECT_EQ("salt " + r.compartido, *sal.begin()) << par;
+          EXPECT_EQ(Lectores().at(b.Modulo)(b).trata, sal) << par;
+        }
+      }
+    }
+  }
+}
+
 // Where the repeats left are forced by tables used up, the last pass over
 // a sheet draws little or nothing again, so that the sheet costs about
 // what drawing it cost: four lists of ten hydrides (of the eighteen there

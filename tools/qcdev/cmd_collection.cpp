@@ -122,6 +122,24 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
   return out;
 }
 
+}  // namespace
+
+void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones) {
+  for (const RepeticionEnHoja& r : repeticiones) {
+    std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
+    if (!r.item.empty())
+      std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
+                << ") " << cp1252::ToUtf8(r.item);
+    else if (r.daRespuesta >= 0)
+      std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
+    if (!r.compartido.empty())
+      std::cout << (r.daRespuesta >= 0 ? ", " : ": ") << cp1252::ToUtf8(r.compartido);
+    std::cout << '\n';
+  }
+}
+
+namespace {
+
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
                "[--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
@@ -237,18 +255,7 @@ int RunCollection(const Args& arguments) {
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
-  if (repeticiones) {
-    // The pairs that repeat each other, as the program names them.
-    for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
-      std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
-      if (!r.item.empty())
-        std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
-                  << ") " << cp1252::ToUtf8(r.item);
-      else if (r.daRespuesta >= 0)
-        std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
-      std::cout << '\n';
-    }
-  }
+  if (repeticiones) ImprimirRepeticiones(RepeticionesEnHoja(problemas, conRepeticion));
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   const std::string archivo = args[0];
   if (escrito.Error) {

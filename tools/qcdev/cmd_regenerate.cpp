@@ -1,4 +1,4 @@
-// qcdev regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...
+// qcdev regenerate IN.col OUT.col [--seed N] [--insert] [--repeats] PROBLEM ...
 // Opens a collection file and does to each problem named, in turn, what
 // the main window's Regenerate problem does (or, with --insert, what
 // Insert does: a copy of the problem put before it and drawn anew; nothing
@@ -7,7 +7,9 @@
 // (those the file held, and those a problem drawn anew takes from the
 // program's picture folders). The collection's problems are known by what
 // their texts show, as in a collection the program has just opened.
-// Prints, for each problem named, whether it still repeats the sheet.
+// Prints, for each problem named, whether it still repeats the sheet, and
+// with --repeats the problems it repeats and what they share, as the
+// program's message names them.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@
 namespace {
 
 int Uso() {
-  std::cerr << "usage: qcdev regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...\n";
+  std::cerr
+      << "usage: qcdev regenerate IN.col OUT.col [--seed N] [--insert] [--repeats] PROBLEM ...\n";
   return 2;
 }
 
@@ -51,6 +54,7 @@ int RunRegenerate(const Args& arguments) {
   std::string semilla = "1";
   TakeOption(args, "--seed", semilla);
   const bool insertar = TakeFlag(args, "--insert");
+  const bool repeticiones = TakeFlag(args, "--repeats");
   int semillaN = 0;
   if (args.size() < 3) return Uso();
   if (!Entero(semilla, 0, 999999, semillaN))
@@ -89,6 +93,12 @@ int RunRegenerate(const Args& arguments) {
     }
     const bool repite = RegenerarEnHoja(hoja, static_cast<size_t>(n - 1));
     std::cout << "problem " << n << (repite ? ": still repeats the sheet\n" : ": drawn anew\n");
+    // As many as the program's message names.
+    constexpr size_t kNombradas = 12;
+    const int32_t indice = n - 1;
+    if (repite && repeticiones)
+      ImprimirRepeticiones(
+          RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1), kNombradas));
   }
   coleccion.Cabecera.NProb = static_cast<int32_t>(hoja.size());
   // The pictures the file holds go with it; a problem drawn anew may draw
