@@ -130,6 +130,8 @@ void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones) {
     if (!r.item.empty())
       std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
                 << ") " << cp1252::ToUtf8(r.item);
+    else if (r.letra != 0)  // drawn items, told by their letters
+      std::cout << ": " << r.letraOtro << ") ~ " << r.letra << ")";
     else if (r.daRespuesta >= 0)
       std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
     if (!r.compartido.empty())

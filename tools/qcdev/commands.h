@@ -23,6 +23,7 @@ bool TakeFlag(Args& args, const std::string& flag);
 bool TakeOption(Args& args, const std::string& option, std::string& value);
 
 // The pairs of problems that repeat each other, a line each, as the
-// program names them: "  3 ~ 7: b) ... ~ d) ..." for two lists, what two
-// other problems share, or which one gives the other's answer.
+// program names them: "  3 ~ 7: b) ... ~ d) ..." for two lists (their
+// letters alone for drawn items), what two other problems share, or which
+// one gives the other's answer.
 void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones);
