@@ -505,8 +505,9 @@ Dibujado DibujarContraHoja(TProblema& p, const HojaSinRepetir& hoja, bool esList
 }
 
 // Problem `k` drawn again around the rest of the sheet, as the last pass
-// draws it, `intentos` tries at most: the first try that repeats none of
-// `evitar` and at most `estorbos` other problems is kept, and those it
+// draws it, `intentos` tries at most (`trasElegir` for a generator that
+// weighs its choice against the sheet): the first try that repeats none
+// of `evitar` and at most `estorbos` other problems is kept, and those it
 // repeats are returned (none for a try that repeats nothing). Nothing, and
 // `k` as it was, where no try does.
 std::optional<std::vector<int32_t>> DibujarSobreOtros(HojaEnCurso& hoja, int32_t k,
@@ -520,8 +521,6 @@ std::optional<std::vector<int32_t>> DibujarSobreOtros(HojaEnCurso& hoja, int32_t
   const VistaDeHoja vista(sinEl);
   const EnHoja enHoja(&vista);
   for (int intento = 0; intento < intentos; ++intento) {
-    // A generator that weighs its choice against the sheet takes a free one
-    // at once where its table has one: a few draws tell whether it has.
     if (intento >= trasElegir && vista.EleccionConsultada()) break;
     SemillasNuevas(p);
     generar(p);
@@ -551,10 +550,14 @@ std::optional<std::vector<int32_t>> DibujarSobreOtros(HojaEnCurso& hoja, int32_t
 // problems that have acids of their own to spare): drawn onto the choice
 // of one problem it does not repeat yet, which is then drawn onto a
 // choice nobody holds. Kept where the sheet then repeats less, else taken
-// back. A sheet whose tables hold no such move stops looking after
-// kGeneracionesParaHacerSitio problems drawn.
+// back; true after the first move kept. A sheet whose tables hold no such
+// move stops looking after kGeneracionesParaHacerSitio problems drawn, or
+// once `restantes` (the pass's draws left) runs out.
 constexpr int kIntentosParaHacerSitio = 3;
 constexpr int kIntentosParaIrseAOtraParte = 60;
+// For a problem moved out of the way whose generator weighs its choice
+// against the sheet: it takes a free one at once where its table has one,
+// so a few draws (which may take another form) tell whether it has.
 constexpr int kIntentosTrasElegirSitio = 8;
 constexpr int kGeneracionesParaHacerSitio = 480;
 bool HacerSitio(HojaEnCurso& hoja, const std::set<int32_t>& implicados,
