@@ -827,11 +827,14 @@ std::string NombreDeReceta(const Recetario& recetas, uint64_t clave, int profund
       if (r->textos.empty()) return {};
       if (r->f != nullptr) return TextoLegible(r->textos[0]);
       // A generator's own text (EntidadNombrada), its formulas written
-      // plainly: "HTe[-]" as "HTe-".
+      // plainly ("HTe[-]" as "HTe-"), a description with its article ("the
+      // acid-base pair HTe-/Te2-").
       std::string propio;
       for (char c : r->textos[0])
         if (c != '[' && c != ']') propio += c;
-      return TextoLegible(propio);
+      propio = TextoLegible(propio);
+      if (!propio.empty() && propio[0] >= 'a' && propio[0] <= 'z') propio = "the " + propio;
+      return propio;
     }
     case Receta::Clase::kListas:
       return NombreDeTextos(r->textos, r->fs != nullptr ? " / " : " + ");
