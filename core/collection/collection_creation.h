@@ -223,14 +223,16 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
 // make.
 //
 // `presupuesto`: how many problems the pass may draw. Creation gives it
-// half as many as it drew itself (PresupuestoDeLaPasada), so that a sheet
-// costs at most about half again what drawing it cost.
+// two thirds as many as it drew itself (PresupuestoDeLaPasada): the pass
+// draws again the problems of a few pairs, seldom the dearest of a sheet,
+// so that a sheet of 200 problems or fewer costs about half again what
+// drawing it cost at most.
 void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
                          const GeneradorProblema& generar = GenerarDesdeCodigo,
                          std::span<const int32_t> sinSalida = {},
                          int presupuesto = std::numeric_limits<int>::max());
 inline int PresupuestoDeLaPasada(int32_t generadas) {
-  return generadas / 2;
+  return generadas * 2 / 3;
 }
 
 // Moves every record's seeds on by the same two amounts, each wrapped once

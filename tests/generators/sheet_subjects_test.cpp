@@ -1569,7 +1569,7 @@ TEST_F(SheetSubjects, TheMessageNamesWhatTwoProblemsShare) {
 // are) are left as drawn, and a sheet of every atomic-structure type in
 // equal shares, whose Lewis lists ask more molecules than the table holds,
 // draws at most one list again to find its table used up. No pass draws
-// more than half as many problems as creation drew.
+// more than two thirds as many problems as creation drew.
 TEST_F(SheetSubjects, ALastPassWhoseRepeatsAreForcedDrawsLittleAgain) {
   std::vector<TipoCatalogo> hidruros;
   for (const TipoCatalogo& t : tipos_["ANEU_QUIM_FIN"])
@@ -1587,7 +1587,7 @@ TEST_F(SheetSubjects, ALastPassWhoseRepeatsAreForcedDrawsLittleAgain) {
       const std::string nombre = caso.tipos.front().modulo + ", seed " + std::to_string(semilla);
       EXPECT_GT(cuenta.agotados, 0) << nombre;
       EXPECT_LE(cuenta.repasadas, caso.repasadas) << nombre;
-      EXPECT_LE(2 * cuenta.repasadas, cuenta.generaciones - cuenta.repasadas) << nombre;
+      EXPECT_LE(3 * cuenta.repasadas, 2 * (cuenta.generaciones - cuenta.repasadas)) << nombre;
     }
   }
 }
