@@ -489,7 +489,16 @@ void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProble
 }
 
 ClaveEntidad EntidadNombrada(std::string_view texto) {
-  return Clave("entidad", texto);
+  const ClaveEntidad k = Clave("entidad", texto);
+  // Noted by the text it is made of, which no reader finds printed, so that
+  // a message can still say what two problems share; a recipe a key has
+  // already stays.
+  if (Recetario* r = Recetario::Abierto(); r != nullptr && r->DeClave(k) == nullptr) {
+    Receta receta;
+    receta.textos.emplace_back(texto);
+    r->Anotar(k, std::move(receta));
+  }
+  return k;
 }
 
 ClaveAsunto Asunto(std::string_view magnitud, ClaveEntidad entidad, int64_t condicion) {
@@ -685,7 +694,8 @@ EnHoja::~EnHoja() {
 
 ItemsSinRepetir::ItemsSinRepetir()
     : hoja_(HojaActual()),
-      agotada_(hoja_ && hoja_->Agotada()),
+      aFondo_(hoja_ && hoja_->AFondo()),
+      agotada_(hoja_ && hoja_->Agotada() && !aFondo_),
       limite_(agotada_ ? kSorteosTrasAgotar : kSorteosContraHoja) {}
 
 int ItemsSinRepetir::Choques(const HuellaDeItem& item) const {
@@ -747,8 +757,11 @@ void ItemsSinRepetir::Anotar() {
   // An item taken with repeats that is itself on the sheet or the list
   // found the table used up, or nearly: the items after it look less long.
   if (!libre_ && choquesMejor_ >= 0 && (tomado.Propio == 0 || choquesMejor_ >= kPesoDeRepetido)) {
-    agotada_ = true;
-    limite_ = kSorteosTrasAgotar;
+    hoja_->TablaAgotada();
+    if (!aFondo_) {
+      agotada_ = true;
+      limite_ = kSorteosTrasAgotar;
+    }
   }
   pide_.insert(pide_.end(), tomado.Pide.begin(), tomado.Pide.end());
   responde_.insert(responde_.end(), tomado.Responde.begin(), tomado.Responde.end());

@@ -146,6 +146,7 @@ ClaveEntidad Reaccion(std::span<const std::string_view> reactivos,
 // equation, whatever the coefficients.
 ClaveEntidad Formacion(std::string_view formula);
 // Anything else a generator names by a text of its own ("hydrogen atom").
+// Its recipe, where one is noted, holds that text and no derivation.
 ClaveEntidad EntidadNombrada(std::string_view texto);
 
 // The subject: a quantity of a substance or reaction, under a condition
@@ -349,6 +350,14 @@ class HojaDeGeneracion {
   // Whether an earlier problem of the same type on the sheet found nothing
   // free: its table is used up there, and a list need not look long.
   virtual bool Agotada() const = 0;
+  // Whether one problem is drawn again on a sheet the teacher has made
+  // (Regenerate problem, Insert): a list looks as long for every item as
+  // for one that finds something free, so that where its table is used up
+  // it takes the items fewest other problems hold.
+  virtual bool AFondo() const { return false; }
+  // Told by a list that took an item the sheet or the list holds already,
+  // as it stands: its table is used up on this sheet.
+  virtual void TablaAgotada() const {}
   // Whether the sheet holds a choice the generator spreads (Variar) more
   // often than its type's choices are held so far: the generator had
   // better draw another row of its table.
@@ -467,6 +476,7 @@ class ItemsSinRepetir {
   int choquesMejor_ = -1;
   int pesados_ = 0;
   bool libre_ = false;
+  bool aFondo_;
   bool agotada_;
   int limite_;
   std::vector<uint64_t> pide_, responde_;  // of the items on the list

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <set>
 #include <span>
 #include <string>
@@ -56,6 +57,7 @@ struct CuentaRedibujos {
   int32_t redibujados = 0;  // of them, drawn again at least once
   int32_t agotados = 0;     // of them, still repeating the sheet after their last redraw
   int32_t generaciones = 0; // problems generated, redraws included
+  int32_t repasadas = 0;    // of those, the ones the last pass drew (ReducirRepeticiones)
   std::vector<int32_t> conRepeticion;  // where those are (0 the first problem)
 };
 
@@ -119,10 +121,14 @@ struct VariedadTipo {
   int veces = 0;
   int fallos = 0;  // problems in a row that found no choice held fewer times
 };
+//
+// `sinSalida` (when given) is told whether the problem found nothing free:
+// a list whose search found its table used up around the sheet, or any
+// other problem that still repeats after its redraws.
 bool GenerarSinRepetir(TProblema& problema, HojaSinRepetir& hoja, bool esLista, int redibujos,
                        const GeneradorProblema& generar = GenerarDesdeCodigo,
                        const FuenteAzar& azar = {}, int pendientes = 0, bool agotada = false,
-                       VariedadTipo* variedad = nullptr);
+                       VariedadTipo* variedad = nullptr, bool* sinSalida = nullptr);
 
 // Generates every problem from its code into its statement and solution,
 // none repeating an earlier one of the same sheet as far as the redraws
@@ -144,15 +150,25 @@ inline constexpr int kVueltasContraRepeticiones = 4;
 // How many times Regenerate problem and Insert draw a problem before they
 // keep the best try: the first draw and a sheet's redraws.
 inline constexpr int kIntentosRegenerarEnHoja = kRedibujosPorProblema + 1;
+// How many times at most where no try of a problem whose choice follows
+// its seeds alone (its generator weighs nothing against the sheet) came
+// out clean: a table with one choice left free gives it to one draw in a
+// few dozen.
+inline constexpr int kIntentosRegenerarAFondo = 400;
 
 // Draws problem `indice` of the sheet `problemas` again, with new seeds
 // for every try (SemillasNuevas), until it repeats none of the other
 // problems of the sheet and its statement differs from the one it had, at
-// most kIntentosRegenerarEnHoja times. The try that comes closest is kept
-// (a statement unchanged weighs more than any repeat; of those alike, the
-// one whose choices the sheet holds fewest times, the first on a tie).
-// True when even that one repeats the sheet or is unchanged. The other problems' subjects are worked out where they were
-// not noted (AsuntosDe).
+// most kIntentosRegenerarEnHoja times, or kIntentosRegenerarAFondo where
+// the generator weighed nothing against the sheet and its tries changed
+// the statement but all repeated; a list draws each item around the sheet
+// as long as it may, and is drawn a few times. The try that comes closest
+// is kept (a statement unchanged weighs more than any repeat; then the
+// fewer times the sheet's problems hold what it asks and gives; of those
+// alike, the one whose choices the sheet holds fewest times, the first on
+// a tie). True when even that one repeats the sheet or is unchanged. The
+// other problems' subjects are worked out where they were not noted
+// (AsuntosDe).
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice,
                      const GeneradorProblema& generar = GenerarDesdeCodigo,
                      const FuenteAzar& azar = {});
@@ -169,14 +185,19 @@ struct RepeticionEnHoja {
   char letra = 0, letraOtro = 0;
   std::string item, itemOtro;
   int32_t masItems = 0;  // further items of the later list that the earlier one holds as well
+  // Where they are no two lists: the substance, reaction or subject they
+  // share, as a line of text names it ("Mg(OH)2", "N2 + H2 -> NH3"); empty
+  // where it cannot be named (the same data, the same answer).
+  std::string compartido;
 };
 
 // The repeats between the problems `cuales` (0 the first) and the rest of
 // the sheet, read from the problems as they stand: each pair once, in the
 // order of the sheet. The subjects of a problem whose subjects were not
-// noted are worked out (AsuntosDe). The item two lists share is read for
-// the first `conItem` pairs only: a message that names a dozen need not
-// read the lists of the thousands it counts.
+// noted are worked out (AsuntosDe). The item two lists share, or what two
+// other problems share, is read for the first `conItem` pairs only: a
+// message that names a dozen need not read the problems of the thousands
+// it counts.
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
                                                  std::span<const int32_t> cuales,
                                                  size_t conItem = SIZE_MAX);
@@ -184,14 +205,35 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
 // A sheet just made, `conRepeticion` the problems that still repeat an
 // earlier one (0 the first): where they are few and the sheet is not large,
 // each problem of a repeating pair is drawn again around all the others
-// (RegenerarEnHoja), and a new draw kept only where the sheet then has
-// fewer problems that repeat, or as many in fewer pairs, until none is
-// left or a round gains nothing. A round that gains nothing so tries two
-// moves: a problem of a pair drawn onto the choice of a problem of
-// another type, which goes to a choice nobody holds. Where a draw was
-// kept, `conRepeticion` becomes the later problem of each pair left.
+// (as RegenerarEnHoja draws it, with a sheet's redraws), and a new draw
+// kept only where the sheet then has fewer problems that repeat, or as
+// many in fewer pairs, until none is left or a round gains nothing. A
+// round that gains nothing so tries two moves: a problem of a pair drawn
+// onto the choice of a problem of another type, which goes to a choice
+// nobody holds. Where a draw was kept, `conRepeticion` becomes the later
+// problem of each pair left.
+//
+// `sinSalida`: the problems that found nothing free when the sheet was
+// made, drawn around the problems before them (GenerarSinRepetir). Their
+// types' tables are used up on the sheet: a pair of two
+// lists of such types, which draw their items around the sheet, is left
+// as it is, and two problems of one such type are not drawn again on
+// their own (a problem of another type may still make room for one), so
+// that a sheet whose repeats are forced costs little more than it did to
+// make.
+//
+// `presupuesto`: how many problems the pass may draw. Creation gives it
+// two thirds as many as it drew itself (PresupuestoDeLaPasada): the pass
+// draws again the problems of a few pairs, seldom the dearest of a sheet,
+// so that a sheet of 200 problems or fewer costs about half again what
+// drawing it cost at most.
 void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& conRepeticion,
-                         const GeneradorProblema& generar = GenerarDesdeCodigo);
+                         const GeneradorProblema& generar = GenerarDesdeCodigo,
+                         std::span<const int32_t> sinSalida = {},
+                         int presupuesto = std::numeric_limits<int>::max());
+inline int PresupuestoDeLaPasada(int32_t generadas) {
+  return generadas * 2 / 3;
+}
 
 // Moves every record's seeds on by the same two amounts, each wrapped once
 // into its range (NumVariante by 9000, Aux by 900).

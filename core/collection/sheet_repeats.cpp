@@ -920,7 +920,21 @@ std::string TextoLegible(std::string_view t) {
         i += 2;
         continue;
       }
-      if (EsLetra(d)) return {};  // a symbol or an arrow
+      // A reaction's arrow, as a line of plain text writes it.
+      bool flecha = false;
+      for (const auto& [codigo, texto] :
+           {std::pair{"&alrs", " <=> "}, std::pair{"&alrd", " <=> "}, std::pair{"&ars", " -> "},
+            std::pair{"&ard", " -> "}, std::pair{"&Q", " <=> "}}) {
+        const std::string_view c(codigo);
+        if (Empieza(t, i, c) && !(i + c.size() < t.size() && EsLetra(t[i + c.size()]))) {
+          s += texto;
+          i += c.size();
+          flecha = true;
+          break;
+        }
+      }
+      if (flecha) continue;
+      if (EsLetra(d)) return {};  // a symbol
       ++i;
       continue;
     }
@@ -933,14 +947,40 @@ std::string TextoLegible(std::string_view t) {
     s += c;
     ++i;
   }
-  // Blanks run together, none at the ends, no closing full stop.
+  // Blanks run together, none at the ends, no closing full stop. A bond
+  // written between two groups of a formula ("CH3-CH2-CH3") is left out,
+  // so that a compound reads one way whichever way a list writes it
+  // ("CH3CH2CH3"); a hyphen of a name ("2-methylpropane", "N-methyl")
+  // stays.
+  const auto deGrupo = [](char c) { return (c >= 'A' && c <= 'Z') || EsDigito(c) || c == ')'; };
   std::string r;
-  for (char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     if (EsBlanco(c) && (r.empty() || r.back() == ' ')) continue;
+    if (c == '-' && !r.empty() && deGrupo(r.back()) && i + 1 < s.size() &&
+        ((s[i + 1] >= 'A' && s[i + 1] <= 'Z') || s[i + 1] == '('))
+      continue;
     r += EsBlanco(c) ? ' ' : c;
   }
   while (!r.empty() && (r.back() == ' ' || r.back() == '.')) r.pop_back();
   return r;
+}
+
+std::vector<std::pair<uint64_t, std::string>> ReaccionesImpresas(std::string_view texto) {
+  numLadosLeidos = 0;
+  std::vector<std::pair<uint64_t, std::string>> leidas;
+  std::vector<Flecha> flechas;
+  Flechas(texto, flechas);
+  for (const Flecha& f : flechas) {
+    const size_t inicio = InicioDeTramo(texto, f.inicio);
+    const size_t fin = FinDeTramo(texto, f.fin);
+    std::vector<uint64_t> hash;
+    Ecuaciones(texto.substr(inicio, fin - inicio), hash);
+    if (hash.size() == 1)
+      leidas.emplace_back(hash[0], TextoLegible(texto.substr(inicio, fin - inicio)));
+  }
+  numLadosLeidos = 0;
+  return leidas;
 }
 
 void AnadirAsuntos(HuellaProblema& huella, const AsuntosProblema& asuntos) {
@@ -961,30 +1001,39 @@ void ConjuntoHashes::Reservar(size_t n) {
   while (tam < 2 * n) tam *= 2;
   if (tam <= celdas_.size()) return;
   std::vector<uint64_t> viejas(tam, 0);
+  std::vector<int> veces(tam, 0);
   viejas.swap(celdas_);
+  veces.swap(veces_);
   usadas_ = 0;
-  for (uint64_t h : viejas)
-    if (h != 0) Insertar(h);
+  for (size_t i = 0; i < viejas.size(); ++i)
+    if (viejas[i] != 0) Meter(viejas[i], veces[i]);
 }
 
-bool ConjuntoHashes::Contiene(uint64_t h) const {
-  if (celdas_.empty()) return false;
+int ConjuntoHashes::Veces(uint64_t h) const {
+  if (celdas_.empty()) return 0;
   const uint64_t c = Celda(h);
   const size_t mascara = celdas_.size() - 1;
   for (size_t i = c & mascara;; i = (i + 1) & mascara) {
-    if (celdas_[i] == c) return true;
-    if (celdas_[i] == 0) return false;
+    if (celdas_[i] == c) return veces_[i];
+    if (celdas_[i] == 0) return 0;
   }
 }
 
 void ConjuntoHashes::Insertar(uint64_t h) {
   if (2 * (usadas_ + 1) > celdas_.size()) Reservar(usadas_ + 1 > 8 ? 2 * (usadas_ + 1) : 16);
-  const uint64_t c = Celda(h);
+  Meter(Celda(h), 1);
+}
+
+void ConjuntoHashes::Meter(uint64_t c, int veces) {
   const size_t mascara = celdas_.size() - 1;
   for (size_t i = c & mascara;; i = (i + 1) & mascara) {
-    if (celdas_[i] == c) return;
+    if (celdas_[i] == c) {
+      veces_[i] += veces;
+      return;
+    }
     if (celdas_[i] == 0) {
       celdas_[i] = c;
+      veces_[i] = veces;
       ++usadas_;
       return;
     }
@@ -997,12 +1046,12 @@ HojaSinRepetir::HojaSinRepetir(const HojaSinRepetir* base, size_t problemas) : b
   responde_.Reservar(problemas * 4);
 }
 
-bool HojaSinRepetir::EstaPedido(uint64_t h) const {
-  return pide_.Contiene(h) || (base_ && base_->EstaPedido(h));
+int HojaSinRepetir::VecesPedido(uint64_t h) const {
+  return pide_.Veces(h) + (base_ ? base_->VecesPedido(h) : 0);
 }
 
-bool HojaSinRepetir::EstaRespondido(uint64_t h) const {
-  return responde_.Contiene(h) || (base_ && base_->EstaRespondido(h));
+int HojaSinRepetir::VecesRespondido(uint64_t h) const {
+  return responde_.Veces(h) + (base_ ? base_->VecesRespondido(h) : 0);
 }
 
 int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
@@ -1012,12 +1061,8 @@ int HojaSinRepetir::Choques(const HuellaProblema& huella) const {
 int HojaSinRepetir::Choques(std::span<const uint64_t> pide,
                             std::span<const uint64_t> responde) const {
   int choques = 0;
-  for (uint64_t h : pide) {
-    if (EstaPedido(h) || EstaRespondido(h)) ++choques;
-  }
-  for (uint64_t h : responde) {
-    if (EstaPedido(h)) ++choques;
-  }
+  for (uint64_t h : pide) choques += VecesPedido(h) + VecesRespondido(h);
+  for (uint64_t h : responde) choques += VecesPedido(h);
   return choques;
 }
 
@@ -1096,6 +1141,7 @@ int VistaDeHoja::Choques(const HuellaDeItem& huella) const {
 }
 
 int VistaDeHoja::ChoquesDeEleccion(const HuellaDeItem& huella) const {
+  eleccionConsultada_ = true;
   return hoja_.Choques(huella.Pide, huella.Responde);
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/problem_subjects.h"
@@ -66,21 +67,31 @@ std::vector<ItemLeido> LeerItems(std::string_view enunciado, std::string_view so
 
 // An item's text as a message to the teacher shows it: layout codes and
 // styles gone, a formula on one line ("CO_2" as "CO2", "SO#SPB(L2-#T)(4#SPB)"
-// as "SO42-"), blanks run together. Empty for a drawing, a symbol or an
-// arrow, which a line of text cannot show.
+// as "SO42-", "CH_3-CH_3" as "CH3CH3"), a reaction's arrow as "->" or
+// "<=>", blanks run together. Empty for a drawing or a symbol, which a
+// line of text cannot show.
 std::string TextoLegible(std::string_view markup);
 
-// A set of hashes held in one array (open addressing): a sheet notes a
-// dozen a problem and looks up as many, without a node for each.
+// The reactions a text prints, each with the hash a sheet knows it by and
+// its line as TextoLegible shows it.
+std::vector<std::pair<uint64_t, std::string>> ReaccionesImpresas(std::string_view texto);
+
+// A set of hashes held in one array (open addressing), each with how many
+// times it was put in: a sheet notes a dozen a problem and looks up as
+// many, without a node for each.
 class ConjuntoHashes {
  public:
   void Reservar(size_t n);
-  bool Contiene(uint64_t h) const;
+  bool Contiene(uint64_t h) const { return Veces(h) > 0; }
+  int Veces(uint64_t h) const;
   void Insertar(uint64_t h);
 
  private:
   static uint64_t Celda(uint64_t h) { return h == 0 ? 1 : h; }  // 0 marks a free cell
+  // Puts the cell's value in `veces` times more; there is room.
+  void Meter(uint64_t celda, int veces);
   std::vector<uint64_t> celdas_;
+  std::vector<int> veces_;
   size_t usadas_ = 0;
 };
 
@@ -92,22 +103,25 @@ class HojaSinRepetir {
   // `problemas`: how many problems it is to take, when known.
   explicit HojaSinRepetir(const HojaSinRepetir* base = nullptr, size_t problemas = 0);
 
-  // How many of the problem's hashes are on the sheet already (0: it
-  // repeats nothing), its own repeats inside counted as one.
+  // How many times the problem's hashes are on the sheet already, each
+  // counted once for every problem that holds it (0: it repeats nothing),
+  // its own repeats inside counted as one: of two tries that repeat the
+  // sheet, the one whose items fewer problems hold repeats less.
   int Choques(const HuellaProblema& huella) const;
   // How many times the sheet holds already the choices the problem would
   // have it spread (Varia), added up.
   int Repetidos(const HuellaProblema& huella) const;
   // How many times it holds one such choice.
   int Veces(uint64_t elegida) const;
-  // How many of these hashes of what a problem asks and gives are on it.
+  // How many times these hashes of what a problem asks and gives are on it.
   int Choques(std::span<const uint64_t> pide, std::span<const uint64_t> responde) const;
   // The problem is on the sheet from now on.
   void Anotar(const HuellaProblema& huella);
 
  private:
-  bool EstaPedido(uint64_t h) const;
-  bool EstaRespondido(uint64_t h) const;
+  // How many problems of the sheet ask h, and how many give it.
+  int VecesPedido(uint64_t h) const;
+  int VecesRespondido(uint64_t h) const;
 
   const HojaSinRepetir* base_;
   ConjuntoHashes pide_;
@@ -133,6 +147,13 @@ class VistaDeHoja final : public HojaDeGeneracion {
   int ChoquesDeEleccion(const HuellaDeItem& huella) const override;
   int Pendientes() const override { return pendientes_; }
   bool Agotada() const override { return agotada_; }
+  bool AFondo() const override { return aFondo_; }
+  // The problem is drawn again on a sheet the teacher has made: its lists
+  // look long for every item.
+  void BuscarAFondo() { aFondo_ = true; }
+  void TablaAgotada() const override { tablaAgotada_ = true; }
+  // Whether a list of the problem found its table used up around the sheet.
+  bool TablaAgotadaEnBusqueda() const { return tablaAgotada_; }
   bool Sobrada(ClaveEntidad elegida) const override;
   // Whether the generator weighed anything against the sheet: what it
   // made is then the best its own search found, and new seeds would only
@@ -140,12 +161,19 @@ class VistaDeHoja final : public HojaDeGeneracion {
   bool Consultada() const { return consultada_; }
   // Whether it drew its spread choices against the sheet: the same holds.
   bool VariedadConsultada() const { return variedadConsultada_; }
+  // Whether it weighed one choice of its table against the sheet (a list's
+  // items, or ChoquesDeEleccion): its choice does not follow its seeds
+  // alone.
+  bool EleccionConsultada() const { return eleccionConsultada_; }
 
  private:
   const HojaSinRepetir& hoja_;
   int pendientes_;
   bool agotada_;
   int veces_;
+  bool aFondo_ = false;
   mutable bool consultada_ = false;
   mutable bool variedadConsultada_ = false;
+  mutable bool eleccionConsultada_ = false;
+  mutable bool tablaAgotada_ = false;
 };

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/collection/sheet_repeats.h"
 #include "core/modules/english_articles.h"
 #include "platform/runtime.h"
 
@@ -500,6 +501,24 @@ struct Hallazgo {
   std::optional<T> valor;
 };
 
+// Texts of a reaction as a line of text shows it, its terms parted by
+// `entre` and its sides by an arrow ("->" among them); empty where one
+// cannot be shown.
+std::string NombreDeTextos(const std::vector<std::string>& textos, std::string_view entre) {
+  std::string nombre;
+  for (const std::string& t : textos) {
+    if (t == "->") {
+      nombre += " ->";
+      continue;
+    }
+    const std::string legible = TextoLegible(t);
+    if (legible.empty()) return {};
+    if (!nombre.empty()) nombre += nombre.ends_with("->") ? std::string(" ") : std::string(entre);
+    nombre += legible;
+  }
+  return nombre;
+}
+
 class Lector {
  public:
   Lector(const Recetario& recetas, const TextosProblema& borrador, const TextosProblema& mostrado)
@@ -533,9 +552,22 @@ class Lector {
     if (otras == nullptr) return v;
     for (const Receta& r : *otras) {
       const Hallazgo<std::string> t = Texto(r.textos[0]);
-      if (t.valor) v.push_back(r.f(*t.valor));
+      if (!t.valor) continue;
+      v.push_back(r.f(*t.valor));
+      Nombrar(v.back(), TextoLegible(*t.valor));
     }
     return v;
+  }
+
+  // What each key made again is named by: what the shown problem prints
+  // for it, as a line of text shows it.
+  const NombresDeAsuntos& Nombres() const { return nombres_; }
+  void Nombrar(uint64_t clave, std::string nombre) {
+    if (!nombre.empty()) nombres_.emplace(clave, std::move(nombre));
+  }
+  std::string NombreDe(uint64_t clave) const {
+    const auto it = nombres_.find(clave);
+    return it == nombres_.end() ? std::string() : it->second;
   }
 
   // The subject made again, and those of the other texts its entity was
@@ -546,8 +578,14 @@ class Lector {
     if (r == nullptr || r->clase != Receta::Clase::kAsunto) return v;
     const std::optional<int64_t> c = Condicion(r->condicion);
     if (!c) return v;
-    if (const std::optional<ClaveEntidad> e = Entidad(r->entidad)) v.push_back(::Asunto(r->magnitud, *e, *c));
-    for (ClaveEntidad e : OtrasEntidades(r->entidad)) v.push_back(::Asunto(r->magnitud, e, *c));
+    if (const std::optional<ClaveEntidad> e = Entidad(r->entidad)) {
+      v.push_back(::Asunto(r->magnitud, *e, *c));
+      Nombrar(v.back(), NombreDe(*e));
+    }
+    for (ClaveEntidad e : OtrasEntidades(r->entidad)) {
+      v.push_back(::Asunto(r->magnitud, e, *c));
+      Nombrar(v.back(), NombreDe(e));
+    }
     return v;
   }
 
@@ -615,7 +653,9 @@ class Lector {
       const Hallazgo<std::string> t = Texto(r->textos[0]);
       if (!t.impreso) return e;
       if (!t.valor) return std::nullopt;
-      return r->f(*t.valor);
+      const ClaveEntidad hecha = r->f(*t.valor);
+      Nombrar(hecha, TextoLegible(*t.valor));
+      return hecha;
     }
     if (r->clase == Receta::Clase::kListas) {
       std::vector<std::string> textos;
@@ -632,21 +672,30 @@ class Lector {
         // Texts printed side by side ("Zn^2^+/Zn") are read together.
         if (const std::optional<std::vector<std::string>> juntos = Juntos(r->textos)) textos = *juntos;
         const std::vector<std::string_view> vistas(textos.begin(), textos.end());
-        return r->fs(vistas);
+        const ClaveEntidad hecha = r->fs(vistas);
+        Nombrar(hecha, NombreDeTextos(textos, " / "));
+        return hecha;
       }
       const auto flecha = std::find(textos.begin(), textos.end(), "->");
       std::vector<std::string_view> reactivos(textos.begin(), flecha), productos;
       if (flecha != textos.end()) productos.assign(flecha + 1, textos.end());
-      return Reaccion(reactivos, productos);
+      const ClaveEntidad hecha = Reaccion(reactivos, productos);
+      Nombrar(hecha, NombreDeTextos(textos, " + "));
+      return hecha;
     }
     if (r->clase == Receta::Clase::kCompuesta) {
       std::vector<ClaveEntidad> partes;
+      std::string nombre;
       for (ClaveEntidad x : r->partes) {
         const std::optional<ClaveEntidad> y = Entidad(x);
         if (!y) return std::nullopt;
         partes.push_back(*y);
+        const std::string suyo = NombreDe(*y);
+        nombre = nombre.empty() || suyo.empty() ? suyo : nombre + " / " + suyo;
       }
-      return Compuesta(r->magnitud, std::span<const ClaveEntidad>(partes));
+      const ClaveEntidad hecha = Compuesta(r->magnitud, std::span<const ClaveEntidad>(partes));
+      Nombrar(hecha, nombre);
+      return hecha;
     }
     return std::nullopt;
   }
@@ -761,7 +810,47 @@ class Lector {
   TextosProblema borrador_, mostrado_;
   std::unordered_map<ClaveEntidad, std::optional<ClaveEntidad>> entidades_;
   CalidadLectura cuenta_;
+  NombresDeAsuntos nombres_;
 };
+
+// What a key made from printed texts is named by in a line of text: the
+// text it was made from; a reaction's terms around an arrow; a subject's
+// entity. Empty where the texts cannot be shown in a line (a drawing) or
+// the key was made from none.
+std::string NombreDeReceta(const Recetario& recetas, uint64_t clave, int profundidad = 0) {
+  const Receta* r = recetas.DeClave(clave);
+  if (r == nullptr || profundidad > 4) return {};
+  switch (r->clase) {
+    case Receta::Clase::kAsunto:
+      return NombreDeReceta(recetas, r->entidad, profundidad + 1);
+    case Receta::Clase::kTexto: {
+      if (r->textos.empty()) return {};
+      if (r->f != nullptr) return TextoLegible(r->textos[0]);
+      // A generator's own text (EntidadNombrada), its formulas written
+      // plainly ("HTe[-]" as "HTe-"), a description with its article ("the
+      // acid-base pair HTe-/Te2-").
+      std::string propio;
+      for (char c : r->textos[0])
+        if (c != '[' && c != ']') propio += c;
+      propio = TextoLegible(propio);
+      if (!propio.empty() && propio[0] >= 'a' && propio[0] <= 'z') propio = "the " + propio;
+      return propio;
+    }
+    case Receta::Clase::kListas:
+      return NombreDeTextos(r->textos, r->fs != nullptr ? " / " : " + ");
+    case Receta::Clase::kCompuesta: {
+      std::string nombre;
+      for (ClaveEntidad parte : r->partes) {
+        const std::string legible = NombreDeReceta(recetas, parte, profundidad + 1);
+        if (legible.empty()) return {};
+        nombre += (nombre.empty() ? "" : " / ") + legible;
+      }
+      return nombre;
+    }
+    default:
+      return {};
+  }
+}
 
 // The subjects of `de` added to `a`.
 void Sumar(const AsuntosProblema& de, AsuntosProblema& a) {
@@ -776,8 +865,10 @@ void Sumar(const AsuntosProblema& de, AsuntosProblema& a) {
 AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetario& recetas,
                                  const TextosProblema& textosBorrador,
                                  const TextosProblema& mostrados, CalidadLectura* lectura,
-                                 std::vector<LecturaDeTexto>* lecturasHechas) {
-  // The keys made here note their recipes apart, whatever the caller keeps.
+                                 std::vector<LecturaDeTexto>* lecturasHechas,
+                                 NombresDeAsuntos* nombres) {
+  // The keys made here note their recipes apart, whatever the caller keeps:
+  // each made again from what the shown problem prints.
   const Recetario aparte;
   Lector lector(recetas, textosBorrador, mostrados);
   AsuntosProblema a;
@@ -887,10 +978,20 @@ AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetari
     for (ClaveEntidad y : lector.OtrasEntidades(x)) a.TratarDe(y);
   }
   if (lectura) *lectura = lector.Cuenta();
+  if (nombres) {
+    // Keys a reader made from a printed text are named by their recipes.
+    for (const std::vector<uint64_t>* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados})
+      for (uint64_t k : *v) {
+        std::string n = lector.NombreDe(k);
+        if (n.empty()) n = NombreDeReceta(aparte, k);
+        if (!n.empty()) nombres->insert_or_assign(k, std::move(n));
+      }
+  }
   return a;
 }
 
-AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const GenerarBorrador& generar) {
+AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const GenerarBorrador& generar,
+                                    NombresDeAsuntos* nombres) {
   // The scratch problem of the stored problem's own code, where it reads
   // like it: nearly all its wording found, every piece it was made from
   // found again. Else the one of the first few variants (which take the
@@ -907,6 +1008,7 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
   };
   std::vector<Lecturas> lecturas;
   size_t elegido = 0;
+  NombresDeAsuntos nombresMejor;
   const std::string seguido = TextoSeguido(mostrados);
   for (int intento = 0; intento < kBorradoresPorProblema; ++intento) {
     Recetario recetas;
@@ -915,9 +1017,14 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
     const TextosProblema borrador{enunciado, solucion};
     CalidadLectura calidad;
     std::vector<LecturaDeTexto> hechas;
-    AsuntosProblema leidos = AsuntosMostrados(asuntos, recetas, borrador, mostrados, &calidad, &hechas);
+    NombresDeAsuntos suyos;
+    AsuntosProblema leidos = AsuntosMostrados(asuntos, recetas, borrador, mostrados, &calidad,
+                                              &hechas, nombres ? &suyos : nullptr);
     const double redaccion = RedaccionHallada(recetas, mostrados);
-    if (intento == 0 && calidad.perdidos == 0 && redaccion >= kRedaccionDeLaMismaForma) return leidos;
+    if (intento == 0 && calidad.perdidos == 0 && redaccion >= kRedaccionDeLaMismaForma) {
+      if (nombres) *nombres = std::move(suyos);
+      return leidos;
+    }
     const double acuerdo = calidad.lugares > 0
                                ? static_cast<double>(calidad.acuerdoLugares) /
                                      (static_cast<double>(calidad.lugares) * 2 * kAlcance)
@@ -928,6 +1035,7 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
       mejor = std::move(leidos);
       puntosMejor = puntos;
       elegido = lecturas.size();
+      nombresMejor = std::move(suyos);
     }
     lecturas.push_back({puntos, std::move(hechas)});
   }
@@ -950,5 +1058,6 @@ AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const Gener
     }
     leidosYa.insert(leidosYa.end(), nuevos.begin(), nuevos.end());
   }
+  if (nombres) *nombres = std::move(nombresMejor);
   return mejor;
 }

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,10 +54,17 @@ struct CalidadLectura {
 };
 // `lecturasHechas`, where given, takes what each reading of a printed text
 // (DeclararLeyendo) read in the shown problem.
+//
+// `nombres`, where given, takes for each subject and entity read what the
+// shown problem prints for it, as a line of text shows it ("Mg(OH)2",
+// "N2 + H2 -> NH3"): what a message to the teacher names it by. A subject
+// made from no printed text has none.
+using NombresDeAsuntos = std::unordered_map<uint64_t, std::string>;
 AsuntosProblema AsuntosMostrados(const AsuntosProblema& borrador, const Recetario& recetas,
                                  const TextosProblema& textosBorrador,
                                  const TextosProblema& mostrados, CalidadLectura* lectura = nullptr,
-                                 std::vector<LecturaDeTexto>* lecturasHechas = nullptr);
+                                 std::vector<LecturaDeTexto>* lecturasHechas = nullptr,
+                                 NombresDeAsuntos* nombres = nullptr);
 
 // How alike two problems read with their numbers left out, from 0 to 1:
 // near 1 for two problems of one type and form, whatever they drew.
@@ -83,8 +91,10 @@ inline constexpr int kBorradoresPorProblema = 6;
 
 // The subjects of the problem whose texts are `mostrados`: those of the
 // scratch problem that is of its form, or else reads most like it, moved
-// onto what `mostrados` shows.
-AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const GenerarBorrador& generar);
+// onto what `mostrados` shows; `nombres` (where given) as AsuntosMostrados
+// gives them.
+AsuntosProblema AsuntosDeLoMostrado(const TextosProblema& mostrados, const GenerarBorrador& generar,
+                                    NombresDeAsuntos* nombres = nullptr);
 
 // Where in `destino` stands what stands at [inicio, fin) of `origen`, two
 // texts of one wording with other substances and numbers in them: the

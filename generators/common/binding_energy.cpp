@@ -119,10 +119,13 @@ void ProblemaEnergiaEnlace() {
   g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(defecto) + " u    &+Bb)&-B& " +
                EscribirMedida(energia) + " MeV      &+Bc)&-B& " + EscribirMedida(porNucleon) +
                " MeV/" + GetL_QUI("nucleon", -1) + "&LF";
-  // The nuclide's mass is given, its binding energy asked.
-  const ClaveEntidad nuclido = Derivada(&NucleidoImpreso, "#SPB(R" + FormatoNumero(nuc.a) + "#T)(" +
-                                                              FormatoNumero(nuc.z) + "#SPB)" + nuc.simbolo);
+  // The nuclide's mass and the protons and neutrons of its nucleus are
+  // given, its binding energy asked.
+  const std::string notacion =
+      "#SPB(R" + FormatoNumero(nuc.a) + "#T)(" + FormatoNumero(nuc.z) + "#SPB)" + nuc.simbolo;
+  const ClaveEntidad nuclido = Derivada(&NucleidoImpreso, notacion);
   g.Asuntos.Dar(Asunto(magnitud_comun::kMasaIsotopica, nuclido));
+  DeclararLeyendo(&DarNucleones, notacion, g.Asuntos);
   g.Asuntos.Pedir(Asunto(magnitud_comun::kEnergiaEnlace, nuclido));
 }
 

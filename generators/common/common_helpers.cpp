@@ -15,6 +15,7 @@
 #include "core/modules/significant_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/common/atomic_constants.h"
+#include "generators/common/facts/ions.h"
 #include "generators/common/facts/memo.h"
 #include "generators/common/facts/net_ionic.h"
 #include "generators/common/nuclide_table.h"
@@ -345,6 +346,19 @@ ClaveEntidad NucleidoImpreso(std::string_view notacion) {
   const int a = std::atoi(std::string(notacion.substr(kArriba.size(), t - kArriba.size())).c_str());
   const int z = NumeroAtomico(notacion.substr(fin + 5));
   return a > 0 && z >= 0 ? ClaveNucleido(z, a) : 0;
+}
+
+ClaveAsunto NucleonesDe(ClaveEntidad nuclido, int carga) {
+  return Asunto(carga == 0 ? std::string("p,n") : "p,n " + std::to_string(carga), nuclido);
+}
+
+void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
+  const ClaveEntidad nuclido = NucleidoImpreso(notacion);
+  if (nuclido == 0) return;
+  asuntos.Dar(NucleonesDe(nuclido, 0));
+  const std::string_view simbolo = notacion.substr(notacion.rfind("#SPB)") + 5);
+  for (int carga : quimica::CargasIonesMonoatomicos(simbolo))
+    asuntos.Dar(NucleonesDe(nuclido, carga));
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

@@ -151,6 +151,17 @@ inline constexpr std::string_view kMasaIsotopica = "m";                 // of a 
 inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a nuclide
 }  // namespace magnitud_comun
 
+// The protons and neutrons of the nucleus of a nuclide's atom (carga 0) or
+// of one of its monatomic ions, as a row of a composition table asks them.
+// One subject per charge, so that a table may set an atom beside its ion
+// (Na and Na+, told apart by their electrons), while a sentence that prints
+// a nucleus's protons and neutrons answers every row of that nuclide.
+ClaveAsunto NucleonesDe(ClaveEntidad nuclido, int carga);
+// A reader for DeclararLeyendo: the nuclide printed with its symbol
+// ("#SPB(R22#T)(10#SPB)Ne") in a sentence that prints its protons and
+// neutrons, given for its atom and for every monatomic ion of its element.
+void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos);
+
 // Every redraw loop stops after this many attempts and takes a fixed valid
 // value: in practice a loop ends within a handful of attempts.
 inline constexpr int kMaxIntentos = 1000;

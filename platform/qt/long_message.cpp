@@ -5,10 +5,10 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -80,6 +80,32 @@ bool EsMensajeLargo(const QString& texto) {
   return texto.count(QLatin1Char('\n')) >= kMaxLineasMensaje;
 }
 
+bool ConSangrias(const QString& texto) {
+  for (const QString& linea : QString(texto).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+    if (linea.startsWith(QLatin1Char(' ')) && !linea.trimmed().isEmpty()) return true;
+  return false;
+}
+
+QString HtmlConSangrias(const QString& texto, const QFontMetrics& medida) {
+  const int blanco = medida.horizontalAdvance(QLatin1Char(' '));
+  QString html;
+  for (const QString& linea : QString(texto).remove(QLatin1Char('\r')).split(QLatin1Char('\n'))) {
+    qsizetype blancos = 0;
+    while (blancos < linea.size() && linea[blancos] == QLatin1Char(' ')) ++blancos;
+    const QString resto = linea.mid(blancos);
+    // An indented line's own lines after its first stand two blanks further
+    // in, so that each line of a list shows where it starts.
+    const qsizetype colgado = blancos > 0 ? 2 : 0;
+    html += QStringLiteral(
+                "<p style=\"margin-top:0; margin-bottom:0; margin-left:%1px; "
+                "text-indent:%2px; white-space:pre-wrap\">%3</p>")
+                .arg((blancos + colgado) * blanco)
+                .arg(-colgado * blanco)
+                .arg(resto.isEmpty() ? QStringLiteral("&nbsp;") : resto.toHtmlEscaped());
+  }
+  return html;
+}
+
 MsgAnswer MostrarMensajeLargo(QWidget* dueno, const QString& titulo, const QString& texto,
                               MsgButtons botones, MsgIcon icono) {
   QDialog caja(dueno);
@@ -94,10 +120,14 @@ MsgAnswer MostrarMensajeLargo(QWidget* dueno, const QString& titulo, const QStri
     dibujo->setAlignment(Qt::AlignTop);
     fila->addWidget(dibujo);
   }
-  auto* lineas = new QPlainTextEdit(&caja);
+  auto* lineas = new QTextEdit(&caja);
   lineas->setReadOnly(true);
-  lineas->setPlainText(QString(texto).remove(QLatin1Char('\r')));
-  lineas->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  if (ConSangrias(texto)) {
+    lineas->setHtml(HtmlConSangrias(texto, lineas->fontMetrics()));
+  } else {
+    lineas->setPlainText(QString(texto).remove(QLatin1Char('\r')));
+  }
+  lineas->setLineWrapMode(QTextEdit::WidgetWidth);
   lineas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // As tall as the text, up to about half the screen; the rest scrolls.
   const QFontMetrics medida(lineas->font());

@@ -12,7 +12,12 @@ namespace {
 MsgAnswer MostrarCaja(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(title);
-  box.setText(text);
+  if (ConSangrias(text)) {
+    box.setTextFormat(Qt::RichText);
+    box.setText(HtmlConSangrias(text, box.fontMetrics()));
+  } else {
+    box.setText(text);
+  }
   switch (icon) {
     case MsgIcon::Information:
       box.setIcon(QMessageBox::Information);

@@ -164,6 +164,40 @@ std::vector<std::string> FilasConNumeros(const std::string& solucion) {
   return filas;
 }
 
+// An item's compound: a formula in water is the compound itself, as
+// hydrobromic acid is hydrogen bromide in water (IUPAC Red Book 2005,
+// IR-8), so HBr(aq) in one list is answered by HBr in another.
+std::string Compuesto(const std::string& plano) {
+  static const std::regex kAcuoso("_?\\(_?a_?q_?\\)$");
+  return std::regex_replace(plano, kAcuoso, "");
+}
+
+// The nuclei, as "Z-A", that a statement prints with their protons and
+// neutrons ("The nucleus of neon #SPB(R22#T)(10#SPB)Ne holds 10 protons
+// and 12 neutrons"), and those whose protons and neutrons the rows of an
+// answer's table print (the columns Z and A of a composition table).
+std::vector<std::string> NucleosImpresos(const std::string& enunciado) {
+  static const std::regex kFrase(
+      "#SPB\\(R([0-9]+)#T\\)\\(([0-9]+)#SPB\\)[A-Z][a-z]?[^.;]*? ([0-9]+) protons? and ([0-9]+) "
+      "neutrons?");
+  std::vector<std::string> v;
+  for (auto it = std::sregex_iterator(enunciado.begin(), enunciado.end(), kFrase);
+       it != std::sregex_iterator(); ++it)
+    v.push_back((*it)[3].str() + "-" + std::to_string(std::stoi((*it)[3]) + std::stoi((*it)[4])));
+  return v;
+}
+
+std::vector<std::string> NucleosDeFilas(const std::string& solucion) {
+  static const std::regex kFila(
+      "&SP=10: *[A-Z][a-z]?(#SPB\\(L[^#]*#T\\)\\( #SPB\\))?&SP=22:([0-9]+) *&SP=36:([0-9]+) "
+      "*&SP=50:");
+  std::vector<std::string> v;
+  for (auto it = std::sregex_iterator(solucion.begin(), solucion.end(), kFila);
+       it != std::sregex_iterator(); ++it)
+    v.push_back((*it)[2].str() + "-" + (*it)[3].str());
+  return v;
+}
+
 struct Lectura {
   std::string etiqueta;
   bool lista = false;
@@ -175,6 +209,7 @@ struct Lectura {
   std::multiset<std::string> numeros;
   std::string respuesta;
   std::vector<std::string> filas;
+  std::vector<std::string> nucleosPedidos, nucleosDados;
 };
 
 Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
@@ -183,6 +218,8 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
                "/" + std::to_string(p.NumVariante);
   l.lista = lista;
   l.reacciones = Reacciones(p.Enunciado + "&LF" + p.Solucion);
+  l.nucleosDados = NucleosImpresos(p.Enunciado);
+  l.nucleosPedidos = NucleosDeFilas(p.Solucion);
   if (!lista) {
     Numeros(p.Enunciado, l.palabras, l.numeros);
     std::string r = std::regex_replace(p.Solucion, std::regex("&\\+B[a-z]\\)&-B"), " ");
@@ -193,7 +230,7 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
   const auto pide = Letras(p.Enunciado), da = Letras(p.Solucion);
   std::vector<std::vector<std::string>> porItem;
   for (const auto& [letra, texto] : pide) {
-    std::vector<std::string> este{Plano(texto)};
+    std::vector<std::string> este{Compuesto(Plano(texto))};
     const std::vector<std::string> cant = Cantidades(texto);
     este.insert(este.end(), cant.begin(), cant.end());
     for (const std::string& e : este) {
@@ -203,7 +240,7 @@ Lectura Leer(const TProblema& p, bool lista, std::vector<std::string>& dentro) {
     porItem.push_back(este);
     l.pedidos.insert(l.pedidos.end(), este.begin(), este.end());
     if (const auto r = da.find(letra); r != da.end()) {
-      const std::string dado = Plano(r->second);
+      const std::string dado = Compuesto(Plano(r->second));
       if (dado != este.front()) l.dados.push_back(dado);
       for (const std::string& c : Cantidades(r->second))
         if (std::find(cant.begin(), cant.end(), c) == cant.end()) l.dados.push_back(c);
@@ -232,6 +269,8 @@ std::string Repeticion(const Lectura& a, const Lectura& b) {
   if (Comparten(a.reacciones, b.reacciones)) return "a reaction twice";
   if (!a.sistema.empty() && a.sistema == b.sistema) return "a set of reactions twice";
   if (Comparten(a.filas, b.filas)) return "a table row twice";
+  if (Comparten(a.nucleosPedidos, b.nucleosDados) || Comparten(a.nucleosDados, b.nucleosPedidos))
+    return "a nucleus's protons and neutrons asked and printed";
   if (a.lista || b.lista) return "";
   if (a.palabras == b.palabras && a.numeros == b.numeros) return "a statement twice";
   if (a.numeros.size() >= 3 && a.numeros == b.numeros) return "a data set twice";
@@ -594,6 +633,43 @@ TEST_F(CollectionSheets, AcidBaseListsGiveNoConjugateAwayAndMixTheirAnswers) {
       }
     }
     EXPECT_GE(pares, 18) << semilla;
+  }
+}
+
+// No problem prints what another asks, also where the two print it in
+// other words: hydrobromic acid to formulate in one list is answered by
+// HBr to name in another, the protons and neutrons of neon-22 asked in a
+// table's row by a sentence on its binding energy. Sheets of a topic's
+// types, and of several problems of each type that prints both, hold
+// nothing creation has to report, and the finder finds nothing.
+TEST_F(CollectionSheets, NoSheetPrintsAnAnswerInOtherWords) {
+  const struct {
+    const char* modulo;
+    std::vector<int> tipos;  // none: every type of the module
+    int cantidad, items;
+    uint64_t semillas;  // sheets made, from seed 61
+  } casos[] = {
+      {"ANEU_QUIM_FIN", {}, 1, 8, 4},
+      {"ANEU_QUIM_FIN", {5, 6}, 10, 10, 2},
+      {"ANEU_QUIM_EAT", {}, 3, 6, 4},
+      {"ANEU_QUIM_EAT", {7, 9}, 6, 10, 3},
+  };
+  for (const auto& caso : casos) {
+    std::vector<Tipo> elegidos;
+    for (const Tipo& t : tipos)
+      if (t.modulo == caso.modulo &&
+          (caso.tipos.empty() || std::count(caso.tipos.begin(), caso.tipos.end(), t.tipo)))
+        elegidos.push_back(t);
+    ASSERT_FALSE(elegidos.empty()) << caso.modulo;
+    for (uint64_t semilla = 61; semilla < 61 + caso.semillas; ++semilla) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja =
+          Hoja(elegidos, caso.cantidad, semilla, &cuenta, caso.items);
+      const std::vector<Repetida> r = Repeticiones(hoja, listas);
+      EXPECT_TRUE(r.empty()) << caso.modulo << " x" << caso.cantidad << ", seed " << semilla
+                             << Juntas(r);
+      EXPECT_EQ(cuenta.agotados, 0) << caso.modulo << " x" << caso.cantidad << ", seed " << semilla;
+    }
   }
 }
 

@@ -1516,6 +1516,83 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
   for (size_t i = 0; i < hoja.size(); ++i) EXPECT_EQ(hoja[i].Enunciado, antes[i].Enunciado) << i;
 }
 
+// The teacher's message names what two problems that repeat each other
+// share, on sheets that ask more than their tables hold: the salt of two
+// solubility problems as their statements print it, the conjugate pair of
+// two acid-base lists, the organic compound of two naming lists in one
+// style whichever list draws the bonds between its groups.
+TEST_F(SheetSubjects, TheMessageNamesWhatTwoProblemsShare) {
+  const auto de = [&](const std::string& modulo, std::set<int> numeros) {
+    std::vector<TipoCatalogo> v;
+    for (const TipoCatalogo& t : tipos_[modulo])
+      if (numeros.contains(t.tipo)) v.push_back(t);
+    return v;
+  };
+  const struct {
+    std::vector<TipoCatalogo> tipos;
+    int cantidad;
+  } casos[] = {{de("ANEU_QUIM_CEP", {1, 2}), 12},
+               {de("ANEU_QUIM_EAB", {5, 7}), 6},
+               {de("ANEU_QUIM_FOR", {1, 2, 3, 4}), 4}};
+  static const std::regex kEnlace("[A-Z0-9)]-[A-Z(]");
+  for (const auto& caso : casos) {
+    for (uint64_t semilla : {1u, 2u}) {
+      CuentaRedibujos cuenta;
+      const std::vector<TProblema> hoja =
+          HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, 10);
+      const std::string nombre = caso.tipos.front().modulo + ", seed " + std::to_string(semilla);
+      // The dozen pairs a message names.
+      std::vector<RepeticionEnHoja> pares = RepeticionesEnHoja(hoja, cuenta.conRepeticion, 12);
+      ASSERT_FALSE(pares.empty()) << nombre;
+      pares.resize(std::min<size_t>(pares.size(), 12));
+      for (const RepeticionEnHoja& r : pares) {
+        const TProblema &a = hoja[static_cast<size_t>(r.otro)],
+                        &b = hoja[static_cast<size_t>(r.problema)];
+        const std::string par = nombre + ", problems " + std::to_string(r.otro + 1) + " and " +
+                                std::to_string(r.problema + 1);
+        EXPECT_FALSE(r.item.empty() && r.compartido.empty()) << par;
+        for (const std::string* t : {&r.item, &r.itemOtro, &r.compartido})
+          EXPECT_FALSE(std::regex_search(*t, kEnlace)) << par << ": " << *t;
+        if (a.Modulo == "ANEU_QUIM_CEP" && b.Modulo == "ANEU_QUIM_CEP") {
+          const std::set<std::string> sal = Lectores().at(a.Modulo)(a).trata;
+          ASSERT_EQ(sal.size(), 1u);
+          EXPECT_EQ("salt " + r.compartido, *sal.begin()) << par;
+          EXPECT_EQ(Lectores().at(b.Modulo)(b).trata, sal) << par;
+        }
+      }
+    }
+  }
+}
+
+// Where the repeats left are forced by tables used up, the last pass over
+// a sheet draws little or nothing again, so that the sheet costs about
+// what drawing it cost: four lists of ten hydrides (of the eighteen there
+// are) are left as drawn, and a sheet of every atomic-structure type in
+// equal shares, whose Lewis lists ask more molecules than the table holds,
+// draws at most one list again to find its table used up. No pass draws
+// more than two thirds as many problems as creation drew.
+TEST_F(SheetSubjects, ALastPassWhoseRepeatsAreForcedDrawsLittleAgain) {
+  std::vector<TipoCatalogo> hidruros;
+  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_FIN"])
+    if (t.tipo == 13 || t.tipo == 14) hidruros.push_back(t);
+  const std::vector<TipoCatalogo> atomos = tipos_["ANEU_QUIM_EAT"];
+  const struct {
+    const std::vector<TipoCatalogo>& tipos;
+    int cantidad;
+    int repasadas;  // at most
+  } casos[] = {{hidruros, 2, 0}, {atomos, 6, 1}};
+  for (const auto& caso : casos) {
+    for (uint64_t semilla : {4u, 5u}) {
+      CuentaRedibujos cuenta;
+      HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, 10);
+      const std::string nombre = caso.tipos.front().modulo + ", seed " + std::to_string(semilla);
+      EXPECT_GT(cuenta.agotados, 0) << nombre;
+      EXPECT_LE(cuenta.repasadas, caso.repasadas) << nombre;
+      EXPECT_LE(3 * cuenta.repasadas, 2 * (cuenta.generaciones - cuenta.repasadas)) << nombre;
+    }
+  }
+}
+
 // A row of a problem's table drawn on a sheet: one whose subjects the
 // sheet meets gives way to one of the rows offered that the sheet leaves
 // free, drawn at random; without a sheet, or with none free, it stands.
@@ -1617,6 +1694,93 @@ TEST_F(SheetSubjects, ASolubilitySheetOpenedAgainKeepsItsSalts) {
     }
   }
   EXPECT_GT(enNaOH, 0);
+  EXPECT_EQ(faltas, "");
+}
+
+// What problem k of a sheet is about that other problems are about too,
+// as the reader reads them: each subject once for every other problem that
+// holds it.
+int RepeticionesDe(const std::vector<TProblema>& hoja, size_t k) {
+  const auto trata = [](const TProblema& p) { return Lectores().at(p.Modulo)(p).trata; };
+  const std::set<std::string> suyos = trata(hoja[k]);
+  int n = 0;
+  for (size_t j = 0; j < hoja.size(); ++j)
+    if (j != k)
+      for (const std::string& s : trata(hoja[j])) n += static_cast<int>(suyos.contains(s));
+  return n;
+}
+
+// Regenerate problem on a sheet whose table is used up (four lists of ten
+// hydrides to name and to formulate, of the eighteen there are), opened
+// again from its file: the list takes the hydrides the other lists hold
+// fewest times, as few repeats as any list of ten can have beside them,
+// and no more than the sheet was made with.
+TEST_F(SheetSubjects, RegenerateProblemTakesWhatTheOtherProblemsHoldFewestTimes) {
+  std::vector<TipoCatalogo> hidruros;
+  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_FIN"])
+    if (t.tipo == 13 || t.tipo == 14) hidruros.push_back(t);
+  ASSERT_EQ(hidruros.size(), 2u);
+  for (uint64_t semilla : {5u, 6u, 7u}) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja =
+        GuardadaYAbierta(HojaDelAsistente(hidruros, 2, semilla, &cuenta, 10));
+    ASSERT_EQ(hoja.size(), 4u);
+    ASSERT_GT(cuenta.agotados, 0);
+    SharedRandom().UseFixedSeed(semilla);
+    for (size_t k = 0; k < hoja.size(); ++k) {
+      // How many of the other lists hold each hydride (the sheet holds all
+      // eighteen): the ten held fewest times are the fewest repeats.
+      std::map<std::string, int> veces;
+      for (size_t j = 0; j < hoja.size(); ++j)
+        for (const std::string& h : Lectores().at(hoja[j].Modulo)(hoja[j]).trata)
+          veces[h] += j != k;
+      ASSERT_EQ(veces.size(), 18u);
+      std::vector<int> cuantas;
+      for (const auto& [h, n] : veces) cuantas.push_back(n);
+      std::sort(cuantas.begin(), cuantas.end());
+      const int fewest = std::accumulate(cuantas.begin(), cuantas.begin() + 10, 0);
+      const int antes = RepeticionesDe(hoja, k);
+      EXPECT_TRUE(RegenerarEnHoja(hoja, k));
+      EXPECT_EQ(RepeticionesDe(hoja, k), fewest) << "seed " << semilla << ", list " << k + 1;
+      EXPECT_LE(fewest, antes) << "seed " << semilla << ", list " << k + 1;
+    }
+  }
+}
+
+// A sheet of solubility problems with Hess problems, opened again, gets
+// salt problems inserted until an insert finds no salt left free; that one
+// is taken back. Every salt problem drawn again then finds the one salt
+// free for it, its own, and repeats nothing.
+TEST_F(SheetSubjects, RegenerateProblemFindsTheOneSaltAReopenedSheetLeavesFree) {
+  std::vector<TipoCatalogo> tipos;
+  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_CEP"])
+    if (t.tipo == 1 || t.tipo == 2) tipos.push_back(t);
+  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_TER"])
+    if (t.tipo == 3) tipos.push_back(t);
+  ASSERT_EQ(tipos.size(), 3u);
+  const auto esSal = [](const TProblema& p) { return p.Modulo == "ANEU_QUIM_CEP"; };
+  std::string faltas;
+  for (uint64_t semilla : {3u, 5u}) {
+    std::vector<TProblema> hoja = GuardadaYAbierta(HojaDelAsistente(tipos, 7, semilla));
+    SharedRandom().UseFixedSeed(semilla);
+    // Insert before every salt problem, from the first, until one repeats.
+    bool llena = false;
+    for (size_t i = 0; i < hoja.size() && !llena; ++i) {
+      if (!esSal(hoja[i])) continue;
+      hoja.insert(hoja.begin() + static_cast<std::ptrdiff_t>(i), hoja[i]);
+      llena = RegenerarEnHoja(hoja, i);
+      if (llena) hoja.erase(hoja.begin() + static_cast<std::ptrdiff_t>(i));
+      ++i;
+    }
+    ASSERT_TRUE(llena) << "seed " << semilla << ": the salts never ran out";
+    for (size_t i = 0; i < hoja.size(); ++i) {
+      // A salt problem another one was drawn onto is told with that one.
+      if (!esSal(hoja[i]) || RepeticionesDe(hoja, i) > 0) continue;
+      if (RegenerarEnHoja(hoja, i) || RepeticionesDe(hoja, i) > 0)
+        faltas += "\n  seed " + std::to_string(semilla) + ", #" + std::to_string(i + 1) + ": " +
+                  hoja[i].Enunciado;
+    }
+  }
   EXPECT_EQ(faltas, "");
 }
 

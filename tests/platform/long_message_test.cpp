@@ -2,16 +2,22 @@
 // such as a class run's summary, is shown whole in a box that scrolls.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
+#include "platform/qt/long_message.h"
 #include "platform/qt/qt_services.h"
 
 namespace {
@@ -38,7 +44,7 @@ std::string ClassSummary(int students) {
 
 TEST(LongMessages, AClassOfSixtyIsListedWholeInABoxThatScrolls) {
   const MsgAnswer answer = ShowAndLook(ClassSummary(60), MsgButtons::Ok, [](QWidget& box) {
-    auto* lines = box.findChild<QPlainTextEdit*>();
+    auto* lines = box.findChild<QTextEdit*>();
     ASSERT_NE(lines, nullptr) << "a message box cuts the names off at the screen's edge";
     const QString shown = lines->toPlainText();
     for (const char* name : {"Collections printed: 60", "Student 1.col", "Student 60.col"})
@@ -76,7 +82,7 @@ TEST(LongMessages, AUtf8TextShowsEveryLetterAsTyped) {
     ShowAndLook(
         ClassSummary(students) + "\r\n" + typed, MsgButtons::Ok,
         [&](QWidget& box) {
-          auto* lines = box.findChild<QPlainTextEdit*>();
+          auto* lines = box.findChild<QTextEdit*>();
           const QString shown =
               lines ? lines->toPlainText() : qobject_cast<QMessageBox*>(&box)->text();
           EXPECT_TRUE(shown.contains(expected)) << shown.toStdString();
@@ -88,10 +94,56 @@ TEST(LongMessages, AUtf8TextShowsEveryLetterAsTyped) {
   });
 }
 
+// The leftmost place any line of the paragraph of `bloque` takes, in
+// pixels from the page's edge, and how many lines it wraps to.
+std::pair<qreal, int> Izquierda(const QTextBlock& bloque) {
+  const QTextLayout* l = bloque.layout();
+  qreal x = 1e9;
+  for (int i = 0; i < l->lineCount(); ++i) x = std::min(x, l->position().x() + l->lineAt(i).x());
+  return {x, l->lineCount()};
+}
+
+// A line under a paragraph that is too long for the box wraps under its
+// own first letter, not under the paragraph's: in a message box and in a
+// message long enough to scroll alike.
+TEST(LongMessages, AnIndentedLineKeepsItsIndentWhereItWraps) {
+  const std::string largo =
+      "    Problems 13 and 14 share an item: methane (item 13 a) is CH4 (item 14 c). They share "
+      "three more items, and problem 14 gives as data the answer to problem 13.";
+  const QFont letra = QApplication::font();
+  const QFontMetrics medida(letra);
+  QTextDocument doc;
+  doc.setDefaultFont(letra);
+  doc.setHtml(
+      HtmlConSangrias(QString::fromStdString("Some problems repeat:\r\n\r\n" + largo), medida));
+  doc.setTextWidth(40 * medida.averageCharWidth());
+  doc.documentLayout();  // lays the text out
+  const QTextBlock primero = doc.begin();
+  const QTextBlock sangrado = primero.next().next();
+  ASSERT_TRUE(sangrado.text().startsWith(QLatin1String("Problems 13")));
+  const auto [xPrimero, lineasPrimero] = Izquierda(primero);
+  const auto [xSangrado, lineasSangrado] = Izquierda(sangrado);
+  EXPECT_GT(lineasSangrado, 1);
+  EXPECT_GE(xSangrado - xPrimero, 4 * medida.horizontalAdvance(QLatin1Char(' ')) - 1);
+  EXPECT_FALSE(ConSangrias(QStringLiteral("No list\r\nunder it")));
+  // The box shows it so; a message of many lines, in its scrolling box.
+  ShowAndLook("Some problems repeat:\r\n\r\n" + largo, MsgButtons::Ok, [](QWidget& box) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->textFormat(), Qt::RichText);
+  });
+  ShowAndLook(ClassSummary(30) + "\r\n" + largo, MsgButtons::Ok, [&](QWidget& box) {
+    auto* lineas = box.findChild<QTextEdit*>();
+    ASSERT_NE(lineas, nullptr);
+    EXPECT_TRUE(lineas->toPlainText().contains(QLatin1String("Student 30.col")));
+    const QTextBlock ultimo = lineas->document()->lastBlock();
+    EXPECT_GE(ultimo.blockFormat().leftMargin(),
+              4 * medida.horizontalAdvance(QLatin1Char(' ')) - 1);
+  });
+}
+
 TEST(LongMessages, AShortMessageIsAPlainMessageBox) {
   ShowAndLook(ClassSummary(5), MsgButtons::Ok, [](QWidget& box) {
     EXPECT_NE(qobject_cast<QMessageBox*>(&box), nullptr);
-    EXPECT_EQ(box.findChild<QPlainTextEdit*>(), nullptr);
+    EXPECT_EQ(box.findChild<QTextEdit*>(), nullptr);
   });
 }
 

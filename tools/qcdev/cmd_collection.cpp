@@ -122,6 +122,26 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
   return out;
 }
 
+}  // namespace
+
+void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones) {
+  for (const RepeticionEnHoja& r : repeticiones) {
+    std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
+    if (!r.item.empty())
+      std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
+                << ") " << cp1252::ToUtf8(r.item);
+    else if (r.letra != 0)  // drawn items, told by their letters
+      std::cout << ": " << r.letraOtro << ") ~ " << r.letra << ")";
+    else if (r.daRespuesta >= 0)
+      std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
+    if (!r.compartido.empty())
+      std::cout << (r.daRespuesta >= 0 ? ", " : ": ") << cp1252::ToUtf8(r.compartido);
+    std::cout << '\n';
+  }
+}
+
+namespace {
+
 int Uso() {
   std::cerr << "usage: qcdev collection OUT.col [--seed N] [--title T] [--school S] [--line L] "
                "[--answers 0-3] [--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...\n";
@@ -191,7 +211,7 @@ int RunCollection(const Args& arguments) {
   std::vector<TProblema> problemas;
   HojaSinRepetir hoja;
   int redibujados = 0, agotados = 0, generados = 0;
-  std::vector<int32_t> conRepeticion;
+  std::vector<int32_t> conRepeticion, sinSalida;
   for (size_t i = 0; i < pedidos.size(); ++i) {
     const Pedido& p = pedidos[i];
     const bool lista = listas[i];
@@ -207,14 +227,16 @@ int RunCollection(const Args& arguments) {
       pr.OpcionA = static_cast<int16_t>(p.cantidad);
       pr.OpcionB = static_cast<int16_t>(k);
       int generaciones = 0;
+      bool nadaLibre = false;
       const bool agotado = GenerarSinRepetir(
           pr, hoja, lista, agotadosTipo < kAgotadosPorTipo ? kRedibujosPorProblema : 1,
           [&generaciones](TProblema& x) {
             ++generaciones;
             GenerarDesdeCodigo(x);
           },
-          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo);
+          {}, p.cantidad - k, agotadosTipo > 0, &variedadTipo, &nadaLibre);
       generados += generaciones;
+      if (nadaLibre) sinSalida.push_back(static_cast<int32_t>(problemas.size()));
       if (generaciones > 1) ++redibujados;
       if (agotado) {
         ++agotados, ++agotadosTipo;
@@ -223,27 +245,19 @@ int RunCollection(const Args& arguments) {
       problemas.push_back(std::move(pr));
     }
   }
-  ReducirRepeticiones(problemas, conRepeticion, [&generados](TProblema& x) {
-    ++generados;
-    GenerarDesdeCodigo(x);
-  });
+  ReducirRepeticiones(
+      problemas, conRepeticion,
+      [&generados](TProblema& x) {
+        ++generados;
+        GenerarDesdeCodigo(x);
+      },
+      sinSalida, PresupuestoDeLaPasada(generados));
   agotados = static_cast<int>(conRepeticion.size());
   cabecera.NProb = static_cast<int32_t>(problemas.size());
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
-  if (repeticiones) {
-    // The pairs that repeat each other, as the program names them.
-    for (const RepeticionEnHoja& r : RepeticionesEnHoja(problemas, conRepeticion)) {
-      std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
-      if (!r.item.empty())
-        std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
-                  << ") " << cp1252::ToUtf8(r.item);
-      else if (r.daRespuesta >= 0)
-        std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
-      std::cout << '\n';
-    }
-  }
+  if (repeticiones) ImprimirRepeticiones(RepeticionesEnHoja(problemas, conRepeticion));
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   const std::string archivo = args[0];
   if (escrito.Error) {

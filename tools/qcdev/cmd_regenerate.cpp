@@ -1,22 +1,28 @@
-// qcdev regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...
+// qcdev regenerate IN.col OUT.col [--seed N] [--insert] [--repeats] PROBLEM ...
 // Opens a collection file and does to each problem named, in turn, what
 // the main window's Regenerate problem does (or, with --insert, what
-// Insert does: a copy of the problem put before it and drawn anew), with a
-// fixed seed; writes the collection to OUT.col. The collection's problems
-// are known by what their texts show, as in a collection the program has
-// just opened. Prints, for each problem drawn, whether it still repeats the
-// sheet.
+// Insert does: a copy of the problem put before it and drawn anew; nothing
+// on a collection that holds 500 problems already), with a fixed seed;
+// writes the collection to OUT.col, with the pictures its problems draw
+// (those the file held, and those a problem drawn anew takes from the
+// program's picture folders). The collection's problems are known by what
+// their texts show, as in a collection the program has just opened.
+// Prints, for each problem named, whether it still repeats the sheet, and
+// with --repeats the problems it repeats and what they share, as the
+// program's message names them.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
+#include "core/collection/picture_folders.h"
 #include "core/modules/catalogue.h"
 #include "core/program/startup.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/language_files.h"
 #include "generators/registry.h"
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/random_stream.h"
 #include "tools/qcdev/commands.h"
@@ -24,7 +30,8 @@
 namespace {
 
 int Uso() {
-  std::cerr << "usage: qcdev regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...\n";
+  std::cerr
+      << "usage: qcdev regenerate IN.col OUT.col [--seed N] [--insert] [--repeats] PROBLEM ...\n";
   return 2;
 }
 
@@ -47,6 +54,7 @@ int RunRegenerate(const Args& arguments) {
   std::string semilla = "1";
   TakeOption(args, "--seed", semilla);
   const bool insertar = TakeFlag(args, "--insert");
+  const bool repeticiones = TakeFlag(args, "--repeats");
   int semillaN = 0;
   if (args.size() < 3) return Uso();
   if (!Entero(semilla, 0, 999999, semillaN))
@@ -74,22 +82,44 @@ int RunRegenerate(const Args& arguments) {
   Comunes().TxtError_no_routine = principal.GetL_win("Error_no_routine");
   SharedRandom().UseFixedSeed(static_cast<uint64_t>(semillaN));
   for (const int n : numeros) {
-    if (insertar && hoja.size() < static_cast<size_t>(kMaxProblemas)) {
+    if (insertar) {
+      // Insert does nothing on a full collection, as in the program.
+      if (hoja.size() >= static_cast<size_t>(kMaxProblemas)) {
+        std::cout << "problem " << n << ": nothing inserted, the collection holds " << kMaxProblemas
+                  << " problems\n";
+        continue;
+      }
       hoja.insert(hoja.begin() + (n - 1), hoja[static_cast<size_t>(n - 1)]);
     }
     const bool repite = RegenerarEnHoja(hoja, static_cast<size_t>(n - 1));
     std::cout << "problem " << n << (repite ? ": still repeats the sheet\n" : ": drawn anew\n");
+    // As many as the program's message names.
+    constexpr size_t kNombradas = 12;
+    const int32_t indice = n - 1;
+    if (repite && repeticiones)
+      ImprimirRepeticiones(
+          RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1), kNombradas));
   }
   coleccion.Cabecera.NProb = static_cast<int32_t>(hoja.size());
-  // The pictures the file holds go with it.
+  // The pictures the file holds go with it; a problem drawn anew may draw
+  // others, which come from the program's folders, as when the program
+  // saves the collection.
   const ArchivoEscrito escrito =
       EscribirBytesColeccion(coleccion.Cabecera, hoja, [&coleccion](const std::string& nombre) {
         ImagenBuscada imagen;
         for (const ImagenColeccion& i : coleccion.Imagenes)
           if (i.Nombre == nombre) imagen.Bytes = i.Bytes;
+        if (!imagen.Bytes)
+          if (const auto archivo = BuscarArchivoImagen(nombre))
+            imagen.Bytes = files::ReadWholeFile(*archivo);
         return imagen;
       });
-  if (escrito.Error) return Rechazar(escrito.Error->Descripcion);
+  if (escrito.Error)
+    return Rechazar(args[1] + " was not written: " +
+                    (escrito.Error->ImagenFaltante
+                         ? "a picture that one of its problems uses could not be found: " +
+                               cp1252::ToUtf8(*escrito.Error->ImagenFaltante)
+                         : escrito.Error->Descripcion));
   std::string error;
   if (!files::WriteFileAtomic(args[1], escrito.Bytes, &error)) return Rechazar(error);
   return 0;

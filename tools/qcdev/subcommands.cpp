@@ -23,7 +23,8 @@ const std::vector<Subcommand>& Subcommands() {
        "collection OUT.col [--seed N] [--title T] [--school S] [--line L] [--answers 0-3] "
        "[--redraws] [--repeats] MODULE:TYPE:AMOUNT[:ITEMS] ...",
        RunCollection},
-      {"regenerate", "regenerate IN.col OUT.col [--seed N] [--insert] PROBLEM ...", RunRegenerate},
+      {"regenerate", "regenerate IN.col OUT.col [--seed N] [--insert] [--repeats] PROBLEM ...",
+       RunRegenerate},
       {"manual", "manual IN OUT.pdf [--img DIR]", RunManual},
       {"dialog-shot",
        "dialog-shot OUT.png startup|splash|about|notice|options:NN|properties:NN [--ratio R]",

@@ -50,9 +50,17 @@ std::string Linea(const RepeticionEnHoja& r, int32_t primero) {
     if (r.masItems > 1) linea += " " + Rellenar("RepeatsMoreItems", {rt::NumTextTrim(r.masItems)});
     return linea;
   }
-  if (r.daRespuesta == r.problema) return Rellenar("RepeatsGivesAnswer", {b, a});
-  if (r.daRespuesta == r.otro) return Rellenar("RepeatsGivesAnswer", {a, b});
-  return Rellenar("RepeatsSame", {a, b});
+  // What they share, where it can be named: the salt, the reaction, the
+  // acid-base pair.
+  const bool conNombre = !r.compartido.empty();
+  if (r.daRespuesta == r.problema)
+    return conNombre ? Rellenar("RepeatsGivesAnswerAbout", {b, a, r.compartido})
+                     : Rellenar("RepeatsGivesAnswer", {b, a});
+  if (r.daRespuesta == r.otro)
+    return conNombre ? Rellenar("RepeatsGivesAnswerAbout", {a, b, r.compartido})
+                     : Rellenar("RepeatsGivesAnswer", {a, b});
+  return conNombre ? Rellenar("RepeatsAbout", {a, b, r.compartido})
+                   : Rellenar("RepeatsSame", {a, b});
 }
 
 }  // namespace

@@ -181,6 +181,21 @@ void ComandoPorAlumno::Ejecutar() {
 
   const bool detenido = EscribirAlumnos(destino);
 
+  // Collections whose problems repeat one another are named with the
+  // problems they repeat before anything is printed: they must not pass for
+  // good ones, and the teacher can still stop at the print dialog.
+  if (!con_repeticion.empty()) {
+    constexpr size_t kLineasPorAlumno = 4;
+    std::string aviso = TextoPRI("RepeatsStudents",
+                                 "In these students' collections, problems repeat one another. You "
+                                 "can cancel the printing in the next window:");
+    for (const RepeticionesAlumno& r : con_repeticion)
+      aviso +=
+          "\r\n    " + r.alumno + ":\r\n        " +
+          LineasRepeticiones(r.repeticiones, col.Cabecera.ProIni, kLineasPorAlumno, "\r\n        ");
+    ShowMessage(aviso, MsgIcon::Exclamation);
+  }
+
   // The print dialog for the new folder, when anything was written and the
   // run was not stopped.
   a.CarpetaColecciones = destino;
@@ -251,18 +266,11 @@ void ComandoPorAlumno::Ejecutar() {
                         "Written without these pictures, which neither the collection's file nor "
                         "this computer holds:") +
                Lista(LineasImagenesOmitidas(sin_imagenes));
-  // Collections whose problems repeat one another are named with the
-  // problems they repeat: they must not pass for good ones.
-  if (!con_repeticion.empty()) {
-    constexpr size_t kLineasPorAlumno = 4;
-    resumen +=
-        "\r\n\r\n" +
-        TextoPRI("RepeatsStudents", "In these students' collections, problems repeat one another:");
-    for (const RepeticionesAlumno& a : con_repeticion)
-      resumen +=
-          "\r\n    " + a.alumno + ":\r\n        " +
-          LineasRepeticiones(a.repeticiones, col.Cabecera.ProIni, kLineasPorAlumno, "\r\n        ");
-  }
+  // The collections that repeat were named before the print dialog.
+  if (!con_repeticion.empty())
+    resumen += "\r\n\r\n" + TextoPRI("RepeatsStudentsNamed",
+                                     "Some students' collections repeat problems, as listed before "
+                                     "printing.");
   std::string texto = cp1252::ToUtf8(resumen);
   // The names changed among the students the run came to: as typed, then
   // as printed.

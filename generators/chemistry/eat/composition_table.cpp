@@ -12,6 +12,7 @@
 #include "generators/chemistry/eat/composition_table.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
+#include "generators/common/common_helpers.h"
 #include "generators/common/facts/ions.h"
 #include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
@@ -125,11 +126,45 @@ ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
   return NucleidoDeFila(f.especie, rt::Trim(f.celdas[1]));
 }
 
-// The rows of a printed table of answers, each the nuclide it is about: a
-// table read from a file counts with the rows it prints.
+// What a row asks of its nucleus: its protons and neutrons (the atomic and
+// mass numbers follow from them). A sentence that prints them for that
+// nuclide gives the row away.
+ClaveAsunto NucleonesDeFila(int z, int masico, int carga) {
+  return comun::NucleonesDe(comun::ClaveNucleido(z, masico), carga);
+}
+
+void DeclararFila(const FilaTabla& f, int z, int masico, int carga, AsuntosProblema& asuntos) {
+  asuntos.TratarDe(NucleidoDeFila(f));
+  asuntos.Pedir(NucleonesDeFila(z, masico, carga));
+}
+
+// The charge of a row's species as printed ("P#SPB(L3-#T)( #SPB)" is -3),
+// 0 for an atom.
+int CargaDeEspecie(std::string_view especie) {
+  const size_t p = especie.find("#SPB(L");
+  if (p == std::string_view::npos) return 0;
+  std::string_view c = especie.substr(p + 6);
+  c = c.substr(0, c.find('#'));
+  if (c.empty() || (c.back() != '+' && c.back() != '-')) return 0;
+  const int signo = c.back() == '+' ? 1 : -1;
+  c.remove_suffix(1);
+  if (c.empty()) return signo;
+  if (c.size() > 1 || c[0] < '1' || c[0] > '9') return 0;
+  return signo * (c[0] - '0');
+}
+
+// The rows of a printed table of answers, each the nuclide it is about and
+// the nucleus it asks: a table read from a file counts with the rows it
+// prints.
 void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
   constexpr std::string_view kEspecie = "&SP=10:", kAtomico = "&SP=22:", kMasico = "&SP=36:",
                              kProtones = "&SP=50:";
+  const auto numero = [](const std::string& t) {
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  // A number a nucleus can have (a damaged file may print any).
+  const auto nucleones = [&numero](const std::string& t) { return numero(t) && t.size() <= 3; };
   for (size_t desde = 0; desde < tabla.size();) {
     const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
     const std::string_view fila = tabla.substr(desde, fin - desde);
@@ -138,12 +173,14 @@ void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
                  p = fila.find(kProtones);
     if (e != 0 || z == std::string_view::npos || a < z || p < a) continue;
     const std::string especie = rt::Trim(fila.substr(kEspecie.size(), z - kEspecie.size()));
+    const std::string atomico = rt::Trim(fila.substr(z + kAtomico.size(), a - z - kAtomico.size()));
     const std::string masico = rt::Trim(fila.substr(a + kMasico.size(), p - a - kMasico.size()));
     // The heading's rows name the columns.
-    if (especie.empty() || masico.empty() ||
-        !std::all_of(masico.begin(), masico.end(), [](char c) { return c >= '0' && c <= '9'; }))
-      continue;
+    if (especie.empty() || !numero(masico)) continue;
     asuntos.TratarDe(NucleidoDeFila(especie, masico));
+    if (nucleones(atomico) && nucleones(masico))
+      asuntos.Pedir(
+          NucleonesDeFila(std::stoi(atomico), std::stoi(masico), CargaDeEspecie(especie)));
   }
 }
 
@@ -180,7 +217,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
     if (Repetida(especies, f.especie)) continue;
     if (!lista.HayHoja()) return f;
     asuntos.Vaciar();
-    asuntos.TratarDe(NucleidoDeFila(f));
+    DeclararFila(f, e.z, m, q, asuntos);
     const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
     if (peso == ItemsSinRepetir::Peso::Libre) return f;
     if (peso == ItemsSinRepetir::Peso::Mejor) guardada = f;
@@ -199,7 +236,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
           FilaTabla otra = Componer(x, masa, carga);
           if (Repetida(especies, otra.especie)) continue;
           asuntos.Vaciar();
-          asuntos.TratarDe(NucleidoDeFila(otra));
+          DeclararFila(otra, x.z, masa, carga, asuntos);
           const ItemsSinRepetir::Peso p = lista.Pesar({}, {}, asuntos);
           if (p == ItemsSinRepetir::Peso::Libre) return otra;
           if (p == ItemsSinRepetir::Peso::Mejor) guardada = otra;

@@ -150,6 +150,7 @@ class Selector {
 struct Item {
   std::string formula;
   std::string nombres;
+  std::string compuesto;  // the formula without its state in water
 };
 
 // The member rules beyond the class draw: the hydracid's "(aq)", and the
@@ -235,12 +236,25 @@ const char* QueSeNombra(int tipo) {
   return "compounds";
 }
 
-// Each item is about its species, whichever way it is asked: the formula
+// The formula of the compound an item stands for, its state in water left
+// out: a hydrogen halide and its acid are one compound to a student, so
+// that "hydrobromic acid" (HBr(aq)) is answered by an item that prints HBr.
+std::string_view SinEstadoAcuoso(std::string_view formula) {
+  for (std::string_view acuoso : {"_(_a_q_)", "(aq)"}) {
+    if (formula.ends_with(acuoso)) {
+      formula.remove_suffix(acuoso.size());
+      break;
+    }
+  }
+  return formula;
+}
+
+// Each item is about its compound, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
 // Made of the formula as printed, so that a list read from a file is known
 // by the formulas it shows.
 ClaveEntidad EspecieDe(std::string_view formula) {
-  return Asunto("naming", Sustancia(formula));
+  return Asunto("naming", Sustancia(SinEstadoAcuoso(formula)));
 }
 ClaveEntidad Especie(const std::string& formula) {
   return Derivada(&EspecieDe, formula);
@@ -276,11 +290,14 @@ void GenerarLista(int tipo) {
       std::string formula, sis, tra, sto;
       FormularCompuestoInorganico(clase, formula, sis, tra, sto);
       if (formula.empty() || !AjustarSorteo(tipo, clase, formula)) continue;
+      // The engine writes one compound in one markup.
+      std::string compuesto(SinEstadoAcuoso(formula));
       if (std::any_of(items.begin(), items.end(),
-                      [&](const Item& it) { return it.formula == formula; }))
+                      [&](const Item& it) { return it.compuesto == compuesto; }))
         continue;
-      Item item{formula, NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2,
-                                          t.nombres == Nombres::R3)};
+      Item item{formula,
+                NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2, t.nombres == Nombres::R3),
+                std::move(compuesto)};
       ItemsSinRepetir::Peso peso = ItemsSinRepetir::Peso::Libre;
       if (lista.HayHoja()) {
         asuntos.Vaciar();

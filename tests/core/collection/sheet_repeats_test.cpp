@@ -258,13 +258,51 @@ TEST(SheetRepeats, ASheetStandingOnAnotherLooksInBothAndNotesInItselfOnly) {
 TEST(SheetRepeats, TheSheetsHashSetGrowsAndKeepsEveryHash) {
   ConjuntoHashes conjunto;
   EXPECT_FALSE(conjunto.Contiene(0));
-  // Hashes that fall in one cell, and 0 and 1 that share theirs.
+  // Hashes that fall in one cell, and 0 and 1 that share theirs (so 0 is
+  // in twice); every tenth put in twice, the second time after the set grew.
   for (uint64_t h = 0; h < 5000; ++h) conjunto.Insertar(h << 20);
+  for (uint64_t h = 10; h < 5000; h += 10) conjunto.Insertar(h << 20);
   conjunto.Insertar(1);
-  for (uint64_t h = 0; h < 5000; ++h) ASSERT_TRUE(conjunto.Contiene(h << 20)) << h;
+  for (uint64_t h = 0; h < 5000; ++h) ASSERT_EQ(conjunto.Veces(h << 20), h % 10 == 0 ? 2 : 1) << h;
   EXPECT_TRUE(conjunto.Contiene(1));
   EXPECT_FALSE(conjunto.Contiene(5000ULL << 20));
   EXPECT_FALSE(conjunto.Contiene(3));
+}
+
+// A repeat counts once for every problem of the sheet that holds it: of
+// two items that repeat, the one fewer problems hold repeats less.
+TEST(SheetRepeats, ARepeatCountsOnceForEveryProblemThatHoldsIt) {
+  HojaSinRepetir hoja;
+  hoja.Anotar(Huella(ListaDe({"water", "ammonia"}, {"H_2O", "NH_3"})));
+  hoja.Anotar(Huella(ListaDe({"water"}, {"H_2O"})));
+  EXPECT_GT(hoja.Choques(Huella(ListaDe({"water"}, {"H_2O"}))),
+            hoja.Choques(Huella(ListaDe({"ammonia"}, {"NH_3"}))));
+  EXPECT_GT(hoja.Choques(Huella(ListaDe({"ammonia"}, {"NH_3"}))), 0);
+}
+
+// An item in a line of the teacher's message: a compound in one style
+// whichever way a list writes its bonds, a name's hyphens kept, a
+// reaction's arrow in plain text, nothing for a drawing.
+TEST(SheetRepeats, AnItemReadsInOneStyleInALineOfText) {
+  const struct {
+    const char* markup;
+    const char* legible;
+  } casos[] = {
+      {"CH_3-CH_2-CH_2-CH_3", "CH3CH2CH2CH3"},
+      {"CH_3CH_2CH_2CH_3", "CH3CH2CH2CH3"},
+      {"CH_2=CH-CH_3", "CH2=CHCH3"},
+      {"(CH_3)_2CH-CH_3", "(CH3)2CHCH3"},
+      {"2&hymethylpropane", "2-methylpropane"},
+      {"N,N-dimethylmethanamine", "N,N-dimethylmethanamine"},
+      {"but-1-ene", "but-1-ene"},
+      {"SO#SPB(L2-#T)(4#SPB)", "SO42-"},
+      {"N_2 + 3H_2 &alrs 2NH_3", "N2 + 3H2 <=> 2NH3"},
+      {"HClO_4  +  H_2O  &ars  ClO#SPB(L-#T)(4#SPB)  +  H_3O^+", "HClO4 + H2O -> ClO4- + H3O+"},
+      {"HF  +  H_2O  &Q  F#SPB(L-#T)(#SPB)  +  H_3O^+", "HF + H2O <=> F- + H3O+"},
+      {"#UDB(CXX#R2( &aus#R2)#UDB)", ""},
+      {"&Delta&+IH&-I", ""},
+  };
+  for (const auto& c : casos) EXPECT_EQ(TextoLegible(c.markup), c.legible) << c.markup;
 }
 
 // A generator that writes the texts of a list in turn, one per call.

@@ -383,6 +383,26 @@ TEST_F(RegeneratingInASheet, RegenerateAndInsertBringNoRepeatIn) {
   }
 }
 
+// With every salt on the sheet, a problem inserted must repeat one: the
+// teacher is told which problem it repeats, and the salt both are about,
+// as a line of text writes it ("CaF_2" as "CaF2").
+TEST_F(RegeneratingInASheet, AnInsertThatMustRepeatNamesTheSaltItShares) {
+  FormMain& w = WithSalts(6);
+  messages_->shown.clear();
+  Select(w, 3);
+  w.mnu_Edicion_INS_Click();
+  ASSERT_EQ(Records().size(), 7u);
+  const std::string salt = Repeated(SaltsRead());
+  ASSERT_NE(salt, "");
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& text = messages_->shown[0].text;
+  EXPECT_EQ(text.find(GetL_win("RepeatsProblem") + "\r\n\r\n    Problems "), 0u) << text;
+  std::string plain;
+  for (char c : salt)
+    if (c != '_') plain += c;
+  EXPECT_NE(text.find(" are both about " + plain + "."), std::string::npos) << text;
+}
+
 // ---- The teacher is told of what repeats -------------------------------------------
 
 // A list type whose table holds three gases, and lists of two drawn around

@@ -454,8 +454,9 @@ TEST_F(PerStudentTest, AClassOfThirtyGetsThirtyCollections) {
 
 // Hydrides to formulate: the table holds eighteen. A student's third list
 // of eight, drawn around the two lists every student shares, must repeat
-// some, and the summary names the students and the problems.
-TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedInTheSummary) {
+// some, and the teacher is told which students and problems before the
+// print dialog, where the printing can still be cancelled.
+TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedBeforePrinting) {
   FormMain& w = WithThree("Hydrides", "ANEU_QUIM_FIN", 13, 8);
   auto command = CommandForList(w, "Ann\r\nBen\r\n");
   command->mostrar_dialogo_alumnos = [&w] {
@@ -464,7 +465,10 @@ TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedInTheSummary
     dialog.List1().item(1)->setSelected(false);
     dialog.CmdOK_Click();
   };
-  command->mostrar_dialogo = [] {};
+  std::vector<std::string> before_dialog;
+  command->mostrar_dialogo = [&] {
+    for (const auto& m : messages_->shown) before_dialog.push_back(m.text);
+  };
   command->Ejecutar();
   ASSERT_EQ(command->escritos.size(), 2u);
   ASSERT_EQ(command->con_repeticion.size(), 2u);
@@ -472,12 +476,19 @@ TEST_F(PerStudentTest, StudentsWhoseProblemsRepeatOneAnotherAreNamedInTheSummary
     ASSERT_FALSE(a.repeticiones.empty()) << a.alumno;
     EXPECT_EQ(a.repeticiones[0].problema, 2) << a.alumno;
   }
+  const std::string repeats = IdiomaPRI().GetL_win("RepeatsStudents", true);
+  const auto named = std::find_if(before_dialog.begin(), before_dialog.end(),
+                                  [&](const std::string& t) { return t.find(repeats) == 0; });
+  ASSERT_NE(named, before_dialog.end()) << "no message names the repeats before the print dialog";
+  EXPECT_NE(named->find("    Ann:\r\n        Problems "), std::string::npos) << *named;
+  EXPECT_NE(named->find("    Ben:\r\n        Problems "), std::string::npos) << *named;
+  // The summary after printing says so again, without listing them twice.
   const auto& summary = messages_->shown.back();
   EXPECT_EQ(summary.icon, MsgIcon::Exclamation);
-  EXPECT_NE(summary.text.find(IdiomaPRI().GetL_win("RepeatsStudents", true)), std::string::npos)
+  EXPECT_EQ(summary.text.find("    Ann:"), std::string::npos) << summary.text;
+  EXPECT_NE(summary.text.find(IdiomaPRI().GetL_win("RepeatsStudentsNamed", true)),
+            std::string::npos)
       << summary.text;
-  EXPECT_NE(summary.text.find("    Ann:\r\n        Problems "), std::string::npos) << summary.text;
-  EXPECT_NE(summary.text.find("    Ben:\r\n        Problems "), std::string::npos) << summary.text;
 }
 
 TEST_F(PerStudentTest, StudentsArePrintedInOneJobAndAnExistingFolderIsRefused) {

@@ -105,9 +105,14 @@ TEST_F(SoakFin, EveryTypeAndItemCountGivesAWellFormedList) {
       EXPECT_EQ(generator_test::FallosDeClave(e, s), "") << e << "\n" << s;
       const std::vector<Par> pares = Pares(tipo, e, s);
       ASSERT_EQ(static_cast<int>(pares.size()), std::clamp(pedidos, 2, maximo));
-      std::set<std::string> formulas;
+      // A hydrogen halide and its acid are one compound: hydrobromic acid
+      // is HBr in water (IUPAC Red Book 2005, IR-8), so HBr beside
+      // HBr(aq) asks one compound twice.
+      std::set<std::string> compuestos;
       for (const Par& p : pares) {
-        EXPECT_TRUE(formulas.insert(p.formula).second) << "repeated " << p.formula;
+        std::string compuesto = p.formula;
+        if (compuesto.ends_with("_(_a_q_)")) compuesto.resize(compuesto.size() - 8);
+        EXPECT_TRUE(compuestos.insert(compuesto).second) << "repeated " << p.formula;
         ComprobarPar(tipo, p);
       }
       if (HasFailure()) return;
