@@ -1,6 +1,7 @@
 #include "tests/generators/support/answer_figures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -70,7 +71,11 @@ int Potencia(double x) {
 }
 
 int DecimalesDe(Cifrada a) {
-  return a.cifras >= kExacta ? kExacta : a.cifras - 1 - Potencia(a.valor);
+  if (a.cifras >= kExacta) return kExacta;
+  // Known to its last figure as written: 0.09998 to three figures is
+  // 0.100, known to the thousandth.
+  const double escala = std::pow(10.0, a.cifras - 1 - Potencia(a.valor));
+  return a.cifras - 1 - Potencia(std::round(std::fabs(a.valor) * escala) / escala);
 }
 
 // The figures of x known to `decimales` decimals, after rounding there
@@ -110,7 +115,10 @@ double ValorLeido(const std::string& impreso) {
   if (!n.hay) return 0;
   const std::string plano =
       (n.enteros.empty() ? "0" : n.enteros) + "." + n.decimales + "e" + std::to_string(n.potencia);
-  const double v = std::strtod(plano.c_str(), nullptr);
+  // Read whatever the C library's locale: under a decimal comma strtod
+  // would stop at the point.
+  double v = 0;
+  std::from_chars(plano.data(), plano.data() + plano.size(), v);
   return n.negativo ? -v : v;
 }
 
