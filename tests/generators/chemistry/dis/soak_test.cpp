@@ -542,24 +542,28 @@ void Composicion(const Problema& p, const std::string& d) {
     auto atomos = Atomos(formula);
     const std::map<std::string, double> masas = MasasImpresas(p.enunciado);
     const double M = MasaMolar(formula, masas);
-    // Every element once, each with two decimals, parted by commas.
-    static const std::regex tanto("^([0-9]+&\\.[0-9]{2})& % ([A-Z][a-z]?)(?:,  |$)");
+    // Every element once, parted by commas, each to the figures its
+    // atomic mass and the molar mass allow (the shared check of printed
+    // keys counts them).
+    static const std::regex tanto("^([0-9]+&\\.[0-9]+)& % ([A-Z][a-z]?)(?:,  |$)");
     const std::string& r = respuestas.at(letra);
     std::set<std::string> listados;
-    double suma = 0;
+    double suma = 0, redondeo = 0;
     for (auto it = r.cbegin(); it != r.cend();) {
       std::smatch m;
       ASSERT_TRUE(std::regex_search(it, r.cend(), m, tanto)) << d << " " << r;
       const std::string simbolo = m[2];
       EXPECT_TRUE(listados.insert(simbolo).second) << d << " " << simbolo << " twice: " << r;
       const double impreso = LeerNumero(m[1]);
+      const double medio = 0.5 * std::pow(10.0, -generator_test::DecimalesLeidos(m[1]));
       suma += impreso;
-      EXPECT_NEAR(impreso, atomos[simbolo] * masas.at(simbolo) / M * 100, 0.012)
+      redondeo += medio;
+      EXPECT_NEAR(impreso, atomos[simbolo] * masas.at(simbolo) / M * 100, medio * 1.0001)
           << d << " " << formula << " " << simbolo;
       it = m[0].second;
     }
     EXPECT_EQ(listados.size(), atomos.size()) << d << " " << r;
-    EXPECT_NEAR(suma, 100, 0.03) << d << " " << formula;
+    EXPECT_NEAR(suma, 100, redondeo * 1.0001) << d << " " << formula;
   }
 }
 
