@@ -852,6 +852,14 @@ void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const 
 // a litre of a stronger solution made at once would boil.
 constexpr double kHidroxidoAlDisolverMaximo = 6;  // mol/L
 
+// The figures the mole fraction of a solution is printed with: three, or
+// two where the water comes from a mass found by difference to two
+// ("7&.7&E2" g).
+int FraccionMolarCifras(const std::string& solucion) {
+  const size_t x = solucion.find("&+Ix&-I(");
+  return generator_test::CifrasLeidas(generator_test::TextoNumeroTras(solucion, "& =& ", x));
+}
+
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
@@ -908,8 +916,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs =
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))), 3))
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))),
+                            FraccionMolarCifras(p.solucion)))
           << d;
       break;
     }
@@ -948,8 +956,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))), 3))
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))),
+                            FraccionMolarCifras(p.solucion)))
           << d;
       break;
     }
@@ -1021,7 +1029,8 @@ void TresCifras(const std::string& solucion, const std::string& d) {
 bool SoloProductos(int tipo, int v) {
   switch (tipo) {
     case 1:
-      return v == 1 || v == 4 || v == 6 || v == 7;
+      // (Form 4's volume is a sum of masses over the density.)
+      return v == 1 || v == 6 || v == 7;
     case 2:
       return v != 5 && v != 6;
     case 4:
