@@ -71,11 +71,7 @@ int Potencia(double x) {
 }
 
 int DecimalesDe(Cifrada a) {
-  if (a.cifras >= kExacta) return kExacta;
-  // Known to its last figure as written: 0.09998 to three figures is
-  // 0.100, known to the thousandth.
-  const double escala = std::pow(10.0, a.cifras - 1 - Potencia(a.valor));
-  return a.cifras - 1 - Potencia(std::round(std::fabs(a.valor) * escala) / escala);
+  return a.cifras >= kExacta ? kExacta : a.cifras - 1 - Potencia(a.valor);
 }
 
 // The figures of x known to `decimales` decimals, after rounding there
