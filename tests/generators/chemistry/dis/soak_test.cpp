@@ -19,6 +19,7 @@
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_answers.h"
 #include "tests/generators/support/printed_keys.h"
 
 namespace {
@@ -1163,6 +1164,16 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
     if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
+    // The check of printed keys reads every answer a numeric type prints
+    // (form 8's formulas by their counts of atoms).
+    if (tipo <= 10) {
+      const int leidas = generator_test::RespuestasComprobadas(p.enunciado, p.solucion);
+      if (tipo == 8) {
+        EXPECT_GT(leidas, 0) << d;
+      } else {
+        EXPECT_EQ(leidas, generator_test::RespuestasImpresas(p.solucion)) << d;
+      }
+    }
     if (tipo <= 10) {
       p.enunciado = EnGramos(p.enunciado);
       p.solucion = EnGramos(p.solucion);

@@ -16,6 +16,8 @@
 #include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_answers.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -103,6 +105,9 @@ class SoakEga : public EgaTest {
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));
       RedaccionYCifras(p, CifrasRespuesta(tipo, variante), tipo == 3);
+      // The check of printed keys reads every number the answers print.
+      EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion),
+                generator_test::RespuestasImpresas(p.solucion));
       gCifras = CifrasRespuesta(tipo, variante) > 0 ? CifrasRespuesta(tipo, variante) : 4;
       oraculo(p, ecuacion);
       if (HasFatalFailure() || HasNonfatalFailure()) return;  // one report per form
