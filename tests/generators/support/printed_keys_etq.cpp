@@ -3,6 +3,7 @@
 // of a sample, the yield, the limiting reagent and the double
 // displacements, each with the figures its data allow.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -190,13 +191,32 @@ bool Condiciones(const std::string& t, size_t desde, Cifrada& T, Cifrada& P) {
 // strength), an amount, a gas measured at a temperature and pressure, or a
 // volume of a solution of a molarity.
 std::vector<Dado> Cantidades(Clave& c, const std::string& datos) {
-  static const std::regex cantidad(kNum + R"(& (g|kg|mol|mL|L|m\^3) of (?:a )" + kNum +
-                                   R"(& mol/L solution of )?)");
   std::vector<Dado> r;
   const Cifrada cien = Exacto(100), mil = Exacto(1000);
-  for (std::sregex_iterator it(datos.begin(), datos.end(), cantidad), fin; it != fin; ++it) {
-    const std::string unidad = (*it)[2];
-    const size_t tras = static_cast<size_t>(it->position() + it->length());
+  // Each "<number>& <unit> of " (read by plain search: a regular
+  // expression over every statement costs the soaks dear).
+  for (size_t de = datos.find(" of "); de != kNo; de = datos.find(" of ", de + 1)) {
+    const size_t blanco = datos.rfind("& ", de);
+    if (blanco == kNo || de - blanco > 5) continue;
+    const std::string unidad = datos.substr(blanco + 2, de - blanco - 2);
+    if (unidad != "g" && unidad != "kg" && unidad != "mol" && unidad != "mL" && unidad != "L" &&
+        unidad != "m^3")
+      continue;
+    const std::string numero = TextoNumeroAntesDe(datos, "& " + unidad + " of ", blanco);
+    if (numero.empty()) continue;
+    size_t tras = de + 4;
+    // "449& mL of a 3&.30& mol/L solution of hydrochloric acid"
+    std::string molaridad;
+    if (datos.compare(tras, 2, "a ") == 0) {
+      molaridad = TextoNumeroEn(datos, tras + 2);
+      const std::string solucion = "& mol/L solution of ";
+      if (!molaridad.empty() &&
+          datos.compare(tras + 2 + molaridad.size(), solucion.size(), solucion) == 0) {
+        tras += 2 + molaridad.size() + solucion.size();
+      } else {
+        molaridad.clear();
+      }
+    }
     // Up to where the sentence goes on to something else.
     size_t corte = datos.size();
     for (const char* fin : {"&LF", " and ", " are ", " react", " by ", " from ", ":"})
@@ -204,7 +224,7 @@ std::vector<Dado> Cantidades(Clave& c, const std::string& datos) {
     const std::string resto = datos.substr(tras, corte - tras);
     Dado d{Especie(resto)};
     if (d.formula.empty()) continue;
-    const Cifrada x = EnBase((*it)[1], unidad);
+    const Cifrada x = EnBase(numero, unidad);
     if (unidad == "mol") {
       d.moles = x;
     } else if (unidad == "g" || unidad == "kg") {
@@ -213,8 +233,8 @@ std::vector<Dado> Cantidades(Clave& c, const std::string& datos) {
       const std::string pureza = TextoNumeroAntesDe(resto, "_ %");
       if (!pureza.empty()) masa = masa * Dada(pureza) / cien;
       d.moles = masa / MasaMolarDada(c, d.formula);
-    } else if ((*it)[3].matched) {
-      d.moles = x * Dato((*it)[3]) / mil;  // mL of a solution
+    } else if (!molaridad.empty()) {
+      d.moles = x * Dato(molaridad) / mil;  // mL of a solution
     } else {
       Cifrada T, P;
       if (!Condiciones(datos, tras, T, P)) continue;
@@ -234,12 +254,29 @@ double Coeficiente(const std::vector<Termino>& t, const std::string& formula) {
 }
 
 // The printed answers of a solution, lettered or not, each a number and a
-// unit ("_ %" read as "%").
+// unit ("_ %" read as "%"), in order.
 std::vector<Respuesta> RespuestasEtq(const std::string& s) {
-  static const std::regex respuesta(kNum + R"((?:& (g|kg|mol|mL|L|m\^3)|(_ %)))");
   std::vector<Respuesta> r;
-  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
-    r.push_back({(*it)[1], (*it)[3].matched ? "%" : (*it)[2].str()});
+  for (size_t i = s.find_first_of("&_"); i != kNo; i = s.find_first_of("&_", i + 1)) {
+    std::string unidad;
+    if (s.compare(i, 3, "_ %") == 0) {
+      unidad = "%";
+    } else if (s.compare(i, 2, "& ") == 0) {
+      size_t fin = i + 2;
+      while (fin < s.size() && (std::isalpha(static_cast<unsigned char>(s[fin])) || s[fin] == '^' ||
+                                std::isdigit(static_cast<unsigned char>(s[fin]))))
+        ++fin;
+      unidad = s.substr(i + 2, fin - i - 2);
+      if (fin < s.size() && s[fin] == '/') continue;  // "mol/L", not an answer's unit
+      if (unidad != "g" && unidad != "kg" && unidad != "mol" && unidad != "mL" && unidad != "L" &&
+          unidad != "m^3")
+        continue;
+    } else {
+      continue;
+    }
+    const std::string numero = TextoNumeroAntesDe(s, s.substr(i, unidad == "%" ? 3 : 2), i);
+    if (!numero.empty()) r.push_back({numero, unidad});
+  }
   return r;
 }
 
@@ -279,10 +316,25 @@ void ComprobarCantidad(Clave& c, const std::string& que, const Respuesta& r, Cif
 // The questions of a statement, lettered ("&+Ba)&-B the mass of ...") or
 // one sentence after the data ("Determine the yield of the reaction.").
 std::vector<std::string> Preguntas(const std::string& e) {
-  static const std::regex letra(R"(&\+B[a-z]\)&-B&? ((?:[^&]|&[^L])*?)\.(?: |&LF))");
   std::vector<std::string> r;
-  for (std::sregex_iterator it(e.begin(), e.end(), letra), fin; it != fin; ++it)
-    r.push_back((*it)[1]);
+  for (size_t b = e.find("&+B"); b != kNo; b = e.find("&+B", b + 3)) {
+    if (b + 8 > e.size() || !std::islower(static_cast<unsigned char>(e[b + 3])) ||
+        e.compare(b + 4, 4, ")&-B") != 0)
+      continue;
+    size_t desde = b + 8;
+    if (e.compare(desde, 1, "&") == 0) ++desde;
+    if (e.compare(desde, 1, " ") != 0) continue;
+    ++desde;
+    // Up to its full stop: a point that is no decimal sign ("&."), before
+    // a blank or the end of the line.
+    for (size_t p = e.find('.', desde); p != kNo; p = e.find('.', p + 1)) {
+      if (e[p - 1] == '&') continue;
+      if (e.compare(p + 1, 1, " ") == 0 || e.compare(p + 1, 3, "&LF") == 0) {
+        r.push_back(e.substr(desde, p - desde));
+        break;
+      }
+    }
+  }
   return r;
 }
 
@@ -380,16 +432,22 @@ void DobleDesplazamiento(Clave& c) {
   if (a == kNo) return;
   const std::vector<Termino> t = Terminos(s.substr(a + 10, s.find("&LF", a) - a - 10));
   if (!Ajustada(t)) c.fallos() += "the equation of the key does not balance\n";
-  static const std::regex dato(kNum + R"(& (g|kg) of ([A-Z][A-Za-z0-9_()]*))");
-  std::smatch m;
-  if (t.empty() || !std::regex_search(e, m, dato)) return;
-  const std::string ax = m[3];
-  const Cifrada avance =
-      EnBase(m[1], m[2]) / MasaMolarDada(c, ax) / Exacto(std::fabs(Coeficiente(t, ax)));
-  static const std::regex pregunta(R"(of ([A-Z][A-Za-z0-9_()]*) (?:that react|formed))");
+  // "58&.0& g of AlCl_3 react ...": the mass given of the first reactant.
+  const bool kg = !Tiene(e, "& g of ");
+  const std::string unidad = kg ? "kg" : "g", ancla = "& " + unidad + " of ";
+  const size_t de = e.find(ancla);
+  if (t.empty() || de == kNo) return;
+  const std::string ax =
+      e.substr(de + ancla.size(), e.find(' ', de + ancla.size()) - de - ancla.size());
+  const Cifrada avance = EnBase(TextoNumeroAntesDe(e, ancla), unidad) / MasaMolarDada(c, ax) /
+                         Exacto(std::fabs(Coeficiente(t, ax)));
+  // The species asked: "... of Pb(NO_3)_2 that react", "... of PbCl_2 formed".
   std::vector<std::string> especies;
-  for (std::sregex_iterator it(e.begin(), e.end(), pregunta), fin; it != fin; ++it)
-    especies.push_back((*it)[1]);
+  for (const char* pregunta : {" that react", " formed"}) {
+    const size_t p = e.find(pregunta);
+    const size_t of = p == kNo ? kNo : e.rfind("of ", p);
+    if (of != kNo) especies.push_back(e.substr(of + 3, p - of - 3));
+  }
   const std::vector<Respuesta> r = RespuestasEtq(s.substr(s.find("&+Bb)")));
   if (r.size() != 2 * especies.size()) return;
   for (size_t i = 0; i < especies.size(); ++i) {

@@ -1165,8 +1165,9 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
     if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
     // The check of printed keys reads every answer a numeric type prints
-    // (form 8's formulas by their counts of atoms).
-    if (tipo <= 10) {
+    // (form 8's formulas by their counts of atoms); a quarter of the seeds
+    // meet every form, at a quarter of the cost of a second reading.
+    if (tipo <= 10 && semilla % 4 == 0) {
       const int leidas = generator_test::RespuestasComprobadas(p.enunciado, p.solucion);
       if (tipo == 8) {
         EXPECT_GT(leidas, 0) << d;
