@@ -89,6 +89,11 @@ double MasaAtomica(std::string_view simbolo) {
   return m ? m->masa : kNaN;
 }
 
+std::string MasaAtomicaImpresa(std::string_view simbolo) {
+  const MasaEscolar* m = Buscar(simbolo);
+  return m ? Impresa(*m) : "";
+}
+
 double MasaMolar(std::string_view formula) {
   // The generators ask the same few hundred formulas again and again.
   static quimica::Memoria<double> memoria;

@@ -22,6 +22,11 @@ namespace comun {
 // symbol the table does not hold.
 double MasaAtomica(std::string_view simbolo);
 
+// The atomic mass of an element as the sheet prints it ("1&.01",
+// "207&.2"), with the decimals it is known to; "" for a symbol the table
+// does not hold.
+std::string MasaAtomicaImpresa(std::string_view simbolo);
+
 // The molar mass of a formula, markup or plain ("H_2SO_4", "CH_3(CH_2)_2COOH",
 // "Fe2(SO4)3"), summed from these masses; NaN for a formula that cannot be
 // read or holds an element the table does not.

@@ -110,19 +110,24 @@ void PedirCompuestoConvertido(std::string_view pregunta, AsuntosProblema& asunto
   if (!formula.empty()) asuntos.Pedir(Asunto(kConversion, Sustancia(formula)));
 }
 
-// A percentage with two decimals, as the fixed answers give it ("6&.10").
-std::string Porcentaje(double x) {
-  return FormatoFijo(R(x, -3), 2);
-}
-
-// "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order,
-// from the atomic masses the statement prints.
+// "21&.20& % N,  6&.11& % H,  ...": each element once, in formula order,
+// from the atomic masses the statement prints. Each percentage is the mass
+// of the element's atoms (its atomic mass added once per atom, so known
+// to the decimals of that mass) over the molar mass (known to the decimals
+// of the coarsest mass it adds), with the figures of the less precise of
+// the two: hydrogen's 1.01 gives "17&.8" % H in ammonia, three figures.
 std::string Composicion(const Compuesto& c) {
+  int decimales = 99;
+  for (const auto& [simbolo, cuenta] : c.atomos)
+    decimales = std::min(decimales, DecimalesDe(comun::MasaAtomicaImpresa(simbolo)));
+  const std::string molar = FormatoFijo(c.masaMolar, decimales);
   std::string respuesta;
   for (const auto& [simbolo, cuenta] : c.atomos) {
     if (!respuesta.empty()) respuesta += ",  ";
-    respuesta +=
-        Porcentaje(cuenta * 100 * comun::MasaAtomica(simbolo) / c.masaMolar) + "& % " + simbolo;
+    const std::string ar = comun::MasaAtomicaImpresa(simbolo);
+    const double parte = cuenta * comun::MasaAtomica(simbolo);
+    const std::string tParte = FormatoFijo(parte, DecimalesDe(ar));
+    respuesta += FormatoResultado(parte * 100 / c.masaMolar, {tParte, molar}) + "& % " + simbolo;
   }
   return respuesta;
 }

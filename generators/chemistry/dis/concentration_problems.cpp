@@ -157,9 +157,11 @@ double Redondeado(double x) {
   return r < paso ? paso : r;
 }
 
-// A volume: in mL below a litre, in litres from 1000 mL up.
-std::string TextoVolumen(double mL) {
-  return mL < 1000 ? FormatoDato(mL, kCifras) + "& mL" : FormatoDato(mL / 1000, kCifras) + "& L";
+// A volume of `cifras` figures: in mL below a litre, in litres from
+// 1000 mL up.
+std::string TextoVolumen(double mL, int cifras = kCifras) {
+  const double r = ValorImpreso(mL, cifras);
+  return r < 1000 ? FormatoDato(r, cifras) + "& mL" : FormatoDato(r / 1000, cifras) + "& L";
 }
 
 // The volumetric flask a dilution is made up in, the nearest to `mL`.
@@ -241,8 +243,11 @@ void ProblemaConcentracionMasica() {
       break;
     }
     case 4: {
+      // The solution's mass, a sum, may be known to four figures ("105&.0"
+      // g), and the volume with it and the density's four.
       const double V4 = (ms + mdt) / DEN;
-      sol = a1 + Cantidad("V", "", TextoVolumen(Dato(V4))) + gap +
+      const std::string masa = FormatoSuma(ms + mdt, {tMS(), tMDT()});
+      sol = a1 + Cantidad("V", "", TextoVolumen(V4, CifrasResultado({masa, tDEN()}))) + gap +
             Cantidad("w", "", porcentaje(TextoDato(ms / (ms + mdt) * 100))) + b7 +
             gl(TextoDato(ms / V4 * 1000));
       break;
@@ -349,10 +354,18 @@ void ProblemaConcentracionMolar() {
   const std::string gap = kEntreCantidades;
   const std::string f = fila.formula;
   // The mole fraction of the solute, with water's molar mass from the
-  // atomic masses printed beside the solute's.
-  auto fraccionMolar = [&](double soluto, double agua) {
+  // atomic masses printed beside the solute's, to the figures the masses
+  // allow: the amounts of solute and water are added, so known to the
+  // decimals of the coarser, and water's may come from a mass found by
+  // difference.
+  auto fraccionMolar = [&](double soluto, double agua, const std::string& tSoluto,
+                           const std::string& tAgua) {
     static const double kAgua = comun::MasaMolar("H_2O");
-    return TextoDato(soluto / M / (agua / kAgua + soluto / M));
+    static const std::string kTextoAgua = FormatoFijo(kAgua, 2);
+    const double n = soluto / M, nAgua = agua / kAgua;
+    const std::string tN = FormatoResultado(n, {tSoluto}),
+                      tNAgua = FormatoResultado(nAgua, {tAgua, kTextoAgua});
+    return FormatoResultado(n / (n + nAgua), {tN, FormatoSuma(n + nAgua, {tN, tNAgua})});
   };
   // A commercial solution is "hydrobromic acid that is 48 % HBr by mass".
   static constexpr const char* kClavesDisolucion[3] = {
@@ -381,7 +394,7 @@ void ProblemaConcentracionMolar() {
       break;
     case 3:
       sol = Cantidad("b", "", molal(ms / M / mw * 1000)) + gap +
-            Cantidad("x", f, fraccionMolar(ms, mw));
+            Cantidad("x", f, fraccionMolar(ms, mw, tMS(), tMW()));
       break;
     case 4: {
       const double V4 = (ms + mw) / d;
@@ -396,9 +409,10 @@ void ProblemaConcentracionMolar() {
       const double m5 = V * d, ms5 = m5 * w / 100, mw5 = m5 - ms5;
       const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
       const std::string tMw5 = FormatoSuma(mw5, {tM5, tMs5});
+      // The molality keeps no more figures than the water's mass has.
       sol = Cantidad("m", f, gramos(tMs5)) + gap + Cantidad("m", "H_2O", gramos(tMw5)) + gap +
             Cantidad("c", "", molar(ms5 / M / V * 1000)) + gap +
-            Cantidad("b", "", molal(ms5 / M / mw5 * 1000));
+            Cantidad("b", "", FormatoResultado(ms5 / M / mw5 * 1000, {tMs5, tMw5}) + "& mol/kg");
       break;
     }
     case 6: {
@@ -408,7 +422,7 @@ void ProblemaConcentracionMolar() {
       sol = Cantidad("m", "H_2O", gramos(tMw6)) + gap +
             Cantidad("c", "", molar(ms / M / V * 1000)) + gap +
             Cantidad("w", "", TextoDato(ms / m6 * 100) + "& %") + gap +
-            Cantidad("x", f, fraccionMolar(ms, mw6));
+            Cantidad("x", f, fraccionMolar(ms, mw6, tMS(), tMw6));
       break;
     }
     case 7:

@@ -31,6 +31,12 @@ constexpr double kDesvioMaximo = 0.01;
 // temperature then print the same constant, give or take the last figure.
 constexpr double kDesvioConstante = 0.005;
 
+// The fewest figures an answer may keep, as the data are given with three:
+// a datum whose difference from a starting amount leaves an answer fewer
+// (a small extent taken from a large amount, a gas nearly all dissociated)
+// is drawn again.
+constexpr int kCifrasMinimas = 3;
+
 // A reaction whose constants at the drawn temperature lie within 10^5 of 1.
 std::optional<Planteamiento> SortearReaccion(int forma) {
   int sobradas = 0;
@@ -82,6 +88,63 @@ size_t EspecieAlAzar(const Planteamiento& p) {
   return p.UltimoReactivo();
 }
 
+// The answers as the sheet prints them, each with the figures the data
+// allow: a sum or difference to the decimals of its coarsest term, a
+// product or quotient to the figures of its least precise factor. The
+// amounts are printed in moles (in a vessel of a volume) or in atm; the
+// species the datum gives keeps the datum as printed.
+struct Impresas {
+  std::array<std::string, 4> inicial, cantidad;  // starting amounts ("" for none), answers
+  std::string avance;                            // the extent's precision
+  int cifras = 0;  // the fewest figures of an answer (0: one left at nothing)
+};
+
+Impresas Figuras(const Planteamiento& p, int forma, const Cantidades& a, const Cantidades& inicial,
+                 const Cantidades& b, size_t dato, double alfa, double ptot) {
+  const bool presiones = forma >= 3;
+  const size_t ra = p.UltimoReactivo();
+  const double nuRa = std::fabs(p.r.CoefGas[ra]);
+  const double escala = presiones ? 1 : p.v;
+  Impresas t;
+  for (size_t i = 0; i < 4; ++i)
+    if (p.Reactivo(i)) t.inicial[i] = FormatoDato(escala * p.a0[i], kCifrasRecipiente);
+  std::string tDato;
+  if (forma == 1 || forma == 3) {
+    tDato = FormatoDato(escala * a[dato], kCifrasComposicion);
+    const double resto = escala * (b[dato] - inicial[dato]);
+    t.avance = inicial[dato] > 0 ? FormatoSuma(resto, {tDato, t.inicial[dato]}) : tDato;
+  } else {
+    const std::string tAlfa = FormatoDato(alfa, alfa > 90 ? 4 : 3);
+    if (forma == 5) {
+      // P0 = Ptot/(1 + alfa·dn/nu): a sum with 1, then a quotient.
+      const std::string tPtot = FormatoDato(ptot, kCifrasRecipiente);
+      const double parte = ValorImpreso(alfa, alfa > 90 ? 4 : 3) / 100 * p.dn / nuRa;
+      t.inicial[ra] =
+          p.dn == 0 ? tPtot
+                    : FormatoResultado(
+                          inicial[ra],
+                          {tPtot, FormatoSuma(1 + parte, {FormatoResultado(parte, {tAlfa})})});
+    }
+    t.avance = FormatoResultado(inicial[ra] - b[ra], {tAlfa, t.inicial[ra]});
+  }
+  t.cifras = presiones ? 99 : CifrasDe(FormatoDato(p.v, kCifrasRecipiente));
+  for (size_t i = 0; i < 4; ++i) {
+    if (!p.Usada(i)) continue;
+    if ((forma == 1 || forma == 3) && i == dato) {
+      t.cantidad[i] = tDato;
+    } else if (inicial[i] > 0) {
+      const std::string cambio = FormatoResultado(escala * (b[i] - inicial[i]), {t.avance});
+      t.cantidad[i] = FormatoSuma(escala * b[i], {t.inicial[i], cambio});
+    } else {
+      t.cantidad[i] = FormatoResultado(escala * b[i], {t.avance});
+    }
+    // An amount left at nothing, to the decimals it is known to, has no
+    // figure at all.
+    t.cifras = std::min(t.cifras, ValorDe(t.cantidad[i]) == 0 ? 0 : CifrasDe(t.cantidad[i]));
+  }
+  return t;
+}
+
 // One attempt at the problem; false when the draw does not make a sound one.
 bool Intento(int forma) {
   ParametrosGenerador& g = Generador();
@@ -109,11 +172,17 @@ bool Intento(int forma) {
   if (forma == 1 || forma == 3) {
     const double escala = forma == 1 ? p.v : 1;
     bool hallado = false;
+    int sinCifras = 0;
     for (int intento = 0; intento < kMaxIntentos && !hallado; ++intento) {
       dato = EspecieAlAzar(p);
       const double impreso = ValorImpreso(escala * a[dato], 4) / escala;
       b = p.EnExtension(inicial, (impreso - inicial[dato]) / p.r.CoefGas[dato]);
-      hallado = Cercanas(p, a, b) && MismaConstante(p, b, presiones);
+      if (!Cercanas(p, a, b) || !MismaConstante(p, b, presiones)) continue;
+      // A datum that leaves an answer fewer figures decides it too
+      // loosely: another species' may not; when none of a few does, the
+      // reaction is drawn again.
+      hallado = Figuras(p, forma, a, inicial, b, dato, alfa, ptot).cifras >= kCifrasMinimas;
+      if (!hallado && ++sinCifras == 8) return false;
     }
     if (!hallado) return false;
     textoDato = forma == 1 ? FormatoDato(p.v * a[dato], kCifrasComposicion) + "& mol " + p.f[dato]
@@ -131,16 +200,28 @@ bool Intento(int forma) {
   const double k = Constante(p, b);
   const double kc = presiones ? KpDeKc(k, -p.dn, p.t) : k;
   const double kp = presiones ? k : KpDeKc(k, p.dn, p.t);
-  // The answers carry the figures of the starting amounts, the fewest of
-  // the data.
-  const int cifras = kCifrasRecipiente;
-  const std::string kcTexto = FormatoDato(kc, cifras) + p.unidadKc;
-  const std::string kpTexto = FormatoDato(kp, cifras) + p.unidadKp;
+
+  const Impresas impresas = Figuras(p, forma, a, inicial, b, dato, alfa, ptot);
+  if (impresas.cifras < kCifrasMinimas) return false;
+  const std::array<std::string, 4>& tCantidad = impresas.cantidad;
+  const std::string& tAvance = impresas.avance;
+  const int cifrasK = impresas.cifras;
+  const std::string vol = FormatoDato(p.v, kCifrasRecipiente);
+  // The other constant, with R and T = t + 273.15 where the gas moles
+  // change.
+  const std::string temp = FC(p.t, 4) + "& °C";
+  const int cifrasConvertida =
+      p.dn == 0 ? cifrasK
+                : std::min({cifrasK, CifrasDe(FormatoDato(kR, 4)),
+                            CifrasDe(FormatoSuma(p.t + kCeroCelsius, {FC(p.t, 4)}))});
+  const std::string kcTexto = FormatoDato(kc, presiones ? cifrasConvertida : cifrasK) + p.unidadKc;
+  const std::string kpTexto = FormatoDato(kp, presiones ? cifrasK : cifrasConvertida) + p.unidadKp;
   std::string alfaTexto, espe;
   if (hayAlfa) {
     espe = p.f[ra];
     alfaTexto = forma == 1 || forma == 3
-                    ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra], cifras)
+                    ? TextoAlfa((inicial[ra] - b[ra]) * 100 / inicial[ra],
+                                CifrasResultado({tAvance, impresas.inicial[ra]}))
                     : TextoAlfa(alfa);
   }
 
@@ -153,20 +234,22 @@ bool Intento(int forma) {
   const std::string lpp0 = ListaEspecies(reactivos, [&](size_t i) {
     return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(p.a0[i], cifrasInicial) + "& atm";
   });
-  const std::string lppe = ListaEspecies(usadas, [&](size_t i) {
-    return "&+IP&-I(" + p.f[i] + ")& =& " + FormatoDato(b[i], cifras) + "& atm";
-  });
+  const std::string lppe = ListaEspecies(
+      usadas, [&](size_t i) { return "&+IP&-I(" + p.f[i] + ")& =& " + tCantidad[i] + "& atm"; });
   const std::string lce = ListaEspecies(usadas, [&](size_t i) {
-    return "[" + p.f[i] + "]& =& " + FormatoDato(b[i], cifras) + "& mol/L";
+    return "[" + p.f[i] + "]& =& " + FormatoResultado(b[i], {tCantidad[i], vol}) + "& mol/L";
   });
-  const std::string lne = ListaEspecies(usadas, [&](size_t i) {
-    return "&+In&-I(" + p.f[i] + ")& =& " + FormatoDato(p.v * b[i], cifras) + "& mol";
-  });
+  const std::string lne = ListaEspecies(
+      usadas, [&](size_t i) { return "&+In&-I(" + p.f[i] + ")& =& " + tCantidad[i] + "& mol"; });
+  // The total pressure, a sum of the partial pressures.
   double sumaB = 0;
-  for (size_t i = 0; i < 4; ++i) sumaB += p.Usada(i) ? b[i] : 0;
+  std::string tSuma;
+  for (size_t i = 0; i < 4; ++i) {
+    if (!p.Usada(i)) continue;
+    sumaB += b[i];
+    tSuma = tSuma.empty() ? tCantidad[i] : FormatoSuma(sumaB, {tSuma, tCantidad[i]});
+  }
   const std::string ppar0 = FormatoDato(p.a0[ra], cifrasInicial) + "& atm";
-  const std::string vol = FormatoDato(p.v, kCifrasRecipiente) + "& L";
-  const std::string temp = FC(p.t, 4) + "& °C";
   const std::string kcIgual = kKcIgual + kcTexto;
   const std::string kpIgual = kKpIgual + kpTexto;
   const std::string alfaRespuesta = kAlfaIgual + alfaTexto;
@@ -211,7 +294,7 @@ bool Intento(int forma) {
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},
                                  {"%NMOL0%", nmol0},
                                  {"%1MOLEQUI%", textoDato},
-                                 {"%VOL%", vol},
+                                 {"%VOL%", vol + "& L"},
                                  {"%ECUAC%", p.r.Ecuacion},
                                  {"%T%", temp}});
       break;
@@ -230,7 +313,7 @@ bool Intento(int forma) {
                                  {"%ECUAC%", p.r.Ecuacion},
                                  {"%ESPE%", espe},
                                  {"%ALFA%", alfaTexto},
-                                 {"%VOL%", vol},
+                                 {"%VOL%", vol + "& L"},
                                  {"%1MOL0%", nmol0}});
       break;
     case 3: {
@@ -246,7 +329,7 @@ bool Intento(int forma) {
       }
       if (RndMayorQue(0.3)) {
         e += item(letra, T("EGA_Ptot_equil"));
-        s += mismaLinea(letra, kPresionTotal + FormatoDato(sumaB, cifras) + "& atm");
+        s += mismaLinea(letra, kPresionTotal + tSuma + "& atm");
       }
       s += ".&LF";
       e = RellenarMarcadores(e, {{"%ESPE0%", p.f[ra]},

@@ -162,11 +162,12 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       "700& mL of a 0&.0800& mol/L solution of sodium hydroxide (NaOH) is mixed with 490& mL of a "
       "0&.136& mol/L solution of potassium hydroxide (KOH). Taking the volumes as additive, "
       "calculate the pH of the mixture.&LF";
-  // 0.0240 - 0.01605 mol: 0.01605 is a half of the third figure.
+  // 0.0240 - 0.007950 mol = 0.01605 mol to the fourth decimal: a half of
+  // the third figure; the amount the datum gives is the datum.
   const std::string pentacloruro =
       "A closed vessel of 6&.00& L is charged with 0&.0240& mol& SbCl_5 and heated to 195& °C. "
       "The equilibrium&LF&SP=5:SbCl_5_(_g_)  &Q  SbCl_3_(_g_)  +  Cl_2_(_g_)&LFis established, "
-      "and the vessel then contains 0&.01605& mol SbCl_3. Determine:&LF&SP=5:&+Ba)&-B the "
+      "and the vessel then contains 7&.950&E-3& mol SbCl_5. Determine:&LF&SP=5:&+Ba)&-B the "
       "amount, in moles, of each gas at equilibrium.&LF";
   const std::string dioxido =
       "Hydrochloric acid reacts with manganese(IV) oxide to give chlorine and manganese(II) "
@@ -263,9 +264,9 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       {mezcla.c_str(), "&SP=10:pH = 13&.0131.&LF", "&SP=10:pH = 13&.013.&LF"},
       // A half rounded down from its binary approximation.
       {pentacloruro.c_str(),
-       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.95&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0160& mol "
+       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.950&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0160& mol "
        "and &+In&-I(Cl_2)& =& 0&.0160& mol.&LF",
-       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.95&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0161& mol "
+       "&SP=10:&+Ba)&-B &+In&-I(SbCl_5)& =& 7&.950&E-3& mol,  &+In&-I(SbCl_3)& =& 0&.0161& mol "
        "and &+In&-I(Cl_2)& =& 0&.0161& mol.&LF"},
       // HCl worked from 36.5 g/mol while the sheet gives Cl = 35.45.
       {dioxido.c_str(),

@@ -175,7 +175,8 @@ void MasasNecesarias(Clave& c) {
 
 // ---- Composition and amounts (lists of formulas) ----
 
-// Percentage composition by mass: n·Ar(X)·100 / M for each element.
+// Percentage composition by mass: n·Ar(X)·100 / M for each element, M
+// known to the decimals of the atomic masses.
 void Composicion(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "percentage composition by mass of these compounds")) return;
@@ -185,19 +186,19 @@ void Composicion(Clave& c) {
     formulas[(*it)[1]] = (*it)[2];
   static const std::regex respuesta(R"(&\+B([a-z])\)&-B (.*?)(?=&SP=|&LF|$))");
   static const std::regex par(kNum + "& % ([A-Z][a-z]?)");
-  const std::map<std::string, double> masas = MasasImpresas(e);
   const std::string& s = c.s();
   for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it) {
     const std::string formula = formulas[(*it)[1]];
-    const double M = c.M(formula);
-    if (std::isnan(M)) continue;
+    const Cifrada M = MasaMolarDada(c, formula);
+    if (std::isnan(M.valor)) continue;
     const std::map<std::string, int> atomos = Atomos(formula);
     const std::string texto = (*it)[2];
     for (std::sregex_iterator p(texto.begin(), texto.end(), par); p != fin; ++p) {
       const std::string simbolo = (*p)[2];
-      const double ar = masas.count(simbolo) ? masas.at(simbolo) : kNaN;
-      c.Comprobar("% " + simbolo + " in " + formula, (*p)[1],
-                  atomos.count(simbolo) ? atomos.at(simbolo) * ar * 100 / M : kNaN);
+      const Cifrada parte = atomos.count(simbolo)
+                                ? MasaMolarDada(c, simbolo + std::to_string(atomos.at(simbolo)))
+                                : Cifrada{kNaN, 0};
+      ComprobarDato(c, "% " + simbolo + " in " + formula, (*p)[1], parte * Exacto(100) / M);
     }
   }
 }
@@ -206,7 +207,7 @@ void Composicion(Clave& c) {
 void MasaMolesParticulas(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "&+IN&-I_A = ") || !Tiene(e, "&+Ba)&-B  ")) return;
-  const double na = Tras(e, "&+IN&-I_A = ");
+  const Cifrada na = DatoTras(e, "&+IN&-I_A = ");
   static const std::regex item(R"(&\+B([a-z])\)&-B  (.+?)\.&LF)");
   static const std::regex formula(R"(of ([A-Z][A-Za-z0-9_()]*)(?= that|$))");
   static const std::regex gramos(kNum + "& g of"), moles(kNum + "& mol of"),
@@ -227,22 +228,22 @@ void MasaMolesParticulas(Clave& c) {
     const std::string unidad = (*it)[3];
     std::smatch m;
     const bool conMasa = std::regex_search(texto, gramos) || unidad == "g";
-    const double M = conMasa ? c.M(f) : kNaN;
-    double n = kNaN;
+    const Cifrada M = conMasa ? MasaMolarDada(c, f) : Cifrada{kNaN, 0};
+    Cifrada n{kNaN, 0};
     if (std::regex_search(texto, m, gramos)) {
-      n = Valor(m[1]) / M;
+      n = Dato(m[1]) / M;
     } else if (std::regex_search(texto, m, moles)) {
-      n = Valor(m[1]);
+      n = Dato(m[1]);
     } else if (std::regex_search(texto, m, particulas)) {
-      n = Valor(m[1]) / na;
+      n = Dato(m[1]) / na;
     } else if (std::regex_search(texto, m, oxigenos)) {
-      n = Valor(m[1]) / na / nO;
+      n = Dato(m[1]) / na / Exacto(nO);
     }
-    double exacto = n * na;  // particles
+    Cifrada exacto = n * na;  // particles
     if (unidad == "g") exacto = n * M;
     if (unidad == "mol") exacto = n;
-    if (unidad == "oxygen atoms") exacto = n * na * nO;
-    c.Comprobar(texto, (*it)[2], exacto);
+    if (unidad == "oxygen atoms") exacto = n * na * Exacto(nO);
+    ComprobarDato(c, texto, (*it)[2], exacto);
   }
 }
 
@@ -254,30 +255,31 @@ void Coligativas(Clave& c) {
   const std::string& e = c.e();
   const bool conKb = Tiene(e, "&+IK&-I_b = "), conKf = Tiene(e, "&+IK&-I_f = ");
   if (!conKb && !conKf) return;
-  const double kb = Tras(e, "&+IK&-I_b = "), kf = Tras(e, "&+IK&-I_f = ");
+  const Cifrada kb = DatoTras(e, "&+IK&-I_b = "), kf = DatoTras(e, "&+IK&-I_f = ");
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "°C|g/mol|g");
   if (!r) return;
-  const double agua = Antes(e, "& mL of water") / 1000;  // kg
-  const double soluto = Antes(e, "& g of");
+  const Cifrada agua = DatoAntes(e, "& mL of water") / Exacto(1000);  // kg
+  const Cifrada soluto = DatoAntes(e, "& g of"), cero = Exacto(0), cien = Exacto(100);
   const std::string formula = FormulaEntreParentesis(e);
-  // The molality, from a temperature given or from the solution.
-  double b = kNaN;
+  // The molality, from a temperature given (against 0 °C and 100 °C, the
+  // normal freezing and boiling points of water) or from the solution.
+  Cifrada b{kNaN, 0};
   if (Tiene(e, "freezes at ") || Tiene(e, "freeze at ")) {
-    b = -Tras(e, Tiene(e, "freezes at ") ? "freezes at " : "freeze at ") / kf;
+    b = Resta(cero, DatoTras(e, Tiene(e, "freezes at ") ? "freezes at " : "freeze at ")) / kf;
   } else if (Tiene(e, "boils at ") || Tiene(e, "boil at ")) {
-    b = (Tras(e, Tiene(e, "boils at ") ? "boils at " : "boil at ") - 100) / kb;
+    b = Resta(DatoTras(e, Tiene(e, "boils at ") ? "boils at " : "boil at "), cien) / kb;
   } else {
-    b = soluto / c.M(formula) / agua;
+    b = soluto / MasaMolarDada(c, formula) / agua;
   }
-  double exacto = kNaN;
+  Cifrada exacta{kNaN, 0};
   if (r->unidad == "°C") {
-    exacto = Tiene(e, "its boiling point") ? 100 + kb * b : -kf * b;
+    exacta = Tiene(e, "its boiling point") ? Suma(cien, kb * b) : Resta(cero, kf * b);
   } else if (r->unidad == "g") {
-    exacto = b * agua * c.M(formula);
+    exacta = b * agua * MasaMolarDada(c, formula);
   } else {
-    exacto = soluto / (b * agua);
+    exacta = soluto / (b * agua);
   }
-  c.Comprobar("colligative " + r->unidad, r->numero, exacto);
+  ComprobarDato(c, "colligative " + r->unidad, r->numero, exacta);
 }
 
 // Osmotic pressure: π = (m/M)/V·R·T.
@@ -286,15 +288,15 @@ void PresionOsmotica(Clave& c) {
   if (!Tiene(e, "osmotic pressure")) return;
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "atm|mmHg|g/mol");
   if (!r) return;
-  const double R = c.R(), T = Antes(e, "& °C") + kCeroCelsius;
-  const double V = Antes(e, "& mL") / 1000, m = Antes(e, "& g of");
+  const Cifrada R = RDada(c), T = Kelvin(DatoAntes(e, "& °C"));
+  const Cifrada V = DatoAntes(e, "& mL") / Exacto(1000), m = DatoAntes(e, "& g of");
   if (r->unidad == "g/mol") {
     const bool mmHg = Tiene(e, "& mmHg");
-    const double pi = Antes(e, mmHg ? "& mmHg" : "& atm") / (mmHg ? 760 : 1);
-    c.Comprobar("molar mass from the osmotic pressure", r->numero, m * R * T / (pi * V));
+    const Cifrada pi = DatoAntes(e, mmHg ? "& mmHg" : "& atm") / Exacto(mmHg ? 760 : 1);
+    ComprobarDato(c, "molar mass from the osmotic pressure", r->numero, m * R * T / (pi * V));
   } else {
-    const double pi = m / c.M(FormulaEntreParentesis(e)) / V * R * T;
-    c.Comprobar("osmotic pressure", r->numero, r->unidad == "mmHg" ? pi * 760 : pi);
+    const Cifrada pi = m / MasaMolarDada(c, FormulaEntreParentesis(e)) / V * R * T;
+    ComprobarDato(c, "osmotic pressure", r->numero, r->unidad == "mmHg" ? pi * Exacto(760) : pi);
   }
 }
 
@@ -305,14 +307,15 @@ void PresionDeVapor(Clave& c) {
   if (pura == kNo) return;
   const std::optional<Respuesta> r = UnaRespuesta(c.s(), "mmHg|g/mol");
   if (!r) return;
-  const double p0 = Antes(e, "& mmHg", pura), soluto = Antes(e, "& g of");
-  const double nAgua = Antes(e, "& g of water") / c.M("H_2O");
+  const Cifrada p0 = DatoAntes(e, "& mmHg", pura), soluto = DatoAntes(e, "& g of");
+  const Cifrada nAgua = DatoAntes(e, "& g of water") / MasaMolarDada(c, "H_2O");
   if (r->unidad == "mmHg") {
-    const double n = soluto / c.M(FormulaEntreParentesis(e));
-    c.Comprobar("lowering of the vapour pressure", r->numero, n / (n + nAgua) * p0);
+    const Cifrada n = soluto / MasaMolarDada(c, FormulaEntreParentesis(e));
+    ComprobarDato(c, "lowering of the vapour pressure", r->numero, n / Suma(n, nAgua) * p0);
   } else {
-    const double x = Tras(e, "vapour pressure of the water by ") / p0;
-    c.Comprobar("molar mass from the lowering", r->numero, soluto / (x * nAgua / (1 - x)));
+    const Cifrada x = DatoTras(e, "vapour pressure of the water by ") / p0;
+    ComprobarDato(c, "molar mass from the lowering", r->numero,
+                  soluto / (x * nAgua / Resta(Exacto(1), x)));
   }
 }
 
@@ -327,38 +330,43 @@ void GasIdeal(Clave& c) {
   if (Tiene(e, "&ars") || Tiene(e, "&Q") || Tiene(e, "A current of")) return;
   const std::vector<Respuesta> r = RespuestasCon(c.s(), "L|g/L|g/mol|atm|g|kg|mol");
   if (r.empty()) return;
-  const double R = c.R(), T = Antes(e, "& °C") + kCeroCelsius;
-  const double P = Tiene(e, "& atm") ? Antes(e, "& atm") : Antes(e, "& mmHg") / 760;
-  const double V = Antes(e, "& L"), d = Antes(e, "& g/L");
+  const Cifrada R = RDada(c), T = Kelvin(DatoAntes(e, "& °C"));
+  const Cifrada P =
+      Tiene(e, "& atm") ? DatoAntes(e, "& atm") : DatoAntes(e, "& mmHg") / Exacto(760);
+  const Cifrada V = DatoAntes(e, "& L"), d = DatoAntes(e, "& g/L");
   // The amount of gas given, as moles or as masses of gases named by
   // their formulas.
   static const std::regex masa(kNum + R"(& (g|kg) of [^(]*?\(([A-Z][A-Za-z0-9_]*)\))");
-  double n = Antes(e, "& mol");
-  if (std::isnan(n)) {
+  Cifrada n = DatoAntes(e, "& mol");
+  if (std::isnan(n.valor)) {
+    n = Exacto(0);
     for (std::sregex_iterator it(e.begin(), e.end(), masa), fin; it != fin; ++it)
-      n = (std::isnan(n) ? 0 : n) + Valor((*it)[1]) * ((*it)[2] == "kg" ? 1000 : 1) / c.M((*it)[3]);
+      n = Suma(n, EnBase((*it)[1], (*it)[2]) / MasaMolarDada(c, (*it)[3]));
   }
+  // At STP, 0 °C and 1 atm exactly.
+  const Cifrada stp = Exacto(kCeroCelsius);
   const std::string& u = r[0].unidad;
   if (u == "L") {
-    c.Comprobar("volume", r[0].numero, n * R * T / P);
-    if (r.size() > 1) c.Comprobar("volume at STP", r[1].numero, n * R * kCeroCelsius / 1);
+    ComprobarDato(c, "volume", r[0].numero, n * R * T / P);
+    if (r.size() > 1) ComprobarDato(c, "volume at STP", r[1].numero, n * R * stp);
   } else if (u == "g/mol") {
-    if (!std::isnan(d)) {
-      c.Comprobar("molar mass from the density", r[0].numero, d * R * T / P);
+    if (!std::isnan(d.valor)) {
+      ComprobarDato(c, "molar mass from the density", r[0].numero, d * R * T / P);
     } else {
-      const double m = Antes(e, "& g of");
-      c.Comprobar("molar mass", r[0].numero, m * R * T / (P * V));
-      if (r.size() > 1) c.Comprobar("density", r[1].numero, m / V);
+      const Cifrada m = DatoAntes(e, "& g of");
+      ComprobarDato(c, "molar mass", r[0].numero, m * R * T / (P * V));
+      if (r.size() > 1) ComprobarDato(c, "density", r[1].numero, m / V);
     }
   } else if (u == "g/L") {
-    c.Comprobar("density", r[0].numero, c.M(FormulaEntreParentesis(e)) * P / (R * T));
+    ComprobarDato(c, "density", r[0].numero,
+                  MasaMolarDada(c, FormulaEntreParentesis(e)) * P / (R * T));
   } else if (u == "atm") {
-    c.Comprobar("pressure", r[0].numero, n * R * T / V);
+    ComprobarDato(c, "pressure", r[0].numero, n * R * T / V);
   } else if (u == "g" || u == "kg") {
-    const double m = P * V / (R * T) * c.M(FormulaEntreParentesis(e));
-    c.Comprobar("mass", r[0].numero, u == "kg" ? m / 1000 : m);
+    const Cifrada m = P * V / (R * T) * MasaMolarDada(c, FormulaEntreParentesis(e));
+    ComprobarDato(c, "mass", r[0].numero, u == "kg" ? m / Exacto(1000) : m);
   } else {
-    c.Comprobar("amount", r[0].numero, P * V / (R * T));
+    ComprobarDato(c, "amount", r[0].numero, P * V / (R * T));
   }
 }
 
@@ -382,18 +390,19 @@ void LeyesDeLosGases(Clave& c) {
   const std::vector<std::string> v = TextosNumeroAntesDe(e, "& L"),
                                  t = TextosNumeroAntesDe(e, "& °C"),
                                  p = TextosNumeroAntesDe(e, "& atm");
-  auto k = [&t](size_t i) { return Valor(t[i]) + kCeroCelsius; };
-  double exacto = kNaN;
+  auto k = [&t](size_t i) { return Kelvin(Dada(t[i])); };
+  auto x = [](const std::string& dato) { return Dada(dato); };
+  Cifrada exacta{kNaN, 0};
   if (r->unidad == "atm" && v.size() == 2 && t.size() == 2 && p.size() == 1) {
-    exacto = Valor(p[0]) * Valor(v[0]) / k(0) * k(1) / Valor(v[1]);
+    exacta = x(p[0]) * x(v[0]) / k(0) * k(1) / x(v[1]);
   } else if (r->unidad == "atm" && v.size() == 2 && p.size() == 1) {
-    exacto = Valor(p[0]) * Valor(v[0]) / Valor(v[1]);
+    exacta = x(p[0]) * x(v[0]) / x(v[1]);
   } else if (r->unidad == "°C" && p.size() == 2 && t.size() == 1) {
-    exacto = k(0) * Valor(p[1]) / Valor(p[0]) - kCeroCelsius;
+    exacta = Resta(k(0) * x(p[1]) / x(p[0]), Exacto(kCeroCelsius));
   } else if (r->unidad == "L" && v.size() == 1 && t.size() == 2) {
-    exacto = Valor(v[0]) * k(1) / k(0);
+    exacta = x(v[0]) * k(1) / k(0);
   }
-  c.Comprobar("gas law", r->numero, exacto);
+  ComprobarDato(c, "gas law", r->numero, exacta);
 }
 
 // ---- Reactions ----
@@ -468,7 +477,8 @@ void EstequiometriaRedox(Clave& c) {
 // concentrations, Kp with partial pressures in atm) and the initial amounts
 // printed: the extent x at which the mass-action quotient, which grows with
 // x, equals the constant, found by halving; each amount a0 + coefficient·x,
-// and the degree of dissociation as the share of the reactant used.
+// and the degree of dissociation as the share of the reactant used, with
+// the figures of the least precise datum.
 void EquilibrioDesdeConstante(Clave& c) {
   const std::string& e = c.e();
   const bool kp = Tiene(e, "&+IK&-I_P& =& "), kc = Tiene(e, "&+IK&-I_C& =& ");
@@ -483,7 +493,15 @@ void EquilibrioDesdeConstante(Clave& c) {
   if (respuestas.empty()) return;
   const std::vector<Termino> t = EquilibrioGaseoso(e);
   if (t.empty()) return;
-  const double k = Tras(e, kp ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
+  const std::string kTexto = TextoNumeroTras(e, kp ? "&+IK&-I_P& =& " : "&+IK&-I_C& =& ");
+  const double k = Valor(kTexto);
+  // The composition solved from the constant carries the figures of the
+  // least precise datum it comes from.
+  int cifras = CifrasLeidas(kTexto);
+  auto leido = [&cifras](const std::string& impreso) {
+    cifras = std::min(cifras, CifrasLeidas(impreso));
+    return Valor(impreso);
+  };
   // The initial amounts, in the constant's units.
   const size_t pregunta = std::min(e.find(". Calculate"), e.find(". Determine"));
   const std::string datos = e.substr(0, pregunta);
@@ -491,20 +509,22 @@ void EquilibrioDesdeConstante(Clave& c) {
   static const std::regex inicialP(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
       inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"), moles(kNum + " mol ([A-Za-z0-9_]+)");
   for (std::sregex_iterator it(datos.begin(), datos.end(), inicialP), f; it != f; ++it)
-    a0[(*it)[1]] = Valor((*it)[2]);
+    a0[(*it)[1]] = leido((*it)[2]);
   for (std::sregex_iterator it(datos.begin(), datos.end(), inicialC), f; it != f; ++it)
-    a0[(*it)[2]] = Valor((*it)[1]);
-  if (Tiene(datos, "Pure ")) a0[t[0].formula] = Tras(datos, "at a pressure of ");
-  const double total = Tras(datos, "the total pressure is ");
+    a0[(*it)[2]] = leido((*it)[1]);
+  if (Tiene(datos, "Pure ")) a0[t[0].formula] = leido(TextoNumeroTras(datos, "at a pressure of "));
+  const std::string totalTexto = TextoNumeroTras(datos, "the total pressure is ");
+  const double total = totalTexto.empty() ? kNaN : leido(totalTexto);
   std::map<std::string, double> n0;
   for (std::sregex_iterator it(datos.begin(), datos.end(), moles), f; it != f; ++it)
-    n0[(*it)[2]] = Valor((*it)[1]);
+    n0[(*it)[2]] = leido((*it)[1]);
   if (!n0.empty()) {
     double suma = 0;
     for (const auto& [f, n] : n0) suma += n;
     // Moles in a vessel of known volume, or at a total pressure that the
     // reaction (with as many moles on each side) does not change.
-    const double V = Antes(datos, "& L is charged");
+    const std::string volumen = TextoNumeroAntesDe(datos, "& L is charged");
+    const double V = volumen.empty() ? kNaN : leido(volumen);
     for (const auto& [f, n] : n0) a0[f] = std::isnan(V) ? total * n / suma : n / V;
   }
   // A reactant alone at a total pressure given at equilibrium: its initial
@@ -540,12 +560,13 @@ void EquilibrioDesdeConstante(Clave& c) {
   const double x = (abajo + arriba) / 2;
   for (const Termino& y : t) {
     if (respuestas.count(y.formula))
-      c.Comprobar("equilibrium amount of " + y.formula, respuestas[y.formula],
-                  inicial(y, x) + y.coef * x);
+      c.ComprobarCifrada("equilibrium amount of " + y.formula, respuestas[y.formula],
+                         {inicial(y, x) + y.coef * x, cifras});
   }
   const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
   if (!alfa.empty() && t[0].coef < 0)
-    c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0], x) * 100);
+    c.ComprobarCifrada("degree of dissociation", alfa,
+                       {-t[0].coef * x / inicial(t[0], x) * 100, cifras});
 }
 
 // The equation of a gas equilibrium printed on a line of its own
@@ -565,71 +586,100 @@ std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
 }
 
 // The composition at equilibrium from the initial amounts and one datum at
-// equilibrium (an amount, a partial pressure or the degree of
-// dissociation): the extent from the datum, every amount a0 +
-// coefficient·x, the constant from them (Kc from Kp with the R printed and
-// T = t + 273.15, where it is asked of a mixture given in pressures, and
-// Kp so of one given in moles), the total
-// pressure their sum.
+// equilibrium (an amount, a partial pressure, or the degree of
+// dissociation with the initial pressure or the total pressure at
+// equilibrium): the extent from the datum, every amount a0 +
+// coefficient·x (the datum's own as printed), the concentrations a/V, the
+// constant from them (Kc from Kp with the R printed and T = t + 273.15,
+// where it is asked of a mixture given in pressures, and Kp so of one given
+// in moles), the total pressure their sum; each with the figures its data
+// allow, a difference known to the decimals of its terms.
 void EquilibrioDesdeUnDato(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "&Q") || Tiene(e, "&+IK&-I_P& =& ") || Tiene(e, "&+IK&-I_C& =& ")) return;
   const std::vector<Termino> t = EquilibrioGaseoso(e);
   if (t.empty()) return;
   const std::string& s = c.s();
-  std::map<std::string, double> a0;
+  // The data before equilibrium is reached: before "When equilibrium"
+  // where the statement says so, else before the equation.
+  const size_t cuando = e.find("When equilibrium");
+  const std::string inicio = e.substr(0, cuando != kNo ? cuando : e.find("&LF&SP=5:"));
+  std::map<std::string, Cifrada> a0;
   static const std::regex presion(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
-      moles(kNum + "& mol& ([A-Za-z0-9_]+)");
-  const size_t equilibrio = std::min(e.find("When equilibrium"), e.find("&LF&SP=5:"));
-  const std::string inicio = e.substr(0, equilibrio);
+      moles(kNum + "& mol& ([A-Za-z0-9_]+)"),
+      pura("(?:Pure|filled with) ([A-Za-z0-9_]+) [^.]*?at a pressure of " + kNum + "& atm");
   for (std::sregex_iterator it(inicio.begin(), inicio.end(), presion), f; it != f; ++it)
-    a0[(*it)[1]] = Valor((*it)[2]);
+    a0[(*it)[1]] = Dato((*it)[2]);
   for (std::sregex_iterator it(inicio.begin(), inicio.end(), moles), f; it != f; ++it)
-    a0[(*it)[2]] = Valor((*it)[1]);
-  if (Tiene(inicio, "is filled with ")) a0[t[0].formula] = Tras(inicio, "at a pressure of ");
+    a0[(*it)[2]] = Dato((*it)[1]);
+  for (std::sregex_iterator it(inicio.begin(), inicio.end(), pura), f; it != f; ++it)
+    a0[(*it)[1]] = Dato((*it)[2]);
+  const std::string alfaDada = TextoNumeroTras(e, "degree of dissociation is ");
+  const Cifrada cien = Exacto(100);
+  double dn = 0;
+  for (const Termino& y : t) dn += y.coef;
+  // A reactant alone whose degree of dissociation and total pressure at
+  // equilibrium are given: its initial pressure P0 = Ptot/(1 + α·Δn/ν).
+  if (a0.empty() && !alfaDada.empty() && Tiene(e, "the total pressure is ")) {
+    const Cifrada alfa = Dada(alfaDada) / cien, total = DatoTras(e, "the total pressure is ");
+    a0[t[0].formula] = dn == 0 ? total : total / Suma(Exacto(1), alfa * Exacto(dn / -t[0].coef));
+  }
   if (a0.empty()) return;
-  auto inicial = [&a0](const Termino& x) { return a0.count(x.formula) ? a0.at(x.formula) : 0.0; };
+  auto inicial = [&a0](const Termino& x) {
+    return a0.count(x.formula) ? a0.at(x.formula) : Exacto(0);
+  };
   // The extent from the datum at equilibrium.
-  double x = kNaN;
+  Cifrada x{kNaN, 0}, dato{kNaN, 0};
+  std::string especieDato;
   static const std::regex pDato("the partial pressure of ([A-Za-z0-9_]+) is " + kNum + "& atm"),
       nDato("contains " + kNum + "& mol ([A-Za-z0-9_]+)");
   std::smatch m;
-  for (const Termino& y : t) {
-    if (std::regex_search(e, m, pDato) && m[1] == y.formula)
-      x = (Valor(m[2]) - inicial(y)) / y.coef;
-    if (std::regex_search(e, m, nDato) && m[2] == y.formula)
-      x = (Valor(m[1]) - inicial(y)) / y.coef;
+  if (std::regex_search(e, m, pDato)) {
+    especieDato = m[1];
+    dato = Dato(m[2]);
+  } else if (std::regex_search(e, m, nDato)) {
+    especieDato = m[2];
+    dato = Dato(m[1]);
   }
-  if (Tiene(e, "degree of dissociation is "))
-    x = Tras(e, "degree of dissociation is ") / 100 * inicial(t[0]) / -t[0].coef;
-  if (std::isnan(x)) return;
+  for (const Termino& y : t)
+    if (y.formula == especieDato) x = Resta(dato, inicial(y)) / Exacto(y.coef);
+  if (!alfaDada.empty()) x = Dada(alfaDada) / cien * inicial(t[0]) / Exacto(-t[0].coef);
+  if (std::isnan(x.valor)) return;
   const bool enMoles = std::regex_search(inicio, moles);
-  const double V = enMoles ? Antes(e, "& L is charged") : 1;
-  double total = 0, dn = 0, q = 1;
-  static const std::regex respuesta(R"(&\+I(?:P|n)&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum);
-  std::map<std::string, std::string> impresos;
+  const Cifrada V = enMoles ? DatoAntes(e, "& L is charged") : Exacto(1);
+  static const std::regex respuesta(R"(&\+I(?:P|n)&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum),
+      concentracion(R"(\[([A-Za-z0-9_]+)\]& =& )" + kNum);
+  std::map<std::string, std::string> impresos, concentraciones;
   for (std::sregex_iterator it(s.begin(), s.end(), respuesta), f; it != f; ++it)
     impresos[(*it)[1]] = (*it)[2];
+  for (std::sregex_iterator it(s.begin(), s.end(), concentracion), f; it != f; ++it)
+    concentraciones[(*it)[1]] = (*it)[2];
+  Cifrada total = Exacto(0), q = Exacto(1);
   for (const Termino& y : t) {
-    const double a = inicial(y) + y.coef * x;
+    const Cifrada a = y.formula == especieDato ? dato : Suma(inicial(y), Exacto(y.coef) * x);
     if (impresos.count(y.formula))
-      c.Comprobar("equilibrium amount of " + y.formula, impresos[y.formula], a);
-    total += a;
-    dn += y.coef;
-    q *= std::pow(enMoles ? a / V : a, y.coef);
+      ComprobarDato(c, "equilibrium amount of " + y.formula, impresos[y.formula], a);
+    if (concentraciones.count(y.formula))
+      ComprobarDato(c, "equilibrium concentration of " + y.formula, concentraciones[y.formula],
+                    a / V);
+    total = Suma(total, a);
+    const Cifrada termino = enMoles ? a / V : a;
+    q = q * FuncionDe(termino, std::pow(termino.valor, y.coef));
   }
   const std::string kc = TextoNumeroTras(s, "&+IK&-I_C& =& "),
                     kp = TextoNumeroTras(s, "&+IK&-I_P& =& ");
   // R enters only where the constant asked is not the one the amounts give.
   const bool conR = dn != 0 && (enMoles ? !kp.empty() : !kc.empty());
-  const double rt = (conR ? c.R() : kRHandbook) * (Antes(e, "& °C") + kCeroCelsius);
-  if (!kp.empty()) c.Comprobar("Kp", kp, enMoles ? q * std::pow(rt, dn) : q);
-  if (!kc.empty()) c.Comprobar("Kc", kc, enMoles ? q : q * std::pow(rt, -dn));
+  const Cifrada rt = conR ? RDada(c) * Kelvin(DatoAntes(e, "& °C")) : Exacto(1);
+  if (!kp.empty())
+    ComprobarDato(c, "Kp", kp, enMoles ? q * FuncionDe(rt, std::pow(rt.valor, dn)) : q);
+  if (!kc.empty())
+    ComprobarDato(c, "Kc", kc, enMoles ? q : q * FuncionDe(rt, std::pow(rt.valor, -dn)));
   const std::string pt = TextoNumeroTras(s, "&+IP&-I_t_o_t_a_l& =& ");
-  if (!pt.empty()) c.Comprobar("total pressure", pt, total);
+  if (!pt.empty()) ComprobarDato(c, "total pressure", pt, total);
   const std::string alfa = TextoNumeroTras(s, "&alfa& =& ");
-  if (!alfa.empty() && !Tiene(e, "degree of dissociation is "))
-    c.Comprobar("degree of dissociation", alfa, -t[0].coef * x / inicial(t[0]) * 100);
+  if (!alfa.empty() && alfaDada.empty())
+    ComprobarDato(c, "degree of dissociation", alfa, Exacto(-t[0].coef) * x / inicial(t[0]) * cien);
 }
 
 // The change in the moles of gas of the equilibrium the statement writes
@@ -661,9 +711,10 @@ void ConversionKcKp(Clave& c) {
   const std::string pedida = TextoNumeroTras(c.s(), dadaKc ? kp : kc);
   const double dn = VariacionMolesGas(e);
   if (pedida.empty() || std::isnan(dn)) return;
-  const double rt = dn == 0 ? 1 : c.R() * (Antes(e, "& °C") + kCeroCelsius);
-  const double dada = Tras(e, dadaKc ? kc : kp);
-  c.Comprobar(dadaKc ? "Kp from Kc" : "Kc from Kp", pedida, dada * std::pow(rt, dadaKc ? dn : -dn));
+  const Cifrada rt = dn == 0 ? Exacto(1) : RDada(c) * Kelvin(DatoAntes(e, "& °C"));
+  const Cifrada dada = DatoTras(e, dadaKc ? kc : kp);
+  ComprobarDato(c, dadaKc ? "Kp from Kc" : "Kc from Kp", pedida,
+                dada * FuncionDe(rt, std::pow(rt.valor, dadaKc ? dn : -dn)));
 }
 
 // A gas measured or collected at a temperature and pressure is an amount
@@ -856,6 +907,13 @@ void ComprobarTodo(Clave& c) {
   ValoracionRedox(c);
   PilaGalvanicaRedox(c);
   ElectrolisisRedox(c);
+  ConcentracionMasica(c);
+  ConcentracionMolar(c);
+  Dilucion(c);
+  FormulaEmpirica(c);
+  Estequiometria(c);
+  DobleDesplazamiento(c);
+  ConstanteDeComposicion(c);
 }
 
 }  // namespace

@@ -166,4 +166,43 @@ void ValoracionRedox(Clave& c);
 void PilaGalvanicaRedox(Clave& c);
 void ElectrolisisRedox(Clave& c);
 
+// printed_keys_dis.cpp
+// A printed datum with the figures it is printed with (NaN and none where
+// nothing is printed): the number itself, the one right before `unidad`,
+// and the one right after `ancla`.
+Cifrada Dato(const std::string& impreso);
+Cifrada DatoAntes(const std::string& t, const std::string& unidad, size_t desde = 0);
+Cifrada DatoTras(const std::string& t, const std::string& ancla, size_t desde = 0);
+// A sum and a difference as a pupil works them: known to the decimals of
+// the coarser term as it is written (0.0998 to two figures is 0.10, known
+// to the hundredth), with the figures that leaves.
+Cifrada Suma(Cifrada a, Cifrada b);
+Cifrada Resta(Cifrada a, Cifrada b);
+// A Celsius temperature in kelvins (0 °C is 273.15 K exactly).
+Cifrada Kelvin(Cifrada celsius);
+// R as the statement prints it, with its figures (noted as a fault where
+// it prints none).
+Cifrada RDada(Clave& c);
+// The molar mass of a formula summed from the printed atomic masses, with
+// the figures their decimals allow.
+Cifrada MasaMolarDada(Clave& c, const std::string& formula);
+// A printed quantity in grams or millilitres ("0&.29" kg is 290 g).
+Cifrada EnBase(const std::string& numero, const std::string& unidad);
+// The answer printed as `impreso` against the value and figures the data
+// give it (NaN: none worked out, a fault).
+void ComprobarDato(Clave& c, const std::string& que, const std::string& impreso, Cifrada exacta);
+// The same for an answer with its unit, `enBase` in grams or millilitres.
+void ComprobarEn(Clave& c, const std::string& que, const Respuesta& r, Cifrada enBase);
+void ConcentracionMasica(Clave& c);
+void ConcentracionMolar(Clave& c);
+void Dilucion(Clave& c);
+void FormulaEmpirica(Clave& c);
+
+// printed_keys_etq.cpp
+void Estequiometria(Clave& c);
+void DobleDesplazamiento(Clave& c);
+
+// printed_keys_ega.cpp
+void ConstanteDeComposicion(Clave& c);
+
 }  // namespace generator_test::claves

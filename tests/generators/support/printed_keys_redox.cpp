@@ -80,12 +80,6 @@ Cifrada MasaMolar(Clave& c, const std::string& formula) {
   return MasaMolar(c.e(), formula, &c.fallos());
 }
 
-// A temperature printed in degrees Celsius, in kelvins: known to the same
-// decimals (24 °C is 297 K, three figures).
-Cifrada Kelvin(const Cifrada& celsius) {
-  return celsius + Exacto(kCeroCelsius);
-}
-
 // One lettered answer of a solution: its number as printed and the unit
 // that follows it ("&+Bb)&-B 5&.98& h." gives "5&.98" and "h").
 struct Apartado {

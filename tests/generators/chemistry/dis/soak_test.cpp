@@ -19,6 +19,7 @@
 #include "tests/generators/common/common_test_support.h"
 #include "tests/generators/common/conversion_checks.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_answers.h"
 #include "tests/generators/support/printed_keys.h"
 
 namespace {
@@ -542,24 +543,28 @@ void Composicion(const Problema& p, const std::string& d) {
     auto atomos = Atomos(formula);
     const std::map<std::string, double> masas = MasasImpresas(p.enunciado);
     const double M = MasaMolar(formula, masas);
-    // Every element once, each with two decimals, parted by commas.
-    static const std::regex tanto("^([0-9]+&\\.[0-9]{2})& % ([A-Z][a-z]?)(?:,  |$)");
+    // Every element once, parted by commas, each to the figures its
+    // atomic mass and the molar mass allow (the shared check of printed
+    // keys counts them).
+    static const std::regex tanto("^([0-9]+&\\.[0-9]+)& % ([A-Z][a-z]?)(?:,  |$)");
     const std::string& r = respuestas.at(letra);
     std::set<std::string> listados;
-    double suma = 0;
+    double suma = 0, redondeo = 0;
     for (auto it = r.cbegin(); it != r.cend();) {
       std::smatch m;
       ASSERT_TRUE(std::regex_search(it, r.cend(), m, tanto)) << d << " " << r;
       const std::string simbolo = m[2];
       EXPECT_TRUE(listados.insert(simbolo).second) << d << " " << simbolo << " twice: " << r;
       const double impreso = LeerNumero(m[1]);
+      const double medio = 0.5 * std::pow(10.0, -generator_test::DecimalesLeidos(m[1]));
       suma += impreso;
-      EXPECT_NEAR(impreso, atomos[simbolo] * masas.at(simbolo) / M * 100, 0.012)
+      redondeo += medio;
+      EXPECT_NEAR(impreso, atomos[simbolo] * masas.at(simbolo) / M * 100, medio * 1.0001)
           << d << " " << formula << " " << simbolo;
       it = m[0].second;
     }
     EXPECT_EQ(listados.size(), atomos.size()) << d << " " << r;
-    EXPECT_NEAR(suma, 100, 0.03) << d << " " << formula;
+    EXPECT_NEAR(suma, 100, redondeo * 1.0001) << d << " " << formula;
   }
 }
 
@@ -848,6 +853,14 @@ void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const 
 // a litre of a stronger solution made at once would boil.
 constexpr double kHidroxidoAlDisolverMaximo = 6;  // mol/L
 
+// The figures the mole fraction of a solution is printed with: three, or
+// two where the water comes from a mass found by difference to two
+// ("7&.7&E2" g).
+int FraccionMolarCifras(const std::string& solucion) {
+  const size_t x = solucion.find("&+Ix&-I(");
+  return generator_test::CifrasLeidas(generator_test::TextoNumeroTras(solucion, "& =& ", x));
+}
+
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
   double M = NAN;
@@ -904,8 +917,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const auto xs =
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))), 3))
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))),
+                            FraccionMolarCifras(p.solucion)))
           << d;
       break;
     }
@@ -944,8 +957,8 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
-      EXPECT_TRUE(
-          ReproduceCifras(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))), 3))
+      EXPECT_TRUE(Reproduce(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))),
+                            FraccionMolarCifras(p.solucion)))
           << d;
       break;
     }
@@ -1017,7 +1030,8 @@ void TresCifras(const std::string& solucion, const std::string& d) {
 bool SoloProductos(int tipo, int v) {
   switch (tipo) {
     case 1:
-      return v == 1 || v == 4 || v == 6 || v == 7;
+      // (Form 4's volume is a sum of masses over the density.)
+      return v == 1 || v == 6 || v == 7;
     case 2:
       return v != 5 && v != 6;
     case 4:
@@ -1150,6 +1164,17 @@ TEST_P(Soak, EveryProblemIsCompleteSoundAndRight) {
     EXPECT_EQ(FallosMarkup(p.solucion), "") << d;
     EXPECT_EQ(p.enunciado.find("?."), std::string::npos) << d;
     if (tipo <= 10) EstiloYDatos(p, tipo, tipo == 8 ? variante % 6 + 1 : v, d);
+    // The check of printed keys reads every answer a numeric type prints
+    // (form 8's formulas by their counts of atoms); a quarter of the seeds
+    // meet every form, at a quarter of the cost of a second reading.
+    if (tipo <= 10 && semilla % 4 == 0) {
+      const int leidas = generator_test::RespuestasComprobadas(p.enunciado, p.solucion);
+      if (tipo == 8) {
+        EXPECT_GT(leidas, 0) << d;
+      } else {
+        EXPECT_EQ(leidas, generator_test::RespuestasImpresas(p.solucion)) << d;
+      }
+    }
     if (tipo <= 10) {
       p.enunciado = EnGramos(p.enunciado);
       p.solucion = EnGramos(p.solucion);

@@ -64,7 +64,7 @@ double DeltaN(const std::vector<Especie>& ecuacion) {
   return dn;
 }
 
-double ValorEspecie(const std::string& texto, const std::string& formula, Forma forma) {
+std::string TextoEspecie(const std::string& texto, const std::string& formula, Forma forma) {
   const std::string numero = R"((-?[0-9]+(?:&\.[0-9]+)?(?:&E-?[0-9]+)?))";
   const std::string f = Escapar(formula);
   const std::string limite = "(?![A-Za-z0-9_])";
@@ -87,8 +87,13 @@ double ValorEspecie(const std::string& texto, const std::string& formula, Forma 
       break;
   }
   std::smatch m;
-  if (!std::regex_search(texto, m, std::regex(patron))) return kNaN;
-  return generator_test::LeerNumero(m[1].str());
+  if (!std::regex_search(texto, m, std::regex(patron))) return "";
+  return m[1].str();
+}
+
+double ValorEspecie(const std::string& texto, const std::string& formula, Forma forma) {
+  const std::string numero = TextoEspecie(texto, formula, forma);
+  return numero.empty() ? kNaN : generator_test::LeerNumero(numero);
 }
 
 std::vector<std::string> Redacciones(const std::string& clave) {

@@ -41,9 +41,10 @@ double DeltaN(const std::vector<Especie>& ecuacion);
 // "[F]=x" or "[F]& =& x" (concentration), "&+IP&-I(F)=x" or with "& =& "
 // (pressure), "x& mol& F", "x& mol F" or "x mol F" (moles), "x& mol/L F",
 // "&+In&-I(F)& =& x" (moles as an answer gives them). NaN when the text
-// has none.
+// has none; and the number as printed ("" where there is none).
 enum class Forma { Concentracion, Presion, Moles, MolarF, Cantidad };
 double ValorEspecie(const std::string& texto, const std::string& formula, Forma forma);
+std::string TextoEspecie(const std::string& texto, const std::string& formula, Forma forma);
 
 // Every wording of a chemistry text (its "@@" alternatives).
 std::vector<std::string> Redacciones(const std::string& clave);

@@ -16,6 +16,8 @@
 #include "core/texts/language_files.h"
 #include "tests/generators/chemistry/ega/ega_test_support.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_answers.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -31,8 +33,10 @@ constexpr double kR = 0.0820573661;  // atm·L/(mol·K), CODATA
 // alone takes no letter, an enthalpy carries its sign, KP is written with
 // partial pressures, a list of amounts ends with "and", and every answer
 // has the figures of its least precise datum (`cifras`; 0 where the
-// answers hold no number).
-void RedaccionYCifras(const Problema& p, int cifras) {
+// answers hold no number), or at least `cifras` where the answers come
+// from a datum of four figures (`alMenos`: the shared check of printed
+// keys holds each to the figures its data give it).
+void RedaccionYCifras(const Problema& p, int cifras, bool alMenos = false) {
   const std::string& e = p.enunciado;
   const std::string& s = p.solucion;
   EXPECT_EQ(s.find("&+Ba)") != std::string::npos, s.find("&+Bb)") != std::string::npos);
@@ -56,7 +60,11 @@ void RedaccionYCifras(const Problema& p, int cifras) {
   int vistos = 0;
   for (std::sregex_iterator it(s.begin(), s.end(), numero), fin; it != fin; ++it) {
     const std::string n = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    EXPECT_EQ(generator_test::CifrasLeidas(n), cifras) << n;
+    if (alMenos) {
+      EXPECT_GE(generator_test::CifrasLeidas(n), cifras) << n;
+    } else {
+      EXPECT_EQ(generator_test::CifrasLeidas(n), cifras) << n;
+    }
     ++vistos;
   }
   EXPECT_GT(vistos, 0);
@@ -64,7 +72,8 @@ void RedaccionYCifras(const Problema& p, int cifras) {
 
 // The figures of the answers by type and code variant: a constant is given
 // with three, the equilibrium amounts with four, the vessel and the
-// starting amounts with three.
+// starting amounts with three. Type 3 works its answers from a datum at
+// equilibrium: three figures at least, four where the datum's four stand.
 int CifrasRespuesta(int tipo, int variante) {
   if (tipo == 2 || (tipo == 1 && variante <= 1)) return 0;
   if (tipo == 1 && (variante == 3 || variante == 4)) return 4;
@@ -95,7 +104,13 @@ class SoakEga : public EgaTest {
       const std::vector<Especie> ecuacion = LeerEcuacion(p.enunciado);
       ASSERT_FALSE(ecuacion.empty());
       ASSERT_TRUE(Balanceada(ecuacion));
-      RedaccionYCifras(p, CifrasRespuesta(tipo, variante));
+      RedaccionYCifras(p, CifrasRespuesta(tipo, variante), tipo == 3);
+      // The check of printed keys reads every number the answers print (a
+      // quarter of the seeds meet every form).
+      if (semilla % 4 == 0) {
+        EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion),
+                  generator_test::RespuestasImpresas(p.solucion));
+      }
       gCifras = CifrasRespuesta(tipo, variante) > 0 ? CifrasRespuesta(tipo, variante) : 4;
       oraculo(p, ecuacion);
       if (HasFatalFailure() || HasNonfatalFailure()) return;  // one report per form
@@ -462,13 +477,19 @@ double Alfa(const std::string& texto) {
 
 // Checks the equilibrium amounts of a solution (in `forma`), the constant
 // and the degree of dissociation against the amounts `a` worked out from
-// the statement.
+// the statement: to half the last place printed (a difference of the data
+// is known to their decimals, not to a number of figures).
 void ComprobarEquilibrio(const std::string& s, const std::vector<Especie>& ecuacion,
                          const std::map<std::string, double>& a, Forma forma, double escala,
                          double relativo) {
   for (const Especie* e : Gases(ecuacion)) {
     ASSERT_GT(a.at(e->formula), 0) << e->formula;
-    EXPECT_TRUE(Cerca(ValorEspecie(s, e->formula, forma), escala * a.at(e->formula), 4, relativo))
+    const std::string impreso = TextoEspecie(s, e->formula, forma);
+    ASSERT_FALSE(impreso.empty()) << e->formula;
+    const double calculado = escala * a.at(e->formula);
+    const double medio = 0.5 * std::pow(10.0, -generator_test::DecimalesLeidos(impreso));
+    EXPECT_NEAR(generator_test::ValorLeido(impreso), calculado,
+                medio * 1.0001 + relativo * calculado)
         << e->formula;
   }
 }

@@ -2,9 +2,9 @@
 // lists) over 1,000 seeds or more: the texts are complete, the markup is
 // sound, every equation balances with the lowest whole coefficients, ionic
 // formulas are neutral, every compound exists and every reaction occurs (by
-// the handbook data of etq_handbook and by the shared facts), the answers
-// agree with the chemistry worked out again from the numbers the statement
-// prints, and every answer of a type is shown the same way.
+// the handbook data of etq_handbook and by the shared facts), the check of
+// printed keys reads every answer and works it again from the numbers the
+// statement prints, and every answer of a type is shown the same way.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -13,13 +13,15 @@
 #include <set>
 
 #include "core/modules/generator_services.h"
-#include "tests/generators/support/answer_figures.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/etq/etq_module.h"
 #include "generators/chemistry/etq/reaction_table.h"
 #include "generators/common/facts/water.h"
 #include "tests/generators/chemistry/etq/etq_handbook.h"
 #include "tests/generators/chemistry/etq/etq_test_support.h"
+#include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/printed_answers.h"
+#include "tests/generators/support/printed_keys.h"
 #include "tests/generators/support/vapour_handbook.h"
 #include "tests/support/name_parser.h"
 #include "tests/support/test_support.h"
@@ -81,6 +83,13 @@ class SoakEtq : public EtqTest {
           ASSERT_EQ(FalloDeCompletitud(reaccion_, condiciones_), "")
               << SinCoeficientes(reaccion_) << "    " << condiciones_;
         }
+      }
+      // Every number the answers print is worked again from the printed
+      // data by the check of printed keys (GenerarCon fails a problem whose
+      // key does not follow); a quarter of the seeds meet every form.
+      if (semilla % 4 == 0) {
+        EXPECT_EQ(generator_test::RespuestasComprobadas(p.enunciado, p.solucion),
+                  generator_test::RespuestasImpresas(p.solucion));
       }
       oraculo(sinCondiciones);
       if (HasFailure()) return;  // one report per code
@@ -202,21 +211,6 @@ Lectura Leer(const Problema& p) {
   const size_t b = s.find("&+Bb)&-B ");
   if (b != std::string::npos) l.b = Respuesta(s, b + 9);
   return l;
-}
-
-// The figures of the kelvin temperature a printed Celsius one stands for:
-// whole degrees from 0 °C up give three.
-int CifrasKelvin(const std::string& celsius) {
-  return static_cast<int>(std::floor(std::log10(LeerNumero(celsius) + 273.15))) + 1 +
-         generator_test::DecimalesLeidos(celsius);
-}
-
-// An answer printed with the figures its data allow (the fewest among
-// them), and its value recomputed from those data.
-void Comprobar(const Cantidad& impreso, double recalculado, int cifras) {
-  ASSERT_FALSE(impreso.texto.empty());
-  EXPECT_EQ(generator_test::CifrasLeidas(impreso.texto), cifras) << impreso.texto;
-  EXPECT_TRUE(Reproduce(impreso.valor, recalculado, cifras)) << impreso.texto;
 }
 
 // The data a teacher gives: masses, amounts, volumes, concentrations and
@@ -368,7 +362,6 @@ void OraculoEstequiometria(const Problema& p) {
   ASSERT_TRUE(k1 != k2 || l.fila->Especie[3].Coef == 0 || aguaSinRecoger(3) || aguaSinRecoger(4));
   const bool impura = !l.porcentajes.empty();
   const double pureza = impura ? l.porcentajes.front().valor : 100;
-  const int cifrasPureza = impura ? generator_test::CifrasLeidas(l.porcentajes.front().texto) : 99;
   // Only a solid or a liquid is weighed out as an impure sample, and its
   // purity (or strength) is printed only where a question uses it: the
   // sample's mass is given, or asked.
@@ -379,83 +372,41 @@ void OraculoEstequiometria(const Problema& p) {
     EXPECT_TRUE(l.s.Inversa ? v == 1 : (v - 1) / 3 == 0)
         << "a percentage no question uses: " << p.enunciado;
   }
-  const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
-  const std::string cm1 = l.molaridades.empty() ? "" : l.molaridades.back().texto;
-  double x = NAN;  // extent of reaction, mol
-  int cifras = 99;  // of the datum the extent comes from
+  // The quantity given is the form's (the product to obtain, or a
+  // reactant's mass, amount, gas volume or solution), and so are the
+  // species asked; the check of printed keys works the answers from them.
   if (l.s.Inversa) {
     // A product worth obtaining: not water, not what a fuel burns to.
     EXPECT_NE(std::string(l.fila->Especie[k2 - 1].Formula), "H_2O") << p.enunciado;
     EXPECT_NE(std::string(l.fila->Especie[1].Formula), "O_2") << p.enunciado;
-    ASSERT_EQ(l.masas.size(), 1u);
-    x = l.masas[0].valor / l.M(k2) / l.c(k2);
-    cifras = generator_test::CifrasLeidas(l.masas[0].texto);
-  } else {
-    const int dado = v % 3 == 0 ? 2 : 1;
-    switch ((v - 1) / 3) {
-      case 0:
-        ASSERT_EQ(l.masas.size(), 1u);
-        x = l.masas[0].valor * pureza / 100 / l.M(dado) / l.c(dado);
-        cifras = std::min(generator_test::CifrasLeidas(l.masas[0].texto), cifrasPureza);
-        break;
-      case 1:
-        x = l.moles.at(0).valor / l.c(dado);
-        cifras = generator_test::CifrasLeidas(l.moles[0].texto);
-        break;
-      case 2:
-        EXPECT_EQ(l.estado(dado), "g");
-        x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(dado);
-        cifras = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
-        break;
-      default:
-        EXPECT_EQ(l.estado(dado), "ac");
-        x = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000 / l.c(dado);
-        cifras = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
-        break;
-    }
+    EXPECT_EQ(l.masas.size(), 1u);
+    return;
   }
-  ASSERT_FALSE(std::isnan(x));
-  // Part b: the amount of the product asked, or of the second reactant
-  // where the reaction has one product only.
-  double b = x * (k1 == k2 ? l.c(2) : l.c(k1));
-  int cifrasB = cifras;
-  double a = NAN;
-  int cifrasA = cifras;
-  if (l.s.Inversa) {
-    switch (v) {
-      case 1:
-        a = x * l.c(1) * l.M(1) * 100 / pureza;
-        cifrasA = std::min(cifras, cifrasPureza);
-        break;
-      case 4:
-        a = x * l.c(1);
-        break;
-      case 7:
-        a = x * l.c(1) * l.RT() / LeerNumero(l.P) * 1000;
-        cifrasA = std::min(cifras, cifrasGas);
-        break;
-      default:
-        a = x * l.c(1) / LeerNumero(cm1) * 1000;
-        cifrasA = std::min(cifras, generator_test::CifrasLeidas(cm1));
-        break;
-    }
-  } else if (v % 3 == 1) {
-    a = x * l.c(k2) * l.M(k2);
-  } else if (v % 3 == 2) {
+  const int dado = v % 3 == 0 ? 2 : 1;
+  switch ((v - 1) / 3) {
+    case 0:
+      EXPECT_EQ(l.masas.size(), 1u);
+      break;
+    case 1:
+      EXPECT_EQ(l.moles.size(), 1u);
+      break;
+    case 2:
+      EXPECT_EQ(l.estado(dado), "g");
+      EXPECT_EQ(l.gases.size(), 1u);
+      break;
+    default:
+      EXPECT_EQ(l.estado(dado), "ac");
+      EXPECT_EQ(l.disoluciones.size(), 1u);
+      break;
+  }
+  // A gas volume asked of a gas; a solution's volume of the reactant in
+  // solution.
+  if (v % 3 == 2) {
     EXPECT_EQ(l.estado(k1), "g");
-    a = x * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000;
-    cifrasA = std::min(cifras, cifrasGas);
-    // Beside the volume of the only product, the amount of the second
-    // reactant that reacts.
-    b = k1 == k2 ? x * l.c(2) : x * l.c(k2) * l.M(k2);
-  } else {
-    EXPECT_EQ(l.estado(1), "ac");
-    a = x * l.c(1) / LeerNumero(cm1) * 1000;
-    cifrasA = std::min(cifras, generator_test::CifrasLeidas(cm1));
-    b = x * l.c(k1) * l.M(k1);
   }
-  Comprobar(l.a, a, cifrasA);
-  Comprobar(l.b, b, cifrasB);
+  if (v % 3 == 0) {
+    EXPECT_EQ(l.estado(1), "ac");
+  }
 }
 
 // The two equilibria of the sheets, at the conditions they are printed
@@ -543,20 +494,6 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
         EXPECT_NE(l.estado(1), "g") << p.enunciado;
         ComprobarMuestra(p, l, 1, pureza);
       }
-      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
-      double x = NAN;
-      int cifras = 99;
-      if (v <= 2) {
-        x = l.masas.front().valor * pureza / 100 / l.M(1) / l.c(1);
-        cifras = generator_test::CifrasLeidas(l.masas.front().texto);
-        if (impura) cifras = std::min(cifras, generator_test::CifrasLeidas(l.porcentajes.front().texto));
-      } else if (v <= 5) {
-        x = l.moles.at(0).valor / l.c(1);
-        cifras = generator_test::CifrasLeidas(l.moles[0].texto);
-      } else {
-        x = LeerNumero(l.P) * l.gases.at(0).valor / l.RT() / l.c(1);
-        cifras = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
-      }
       // One question only where the reaction has one product.
       EXPECT_EQ(l.b.texto.empty(), k1 == k2) << p.solucion;
       // No yield above what the reaction's equilibrium allows at the
@@ -567,33 +504,11 @@ TEST_F(SoakEtq, PurityAndYieldProblems) {
       if (SintesisDeAmoniaco(reaccion_)) {
         EXPECT_GE(rendimiento, 10);
       }
-      if (!l.s.RendimientoPreguntado) {
-        const Cantidad& r = l.porcentajes.back();
-        const double y = r.valor / 100;
-        const int c = std::min(cifras, generator_test::CifrasLeidas(r.texto));
-        if (volumen) {
-          Comprobar(l.a, x * y * l.c(k1) * l.RT() / LeerNumero(l.P) * 1000, std::min(c, cifrasGas));
-          if (k1 != k2) Comprobar(l.b, x * y * l.c(k2) * l.M(k2), c);
-        } else {
-          Comprobar(l.a, x * y * l.c(k2) * l.M(k2), c);
-          if (k1 != k2) Comprobar(l.b, x * y * l.c(k1), c);
-        }
-      } else {
-        // The yield from the product obtained, as printed.
-        const Cantidad& obtenido = volumen ? l.gases.back() : l.masas.back();
-        const double obtenida = volumen ? LeerNumero(l.P) * obtenido.valor / l.RT() / l.c(k1)
-                                        : obtenido.valor / l.M(k2) / l.c(k2);
-        const int cifrasObtenido =
-            volumen ? std::min(generator_test::CifrasLeidas(obtenido.texto), cifrasGas) : generator_test::CifrasLeidas(obtenido.texto);
-        Comprobar(l.a, 100 * obtenida / x, std::min(cifras, cifrasObtenido));
+      // The yield asked for, worked from the product obtained, within
+      // what a preparation reaches.
+      if (l.s.RendimientoPreguntado) {
         EXPECT_GE(l.a.valor, 14);
         EXPECT_LE(l.a.valor, 86);
-        if (k1 != k2) {
-          // The other product: the salt beside the hydrogen given, or the
-          // hydrogen beside the salt.
-          const int otro = volumen ? k2 : k1;
-          Comprobar(l.b, obtenida * l.c(otro) * l.M(otro), cifrasObtenido);
-        }
       }
     });
   }
@@ -608,33 +523,25 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       ComprobarEcuacion(p, l, true);
       ComprobarDatos(p.enunciado);
       ComprobarGases(p, l);
-      const int cifrasGas = l.T.empty() ? 99 : std::min(CifrasKelvin(l.T), generator_test::CifrasLeidas(l.P));
-      // Amounts of both reactants from the data printed, with their
-      // figures: the masses given (NaN for a reactant given otherwise),
-      // and the amounts of a gas or a solution.
+      // Amounts of both reactants from the data printed: the masses given
+      // (NaN for a reactant given otherwise), and the amounts of a gas or
+      // a solution.
       double m1 = NAN, m2 = NAN, n1 = NAN, n2 = NAN;
-      int c1 = 99, c2 = 99;
       switch (v) {
         case 1:
           ASSERT_EQ(l.masas.size(), 2u);
           m1 = l.masas[0].valor;
           m2 = l.masas[1].valor;
-          c1 = generator_test::CifrasLeidas(l.masas[0].texto);
-          c2 = generator_test::CifrasLeidas(l.masas[1].texto);
           break;
         case 2:
           EXPECT_EQ(l.estado(1), "g");
           n1 = LeerNumero(l.P) * l.gases.at(0).valor / l.RT();
           m2 = l.masas.at(0).valor;
-          c1 = std::min(generator_test::CifrasLeidas(l.gases[0].texto), cifrasGas);
-          c2 = generator_test::CifrasLeidas(l.masas[0].texto);
           break;
         case 3:
           EXPECT_EQ(l.estado(1), "ac");
           n1 = l.disoluciones.at(0).valor * l.molaridades.at(0).valor / 1000;
           m2 = l.masas.at(0).valor;
-          c1 = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
-          c2 = generator_test::CifrasLeidas(l.masas[0].texto);
           break;
         default:
           ASSERT_EQ(l.disoluciones.size(), 2u);
@@ -642,8 +549,6 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
           EXPECT_TRUE(l.estado(1) == "ac" && l.estado(2) == "ac");
           n1 = l.disoluciones[0].valor * l.molaridades[0].valor / 1000;
           n2 = l.disoluciones[1].valor * l.molaridades[1].valor / 1000;
-          c1 = std::min(generator_test::CifrasLeidas(l.disoluciones[0].texto), generator_test::CifrasLeidas(l.molaridades[0].texto));
-          c2 = std::min(generator_test::CifrasLeidas(l.disoluciones[1].texto), generator_test::CifrasLeidas(l.molaridades[1].texto));
           break;
       }
       // The extents each reactant allows, by the IUPAC molar masses.
@@ -660,10 +565,7 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       EXPECT_EQ(p.solucion.find(std::string("&SP=10:&+Ba)&-B ") + r.Formula + ", " +
                                 GetL_QUI(r.Clave, 0) + ","),
                 0u);
-      const int k = l.s.K1;
-      ASSERT_GT(l.fila->Especie[k - 1].Coef, 0);
-      const int cifras = limitante == 1 ? c1 : c2;
-      Comprobar(l.b, std::min(x1, x2) * l.c(k) * l.M(k), cifras);
+      ASSERT_GT(l.fila->Especie[l.s.K1 - 1].Coef, 0);
     });
   }
 }
@@ -735,19 +637,14 @@ TEST_F(SoakEtq, DoubleDisplacementProblems) {
     EXPECT_NE(p.enunciado.find(" " + bx.texto + " formed"), std::string::npos);
     EXPECT_GE(m, 20);
     EXPECT_LE(m, 100);
-    // Masses and amounts with the three figures of the mass given.
+    // Masses and amounts with the three figures of the mass given (the
+    // check of printed keys works their values).
     std::smatch r;
     ASSERT_TRUE(std::regex_search(p.solucion, r, respuestas)) << p.solucion;
-    const double n = m / MasaMolarIupac(ax.texto) / ax.coeficiente;
-    const TerminoEcuacion* especies[2] = {&by, &bx};
     for (int k = 0; k < 2; ++k) {
-      const std::string masaK = r[1 + 3 * k], unidad = r[2 + 3 * k], moles = r[3 + 3 * k];
-      const double nk = n * especies[k]->coeficiente, mk = nk * MasaMolarIupac(especies[k]->texto);
+      const std::string masaK = r[1 + 3 * k], moles = r[3 + 3 * k];
       EXPECT_EQ(generator_test::CifrasLeidas(masaK), 3) << masaK;
       EXPECT_EQ(generator_test::CifrasLeidas(moles), 3) << moles;
-      EXPECT_TRUE(Reproduce(LeerNumero(masaK) * (unidad == "kg" ? 1000 : 1), mk, 3))
-          << especies[k]->texto;
-      EXPECT_TRUE(Reproduce(LeerNumero(moles), nk, 3)) << especies[k]->texto;
     }
   });
   // A precipitate, a gas, water and a weak acid all drive some of them.
