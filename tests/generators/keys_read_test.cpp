@@ -39,29 +39,17 @@ struct Leidos {
   std::set<int> tipos;
 };
 
-// The shared science and conversion generators, where they stand and where
-// the topic modules host them, and the atomic-structure module.
 const Leidos kLeidos[] = {
-    {"DEV_COMUN_MAT_FIS_QUI", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
-    {"ANEU_QUIM_EAT", {1, 2, 3, 4, 6, 7, 9, 10, 11, 12}},
-    {"ANEU_QUIM_DIS", {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
-};
-
-// ---- The families the other modules' problems bring ----
-// Their checks join the shared check of printed keys with those modules'
-// own work; until they do, these rows are walked only by the disabled test
-// below (run it with --gtest_also_run_disabled_tests).
-const Leidos kLeidosDeOtrasFamilias[] = {
-    {"DEV_COMUN_MAT_FIS_QUI", {17}},
+    {"DEV_COMUN_MAT_FIS_QUI", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}},
     {"ANEU_QUIM_CEP", {1, 2, 3, 4, 5}},
-    {"ANEU_QUIM_DIS", {1, 2, 3, 4, 5, 6, 7, 9, 10}},
+    {"ANEU_QUIM_DIS", {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
     {"ANEU_QUIM_EAB", {1, 2, 3, 4, 8}},
+    {"ANEU_QUIM_EAT", {1, 2, 3, 4, 6, 7, 9, 10, 11, 12}},
     {"ANEU_QUIM_EGA", {1, 3, 4}},
     {"ANEU_QUIM_ETQ", {1, 2, 3, 4, 6}},
     {"ANEU_QUIM_RDX", {1, 5, 6, 7, 8}},
     {"ANEU_QUIM_TER", {1, 2, 3, 4, 5, 6, 7}},
 };
-// ---- end of the other families ----
 
 struct Modulo {
   std::string nombre;
@@ -132,20 +120,16 @@ Cuenta Contar(const Problema& p) {
   return l;
 }
 
-// Every type of the modules named walked over the variants that pick its
-// forms: a type on the lists has every key that prints a number of its own
-// read, at least half of its worked-out numbers; a type off them prints no
-// worked-out number. The types of `omitidos` are not walked.
-void Recorrer(const std::vector<const Leidos*>& listas,
-              const std::vector<const Leidos*>& omitidos) {
+// Every type of every module walked over the variants that pick its forms:
+// a type on the table has every key that prints a number of its own read,
+// at least half of its worked-out numbers; a type off it prints no
+// worked-out number.
+TEST_F(RespuestasLeidas, EveryTypeThatWorksOutANumberHasItsKeyRead) {
   for (const Modulo& m : Modulos()) {
-    std::set<int> leidos, fuera;
-    for (const Leidos* l : listas)
-      if (m.nombre == l->modulo) leidos.insert(l->tipos.begin(), l->tipos.end());
-    for (const Leidos* l : omitidos)
-      if (m.nombre == l->modulo) fuera.insert(l->tipos.begin(), l->tipos.end());
+    std::set<int> leidos;
+    for (const Leidos& l : kLeidos)
+      if (m.nombre == l.modulo) leidos.insert(l.tipos.begin(), l.tipos.end());
     for (int tipo = 1; tipo <= m.tipos; ++tipo) {
-      if (fuera.count(tipo)) continue;
       for (int variante = 0; variante < 26; ++variante) {
         const std::string codigo = generator_test::Codigo(tipo, variante, 5);
         const Problema p = generator_test::GenerarCon(m.despachar, codigo, 4000u + variante);
@@ -164,22 +148,6 @@ void Recorrer(const std::vector<const Leidos*>& listas,
       }
     }
   }
-}
-
-TEST_F(RespuestasLeidas, EveryTypeThatWorksOutANumberHasItsKeyRead) {
-  std::vector<const Leidos*> listas, otras;
-  for (const Leidos& l : kLeidos) listas.push_back(&l);
-  // The types whose families are still to come are walked by the test below.
-  for (const Leidos& l : kLeidosDeOtrasFamilias) otras.push_back(&l);
-  Recorrer(listas, otras);
-}
-
-// The same over every module, once every family has joined the check.
-TEST_F(RespuestasLeidas, DISABLED_EveryTypeOfEveryFamilyHasItsKeyRead) {
-  std::vector<const Leidos*> listas;
-  for (const Leidos& l : kLeidos) listas.push_back(&l);
-  for (const Leidos& l : kLeidosDeOtrasFamilias) listas.push_back(&l);
-  Recorrer(listas, {});
 }
 
 }  // namespace claves_leidas

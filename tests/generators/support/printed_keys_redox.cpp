@@ -263,7 +263,11 @@ double NumeroOxidacion(const std::string& impreso) {
 // settle, and their sum, each weighted by its atoms, the charge.
 void NumerosOxidacionRedox(Clave& c) {
   const std::string& e = c.e();
-  if (!Tiene(e, "oxidation number of each element")) return;
+  // Either wording of the list: "of every element in each of the
+  // following species", "of each element in the following substances".
+  if (!Tiene(e, "oxidation number of every element") &&
+      !Tiene(e, "oxidation number of each element"))
+    return;
   static const std::regex item(R"(&\+B([a-z])\)&-B ([^&]+))");
   static const std::regex numero(R"(([A-Z][a-z]?) ([+-]?[0-9]+))");
   std::map<char, std::string> formulas, respuestas;

@@ -31,7 +31,9 @@ Esperadas RespuestasNumericas(int tipo, const Problema& p) {
   const bool c = s.find("&+Bc)") != std::string::npos;
   switch (tipo) {
     case 1:
-      if (e.find("oxidation number of each element") != std::string::npos) return {15, true};
+      if (e.find("oxidation number of each element") != std::string::npos ||
+          e.find("oxidation number of every element") != std::string::npos)
+        return {15, true};
       return {e.find("oxidising agent that is reduced") != std::string::npos ? 2 : 0, false};
     case 5:
       return {2, false};
