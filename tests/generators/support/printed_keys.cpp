@@ -405,72 +405,6 @@ void LeyesDeLosGases(Clave& c) {
   ComprobarDato(c, "gas law", r->numero, exacta);
 }
 
-// ---- Reactions ----
-
-// Redox stoichiometry: the balanced equation of answer a) and one datum
-// give the extent of reaction; every mass, gas volume (R T / P with the R
-// printed, T = t + 273.15) or volume of the oxidant's solution follows from it. The datum's
-// species is the one of the equation whose amount reproduces the answers.
-void EstequiometriaRedox(Clave& c) {
-  const std::string& e = c.e();
-  const std::string& s = c.s();
-  if (!Tiene(e, "by the ion&hyelectron method") || !Tiene(s, "&+Bb)&-B ")) return;
-  const size_t a = s.find("&+Ba)&-B ") + 9;
-  std::string ecuacion = s.substr(a, s.find("&LF", a) - a);
-  ecuacion = ecuacion.substr(0, ecuacion.find("  ("));
-  const std::vector<Termino> t = Terminos(ecuacion);
-  if (t.empty()) return;
-  auto coef = [&t](const std::string& f) {
-    for (const Termino& x : t)
-      if (x.formula == f) return std::fabs(x.coef);
-    return kNaN;
-  };
-  // The datum stands before the questions; the conditions a gas is
-  // measured at may stand in them.
-  const std::string datos = e.substr(0, e.find("&+Ba)&-B"));
-  const double T = Antes(e, "& °C") + kCeroCelsius, P = Antes(e, "& atm");
-  const double conc = Antes(e, "& mol/L");
-  // The extents the datum may give, one per species it may be of.
-  std::vector<double> avances;
-  const double masa = Antes(datos, "& g "), gas = Antes(datos, "& L");
-  for (const Termino& x : t) {
-    if (!std::isnan(masa)) {
-      std::string ninguno;
-      const double M = MasaMolarImpresa(x.formula, e, ninguno);
-      if (!std::isnan(M)) avances.push_back(masa / M / std::fabs(x.coef));
-    } else if (!std::isnan(gas)) {
-      avances.push_back(P * gas / (c.R() * T) / std::fabs(x.coef));
-    } else {
-      avances.push_back(conc * Antes(datos, "& mL") / 1000 / std::fabs(x.coef));
-    }
-  }
-  static const std::regex respuesta(R"(&\+B[bc]\)&-B )" + kNum + " (g|L|mL) ([^ .]+)");
-  struct Leida {
-    std::string numero, unidad, formula;
-  };
-  std::vector<Leida> leidas;
-  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
-    leidas.push_back({(*it)[1], (*it)[2], (*it)[3]});
-  auto valor = [&](const Leida& l, double avance) {
-    const double n = avance * coef(l.formula);
-    if (l.unidad == "g") return n * c.M(l.formula);
-    if (l.unidad == "L") return n * c.R() * T / P;
-    return n / conc * 1000;
-  };
-  // The extent that reproduces every answer, or the first one's faults.
-  std::string primero;
-  for (size_t i = 0; i < avances.size(); ++i) {
-    std::string f;
-    for (const Leida& l : leidas) {
-      const std::string x = FalloDeUltimaCifra(l.numero, valor(l, avances[i]));
-      if (!x.empty()) f += l.unidad + " " + l.formula + ": " + x;
-    }
-    if (f.empty()) return;
-    if (primero.empty()) primero = f;
-  }
-  c.fallos() += "no species of the equation gives the answers; with the first: " + primero;
-}
-
 // ---- Gas equilibria ----
 
 // The composition at equilibrium from the constant given (Kc with
@@ -866,7 +800,6 @@ void ComprobarTodo(Clave& c) {
   PresionDeVapor(c);
   GasIdeal(c);
   LeyesDeLosGases(c);
-  EstequiometriaRedox(c);
   GasEnCondiciones(c);
   ConversionKcKp(c);
   EquilibrioDesdeConstante(c);

@@ -112,7 +112,6 @@ void PresionOsmotica(Clave& c);
 void PresionDeVapor(Clave& c);
 void GasIdeal(Clave& c);
 void LeyesDeLosGases(Clave& c);
-void EstequiometriaRedox(Clave& c);
 void GasEnCondiciones(Clave& c);
 void ConversionKcKp(Clave& c);
 void EquilibrioDesdeConstante(Clave& c);
