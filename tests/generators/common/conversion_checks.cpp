@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/generators/common/common_test_support.h"
+#include "tests/generators/support/handbook_tables.h"
 
 namespace comun_test {
 
@@ -19,24 +20,10 @@ using generator_test::LeerNumero;
 
 namespace {
 
-// Every unit in its SI base unit (m, kg, m^2, m^3; capacities in m^3).
-const std::map<std::string, double> kUnidades = {
-    {"km", 1e3},    {"hm", 1e2},    {"dam", 10},        {"m", 1},
-    {"dm", 0.1},    {"cm", 0.01},   {"mm", 1e-3},       {"kg", 1},
-    {"hg", 0.1},    {"dag", 0.01},  {"g", 1e-3},        {"dg", 1e-4},
-    {"cg", 1e-5},   {"mg", 1e-6},   {"kL", 1},          {"hL", 0.1},
-    {"daL", 0.01},  {"L", 1e-3},    {"dL", 1e-4},       {"cL", 1e-5},
-    {"mL", 1e-6},   {"km^2", 1e6},  {"hm^2", 1e4},      {"dam^2", 100},
-    {"m^2", 1},     {"dm^2", 1e-2}, {"cm^2", 1e-4},     {"mm^2", 1e-6},
-    {"ha", 1e4},    {"a", 100},     {"ca", 1},          {"km^3", 1e9},
-    {"hm^3", 1e6},  {"dam^3", 1e3}, {"m^3", 1},         {"dm^3", 1e-3},
-    {"cm^3", 1e-6}, {"mm^3", 1e-9}, {"mi", 1609.344},   {"yd", 0.9144},
-    {"ft", 0.3048}, {"in", 0.0254}, {"lb", 0.45359237}, {"oz", 0.45359237 / 16},
-};
 
+// Every unit in its SI base unit (m, kg, m^2, m^3; capacities in m^3).
 double Unidad(const std::string& u) {
-  const auto it = kUnidades.find(u);
-  return it == kUnidades.end() ? NAN : it->second;
+  return generator_test::UnidadEnSI(u);
 }
 
 double Temperatura(double x, const std::string& de, const std::string& a) {

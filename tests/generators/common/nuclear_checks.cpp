@@ -9,24 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/generators/support/handbook_tables.h"
+
 namespace comun_test {
 namespace {
 
-const char* const kSimbolos[] = {
-    "n",  "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
-    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
-    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
-    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
-    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
-    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
-    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf",
-    "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn", "Nh"};
-constexpr int kUltimoZ = 113;
+using generator_test::kUltimoElemento;
+using generator_test::SimboloDelElemento;
 
 int Z(const std::string& simbolo) {
-  for (int z = 1; z <= kUltimoZ; ++z)
-    if (simbolo == kSimbolos[z]) return z;
-  return -1;
+  return generator_test::NumeroAtomicoDe(simbolo);
 }
 
 // Stable nuclides by element (IUPAC isotopic compositions), with those
@@ -393,7 +385,7 @@ Termino LeerTermino(std::string t, std::string& fallo) {
       if (r.a != 1 || r.z != 0) fallo = "neutron with A=" + std::to_string(r.a);
     } else {
       r.nombre = s + "-" + std::to_string(r.a);
-      if (r.z < 1 || r.z > kUltimoZ || s != kSimbolos[r.z])
+      if (r.z < 1 || r.z > kUltimoElemento || s != SimboloDelElemento(r.z))
         fallo = s + " with Z=" + std::to_string(r.z);
       else if (!Nucleido(r.z, r.a).conocido)
         fallo = r.nombre + " is no known nuclide";
@@ -524,8 +516,8 @@ DatosNucleido Nucleido(int z, int a) {
     d.conocido = d.estable = true;
     return d;
   }
-  if (z < 1 || z > kUltimoZ) return d;
-  const auto it = Radios().find(std::string(kSimbolos[z]) + "-" + std::to_string(a));
+  if (z < 1 || z > kUltimoElemento) return d;
+  const auto it = Radios().find(SimboloDelElemento(z) + "-" + std::to_string(a));
   if (it == Radios().end()) return d;
   d.conocido = true;
   d.semivida = it->second.semivida;
@@ -534,7 +526,7 @@ DatosNucleido Nucleido(int z, int a) {
 }
 
 std::string Simbolo(int z) {
-  return z >= 0 && z <= kUltimoZ ? kSimbolos[z] : "";
+  return z >= 0 && z <= kUltimoElemento ? SimboloDelElemento(z) : "";
 }
 
 double MasaAtomica(int z, int a) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/handbook_tables.h"
 #include "tests/generators/support/printed_keys_internal.h"
 
 namespace generator_test::claves {
@@ -25,23 +26,9 @@ namespace {
 const std::string kNumLargo =
     R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
 
-// The element symbols by atomic number, from the IUPAC periodic table
-// (0 is the neutron, as the nuclear reactions write it).
-const char* const kSimbolos[] = {
-    "n",  "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si",
-    "P",  "S",  "Cl", "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu",
-    "Zn", "Ga", "Ge", "As", "Se", "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru",
-    "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr",
-    "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",
-    "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac",
-    "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr"};
-constexpr int kUltimoZ = static_cast<int>(sizeof kSimbolos / sizeof kSimbolos[0]) - 1;
-
 // The atomic number of an element symbol; -1 for none.
 int NumeroAtomico(const std::string& simbolo) {
-  for (int z = 1; z <= kUltimoZ; ++z)
-    if (simbolo == kSimbolos[z]) return z;
-  return -1;
+  return NumeroAtomicoDe(simbolo);
 }
 
 // The answers of lettered items printed "&+Ba)&-B& 9&.846&E-10& y^–^1", by
@@ -325,8 +312,8 @@ void ReaccionesNucleares(Clave& c) {
       if (!t[i].leido) c.fallos() += "a term the check cannot read: " + t[i].texto + "\n";
       // A nucleus is named by its atomic number; a particle by its own sign
       // (β or e for the electron, n for the neutron).
-      if (t[i].z >= 1 && t[i].z <= kUltimoZ && t[i].simbolo != "&beta" && t[i].simbolo != "e" &&
-          t[i].simbolo != kSimbolos[t[i].z])
+      if (t[i].z >= 1 && t[i].z <= kUltimoElemento && t[i].simbolo != "&beta" && t[i].simbolo != "e" &&
+          t[i].simbolo != SimboloDelElemento(t[i].z))
         c.fallos() += "Z = " + std::to_string(t[i].z) + " is not " + t[i].simbolo + "\n";
       const std::string& x = d[i].texto;
       const bool blanco = x == "......" || (x.rfind(kHuecoPesado, 0) == 0 &&
