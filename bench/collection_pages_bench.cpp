@@ -197,10 +197,10 @@ BENCHMARK(BM_DrawOnePage)
     ->Args({100, 2})
     ->Unit(benchmark::kMillisecond);
 
-// Composition and pagination of three problems, the middle one a single
-// statement of the given length that runs over many pages: the cost grows
-// in proportion to the statement.
-void BM_PaginateALongStatement(benchmark::State& state) {
+// Composition and pagination of three problems whose middle one is the
+// statement given: the cost of laying out the whole collection, again and
+// again, with the number of pages as a counter.
+void PaginarConEnunciado(benchmark::State& state, std::string enunciado) {
   PaginaNueva();
   VentanaBanco ventana;
   InstalarVentana(&ventana);
@@ -211,10 +211,7 @@ void BM_PaginateALongStatement(benchmark::State& state) {
   col.Cabecera.NProb = 3;
   col.Problemas[0] = ProblemaRealista(0);
   col.Problemas[2] = ProblemaRealista(2);
-  std::string enunciado;
-  for (int i = 0; static_cast<int64_t>(enunciado.size()) < state.range(0); ++i)
-    enunciado += "word" + std::to_string(i % 1000) + (i % 97 == 96 ? " H_2O&.5&LF" : " ");
-  col.Problemas[1].Enunciado = enunciado;
+  col.Problemas[1].Enunciado = std::move(enunciado);
   for (auto _ : state) {
     ComponerBloques(1);
     benchmark::DoNotOptimize(col.NumPaginas);
@@ -223,35 +220,29 @@ void BM_PaginateALongStatement(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   InstalarVentana(nullptr);
 }
+
+// A single statement of the given length that runs over many pages: the
+// cost grows in proportion to the statement.
+void BM_PaginateALongStatement(benchmark::State& state) {
+  std::string enunciado;
+  for (int i = 0; static_cast<int64_t>(enunciado.size()) < state.range(0); ++i)
+    enunciado += "word" + std::to_string(i % 1000) + (i % 97 == 96 ? " H_2O&.5&LF" : " ");
+  PaginarConEnunciado(state, std::move(enunciado));
+}
 BENCHMARK(BM_PaginateALongStatement)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The same with a statement of that many picture constructs left open
-// ("#IMG('a.gif'" and no end), which the pages draw as errors: a
-// construct's end is looked for once, not through the rest of the line
-// at each construct, so the cost still grows in proportion.
+// A statement of that many picture constructs left open ("#IMG('a.gif'"
+// and no end), which the pages draw as errors: a construct's end is looked
+// for once, not through the rest of the line at each construct, so the
+// cost still grows in proportion.
 void BM_PaginateUnclosedConstructs(benchmark::State& state) {
-  PaginaNueva();
-  VentanaBanco ventana;
-  InstalarVentana(&ventana);
-  EstadoColeccion& col = Coleccion();
-  col = EstadoColeccion{};
-  col.Cabecera.Titulo = "Gases";
-  col.Cabecera.NProb = 3;
-  col.Problemas[0] = ProblemaRealista(0);
-  col.Problemas[2] = ProblemaRealista(2);
-  col.Problemas[1].Enunciado.clear();
-  for (int64_t i = 0; i < state.range(0); ++i) col.Problemas[1].Enunciado += "#IMG('a.gif'";
-  for (auto _ : state) {
-    ComponerBloques(1);
-    benchmark::DoNotOptimize(col.NumPaginas);
-  }
-  state.counters["pages"] = col.NumPaginas;
-  state.SetComplexityN(state.range(0));
-  InstalarVentana(nullptr);
+  std::string enunciado;
+  for (int64_t i = 0; i < state.range(0); ++i) enunciado += "#IMG('a.gif'";
+  PaginarConEnunciado(state, std::move(enunciado));
 }
 BENCHMARK(BM_PaginateUnclosedConstructs)
     ->Arg(10'000)
