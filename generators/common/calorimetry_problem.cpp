@@ -156,7 +156,7 @@ std::string Resolver(int kind, const Impresos& d) {
       const Medida cAguaTotal = Leida(d.m1) * kg * cAgua;
       const Medida tf = t01 + cMetal * (t02 - t01) / (cMetal + cAguaTotal);
       // The heat from the final temperature as worked out, not as rounded.
-      return EscribirMedida(tf) + "& °C,    " + Calorias(cAguaTotal * (tf - t01));
+      return EscribirMedida(tf) + "& °C&,    " + Calorias(cAguaTotal * (tf - t01));
     }
     case 5:
     case 6: {

@@ -115,12 +115,12 @@ std::string Porcentaje(double x) {
   return FormatoFijo(R(x, -3), 2);
 }
 
-// "21&.20& % N,  6&.10& % H,  ...": each element once, in formula order,
+// "21&.20& % N&,  6&.10& % H&,  ...": each element once, in formula order,
 // from the atomic masses the statement prints.
 std::string Composicion(const Compuesto& c) {
   std::string respuesta;
   for (const auto& [simbolo, cuenta] : c.atomos) {
-    if (!respuesta.empty()) respuesta += ",  ";
+    if (!respuesta.empty()) respuesta += "&,  ";
     respuesta +=
         Porcentaje(cuenta * 100 * comun::MasaAtomica(simbolo) / c.masaMolar) + "& % " + simbolo;
   }

@@ -272,7 +272,7 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       Comparar(f, respuesta, tf, "final temperature");
       // The heat the water takes in, from the final temperature as worked
       // out, not as rounded: 2.516 kJ is not "2&.6& kJ" for 43.36 °C.
-      const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& (k?J)");
+      const std::string calor = Uno(p.solucion, "°C&, +" + kNumero + "& (k?J)");
       Comparar(f, calor, enSuUnidad(water * (tf - t01)), "heat");
       break;
     }
