@@ -75,12 +75,15 @@ bool ConSigno(std::string_view t, size_t i) {
 }
 
 // What the form leaves out: blanks and the punctuation that wording
-// alternatives move about ("oxygen, X, is made of" and "oxygen X holds").
+// alternatives move about ("oxygen, X, is made of" and "oxygen X holds"),
+// and the list separator ("&,"), which a problem stored before it parted
+// its lists by prints as a bare comma.
 bool Omitido(std::string_view t, size_t i) {
   const char c = t[i];
   if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',' || c == ';' || c == ':' || c == '.')
     return true;
-  return c == '&' && i + 1 < t.size() && t[i + 1] == ' ';  // a blank that keeps a number and its unit together
+  // A blank that keeps a number and its unit together, or the list separator.
+  return c == '&' && i + 1 < t.size() && (t[i + 1] == ' ' || t[i + 1] == ',');
 }
 
 Forma FormaDe(std::string_view t) {

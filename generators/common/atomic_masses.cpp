@@ -69,8 +69,10 @@ bool DatoDeMasa(std::string_view simbolo, std::string_view masa) {
   return esSimbolo && (masa == "NaN" || (!masa.empty() && masa[0] >= '0' && masa[0] <= '9'));
 }
 
-// The masses a line gives ("H = 1&.01,  Cl = 35&.45"): a problem that asks
-// an element's molar mass finds it here.
+// The masses a line gives ("H = 1&.01&,  Cl = 35&.45"): a problem that asks
+// an element's molar mass finds it here. Read up to each comma, that of the
+// list separator or the bare one of a problem stored before the line took
+// the separator ("H = 1&.01,  Cl = 35&.45").
 void DarMasasAtomicas(std::string_view lista, AsuntosProblema& asuntos) {
   for (size_t desde = 0; desde < lista.size();) {
     const size_t hasta = std::min(lista.find(",  ", desde), lista.size());
@@ -127,7 +129,9 @@ std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas) {
   for (size_t i = 0; i < dados.size(); ++i) {
     const std::string_view s = dados[i];
     const MasaEscolar* m = Buscar(s);
-    if (i > 0) linea += ",  ";
+    // The notation's list separator: under a decimal comma the masses
+    // would run into one another.
+    if (i > 0) linea += "&,  ";
     linea += s;
     linea += " = ";
     linea += m ? std::string_view(Impresa(*m)) : std::string_view("NaN");

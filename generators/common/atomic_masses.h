@@ -35,7 +35,7 @@ double MasaMolar(std::string_view formula);
 // The one way every problem writes the atomic masses it gives: those of
 // the elements of the formulas (markup or plain; a symbol is a formula),
 // each once, in the order they first appear: "&+IAtomic masses &-I(g/mol):
-// H = 1&.01,  Cl = 35&.45.&LF" for HCl ("Atomic mass" where it gives one
+// H = 1&.01&,  Cl = 35&.45.&LF" for HCl ("Atomic mass" where it gives one
 // element).
 std::string LineaMasasAtomicas(const std::vector<std::string_view>& formulas);
 

@@ -159,7 +159,7 @@ std::string Resolver(int kind, const Impresos& d) {
       // temperature, a product of the data: not the difference of the final
       // and the first temperature, which two temperatures to the tenth of a
       // degree would leave with a figure or none ("1E3 J" for 963 J).
-      return EscribirMedida(t01 + subida) + "& °C,    " + Calorias(cAguaTotal * subida);
+      return EscribirMedida(t01 + subida) + "& °C&,    " + Calorias(cAguaTotal * subida);
     }
     case 5:
     case 6: {

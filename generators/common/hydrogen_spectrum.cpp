@@ -106,18 +106,18 @@ void ProblemaEspectroHidrogeno() {
     g.Enunciado = GetL_QUI("Th_Bohr_EspectroH", -1) + ". " + GetL_QUI("DCH", -1) + ":&LF" +
                   "   &+Ba)&-B& " + GetL_QUI("EI_hidrog_n0_eV", -1) + ".&LF" + "   &+Bb)&-B& " + b +
                   ".&LF" + "   &+Bc)&-B& " + linea + ".&LF";
-    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV,   &+Bb)&-B& " +
-                 EscribirMedida(eB) + "& J = " + EscribirMedida(eB / ev) + "& eV,   &+Bc)&-B& " +
+    g.Solucion = "&SP=10:&+Ba)&-B& " + EscribirMedida(e1 / ev) + "& eV&,   &+Bb)&-B& " +
+                 EscribirMedida(eB) + "& J = " + EscribirMedida(eB / ev) + "& eV&,   &+Bc)&-B& " +
                  EscribirMedida(lambdaNm) + "& nm.&LF";
   } else {
     linea = RellenarMarcadores(GetL_QUI("Ener_L_frec_n_linea_espec", -1), marcadores);
     g.Enunciado = GetL_QUI("Th_Serie_Espectro", -1) + ". " + GetL_QUI("Th_Bohr_EspectroH", -1) +
                   ". " + linea + ".&LF";
-    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV,   " + EscribirMedida(f) +
-                 "& Hz,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
+    g.Solucion = "&SP=10: " + EscribirMedida(dE / ev) + "& eV&,   " + EscribirMedida(f) +
+                 "& Hz&,   " + EscribirMedida(lambdaNm) + "& nm.&LF";
   }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
-                 DatoElectronvoltio() + ".&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + "&,   " + DatoLuz() +
+                 "&,   " + DatoElectronvoltio() + ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, marcadores);
   // Both forms print the energy of level 1 (hcR). The levels form asks
   // the ionisation energy, the energy of a higher level and the line

@@ -193,10 +193,10 @@ void ProblemaFotoelectrico() {
         std::string("   &+B") + letra + ")&-B " + GetL_QUI(var.preguntas[i], -1) + ".&LF";
     const Magnitud m = var.magnitudes[i];
     g.Solucion += std::string("&+B") + letra + ")&-B& " + EscribirMedida(respuestas[m]) + "& " +
-                  kUnidades[m] + (i < 2 ? ",   " : ".&LF");
+                  kUnidades[m] + (i < 2 ? "&,   " : ".&LF");
   }
-  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + ",   " + DatoLuz() + ",   " +
-                 DatoMasaElectron() + ",   " + DatoElectronvoltio() + ".&LF";
+  g.Enunciado += "&+I" + GetL_QUI("Datos", -1) + ": " + DatoPlanck() + "&,   " + DatoLuz() +
+                 "&,   " + DatoMasaElectron() + "&,   " + DatoElectronvoltio() + ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%EL%", nombre},
                                                  {"%W0EV%", datos.w0 + "& eV"},
                                                  {"%W0J%", datos.w0J + "& J"},

@@ -1177,13 +1177,15 @@ class SheetSubjects : public PruebaDeHojas {
   // generator declared, of those that declared any, and for the others
   // what was declared and not read (lost) or read and not declared
   // (extra), by the texts each key was made from, and their statements.
+  // `conComas`: only the problems that part a list by the list separator,
+  // stored as a file saved before it did holds them, with bare commas.
   struct LecturaDeTipo {
     int iguales = 0;
     int conAsuntos = 0;
     std::string diferencias;
   };
   static LecturaDeTipo LeerDeVuelta(const TipoCatalogo& t, int problemas = 40, int items = 6,
-                                    uint64_t primeraSemilla = 7000) {
+                                    uint64_t primeraSemilla = 7000, bool conComas = false) {
     auto ordenados = [](AsuntosProblema a) {
       for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
       return a;
@@ -1202,6 +1204,11 @@ class SheetSubjects : public PruebaDeHojas {
       EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
                      p.Enunciado, p.Solucion, declarados);
       if (declarados.Vacio()) continue;
+      if (conComas) {
+        if ((p.Enunciado + p.Solucion).find("&,") == std::string::npos) continue;
+        p.Enunciado = generator_test::SeparadoresComoComas(p.Enunciado);
+        p.Solucion = generator_test::SeparadoresComoComas(p.Solucion);
+      }
       ++l.conAsuntos;
       OlvidarAsuntosAnotados();
       const AsuntosProblema leidos = AsuntosDe(p);
@@ -1290,6 +1297,20 @@ TEST_F(SheetSubjects, AProblemReadFromAFileCountsWithWhatItShows) {
     EXPECT_EQ(l.iguales, l.conAsuntos) << t.modulo << ":" << t.tipo << l.diferencias;
   }
   EXPECT_EQ(nombres, "") << tipos;
+}
+
+// A file saved before the items of a list were parted by the notation's
+// list separator holds them parted by bare commas: such a problem reads
+// back the subjects it shows all the same.
+TEST_F(SheetSubjects, AProblemStoredWithItsListsPartedByCommasReadsBackAlike) {
+  int leidos = 0;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    const LecturaDeTipo l = LeerDeVuelta(t, 12, 6, 9000, true);
+    leidos += l.conAsuntos;
+    EXPECT_EQ(l.iguales, l.conAsuntos) << t.modulo << ":" << t.tipo << l.diferencias;
+  }
+  // The types that print lists of numbers, many problems of them.
+  EXPECT_GT(leidos, 200);
 }
 
 // Stored problems that read back other subjects than they show, each by

@@ -142,7 +142,7 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   const std::string tksp = "&+IK&-I_s_p& =& " + FormatoDato(ksp, c);
   if (forma == 4) {
     const double oh = std::pow(10.0, rt::Val(rt::Replace(textoPh, "&.", ".")) - 14);
-    return "&SP=10: &+Ba)&-B& " + ts + ",    &+Bb)&-B& &+Is&-I'& =& " +
+    return "&SP=10: &+Ba)&-B& " + ts + "&,    &+Bb)&-B& &+Is&-I'& =& " +
            FormatoDato(SolubilidadConAnion(ksp, a, b, s, oh), kCifrasKps) + "& mol/L.&LF";
   }
   const double sc = conNitrato ? SolubilidadConCation(ksp, a, b, s, ValorImpreso(d.c2, kCifrasDato))
@@ -150,11 +150,11 @@ std::string Solucion(int forma, const IonComun& d, bool conNitrato, const std::s
   const std::string tsc = "&+Bb)&-B& &+Is&-I'& =& " + FormatoDato(sc, c) + "& mol/L.&LF";
   switch (forma) {
     case 1:
-      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + ts + "&,    " + tsc;
     case 2:
-      return "&SP=10: &+Ba)&-B& " + tksp + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + tksp + "&,    " + tsc;
     default:
-      return "&SP=10: &+Ba)&-B& " + ts + ",    " + tksp + ",    " + tsc;
+      return "&SP=10: &+Ba)&-B& " + ts + "&,    " + tksp + "&,    " + tsc;
   }
 }
 

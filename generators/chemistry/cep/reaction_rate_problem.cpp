@@ -111,13 +111,13 @@ std::string VelocidadesEspecies(int forma, Valores& val) {
     enunciado += T("VC_VD_de_VA") + ".&LF";
     const double dada = ValorImpreso(vA, kCifrasVelocidad);
     return "&SP=10: " + w + "(C)& =& " + FormatoDato(dada / a * c, kCifrasVelocidad) +
-           "& mol/(L·s),    " + w + "(D)& =& " + FormatoDato(dada / a * d, kCifrasVelocidad) +
+           "& mol/(L·s)&,    " + w + "(D)& =& " + FormatoDato(dada / a * d, kCifrasVelocidad) +
            "& mol/(L·s).&LF";
   }
   enunciado += T("VA_VB_de_VD") + ".&LF";
   const double dada = ValorImpreso(val.vD, kCifrasVelocidad);
   return "&SP=10: " + w + "(A)& =& " + FormatoDato(dada / d * a, kCifrasVelocidad) +
-         "& mol/(L·s),    " + w + "(B)& =& " + FormatoDato(dada / d * b, kCifrasVelocidad) +
+         "& mol/(L·s)&,    " + w + "(B)& =& " + FormatoDato(dada / d * b, kCifrasVelocidad) +
          "& mol/(L·s).&LF";
 }
 

@@ -141,19 +141,19 @@ std::string Solucion(int forma, const Saturada& d) {
       "[" + d.sal.anion + "]& =& " + FormatoDato(d.sal.coefAnion * d.s, c) + "& mol/L";
   switch (forma) {
     case 1:
-      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + ksp + ".&LF";
+      return "&SP=10: &+Ba)&-B& " + s + "&,    &+Bb)&-B& " + ksp + ".&LF";
     case 2:
-      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
+      return "&SP=10: &+Ba)&-B& " + s + "&,    &+Bb)&-B& " + cation + "&,    " + anion + ".&LF";
     case 3:
       return "&SP=10: &+IV&-I& =& " + FormatoDato(d.v, c) + "& L.&LF";
     case 4:
       return "&SP=10: &+Im&-I& =& " + TextoMasa(d.masa, c) + ".&LF";
     case 5:
-      return "&SP=10: &+Ba)&-B& " + ksp + ",    &+Bb)&-B& " + cation + ",    " + anion + ".&LF";
+      return "&SP=10: &+Ba)&-B& " + ksp + "&,    &+Bb)&-B& " + cation + "&,    " + anion + ".&LF";
     case 6:
-      return "&SP=10: &+Ba)&-B& " + s + ",    " + ksp + ",    &+Bb)&-B& " + cation + ".&LF";
+      return "&SP=10: &+Ba)&-B& " + s + "&,    " + ksp + "&,    &+Bb)&-B& " + cation + ".&LF";
     default:
-      return "&SP=10: &+Ba)&-B& " + s + ",    &+Bb)&-B& " + cation + ",    &+Bc)&-B& pH& =& " +
+      return "&SP=10: &+Ba)&-B& " + s + "&,    &+Bb)&-B& " + cation + "&,    &+Bc)&-B& pH& =& " +
              FormatoLogaritmo(d.ph, c) + ".&LF";
   }
 }

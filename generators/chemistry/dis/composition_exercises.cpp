@@ -110,7 +110,7 @@ void PedirCompuestoConvertido(std::string_view pregunta, AsuntosProblema& asunto
   if (!formula.empty()) asuntos.Pedir(Asunto(kConversion, Sustancia(formula)));
 }
 
-// "21&.20& % N,  6&.11& % H,  ...": each element once, in formula order,
+// "21&.20& % N&,  6&.11& % H&,  ...": each element once, in formula order,
 // from the atomic masses the statement prints. Each percentage is the mass
 // of the element's atoms (its atomic mass added once per atom, so known
 // to the decimals of that mass) over the molar mass (known to the decimals
@@ -123,7 +123,7 @@ std::string Composicion(const Compuesto& c) {
   const std::string molar = FormatoFijo(c.masaMolar, decimales);
   std::string respuesta;
   for (const auto& [simbolo, cuenta] : c.atomos) {
-    if (!respuesta.empty()) respuesta += ",  ";
+    if (!respuesta.empty()) respuesta += "&,  ";
     const std::string ar = comun::MasaAtomicaImpresa(simbolo);
     const double parte = cuenta * comun::MasaAtomica(simbolo);
     const std::string tParte = FormatoFijo(parte, DecimalesDe(ar));

@@ -42,8 +42,9 @@ inline std::string TextoDato(double x) {
 // is of: "&+Ic&-I& =& 1&.89& mol/L", "&+Im&-I(H_2O)& =& 320& g".
 std::string Cantidad(const char* simbolo, const std::string& de, const std::string& valor);
 
-// Between the quantities of one answer.
-inline constexpr const char* kEntreCantidades = ",  ";
+// Between the quantities of one answer: the notation's list separator, so
+// that under a decimal comma one number does not run into the next.
+inline constexpr const char* kEntreCantidades = "&,  ";
 
 // How a placeholder's value is written: a reference to a callable that
 // lives through the call it is handed to (a lambda written in the list of

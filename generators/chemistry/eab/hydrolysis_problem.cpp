@@ -185,13 +185,13 @@ void ProblemaHidrolisis() {
       const double xr =
           (std::sqrt(kHid.valor * kHid.valor + 4 * kHid.valor * cero.valor) - kHid.valor) / 2;
       const Medida rX{xr, std::min(kHid.cifras, cero.cifras)};
-      respuesta = "pH = " + PHDe(rX, basica) + ",   " + alfa(rX / cero);
+      respuesta = "pH = " + PHDe(rX, basica) + "&,   " + alfa(rX / cero);
       break;
     }
     case 3:
     case 4: {
       const Medida c = xPH + xPH * xPH / kHid;
-      respuesta = "&+Ic&-I& =& " + FormatoDato(c.valor, c.cifras) + "& mol/L,   " + alfa(xPH / c);
+      respuesta = "&+Ic&-I& =& " + FormatoDato(c.valor, c.cifras) + "& mol/L&,   " + alfa(xPH / c);
       break;
     }
     default: {

@@ -262,7 +262,7 @@ void ProblemaValoracion() {
       r.enunciado = T("Valorac_Vinagre_V_DEN_Vb_Cb") + ". " + T("Hallar_MolaridcAcetico_%masa") +
                     ".&LF" + comun::LineaMasasAtomicas({"CH_3COOH"});
       r.solucion = LineaRespuesta(" &+Ic&-I(CH_3COOH)& =& " + Respuesta(ca, "& mol/L") +
-                                  ",    &+Iw&-I(CH_3COOH)& =& " + Respuesta(porcentaje, "& %"));
+                                  "&,    &+Iw&-I(CH_3COOH)& =& " + Respuesta(porcentaje, "& %"));
       break;
     }
     case 4: {
@@ -397,7 +397,7 @@ void ProblemaValoracion() {
       r.enunciado =
           T(base ? "Hallar_pHequiv_Base_valorac_HCl" : "Hallar_pHequiv_Acido_valorac_NaOH") +
           ".&LF" + " &+I" + T("Datos") + (base ? ":& K_b(&-I" : ":& K_a(&-I") + Fila(d.s1).formula +
-          ")& =& " + textoK + ",    &+I K_w&-I& =& " + textoKw + ".&LF";
+          ")& =& " + textoK + "&,    &+I K_w&-I& =& " + textoKw + ".&LF";
       r.solucion = LineaRespuesta(" pH = " + PHDe(iones, !base));
       g.Asuntos.Dar(Asunto(base ? magnitud::kKb : magnitud::kKa, Sustancia(Fila(d.s1).formula)));
       break;
@@ -449,8 +449,8 @@ void ProblemaValoracion() {
         return PHDe(c, !acido);
       };
       r.enunciado = T(acidoAnadido ? "Hallar_pHs_V_V_V_acido" : "Hallar_pHs_V_V_V_base") + "&LF" +
-                    "&+Ba)&-B& " + Volumen(antes) + ",   " + "&+Bb)&-B& " + Volumen(equivalencia) +
-                    ",   " + "&+Bc)&-B& " + Volumen(despues) + ".&LF";
+                    "&+Ba)&-B& " + Volumen(antes) + "&,   " + "&+Bb)&-B& " + Volumen(equivalencia) +
+                    "&,   " + "&+Bc)&-B& " + Volumen(despues) + ".&LF";
       r.solucion = LineaRespuesta(" &+Ba)&-B& pH = " + ph(antes) + "     &+Bb)&-B& pH = " +
                                   ph(equivalencia) + "     &+Bc)&-B& pH = " + ph(despues));
       break;

@@ -265,17 +265,17 @@ void ProblemaAcidosBasesDebiles() {
   // In the order the question asks for them.
   std::string respuesta;
   if (v <= 4) {
-    respuesta = rTextoPH + ",   " + rTextoAlfa;
+    respuesta = rTextoPH + "&,   " + rTextoAlfa;
   } else if (v <= 8) {
-    respuesta = rTextoPH + ",   " + rTextoK;
+    respuesta = rTextoPH + "&,   " + rTextoK;
   } else if (v <= 12) {
-    respuesta = rTextoAlfa + ",   " + rTextoK;
+    respuesta = rTextoAlfa + "&,   " + rTextoK;
   } else if (v <= 14) {
-    respuesta = rTextoC0 + ",   " + rTextoAlfa;
+    respuesta = rTextoC0 + "&,   " + rTextoAlfa;
   } else if (v <= 16) {
-    respuesta = rTextoC0 + ",   " + rTextoPH;
+    respuesta = rTextoC0 + "&,   " + rTextoPH;
   } else {
-    respuesta = rTextoK + ",   " + rTextoC0;
+    respuesta = rTextoK + "&,   " + rTextoC0;
   }
 
   // A mass is of the pure substance, looked up for the species weighed.

@@ -160,7 +160,7 @@ void ProblemaMasaAtomicaMedia() {
       const std::string abundancia = FormatoFijo(e.isotopos[i].abundancia, decimales);
       g.Enunciado += abundancia + "& % " + nuclido(i) + " (" + masa(i) + "& u)";
       if (i == n - 2) g.Enunciado += " " + y + " ";
-      if (i < n - 2) g.Enunciado += ",  ";
+      if (i < n - 2) g.Enunciado += "&,  ";
       const Medida m = e.isotopos[i].masa == 12 ? Exacta(12) : Leida(masa(i));
       suma = suma + Leida(abundancia) * m / Exacta(100);
     }

@@ -211,7 +211,7 @@ void ProblemaPropiedadesPeriodicas() {
     // answer too, where another element may stand in another draw.
     const std::string elemento = std::string(nombres[i]) + "& (Z=" + FormatoNumero(e.z) + ")";
     lista += elemento;
-    if (i == 0) lista += ",  ";
+    if (i == 0) lista += "&,  ";
     if (i == 1) lista += "  " + y + "  ";
     if (i > 0) lineas += "&LF";
     g.Asuntos.Pedir(ConfiguracionElectronicaDe(elemento));

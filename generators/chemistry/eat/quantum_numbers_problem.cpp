@@ -60,9 +60,9 @@ Orbita SortearOrbital(int nMax, double p0) {
 std::string LineaNumeros(const std::string& n, const std::string& l, const std::string* m,
                          const std::string* s, const std::string& mName, const std::string& sName) {
   std::string t = "&+In = " + n;
-  if (!l.empty()) t += ",   l = " + l;
-  if (m) t += ",   " + mName + " = " + *m;
-  if (s) t += ",   " + sName + " = " + *s;
+  if (!l.empty()) t += "&,   l = " + l;
+  if (m) t += "&,   " + mName + " = " + *m;
+  if (s) t += "&,   " + sName + " = " + *s;
   return t + "&-I&LF";
 }
 
@@ -155,12 +155,12 @@ void NumerosDeOrbitales(const std::string& mName, const std::string& sName) {
                    FormatoNumero(o.n) + Orbital(o.l);
     std::string valores;
     for (int m = -o.l; m <= o.l; ++m) {
-      if (m > -o.l) valores += ", ";
+      if (m > -o.l) valores += "&, ";
       valores += FormatoNumero(m);
     }
     g.Solucion += "&SP=10:&-I&+B" + Letra(i) + ")&-B  &+In = " + FormatoNumero(o.n) +
-                  ",   l = " + FormatoNumero(o.l) + ",   " + mName + " = &-I" + valores +
-                  ",  &+I " + sName + " &-I= -1/2,  +1/2 &LF";
+                  "&,   l = " + FormatoNumero(o.l) + "&,   " + mName + " = &-I" + valores +
+                  "&,  &+I " + sName + " &-I= -1/2&,  +1/2 &LF";
   }
   g.Enunciado += "&LF&LF";
 }
@@ -252,7 +252,7 @@ void NumeroElectrones(const std::string& mName, const std::string& sName) {
         break;
     }
     g.Solucion += "&-I&+B" + Letra(i) + ")&-B  " + respuesta;
-    if (i < 4) g.Solucion += ",   ";
+    if (i < 4) g.Solucion += "&,   ";
   }
   g.Enunciado += "&LF";
   g.Solucion += "&LF";

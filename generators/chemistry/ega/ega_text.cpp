@@ -138,7 +138,7 @@ std::string Lista(const std::vector<std::string>& elementos) {
     if (k + 2 == n) {
       lista += " " + T("and") + " ";
     } else if (k + 1 < n) {
-      lista += ",  ";
+      lista += "&,  ";
     }
   }
   return lista;

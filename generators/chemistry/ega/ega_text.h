@@ -41,7 +41,9 @@ bool RamaCatalogo(const char* numSubtema);
 using comun::Marcador;
 using comun::RellenarMarcadores;
 
-// Items joined by ",  ", the last one by " and " (the text of "and").
+// Items joined by the list separator ("&,  "), the last one by " and " (the
+// text of "and"): the items are quantities, and under a decimal comma a
+// bare comma would run one number into the next.
 std::string Lista(const std::vector<std::string>& elementos);
 
 // The units of Kc and Kp for a change of gas moles dn ("" when dn is 0):

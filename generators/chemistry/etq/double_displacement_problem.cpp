@@ -227,8 +227,9 @@ void ProblemaDobleDesplazamiento() {
   g.Enunciado += "    &+Bb)&-B " + T("Hallar_masaB_molB") + ".&LF";
   g.Enunciado += "    &+Bc)&-B " + T("Hallar_masaA_molA") + ".&LF";
   g.Solucion = "&SP=10:&+Ba)&-B& " + ecuacion + "&LF";
-  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * BY.masa) + ",  " + TextoMoles(nBY) + ",   " +
-                "&+Bc)&-B& " + TextoMasa(nBX * BX.masa) + ",  " + TextoMoles(nBX) + ".&LF";
+  g.Solucion += "&SP=10:&+Bb)&-B& " + TextoMasa(nBY * BY.masa) + "&,  " + TextoMoles(nBY) +
+                "&,   " + "&+Bc)&-B& " + TextoMasa(nBX * BX.masa) + "&,  " + TextoMoles(nBX) +
+                ".&LF";
   g.Enunciado = RellenarMarcadores(g.Enunciado, {{"%GMA%", TextoMasa(m)},
                                                  {"%MA%", AX.formula},
                                                  {"%NA%", BX.formula},

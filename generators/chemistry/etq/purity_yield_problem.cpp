@@ -130,7 +130,7 @@ void ProblemaPurezaRendimiento() {
     g.Enunciado += T("DCH") + ":&LF";
     g.Enunciado += "&SP=5:&+Ba)&-B " + T(preguntaA) + ".&LF";
     g.Enunciado += "&SP=5:&+Bb)&-B " + T(preguntaB) + ".&LF";
-    g.Solucion = "&SP=10:&+Ba)&-B " + solA + (volumen ? ",      " : ",     ") + "&+Bb)&-B " +
+    g.Solucion = "&SP=10:&+Ba)&-B " + solA + (volumen ? "&,      " : "&,     ") + "&+Bb)&-B " +
                  solB + ".&LF";
   }
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, ecuacion, k);

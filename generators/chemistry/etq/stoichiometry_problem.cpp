@@ -144,24 +144,24 @@ void ProblemaEstequiometria(bool soloBasico) {
         preguntaA = pura         ? "Hallar_Masa_NN1_puro"
                     : disolucion ? "Hallar_Masa_NN1_sol"
                                  : "Hallar_Masa_NN1_impuro";
-        solA = respuesta(q.m[1] / q.Pureza * 100, Magnitud::Masa, cifrasMuestra) + ",    ";
+        solA = respuesta(q.m[1] / q.Pureza * 100, Magnitud::Masa, cifrasMuestra) + "&,    ";
         break;
       case 4:
         // An amount in moles asked: the sample's purity, or the strength
         // of the solution, would be a datum no question uses.
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1";
         preguntaA = "Hallar_Mol_NN1";
-        solA = respuesta(q.n[1], Magnitud::Moles) + ",    ";
+        solA = respuesta(q.n[1], Magnitud::Moles) + "&,    ";
         break;
       case 7:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_gas";
         preguntaA = "Hallar_Vol_NN1_TP";
-        solA = respuesta(q.V[1], Magnitud::VolumenGas) + ",    ";
+        solA = respuesta(q.V[1], Magnitud::VolumenGas) + "&,    ";
         break;
       default:
         clave = "ETQ_ObtMasaIDRPOD2_ecu_NN1_dis";
         preguntaA = "Hallar_VolDis_NN1";
-        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + ",    ";
+        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + "&,    ";
         break;
     }
   } else {
@@ -174,11 +174,11 @@ void ProblemaEstequiometria(bool soloBasico) {
     switch (v % 3) {
       case 1:  // group A
         preguntaA = "Hallar_Masa_IDPROD2";
-        solA = respuesta(q.m[k.k2], Magnitud::Masa) + ",    ";
+        solA = respuesta(q.m[k.k2], Magnitud::Masa) + "&,    ";
         break;
       case 2:  // group B
         preguntaA = "Hallar_Vol_IDPROD_TP";
-        solA = respuesta(q.V[k.k1], Magnitud::VolumenGas) + ",    ";
+        solA = respuesta(q.V[k.k1], Magnitud::VolumenGas) + "&,    ";
         // With one product, part b keeps the amount of the second reactant.
         if (!unProducto) {
           preguntaB = "Hallar_Masa_IDPROD2";
@@ -187,7 +187,7 @@ void ProblemaEstequiometria(bool soloBasico) {
         break;
       default:  // group C
         preguntaA = "Hallar_VolDis_NN1";
-        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + ",    ";
+        solA = respuesta(q.Vd[1], Magnitud::VolumenDisolucion) + "&,    ";
         preguntaB = "Hallar_Masa_IDPROD";
         solB = respuesta(q.m[k.k1], Magnitud::Masa) + ".&LF";
         break;

@@ -117,14 +117,15 @@ double Electrones(const ElectrodoGas& g) {
 
 // The solution of a gas electrode: every ion its half-reaction takes or
 // gives, at 1 mol/L, the ion the half-cell is named by first
-// ("NO#SPB(L-#T)(3#SPB) (1 mol/L), H^+ (1 mol/L)").
+// ("NO#SPB(L-#T)(3#SPB) (1 mol/L)&, H^+ (1 mol/L)"), parted by the list
+// separator as every list of quantities is.
 std::string DisolucionGas(const ElectrodoGas& g) {
   std::string s = Columna(g, g.ion) + " (1 mol/L)";
   for (int k : {0, 1, 3, 4}) {
     const std::string_view especie = g.especie[k];
     const bool ion = especie.find('^') != std::string_view::npos ||
                      especie.find("#SPB") != std::string_view::npos;
-    if (k != g.ion && ion && g.coef[k] != 0) s += ", " + Columna(g, k) + " (1 mol/L)";
+    if (k != g.ion && ion && g.coef[k] != 0) s += "&, " + Columna(g, k) + " (1 mol/L)";
   }
   return s;
 }
@@ -442,8 +443,8 @@ void ProblemaPilaGalvanica() {
     pieza("    &+Bd)&-B ", v == 1 ? "Notac_Pila_pte_salino" : "Notac_Pila_pte_salino_Pt", ".&LF");
     pieza("&+I", "Datos", ":&-I ");
     e += T("Potenciales_RedSTD");
-    e += "  &epsilon°(" + par1 + ")=" + Voltios(e1) + " V,  &epsilon°(" + par2 + ")=" +
-         Voltios(e2) + " V.&LF";
+    e += "  &epsilon°(" + par1 + ")=" + Voltios(e1) + " V&,  &epsilon°(" + par2 +
+         ")=" + Voltios(e2) + " V.&LF";
   }
 
   // The electrodes are given alike in every form (the metal-and-gas cell

@@ -318,7 +318,9 @@ void ListaNumerosOxidacion(ParametrosGenerador& g) {
     }
     usadas.push_back(entrada);
     const std::string formula = rt::Trim(Antes(entrada, '/'));
-    const std::string numeros = rt::Trim(Tras(entrada, '/'));
+    // The table parts an entry's numbers by commas; the sheet by the
+    // notation's list separator, which a decimal comma leaves readable.
+    const std::string numeros = rt::Replace(rt::Trim(Tras(entrada, '/')), ",", "&,");
     // Read off the species as printed, where the other items are: an
     // element's symbol stands in the answers too ("Ni 0").
     DeclararLeyendo(&NumerosDeLaEspecie, formula, g.Asuntos);
@@ -415,14 +417,14 @@ void DisolucionOxidante(ParametrosGenerador& g, int variante) {
     g.Enunciado = T("RDX_Prepa_V_NOR") + ".&LF" + comun::LineaMasasAtomicas({formula});
     const double m = Impreso(normalidad, 3) / o.electrones;
     const int cifras = CifrasResultado({textoNormalidad, FormatoDato(volumen, 4)});
-    g.Solucion = "&SP=10: " + FormatoDato(m * volumen / 1000 * masaMolar, cifras) + " g,    " +
+    g.Solucion = "&SP=10: " + FormatoDato(m * volumen / 1000 * masaMolar, cifras) + " g&,    " +
                  FormatoDato(m, CifrasResultado({textoNormalidad})) + " mol/L.&LF";
   } else {
     g.Enunciado = T("RDX_Prepa_V_m") + ".&LF" + comun::LineaMasasAtomicas({formula});
     // Both from the mass as the sheet prints it, each rounded once.
     const int cifras = CifrasResultado({textoMasa, FormatoDato(volumen, 4)});
     const double m = Impreso(masa) / masaMolar / volumen * 1000;
-    g.Solucion = "&SP=10: " + FormatoDato(m, cifras) + " mol/L,    " +
+    g.Solucion = "&SP=10: " + FormatoDato(m, cifras) + " mol/L&,    " +
                  FormatoDato(m * o.electrones, cifras) + " equiv/L.&LF";
   }
   g.Enunciado = RellenarMarcadores(

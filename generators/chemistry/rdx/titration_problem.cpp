@@ -259,7 +259,7 @@ void ProblemaValoracionRedox() {
   const double porcentaje = m * 100 / Impreso(mS, kCifras);
   const std::string normalidad = FormatoDato(cOX * ox.electrones, kCifras);
   if (v == 2 || v == 4) {
-    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(m, kCifras) + " g,  " +
+    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(m, kCifras) + " g&,  " +
                  FormatoDato(porcentaje, kCifras) + " %     &+Bb)&-B " + normalidad +
                  " equiv/L.&LF";
   } else {
@@ -267,9 +267,9 @@ void ProblemaValoracionRedox() {
     // molarity is: rounded once, both to four figures (from the rounded
     // molarity it could be one in the last figure off).
     const MetalDosEstados& d = kMetalesDosEstados[k - 1];
-    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(cRD, kCifras) + " mol/L,  " +
-                 FormatoDato(cRD * (d.alto - d.bajo), kCifras) +
-                 " equiv/L     &+Bb)&-B " + normalidad;
+    g.Solucion = "&SP=10: &+Ba)&-B " + FormatoDato(cRD, kCifras) + " mol/L&,  " +
+                 FormatoDato(cRD * (d.alto - d.bajo), kCifras) + " equiv/L     &+Bb)&-B " +
+                 normalidad;
     g.Solucion += v == 3 ? " equiv/L     &+Bc)&-B " + FormatoDato(m, kCifras) + " g.&LF"
                          : std::string(" equiv/L.&LF");
   }

@@ -56,6 +56,13 @@ TEST(ShownSubjects, APieceIsFoundWhereTheOtherProblemPrintsIt) {
        "The yield of the reaction is 18_ %. Calculate the mass of ammonia obtained.&LF&+IAtomic masses "
        "&-I(g/mol): N = 14&.01,  H = 1&.01.&LF",
        "N = 14&.01,  H = 1&.01"},
+      {"an item of a list parted by the list separator, stored parted by bare commas",
+       "Calculate the mass of zinc sulfate obtained.&LF&+IAtomic masses &-I(g/mol): H = 1&.01&,  "
+       "S = 32&.06&,  O = 16&.00&,  Zn = 65&.38.&LF",
+       "S",
+       "Calculate the mass of zinc carbonate obtained.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  "
+       "C = 12&.01,  O = 16&.00,  Zn = 65&.38.&LF",
+       "C"},
       {"the item of the same letter after a style code, though the next reads more alike",
        "&SP=5:&-I&+Bd)&-B Convert to kg:&SP=25:60 hg  +  95 g.&LF&SP=5:&-I&+Be)&-B Convert to cg:&SP=25:"
        "9&.2 hg  +  34 g.&LF&SP=5:&-I&+Bf)&-B Convert to mg:&SP=25:1&.2 hg  +  93 dag.&LF",

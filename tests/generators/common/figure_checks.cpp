@@ -274,7 +274,7 @@ std::vector<std::string> Calorimetria(int variante, const Problema& p) {
       // temperature: a product of the data, not the difference of two
       // temperatures to the tenth (963 J is not "1&E3& J" for 32.5 °C
       // from 32.0 °C).
-      const std::string calor = Uno(p.solucion, "°C, +" + kNumero + "& (k?J)");
+      const std::string calor = Uno(p.solucion, "°C&, +" + kNumero + "& (k?J)");
       Comparar(f, calor, enSuUnidad(water * subida), "heat");
       break;
     }

@@ -59,13 +59,20 @@ TEST_F(ComunTest, AMassLineReadBackGivesTheMassesItShowsAndNothingElse) {
   const Recetario recetas;
   Generador().Asuntos.Vaciar();
   const std::string linea = comun::LineaMasasAtomicas({"H_2SO_4"});
-  ASSERT_NE(linea.find("H = 1&.01,  S = 32&.06,  O = 16&.00"), std::string::npos) << linea;
+  ASSERT_NE(linea.find("H = 1&.01&,  S = 32&.06&,  O = 16&.00"), std::string::npos) << linea;
   ASSERT_EQ(recetas.Lecturas().size(), 1u);
   const LectorAsuntos leer = recetas.Lecturas()[0].lector;
-  AsuntosProblema amoniaco, otroDato;
-  leer("N = 14&.01,  H = 1&.01", amoniaco);
-  EXPECT_EQ(amoniaco.Dados, (std::vector<ClaveAsunto>{Asunto(magnitud::kMasaAtomica, Sustancia("N")),
-                                                      Asunto(magnitud::kMasaAtomica, Sustancia("H"))}));
+  // The line as printed, and as a problem stored before its masses were
+  // parted by the list separator holds it.
+  for (const char* masas : {"N = 14&.01&,  H = 1&.01", "N = 14&.01,  H = 1&.01"}) {
+    AsuntosProblema amoniaco;
+    leer(masas, amoniaco);
+    EXPECT_EQ(amoniaco.Dados,
+              (std::vector<ClaveAsunto>{Asunto(magnitud::kMasaAtomica, Sustancia("N")),
+                                        Asunto(magnitud::kMasaAtomica, Sustancia("H"))}))
+        << masas;
+  }
+  AsuntosProblema otroDato;
   leer("(&+IR&-I = 0&.08206 atm·L/(mol·K))", otroDato);
   EXPECT_TRUE(otroDato.Vacio());
 }

@@ -64,7 +64,7 @@ const Caso kCasos[] = {
     {"uranium-235, variant 0", kDesintegracion, 0, {"7&.040&E8& y", "& g"}, {"& y^–^1"}},
     // hc / 2.36 eV = 525 nm.
     {"sodium on the photocell", kFotoelectrico, 7, {"sodium", "525& nm"}, {"& eV"}},
-    {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm,   "}},
+    {"aluminium, variant 0", kFotoelectrico, 0, {"aluminium", "4&.08& eV"}, {"& nm&,   "}},
 };
 
 TEST_F(ComunTest, FixedProblemsGiveTheirWorkedValues) {
@@ -126,7 +126,7 @@ TEST_F(ComunTest, HydrogenLinesOfTheTextbook) {
   const Problema balmer = Buscar(kEspectro, 1, 0, "the first line of the Balmer series");
   EXPECT_NE(balmer.enunciado.find("from level &+In&-I = 3 to level &+In&-I = 2"), std::string::npos)
       << balmer.enunciado;
-  EXPECT_NE(balmer.solucion.find("&SP=10: 1&.890& eV,   4&.570&E14& Hz,   656&.1& nm.&LF"),
+  EXPECT_NE(balmer.solucion.find("&SP=10: 1&.890& eV&,   4&.570&E14& Hz&,   656&.1& nm.&LF"),
             std::string::npos)
       << balmer.solucion;
   // Level 2 to level 1 in the Bohr-levels branch: Lyman alpha, 121.5 nm.
@@ -134,8 +134,8 @@ TEST_F(ComunTest, HydrogenLinesOfTheTextbook) {
   const Problema lyman = Buscar(kEspectro, 0, 0, "from level &+In&-I = 2 to level &+In&-I = 1");
   EXPECT_NE(lyman.enunciado.find("energy of the electron in level &+In&-I = 2,"), std::string::npos)
       << lyman.enunciado;
-  EXPECT_NE(lyman.solucion.find("&+Ba)&-B& 13&.61& eV,   &+Bb)&-B& -5&.450&E-19& J = -3&.402& "
-                                "eV,   &+Bc)&-B& 121&.5& nm.&LF"),
+  EXPECT_NE(lyman.solucion.find("&+Ba)&-B& 13&.61& eV&,   &+Bb)&-B& -5&.450&E-19& J = -3&.402& "
+                                "eV&,   &+Bc)&-B& 121&.5& nm.&LF"),
             std::string::npos)
       << lyman.solucion;
 }

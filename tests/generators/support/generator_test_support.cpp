@@ -279,6 +279,21 @@ double MasaMolar(const std::string& formula) {
   return pila.back();
 }
 
+std::string SeparadoresComoComas(const std::string& markup) {
+  std::string r;
+  r.reserve(markup.size());
+  for (size_t i = 0; i < markup.size(); ++i) {
+    if (markup[i] == '&' && i + 1 < markup.size() &&
+        (markup[i + 1] == ',' || markup[i + 1] == '&')) {
+      if (markup[i + 1] == '&') r += '&';
+      r += markup[++i];
+      continue;
+    }
+    r += markup[i];
+  }
+  return r;
+}
+
 std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
   std::ostringstream fallos;
   std::vector<std::string> abiertos;
@@ -313,8 +328,9 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
   if (std::regex_search(texto, marcador)) fallos << "placeholder left; ";
   if (std::regex_search(texto, no_numero)) fallos << "NaN or inf; ";
   // Every sheet writes the atomic masses it gives one way, whichever module
-  // wrote the problem: "&+IAtomic masses &-I(g/mol): H = 1&.0,  O = 16&.0.&LF",
-  // "Atomic mass" where one element is given.
+  // wrote the problem: "&+IAtomic masses &-I(g/mol): H = 1&.0&,  O = 16&.0.&LF",
+  // "Atomic mass" where one element is given, the masses parted by the
+  // notation's list separator.
   for (size_t p = texto.find("(g/mol):"); p != std::string::npos;
        p = texto.find("(g/mol):", p + 1)) {
     const size_t previo = texto.rfind("&LF", p);
@@ -325,7 +341,7 @@ std::string FallosMarkup(const std::string& texto, const char* falta_numero) {
     static const std::regex una(
         R"(&\+IAtomic mass &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?\.&LF)");
     static const std::regex varias(
-        R"(&\+IAtomic masses &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)+\.&LF)");
+        R"(&\+IAtomic masses &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(&,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)+\.&LF)");
     if (!std::regex_match(linea, una) && !std::regex_match(linea, varias))
       fallos << "atomic masses written another way: " << linea << "; ";
   }

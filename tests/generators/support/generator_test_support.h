@@ -124,6 +124,12 @@ std::string RegistroDeTema(const std::string& numTema, const std::string& nombre
 // The output of the built qcdev run with `argumentos`.
 std::string EjecutarQcdev(const std::string& argumentos);
 
+// Markup with each list separator ("&,") written as the comma the default
+// notation prints for it: the text as a sheet reads, for the readings
+// that take the items of a list one by one. "&&," (a literal "&" and a
+// comma) is left as it stands.
+std::string SeparadoresComoComas(const std::string& markup);
+
 // Element counts of a formula in markup or plain ("Ca_3(PO_4)_2",
 // "Ca3(PO4)2", "C_1_0H_1_4N_2", "CH_3-NH-CH_3"), brackets multiplied out;
 // a charge, a state mark or a bond counts nothing.

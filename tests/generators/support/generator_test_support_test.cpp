@@ -41,14 +41,16 @@ TEST(GeneratorSoakChecks, AnArticleThatDoesNotGoWithWhatFollowsFailsTheProblem) 
 
 // Every module writes the atomic masses it gives one way.
 TEST(GeneratorSoakChecks, AtomicMassesWrittenAnotherWayAreAFault) {
-  for (const char* bien : {"Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.0,  O = 16&.0.&LF",
+  for (const char* bien : {"Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.0&,  O = 16&.0.&LF",
                            "&+IAtomic mass &-I(g/mol): Ti = 47&.87.&LF", "M = 18& g/mol."}) {
     EXPECT_EQ(generator_test::FallosMarkup(bien), "") << bien;
   }
   for (const char* mal :
        {"Find it.&LF  &+IAtomic masses &-I(g/mol):  H = 1&.0,   O = 16&.0.&LF",
         "&+IMolar mass &-I(g/mol): Ti = 47&.87.&LF", "&+IAtomic masses &-I(g/mol): Ti = 47&.87.&LF",
-        "&+IAtomic masses &-I(g/mol): H = 1&.0; O = 16&.0.&LF"}) {
+        "&+IAtomic masses &-I(g/mol): H = 1&.0; O = 16&.0.&LF",
+        // A bare comma: under a decimal comma the masses run into one another.
+        "&+IAtomic masses &-I(g/mol): H = 1&.0,  O = 16&.0.&LF"}) {
     EXPECT_NE(generator_test::FallosMarkup(mal).find("atomic masses"), std::string::npos) << mal;
   }
 }
@@ -96,20 +98,20 @@ TEST(GeneratorSoakChecks, WordingThatDoesNotReadAlikeIsAFault) {
        "&+Ba)&-B 7&.9&E-3& d^–^1"},
       // Atomic masses: one layout, and each element at its one value.
       {"Find it.&LF&+IAtomic masses &-I(g/mol): H = 1,  S = 32,  O = 16.&LF", "",
-       "Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  S = 32&.06,  O = 16&.00.&LF", ""},
-      {"&+IAtomic masses &-I(g/mol): H = 1&.0,  Cl = 35&.5.&LF", "",
-       "&+IAtomic masses &-I(g/mol): H = 1&.01,  Cl = 35&.45.&LF", ""},
+       "Find it.&LF&+IAtomic masses &-I(g/mol): H = 1&.01&,  S = 32&.06&,  O = 16&.00.&LF", ""},
+      {"&+IAtomic masses &-I(g/mol): H = 1&.0&,  Cl = 35&.5.&LF", "",
+       "&+IAtomic masses &-I(g/mol): H = 1&.01&,  Cl = 35&.45.&LF", ""},
       {"&+IAtomic mass &-I(g/mol): Sn = 118&.7.&LF", "",
        "&+IAtomic mass &-I(g/mol): Sn = 118&.71.&LF", ""},
       {"&+IAtomic mass &-I(g/mol): Pb = 207&.20.&LF", "",
        "&+IAtomic mass &-I(g/mol): Pb = 207&.2.&LF", ""},
       {"&LFData: x = -285&.83& kJ/mol;   atomic masses: C& =& 12&.01,   H& =& 1&.008.&LF", "",
-       "&LFData: x = -285&.83& kJ/mol.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01.&LF",
+       "&LFData: x = -285&.83& kJ/mol.&LF&+IAtomic masses &-I(g/mol): C = 12&.01&,  H = 1&.01.&LF",
        ""},
-      {"&+IAtomic mass &-I(g/mol): C = 12&.01,  H = 1&.01.&LF", "",
+      {"&+IAtomic mass &-I(g/mol): C = 12&.01&,  H = 1&.01.&LF", "",
        "Its average atomic mass is 63&.55 u, 12 atomic mass units.", ""},
-      {"&+IAtomic masses &-I(g/mol): O = 16&.00,  O = 16&.00.&LF", "",
-       "&+IAtomic masses &-I(g/mol): O = 16&.00,  Na = 22&.99.&LF", ""},
+      {"&+IAtomic masses &-I(g/mol): O = 16&.00&,  O = 16&.00.&LF", "",
+       "&+IAtomic masses &-I(g/mol): O = 16&.00&,  Na = 22&.99.&LF", ""},
   };
   for (const Caso& c : casos) {
     EXPECT_NE(generator_test::FallosDeRedaccion(c.enunciado, c.solucion), "")
@@ -131,7 +133,7 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
     const char* bien;
   };
   const std::string masasGlucosa =
-      "&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.&LF";
+      "&+IAtomic masses &-I(g/mol): C = 12&.01&,  H = 1&.01&,  O = 16&.00.&LF";
   const std::string osmosis =
       "27&.0& g of glucose (C_6H_1_2O_6) is dissolved in water to make 420& mL of solution. "
       "Calculate the osmotic pressure of the solution at 25& °C (&+IR&-I = 0&.08206 "
@@ -147,7 +149,7 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       "2593& kJ of heat is given out. Calculate: &+Ba)&-B its standard enthalpy of combustion; "
       "&+Bb)&-B its standard enthalpy of formation.&LFData: &Delta&+IH&-I_f°(CO_2_ _(_g_)) = "
       "-393&.51& kJ/mol;   &Delta&+IH&-I_f°(H_2O_ _(_l_)) = -285&.83& kJ/mol.&LF&+IAtomic masses "
-      "&-I(g/mol): C = 12&.01,  H = 1&.01.&LF";
+      "&-I(g/mol): C = 12&.01&,  H = 1&.01.&LF";
   const std::string tetroxido =
       "Consider the equilibrium&LF&SP=5:N_2O_4_(_g_)  &Q  2NO_2_(_g_)&LFPure N_2O_4 is introduced "
       "into an empty vessel at a pressure of 0&.270& atm, and the temperature is kept at 25& °C. "
@@ -175,10 +177,10 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       "reaction 214&.2& g of manganese(II) chloride are formed. Determine:&LF    &+Ba)&-B the "
       "balanced equation, by the ion&hyelectron method.&LF    &+Bb)&-B the mass of chlorine "
       "formed.&LF    &+Bc)&-B the mass of hydrochloric acid that reacts.&LF&+IAtomic masses "
-      "&-I(g/mol): Mn = 54&.94,  O = 16&.00,  H = 1&.01,  Cl = 35&.45.&LF";
+      "&-I(g/mol): Mn = 54&.94&,  O = 16&.00&,  H = 1&.01&,  Cl = 35&.45.&LF";
   const std::string composicion =
       "Calculate the percentage composition by mass of these compounds:&LF&SP=5:&+Ba)&-B "
-      "C_6H_6&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01.&LF";
+      "C_6H_6&LF&+IAtomic masses &-I(g/mol): C = 12&.01&,  H = 1&.01.&LF";
   const std::string helio =
       "A sample of helium (He) occupies 215& L at 25& °C and 1&.50& atm. Calculate its mass "
       "(&+IR&-I = 0&.08206 atm·L/(mol·K)).&LF&+IAtomic mass &-I(g/mol): He = 4&.00.&LF";
@@ -192,7 +194,7 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
   const std::string anilina =
       "33&.0& g of aniline, C_6H_5NH_2, is dissolved in water to make 1&.15& L of solution, in "
       "which the base is 0&.0035& % ionised. Calculate the pH of the solution and the base "
-      "dissociation constant, &+IK_b&-I.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  "
+      "dissociation constant, &+IK_b&-I.&LF&+IAtomic masses &-I(g/mol): C = 12&.01&,  H = 1&.01&,  "
       "N = 14&.01.&LF";
   const std::string metilamonio =
       "Calculate the pH and the degree of hydrolysis of a 0&.88& mol/L aqueous solution of "
@@ -288,11 +290,11 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
   // (8.75 g of H2 with H = 1.01, as the line below prints it).
   const std::string respuesta = "&SP=10:&+Ba)&-B Al, aluminium,     &+Bb)&-B 8&.75& g.&LF";
   EXPECT_NE(generator_test::FallosDeClave(aluminio, respuesta), "");
-  EXPECT_EQ(generator_test::FallosDeClave(aluminio +
-                                              "&+IAtomic masses &-I(g/mol): H = 1&.01,  S = "
-                                              "32&.06,  O = 16&.00,  Al = 26&.98.&LF",
-                                          respuesta),
-            "");
+  EXPECT_EQ(
+      generator_test::FallosDeClave(aluminio + "&+IAtomic masses &-I(g/mol): H = 1&.01&,  S = "
+                                               "32&.06&,  O = 16&.00&,  Al = 26&.98.&LF",
+                                    respuesta),
+      "");
   // R only as the statement prints it, and printed wherever a key needs
   // it: Kp from Kc at 250 °C is 54.95000 with R = 0.08206, 54.948 with
   // the CODATA R; a gas measured at a temperature and pressure.

@@ -851,14 +851,18 @@ void ComprobarTodo(Clave& c) {
 
 }  // namespace
 
+// The check reads the texts as the default notation prints them: the
+// items of a list parted by commas.
 std::string FallosDeClave(const std::string& enunciado, const std::string& solucion) {
-  Clave c(enunciado, solucion);
+  const std::string e = SeparadoresComoComas(enunciado), s = SeparadoresComoComas(solucion);
+  Clave c(e, s);
   ComprobarTodo(c);
   return c.fallos();
 }
 
 int RespuestasComprobadas(const std::string& enunciado, const std::string& solucion) {
-  Clave c(enunciado, solucion);
+  const std::string e = SeparadoresComoComas(enunciado), s = SeparadoresComoComas(solucion);
+  Clave c(e, s);
   ComprobarTodo(c);
   return c.comprobadas();
 }

@@ -152,15 +152,16 @@ std::string Impreso(const std::string& iupac) {
 }
 
 // The atomic masses a problem gives, whichever module wrote it: on a line
-// of their own, written one way ("&+IAtomic masses &-I(g/mol): H = 1&.01,
-// Cl = 35&.45.&LF", "Atomic mass" for one element), each element once and
+// of their own, written one way ("&+IAtomic masses &-I(g/mol): H = 1&.01&,
+// Cl = 35&.45.&LF", "Atomic mass" for one element, the masses parted by the
+// notation's list separator), each element once and
 // at its one value on every sheet: the IUPAC abridged standard atomic
 // weight (CIAAW 2021) rounded half up to two decimals, or to the decimals
 // it has where it has fewer (lead, 207.2).
 void MasasAtomicas(std::string_view t, std::string& f) {
   const auto& kIupac = PesosIupac();
   static const std::regex linea(
-      R"(&\+IAtomic (mass|masses) &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)*\.&LF)");
+      R"(&\+IAtomic (mass|masses) &-I\(g/mol\): [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?(&,  [A-Z][a-z]? = [0-9]+(&\.[0-9]+)?)*\.&LF)");
   static const std::regex par(R"(([A-Z][a-z]?)(?:&)? ?=(?:&)? ?([0-9]+(?:&\.[0-9]+)?))");
   for (size_t i = t.find("tomic mass"); i != std::string_view::npos;
        i = t.find("tomic mass", i + 1)) {

@@ -32,7 +32,7 @@ TEST_F(Cinetica, GivenRateLawOfOrdersOneAndZero) {
   const Problema p = Generar(3, 3, 5);
   EXPECT_EQ(
       p.solucion.rfind(
-          "&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    &+Bb)&-B& &+Ik&-I& =& ", 0),
+          "&SP=10: &+Ba)&-B& order 1 in A&, 0 in B; overall order 1;    &+Bb)&-B& &+Ik&-I& =& ", 0),
       0u)
       << p.solucion;
   EXPECT_NE(p.solucion.find("& s^-^1;    &+Bc)&-B& &+Iv&-I& =& "), std::string::npos) << p.solucion;

@@ -121,7 +121,7 @@ TEST_F(ModuloCep, WorkedExamplesHoldForEverySeed) {
     SharedRandom().UseFixedSeed(semilla);
     std::string e, s;
     EjecutarModulo("ANEU_QUIM_CEP", "0030000003000000", e, s);
-    EXPECT_EQ(s.rfind("&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    &+Bb)&-B& ", 0),
+    EXPECT_EQ(s.rfind("&SP=10: &+Ba)&-B& order 1 in A&, 0 in B; overall order 1;    &+Bb)&-B& ", 0),
               0u)
         << s;
     EjecutarModulo("ANEU_QUIM_CEP", "0040000000000000", e, s);
@@ -175,7 +175,7 @@ TEST(QcdevCep, CatalogueListsTheModulesRecords) {
 
 TEST(QcdevCep, GenerateGivesTheWorkedExample) {
   const std::string salida = EjecutarQcdev("generate ANEU_QUIM_CEP 0030000003000000 --seed 5");
-  EXPECT_NE(salida.find("== solution\n&SP=10: &+Ba)&-B& order 1 in A, 0 in B; overall order 1;    "
+  EXPECT_NE(salida.find("== solution\n&SP=10: &+Ba)&-B& order 1 in A&, 0 in B; overall order 1;    "
                         "&+Bb)&-B& "),
             std::string::npos)
       << salida;

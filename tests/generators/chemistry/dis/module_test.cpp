@@ -127,7 +127,7 @@ TEST_F(ModuloDis, WorkedExamplesHoldForEverySeed) {
       // NumVariante 600: form 1, the empirical formula alone.
       {"0080000000000600", "S", "molecular formula", false},
       // Ideal gas, NumVariante 1: form 2, two volumes, each named.
-      {"0090000001000000", "S", "& L,  &+IV&-I(STP)& =& ", true},
+      {"0090000001000000", "S", "& L&,  &+IV&-I(STP)& =& ", true},
       // Ideal gas, NumVariante 3: form 4, molar mass and density.
       {"0090000003000000", "S", " g/mol;  ", true},
       // Ideal gas, NumVariante 8: form 9, a mixture, with R and the atomic

@@ -175,7 +175,7 @@ void GasIdeal(const Problema& p, int v, const std::string& d) {
       const auto V = Antes(p.solucion, "& L");
       ASSERT_EQ(V.size(), 2u) << d;
       // Both volumes named.
-      EXPECT_EQ(p.solucion, "&SP=10:&+IV&-I& =& " + V[0].texto + "& L,  &+IV&-I(STP)& =& " +
+      EXPECT_EQ(p.solucion, "&SP=10:&+IV&-I& =& " + V[0].texto + "& L&,  &+IV&-I(STP)& =& " +
                                 V[1].texto + "& L.&LF")
           << d;
       const double n = uno("& g") / M1;
@@ -543,10 +543,10 @@ void Composicion(const Problema& p, const std::string& d) {
     auto atomos = Atomos(formula);
     const std::map<std::string, double> masas = MasasImpresas(p.enunciado);
     const double M = MasaMolar(formula, masas);
-    // Every element once, parted by commas, each to the figures its
+    // Every element once, parted by the list separator, each to the figures its
     // atomic mass and the molar mass allow (the shared check of printed
     // keys counts them).
-    static const std::regex tanto("^([0-9]+&\\.[0-9]+)& % ([A-Z][a-z]?)(?:,  |$)");
+    static const std::regex tanto("^([0-9]+&\\.[0-9]+)& % ([A-Z][a-z]?)(?:&,  |$)");
     const std::string& r = respuestas.at(letra);
     std::set<std::string> listados;
     double suma = 0, redondeo = 0;

@@ -134,13 +134,13 @@ TEST_F(ModuloEab, WorkedExamples) {
       // x²/(0.42 - x) = 1.75E-5 gives x = 2.702E-3: two figures, as the
       // concentration has.
       {2, 0, 7, 0, "0&.42& mol/L aqueous solution of|, CH_3COOH, and|&+IK_a&-I& =& 1&.75&E-5",
-       "pH = 2&.57,   &alfa = 0&.64& %"},
+       "pH = 2&.57&,   &alfa = 0&.64& %"},
       // Benzoic acid only up to its solubility.
       {2, 4, 7, 0, "0&.015& mol/L aqueous solution of benzoic acid, C_6H_5COOH,",
-       "pH = 3&.02,   &alfa = 6&.4& %"},
+       "pH = 3&.02&,   &alfa = 6&.4& %"},
       // Kh = 1E-14/4.4E-4: methylamine's one constant; the degree of
       // hydrolysis as a fraction, 6.5E-6.
-      {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.4&E-4", "pH = 5&.46,   &alfa_H = 6&.5&E-6"},
+      {3, 0, 7, 0, "&+IK_b&-I(CH_3NH_2)& =& 4&.4&E-4", "pH = 5&.46&,   &alfa_H = 6&.5&E-6"},
       // Equal acid and base concentrations: pH = pKa and pOH = pKb, to the
       // three decimals the constants' three figures give.
       {4, 0, 6, 0, "in acetic acid", "&+Ba)&-B pH = 4&.757 "},
@@ -168,8 +168,8 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 0.1100 mol/L · 47.11 mL / 10.00 mL = 0.5182 mol/L; with M = 60.06 g/mol
       // from the atomic masses printed, 0.51821 · 60.06 / (10 · 1.003) = 3.103 %.
       {8, 2, 3, 0,
-       "density 1&.003& g/mL|&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.",
-       "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
+       "density 1&.003& g/mL|&+IAtomic masses &-I(g/mol): C = 12&.01&,  H = 1&.01&,  O = 16&.00.",
+       "&SP=10: &+Ic&-I(CH_3COOH)& =& 0&.5182& mol/L&,    &+Iw&-I(CH_3COOH)& =& 3&.103& %.&LF"},
       // Hydrochloric acid standardised against borax, two H+ to boric acid:
       // 2 · 1.750 g / 381.4 g/mol (from the sheets' atomic masses, to a
       // tenth) / 0.03463 L.
@@ -191,8 +191,8 @@ TEST_F(ModuloEab, WorkedExamples) {
       // 2.880 mmol of NaOH: (2.880 - 2.856) mmol OH- in 47.90 mL; (2.904 -
       // 2.880) mmol H3O+ in 48.10 mL: two figures left, two decimals.
       {8, 9, 7, 0,
-       "36&.00& mL of a 0&.08000& mol/L NaOH solution|&+Ba)&-B& 11&.90& mL,   &+Bb)&-B& 12&.00& "
-       "mL,   &+Bc)&-B& 12&.10& mL",
+       "36&.00& mL of a 0&.08000& mol/L NaOH solution|&+Ba)&-B& 11&.90& mL&,   &+Bb)&-B& 12&.00& "
+       "mL&,   &+Bc)&-B& 12&.10& mL",
        "&+Ba)&-B& pH = 10&.70     &+Bb)&-B& pH = 7&.00     &+Bc)&-B& pH = 3&.30.&LF"},
   };
   for (const Caso& c : casos) {

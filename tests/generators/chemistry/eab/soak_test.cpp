@@ -402,7 +402,7 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
   const std::string alfaH = "&alfa_H = " + kNum;
   const std::string respuestasDebiles = "(?:" + kPH + "|" + alfaPorCiento + "|" + kK + "|" +
                                         "&\\+Ic&-I_0& =& " + kNum + "& mol/L" + ")";
-  const std::string respuestasSal = "(?:(?:" + kPH + "|" + Magnitud("c", "mol/L") + "),   " +
+  const std::string respuestasSal = "(?:(?:" + kPH + "|" + Magnitud("c", "mol/L") + ")&,   " +
                                     alfaH + "|" + Magnitud("m", "g") + ")";
   const Cifrada uno{1, kExacta}, cien{100, kExacta}, mil{1000, kExacta};
   for (int tipo : {2, 3}) {
@@ -413,7 +413,7 @@ TEST_F(SoakEab, WeakAcidsBasesAndHydrolysis) {
       const std::string& e = p.enunciado;
       const std::string& s = p.solucion;
       if (tipo == 2) {
-        EXPECT_TRUE(Forma(s, respuestasDebiles + ",   " + respuestasDebiles));
+        EXPECT_TRUE(Forma(s, respuestasDebiles + "&,   " + respuestasDebiles));
       } else {
         EXPECT_TRUE(Forma(s, respuestasSal));
       }
@@ -622,7 +622,7 @@ TEST_F(SoakEab, Titrations) {
   const std::string formas[11] = {
       tresVolumenes(volumen("NaOH")),
       tresVolumenes(volumen("HCl")),
-      " " + Magnitud("c", "mol/L", "\\(CH_3COOH\\)") + ",    " +
+      " " + Magnitud("c", "mol/L", "\\(CH_3COOH\\)") + "&,    " +
           Magnitud("w", "%", "\\(CH_3COOH\\)"),
       " " + Magnitud("c", "mol/L", "\\(HCl\\)"),
       " " + Magnitud("c", "mol/L", "\\(NaOH\\)"),

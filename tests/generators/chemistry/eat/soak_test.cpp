@@ -145,7 +145,7 @@ void ComprobarNumerosCuanticos(int variante, const Problema& p) {
   switch (variante % 4) {
     case 0: {
       static const std::regex set(
-          R"(&\+In = (-?\d+),   l = (-?\d+),   m_l = (\S+),   m_s = ([^&]+)&-I&LF)");
+          R"(&\+In = (-?\d+)&,   l = (-?\d+)&,   m_l = (\S+)&,   m_s = ([^&]+)&-I&LF)");
       std::vector<std::string> razones = rt::Split(p.solucion, "&LF");
       int i = 0;
       std::set<std::string> vistos;
@@ -169,7 +169,8 @@ void ComprobarNumerosCuanticos(int variante, const Problema& p) {
     }
     case 1: {
       static const std::regex orbital(R"(\)&-B  (\d)&\+I([spdf])&-I)");
-      static const std::regex valores(R"(m_l = &-I([-0-9, ]+),  &\+I m_s &-I= -1/2,  \+1/2 &LF)");
+      static const std::regex valores(
+          R"(m_l = &-I([-0-9&, ]+)&,  &\+I m_s &-I= -1/2&,  \+1/2 &LF)");
       std::vector<int> ls;
       for (std::sregex_iterator it(p.enunciado.begin(), p.enunciado.end(), orbital), fin; it != fin;
            ++it)
@@ -180,7 +181,7 @@ void ComprobarNumerosCuanticos(int variante, const Problema& p) {
            ++it, ++i) {
         std::string esperado;
         for (int m = -ls[i]; m <= ls[i]; ++m)
-          esperado += (m > -ls[i] ? ", " : "") + std::to_string(m);
+          esperado += (m > -ls[i] ? "&, " : "") + std::to_string(m);
         EXPECT_EQ((*it)[1].str(), esperado);
       }
       EXPECT_EQ(i, 4);
@@ -220,7 +221,7 @@ void ComprobarNumerosCuanticos(int variante, const Problema& p) {
     }
     default: {
       static const std::regex set(
-          R"(&\+In = (\d+)(?:,   l = (\d+))?(?:,   m_l = (-?\d+))?(,   m_s)?)");
+          R"(&\+In = (\d+)(?:&,   l = (\d+))?(?:&,   m_l = (-?\d+))?(&,   m_s)?)");
       static const std::regex respuesta(R"(\)&-B  (\d+))");
       std::vector<int> respuestas;
       for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), respuesta), fin; it != fin;

@@ -377,7 +377,7 @@ TEST_F(ModuloEtq, WorkedExamples) {
              << p.enunciado;
          EXPECT_TRUE(Tiene(p.enunciado, "2HCl  +  Zn  &ars  ZnCl_2  +  H_2&LF"));
          EXPECT_TRUE(Tiene(p.enunciado, "measured at 0& °C and 1&.00& atm"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.5& L,    &+Bb)&-B 82&.2& g.&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 13&.5& L&,    &+Bb)&-B 82&.2& g.&LF");
        }},
       {"Limiting reagent: perchloric acid and lithium hydroxide solutions", 3, 3, 7,
        [](const Problema& p) {
@@ -398,7 +398,7 @@ TEST_F(ModuloEtq, WorkedExamples) {
          // H2 (x 2.02 g/mol = 2.427 g).
          EXPECT_TRUE(Tiene(p.enunciado, "1&.60& mol of sulfuric acid"));
          EXPECT_TRUE(Tiene(p.enunciado, "137& g of aluminium sulfate"));
-         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.1_ %,     &+Bb)&-B 2&.43& g.&LF");
+         EXPECT_EQ(p.solucion, "&SP=10:&+Ba)&-B 75&.1_ %&,     &+Bb)&-B 2&.43& g.&LF");
        }},
   };
   for (const Caso& c : casos) {

@@ -614,9 +614,8 @@ TEST_F(SoakEtq, TheHandbookRejectsTheDoubleDisplacementsThatDoNotOccur) {
 
 TEST_F(SoakEtq, DoubleDisplacementProblems) {
   // "&+Bb)&-B& 67&.9& g,  1&.21& mol,   &+Bc)&-B& 105& g,  0&.605& mol.&LF"
-  static const std::regex respuestas(
-      R"(&\+Bb\)&-B& ([0-9&.]+)& (k?g),  ([0-9&.E-]+)& mol,   )"
-      R"(&\+Bc\)&-B& ([0-9&.]+)& (k?g),  ([0-9&.E-]+)& mol\.&LF$)");
+  static const std::regex respuestas(R"(&\+Bb\)&-B& ([0-9&.]+)& (k?g)&,  ([0-9&.E-]+)& mol&,   )"
+                                     R"(&\+Bc\)&-B& ([0-9&.]+)& (k?g)&,  ([0-9&.E-]+)& mol\.&LF$)");
   std::set<comun::quimica::FuerzaImpulsora> fuerzas;
   Recorrer(4, 0, 3000, [&](const Problema& p) {
     const size_t inicio = p.solucion.find("&+Ba)&-B& ") + 10;

@@ -722,7 +722,7 @@ void Valoracion(const Problema& p, int v) {
   // A sample a balance weighs well: to 0.1 % on an analytical balance,
   // which reads 0.1 mg.
   EXPECT_GE(muestra, 0.1) << e;
-  const std::string textoMasa = NumeroAntes(s, " g,"), textoPorcentaje = NumeroAntes(s, " %");
+  const std::string textoMasa = NumeroAntes(s, " g&,"), textoPorcentaje = NumeroAntes(s, " %");
   // The percentage from the mass the data give, not from its rounded key.
   EXPECT_TRUE(Reproduce(textoPorcentaje, masa * 100 / muestra)) << e << s;
   const int cMuestra = generator_test::CifrasLeidas(TextoNumeroTras(e, "A sample of "));

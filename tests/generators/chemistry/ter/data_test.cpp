@@ -362,10 +362,10 @@ TEST_F(DatosTer, CombustionWorkedValues) {
   }
   ter::EscribirCombustion(6, 3, 20);
   EXPECT_NE(Generador().Enunciado.find("55&.47& kJ"), std::string::npos) << Generador().Enunciado;
-  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01,  H = 1&.01.&LF"), std::string::npos)
+  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01&,  H = 1&.01.&LF"), std::string::npos)
       << Generador().Enunciado;
   ter::EscribirCombustion(8, 2, 20);  // ethanol holds oxygen
-  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01,  H = 1&.01,  O = 16&.00.&LF"),
+  EXPECT_NE(Generador().Enunciado.find("(g/mol): C = 12&.01&,  H = 1&.01&,  O = 16&.00.&LF"),
             std::string::npos)
       << Generador().Enunciado;
   EXPECT_TRUE(Generador().TextosOK);
