@@ -4,6 +4,7 @@
 #include "core/collection/collection_window.h"
 #include "core/modules/module_dispatch.h"
 #include "core/pages/page_composition.h"
+#include "core/program/collection_io.h"
 #include "core/modules/problem_code.h"
 #include "core/program_state.h"
 #include "platform/services.h"
@@ -31,7 +32,10 @@ void RegenerarProblema(TProblema& problema, int numProblema, bool recomponer) {
 void RecomponerTrasRegenerar(int numProblema) {
   ComponerBloques(numProblema);
   EstadoColeccion& col = Coleccion();
+  // The collection is no longer the file it was read from: another running
+  // copy may open that file without being told this one holds it.
   col.ArchivoColeccion.clear();
+  SoltarArchivoAbierto();
   Ventana().PonerTitulo(Programa().TituloApp);
   col.HayCambios = true;
   SetBusyPointer(false);

@@ -10,6 +10,7 @@
 #include "core/collection/collection_creation.h"
 #include "core/modules/topic_tree.h"
 #include "core/pages/page_composition.h"
+#include "core/program/collection_io.h"
 #include "core/program_state.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
@@ -104,7 +105,10 @@ void FormMain::CrearColeccion(int IDProb) {
         &cuenta);
   }
   ComponerBloques(IDProb);
+  // A collection made anew is no file yet: the file the old one was read
+  // from is let go, so another running copy may open it without a word.
   c.ArchivoColeccion.clear();
+  SoltarArchivoAbierto();
   PonerTitulo(Programa().TituloApp);
   c.HayCambios = true;
   SetBusyPointer(false);

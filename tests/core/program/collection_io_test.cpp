@@ -12,6 +12,7 @@
 
 #include "core/collection/collection_window.h"
 #include "core/collection/picture_folders.h"
+#include "core/program/problem_regen.h"
 #include "core/program_state.h"
 #include "core/texts/common_texts.h"
 #include "engine/engine_state.h"
@@ -1053,6 +1054,15 @@ TEST_F(TwoCopies, TheSecondCopyIsToldAndASaveOverTheOthersAsksFirst) {
 
 // Save As onto the file read, changed since: the name was chosen, so the
 // only question is whether to write over it; No is the default.
+TEST_F(TwoCopies, ACollectionDrawnAgainNoLongerHoldsItsFile) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  // Drawn again, the collection has no file: the other copy opens the
+  // file it was read from without being told this one holds it.
+  RecomponerTrasRegenerar(1);
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_EQ(OtherCopySaves()->Said(), '-');
+}
+
 TEST_F(TwoCopies, SaveAsOntoTheChangedFileAsksWhetherToWriteOverIt) {
   ASSERT_TRUE(AbrirColeccion(file_));
   OtherCopySaves()->Kill();
