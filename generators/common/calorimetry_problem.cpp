@@ -216,14 +216,12 @@ void SortearCambioDeEstado(int kind, Calor& c) {
   if (kind <= 6) {
     c.t01 = -Aleatorio(5, 60, 1, 1);
     c.t02 = Aleatorio(5, 95, 5, 1);
-    c.m = Aleatorio(50, 900, 5, 1);
-    c.q = c.m / 1000 * kFusion + c.m / 1000 * kCeHielo * (-c.t01) + c.m / 1000 * kCeAgua * c.t02;
   } else {
     c.t01 = Aleatorio(5, 90, 1, 1);
     c.t02 = Aleatorio(105, 290, 1, 1);
-    c.m = Aleatorio(50, 900, 5, 1);
-    c.q = CalorAguaAVapor(c.m, c.t01, c.t02);
   }
+  c.m = Aleatorio(50, 900, 5, 1);
+  c.q = kind <= 6 ? CalorHieloAAgua(c.m, c.t01, c.t02) : CalorAguaAVapor(c.m, c.t01, c.t02);
 }
 
 // 100 g of ice at -10 °C taken to 20 °C, of water at 20 °C boiled and the

@@ -169,6 +169,7 @@ bool Intento(int forma) {
   Cantidades b{};
   size_t dato = ra;
   std::string textoDato;
+  Impresas impresas;
   if (forma == 1 || forma == 3) {
     const double escala = forma == 1 ? p.v : 1;
     bool hallado = false;
@@ -181,7 +182,8 @@ bool Intento(int forma) {
       // A datum that leaves an answer fewer figures decides it too
       // loosely: another species' may not; when none of a few does, the
       // reaction is drawn again.
-      hallado = Figuras(p, forma, a, inicial, b, dato, alfa, ptot).cifras >= kCifrasMinimas;
+      impresas = Figuras(p, forma, a, inicial, b, dato, alfa, ptot);
+      hallado = impresas.cifras >= kCifrasMinimas;
       if (!hallado && ++sinCifras == 8) return false;
     }
     if (!hallado) return false;
@@ -196,13 +198,13 @@ bool Intento(int forma) {
       inicial[ra] = ValorImpreso(ptot, kCifrasRecipiente) / (1 + alfaImpreso * p.dn / nuRa);
     b = p.EnExtension(inicial, inicial[ra] * alfaImpreso / nuRa);
     if (!Cercanas(p, a, b) || !MismaConstante(p, b, presiones)) return false;
+    impresas = Figuras(p, forma, a, inicial, b, dato, alfa, ptot);
+    if (impresas.cifras < kCifrasMinimas) return false;
   }
   const double k = Constante(p, b);
   const double kc = presiones ? KpDeKc(k, -p.dn, p.t) : k;
   const double kp = presiones ? k : KpDeKc(k, p.dn, p.t);
 
-  const Impresas impresas = Figuras(p, forma, a, inicial, b, dato, alfa, ptot);
-  if (impresas.cifras < kCifrasMinimas) return false;
   const std::array<std::string, 4>& tCantidad = impresas.cantidad;
   const std::string& tAvance = impresas.avance;
   const int cifrasK = impresas.cifras;

@@ -137,9 +137,8 @@ void ProblemaEnergiaGibbs() {
   std::string textoT = FormatoNumero(t);
   std::string textoGT, textoTC;
   if (forma <= 2) {
-    // The temperature asked about is set by the question, as 25 °C is: it
-    // takes nothing from the figures of ΔS°, so that ΔG° there is known to
-    // the decimals ΔG° at 25 °C is known to. Close to the temperature at
+    // The temperature asked about is set by the question, as 25 °C is: T·ΔS°
+    // there has the figures of ΔS° alone. Close to the temperature at
     // which the spontaneity changes, ΔG is the small difference of two
     // nearly equal quantities, of a figure or none ("0&.0 kJ"): the
     // temperature is drawn again, away from it.

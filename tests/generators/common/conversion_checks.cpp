@@ -17,14 +17,9 @@
 namespace comun_test {
 
 using generator_test::LeerNumero;
+using generator_test::UnidadEnSI;
 
 namespace {
-
-
-// Every unit in its SI base unit (m, kg, m^2, m^3; capacities in m^3).
-double Unidad(const std::string& u) {
-  return generator_test::UnidadEnSI(u);
-}
 
 double Temperatura(double x, const std::string& de, const std::string& a) {
   double kelvin = de == "K" ? x : de == "°C" ? x + 273.15 : (x - 32) / 1.8 + 273.15;
@@ -82,7 +77,7 @@ void ComprobarCompuesta(const generator_test::Problema& p, const std::string& do
         if (fin == std::string::npos) fin = c.size();
         const std::string parte = c.substr(inicio, fin - inicio);
         const size_t blanco = parte.rfind(' ');
-        suma += LeerNumero(parte.substr(0, blanco)) * Unidad(parte.substr(blanco + 1));
+        suma += LeerNumero(parte.substr(0, blanco)) * UnidadEnSI(parte.substr(blanco + 1));
         inicio = fin + 5;
       }
     }
@@ -95,7 +90,7 @@ void ComprobarCompuesta(const generator_test::Problema& p, const std::string& do
     } else {
       EXPECT_FALSE(kAgrarias.count(objetivo)) << donde << " land unit by its symbol alone";
     }
-    totales[std::string((*it)[1])[0]] = {suma / Unidad(objetivo), objetivo};
+    totales[std::string((*it)[1])[0]] = {suma / UnidadEnSI(objetivo), objetivo};
   }
   int vistas = 0;
   for (std::sregex_iterator it(p.solucion.begin(), p.solucion.end(), respuesta), fin; it != fin;
@@ -138,8 +133,8 @@ void ComprobarHuecos(const generator_test::Problema& p, bool temperatura,
     datos.push_back({LeerNumero(x), u});
     respuestas.push_back({LeerNumero(y), v});
     EXPECT_EQ(enunciados[std::string((*it)[1])[0]], x + " " + u + " " + v) << donde;
-    const double esperado =
-        temperatura ? Temperatura(LeerNumero(x), u, v) : LeerNumero(x) * Unidad(u) / Unidad(v);
+    const double esperado = temperatura ? Temperatura(LeerNumero(x), u, v)
+                                        : LeerNumero(x) * UnidadEnSI(u) / UnidadEnSI(v);
     if (temperatura) {
       // Temperatures to hundredths, no more.
       EXPECT_NEAR(LeerNumero(y), esperado, 0.005 * (1 + 1e-9) + 1e-9) << donde << " " << x << u;

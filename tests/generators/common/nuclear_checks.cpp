@@ -15,11 +15,8 @@ namespace comun_test {
 namespace {
 
 using generator_test::kUltimoElemento;
+using generator_test::NumeroAtomicoDe;
 using generator_test::SimboloDelElemento;
-
-int Z(const std::string& simbolo) {
-  return generator_test::NumeroAtomicoDe(simbolo);
-}
 
 // Stable nuclides by element (IUPAC isotopic compositions), with those
 // whose decay is slower than 1E13 years (bismuth-209, tellurium-130,
@@ -334,7 +331,7 @@ const std::set<std::pair<int, int>>& Estables() {
       std::istringstream in(linea);
       std::string simbolo;
       in >> simbolo;
-      for (int a; in >> a;) r.insert({Z(simbolo), a});
+      for (int a; in >> a;) r.insert({NumeroAtomicoDe(simbolo), a});
     }
     return r;
   }();
@@ -526,7 +523,7 @@ DatosNucleido Nucleido(int z, int a) {
 }
 
 std::string Simbolo(int z) {
-  return z >= 0 && z <= kUltimoElemento ? SimboloDelElemento(z) : "";
+  return SimboloDelElemento(z);
 }
 
 double MasaAtomica(int z, int a) {

@@ -4,7 +4,6 @@
 // locale and under a decimal comma alike.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "tests/generators/chemistry/rdx/rdx_test_support.h"

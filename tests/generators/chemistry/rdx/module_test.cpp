@@ -196,7 +196,9 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       {6, "ore of thallium"},
       {8, "In an electrolysis"},
       {8, "hydrazine"},
+      {8, "N_2H_4"},
       {8, "oxalate"},
+      {8, "C_2O_4"},
       {8, "F_2"},
       {8, "iron(III)"},
       {8, "Fe_2(SO_4)_3"},
@@ -206,12 +208,6 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       {8, "manganese"},
       {8, "chromium"},
   };
-  // Electrolyses no school runs: an unnamed one, hydrazine and oxalate
-  // oxidised, fluorine, iron from iron(III), silver from its sulfate,
-  // palladium, indium, manganese and chromium plated.
-  const char* const kNoEscolares[] = {
-      "In an electrolysis", "N_2H_4",    "C_2O_4", "F_2",       "iron(III)", "Fe_2(SO_4)_3",
-      "Ag_2SO_4",           "palladium", "indium", "manganese", "chromium"};
   for (uint64_t semilla = 1; semilla <= 1500; ++semilla) {
     const Problema valoracion = Generar(6, static_cast<int>(semilla % 4), semilla);
     const Problema pila = Generar(7, static_cast<int>(semilla % 3), semilla);
@@ -220,8 +216,6 @@ TEST_F(ModuloRdx, TheTitrationsAndElectrolysesFoundOnTheSheetsCannotBeDrawn) {
       const Problema& p = c.tipo == 6 ? valoracion : c.tipo == 7 ? pila : electrolisis;
       EXPECT_EQ(p.enunciado.find(c.vetado), std::string::npos) << p.enunciado;
     }
-    for (const char* vetado : kNoEscolares)
-      EXPECT_EQ(electrolisis.enunciado.find(vetado), std::string::npos) << electrolisis.enunciado;
     if (HasFailure()) return;
   }
 }
