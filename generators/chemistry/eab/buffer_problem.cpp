@@ -15,11 +15,6 @@
 namespace eab {
 namespace {
 
-// Ka of acetic acid and Kb of ammonia at 25 °C, with the three figures a
-// pH to three decimals needs (the constants every type of the module
-// prints for these species).
-constexpr double kKa = kKaAcetico, kKb = kKbAmoniaco;
-
 bool Entre(double x, double minimo, double maximo) {
   return x >= minimo && x <= maximo;
 }
@@ -32,12 +27,15 @@ void ProblemaReguladoras() {
   const int v = Forma(6);
   const bool acida = v % 2 == 1;
   const bool anadeNaOH = v == 1 || v == 4 || v == 5;
-  const double kK = acida ? kKa : kKb;
+  // A pH to three decimals rests on the constant's three figures.
+  const double kK = acida ? kKaAcetico : kKbAmoniaco;
 
-  double total = 0, vAdd = 0, vBuf = 0, cb = 0, ca = 0, cs = 0, nb = 0, na = 0, nAdd = 0;
+  // The draws, and the amounts the printed data give.
+  double vAdd = 0, vBuf = 0, cb = 0, ca = 0, cs = 0;
+  Medida vBufL, vAddL, mA, mB, mAdd;
   for (int intento = 0;; ++intento) {
     if (intento == kMaxIntentos) return FallaSorteo("ProblemaReguladoras");
-    total = Aleatorio(25, 200, 5, 1);
+    const double total = Aleatorio(25, 200, 5, 1);
     const double f = Aleatorio(0.1, 0.25, 0.05, 1);
     vAdd = rt::Int(f * total);
     vBuf = total - vAdd;
@@ -46,17 +44,18 @@ void ProblemaReguladoras() {
     ca = rt::Int(100 * r * cb + 0.1) / 100;
     if (RndMayorQue(0.5)) ca = cb;
     cs = Aleatorio(0.01, 0.4, 0.01, 1);
-    nb = cb * vBuf;
-    na = ca * vBuf;
-    nAdd = cs * vAdd;
+    const double nb = cb * vBuf, na = ca * vBuf, nAdd = cs * vAdd;
     if (!(nb > 0 && na > 0 && Entre((nb - nAdd) / nb, 0.6, 0.95) &&
           Entre((na - nAdd) / na, 0.6, 0.95)))
       continue;
     // Each pH is given to three decimals, so every amount it is worked
     // from keeps three figures after the addition (1.05 - 0.40 mmol would
     // leave two).
-    const Medida vBufL = VolumenDato(vBuf, 3), mAdd = Dato(cs, 3) * VolumenDato(vAdd, 3);
-    const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
+    vBufL = VolumenDato(vBuf, 3);
+    vAddL = VolumenDato(vAdd, 3);
+    mAdd = Dato(cs, 3) * vAddL;
+    mA = Dato(ca, 3) * vBufL;
+    mB = Dato(cb, 3) * vBufL;
     if (std::min(
             {(mB + mAdd).cifras, (mB - mAdd).cifras, (mA + mAdd).cifras, (mA - mAdd).cifras}) >= 3)
       break;
@@ -97,9 +96,6 @@ void ProblemaReguladoras() {
   const Medida k = Dato(kK, CifrasConstante(kK));
   const Medida pKa = Exacta(acida ? -std::log10(k.valor) : 14 + std::log10(k.valor));
   const int decimalesPKa = k.cifras;  // a logarithm: as many decimals as K has figures
-  const Medida vBufL = VolumenDato(vBuf, 3), vAddL = VolumenDato(vAdd, 3);
-  const Medida mA = Dato(ca, 3) * vBufL, mB = Dato(cb, 3) * vBufL;
-  const Medida mAdd = Dato(cs, 3) * vAddL;
   auto textoPH = [](double valor, int decimales) { return FormatoLogaritmo(valor, decimales); };
   const double ph0 = pKa.valor + std::log10(mB.valor / mA.valor);
   const int dec0 = std::min(decimalesPKa, (mB / mA).cifras);

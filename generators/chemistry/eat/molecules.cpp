@@ -47,12 +47,11 @@ constexpr struct {
   const char* buscado;
   const char* pieza;
 } kNumerosAtomicos[] = {
-    {"Al", "&,   Al: Z=13"}, {"Si", "&,   Si: Z=14"}, {"P.", "&,   P: Z=15"},
-    {"S.", "&,   S: Z=16"},  {"As", "&,   As: Z=33"}, {"Se", "&,   Se: Z=34"},
-    {"Te", "&,   Te: Z=52"}, {"Hg", "&,   Hg: Z=80"}, {"Be", "&,   Be: Z=4"},
-    {"B.", "&,   B: Z=5"},   {"C.", "&,   C: Z=6"},   {"N.", "&,   N: Z=7"},
-    {"O.", "&,   O: Z=8"},   {"H.", "&,   H: Z=1"},   {"F.", "&,   F: Z=9"},
-    {"Cl", "&,   Cl: Z=17"}, {"Br", "&,   Br: Z=35"},
+    {"Al", "Al: Z=13"}, {"Si", "Si: Z=14"}, {"P.", "P: Z=15"},  {"S.", "S: Z=16"},
+    {"As", "As: Z=33"}, {"Se", "Se: Z=34"}, {"Te", "Te: Z=52"}, {"Hg", "Hg: Z=80"},
+    {"Be", "Be: Z=4"},  {"B.", "B: Z=5"},   {"C.", "C: Z=6"},   {"N.", "N: Z=7"},
+    {"O.", "O: Z=8"},   {"H.", "H: Z=1"},   {"F.", "F: Z=9"},   {"Cl", "Cl: Z=17"},
+    {"Br", "Br: Z=35"},
 };
 
 // The bonding of every molecule: formula, centre, bonded atoms.
@@ -222,12 +221,12 @@ void DatosDe(int g, const std::string& elegida, std::string& formula, std::strin
   const Grupo& grupo = kGrupos[g];
   geometria = T(grupo.geometria);
   polaridad = T(grupo.polaridad);
-  std::string numeros;
+  numerosAtomicos.clear();
   for (const auto& fila : kNumerosAtomicos) {
-    if (elegida.find(fila.buscado) != std::string::npos) numeros += fila.pieza;
+    if (elegida.find(fila.buscado) == std::string::npos) continue;
+    if (!numerosAtomicos.empty()) numerosAtomicos += "&,   ";
+    numerosAtomicos += fila.pieza;
   }
-  // Each piece opens with the list separator, the first one's dropped.
-  numerosAtomicos = rt::Trim(numeros.empty() ? numeros : numeros.substr(2));
   formula = SinMarcas(elegida);
 }
 

@@ -150,7 +150,6 @@ class Selector {
 struct Item {
   std::string formula;
   std::string nombres;
-  std::string compuesto;  // the formula without its state in water
 };
 
 // The member rules beyond the class draw: the hydracid's "(aq)", and the
@@ -291,13 +290,12 @@ void GenerarLista(int tipo) {
       FormularCompuestoInorganico(clase, formula, sis, tra, sto);
       if (formula.empty() || !AjustarSorteo(tipo, clase, formula)) continue;
       // The engine writes one compound in one markup.
-      std::string compuesto(SinEstadoAcuoso(formula));
+      const std::string_view compuesto = SinEstadoAcuoso(formula);
       if (std::any_of(items.begin(), items.end(),
-                      [&](const Item& it) { return it.compuesto == compuesto; }))
+                      [&](const Item& it) { return SinEstadoAcuoso(it.formula) == compuesto; }))
         continue;
-      Item item{formula,
-                NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2, t.nombres == Nombres::R3),
-                std::move(compuesto)};
+      Item item{formula, NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2,
+                                          t.nombres == Nombres::R3)};
       ItemsSinRepetir::Peso peso = ItemsSinRepetir::Peso::Libre;
       if (lista.HayHoja()) {
         asuntos.Vaciar();

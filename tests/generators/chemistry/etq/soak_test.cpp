@@ -30,7 +30,6 @@ namespace {
 
 using namespace etq_test;
 using cep_test::LeerNumero;
-using cep_test::Reproduce;
 
 bool PideAguaDeNeutralizacionOCombustion(const std::string& enunciado);
 std::string EcuacionMostrada(const std::string& enunciado);
