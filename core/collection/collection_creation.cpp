@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -362,43 +361,39 @@ std::vector<int32_t> ProblemasQueRepiten(const std::vector<RepeticionEnHoja>& pa
   return {repiten.begin(), repiten.end()};
 }
 
-// What every problem of the sheet but `indice` holds, as a problem drawn
-// again in its place is weighed against.
-HojaSinRepetir HojaSinEl(std::span<const TProblema> problemas, size_t indice) {
-  const TiposDeLista listas;
-  HojaSinRepetir hoja(nullptr, problemas.size());
-  for (size_t j = 0; j < problemas.size(); ++j) {
-    if (j == indice) continue;
-    const TProblema& otro = problemas[j];
-    hoja.Anotar(HuellaCompleta(otro, listas.Es(otro.Modulo, otro.NumTipo), true));
-  }
-  return hoja;
-}
-
-// A sheet the last pass works on: the hashes of its problems, read once,
-// and again only for a problem drawn anew, so that each try is weighed
-// against the rest without reading the whole sheet again.
-struct HojaEnCurso {
-  explicit HojaEnCurso(std::span<TProblema> p)
-      : problemas(p), esLista(p.size()), huellas(p.size()) {
+// Of each problem of a sheet: whether it is a list, and its hashes, its
+// subjects worked out where they were not noted (AsuntosDe). None for
+// problem `sinEl`, which is about to be drawn again.
+struct HuellasDeHoja {
+  explicit HuellasDeHoja(std::span<const TProblema> p, size_t sinEl = SIZE_MAX)
+      : esLista(p.size()), huellas(p.size()) {
     const TiposDeLista listas;
     for (size_t k = 0; k < p.size(); ++k) {
       esLista[k] = listas.Es(p[k].Modulo, p[k].NumTipo);
-      huellas[k] = HuellaCompleta(p[k], esLista[k], true);
+      if (k != sinEl) huellas[k] = HuellaCompleta(p[k], esLista[k], true);
     }
   }
-  // What every problem but `indice` holds.
+  // What every problem but `indice` holds, as a problem drawn again in its
+  // place is weighed against.
   HojaSinRepetir SinEl(size_t indice) const {
-    HojaSinRepetir hoja(nullptr, problemas.size());
+    HojaSinRepetir hoja(nullptr, huellas.size());
     for (size_t j = 0; j < huellas.size(); ++j)
       if (j != indice) hoja.Anotar(huellas[j]);
     return hoja;
   }
+
+  std::vector<bool> esLista;
+  std::vector<HuellaProblema> huellas;
+};
+
+// A sheet the last pass works on: the hashes of its problems, read once,
+// and again only for a problem drawn anew, so that each try is weighed
+// against the rest without reading the whole sheet again.
+struct HojaEnCurso : HuellasDeHoja {
+  explicit HojaEnCurso(std::span<TProblema> p) : HuellasDeHoja(p), problemas(p) {}
   std::vector<RepeticionEnHoja> Repeticiones() const { return Pares(huellas, {}); }
 
   std::span<TProblema> problemas;
-  std::vector<bool> esLista;
-  std::vector<HuellaProblema> huellas;
 };
 
 // Whether the sheet as it stands now repeats less than `quedan` and
@@ -720,11 +715,10 @@ void ReducirRepeticiones(std::span<TProblema> problemas, std::vector<int32_t>& c
 bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice, const GeneradorProblema& generar,
                      const FuenteAzar& azar) {
   if (indice >= problemas.size()) return false;
-  const HojaSinRepetir hoja = HojaSinEl(problemas, indice);
-  TProblema& p = problemas[indice];
+  const HuellasDeHoja resto(problemas, indice);
   HuellaProblema huella;
-  return DibujarContraHoja(p, hoja, TiposDeLista().Es(p.Modulo, p.NumTipo), generar, azar,
-                           kBusquedaDelMaestro, huella)
+  return DibujarContraHoja(problemas[indice], resto.SinEl(indice), resto.esLista[indice], generar,
+                           azar, kBusquedaDelMaestro, huella)
       .repite;
 }
 
@@ -812,16 +806,12 @@ std::string LoCompartido(const TProblema& a, const TProblema& b) {
 
 std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> problemas,
                                                  std::span<const int32_t> cuales, size_t conItem) {
-  const TiposDeLista listas;
-  std::vector<bool> esLista(problemas.size()), pedido(problemas.size(), false);
-  std::vector<HuellaProblema> huellas(problemas.size());
-  for (size_t k = 0; k < problemas.size(); ++k) {
-    esLista[k] = listas.Es(problemas[k].Modulo, problemas[k].NumTipo);
-    huellas[k] = HuellaCompleta(problemas[k], esLista[k], true);
-  }
+  const HuellasDeHoja hoja(problemas);
+  const std::vector<bool>& esLista = hoja.esLista;
+  std::vector<bool> pedido(problemas.size(), false);
   for (int32_t c : cuales)
     if (c >= 0 && static_cast<size_t>(c) < problemas.size()) pedido[static_cast<size_t>(c)] = true;
-  std::vector<RepeticionEnHoja> repeticiones = Pares(huellas, pedido);
+  std::vector<RepeticionEnHoja> repeticiones = Pares(hoja.huellas, pedido);
   for (size_t k = 0; k < repeticiones.size() && k < conItem; ++k) {
     RepeticionEnHoja& r = repeticiones[k];
     const auto a = static_cast<size_t>(r.otro), b = static_cast<size_t>(r.problema);

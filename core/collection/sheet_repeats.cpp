@@ -1073,9 +1073,7 @@ int HojaSinRepetir::Repetidos(const HuellaProblema& huella) const {
 }
 
 int HojaSinRepetir::Veces(uint64_t elegida) const {
-  int veces = base_ ? base_->Veces(elegida) : 0;
-  if (const auto it = varia_.find(elegida); it != varia_.end()) veces += it->second;
-  return veces;
+  return varia_.Veces(elegida) + (base_ ? base_->Veces(elegida) : 0);
 }
 
 namespace {
@@ -1148,5 +1146,5 @@ int VistaDeHoja::ChoquesDeEleccion(const HuellaDeItem& huella) const {
 void HojaSinRepetir::Anotar(const HuellaProblema& huella) {
   for (uint64_t h : huella.Pide) pide_.Insertar(h);
   for (uint64_t h : huella.Responde) responde_.Insertar(h);
-  for (uint64_t h : huella.Varia) ++varia_[h];
+  for (uint64_t h : huella.Varia) varia_.Insertar(h);
 }

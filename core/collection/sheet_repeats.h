@@ -15,7 +15,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,7 +125,7 @@ class HojaSinRepetir {
   const HojaSinRepetir* base_;
   ConjuntoHashes pide_;
   ConjuntoHashes responde_;
-  std::unordered_map<uint64_t, int> varia_;
+  ConjuntoHashes varia_;
 };
 
 // A sheet as the generator of its next problem sees it

@@ -564,7 +564,6 @@ class Lector {
 
   // What each key made again is named by: what the shown problem prints
   // for it, as a line of text shows it.
-  const NombresDeAsuntos& Nombres() const { return nombres_; }
   void Nombrar(uint64_t clave, std::string nombre) {
     if (!nombre.empty()) nombres_.emplace(clave, std::move(nombre));
   }

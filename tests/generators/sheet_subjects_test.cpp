@@ -1073,6 +1073,14 @@ class SheetSubjects : public PruebaDeHojas {
     return v;
   }
 
+  // The types `numeros` of a module, as the catalogue has them.
+  std::vector<TipoCatalogo> Tipos(const std::string& modulo, const std::set<int>& numeros) {
+    std::vector<TipoCatalogo> v;
+    for (const TipoCatalogo& t : tipos_[modulo])
+      if (numeros.contains(t.tipo)) v.push_back(t);
+    return v;
+  }
+
   // The repeats of a sheet that creation did not report.
   // `numeros`: answers printed as another problem's data by their figures
   // alone (chance matches of two unrelated quantities among them).
@@ -1543,18 +1551,12 @@ TEST_F(SheetSubjects, ASheetLeftWithAFewRepeatsIsDrawnAgainWhereItRepeats) {
 // two acid-base lists, the organic compound of two naming lists in one
 // style whichever list draws the bonds between its groups.
 TEST_F(SheetSubjects, TheMessageNamesWhatTwoProblemsShare) {
-  const auto de = [&](const std::string& modulo, std::set<int> numeros) {
-    std::vector<TipoCatalogo> v;
-    for (const TipoCatalogo& t : tipos_[modulo])
-      if (numeros.contains(t.tipo)) v.push_back(t);
-    return v;
-  };
   const struct {
     std::vector<TipoCatalogo> tipos;
     int cantidad;
-  } casos[] = {{de("ANEU_QUIM_CEP", {1, 2}), 12},
-               {de("ANEU_QUIM_EAB", {5, 7}), 6},
-               {de("ANEU_QUIM_FOR", {1, 2, 3, 4}), 4}};
+  } casos[] = {{Tipos("ANEU_QUIM_CEP", {1, 2}), 12},
+               {Tipos("ANEU_QUIM_EAB", {5, 7}), 6},
+               {Tipos("ANEU_QUIM_FOR", {1, 2, 3, 4}), 4}};
   static const std::regex kEnlace("[A-Z0-9)]-[A-Z(]");
   for (const auto& caso : casos) {
     for (uint64_t semilla : {1u, 2u}) {
@@ -1593,9 +1595,7 @@ TEST_F(SheetSubjects, TheMessageNamesWhatTwoProblemsShare) {
 // draws at most one list again to find its table used up. No pass draws
 // more than two thirds as many problems as creation drew.
 TEST_F(SheetSubjects, ALastPassWhoseRepeatsAreForcedDrawsLittleAgain) {
-  std::vector<TipoCatalogo> hidruros;
-  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_FIN"])
-    if (t.tipo == 13 || t.tipo == 14) hidruros.push_back(t);
+  const std::vector<TipoCatalogo> hidruros = Tipos("ANEU_QUIM_FIN", {13, 14});
   const std::vector<TipoCatalogo> atomos = tipos_["ANEU_QUIM_EAT"];
   const struct {
     const std::vector<TipoCatalogo>& tipos;
@@ -1737,9 +1737,7 @@ int RepeticionesDe(const std::vector<TProblema>& hoja, size_t k) {
 // fewest times, as few repeats as any list of ten can have beside them,
 // and no more than the sheet was made with.
 TEST_F(SheetSubjects, RegenerateProblemTakesWhatTheOtherProblemsHoldFewestTimes) {
-  std::vector<TipoCatalogo> hidruros;
-  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_FIN"])
-    if (t.tipo == 13 || t.tipo == 14) hidruros.push_back(t);
+  const std::vector<TipoCatalogo> hidruros = Tipos("ANEU_QUIM_FIN", {13, 14});
   ASSERT_EQ(hidruros.size(), 2u);
   for (uint64_t semilla : {5u, 6u, 7u}) {
     CuentaRedibujos cuenta;
@@ -1773,11 +1771,8 @@ TEST_F(SheetSubjects, RegenerateProblemTakesWhatTheOtherProblemsHoldFewestTimes)
 // is taken back. Every salt problem drawn again then finds the one salt
 // free for it, its own, and repeats nothing.
 TEST_F(SheetSubjects, RegenerateProblemFindsTheOneSaltAReopenedSheetLeavesFree) {
-  std::vector<TipoCatalogo> tipos;
-  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_CEP"])
-    if (t.tipo == 1 || t.tipo == 2) tipos.push_back(t);
-  for (const TipoCatalogo& t : tipos_["ANEU_QUIM_TER"])
-    if (t.tipo == 3) tipos.push_back(t);
+  std::vector<TipoCatalogo> tipos = Tipos("ANEU_QUIM_CEP", {1, 2});
+  for (const TipoCatalogo& t : Tipos("ANEU_QUIM_TER", {3})) tipos.push_back(t);
   ASSERT_EQ(tipos.size(), 3u);
   const auto esSal = [](const TProblema& p) { return p.Modulo == "ANEU_QUIM_CEP"; };
   std::string faltas;

@@ -9,9 +9,7 @@
 
 #include "core/collection/collection_creation.h"
 #include "core/modules/topic_tree.h"
-#include "core/pages/page_composition.h"
-#include "core/program/collection_io.h"
-#include "core/program_state.h"
+#include "core/program/problem_regen.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
@@ -104,14 +102,10 @@ void FormMain::CrearColeccion(int IDProb) {
         },
         &cuenta);
   }
-  ComponerBloques(IDProb);
-  // A collection made anew is no file yet: the file the old one was read
-  // from is let go, so another running copy may open it without a word.
-  c.ArchivoColeccion.clear();
-  SoltarArchivoAbierto();
-  PonerTitulo(Programa().TituloApp);
-  c.HayCambios = true;
-  SetBusyPointer(false);
+  // A collection made anew is no file yet, as one drawn again in part: the
+  // file the old one was read from is let go, so another running copy may
+  // open it without a word.
+  RecomponerTrasRegenerar(IDProb);
   // A collection whose problems repeat one another must not pass for a
   // good one: the teacher is told which, and what they share.
   if (cuenta.agotados > 0) {
