@@ -805,10 +805,7 @@ class LectorColeccion {
     if (cabe(en) && como(en) == imagenes::Comprobacion::SinComprobar) {
       return static_cast<size_t>(en);
     }
-    if (v.contigua != 0 && cabe(static_cast<long>(v.contigua)) &&
-        como(static_cast<long>(v.contigua)) == imagenes::Comprobacion::Entera) {
-      return v.contigua;
-    }
+    if (v.contigua != 0 && entera(static_cast<long>(v.contigua))) return v.contigua;
     if (entera(en)) return static_cast<size_t>(en);
     const long al_final = static_cast<long>(e.posicion) + v.desfase_final;
     if (al_final != en && entera(al_final)) return static_cast<size_t>(al_final);

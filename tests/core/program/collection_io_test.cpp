@@ -411,6 +411,16 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
         pierde("Problem 3 draws", "b.gif")},
        {"a.gif", "c.gif"},
        "Problem 3: b.gif"},
+      // The first picture's signature gone, the data seems to start with
+      // the next picture, as long: it stays where its own entry puts it.
+      {"the first picture's signature damaged",
+       poner(datos, "XXXX"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
+                      "picture: it is left out.",
+        pierde("Problems 1 and 4 draw", "a.gif")},
+       {"b.gif", "c.gif"},
+       "Problems 1 and 4: a.gif"},
       {"a control byte in a picture's length",
        poner(entrada + 40, "\x01"),
        {1, 2, 3, 4, 5, 6},
