@@ -690,6 +690,7 @@ class LectorColeccion {
       }
     }
     size_t primera_real = 0;            // where the first picture found starts
+    bool primera_desde_la_primera = false;  // that picture is the first entry's
     size_t fin_real = 1;                // where the last picture found ends
     std::set<size_t> otras;             // the declared positions of the entries that read
     const Entrada* anterior = nullptr;  // the entry just before, when its picture was read
@@ -748,19 +749,39 @@ class LectorColeccion {
         continue;
       }
       desfase = static_cast<long>(*en) - static_cast<long>(e.posicion);
-      if (primera_real == 0 || *en < primera_real) primera_real = *en;
+      if (primera_real == 0 || *en < primera_real) {
+        primera_real = *en;
+        primera_desde_la_primera = &r == &ranuras.front();
+      }
       fin_real = *en + e.largo;
       leida_.Imagenes.push_back({e.nombre, std::string(bytes_.substr(*en - 1, e.largo))});
       entrada_imagen_.push_back({r.en, numero});
     }
     // Entries damaged at the directory's end, before the pictures' data.
     if (primera_real != 0) {
-      size_t y = ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      const size_t tras_ranuras =
+          ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      size_t y = tras_ranuras;
       while (y + kLargoEntradaImagen <= primera_real && !FirmaImagen(bytes_, y - 1) &&
              ComoEntrada(y) && numero < kMaxImagenes) {
         const Entrada e = LeerEntrada(bytes_, y);
         EntradaDanada(y, ++numero, e);
         y += kLargoEntradaImagen;
+      }
+      // Where the directory's last slot is a whole entry and the data
+      // starts with the first entry's picture, what stands between them
+      // belongs to no entry: an entry damaged past looking like one (its
+      // picture is lost, and the file must not pass for whole), or,
+      // shorter than half an entry, bytes that came in.
+      if (y == tras_ranuras && !ranuras.empty() && ranuras.back().buena &&
+          primera_desde_la_primera && primera_real == inicio_datos && y < primera_real &&
+          numero < kMaxImagenes) {
+        const size_t resto = primera_real - y;
+        if (resto >= kLargoEntradaImagen / 2) {
+          EntradaDanada(y, ++numero, LeerEntrada(bytes_, y));
+        } else {
+          Danar(y, Contado(resto, "Col_DirNoise1", "Col_DirNoise", {{"%N%", Numero(resto)}}));
+        }
       }
     }
   }
