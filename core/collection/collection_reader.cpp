@@ -457,10 +457,10 @@ class LectorColeccion {
   }
 
   // Whether a directory can be read from `inicio`: its first entry reads,
-  // or (`segunda`) its second.
-  bool HayDirectorio(size_t inicio, bool segunda = false) const {
-    return inicio > fin_encabezado_ &&
-           LeerEntrada(bytes_, inicio + (segunda ? kLargoEntradaImagen : 0)).buena;
+  // or its second (the first may be damaged).
+  bool HayDirectorio(size_t inicio) const {
+    return inicio > fin_encabezado_ && (LeerEntrada(bytes_, inicio).buena ||
+                                        LeerEntrada(bytes_, inicio + kLargoEntradaImagen).buena);
   }
 
   // The directory, where the header puts it or else right after the last
@@ -475,7 +475,7 @@ class LectorColeccion {
     if (directorio_ == 0 && !sin_lugar) {
       // The header says the file holds no pictures; so does a file that
       // ends with its last problem.
-      if (tras == 0 || !(HayDirectorio(tras) || HayDirectorio(tras, true))) return;
+      if (tras == 0 || !HayDirectorio(tras)) return;
       Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(tras)}}));
       LeerImagenes(tras, 0);
       return;
@@ -484,10 +484,8 @@ class LectorColeccion {
     // directory reads there, it is the one (bytes gone or come in before
     // it move what the header's place shows, and what stands there may
     // still read as entries); else where the header puts it.
-    const bool tras_lee = tras != 0 && (HayDirectorio(tras) || HayDirectorio(tras, true));
-    if (directorio_ != 0 &&
-        (directorio_ == tras ||
-         (!tras_lee && (HayDirectorio(directorio_) || HayDirectorio(directorio_, true))))) {
+    const bool tras_lee = tras != 0 && HayDirectorio(tras);
+    if (directorio_ != 0 && (directorio_ == tras || (!tras_lee && HayDirectorio(directorio_)))) {
       LeerImagenes(directorio_, directorio_);
       return;
     }
@@ -692,6 +690,7 @@ class LectorColeccion {
       }
     }
     size_t primera_real = 0;            // where the first picture found starts
+    bool primera_desde_la_primera = false;  // that picture is the first entry's
     size_t fin_real = 1;                // where the last picture found ends
     std::set<size_t> otras;             // the declared positions of the entries that read
     const Entrada* anterior = nullptr;  // the entry just before, when its picture was read
@@ -750,19 +749,39 @@ class LectorColeccion {
         continue;
       }
       desfase = static_cast<long>(*en) - static_cast<long>(e.posicion);
-      if (primera_real == 0 || *en < primera_real) primera_real = *en;
+      if (primera_real == 0 || *en < primera_real) {
+        primera_real = *en;
+        primera_desde_la_primera = &r == &ranuras.front();
+      }
       fin_real = *en + e.largo;
       leida_.Imagenes.push_back({e.nombre, std::string(bytes_.substr(*en - 1, e.largo))});
       entrada_imagen_.push_back({r.en, numero});
     }
     // Entries damaged at the directory's end, before the pictures' data.
     if (primera_real != 0) {
-      size_t y = ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      const size_t tras_ranuras =
+          ranuras.empty() ? inicio : ranuras.back().en + kLargoEntradaImagen;
+      size_t y = tras_ranuras;
       while (y + kLargoEntradaImagen <= primera_real && !FirmaImagen(bytes_, y - 1) &&
              ComoEntrada(y) && numero < kMaxImagenes) {
         const Entrada e = LeerEntrada(bytes_, y);
         EntradaDanada(y, ++numero, e);
         y += kLargoEntradaImagen;
+      }
+      // Where the directory's last slot is a whole entry and the data
+      // starts with the first entry's picture, what stands between them
+      // belongs to no entry: an entry damaged past looking like one (its
+      // picture is lost, and the file must not pass for whole), or,
+      // shorter than half an entry, bytes that came in.
+      if (y == tras_ranuras && !ranuras.empty() && ranuras.back().buena &&
+          primera_desde_la_primera && primera_real == inicio_datos && y < primera_real &&
+          numero < kMaxImagenes) {
+        const size_t resto = primera_real - y;
+        if (resto >= kLargoEntradaImagen / 2) {
+          EntradaDanada(y, ++numero, LeerEntrada(bytes_, y));
+        } else {
+          Danar(y, Contado(resto, "Col_DirNoise1", "Col_DirNoise", {{"%N%", Numero(resto)}}));
+        }
       }
     }
   }
@@ -807,10 +826,7 @@ class LectorColeccion {
     if (cabe(en) && como(en) == imagenes::Comprobacion::SinComprobar) {
       return static_cast<size_t>(en);
     }
-    if (v.contigua != 0 && cabe(static_cast<long>(v.contigua)) &&
-        como(static_cast<long>(v.contigua)) == imagenes::Comprobacion::Entera) {
-      return v.contigua;
-    }
+    if (v.contigua != 0 && entera(static_cast<long>(v.contigua))) return v.contigua;
     if (entera(en)) return static_cast<size_t>(en);
     const long al_final = static_cast<long>(e.posicion) + v.desfase_final;
     if (al_final != en && entera(al_final)) return static_cast<size_t>(al_final);
@@ -1264,6 +1280,22 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
   };
   std::vector<const Suceso*> pendientes;  // bytes read as none since the last record taken
   size_t anterior = 0, fin_anterior = 0;  // the last record taken: its number, its end
+  // The records `desde` to `hasta` lost in the `bytes` that follow the last
+  // record taken: one record's bytes that read as none say why; else their
+  // length tells.
+  const auto perdidos = [&](size_t desde, size_t hasta, size_t bytes) {
+    marcar(desde, hasta);
+    if (hasta == desde && pendientes.size() == 1 && pendientes[0]->falla && bytes == kLargo) {
+      out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, desde, desde,
+                                         pendientes[0]->falla->que));
+      return;
+    }
+    const size_t cuantos = hasta - desde + 1;
+    out.Danos.push_back(
+        RegistroDanado(posicion + fin_anterior, desde, hasta,
+                       Contado(cuantos, "Col_RecLength1", "Col_RecLength",
+                               {{"%L%", Numero(bytes)}, {"%M%", Numero(cuantos * kLargo)}})));
+  };
   for (size_t k = 0; k < sucesos.size(); ++k) {
     Suceso& s = sucesos[k];
     if (!s.registro) {
@@ -1324,17 +1356,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
         if (registros.size() < numero) registros.resize(numero);
         continue;
       }
-      marcar(desde, numero - 1);
-      if (numero - 1 == desde && pendientes.size() == 1 && pendientes[0]->falla &&
-          pendientes[0]->fin - pendientes[0]->en == kLargo) {
-        out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, desde, desde,
-                                           pendientes[0]->falla->que));
-      } else {
-        out.Danos.push_back(RegistroDanado(
-            posicion + fin_anterior, desde, numero - 1,
-            Contado(numero - desde, "Col_RecLength1", "Col_RecLength",
-                    {{"%L%", Numero(entre)}, {"%M%", Numero((numero - desde) * kLargo)}})));
-      }
+      perdidos(desde, numero - 1, entre);
     } else if (entre > 0) {
       out.Danos.push_back(
           {posicion + fin_anterior, Contado(entre, "Col_RecNoise1", "Col_RecNoise",
@@ -1355,16 +1377,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     if (resto >= kLargo / 2 && anterior < kMaxProblemas) {
       const size_t cuantos =
           std::min(kMaxProblemas - anterior, std::max<size_t>(1, (resto + kLargo / 2) / kLargo));
-      marcar(anterior + 1, anterior + cuantos);
-      if (cuantos == 1 && pendientes.size() == 1 && pendientes[0]->falla && resto == kLargo) {
-        out.Danos.push_back(RegistroDanado(posicion + pendientes[0]->falla->en, anterior + 1,
-                                           anterior + 1, pendientes[0]->falla->que));
-      } else {
-        out.Danos.push_back(
-            RegistroDanado(posicion + fin_anterior, anterior + 1, anterior + cuantos,
-                           Contado(cuantos, "Col_RecLength1", "Col_RecLength",
-                                   {{"%L%", Numero(resto)}, {"%M%", Numero(cuantos * kLargo)}})));
-      }
+      perdidos(anterior + 1, anterior + cuantos, resto);
     } else {
       out.Danos.push_back(
           {posicion + fin_anterior,

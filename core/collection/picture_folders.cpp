@@ -1,6 +1,5 @@
 #include "core/collection/picture_folders.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "core/program_state.h"
@@ -101,32 +100,20 @@ std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombr
   // stored: the collection shares it only when the bytes are the same.
   const std::optional<std::filesystem::path> hallada = imagenes::BuscarEnCarpeta(cache, nombre);
   if (hallada && MismosBytes(*hallada, bytes)) return hallada;
-  if (!hallada) {
-    const std::filesystem::path archivo = ArchivoImagen(cache, nombre);
-    switch (Colocar(archivo, bytes, motivo)) {
-      case Colocada::Hecho:
-        return archivo;
-      case Colocada::Fallo:
-        return std::nullopt;
-      case Colocada::Otra:
-        break;  // another copy stored other bytes under the name meanwhile
-    }
-  }
-  for (int n = 0; n < kMaxVariantes; ++n) {
-    const std::filesystem::path carpeta = CarpetaDeBytes(bytes, n);
+  // The places tried in turn: the cache itself while no picture there
+  // bears the name, then the folders kept for these bytes. A place that
+  // holds other bytes under the name (another copy stored them meanwhile,
+  // or two pictures' hashes meet) passes to the next.
+  for (int n = hallada ? 0 : -1; n < kMaxVariantes; ++n) {
+    const std::filesystem::path carpeta = n < 0 ? cache : CarpetaDeBytes(bytes, n);
     if (!files::CreateFolder(carpeta)) {
       motivo = "The folder " + cp1252::FromUtf8(carpeta.string()) + " cannot be made.";
       return std::nullopt;
     }
     const std::filesystem::path archivo = ArchivoImagen(carpeta, nombre);
-    switch (Colocar(archivo, bytes, motivo)) {
-      case Colocada::Hecho:
-        return archivo;
-      case Colocada::Fallo:
-        return std::nullopt;
-      case Colocada::Otra:
-        break;
-    }
+    const Colocada colocada = Colocar(archivo, bytes, motivo);
+    if (colocada == Colocada::Hecho) return archivo;
+    if (colocada == Colocada::Fallo) return std::nullopt;
   }
   motivo = "No place in the cache is free for it.";
   return std::nullopt;

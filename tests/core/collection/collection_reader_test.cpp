@@ -522,18 +522,42 @@ TEST(CollectionReader, FiveHundredProblemsLoseOnlyWhatIsDamaged) {
   }
 }
 
-// Random damage to the problem table or the problems, the kind a disk or a
-// transfer does: every problem whose record and element it leaves alone is
-// read as written, and the pictures with them while the last problem's
-// element, after which they stand, is whole. (The noise holds no "#", line
-// end or digit, which the reader finds its way by.)
-TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsItHits) {
+// Random damage to the problem table, the problems, the pictures'
+// directory or the pictures' bytes, the kind a disk or a transfer does:
+// every problem whose record and element it leaves alone is read as
+// written, and the pictures with them while the damage is in the table or
+// the problems and the last problem's element, after which they stand, is
+// whole. A file whose damage goes unnamed has lost nothing. (The noise
+// holds no "#", line end or digit, which the reader finds its way by.)
+TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsAndPicturesItHits) {
   constexpr int kProblemas = 40;
+  constexpr size_t kImagenes = 20;
   const std::string ok = Numerada(kProblemas);
   const std::vector<TProblema> todos = ProblemasNumerados(kProblemas);
   const size_t fin_tabla = 20 + kProblemas * kLargoRegistroProblema;
   const size_t inicio_problemas = ElementoProblema(ok, 1).first;
   const size_t fin_problemas = ElementoProblema(ok, kProblemas).second;
+  // Each picture's entry and bytes (0-based), from its entry as written.
+  struct Imagen {
+    std::string nombre, bytes;
+    size_t entrada, datos;
+  };
+  std::vector<Imagen> imagenes;
+  for (size_t j = 0; j < kImagenes; ++j) {
+    const size_t entrada = fin_problemas + j * kLargoEntradaImagen;
+    const std::string nombre = ok.substr(entrada, ok.find(' ', entrada) - entrada);
+    imagenes.push_back({nombre, Gif(static_cast<unsigned char>(nombre[1])), entrada,
+                        std::stoul(ok.substr(entrada + 32, 8)) - 1});
+  }
+  const size_t fin_directorio = fin_problemas + kImagenes * kLargoEntradaImagen;
+  ASSERT_EQ(imagenes[0].datos, fin_directorio);
+  ASSERT_EQ(imagenes.back().datos + imagenes.back().bytes.size(), ok.size());
+  const struct {
+    size_t inicio, fin;
+  } zonas[] = {{20, fin_tabla},
+               {inicio_problemas, fin_problemas},
+               {fin_problemas, fin_directorio},
+               {fin_directorio, ok.size()}};
   std::mt19937 rnd(66);
   const auto ruido = [&](size_t largo) {
     std::string r;
@@ -545,15 +569,14 @@ TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsItHits) {
   };
   // The build checked by the sanitizers runs slower: an eighth of the rounds.
 #if defined(QC_CHECKED_BUILD)
-  constexpr int kRondas = 500;
+  constexpr int kRondas = 1000;
 #else
-  constexpr int kRondas = 4000;
+  constexpr int kRondas = 8000;
 #endif
   int leidos = 0;
   for (int ronda = 0; ronda < kRondas; ++ronda) {
-    const bool en_tabla = rnd() % 2 == 0;
-    const size_t inicio = en_tabla ? 20 : inicio_problemas;
-    const size_t fin = en_tabla ? fin_tabla : fin_problemas;
+    const auto& zona = zonas[rnd() % std::size(zonas)];
+    const size_t inicio = zona.inicio, fin = zona.fin;
     const int clase = static_cast<int>(rnd() % 4);  // replace, take out, put in, 400 of noise
     const size_t largo = clase == 3 ? 400 : 1 + rnd() % 20;
     const size_t en = inicio + rnd() % (fin - inicio - (clase == 2 ? 0 : largo));
@@ -577,8 +600,24 @@ TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsItHits) {
       EXPECT_EQ(*por_numero[k], todos[static_cast<size_t>(k - 1)]) << ronda;
       ++leidos;
     }
-    if (!toca(ElementoProblema(ok, kProblemas).first, fin_problemas)) {
+    if (zona.fin <= fin_problemas && !toca(ElementoProblema(ok, kProblemas).first, fin_problemas)) {
       EXPECT_EQ(leida.Coleccion->Imagenes.size(), 20u) << ronda;
+    }
+    // Damage the reader does not name, which a save would write over, has
+    // cost nothing: every problem is there, every picture too, and each
+    // picture it leaves alone has its own bytes.
+    if (leida.Danos.empty()) {
+      EXPECT_EQ(leida.Coleccion->Problemas.size(), static_cast<size_t>(kProblemas)) << ronda;
+      std::map<std::string, std::string> por_nombre;
+      for (const ImagenColeccion& im : leida.Coleccion->Imagenes) por_nombre[im.Nombre] = im.Bytes;
+      for (const Imagen& im : imagenes) {
+        ASSERT_TRUE(por_nombre.contains(im.nombre))
+            << "round " << ronda << ": " << im.nombre << " lost, and no damage named";
+        if (!toca(im.entrada, im.entrada + kLargoEntradaImagen) &&
+            !toca(im.datos, im.datos + im.bytes.size())) {
+          EXPECT_EQ(por_nombre[im.nombre], im.bytes) << "round " << ronda << ", " << im.nombre;
+        }
+      }
     }
     // A problem the damage hits is left out or keeps its own record: never
     // one run into by the damage or another's. Its texts, damaged where

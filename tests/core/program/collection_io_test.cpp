@@ -411,6 +411,16 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
         pierde("Problem 3 draws", "b.gif")},
        {"a.gif", "c.gif"},
        "Problem 3: b.gif"},
+      // The first picture's signature gone, the data seems to start with
+      // the next picture, as long: it stays where its own entry puts it.
+      {"the first picture's signature damaged",
+       poner(datos, "XXXX"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
+                      "picture: it is left out.",
+        pierde("Problems 1 and 4 draw", "a.gif")},
+       {"b.gif", "c.gif"},
+       "Problems 1 and 4: a.gif"},
       {"a control byte in a picture's length",
        poner(entrada + 40, "\x01"),
        {1, 2, 3, 4, 5, 6},
@@ -425,6 +435,15 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
         pierde("Problems 1 and 4 draw", "a.gif")},
        {"b.gif", "c.gif"},
        "Problems 1 and 4: a.gif"},
+      // The last entry, no longer like one, is named all the same.
+      {"a control byte in the last entry's name",
+       poner(entrada + 2 * 48, "\x01"),
+       {1, 2, 3, 4, 5, 6},
+       {byte(entrada + 2 * 48) + "Picture 3, \"<01>.gif\", is not named as a plain file: it is "
+                                 "left out.",
+        pierde("Problem 6 draws", "c.gif")},
+       {"a.gif", "b.gif"},
+       "Problem 6: c.gif"},
       // Its name cut by them, b.gif's entry reads under another.
       {"bytes put into the directory",
        meter(entrada + 48 + 10, "QQQ"),

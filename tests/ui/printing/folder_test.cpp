@@ -818,8 +818,6 @@ TEST_F(PerStudentTest, DialogChecksTheClassListAndKeepsTheTargetOnARefusedChange
 
 namespace {
 
-// Files that cannot be written are listed at the end; the run neither stops
-// nor asks for another name.
 // A collection whose file had lost a picture writes the students' files
 // without it, and the summary names it with the problems that draw it, as
 // a save of the collection does.
@@ -844,6 +842,8 @@ TEST_F(PerStudentTest, PicturesTheCollectionHadLostAreNamedInTheSummary) {
   EXPECT_EQ(messages_->shown.back().icon, MsgIcon::Exclamation);
 }
 
+// Files that cannot be written are listed at the end; the run neither stops
+// nor asks for another name.
 TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
   FormMain& w = WithKinetics();
   Coleccion().Problema(2).Enunciado += "#IMG('nowhere.png', 100, 100#IMG)";
