@@ -20,6 +20,8 @@
 namespace generator_test::claves {
 
 const std::string kNum = R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+)?(?:&E[-+]?[0-9]+)?))";
+const std::string kNumLargo =
+    R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
 
 bool Tiene(const std::string& t, const char* marca) {
   return t.find(marca) != kNo;

@@ -417,17 +417,12 @@ void Dilucion(Clave& c) {
 
 namespace {
 
-// The counts of a printed formula of C, H and O ("C_3H_8O_2").
-std::map<std::string, int> Cuentas(const std::string& formula) {
-  return Atomos(formula);
-}
-
 // Checks the counts of a printed formula against the amounts of each
-// element (any unit), times `factor`, read as whole numbers: each within a
-// tenth of the whole number printed.
+// element (any unit), read as whole numbers: each within a tenth of the
+// whole number printed.
 void ComprobarCuentas(Clave& c, const std::string& que, const std::string& impresa,
                       const std::map<std::string, double>& proporciones) {
-  const std::map<std::string, int> cuentas = Cuentas(impresa);
+  const std::map<std::string, int> cuentas = Atomos(impresa);
   for (const auto& [elemento, x] : proporciones) {
     const int n = cuentas.count(elemento) ? cuentas.at(elemento) : 0;
     if (x < 0.5 && n == 0) continue;  // no oxygen, none printed
@@ -521,10 +516,10 @@ void FormulaEmpirica(Clave& c) {
     Mmolecular = Tras(e, "In the gas state, ") * R * T / (Antes(e, "& atm") * V);
   }
   double Mempirica = 0;
-  for (const auto& [x, n] : Cuentas(empirica)) Mempirica += n * (x == "C" ? C : x == "H" ? H : O);
+  for (const auto& [x, n] : Atomos(empirica)) Mempirica += n * (x == "C" ? C : x == "H" ? H : O);
   const double veces = Mmolecular / Mempirica;
   std::map<std::string, double> molecularEsperada;
-  for (const auto& [x, n] : Cuentas(empirica)) molecularEsperada[x] = n * veces;
+  for (const auto& [x, n] : Atomos(empirica)) molecularEsperada[x] = n * veces;
   ComprobarCuentas(c, "molecular formula", molecular, molecularEsperada);
 }
 

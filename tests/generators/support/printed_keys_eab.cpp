@@ -83,10 +83,6 @@ void ComprobarVolumen(Clave& c, const std::string& que, const std::string& s, Ci
   c.ComprobarCifrada(que, n, litros ? mL / Exacto(1000) : mL);
 }
 
-bool Contiene(const std::string& t, const std::string& marca) {
-  return t.find(marca) != kNo;
-}
-
 }  // namespace
 
 // A solution of one strong acid or base (HClO4, HI, HBr, HCl, HNO3, NaOH,
@@ -135,7 +131,7 @@ void AcidoBaseDebil(Clave& c) {
   std::smatch m;
   if (!std::regex_search(e, m, especie)) return;
   const std::string formula = m[1];
-  const bool base = Contiene(formula, "NH");
+  const bool base = Tiene(formula, "NH");
   const char* marcaK = base ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ";
   std::optional<Cifrada> k, c0, a, x;
   if (Tiene(e, marcaK)) k = Dada(TextoNumeroTras(e, marcaK));

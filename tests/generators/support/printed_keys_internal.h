@@ -29,6 +29,8 @@ inline constexpr double kRHandbook = 0.082057366;
 // A printed number, markup: "-2&.47", "1&.30&E24", "1_ 250", as the first
 // group of a regular expression.
 extern const std::string kNum;
+// The same, its decimals grouped in threes too ("1&.007_ 825_ 032").
+extern const std::string kNumLargo;
 
 bool Tiene(const std::string& t, const char* marca);
 
