@@ -688,37 +688,22 @@ void Combustion(Clave& c) {
   if (!std::regex_search(e, m, combustible)) return;
   const std::string formula = m[1];
   const std::map<std::string, int> atomos = Atomos(formula);
-  const auto veces = [](double k, const std::string& dato) {
-    const double v = k * Dada(dato).valor;
-    return v == 0 ? Exacto(0) : Cifrada{v, CifrasDeValor(v, DecimalesLeidos(dato))};
-  };
   const auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0; };
   const Cifrada productos =
-      veces(n("C"), TextoNumeroTras(e, co2)) +
-      veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
+      Veces(n("C"), TextoNumeroTras(e, co2)) +
+      Veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
   static const std::regex respuesta(kNum + "& (kJ/mol|kJ)(?![A-Za-z/^])");
   std::vector<Respuesta> r;
   const std::string& s = c.s();
   for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
     r.push_back({(*it)[1], (*it)[2]});
   if (r.empty()) return;
-  // The molar mass from the atomic masses printed (a missing one is noted).
-  const auto M = [&]() {
-    if (std::isnan(c.M(formula))) return Cifrada{kNaN, 0};
-    static const std::regex masa("([A-Z][a-z]?) = " + kNum);
-    const size_t desde = e.find("tomic mass");
-    const std::string linea = e.substr(desde, e.find("&LF", desde) - desde);
-    Cifrada suma = Exacto(0);
-    for (std::sregex_iterator it(linea.begin(), linea.end(), masa), fin; it != fin; ++it)
-      if (atomos.count((*it)[1])) suma = suma + veces(atomos.at((*it)[1]), (*it)[2]);
-    return suma;
-  };
   const Cifrada calor = Dada(TextoNumeroAntesDe(e, "& kJ of heat"));
   Cifrada dHc;
   if (Tiene(e, "The complete combustion of 1 g of")) {
-    dHc = Exacto(0) - calor * M();
+    dHc = Exacto(0) - calor * MasaMolarDada(c, formula);
   } else if (Tiene(e, "burn completely under standard conditions")) {
-    dHc = Exacto(0) - calor * M() / Dada(TextoNumeroAntesDe(e, "& g of"));
+    dHc = Exacto(0) - calor * MasaMolarDada(c, formula) / Dada(TextoNumeroAntesDe(e, "& g of"));
   } else if (Tiene(e, "When one mole of")) {
     c.ComprobarCifrada("enthalpy of formation", r[0].numero, productos + calor);
     return;
@@ -730,8 +715,9 @@ void Combustion(Clave& c) {
   if (r[1].unidad == "kJ/mol") {
     c.ComprobarCifrada("enthalpy of formation", r[1].numero, productos - dHc);
   } else {
-    c.ComprobarCifrada("heat of a kilogram", r[1].numero,
-                       Cifrada{std::fabs(dHc.valor), dHc.cifras} * Exacto(1000) / M());
+    c.ComprobarCifrada(
+        "heat of a kilogram", r[1].numero,
+        Cifrada{std::fabs(dHc.valor), dHc.cifras} * Exacto(1000) / MasaMolarDada(c, formula));
   }
 }
 

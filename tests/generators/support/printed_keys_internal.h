@@ -150,6 +150,9 @@ void VelocidadesIniciales(Clave& c);
 void Arrhenius(Clave& c);
 
 // printed_keys_thermo.cpp
+// A printed datum taken `n` times, an exact number: known to the decimals
+// the datum is printed with; nothing taken, an exact zero.
+Cifrada Veces(double n, const std::string& impreso);
 void Calorimetria(Clave& c);
 void PrimerPrincipioReaccion(Clave& c);
 void PrimerPrincipioCalorTrabajo(Clave& c);

@@ -22,15 +22,12 @@
 
 namespace generator_test::claves {
 
-namespace {
-
-// A printed datum taken `n` times, an exact number: known to the decimals
-// the datum is printed with.
 Cifrada Veces(double n, const std::string& impreso) {
-  const Cifrada d = Dada(impreso);
-  const double v = n * d.valor;
-  return {v, CifrasDeValor(v, DecimalesLeidos(impreso))};
+  const double v = n * Dada(impreso).valor;
+  return v == 0 ? Exacto(0) : Cifrada{v, CifrasDeValor(v, DecimalesLeidos(impreso))};
 }
+
+namespace {
 
 // A sum of such terms; terms that are nothing (a zero datum) leave it as
 // it is.
