@@ -67,6 +67,14 @@ Cifrada MasaMolar(Clave& c, const std::string& formula) {
   return M;
 }
 
+// What a weak acid or base (or a salt's ion that reacts with water) of
+// constant k gives at concentration c0: the root x of x²/(c0 - x) = k, with
+// the figures of the fewer of the two.
+Cifrada Disociada(Cifrada k, Cifrada c0) {
+  return {(std::sqrt(k.valor * k.valor + 4 * k.valor * c0.valor) - k.valor) / 2,
+          std::min(k.cifras, c0.cifras)};
+}
+
 // A volume printed right after `ancla` ("850& mL", "1&.25& L"), in mL.
 Cifrada VolumenTras(const std::string& t, const std::string& ancla) {
   const std::string n = TextoNumeroTras(t, ancla);
@@ -148,9 +156,7 @@ void AcidoBaseDebil(Clave& c) {
     if (Tiene(e, marca)) x = DelPH(TextoNumeroTras(e, marca), base);
   const Cifrada uno = Exacto(1);
   if (c0 && k) {
-    const double kv = k->valor;
-    x = Cifrada{(std::sqrt(kv * kv + 4 * kv * c0->valor) - kv) / 2,
-                std::min(k->cifras, c0->cifras)};
+    x = Disociada(*k, *c0);
     a = *x / *c0;
   } else if (a && c0) {
     x = *a * *c0;
@@ -209,8 +215,7 @@ void Hidrolisis(Clave& c) {
                          ? Dada(TextoNumeroAntesDe(e, "& g of")) / MasaMolar(c, formula) /
                                VolumenTras(e, "made up to ") * Exacto(1000)
                          : Dada(TextoNumeroAntesDe(e, "& mol/L"));
-  const Cifrada x = {(std::sqrt(kh.valor * kh.valor + 4 * kh.valor * c0.valor) - kh.valor) / 2,
-                     std::min(kh.cifras, c0.cifras)};
+  const Cifrada x = Disociada(kh, c0);
   ComprobarPH(c, "pH of the salt", TextoNumeroTras(s, "pH = "), PHDe(x, basica));
   c.ComprobarCifrada("degree of hydrolysis", TextoNumeroTras(s, "&alfa_H = "), x / c0);
 }
@@ -434,8 +439,7 @@ void Valoracion(Clave& c) {
     const Cifrada conj = cs * vs / (vs + vt);
     const Cifrada kc = Dada(TextoNumeroTras(e, "K_w&-I& =& ")) /
                        Dada(TextoNumeroTras(e, ")& =& ", e.find(base ? "K_b(" : "K_a(")));
-    const Cifrada x = {(std::sqrt(kc.valor * kc.valor + 4 * kc.valor * conj.valor) - kc.valor) / 2,
-                       std::min(kc.cifras, conj.cifras)};
+    const Cifrada x = Disociada(kc, conj);
     ComprobarPH(c, "pH at the equivalence point", TextoNumeroTras(s, "pH = "), PHDe(x, !base));
     return;
   }
