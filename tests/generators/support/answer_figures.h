@@ -92,6 +92,16 @@ int DecimalesDeValor(double valor, int cifras);
 // The figures of a value known to `decimales` decimals: 971.4 to 0, 3.
 int CifrasDeValor(double valor, int decimales);
 
+// `x` rounded at `decimales` decimals as the decimal it stands for, a half
+// going up (away from zero): 2.135 to two decimals is 2.14, whatever its
+// double.
+double Redondeado(double x, int decimales);
+
+// The figures of x known to `decimales` decimals, after rounding there
+// (9.96 to one decimal is 10.0, three figures); 0 where nothing is left,
+// kExacta for an exact x.
+int CifrasHasta(double x, int decimales);
+
 // `respuesta`, a printed answer worked out by products and quotients,
 // shows exactly the figures of the least precise of `cifrasDatos` (the
 // figures of the data it comes from; 0 or less for an exact number).

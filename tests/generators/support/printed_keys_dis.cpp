@@ -48,17 +48,10 @@ int DecimalesEscritos(Cifrada x) {
 }  // namespace
 
 Cifrada Suma(Cifrada a, Cifrada b) {
-  const int decimales = std::min(DecimalesEscritos(a), DecimalesEscritos(b));
   const double suma = a.valor + b.valor;
-  if (decimales >= kExacta) return Exacto(suma);
-  // Rounded at those decimals as the decimal it stands for, a half going
-  // up (away from zero), though its double may lie a hair below the half.
-  const double paso = std::pow(10.0, -decimales), medio = std::fabs(suma) / paso + 0.5;
-  double n = std::floor(medio);
-  if (n + 1 - medio <= 1e-9 * std::max(1.0, medio)) n += 1;
+  const int cifras = CifrasHasta(suma, std::min(DecimalesEscritos(a), DecimalesEscritos(b)));
   // Nothing left at those decimals is still a zero known to them.
-  if (n == 0) return {suma, 1};
-  return {suma, static_cast<int>(std::floor(std::log10(n * paso))) + 1 + decimales};
+  return {suma, cifras == 0 ? 1 : cifras};
 }
 
 Cifrada Resta(Cifrada a, Cifrada b) {

@@ -510,10 +510,8 @@ void ValoracionRedox(Clave& c) {
 // coarser: "0&.000" V is known to the millivolt, as "-0&.762" is.
 Cifrada SumaDePotenciales(const std::string& a, const std::string& b, double signo) {
   const double x = Valor(a) + signo * Valor(b);
-  const int decimales = std::min(DecimalesLeidos(a), DecimalesLeidos(b));
-  const double paso = std::pow(10.0, -decimales);
-  const double redondeado = std::round(std::fabs(x) / paso) * paso;
-  return {x, redondeado == 0 ? 1 : CifrasDeValor(redondeado, decimales)};
+  const int cifras = CifrasHasta(x, std::min(DecimalesLeidos(a), DecimalesLeidos(b)));
+  return {x, cifras == 0 ? 1 : cifras};
 }
 
 void PilaGalvanicaRedox(Clave& c) {

@@ -23,16 +23,6 @@ double Temperatura(double x, const std::string& de, const std::string& a) {
   return a == "K" ? kelvin : a == "°C" ? kelvin - kCeroCelsius : (kelvin - kCeroCelsius) * 1.8 + 32;
 }
 
-// `x` rounded at `decimales`, a half going away from zero, as the decimal
-// it stands for (273.15 is 273.15, whatever its double).
-double Redondeado(double x, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  const double a = std::fabs(x) * escala + 0.5;
-  double n = std::floor(a);
-  if (n + 1 - a <= 1e-9 * std::max(1.0, a)) n += 1;
-  return (x < 0 ? -n : n) / escala;
-}
-
 }  // namespace
 
 // A sum of quantities in units of one scale expressed in one of them: the
