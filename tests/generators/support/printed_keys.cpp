@@ -110,6 +110,10 @@ double Clave::R() {
   return kRHandbook;
 }
 
+bool EsGas(const std::string& especie) {
+  return especie.size() > 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
+}
+
 std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha) {
   std::vector<Termino> r;
   const size_t f = ecuacion.find(flecha);
@@ -514,8 +518,7 @@ std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
   if (desde == kNo) return {};
   std::vector<Termino> t = Terminos(e.substr(desde + 6, e.find("&LF", q) - desde - 6), "&Q");
   for (Termino& x : t) {
-    if (x.formula.size() < 6 || x.formula.compare(x.formula.size() - 6, 6, "_(_g_)") != 0)
-      return {};
+    if (!EsGas(x.formula)) return {};
     x.formula.erase(x.formula.size() - 6);
   }
   return t;
@@ -630,10 +633,8 @@ double VariacionMolesGas(const std::string& e) {
   if (dosPuntos != kNo && (linea == kNo || dosPuntos > linea)) desde = dosPuntos + 3;
   const size_t fin = e.find("&LF", q);
   double dn = 0;
-  for (const Termino& x : Terminos(e.substr(desde, fin == kNo ? kNo : fin - desde), "&Q")) {
-    const std::string& f = x.formula;
-    if (f.size() > 6 && f.compare(f.size() - 6, 6, "_(_g_)") == 0) dn += x.coef;
-  }
+  for (const Termino& x : Terminos(e.substr(desde, fin == kNo ? kNo : fin - desde), "&Q"))
+    if (EsGas(x.formula)) dn += x.coef;
   return dn;
 }
 

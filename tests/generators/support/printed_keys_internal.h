@@ -100,6 +100,10 @@ struct Termino {
 // blanks about "+").
 std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars");
 
+// Whether a species as an equation prints it is a gas ("NO_2_(_g_)",
+// "H_2O_ _(_g_)").
+bool EsGas(const std::string& especie);
+
 // ---- The checks of each kind of problem ----
 // Each reads the problem, leaves it alone where it is not of its kind, and
 // notes every answer that does not follow from the printed data.

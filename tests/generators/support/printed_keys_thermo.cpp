@@ -80,10 +80,6 @@ std::vector<Especie> Ecuacion(const std::string& texto) {
   return r;
 }
 
-bool EsGas(const std::string& especie) {
-  return especie.size() >= 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
-}
-
 // The text between `desde` and the first `hasta` after it; empty when
 // either is missing.
 std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta) {
