@@ -110,6 +110,18 @@ double Clave::R() {
   return kRHandbook;
 }
 
+std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e) {
+  std::vector<std::pair<std::string, std::string>> r;
+  const size_t i = e.find("tomic mass");
+  if (i == kNo || e.compare(i + 10, 5, " unit") == 0) return r;
+  const size_t fin = e.find("&LF", i);
+  const std::string linea = e.substr(i, fin == kNo ? kNo : fin - i);
+  static const std::regex par("([A-Z][a-z]?) = " + kNum);
+  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
+    r.emplace_back((*it)[1], (*it)[2]);
+  return r;
+}
+
 bool EsGas(const std::string& especie) {
   return especie.size() > 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
 }
@@ -729,13 +741,7 @@ using namespace claves;
 
 std::map<std::string, double> MasasImpresas(const std::string& enunciado) {
   std::map<std::string, double> masas;
-  const size_t i = enunciado.find("tomic mass");
-  if (i == kNo || enunciado.compare(i + 10, 5, " unit") == 0) return masas;
-  const size_t fin = enunciado.find("&LF", i);
-  const std::string linea = enunciado.substr(i, fin == kNo ? kNo : fin - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    masas[(*it)[1]] = Valor((*it)[2]);
+  for (const auto& [simbolo, masa] : LineaDeMasas(enunciado)) masas[simbolo] = Valor(masa);
   return masas;
 }
 

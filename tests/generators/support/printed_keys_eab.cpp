@@ -53,15 +53,9 @@ Cifrada MasaMolar(Clave& c, const std::string& formula) {
     return MasaMolar(c, formula.substr(0, punto)) +
            Exacto(static_cast<double>(n == 0 ? 1 : n)) * MasaMolar(c, formula.substr(i));
   }
-  const std::string& e = c.e();
-  const size_t i = e.find("tomic mass");
-  const double valor = c.M(formula);
-  if (i == kNo || std::isnan(valor)) return {kNaN, kExacta};
-  const std::string linea = e.substr(i, e.find("&LF", i) - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
+  if (std::isnan(c.M(formula))) return {kNaN, kExacta};
   std::map<std::string, std::string> impresas;
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    impresas[(*it)[1]] = (*it)[2];
+  for (const auto& [simbolo, masa] : LineaDeMasas(c.e())) impresas[simbolo] = masa;
   Cifrada M = Exacto(0);
   for (const auto& [simbolo, n] : Atomos(formula)) M = M + Exacto(n) * Dada(impresas[simbolo]);
   return M;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/generators/support/answer_figures.h"
@@ -57,6 +58,10 @@ std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& u
 // The formula printed in brackets right after a substance's name ("of
 // glucose (C_6H_1_2O_6)", "urea (CO(NH_2)_2) that"); empty when none is.
 std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0);
+
+// The atomic masses the statement prints on its line of atomic masses, as
+// printed ("Cu" -> "63&.55"), in the order the line gives them.
+std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e);
 
 // `exacto` written with ten figures, for the messages.
 std::string Texto(double exacto);

@@ -38,20 +38,6 @@ bool Falta(Clave& c, const char* que, const std::optional<Cifrada>& dato) {
   return true;
 }
 
-// The atomic masses the statement prints on its line of atomic masses, as
-// printed ("Cu" -> "63&.55"), in the order the line gives them.
-std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e) {
-  std::vector<std::pair<std::string, std::string>> r;
-  const size_t i = e.find("tomic mass");
-  if (i == kNo || e.compare(i + 10, 5, " unit") == 0) return r;
-  const size_t fin = e.find("&LF", i);
-  const std::string linea = e.substr(i, fin == kNo ? kNo : fin - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    r.emplace_back((*it)[1], (*it)[2]);
-  return r;
-}
-
 // The molar mass of `formula` summed from the atomic masses the statement
 // `e` prints, known to the decimals of the coarsest of them (a sum: 2 x
 // 1.01 + 16.00 is 18.02); where an element's mass is not printed, NaN, and
