@@ -67,23 +67,27 @@ Cifrada RDada(Clave& c) {
   return r.empty() ? Exacto(c.R()) : Dada(r);
 }
 
-Cifrada MasaMolarDada(Clave& c, const std::string& formula) {
+Cifrada MasaMolarDeLaLinea(const std::string& e, const std::string& formula) {
   // The atomic masses as printed, each with its figures; the molar mass is
   // their sum, each atom counted once (n·Ar is n masses added, known to the
   // decimals of Ar), known to the decimals of the coarsest.
   const std::map<std::string, int> atomos = Atomos(formula);
-  const std::string& e = c.e();
   const size_t linea = e.find("tomic mass");
-  if (atomos.empty() || linea == kNo) return {c.M(formula), 0};
+  if (atomos.empty() || linea == kNo) return {kNaN, 0};
   const size_t fin = e.find("&LF", linea);
   const std::string masas = e.substr(linea, fin == kNo ? kNo : fin - linea);
   Cifrada M;
   for (const auto& [simbolo, n] : atomos) {
     const std::string ar = TextoNumeroTras(masas, " " + simbolo + " = ");
-    if (ar.empty()) return {c.M(formula), 0};  // notes the mass missing
+    if (ar.empty()) return {kNaN, 0};
     for (int i = 0; i < n; ++i) M = Suma(M, Dada(ar));
   }
   return M;
+}
+
+Cifrada MasaMolarDada(Clave& c, const std::string& formula) {
+  const Cifrada M = MasaMolarDeLaLinea(c.e(), formula);
+  return std::isnan(M.valor) ? Cifrada{c.M(formula), 0} : M;  // c.M notes what is missing
 }
 
 void ComprobarDato(Clave& c, const std::string& que, const std::string& impreso, Cifrada exacta) {

@@ -197,8 +197,11 @@ Cifrada Kelvin(Cifrada celsius);
 // it prints none).
 Cifrada RDada(Clave& c);
 // The molar mass of a formula summed from the printed atomic masses, with
-// the figures their decimals allow.
+// the figures their decimals allow; NaN where one of its masses is not
+// printed, which MasaMolarDada notes as a fault and MasaMolarDeLaLinea
+// leaves to its caller (a check that tries each species of an equation).
 Cifrada MasaMolarDada(Clave& c, const std::string& formula);
+Cifrada MasaMolarDeLaLinea(const std::string& e, const std::string& formula);
 // A printed quantity in grams or millilitres ("0&.29" kg is 290 g).
 Cifrada EnBase(const std::string& numero, const std::string& unidad);
 // The answer printed as `impreso` against the value and figures the data

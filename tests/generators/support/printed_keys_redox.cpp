@@ -38,34 +38,6 @@ bool Falta(Clave& c, const char* que, const std::optional<Cifrada>& dato) {
   return true;
 }
 
-// The molar mass of `formula` summed from the atomic masses the statement
-// `e` prints, known to the decimals of the coarsest of them (a sum: 2 x
-// 1.01 + 16.00 is 18.02); where an element's mass is not printed, NaN, and
-// the fault noted in `fallos` if it is given.
-Cifrada MasaMolar(const std::string& e, const std::string& formula, std::string* fallos) {
-  const auto masas = LineaDeMasas(e);
-  const std::map<std::string, int> atomos = Atomos(formula);
-  double m = 0;
-  int decimales = kExacta;
-  for (const auto& [simbolo, n] : atomos) {
-    const auto it =
-        std::find_if(masas.begin(), masas.end(), [&](const auto& p) { return p.first == simbolo; });
-    if (it == masas.end()) {
-      if (fallos != nullptr)
-        *fallos += "the key uses the molar mass of " + formula + ", and no atomic mass of " +
-                   simbolo + " is printed\n";
-      return {kNaN, 0};
-    }
-    m += n * Valor(it->second);
-    decimales = std::min(decimales, DecimalesLeidos(it->second));
-  }
-  if (atomos.empty()) return {kNaN, 0};
-  return {m, CifrasDeValor(m, decimales)};
-}
-Cifrada MasaMolar(Clave& c, const std::string& formula) {
-  return MasaMolar(c.e(), formula, &c.fallos());
-}
-
 // One lettered answer of a solution: its number as printed and the unit
 // that follows it ("&+Bb)&-B 5&.98& h." gives "5&.98" and "h").
 struct Apartado {
@@ -311,7 +283,7 @@ void DisolucionOxidanteRedox(Clave& c) {
     return;
   }
   const Cifrada litros = Dada(mv[1]) / Exacto(mv[2] == "mL" ? 1000 : 1);
-  const Cifrada masaMolar = MasaMolar(c, mo[1]);
+  const Cifrada masaMolar = MasaMolarDada(c, mo[1]);
   const std::optional<Cifrada> normalidad = Datum(TextoNumeroAntesDe(e, "& N& (equiv/L)"));
   const std::vector<Respuesta> r = Respuestas(c.s(), {"g", "mol/L", "equiv/L"});
   if (normalidad) {
@@ -381,14 +353,14 @@ void EstequiometriaRedoxCifrada(Clave& c) {
   // The extent the datum gives if it is of species x.
   auto avance = [&](const Termino& x) -> Cifrada {
     const Cifrada nu = Exacto(std::fabs(x.coef));
-    if (masa) return *masa / MasaMolar(e, x.formula, nullptr) / nu;
+    if (masa) return *masa / MasaMolarDeLaLinea(e, x.formula) / nu;
     if (gas) return *gas / rtp / nu;
     if (conc && mL) return *conc * *mL / Exacto(1000) / nu;
     return {kNaN, 0};
   };
   auto valor = [&](const Leida& l, const Cifrada& x) -> Cifrada {
     const Cifrada n = x * Exacto(coef(l.formula));
-    if (l.unidad == "g") return n * MasaMolar(e, l.formula, nullptr);
+    if (l.unidad == "g") return n * MasaMolarDeLaLinea(e, l.formula);
     if (l.unidad == "L") return n * rtp;
     return n / *conc * Exacto(1000);
   };
