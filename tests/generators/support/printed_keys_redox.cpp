@@ -70,8 +70,9 @@ std::vector<Respuesta> Respuestas(const std::string& s,
 // The electrons an oxidant takes up per formula unit as it is reduced to
 // the species named, from the half-reactions (MnO4- + 8H+ + 5e- -> Mn2+ +
 // 4H2O; Cr2O7 2- + 14H+ + 6e- -> 2Cr3+ + 7H2O; S2O8 2- + 2e- -> 2SO4 2-;
-// two ClO- + 4e- -> 2Cl- in Ca(ClO)2 ...); 0 for a pair not written here.
-double ElectronesDelOxidante(const std::string& oxidante, const std::string& reducida) {
+// two ClO- + 4e- -> 2Cl- in Ca(ClO)2 ...); 0 for a pair not written here,
+// which the check notes.
+double ElectronesDelOxidante(Clave& c, const std::string& oxidante, const std::string& reducida) {
   static const std::map<std::pair<std::string, std::string>, double> k = {
       {{"KMnO_4", "Mn^2^+"}, 5},
       {{"KMnO_4", "MnO_2"}, 3},
@@ -86,7 +87,9 @@ double ElectronesDelOxidante(const std::string& oxidante, const std::string& red
       {{"KBrO_3", "Br^-"}, 6},
   };
   const auto it = k.find({oxidante, reducida});
-  return it == k.end() ? 0 : it->second;
+  if (it != k.end()) return it->second;
+  c.fallos() += "no half-reaction known here takes " + oxidante + " to " + reducida + "\n";
+  return 0;
 }
 
 int Romano(const std::string& r) {
@@ -277,11 +280,8 @@ void DisolucionOxidanteRedox(Clave& c) {
     c.fallos() += "the check cannot read the oxidant, its reduced form or the volume\n";
     return;
   }
-  const double electrones = ElectronesDelOxidante(mo[1], mr[1]);
-  if (electrones == 0) {
-    c.fallos() += "no half-reaction known here takes " + mo[1].str() + " to " + mr[1].str() + "\n";
-    return;
-  }
+  const double electrones = ElectronesDelOxidante(c, mo[1], mr[1]);
+  if (electrones == 0) return;
   const Cifrada litros = Dada(mv[1]) / Exacto(mv[2] == "mL" ? 1000 : 1);
   const Cifrada masaMolar = MasaMolarDada(c, mo[1]);
   const std::optional<Cifrada> normalidad = Datum(TextoNumeroAntesDe(e, "& N& (equiv/L)"));
@@ -409,11 +409,8 @@ void ValoracionRedox(Clave& c) {
     c.fallos() += "the check cannot read the titrant or what it is reduced to\n";
     return;
   }
-  const double electrones = ElectronesDelOxidante(mv[1], mr[1]);
-  if (electrones == 0) {
-    c.fallos() += "no half-reaction known here takes " + mv[1].str() + " to " + mr[1].str() + "\n";
-    return;
-  }
+  const double electrones = ElectronesDelOxidante(c, mv[1], mr[1]);
+  if (electrones == 0) return;
   // Electrons per metal atom.
   double delta = 0;
   if (Tiene(e, " oxalate")) {
