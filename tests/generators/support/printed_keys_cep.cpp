@@ -41,6 +41,11 @@ double Kps(Iones i, double s) {
   return std::pow(i.a, i.a) * std::pow(i.b, i.b) * std::pow(s, i.a + i.b);
 }
 
+// The solubility in pure water that a constant gives: Kps backwards.
+double SolubilidadEnAgua(Iones i, double ksp) {
+  return std::pow(ksp / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
+}
+
 // The solubility beside an ion already at c: Ksp = (a·x + c)^a (b·x)^b
 // when the cation is common, (a·x)^a (b·x + c)^b when the anion is;
 // solved by bisection.
@@ -49,7 +54,7 @@ double SolubilidadComun(Iones i, double ksp, double c, bool cationComun) {
     return cationComun ? std::pow(i.a * x + c, i.a) * std::pow(i.b * x, i.b)
                        : std::pow(i.a * x, i.a) * std::pow(i.b * x + c, i.b);
   };
-  double lo = 0, hi = std::pow(ksp / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
+  double lo = 0, hi = SolubilidadEnAgua(i, ksp);
   // Sixty-four halvings reach the last bit of a double.
   for (int k = 0; k < 64; ++k) {
     const double mid = (lo + hi) / 2;
@@ -113,11 +118,7 @@ void Solubilidad(Clave& c) {
   if (!ksp && !sol && !textoM.empty() && masas.size() == 1 && volumenes.size() == 1)
     sol = moles() / litros();
   if (!ksp && sol) ksp = FuncionDe(*sol, Kps(i, sol->valor));
-  if (ksp && !sol) {
-    const double v =
-        std::pow(ksp->valor / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
-    sol = FuncionDe(*ksp, v);
-  }
+  if (ksp && !sol) sol = FuncionDe(*ksp, SolubilidadEnAgua(i, ksp->valor));
   if (!ksp || !sol) return;
   if (Tiene(s, "&+IK&-I_s_p& =& "))
     c.ComprobarCifrada("solubility product", TextoNumeroTras(s, "&+IK&-I_s_p& =& "), *ksp);
