@@ -43,7 +43,10 @@ double Antes(const std::string& t, const std::string& unidad, size_t desde) {
 // Every number of `t` followed by "& " and one of `unidades` (then no
 // letter), in order.
 std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades) {
-  const std::regex re(kNum + "& (" + unidades + R"()(?![A-Za-z/^]))");
+  return RespuestasCon(t, std::regex(kNum + "& (" + unidades + R"()(?![A-Za-z/^]))"));
+}
+
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::regex& re) {
   std::vector<Respuesta> r;
   for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it)
     r.push_back({(*it)[1], (*it)[2]});
@@ -706,10 +709,7 @@ void Combustion(Clave& c) {
       Veces(n("C"), TextoNumeroTras(e, co2)) +
       Veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
   static const std::regex respuesta(kNum + "& (kJ/mol|kJ)(?![A-Za-z/^])");
-  std::vector<Respuesta> r;
-  const std::string& s = c.s();
-  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
-    r.push_back({(*it)[1], (*it)[2]});
+  const std::vector<Respuesta> r = RespuestasCon(c.s(), respuesta);
   if (r.empty()) return;
   const Cifrada calor = Dada(TextoNumeroAntesDe(e, "& kJ of heat"));
   Cifrada dHc;

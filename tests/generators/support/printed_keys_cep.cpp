@@ -102,13 +102,8 @@ void Solubilidad(Clave& c) {
   const std::string textoM = TextoNumeroTras(e, "(" + sal + ") = ");
   static const std::regex reMasa(kNum + "& (mg|g)(?![A-Za-z/^])"),
       reVolumen(kNum + "& (L|mL)(?![A-Za-z/^])");
-  auto todas = [&e](const std::regex& re) {
-    std::vector<Respuesta> r;
-    for (std::sregex_iterator it(e.begin(), e.end(), re), f; it != f; ++it)
-      r.push_back({(*it)[1], (*it)[2]});
-    return r;
-  };
-  const std::vector<Respuesta> masas = todas(reMasa), volumenes = todas(reVolumen);
+  const std::vector<Respuesta> masas = RespuestasCon(e, reMasa),
+                               volumenes = RespuestasCon(e, reVolumen);
   auto litros = [&volumenes]() {
     return Dada(volumenes[0].numero) / Exacto(volumenes[0].unidad == "mL" ? 1000 : 1);
   };

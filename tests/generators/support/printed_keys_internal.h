@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,10 @@ struct Respuesta {
 // Every number of `t` followed by "& " and one of `unidades` (a regular
 // expression's alternatives, then no letter), in order.
 std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades);
+
+// The same with the expression given: its first group the number, its
+// second the unit.
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::regex& re);
 
 // The answer of a problem that asks one quantity ("&SP=10:8&.74& atm.&LF").
 std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& unidades);

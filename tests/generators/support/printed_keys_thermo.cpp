@@ -119,9 +119,7 @@ void Calorimetria(Clave& c) {
   const std::string& s = c.s();
   if (!Tiene(e, "J/(kg·°C)") && !Tiene(s, "J/(kg·°C)")) return;
   static const std::regex respuestas(kNum + R"(& (°C|kJ|J/\(kg·°C\)|J)(?![A-Za-z]))");
-  std::vector<Respuesta> r;
-  for (std::sregex_iterator it(s.begin(), s.end(), respuestas), fin; it != fin; ++it)
-    r.push_back({(*it)[1], (*it)[2]});
+  const std::vector<Respuesta> r = RespuestasCon(s, respuestas);
   const std::vector<std::string> grados = TextosNumeroAntesDe(e, "& °C");
   const std::vector<std::string> calores = TextosNumeroAntesDe(e, "& J/(kg·°C)");
   if (r.empty() || grados.empty()) return;
