@@ -151,8 +151,7 @@ void Solubilidad(Clave& c) {
   Cifrada comun;
   bool cationComun = false;
   if (Tiene(e, "pH& =& ")) {
-    const std::string ph = TextoNumeroTras(e, "pH& =& ");
-    comun = {std::pow(10.0, Valor(ph) - 14), DecimalesLeidos(ph)};
+    comun = DelPH(TextoNumeroTras(e, "pH& =& "), true);
   } else {
     comun = Dada(TextoNumeroAntesDe(e, "& mol/L", e.find("&+Bb)")));
     // The nitrate brings the cation, the sodium salt the anion.

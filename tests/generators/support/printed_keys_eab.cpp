@@ -16,6 +16,12 @@
 #include "tests/generators/support/printed_keys_internal.h"
 
 namespace generator_test::claves {
+
+Cifrada DelPH(const std::string& ph, bool base) {
+  const double v = Valor(ph);
+  return {base ? std::pow(10.0, v - 14) : std::pow(10.0, -v), DecimalesLeidos(ph)};
+}
+
 namespace {
 
 // The pH of a solution whose [H3O+] (or, for a base, [OH-]) is x, with the
@@ -26,12 +32,6 @@ struct PH {
 };
 PH PHDe(Cifrada x, bool base) {
   return {base ? 14 + std::log10(x.valor) : -std::log10(x.valor), x.cifras};
-}
-
-// [H3O+] (or [OH-]) from a printed pH: as many figures as its decimals.
-Cifrada DelPH(const std::string& ph, bool base) {
-  const double v = Valor(ph);
-  return {base ? std::pow(10.0, v - 14) : std::pow(10.0, -v), DecimalesLeidos(ph)};
 }
 
 void ComprobarPH(Clave& c, const std::string& que, const std::string& impreso, PH esperado) {

@@ -150,6 +150,9 @@ void ConversionCompuesta(Clave& c);
 void ConversionConHueco(Clave& c);
 
 // printed_keys_eab.cpp
+// [H3O+] (or, for a base, [OH-]) from a printed pH: as many figures as the
+// pH has decimals.
+Cifrada DelPH(const std::string& ph, bool base);
 void AcidoBaseFuerte(Clave& c);
 void AcidoBaseDebil(Clave& c);
 void Hidrolisis(Clave& c);
