@@ -461,9 +461,9 @@ void EquilibrioDesdeConstante(Clave& c) {
   const size_t pregunta = std::min(e.find(". Calculate"), e.find(". Determine"));
   const std::string datos = e.substr(0, pregunta);
   std::map<std::string, double> a0;
-  static const std::regex inicialP(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
-      inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"), moles(kNum + " mol ([A-Za-z0-9_]+)");
-  for (std::sregex_iterator it(datos.begin(), datos.end(), inicialP), f; it != f; ++it)
+  static const std::regex inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"),
+      moles(kNum + " mol ([A-Za-z0-9_]+)");
+  for (std::sregex_iterator it(datos.begin(), datos.end(), presion), f; it != f; ++it)
     a0[(*it)[1]] = leido((*it)[2]);
   for (std::sregex_iterator it(datos.begin(), datos.end(), inicialC), f; it != f; ++it)
     a0[(*it)[2]] = leido((*it)[1]);
