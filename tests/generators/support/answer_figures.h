@@ -32,7 +32,8 @@ std::string TextoNumeroAntesDe(const std::string& texto, const std::string& unid
 
 // The significant figures and the decimals of a printed number, markup or
 // plain ("0&.0500" 3 and 4, "1&.20&E-3" 3 and 5, "1_ 250" 4 and 0, "0&.00"
-// 1 and 2), and its value; 0 for a text that starts with no number.
+// 2 and 2: a zero is known to the decimals it is written with), and its
+// value; 0 for a text that starts with no number.
 int CifrasLeidas(const std::string& impreso);
 int DecimalesLeidos(const std::string& impreso);
 double ValorLeido(const std::string& impreso);
