@@ -125,6 +125,12 @@ std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string&
   return r;
 }
 
+double Coeficiente(const std::vector<Termino>& t, const std::string& formula) {
+  for (const Termino& x : t)
+    if (x.formula == formula) return x.coef;
+  return kNaN;
+}
+
 bool EsGas(const std::string& especie) {
   return especie.size() > 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
 }

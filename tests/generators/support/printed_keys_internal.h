@@ -110,6 +110,10 @@ struct Termino {
 // blanks about "+").
 std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars");
 
+// The coefficient of `formula` in an equation's terms (negative for a
+// reactant); NaN where it is none of them.
+double Coeficiente(const std::vector<Termino>& t, const std::string& formula);
+
 // Whether a species as an equation prints it is a gas ("NO_2_(_g_)",
 // "H_2O_ _(_g_)").
 bool EsGas(const std::string& especie);

@@ -345,11 +345,6 @@ void EstequiometriaRedoxCifrada(Clave& c) {
     if (!r || Falta(c, "temperature", celsius) || Falta(c, "pressure", atm)) return;
     rtp = *r * Kelvin(*celsius) / *atm;
   }
-  auto coef = [&t](const std::string& f) {
-    for (const Termino& x : t)
-      if (x.formula == f) return std::fabs(x.coef);
-    return kNaN;
-  };
   // The extent the datum gives if it is of species x.
   auto avance = [&](const Termino& x) -> Cifrada {
     const Cifrada nu = Exacto(std::fabs(x.coef));
@@ -359,7 +354,7 @@ void EstequiometriaRedoxCifrada(Clave& c) {
     return {kNaN, 0};
   };
   auto valor = [&](const Leida& l, const Cifrada& x) -> Cifrada {
-    const Cifrada n = x * Exacto(coef(l.formula));
+    const Cifrada n = x * Exacto(std::fabs(Coeficiente(t, l.formula)));
     if (l.unidad == "g") return n * MasaMolarDeLaLinea(e, l.formula);
     if (l.unidad == "L") return n * rtp;
     return n / *conc * Exacto(1000);
