@@ -418,16 +418,15 @@ void LeyesDeLosGases(Clave& c) {
                                  t = TextosNumeroAntesDe(e, "& °C"),
                                  p = TextosNumeroAntesDe(e, "& atm");
   auto k = [&t](size_t i) { return Kelvin(Dada(t[i])); };
-  auto x = [](const std::string& dato) { return Dada(dato); };
   Cifrada exacta{kNaN, 0};
   if (r->unidad == "atm" && v.size() == 2 && t.size() == 2 && p.size() == 1) {
-    exacta = x(p[0]) * x(v[0]) / k(0) * k(1) / x(v[1]);
+    exacta = Dada(p[0]) * Dada(v[0]) / k(0) * k(1) / Dada(v[1]);
   } else if (r->unidad == "atm" && v.size() == 2 && p.size() == 1) {
-    exacta = x(p[0]) * x(v[0]) / x(v[1]);
+    exacta = Dada(p[0]) * Dada(v[0]) / Dada(v[1]);
   } else if (r->unidad == "°C" && p.size() == 2 && t.size() == 1) {
-    exacta = Resta(k(0) * x(p[1]) / x(p[0]), Exacto(kCeroCelsius));
+    exacta = Resta(k(0) * Dada(p[1]) / Dada(p[0]), Exacto(kCeroCelsius));
   } else if (r->unidad == "L" && v.size() == 1 && t.size() == 2) {
-    exacta = x(v[0]) * k(1) / k(0);
+    exacta = Dada(v[0]) * k(1) / k(0);
   }
   ComprobarDato(c, "gas law", r->numero, exacta);
 }
