@@ -307,7 +307,7 @@ void Arrhenius(Clave& c) {
   if (!Tiene(e, "R = &-I8&.3145")) return;
   const double R = Tras(e, "R = &-I");
   const std::vector<std::string> t = TextosNumeroAntesDe(e, "& °C");
-  auto kelvin = [&t](size_t i) { return Dada(t.at(i)) + Exacto(kCeroCelsius); };
+  auto kelvin = [&t](size_t i) { return Kelvin(Dada(t.at(i))); };
   static const std::regex constante(kNum + "& (?:[^ ]*·)?s\\^-\\^1");
   std::vector<std::string> ks;
   for (std::sregex_iterator it(e.begin(), e.end(), constante), f; it != f; ++it)
