@@ -75,22 +75,24 @@ int DecimalesDe(Cifrada a) {
   return a.cifras >= kExacta ? kExacta : a.cifras - 1 - Potencia(a.valor);
 }
 
-// The figures of x known to `decimales` decimals, after rounding there
-// (9.96 to one decimal is 10.0, three figures); 0 where nothing is left.
-int CifrasHasta(double x, int decimales) {
-  if (decimales >= kExacta) return kExacta;
-  // Rounded as the decimal x stands for: its size, a half going up, though
-  // the double of a half (0.095 from 15.105 - 15.2) may lie a hair below.
+}  // namespace
+
+double Redondeado(double x, int decimales) {
+  // Its size rounded, a half going up, though the double of a half (0.095
+  // from 15.105 - 15.2) may lie a hair below.
   const double paso = std::pow(10.0, -decimales);
   const double a = std::fabs(x / paso) + 0.5;
   double n = std::floor(a);
   if (n + 1 - a <= 1e-9 * std::max(1.0, a)) n += 1;
-  const double redondeado = (x < 0 ? -n : n) * paso;
+  return (x < 0 ? -n : n) * paso;
+}
+
+int CifrasHasta(double x, int decimales) {
+  if (decimales >= kExacta) return kExacta;
+  const double redondeado = Redondeado(x, decimales);
   if (redondeado == 0) return 0;
   return Potencia(redondeado) + 1 + decimales;
 }
-
-}  // namespace
 
 int CifrasLeidas(const std::string& impreso) {
   const Lectura n = Leer(impreso);

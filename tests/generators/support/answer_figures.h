@@ -32,7 +32,8 @@ std::string TextoNumeroAntesDe(const std::string& texto, const std::string& unid
 
 // The significant figures and the decimals of a printed number, markup or
 // plain ("0&.0500" 3 and 4, "1&.20&E-3" 3 and 5, "1_ 250" 4 and 0, "0&.00"
-// 1 and 2), and its value; 0 for a text that starts with no number.
+// 2 and 2: a zero is known to the decimals it is written with), and its
+// value; 0 for a text that starts with no number.
 int CifrasLeidas(const std::string& impreso);
 int DecimalesLeidos(const std::string& impreso);
 double ValorLeido(const std::string& impreso);
@@ -91,6 +92,16 @@ int DecimalesDeValor(double valor, int cifras);
 
 // The figures of a value known to `decimales` decimals: 971.4 to 0, 3.
 int CifrasDeValor(double valor, int decimales);
+
+// `x` rounded at `decimales` decimals as the decimal it stands for, a half
+// going up (away from zero): 2.135 to two decimals is 2.14, whatever its
+// double.
+double Redondeado(double x, int decimales);
+
+// The figures of x known to `decimales` decimals, after rounding there
+// (9.96 to one decimal is 10.0, three figures); 0 where nothing is left,
+// kExacta for an exact x.
+int CifrasHasta(double x, int decimales);
 
 // `respuesta`, a printed answer worked out by products and quotients,
 // shows exactly the figures of the least precise of `cifrasDatos` (the

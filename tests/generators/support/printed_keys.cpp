@@ -20,6 +20,8 @@
 namespace generator_test::claves {
 
 const std::string kNum = R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+)?(?:&E[-+]?[0-9]+)?))";
+const std::string kNumLargo =
+    R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
 
 bool Tiene(const std::string& t, const char* marca) {
   return t.find(marca) != kNo;
@@ -41,7 +43,10 @@ double Antes(const std::string& t, const std::string& unidad, size_t desde) {
 // Every number of `t` followed by "& " and one of `unidades` (then no
 // letter), in order.
 std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades) {
-  const std::regex re(kNum + "& (" + unidades + R"()(?![A-Za-z/^]))");
+  return RespuestasCon(t, std::regex(kNum + "& (" + unidades + R"()(?![A-Za-z/^]))"));
+}
+
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::regex& re) {
   std::vector<Respuesta> r;
   for (std::sregex_iterator it(t.begin(), t.end(), re), fin; it != fin; ++it)
     r.push_back({(*it)[1], (*it)[2]});
@@ -106,6 +111,28 @@ double Clave::R() {
   if (!sinR_) fallos_ += "the key works with R, and the statement prints none\n";
   sinR_ = true;
   return kRHandbook;
+}
+
+std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e) {
+  std::vector<std::pair<std::string, std::string>> r;
+  const size_t i = e.find("tomic mass");
+  if (i == kNo || e.compare(i + 10, 5, " unit") == 0) return r;
+  const size_t fin = e.find("&LF", i);
+  const std::string linea = e.substr(i, fin == kNo ? kNo : fin - i);
+  static const std::regex par("([A-Z][a-z]?) = " + kNum);
+  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
+    r.emplace_back((*it)[1], (*it)[2]);
+  return r;
+}
+
+double Coeficiente(const std::vector<Termino>& t, const std::string& formula) {
+  for (const Termino& x : t)
+    if (x.formula == formula) return x.coef;
+  return kNaN;
+}
+
+bool EsGas(const std::string& especie) {
+  return especie.size() > 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
 }
 
 std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha) {
@@ -391,16 +418,15 @@ void LeyesDeLosGases(Clave& c) {
                                  t = TextosNumeroAntesDe(e, "& °C"),
                                  p = TextosNumeroAntesDe(e, "& atm");
   auto k = [&t](size_t i) { return Kelvin(Dada(t[i])); };
-  auto x = [](const std::string& dato) { return Dada(dato); };
   Cifrada exacta{kNaN, 0};
   if (r->unidad == "atm" && v.size() == 2 && t.size() == 2 && p.size() == 1) {
-    exacta = x(p[0]) * x(v[0]) / k(0) * k(1) / x(v[1]);
+    exacta = Dada(p[0]) * Dada(v[0]) / k(0) * k(1) / Dada(v[1]);
   } else if (r->unidad == "atm" && v.size() == 2 && p.size() == 1) {
-    exacta = x(p[0]) * x(v[0]) / x(v[1]);
+    exacta = Dada(p[0]) * Dada(v[0]) / Dada(v[1]);
   } else if (r->unidad == "°C" && p.size() == 2 && t.size() == 1) {
-    exacta = Resta(k(0) * x(p[1]) / x(p[0]), Exacto(kCeroCelsius));
+    exacta = Resta(k(0) * Dada(p[1]) / Dada(p[0]), Exacto(kCeroCelsius));
   } else if (r->unidad == "L" && v.size() == 1 && t.size() == 2) {
-    exacta = x(v[0]) * k(1) / k(0);
+    exacta = Dada(v[0]) * k(1) / k(0);
   }
   ComprobarDato(c, "gas law", r->numero, exacta);
 }
@@ -440,9 +466,9 @@ void EquilibrioDesdeConstante(Clave& c) {
   const size_t pregunta = std::min(e.find(". Calculate"), e.find(". Determine"));
   const std::string datos = e.substr(0, pregunta);
   std::map<std::string, double> a0;
-  static const std::regex inicialP(R"(&\+IP&-I\(([A-Za-z0-9_]+)\)& =& )" + kNum + "& atm"),
-      inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"), moles(kNum + " mol ([A-Za-z0-9_]+)");
-  for (std::sregex_iterator it(datos.begin(), datos.end(), inicialP), f; it != f; ++it)
+  static const std::regex inicialC(kNum + "& mol/L ([A-Za-z0-9_]+)"),
+      moles(kNum + " mol ([A-Za-z0-9_]+)");
+  for (std::sregex_iterator it(datos.begin(), datos.end(), presion), f; it != f; ++it)
     a0[(*it)[1]] = leido((*it)[2]);
   for (std::sregex_iterator it(datos.begin(), datos.end(), inicialC), f; it != f; ++it)
     a0[(*it)[2]] = leido((*it)[1]);
@@ -512,8 +538,7 @@ std::vector<Termino> EquilibrioGaseoso(const std::string& e) {
   if (desde == kNo) return {};
   std::vector<Termino> t = Terminos(e.substr(desde + 6, e.find("&LF", q) - desde - 6), "&Q");
   for (Termino& x : t) {
-    if (x.formula.size() < 6 || x.formula.compare(x.formula.size() - 6, 6, "_(_g_)") != 0)
-      return {};
+    if (!EsGas(x.formula)) return {};
     x.formula.erase(x.formula.size() - 6);
   }
   return t;
@@ -628,10 +653,8 @@ double VariacionMolesGas(const std::string& e) {
   if (dosPuntos != kNo && (linea == kNo || dosPuntos > linea)) desde = dosPuntos + 3;
   const size_t fin = e.find("&LF", q);
   double dn = 0;
-  for (const Termino& x : Terminos(e.substr(desde, fin == kNo ? kNo : fin - desde), "&Q")) {
-    const std::string& f = x.formula;
-    if (f.size() > 6 && f.compare(f.size() - 6, 6, "_(_g_)") == 0) dn += x.coef;
-  }
+  for (const Termino& x : Terminos(e.substr(desde, fin == kNo ? kNo : fin - desde), "&Q"))
+    if (EsGas(x.formula)) dn += x.coef;
   return dn;
 }
 
@@ -686,37 +709,19 @@ void Combustion(Clave& c) {
   if (!std::regex_search(e, m, combustible)) return;
   const std::string formula = m[1];
   const std::map<std::string, int> atomos = Atomos(formula);
-  const auto veces = [](double k, const std::string& dato) {
-    const double v = k * Dada(dato).valor;
-    return v == 0 ? Exacto(0) : Cifrada{v, CifrasDeValor(v, DecimalesLeidos(dato))};
-  };
   const auto n = [&atomos](const char* x) { return atomos.count(x) ? atomos.at(x) : 0; };
   const Cifrada productos =
-      veces(n("C"), TextoNumeroTras(e, co2)) +
-      veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
+      Veces(n("C"), TextoNumeroTras(e, co2)) +
+      Veces(n("H") / 2.0, TextoNumeroTras(e, "&Delta&+IH&-I_f°(H_2O_ _(_l_)) = "));
   static const std::regex respuesta(kNum + "& (kJ/mol|kJ)(?![A-Za-z/^])");
-  std::vector<Respuesta> r;
-  const std::string& s = c.s();
-  for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it)
-    r.push_back({(*it)[1], (*it)[2]});
+  const std::vector<Respuesta> r = RespuestasCon(c.s(), respuesta);
   if (r.empty()) return;
-  // The molar mass from the atomic masses printed (a missing one is noted).
-  const auto M = [&]() {
-    if (std::isnan(c.M(formula))) return Cifrada{kNaN, 0};
-    static const std::regex masa("([A-Z][a-z]?) = " + kNum);
-    const size_t desde = e.find("tomic mass");
-    const std::string linea = e.substr(desde, e.find("&LF", desde) - desde);
-    Cifrada suma = Exacto(0);
-    for (std::sregex_iterator it(linea.begin(), linea.end(), masa), fin; it != fin; ++it)
-      if (atomos.count((*it)[1])) suma = suma + veces(atomos.at((*it)[1]), (*it)[2]);
-    return suma;
-  };
   const Cifrada calor = Dada(TextoNumeroAntesDe(e, "& kJ of heat"));
   Cifrada dHc;
   if (Tiene(e, "The complete combustion of 1 g of")) {
-    dHc = Exacto(0) - calor * M();
+    dHc = Exacto(0) - calor * MasaMolarDada(c, formula);
   } else if (Tiene(e, "burn completely under standard conditions")) {
-    dHc = Exacto(0) - calor * M() / Dada(TextoNumeroAntesDe(e, "& g of"));
+    dHc = Exacto(0) - calor * MasaMolarDada(c, formula) / Dada(TextoNumeroAntesDe(e, "& g of"));
   } else if (Tiene(e, "When one mole of")) {
     c.ComprobarCifrada("enthalpy of formation", r[0].numero, productos + calor);
     return;
@@ -728,8 +733,9 @@ void Combustion(Clave& c) {
   if (r[1].unidad == "kJ/mol") {
     c.ComprobarCifrada("enthalpy of formation", r[1].numero, productos - dHc);
   } else {
-    c.ComprobarCifrada("heat of a kilogram", r[1].numero,
-                       Cifrada{std::fabs(dHc.valor), dHc.cifras} * Exacto(1000) / M());
+    c.ComprobarCifrada(
+        "heat of a kilogram", r[1].numero,
+        Cifrada{std::fabs(dHc.valor), dHc.cifras} * Exacto(1000) / MasaMolarDada(c, formula));
   }
 }
 
@@ -740,13 +746,7 @@ using namespace claves;
 
 std::map<std::string, double> MasasImpresas(const std::string& enunciado) {
   std::map<std::string, double> masas;
-  const size_t i = enunciado.find("tomic mass");
-  if (i == kNo || enunciado.compare(i + 10, 5, " unit") == 0) return masas;
-  const size_t fin = enunciado.find("&LF", i);
-  const std::string linea = enunciado.substr(i, fin == kNo ? kNo : fin - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    masas[(*it)[1]] = Valor((*it)[2]);
+  for (const auto& [simbolo, masa] : LineaDeMasas(enunciado)) masas[simbolo] = Valor(masa);
   return masas;
 }
 

@@ -21,16 +21,6 @@ namespace generator_test::claves {
 
 namespace {
 
-// A printed number whose decimals may be grouped in threes too
-// ("1&.007_ 825_ 032").
-const std::string kNumLargo =
-    R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
-
-// The atomic number of an element symbol; -1 for none.
-int NumeroAtomico(const std::string& simbolo) {
-  return NumeroAtomicoDe(simbolo);
-}
-
 // The answers of lettered items printed "&+Ba)&-B& 9&.846&E-10& y^–^1", by
 // letter.
 std::map<char, std::string> RespuestasPorLetra(const std::string& s) {
@@ -406,7 +396,7 @@ void ParticulasDeAtomos(Clave& c) {
     const std::smatch& d = dadas[i];
     const std::smatch& l = llenas[i];
     const std::string especie = d[1].str() + d[2].str() + d[3].str();
-    const int z = NumeroAtomico(d[1]);
+    const int z = NumeroAtomicoDe(d[1]);
     const int carga =
         d[3].length() == 0 ? 0 : (d[2].length() ? std::stoi(d[2]) : 1) * (d[3] == "-" ? -1 : 1);
     // The mass number from the cell that gives it or the neutrons.
@@ -461,7 +451,7 @@ void PeriodoYGrupo(Clave& c) {
   // The electrons of the configuration, on the line before the period.
   const std::string configuracion = s.substr(0, s.find("Period = "));
   int electrones = 0;
-  if (std::regex_search(configuracion, m, nucleo)) electrones = NumeroAtomico(m[1]);
+  if (std::regex_search(configuracion, m, nucleo)) electrones = NumeroAtomicoDe(m[1]);
   static const std::map<std::string, int> kCapacidad = {{"s", 2}, {"p", 6}, {"d", 10}, {"f", 14}};
   for (std::sregex_iterator it(configuracion.begin(), configuracion.end(), subcapa), fin; it != fin;
        ++it) {

@@ -41,6 +41,11 @@ double Kps(Iones i, double s) {
   return std::pow(i.a, i.a) * std::pow(i.b, i.b) * std::pow(s, i.a + i.b);
 }
 
+// The solubility in pure water that a constant gives: Kps backwards.
+double SolubilidadEnAgua(Iones i, double ksp) {
+  return std::pow(ksp / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
+}
+
 // The solubility beside an ion already at c: Ksp = (a·x + c)^a (b·x)^b
 // when the cation is common, (a·x)^a (b·x + c)^b when the anion is;
 // solved by bisection.
@@ -49,7 +54,7 @@ double SolubilidadComun(Iones i, double ksp, double c, bool cationComun) {
     return cationComun ? std::pow(i.a * x + c, i.a) * std::pow(i.b * x, i.b)
                        : std::pow(i.a * x, i.a) * std::pow(i.b * x + c, i.b);
   };
-  double lo = 0, hi = std::pow(ksp / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
+  double lo = 0, hi = SolubilidadEnAgua(i, ksp);
   // Sixty-four halvings reach the last bit of a double.
   for (int k = 0; k < 64; ++k) {
     const double mid = (lo + hi) / 2;
@@ -97,13 +102,8 @@ void Solubilidad(Clave& c) {
   const std::string textoM = TextoNumeroTras(e, "(" + sal + ") = ");
   static const std::regex reMasa(kNum + "& (mg|g)(?![A-Za-z/^])"),
       reVolumen(kNum + "& (L|mL)(?![A-Za-z/^])");
-  auto todas = [&e](const std::regex& re) {
-    std::vector<Respuesta> r;
-    for (std::sregex_iterator it(e.begin(), e.end(), re), f; it != f; ++it)
-      r.push_back({(*it)[1], (*it)[2]});
-    return r;
-  };
-  const std::vector<Respuesta> masas = todas(reMasa), volumenes = todas(reVolumen);
+  const std::vector<Respuesta> masas = RespuestasCon(e, reMasa),
+                               volumenes = RespuestasCon(e, reVolumen);
   auto litros = [&volumenes]() {
     return Dada(volumenes[0].numero) / Exacto(volumenes[0].unidad == "mL" ? 1000 : 1);
   };
@@ -113,11 +113,7 @@ void Solubilidad(Clave& c) {
   if (!ksp && !sol && !textoM.empty() && masas.size() == 1 && volumenes.size() == 1)
     sol = moles() / litros();
   if (!ksp && sol) ksp = FuncionDe(*sol, Kps(i, sol->valor));
-  if (ksp && !sol) {
-    const double v =
-        std::pow(ksp->valor / (std::pow(i.a, i.a) * std::pow(i.b, i.b)), 1.0 / (i.a + i.b));
-    sol = FuncionDe(*ksp, v);
-  }
+  if (ksp && !sol) sol = FuncionDe(*ksp, SolubilidadEnAgua(i, ksp->valor));
   if (!ksp || !sol) return;
   if (Tiene(s, "&+IK&-I_s_p& =& "))
     c.ComprobarCifrada("solubility product", TextoNumeroTras(s, "&+IK&-I_s_p& =& "), *ksp);
@@ -155,8 +151,7 @@ void Solubilidad(Clave& c) {
   Cifrada comun;
   bool cationComun = false;
   if (Tiene(e, "pH& =& ")) {
-    const std::string ph = TextoNumeroTras(e, "pH& =& ");
-    comun = {std::pow(10.0, Valor(ph) - 14), DecimalesLeidos(ph)};
+    comun = DelPH(TextoNumeroTras(e, "pH& =& "), true);
   } else {
     comun = Dada(TextoNumeroAntesDe(e, "& mol/L", e.find("&+Bb)")));
     // The nitrate brings the cation, the sodium salt the anion.
@@ -312,7 +307,7 @@ void Arrhenius(Clave& c) {
   if (!Tiene(e, "R = &-I8&.3145")) return;
   const double R = Tras(e, "R = &-I");
   const std::vector<std::string> t = TextosNumeroAntesDe(e, "& °C");
-  auto kelvin = [&t](size_t i) { return Dada(t.at(i)) + Exacto(kCeroCelsius); };
+  auto kelvin = [&t](size_t i) { return Kelvin(Dada(t.at(i))); };
   static const std::regex constante(kNum + "& (?:[^ ]*·)?s\\^-\\^1");
   std::vector<std::string> ks;
   for (std::sregex_iterator it(e.begin(), e.end(), constante), f; it != f; ++it)

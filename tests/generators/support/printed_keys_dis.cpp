@@ -48,17 +48,10 @@ int DecimalesEscritos(Cifrada x) {
 }  // namespace
 
 Cifrada Suma(Cifrada a, Cifrada b) {
-  const int decimales = std::min(DecimalesEscritos(a), DecimalesEscritos(b));
   const double suma = a.valor + b.valor;
-  if (decimales >= kExacta) return Exacto(suma);
-  // Rounded at those decimals as the decimal it stands for, a half going
-  // up (away from zero), though its double may lie a hair below the half.
-  const double paso = std::pow(10.0, -decimales), medio = std::fabs(suma) / paso + 0.5;
-  double n = std::floor(medio);
-  if (n + 1 - medio <= 1e-9 * std::max(1.0, medio)) n += 1;
+  const int cifras = CifrasHasta(suma, std::min(DecimalesEscritos(a), DecimalesEscritos(b)));
   // Nothing left at those decimals is still a zero known to them.
-  if (n == 0) return {suma, 1};
-  return {suma, static_cast<int>(std::floor(std::log10(n * paso))) + 1 + decimales};
+  return {suma, cifras == 0 ? 1 : cifras};
 }
 
 Cifrada Resta(Cifrada a, Cifrada b) {
@@ -74,23 +67,27 @@ Cifrada RDada(Clave& c) {
   return r.empty() ? Exacto(c.R()) : Dada(r);
 }
 
-Cifrada MasaMolarDada(Clave& c, const std::string& formula) {
+Cifrada MasaMolarDeLaLinea(const std::string& e, const std::string& formula) {
   // The atomic masses as printed, each with its figures; the molar mass is
   // their sum, each atom counted once (n·Ar is n masses added, known to the
   // decimals of Ar), known to the decimals of the coarsest.
   const std::map<std::string, int> atomos = Atomos(formula);
-  const std::string& e = c.e();
   const size_t linea = e.find("tomic mass");
-  if (atomos.empty() || linea == kNo) return {c.M(formula), 0};
+  if (atomos.empty() || linea == kNo) return {kNaN, 0};
   const size_t fin = e.find("&LF", linea);
   const std::string masas = e.substr(linea, fin == kNo ? kNo : fin - linea);
   Cifrada M;
   for (const auto& [simbolo, n] : atomos) {
     const std::string ar = TextoNumeroTras(masas, " " + simbolo + " = ");
-    if (ar.empty()) return {c.M(formula), 0};  // notes the mass missing
+    if (ar.empty()) return {kNaN, 0};
     for (int i = 0; i < n; ++i) M = Suma(M, Dada(ar));
   }
   return M;
+}
+
+Cifrada MasaMolarDada(Clave& c, const std::string& formula) {
+  const Cifrada M = MasaMolarDeLaLinea(c.e(), formula);
+  return std::isnan(M.valor) ? Cifrada{c.M(formula), 0} : M;  // c.M notes what is missing
 }
 
 void ComprobarDato(Clave& c, const std::string& que, const std::string& impreso, Cifrada exacta) {
@@ -417,17 +414,12 @@ void Dilucion(Clave& c) {
 
 namespace {
 
-// The counts of a printed formula of C, H and O ("C_3H_8O_2").
-std::map<std::string, int> Cuentas(const std::string& formula) {
-  return Atomos(formula);
-}
-
 // Checks the counts of a printed formula against the amounts of each
-// element (any unit), times `factor`, read as whole numbers: each within a
-// tenth of the whole number printed.
+// element (any unit), read as whole numbers: each within a tenth of the
+// whole number printed.
 void ComprobarCuentas(Clave& c, const std::string& que, const std::string& impresa,
                       const std::map<std::string, double>& proporciones) {
-  const std::map<std::string, int> cuentas = Cuentas(impresa);
+  const std::map<std::string, int> cuentas = Atomos(impresa);
   for (const auto& [elemento, x] : proporciones) {
     const int n = cuentas.count(elemento) ? cuentas.at(elemento) : 0;
     if (x < 0.5 && n == 0) continue;  // no oxygen, none printed
@@ -521,10 +513,10 @@ void FormulaEmpirica(Clave& c) {
     Mmolecular = Tras(e, "In the gas state, ") * R * T / (Antes(e, "& atm") * V);
   }
   double Mempirica = 0;
-  for (const auto& [x, n] : Cuentas(empirica)) Mempirica += n * (x == "C" ? C : x == "H" ? H : O);
+  for (const auto& [x, n] : Atomos(empirica)) Mempirica += n * (x == "C" ? C : x == "H" ? H : O);
   const double veces = Mmolecular / Mempirica;
   std::map<std::string, double> molecularEsperada;
-  for (const auto& [x, n] : Cuentas(empirica)) molecularEsperada[x] = n * veces;
+  for (const auto& [x, n] : Atomos(empirica)) molecularEsperada[x] = n * veces;
   ComprobarCuentas(c, "molecular formula", molecular, molecularEsperada);
 }
 

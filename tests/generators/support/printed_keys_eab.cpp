@@ -16,6 +16,12 @@
 #include "tests/generators/support/printed_keys_internal.h"
 
 namespace generator_test::claves {
+
+Cifrada DelPH(const std::string& ph, bool base) {
+  const double v = Valor(ph);
+  return {base ? std::pow(10.0, v - 14) : std::pow(10.0, -v), DecimalesLeidos(ph)};
+}
+
 namespace {
 
 // The pH of a solution whose [H3O+] (or, for a base, [OH-]) is x, with the
@@ -26,12 +32,6 @@ struct PH {
 };
 PH PHDe(Cifrada x, bool base) {
   return {base ? 14 + std::log10(x.valor) : -std::log10(x.valor), x.cifras};
-}
-
-// [H3O+] (or [OH-]) from a printed pH: as many figures as its decimals.
-Cifrada DelPH(const std::string& ph, bool base) {
-  const double v = Valor(ph);
-  return {base ? std::pow(10.0, v - 14) : std::pow(10.0, -v), DecimalesLeidos(ph)};
 }
 
 void ComprobarPH(Clave& c, const std::string& que, const std::string& impreso, PH esperado) {
@@ -53,18 +53,20 @@ Cifrada MasaMolar(Clave& c, const std::string& formula) {
     return MasaMolar(c, formula.substr(0, punto)) +
            Exacto(static_cast<double>(n == 0 ? 1 : n)) * MasaMolar(c, formula.substr(i));
   }
-  const std::string& e = c.e();
-  const size_t i = e.find("tomic mass");
-  const double valor = c.M(formula);
-  if (i == kNo || std::isnan(valor)) return {kNaN, kExacta};
-  const std::string linea = e.substr(i, e.find("&LF", i) - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
+  if (std::isnan(c.M(formula))) return {kNaN, kExacta};
   std::map<std::string, std::string> impresas;
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    impresas[(*it)[1]] = (*it)[2];
+  for (const auto& [simbolo, masa] : LineaDeMasas(c.e())) impresas[simbolo] = masa;
   Cifrada M = Exacto(0);
   for (const auto& [simbolo, n] : Atomos(formula)) M = M + Exacto(n) * Dada(impresas[simbolo]);
   return M;
+}
+
+// What a weak acid or base (or a salt's ion that reacts with water) of
+// constant k gives at concentration c0: the root x of x²/(c0 - x) = k, with
+// the figures of the fewer of the two.
+Cifrada Disociada(Cifrada k, Cifrada c0) {
+  return {(std::sqrt(k.valor * k.valor + 4 * k.valor * c0.valor) - k.valor) / 2,
+          std::min(k.cifras, c0.cifras)};
 }
 
 // A volume printed right after `ancla` ("850& mL", "1&.25& L"), in mL.
@@ -81,10 +83,6 @@ void ComprobarVolumen(Clave& c, const std::string& que, const std::string& s, Ci
   const std::string n = TextoNumeroTras(s, "&+IV&-I& =& ");
   const bool litros = !n.empty() && s.compare(s.find(n) + n.size(), 4, "& L.") == 0;
   c.ComprobarCifrada(que, n, litros ? mL / Exacto(1000) : mL);
-}
-
-bool Contiene(const std::string& t, const std::string& marca) {
-  return t.find(marca) != kNo;
 }
 
 }  // namespace
@@ -135,7 +133,7 @@ void AcidoBaseDebil(Clave& c) {
   std::smatch m;
   if (!std::regex_search(e, m, especie)) return;
   const std::string formula = m[1];
-  const bool base = Contiene(formula, "NH");
+  const bool base = Tiene(formula, "NH");
   const char* marcaK = base ? "&+IK_b&-I& =& " : "&+IK_a&-I& =& ";
   std::optional<Cifrada> k, c0, a, x;
   if (Tiene(e, marcaK)) k = Dada(TextoNumeroTras(e, marcaK));
@@ -152,9 +150,7 @@ void AcidoBaseDebil(Clave& c) {
     if (Tiene(e, marca)) x = DelPH(TextoNumeroTras(e, marca), base);
   const Cifrada uno = Exacto(1);
   if (c0 && k) {
-    const double kv = k->valor;
-    x = Cifrada{(std::sqrt(kv * kv + 4 * kv * c0->valor) - kv) / 2,
-                std::min(k->cifras, c0->cifras)};
+    x = Disociada(*k, *c0);
     a = *x / *c0;
   } else if (a && c0) {
     x = *a * *c0;
@@ -213,8 +209,7 @@ void Hidrolisis(Clave& c) {
                          ? Dada(TextoNumeroAntesDe(e, "& g of")) / MasaMolar(c, formula) /
                                VolumenTras(e, "made up to ") * Exacto(1000)
                          : Dada(TextoNumeroAntesDe(e, "& mol/L"));
-  const Cifrada x = {(std::sqrt(kh.valor * kh.valor + 4 * kh.valor * c0.valor) - kh.valor) / 2,
-                     std::min(kh.cifras, c0.cifras)};
+  const Cifrada x = Disociada(kh, c0);
   ComprobarPH(c, "pH of the salt", TextoNumeroTras(s, "pH = "), PHDe(x, basica));
   c.ComprobarCifrada("degree of hydrolysis", TextoNumeroTras(s, "&alfa_H = "), x / c0);
 }
@@ -438,8 +433,7 @@ void Valoracion(Clave& c) {
     const Cifrada conj = cs * vs / (vs + vt);
     const Cifrada kc = Dada(TextoNumeroTras(e, "K_w&-I& =& ")) /
                        Dada(TextoNumeroTras(e, ")& =& ", e.find(base ? "K_b(" : "K_a(")));
-    const Cifrada x = {(std::sqrt(kc.valor * kc.valor + 4 * kc.valor * conj.valor) - kc.valor) / 2,
-                       std::min(kc.cifras, conj.cifras)};
+    const Cifrada x = Disociada(kc, conj);
     ComprobarPH(c, "pH at the equivalence point", TextoNumeroTras(s, "pH = "), PHDe(x, !base));
     return;
   }

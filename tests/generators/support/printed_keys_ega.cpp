@@ -53,7 +53,7 @@ void ConstanteDeComposicion(Clave& c) {
   Cifrada k = Exacto(1);
   for (const Termino& y : t) {
     const std::string& f = y.formula;
-    if (f.size() <= 6 || f.compare(f.size() - 6, 6, "_(_g_)") != 0) continue;
+    if (!EsGas(f)) continue;
     const std::string gas = f.substr(0, f.size() - 6);
     if (!x.count(gas)) {
       c.fallos() += "no concentration or pressure of " + gas + " read\n";

@@ -247,12 +247,6 @@ std::vector<Dado> Cantidades(Clave& c, const std::string& datos) {
   return r;
 }
 
-double Coeficiente(const std::vector<Termino>& t, const std::string& formula) {
-  for (const Termino& x : t)
-    if (x.formula == formula) return x.coef;
-  return kNaN;
-}
-
 // The printed answers of a solution, lettered or not, each a number and a
 // unit ("_ %" read as "%"), in order.
 std::vector<Respuesta> RespuestasEtq(const std::string& s) {

@@ -9,7 +9,9 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/generators/support/answer_figures.h"
@@ -29,6 +31,8 @@ inline constexpr double kRHandbook = 0.082057366;
 // A printed number, markup: "-2&.47", "1&.30&E24", "1_ 250", as the first
 // group of a regular expression.
 extern const std::string kNum;
+// The same, its decimals grouped in threes too ("1&.007_ 825_ 032").
+extern const std::string kNumLargo;
 
 bool Tiene(const std::string& t, const char* marca);
 
@@ -49,12 +53,20 @@ struct Respuesta {
 // expression's alternatives, then no letter), in order.
 std::vector<Respuesta> RespuestasCon(const std::string& t, const std::string& unidades);
 
+// The same with the expression given: its first group the number, its
+// second the unit.
+std::vector<Respuesta> RespuestasCon(const std::string& t, const std::regex& re);
+
 // The answer of a problem that asks one quantity ("&SP=10:8&.74& atm.&LF").
 std::optional<Respuesta> UnaRespuesta(const std::string& s, const std::string& unidades);
 
 // The formula printed in brackets right after a substance's name ("of
 // glucose (C_6H_1_2O_6)", "urea (CO(NH_2)_2) that"); empty when none is.
 std::string FormulaEntreParentesis(const std::string& t, size_t desde = 0);
+
+// The atomic masses the statement prints on its line of atomic masses, as
+// printed ("Cu" -> "63&.55"), in the order the line gives them.
+std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e);
 
 // `exacto` written with ten figures, for the messages.
 std::string Texto(double exacto);
@@ -98,6 +110,14 @@ struct Termino {
 // blanks about "+").
 std::vector<Termino> Terminos(const std::string& ecuacion, const std::string& flecha = "&ars");
 
+// The coefficient of `formula` in an equation's terms (negative for a
+// reactant); NaN where it is none of them.
+double Coeficiente(const std::vector<Termino>& t, const std::string& formula);
+
+// Whether a species as an equation prints it is a gas ("NO_2_(_g_)",
+// "H_2O_ _(_g_)").
+bool EsGas(const std::string& especie);
+
 // ---- The checks of each kind of problem ----
 // Each reads the problem, leaves it alone where it is not of its kind, and
 // notes every answer that does not follow from the printed data.
@@ -134,6 +154,9 @@ void ConversionCompuesta(Clave& c);
 void ConversionConHueco(Clave& c);
 
 // printed_keys_eab.cpp
+// [H3O+] (or, for a base, [OH-]) from a printed pH: as many figures as the
+// pH has decimals.
+Cifrada DelPH(const std::string& ph, bool base);
 void AcidoBaseFuerte(Clave& c);
 void AcidoBaseDebil(Clave& c);
 void Hidrolisis(Clave& c);
@@ -148,6 +171,9 @@ void VelocidadesIniciales(Clave& c);
 void Arrhenius(Clave& c);
 
 // printed_keys_thermo.cpp
+// A printed datum taken `n` times, an exact number: known to the decimals
+// the datum is printed with; nothing taken, an exact zero.
+Cifrada Veces(double n, const std::string& impreso);
 void Calorimetria(Clave& c);
 void PrimerPrincipioReaccion(Clave& c);
 void PrimerPrincipioCalorTrabajo(Clave& c);
@@ -183,8 +209,11 @@ Cifrada Kelvin(Cifrada celsius);
 // it prints none).
 Cifrada RDada(Clave& c);
 // The molar mass of a formula summed from the printed atomic masses, with
-// the figures their decimals allow.
+// the figures their decimals allow; NaN where one of its masses is not
+// printed, which MasaMolarDada notes as a fault and MasaMolarDeLaLinea
+// leaves to its caller (a check that tries each species of an equation).
 Cifrada MasaMolarDada(Clave& c, const std::string& formula);
+Cifrada MasaMolarDeLaLinea(const std::string& e, const std::string& formula);
 // A printed quantity in grams or millilitres ("0&.29" kg is 290 g).
 Cifrada EnBase(const std::string& numero, const std::string& unidad);
 // The answer printed as `impreso` against the value and figures the data

@@ -38,48 +38,6 @@ bool Falta(Clave& c, const char* que, const std::optional<Cifrada>& dato) {
   return true;
 }
 
-// The atomic masses the statement prints on its line of atomic masses, as
-// printed ("Cu" -> "63&.55"), in the order the line gives them.
-std::vector<std::pair<std::string, std::string>> LineaDeMasas(const std::string& e) {
-  std::vector<std::pair<std::string, std::string>> r;
-  const size_t i = e.find("tomic mass");
-  if (i == kNo || e.compare(i + 10, 5, " unit") == 0) return r;
-  const size_t fin = e.find("&LF", i);
-  const std::string linea = e.substr(i, fin == kNo ? kNo : fin - i);
-  static const std::regex par("([A-Z][a-z]?) = " + kNum);
-  for (std::sregex_iterator it(linea.begin(), linea.end(), par), f; it != f; ++it)
-    r.emplace_back((*it)[1], (*it)[2]);
-  return r;
-}
-
-// The molar mass of `formula` summed from the atomic masses the statement
-// `e` prints, known to the decimals of the coarsest of them (a sum: 2 x
-// 1.01 + 16.00 is 18.02); where an element's mass is not printed, NaN, and
-// the fault noted in `fallos` if it is given.
-Cifrada MasaMolar(const std::string& e, const std::string& formula, std::string* fallos) {
-  const auto masas = LineaDeMasas(e);
-  const std::map<std::string, int> atomos = Atomos(formula);
-  double m = 0;
-  int decimales = kExacta;
-  for (const auto& [simbolo, n] : atomos) {
-    const auto it =
-        std::find_if(masas.begin(), masas.end(), [&](const auto& p) { return p.first == simbolo; });
-    if (it == masas.end()) {
-      if (fallos != nullptr)
-        *fallos += "the key uses the molar mass of " + formula + ", and no atomic mass of " +
-                   simbolo + " is printed\n";
-      return {kNaN, 0};
-    }
-    m += n * Valor(it->second);
-    decimales = std::min(decimales, DecimalesLeidos(it->second));
-  }
-  if (atomos.empty()) return {kNaN, 0};
-  return {m, CifrasDeValor(m, decimales)};
-}
-Cifrada MasaMolar(Clave& c, const std::string& formula) {
-  return MasaMolar(c.e(), formula, &c.fallos());
-}
-
 // One lettered answer of a solution: its number as printed and the unit
 // that follows it ("&+Bb)&-B 5&.98& h." gives "5&.98" and "h").
 struct Apartado {
@@ -112,8 +70,9 @@ std::vector<Respuesta> Respuestas(const std::string& s,
 // The electrons an oxidant takes up per formula unit as it is reduced to
 // the species named, from the half-reactions (MnO4- + 8H+ + 5e- -> Mn2+ +
 // 4H2O; Cr2O7 2- + 14H+ + 6e- -> 2Cr3+ + 7H2O; S2O8 2- + 2e- -> 2SO4 2-;
-// two ClO- + 4e- -> 2Cl- in Ca(ClO)2 ...); 0 for a pair not written here.
-double ElectronesDelOxidante(const std::string& oxidante, const std::string& reducida) {
+// two ClO- + 4e- -> 2Cl- in Ca(ClO)2 ...); 0 for a pair not written here,
+// which the check notes.
+double ElectronesDelOxidante(Clave& c, const std::string& oxidante, const std::string& reducida) {
   static const std::map<std::pair<std::string, std::string>, double> k = {
       {{"KMnO_4", "Mn^2^+"}, 5},
       {{"KMnO_4", "MnO_2"}, 3},
@@ -128,7 +87,9 @@ double ElectronesDelOxidante(const std::string& oxidante, const std::string& red
       {{"KBrO_3", "Br^-"}, 6},
   };
   const auto it = k.find({oxidante, reducida});
-  return it == k.end() ? 0 : it->second;
+  if (it != k.end()) return it->second;
+  c.fallos() += "no half-reaction known here takes " + oxidante + " to " + reducida + "\n";
+  return 0;
 }
 
 int Romano(const std::string& r) {
@@ -319,13 +280,10 @@ void DisolucionOxidanteRedox(Clave& c) {
     c.fallos() += "the check cannot read the oxidant, its reduced form or the volume\n";
     return;
   }
-  const double electrones = ElectronesDelOxidante(mo[1], mr[1]);
-  if (electrones == 0) {
-    c.fallos() += "no half-reaction known here takes " + mo[1].str() + " to " + mr[1].str() + "\n";
-    return;
-  }
+  const double electrones = ElectronesDelOxidante(c, mo[1], mr[1]);
+  if (electrones == 0) return;
   const Cifrada litros = Dada(mv[1]) / Exacto(mv[2] == "mL" ? 1000 : 1);
-  const Cifrada masaMolar = MasaMolar(c, mo[1]);
+  const Cifrada masaMolar = MasaMolarDada(c, mo[1]);
   const std::optional<Cifrada> normalidad = Datum(TextoNumeroAntesDe(e, "& N& (equiv/L)"));
   const std::vector<Respuesta> r = Respuestas(c.s(), {"g", "mol/L", "equiv/L"});
   if (normalidad) {
@@ -387,22 +345,17 @@ void EstequiometriaRedoxCifrada(Clave& c) {
     if (!r || Falta(c, "temperature", celsius) || Falta(c, "pressure", atm)) return;
     rtp = *r * Kelvin(*celsius) / *atm;
   }
-  auto coef = [&t](const std::string& f) {
-    for (const Termino& x : t)
-      if (x.formula == f) return std::fabs(x.coef);
-    return kNaN;
-  };
   // The extent the datum gives if it is of species x.
   auto avance = [&](const Termino& x) -> Cifrada {
     const Cifrada nu = Exacto(std::fabs(x.coef));
-    if (masa) return *masa / MasaMolar(e, x.formula, nullptr) / nu;
+    if (masa) return *masa / MasaMolarDeLaLinea(e, x.formula) / nu;
     if (gas) return *gas / rtp / nu;
     if (conc && mL) return *conc * *mL / Exacto(1000) / nu;
     return {kNaN, 0};
   };
   auto valor = [&](const Leida& l, const Cifrada& x) -> Cifrada {
-    const Cifrada n = x * Exacto(coef(l.formula));
-    if (l.unidad == "g") return n * MasaMolar(e, l.formula, nullptr);
+    const Cifrada n = x * Exacto(std::fabs(Coeficiente(t, l.formula)));
+    if (l.unidad == "g") return n * MasaMolarDeLaLinea(e, l.formula);
     if (l.unidad == "L") return n * rtp;
     return n / *conc * Exacto(1000);
   };
@@ -451,11 +404,8 @@ void ValoracionRedox(Clave& c) {
     c.fallos() += "the check cannot read the titrant or what it is reduced to\n";
     return;
   }
-  const double electrones = ElectronesDelOxidante(mv[1], mr[1]);
-  if (electrones == 0) {
-    c.fallos() += "no half-reaction known here takes " + mv[1].str() + " to " + mr[1].str() + "\n";
-    return;
-  }
+  const double electrones = ElectronesDelOxidante(c, mv[1], mr[1]);
+  if (electrones == 0) return;
   // Electrons per metal atom.
   double delta = 0;
   if (Tiene(e, " oxalate")) {
@@ -510,10 +460,8 @@ void ValoracionRedox(Clave& c) {
 // coarser: "0&.000" V is known to the millivolt, as "-0&.762" is.
 Cifrada SumaDePotenciales(const std::string& a, const std::string& b, double signo) {
   const double x = Valor(a) + signo * Valor(b);
-  const int decimales = std::min(DecimalesLeidos(a), DecimalesLeidos(b));
-  const double paso = std::pow(10.0, -decimales);
-  const double redondeado = std::round(std::fabs(x) / paso) * paso;
-  return {x, redondeado == 0 ? 1 : CifrasDeValor(redondeado, decimales)};
+  const int cifras = CifrasHasta(x, std::min(DecimalesLeidos(a), DecimalesLeidos(b)));
+  return {x, cifras == 0 ? 1 : cifras};
 }
 
 void PilaGalvanicaRedox(Clave& c) {

@@ -22,15 +22,12 @@
 
 namespace generator_test::claves {
 
-namespace {
-
-// A printed datum taken `n` times, an exact number: known to the decimals
-// the datum is printed with.
 Cifrada Veces(double n, const std::string& impreso) {
-  const Cifrada d = Dada(impreso);
-  const double v = n * d.valor;
-  return {v, CifrasDeValor(v, DecimalesLeidos(impreso))};
+  const double v = n * Dada(impreso).valor;
+  return v == 0 ? Exacto(0) : Cifrada{v, CifrasDeValor(v, DecimalesLeidos(impreso))};
 }
+
+namespace {
 
 // A sum of such terms; terms that are nothing (a zero datum) leave it as
 // it is.
@@ -83,10 +80,6 @@ std::vector<Especie> Ecuacion(const std::string& texto) {
   return r;
 }
 
-bool EsGas(const std::string& especie) {
-  return especie.size() >= 6 && especie.compare(especie.size() - 6, 6, "_(_g_)") == 0;
-}
-
 // The text between `desde` and the first `hasta` after it; empty when
 // either is missing.
 std::string Entre(const std::string& t, const std::string& desde, const std::string& hasta) {
@@ -126,9 +119,7 @@ void Calorimetria(Clave& c) {
   const std::string& s = c.s();
   if (!Tiene(e, "J/(kg·°C)") && !Tiene(s, "J/(kg·°C)")) return;
   static const std::regex respuestas(kNum + R"(& (°C|kJ|J/\(kg·°C\)|J)(?![A-Za-z]))");
-  std::vector<Respuesta> r;
-  for (std::sregex_iterator it(s.begin(), s.end(), respuestas), fin; it != fin; ++it)
-    r.push_back({(*it)[1], (*it)[2]});
+  const std::vector<Respuesta> r = RespuestasCon(s, respuestas);
   const std::vector<std::string> grados = TextosNumeroAntesDe(e, "& °C");
   const std::vector<std::string> calores = TextosNumeroAntesDe(e, "& J/(kg·°C)");
   if (r.empty() || grados.empty()) return;

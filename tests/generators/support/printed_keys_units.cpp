@@ -15,33 +15,12 @@ namespace generator_test::claves {
 
 namespace {
 
-// A printed number whose decimals may be grouped in threes too
-// ("0&.500_ 000_ 016").
-const std::string kNumLargo =
-    R"((-?[0-9]+(?:_ [0-9]{3})*(?:&\.[0-9]+(?:_ [0-9]{1,3})*)?(?:&E[-+]?[0-9]+)?))";
-
-// Every unit in its SI unit (m, kg, m², m³; capacities in m³), by the
-// SI Brochure's prefixes and the exact definitions of NIST SP 811.
-double Unidad(const std::string& u) {
-  return UnidadEnSI(u);
-}
-
 // A temperature in another scale: T/K = t/°C + 273.15, t/°F = 1.8·t/°C + 32.
 double Temperatura(double x, const std::string& de, const std::string& a) {
   const double kelvin = de == "K"    ? x
                         : de == "°C" ? x + kCeroCelsius
                                      : (x - 32) / 1.8 + kCeroCelsius;
   return a == "K" ? kelvin : a == "°C" ? kelvin - kCeroCelsius : (kelvin - kCeroCelsius) * 1.8 + 32;
-}
-
-// `x` rounded at `decimales`, a half going away from zero, as the decimal
-// it stands for (273.15 is 273.15, whatever its double).
-double Redondeado(double x, int decimales) {
-  const double escala = std::pow(10.0, decimales);
-  const double a = std::fabs(x) * escala + 0.5;
-  double n = std::floor(a);
-  if (n + 1 - a <= 1e-9 * std::max(1.0, a)) n += 1;
-  return (x < 0 ? -n : n) / escala;
 }
 
 }  // namespace
@@ -60,11 +39,11 @@ void ConversionCompuesta(Clave& c) {
     const std::string componentes = (*it)[3];
     double suma = 0;
     for (std::sregex_iterator x(componentes.begin(), componentes.end(), componente); x != fin; ++x)
-      suma += Valor((*x)[1]) * Unidad((*x)[2]);
+      suma += Valor((*x)[1]) * UnidadEnSI((*x)[2]);
     std::string unidad = (*it)[2];
     if (const size_t p = unidad.find(" ("); p != kNo)
       unidad = unidad.substr(p + 2, unidad.size() - p - 3);
-    sumas[std::string((*it)[1])[0]] = {suma / Unidad(unidad), unidad};
+    sumas[std::string((*it)[1])[0]] = {suma / UnidadEnSI(unidad), unidad};
   }
   const std::string& s = c.s();
   for (std::sregex_iterator it(s.begin(), s.end(), respuesta), fin; it != fin; ++it) {
@@ -108,7 +87,7 @@ void ConversionConHueco(Clave& c) {
         c.fallos() += que + ": '" + y + "' is not " + Texto(exacto) + " to the hundredth\n";
       continue;
     }
-    const double exacto = Valor(x) * Unidad(u) / Unidad(v);
+    const double exacto = Valor(x) * UnidadEnSI(u) / UnidadEnSI(v);
     c.Comprobar(que, y, exacto);
     const int potencia = static_cast<int>(std::floor(std::log10(std::fabs(exacto))));
     const bool cabe =
