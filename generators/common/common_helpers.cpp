@@ -257,6 +257,12 @@ ClaveEntidad IonicaNeta(std::string_view ecuacion) {
 
 }  // namespace
 
+std::string_view SinAcuoso(std::string_view f) {
+  for (std::string_view estado : {"(aq)", "_(_a_q_)"})
+    if (f.ends_with(estado)) return f.substr(0, f.size() - estado.size());
+  return f;
+}
+
 ClaveEntidad ReaccionIonica(std::string_view ecuacion) {
   // Worked out of the equation as printed, so that a problem read from a
   // file has it worked out of the equation it shows.
@@ -288,13 +294,6 @@ std::string_view NumeroAntes(std::string_view t, size_t fin) {
   }
   while (i < fin && !std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
   return t.substr(i, fin - i);
-}
-
-// A formula without the state of a solution: "HCl(aq)" is "HCl".
-std::string_view SinAcuoso(std::string_view f) {
-  for (std::string_view estado : {"(aq)", "_(_a_q_)"})
-    if (f.ends_with(estado)) return f.substr(0, f.size() - estado.size());
-  return f;
 }
 
 ClaveAsunto ConcentracionDe(std::string_view formula, std::string_view numero) {

@@ -116,6 +116,10 @@ std::string SinPuntoTrasInterrogacion(const std::string& texto);
 // a negative number or zero as it is.
 std::string ConSigno(const std::string& numero);
 
+// A formula without the state of a solution: "HCl(aq)" and "HCl_(_a_q_)"
+// are "HCl". A hydrogen halide and its acid are one compound to a student.
+std::string_view SinAcuoso(std::string_view f);
+
 // What a reaction in water is about, for the subjects of a problem: its
 // net ionic equation, the spectator ions left out (facts/net_ionic.h), so
 // that KMnO4 and NaMnO4, or CrCl3 and Cr2(SO4)3, with the same partners

@@ -14,6 +14,7 @@
 #include "core/problem_subjects.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "generators/chemistry/fin/inorganic_names.h"
+#include "generators/common/common_helpers.h"
 #include "platform/random_stream.h"
 
 namespace fin {
@@ -235,25 +236,13 @@ const char* QueSeNombra(int tipo) {
   return "compounds";
 }
 
-// The formula of the compound an item stands for, its state in water left
-// out: a hydrogen halide and its acid are one compound to a student, so
-// that "hydrobromic acid" (HBr(aq)) is answered by an item that prints HBr.
-std::string_view SinEstadoAcuoso(std::string_view formula) {
-  for (std::string_view acuoso : {"_(_a_q_)", "(aq)"}) {
-    if (formula.ends_with(acuoso)) {
-      formula.remove_suffix(acuoso.size());
-      break;
-    }
-  }
-  return formula;
-}
-
 // Each item is about its compound, whichever way it is asked: the formula
 // to write from a name, or a name for the formula.
 // Made of the formula as printed, so that a list read from a file is known
-// by the formulas it shows.
+// by the formulas it shows; its state in water left out, so that "hydrobromic
+// acid" (HBr(aq)) is answered by an item that prints HBr.
 ClaveEntidad EspecieDe(std::string_view formula) {
-  return Asunto("naming", Sustancia(SinEstadoAcuoso(formula)));
+  return Asunto("naming", Sustancia(comun::SinAcuoso(formula)));
 }
 ClaveEntidad Especie(const std::string& formula) {
   return Derivada(&EspecieDe, formula);
@@ -290,9 +279,9 @@ void GenerarLista(int tipo) {
       FormularCompuestoInorganico(clase, formula, sis, tra, sto);
       if (formula.empty() || !AjustarSorteo(tipo, clase, formula)) continue;
       // The engine writes one compound in one markup.
-      const std::string_view compuesto = SinEstadoAcuoso(formula);
+      const std::string_view compuesto = comun::SinAcuoso(formula);
       if (std::any_of(items.begin(), items.end(),
-                      [&](const Item& it) { return SinEstadoAcuoso(it.formula) == compuesto; }))
+                      [&](const Item& it) { return comun::SinAcuoso(it.formula) == compuesto; }))
         continue;
       Item item{formula, NombresMostrados(sis, tra, sto, t.nombres != Nombres::R2,
                                           t.nombres == Nombres::R3)};
