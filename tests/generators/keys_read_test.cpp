@@ -12,18 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/modules/generator_module.h"
-#include "generators/chemistry/cep/cep_module.h"
-#include "generators/chemistry/dis/dis_module.h"
-#include "generators/chemistry/eab/eab_module.h"
-#include "generators/chemistry/eat/eat_module.h"
-#include "generators/chemistry/ega/ega_module.h"
-#include "generators/chemistry/etq/etq_module.h"
-#include "generators/chemistry/fin/fin_module.h"
-#include "generators/chemistry/for/for_module.h"
-#include "generators/chemistry/rdx/rdx_module.h"
-#include "generators/chemistry/ter/ter_module.h"
-#include "generators/common/common_module.h"
 #include "tests/generators/support/generator_test_support.h"
 #include "tests/generators/support/printed_keys.h"
 
@@ -50,27 +38,6 @@ const Leidos kLeidos[] = {
     {"ANEU_QUIM_RDX", {1, 5, 6, 7, 8}},
     {"ANEU_QUIM_TER", {1, 2, 3, 4, 5, 6, 7}},
 };
-
-struct Modulo {
-  std::string nombre;
-  generator_test::Despachador despachar;
-  int tipos;
-};
-
-std::vector<Modulo> Modulos() {
-  std::vector<Modulo> r;
-  for (const ModuloGenerador* m :
-       {&ModuloCEP(), &ModuloDIS(), &ModuloEAB(), &ModuloEAT(), &ModuloEGA(), &ModuloETQ(),
-        &ModuloFIN(), &ModuloFOR(), &ModuloRDX(), &ModuloTER()}) {
-    r.push_back({m->Nombre,
-                 [m](const std::string& codigo, std::string& e, std::string& s, bool cat) {
-                   return GenerarProblema(*m, codigo, e, s, cat);
-                 },
-                 static_cast<int>(m->Tipos.size())});
-  }
-  r.push_back({kModuloComun, GenerarProblemaComun, static_cast<int>(ModuloComun().Tipos.size())});
-  return r;
-}
 
 // The numbers a text prints as numbers, not as parts of its markup: not a
 // code's value ("&SP=10:"), a subscript or a superscript, a charge or a
@@ -125,7 +92,7 @@ Cuenta Contar(const Problema& p) {
 // at least half of its worked-out numbers; a type off it prints no
 // worked-out number.
 TEST_F(RespuestasLeidas, EveryTypeThatWorksOutANumberHasItsKeyRead) {
-  for (const Modulo& m : Modulos()) {
+  for (const generator_test::ModuloProbado& m : generator_test::TodosLosModulos()) {
     std::set<int> leidos;
     for (const Leidos& l : kLeidos)
       if (m.nombre == l.modulo) leidos.insert(l.tipos.begin(), l.tipos.end());

@@ -15,14 +15,25 @@
 #include <regex>
 #include <sstream>
 
-#include "core/texts/common_texts.h"
+#include "core/generator_params.h"
 #include "core/modules/educational_system.h"
 #include "core/modules/generator_module.h"
-#include "core/generator_params.h"
-#include "core/texts/language_files.h"
 #include "core/modules/module_registry.h"
 #include "core/program_state.h"
+#include "core/texts/common_texts.h"
+#include "core/texts/language_files.h"
 #include "engine/blocks.h"
+#include "generators/chemistry/cep/cep_module.h"
+#include "generators/chemistry/dis/dis_module.h"
+#include "generators/chemistry/eab/eab_module.h"
+#include "generators/chemistry/eat/eat_module.h"
+#include "generators/chemistry/ega/ega_module.h"
+#include "generators/chemistry/etq/etq_module.h"
+#include "generators/chemistry/fin/fin_module.h"
+#include "generators/chemistry/for/for_module.h"
+#include "generators/chemistry/rdx/rdx_module.h"
+#include "generators/chemistry/ter/ter_module.h"
+#include "generators/common/common_module.h"
 #include "platform/random_stream.h"
 #include "tests/support/test_support.h"
 
@@ -135,6 +146,21 @@ Problema GenerarCon(const ModuloGenerador& modulo, const std::string& codigo, ui
   return GenerarCon([&modulo](const std::string& c, std::string& e, std::string& s,
                               bool catalogo) { return GenerarProblema(modulo, c, e, s, catalogo); },
                     codigo, semilla);
+}
+
+std::vector<ModuloProbado> TodosLosModulos() {
+  std::vector<ModuloProbado> r;
+  for (const ModuloGenerador* m :
+       {&ModuloCEP(), &ModuloDIS(), &ModuloEAB(), &ModuloEAT(), &ModuloEGA(), &ModuloETQ(),
+        &ModuloFIN(), &ModuloFOR(), &ModuloRDX(), &ModuloTER()}) {
+    r.push_back({m->Nombre,
+                 [m](const std::string& codigo, std::string& e, std::string& s, bool cat) {
+                   return GenerarProblema(*m, codigo, e, s, cat);
+                 },
+                 static_cast<int>(m->Tipos.size())});
+  }
+  r.push_back({kModuloComun, GenerarProblemaComun, static_cast<int>(ModuloComun().Tipos.size())});
+  return r;
 }
 
 double NumeroEn(const std::string& t, size_t pos, size_t* largo) {

@@ -54,6 +54,15 @@ Problema GenerarCon(const Despachador& despachar, const std::string& codigo, uin
 // The same through the shared dispatcher of a topic module.
 Problema GenerarCon(const ModuloGenerador& modulo, const std::string& codigo, uint64_t semilla);
 
+// Every module that makes problems, the shared one last, each with its
+// dispatcher and its number of types: for checks that walk every type.
+struct ModuloProbado {
+  std::string nombre;
+  Despachador despachar;
+  int tipos;
+};
+std::vector<ModuloProbado> TodosLosModulos();
+
 // A markup number ("1&.7&E-10", "-0&.5", "250", "2&E+3") as a double.
 double LeerNumero(const std::string& markup);
 
