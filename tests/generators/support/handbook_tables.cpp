@@ -47,4 +47,30 @@ double UnidadEnSI(const std::string& unidad) {
   return it == kUnidades.end() ? NAN : it->second;
 }
 
+const std::map<std::string, int>* EnlacesDe(const std::string& formula) {
+  static const std::map<std::string, std::map<std::string, int>> k = {
+      {"H2", {{"H-H", 1}}},
+      {"O2", {{"O=O", 1}}},
+      {"N2", {{"N#N", 1}}},
+      {"Cl2", {{"Cl-Cl", 1}}},
+      {"Br2", {{"Br-Br", 1}}},
+      {"I2", {{"I-I", 1}}},
+      {"H2O", {{"O-H", 2}}},
+      {"CO2", {{"C=O", 2}}},
+      {"HCl", {{"H-Cl", 1}}},
+      {"HBr", {{"H-Br", 1}}},
+      {"HI", {{"H-I", 1}}},
+      {"NH3", {{"N-H", 3}}},
+      {"CH4", {{"C-H", 4}}},
+      {"CH3CH3", {{"C-C", 1}, {"C-H", 6}}},
+      {"CH3CH2CH3", {{"C-C", 2}, {"C-H", 8}}},
+      {"CH3(CH2)2CH3", {{"C-C", 3}, {"C-H", 10}}},
+      {"CH3(CH2)3CH3", {{"C-C", 4}, {"C-H", 12}}},
+      {"CH3OH", {{"C-H", 3}, {"C-O", 1}, {"O-H", 1}}},
+      {"CH3CH2OH", {{"C-C", 1}, {"C-H", 5}, {"C-O", 1}, {"O-H", 1}}},
+  };
+  const auto m = k.find(formula);
+  return m == k.end() ? nullptr : &m->second;
+}
+
 }  // namespace generator_test

@@ -1,9 +1,10 @@
 #pragma once
 // Handbook tables the checks of several families share, written here from
 // their sources rather than taken from the modules' own tables: the element
-// symbols of the IUPAC periodic table and the units of the conversion lists
-// in SI base units.
+// symbols of the IUPAC periodic table, the units of the conversion lists
+// in SI base units, and the bonds of the molecules of bond-energy problems.
 
+#include <map>
 #include <string>
 
 namespace generator_test {
@@ -24,5 +25,11 @@ int NumeroAtomicoDe(const std::string& simbolo);
 // avoirdupois pound 0.45359237 kg, the ounce a sixteenth of it. NaN for a
 // unit the lists do not use.
 double UnidadEnSI(const std::string& unidad);
+
+// The bonds of a molecule of the bond-energy problems as its structural
+// formula draws it (a double bond "=", a triple one "#"), each with its
+// count, by its formula without markup ("CH3CH2OH"); null for a molecule
+// the table does not hold.
+const std::map<std::string, int>* EnlacesDe(const std::string& formula);
 
 }  // namespace generator_test

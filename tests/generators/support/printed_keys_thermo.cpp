@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/handbook_tables.h"
 #include "tests/generators/support/printed_keys_internal.h"
 
 namespace generator_test::claves {
@@ -372,37 +373,6 @@ void LeyDeHess(Clave& c) {
 
 // ---- Bond energies ----
 
-namespace {
-
-// The bonds of the molecules of the bond-energy problems, as their
-// structural formulas show them (a double bond "=", a triple one "#").
-const std::map<std::string, std::map<std::string, int>>& Enlaces() {
-  static const std::map<std::string, std::map<std::string, int>> k = {
-      {"H_2", {{"H-H", 1}}},
-      {"O_2", {{"O=O", 1}}},
-      {"N_2", {{"N#N", 1}}},
-      {"Cl_2", {{"Cl-Cl", 1}}},
-      {"Br_2", {{"Br-Br", 1}}},
-      {"I_2", {{"I-I", 1}}},
-      {"H_2O", {{"O-H", 2}}},
-      {"CO_2", {{"C=O", 2}}},
-      {"HCl", {{"H-Cl", 1}}},
-      {"HBr", {{"H-Br", 1}}},
-      {"HI", {{"H-I", 1}}},
-      {"NH_3", {{"N-H", 3}}},
-      {"CH_4", {{"C-H", 4}}},
-      {"CH_3CH_3", {{"C-C", 1}, {"C-H", 6}}},
-      {"CH_3CH_2CH_3", {{"C-C", 2}, {"C-H", 8}}},
-      {"CH_3(CH_2)_2CH_3", {{"C-C", 3}, {"C-H", 10}}},
-      {"CH_3(CH_2)_3CH_3", {{"C-C", 4}, {"C-H", 12}}},
-      {"CH_3OH", {{"C-H", 3}, {"C-O", 1}, {"O-H", 1}}},
-      {"CH_3CH_2OH", {{"C-C", 1}, {"C-H", 5}, {"C-O", 1}, {"O-H", 1}}},
-  };
-  return k;
-}
-
-}  // namespace
-
 // ΔH = Σ E(bonds broken) - Σ E(bonds formed), each bond counted in every
 // molecule of the equation, with the energies printed.
 void EnergiasDeEnlace(Clave& c) {
@@ -422,12 +392,15 @@ void EnergiasDeEnlace(Clave& c) {
   Cifrada dH = Exacto(0);
   for (const Especie& x : t) {
     const std::string formula = x.especie.substr(0, x.especie.find("_ _("));
-    const auto m = Enlaces().find(formula);
-    if (m == Enlaces().end()) {
+    std::string plana;
+    for (char ch : formula)
+      if (ch != '_') plana += ch;
+    const std::map<std::string, int>* enlaces = EnlacesDe(plana);
+    if (!enlaces) {
       c.fallos() += "no structure known for " + formula + "\n";
       return;
     }
-    for (const auto& [enlace, n] : m->second) {
+    for (const auto& [enlace, n] : *enlaces) {
       const auto energia = energias.find(enlace);
       if (energia == energias.end()) {
         c.fallos() += "no energy printed for the bond " + enlace + "\n";

@@ -14,6 +14,7 @@
 #include "tests/generators/chemistry/ter/ter_chemistry.h"
 #include "tests/generators/chemistry/ter/ter_handbook.h"
 #include "tests/generators/support/answer_figures.h"
+#include "tests/generators/support/handbook_tables.h"
 #include "tests/generators/support/printed_keys.h"
 
 namespace {
@@ -670,32 +671,6 @@ void LeyHess(const Problema& p) {
 
 // ---- Type 4: bond energies ----
 
-// The bonds of every molecule the problems use, as a chemist draws them.
-const std::map<std::string, std::map<std::string, double>>& Enlaces() {
-  static const std::map<std::string, std::map<std::string, double>> k = {
-      {"H2", {{"H-H", 1}}},
-      {"O2", {{"O=O", 1}}},
-      {"N2", {{"N#N", 1}}},
-      {"Cl2", {{"Cl-Cl", 1}}},
-      {"Br2", {{"Br-Br", 1}}},
-      {"I2", {{"I-I", 1}}},
-      {"H2O", {{"O-H", 2}}},
-      {"CO2", {{"C=O", 2}}},
-      {"HCl", {{"H-Cl", 1}}},
-      {"HBr", {{"H-Br", 1}}},
-      {"HI", {{"H-I", 1}}},
-      {"NH3", {{"N-H", 3}}},
-      {"CH4", {{"C-H", 4}}},
-      {"CH3CH3", {{"C-C", 1}, {"C-H", 6}}},
-      {"CH3CH2CH3", {{"C-C", 2}, {"C-H", 8}}},
-      {"CH3(CH2)2CH3", {{"C-C", 3}, {"C-H", 10}}},
-      {"CH3(CH2)3CH3", {{"C-C", 4}, {"C-H", 12}}},
-      {"CH3OH", {{"C-H", 3}, {"C-O", 1}, {"O-H", 1}}},
-      {"CH3CH2OH", {{"C-C", 1}, {"C-H", 5}, {"C-O", 1}, {"O-H", 1}}},
-  };
-  return k;
-}
-
 void EnergiasEnlace(const Problema& p) {
   const std::string& e = p.enunciado;
   const auto t = EcuacionBalanceada(Entre(e, "&SP=5:", "&LF"));
@@ -716,8 +691,9 @@ void EnergiasEnlace(const Problema& p) {
     for (char ch : x.formula) {
       if (ch != '_') clave += ch;
     }
-    ASSERT_TRUE(Enlaces().count(clave)) << clave;
-    for (const auto& [enlace, n] : Enlaces().at(clave)) {
+    const std::map<std::string, int>* enlaces = generator_test::EnlacesDe(clave);
+    ASSERT_TRUE(enlaces) << clave;
+    for (const auto& [enlace, n] : *enlaces) {
       ASSERT_TRUE(energia.count(enlace)) << enlace << " missing in " << e;
       dH -= x.coef * n * energia.at(enlace);  // reactants (coef < 0) are broken
     }
