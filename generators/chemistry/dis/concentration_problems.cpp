@@ -164,6 +164,12 @@ std::string TextoVolumen(double mL, int cifras = kCifras) {
   return r < 1000 ? FormatoDato(r, cifras) + "& mL" : FormatoDato(r / 1000, cifras) + "& L";
 }
 
+// The water's share of a solution of percentage w printed `tW`, in %:
+// 100 - w, known to the decimals of w ("54&.0" from "46&.0").
+std::string ParteDelAgua(double w, const std::string& tW) {
+  return FormatoSuma(100 - w, {tW});
+}
+
 // The volumetric flask a dilution is made up in, the nearest to `mL`.
 double Matraz(double mL) {
   static constexpr double kMatraces[] = {50, 100, 250, 500, 1000, 2000};
@@ -221,8 +227,10 @@ void ProblemaConcentracionMasica() {
                                              "TPS_GL_de_MS_MDT_VD"};
   // Every answer is worked from the data as printed: products and
   // quotients with three figures, a mass found by difference to the
-  // decimals of the masses it comes from. An answer worked from another
-  // takes that one whole, not as rounded.
+  // decimals of the masses it comes from. The water of a solution of a
+  // percentage given is its share, (100 - w) %, a product of the data. An
+  // answer worked from another takes that one whole, not as rounded.
+  auto parteAgua = [&] { return ParteDelAgua(TPS, tTPS()); };
   std::string sol;
   switch (v) {
     case 1:
@@ -230,14 +238,16 @@ void ProblemaConcentracionMasica() {
       break;
     case 2: {
       const std::string ms2 = TextoDato(md * TPS / 100);
-      sol = a1 + gramos(ms2) + b5 + gramos(FormatoSuma(md - md * TPS / 100, {tMD(), ms2}));
+      sol = a1 + gramos(ms2) + b5 +
+            gramos(FormatoResultado(md * (100 - TPS) / 100, {tMD(), parteAgua()}));
       break;
     }
     case 3: {
       const double md3 = VD * DEN, ms3 = md3 * TPS / 100;
       const std::string tMd3 = TextoDato(md3), tMs3 = TextoDato(ms3);
+      const std::string tMw3 = FormatoResultado(md3 * (100 - TPS) / 100, {tMd3, parteAgua()});
       sol = a1 + Cantidad("m", T("Cantidad_soluto"), gramos(tMs3)) + gap +
-            Cantidad("m", "H_2O", gramos(FormatoSuma(md3 - ms3, {tMd3, tMs3}))) + gap +
+            Cantidad("m", "H_2O", gramos(tMw3)) + gap +
             Cantidad("m", T("Cantidad_disolucion"), gramos(tMd3)) + b7 +
             gl(TextoDato(DEN * TPS * 10));
       break;
@@ -255,7 +265,8 @@ void ProblemaConcentracionMasica() {
     case 5: {
       const double md5 = ms * 100 / TPS;
       const std::string tMd5 = TextoDato(md5);
-      sol = a1 + gramos(FormatoSuma(md5 - ms, {tMd5, tMS()})) + b5 + gramos(tMd5);
+      sol = a1 + gramos(FormatoResultado(md5 * (100 - TPS) / 100, {tMd5, parteAgua()})) + b5 +
+            gramos(tMd5);
       break;
     }
     case 6: {
@@ -404,11 +415,11 @@ void ProblemaConcentracionMolar() {
       break;
     }
     case 5: {
-      // The solution's mass V·d is not asked for: it is carried whole, and
-      // gives the water its decimals.
-      const double m5 = V * d, ms5 = m5 * w / 100, mw5 = m5 - ms5;
-      const std::string tM5 = TextoDato(m5), tMs5 = TextoDato(ms5);
-      const std::string tMw5 = FormatoSuma(mw5, {tM5, tMs5});
+      // The solution's mass V·d is not asked for: it is carried whole. The
+      // water is its share of it, (100 - w) %, a product of the data.
+      const double m5 = V * d, ms5 = m5 * w / 100, mw5 = m5 * (100 - w) / 100;
+      const std::string tMs5 = TextoDato(ms5);
+      const std::string tMw5 = FormatoResultado(mw5, {tV(), tD(), ParteDelAgua(w, tW())});
       // The molality keeps no more figures than the water's mass has.
       sol = Cantidad("m", f, gramos(tMs5)) + gap + Cantidad("m", "H_2O", gramos(tMw5)) + gap +
             Cantidad("c", "", molar(ms5 / M / V * 1000)) + gap +
@@ -416,13 +427,15 @@ void ProblemaConcentracionMolar() {
       break;
     }
     case 6: {
-      const double m6 = V * d;
-      const std::string tMw6 = FormatoSuma(m6 - ms, {TextoDato(m6), tMS()});
-      const double mw6 = m6 - ms;
+      // The percentage by mass first; the water is the rest of the
+      // solution, (100 - w) % of it, known as that share and the solution's
+      // mass allow.
+      const double m6 = V * d, w6 = ms / m6 * 100, mw6 = m6 * (100 - w6) / 100;
+      const std::string tW6 = TextoDato(w6);
+      const std::string tMw6 = FormatoResultado(mw6, {tV(), tD(), ParteDelAgua(w6, tW6)});
       sol = Cantidad("m", "H_2O", gramos(tMw6)) + gap +
-            Cantidad("c", "", molar(ms / M / V * 1000)) + gap +
-            Cantidad("w", "", TextoDato(ms / m6 * 100) + "& %") + gap +
-            Cantidad("x", f, fraccionMolar(ms, mw6, tMS(), tMw6));
+            Cantidad("c", "", molar(ms / M / V * 1000)) + gap + Cantidad("w", "", tW6 + "& %") +
+            gap + Cantidad("x", f, fraccionMolar(ms, mw6, tMS(), tMw6));
       break;
     }
     case 7:

@@ -145,9 +145,10 @@ TEST(GeneratorSoakChecks, AKeyThatDoesNotFollowFromThePrintedDataIsAFault) {
       "take 1& mL of water as 1& g).&LF" +
       masasGlucosa;
   const std::string benceno =
-      "When 62&.00& g of benzene, C_6H_6_ _(_l_), burn completely under standard conditions, "
-      "2593& kJ of heat is given out. Calculate: &+Ba)&-B its standard enthalpy of combustion; "
-      "&+Bb)&-B its standard enthalpy of formation.&LFData: &Delta&+IH&-I_f°(CO_2_ _(_g_)) = "
+      "When 62&.00& g of benzene, C_6H_6_ _(_l_), burn completely at constant pressure under "
+      "standard conditions, 2593& kJ of heat is given out. Calculate: &+Ba)&-B its standard "
+      "enthalpy of combustion; &+Bb)&-B its standard enthalpy of formation.&LFData: "
+      "&Delta&+IH&-I_f°(CO_2_ _(_g_)) = "
       "-393&.51& kJ/mol;   &Delta&+IH&-I_f°(H_2O_ _(_l_)) = -285&.83& kJ/mol.&LF&+IAtomic masses "
       "&-I(g/mol): C = 12&.01&,  H = 1&.01.&LF";
   const std::string tetroxido =

@@ -720,7 +720,7 @@ void Combustion(Clave& c) {
   Cifrada dHc;
   if (Tiene(e, "The complete combustion of 1 g of")) {
     dHc = Exacto(0) - calor * MasaMolarDada(c, formula);
-  } else if (Tiene(e, "burn completely under standard conditions")) {
+  } else if (Tiene(e, " burn completely ")) {
     dHc = Exacto(0) - calor * MasaMolarDada(c, formula) / Dada(TextoNumeroAntesDe(e, "& g of"));
   } else if (Tiene(e, "When one mole of")) {
     c.ComprobarCifrada("enthalpy of formation", r[0].numero, productos + calor);
@@ -826,6 +826,7 @@ void ComprobarTodo(Clave& c) {
   VelocidadDeReaccion(c);
   VelocidadesIniciales(c);
   Arrhenius(c);
+  CalorAPresionConstante(c);
   Calorimetria(c);
   PrimerPrincipioReaccion(c);
   PrimerPrincipioCalorTrabajo(c);

@@ -185,10 +185,24 @@ std::string FormulaDelSoluto(const std::string& e) {
 
 // ---- Percentage by mass, grams per litre and density ----
 
+namespace {
+
+// The water of a solution of mass md and percentage w: its share of the
+// solution, (100 - w) %, a product of the data. The share is known to the
+// decimals of w, 100 being exact: 54.0 % of 1531 g is 827 g, where 1531 g
+// to three figures less 704 g leaves the tens only.
+Cifrada AguaDelPorcentaje(Cifrada md, Cifrada w) {
+  const Cifrada cien = Exacto(100);
+  return md * Resta(cien, w) / cien;
+}
+
+}  // namespace
+
 // A solute in water: w = m(solute)/m(solution)·100, the solution's mass
 // the sum of the solute's and the water's, or its volume times its density
-// (mL and g/mL); g/L = m(solute)/V·1000; a mass by difference known to the
-// decimals of the coarser mass.
+// (mL and g/mL); g/L = m(solute)/V·1000; the water's mass the share of
+// the solution the percentage leaves, or a difference known to the
+// decimals of the coarser mass where only masses are given.
 void ConcentracionMasica(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, " by mass") && !Tiene(e, "g/L of ")) return;
@@ -228,14 +242,14 @@ void ConcentracionMasica(Clave& c) {
     case 2: {
       const Cifrada md = MasaAntes(e, " sample"), soluto2 = md * w / cien;
       ComprobarEn(c, "mass of solute", r[0], soluto2);
-      ComprobarEn(c, "mass of water", r[1], Resta(md, soluto2));
+      ComprobarEn(c, "mass of water", r[1], AguaDelPorcentaje(md, w));
       break;
     }
     case 3: {
       // The masses of solute, water and solution of a volume of it.
       const Cifrada md = VolumenMl(e) * d, soluto3 = md * w / cien;
       ComprobarEn(c, "mass of solute", r[0], soluto3);
-      ComprobarEn(c, "mass of water", r[1], Resta(md, soluto3));
+      ComprobarEn(c, "mass of water", r[1], AguaDelPorcentaje(md, w));
       ComprobarEn(c, "mass of solution", r[2], md);
       ComprobarEn(c, "grams per litre", r[3], d * w / cien * mil);
       break;
@@ -249,7 +263,7 @@ void ConcentracionMasica(Clave& c) {
     }
     case 5: {
       const Cifrada md = ms / w * cien;
-      ComprobarEn(c, "mass of water", r[0], Resta(md, ms));
+      ComprobarEn(c, "mass of water", r[0], AguaDelPorcentaje(md, w));
       ComprobarEn(c, "mass of solution", r[1], md);
       break;
     }
@@ -270,8 +284,9 @@ void ConcentracionMasica(Clave& c) {
 
 // An acid or a base in water, its molar mass from the printed atomic
 // masses: c = n/V, b = n/m(water), x = n/(n + m(water)/M(H2O)), w =
-// m(solute)/m(solution)·100; a commercial sample of purity p holds p % of
-// the solute.
+// m(solute)/m(solution)·100, the water (100 - w) % of the solution where
+// its mass is not given; a commercial sample of purity p holds p % of the
+// solute.
 void ConcentracionMolar(Clave& c) {
   const std::string& e = c.e();
   if (!Tiene(e, "tomic mass") || !Tiene(e, "solution")) return;
@@ -340,7 +355,7 @@ void ConcentracionMolar(Clave& c) {
       break;
     }
     case 5: {
-      const Cifrada md = V * d, soluto5 = md * w / cien, agua5 = Resta(md, soluto5);
+      const Cifrada md = V * d, soluto5 = md * w / cien, agua5 = AguaDelPorcentaje(md, w);
       ComprobarEn(c, "mass of solute", r[0], soluto5);
       ComprobarEn(c, "mass of water", r[1], agua5);
       ComprobarEn(c, "molarity", r[2], soluto5 / M / V * mil);
@@ -348,10 +363,11 @@ void ConcentracionMolar(Clave& c) {
       break;
     }
     case 6: {
-      const Cifrada md = V * d, agua6 = Resta(md, ms), n = ms / M;
+      const Cifrada md = V * d, w6 = ms / md * cien, agua6 = AguaDelPorcentaje(md, w6);
+      const Cifrada n = ms / M;
       ComprobarEn(c, "mass of water", r[0], agua6);
       ComprobarEn(c, "molarity", r[1], n / V * mil);
-      ComprobarEn(c, "percentage by mass", r[2], ms / md * cien);
+      ComprobarEn(c, "percentage by mass", r[2], w6);
       ComprobarEn(c, "mole fraction", r[3], fraccion(n, agua6));
       break;
     }

@@ -174,6 +174,7 @@ void Arrhenius(Clave& c);
 // A printed datum taken `n` times, an exact number: known to the decimals
 // the datum is printed with; nothing taken, an exact zero.
 Cifrada Veces(double n, const std::string& impreso);
+void CalorAPresionConstante(Clave& c);
 void Calorimetria(Clave& c);
 void PrimerPrincipioReaccion(Clave& c);
 void PrimerPrincipioCalorTrabajo(Clave& c);

@@ -29,9 +29,9 @@ const std::string kMasasCHO =
 
 const CasoDisolucion kCasos[] = {
     // 150 mL x 1.043 g/mL = 156.45 g, 11.3 % of it 17.68 g: the water is
-    // 138.77 g, known to the gram (156 g), not 156 - 17.7 worked from the
-    // rounded masses.
-    {"water by difference",
+    // its 88.7 % share, 138.77 g, three figures, not 156 - 17.7 worked from
+    // the rounded masses.
+    {"the water's share",
      "An aqueous solution of sugar is 11&.3& % sugar by mass and its density is 1&.043& g/mL. For "
      "150& mL of this solution, calculate &+Ba)&-B the masses of sugar, of water and of solution; "
      "&+Bb)&-B the concentration of sugar in grams per litre.&LF",
@@ -46,17 +46,29 @@ const CasoDisolucion kCasos[] = {
      "&+Bb)&-B its concentration in grams per litre.&LF",
      "&SP=10:&+Ba)&-B &+IV&-I& =& 101&.0& mL,  &+Iw&-I& =& 10&.5& %       &+Bb)&-B 109& g/L.&LF",
      "&SP=10:&+Ba)&-B &+IV&-I& =& 101& mL,  &+Iw&-I& =& 10&.5& %       &+Bb)&-B 109& g/L.&LF"},
-    // 860 mL x 1.487 g/mL = 1279 g, 48.0 % HBr: 614 g of HBr and 665 g of
-    // water, known to the ten (6.6E2 g): the molality 11.41 keeps two
-    // figures.
-    {"a molality from water by difference",
+    // 860 mL x 1.487 g/mL = 1279 g, 48.0 % HBr: 614 g of HBr, and the water
+    // its 52.0 % share, 665 g, three figures (not 1.28E3 - 614 known to the
+    // ten, 6.6E2 g): the molality 11.41 keeps three.
+    {"a molality from the water's share",
      "Hydrobromic acid is 48&.0& % HBr by mass and its density is 1&.487& g/mL. For 860& mL of "
      "this solution, calculate the mass of hydrogen bromide, the mass of water, the molarity and "
      "the molality.&LF&+IAtomic masses &-I(g/mol): H = 1&.01,  Br = 79&.90.&LF",
+     "&SP=10:&+Im&-I(HBr)& =& 614& g,  &+Im&-I(H_2O)& =& 665& g,  &+Ic&-I& =& 8&.82& "
+     "mol/L,  &+Ib&-I& =& 11&.4& mol/kg.&LF",
      "&SP=10:&+Im&-I(HBr)& =& 614& g,  &+Im&-I(H_2O)& =& 6&.6&E2& g,  &+Ic&-I& =& 8&.82& "
-     "mol/L,  &+Ib&-I& =& 11& mol/kg.&LF",
-     "&SP=10:&+Im&-I(HBr)& =& 614& g,  &+Im&-I(H_2O)& =& 6&.6&E2& g,  &+Ic&-I& =& 8&.82& "
-     "mol/L,  &+Ib&-I& =& 11&.4& mol/kg.&LF"},
+     "mol/L,  &+Ib&-I& =& 11& mol/kg.&LF"},
+    // 960 mL x 1.189 g/mL = 1141 g, 228 g of KOH in it: 20.0 %, and the
+    // water its 80.0 % share, 913 g (not 1.14E3 - 228 known to the ten,
+    // 9.1E2 g); 4.063 mol of KOH and 50.69 mol of water: x = 0.0742.
+    {"a mole fraction from the water's share",
+     "A 960& mL sample of a solution of density 1&.189& g/mL contains 228& g of potassium "
+     "hydroxide dissolved in water. Calculate the mass of water in it, its molarity, its "
+     "percentage by mass and the mole fraction of potassium hydroxide.&LF&+IAtomic masses "
+     "&-I(g/mol): K = 39&.10,  O = 16&.00,  H = 1&.01.&LF",
+     "&SP=10:&+Im&-I(H_2O)& =& 913& g,  &+Ic&-I& =& 4&.23& mol/L,  &+Iw&-I& =& 20&.0& %,  "
+     "&+Ix&-I(KOH)& =& 0&.0742.&LF",
+     "&SP=10:&+Im&-I(H_2O)& =& 9&.1&E2& g,  &+Ic&-I& =& 4&.23& mol/L,  &+Iw&-I& =& 20&.0& %,  "
+     "&+Ix&-I(KOH)& =& 0&.074.&LF"},
     // 44.4 mL x 1.226 g/mL x 0.370 / 63.02 g/mol = 0.3196 mol in 500 mL.
     {"a dilution",
      "44&.4& mL of an aqueous solution of nitric acid (37&.0& % HNO_3 by mass, density 1&.226& "

@@ -92,20 +92,46 @@ std::string Entre(const std::string& t, const std::string& desde, const std::str
 
 // The heat exchanged when the mass printed of the first reactant reacts,
 // m / M / |n| times the enthalpy change: with the figures of the mass, the
-// molar mass printed for it and the enthalpy change. A heat worked from
-// ΔH° is the heat at constant pressure, and its question says so.
+// molar mass printed for it and the enthalpy change.
 Cifrada CalorDeLaMasa(Clave& c, const std::vector<Especie>& t, Cifrada dH) {
   const std::string& e = c.e();
-  if (!Tiene(e, "at constant pressure"))
-    c.fallos() +=
-        "the heat for a mass is worked from the enthalpy change, and its question does "
-        "not say at constant pressure\n";
   const Cifrada m = Dada(TextoNumeroAntesDe(e, "& g of"));
   const Cifrada M = Dada(TextoNumeroTras(e, "&+IM&-I = "));
   return m / M / Exacto(std::fabs(t.at(0).coef)) * dH;
 }
 
+// Whether the statement asks or gives a quantity of heat: the word heat on
+// its own ("of heat", "the heat given out"), not in a heat capacity, a
+// latent heat or a sample heated; or an energy released, given out,
+// absorbed, needed or exchanged, which is a heat by another name.
+bool NombraUnCalor(const std::string& e) {
+  static const std::regex calor(
+      R"(\bheat\b(?! capacit)|\benergy (released|given out|absorbed|needed|exchanged))");
+  const std::string latente = "latent ";
+  for (std::sregex_iterator it(e.begin(), e.end(), calor), fin; it != fin; ++it) {
+    const size_t p = static_cast<size_t>(it->position());
+    if (p < latente.size() || e.compare(p - latente.size(), latente.size(), latente) != 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// ---- A heat beside an enthalpy ----
+
+// The heat a process exchanges is its enthalpy change only at constant
+// pressure (at constant volume it is the internal-energy change): every
+// statement that asks or gives a heat where an enthalpy change is given or
+// asked says at constant pressure, whatever the module or the type.
+void CalorAPresionConstante(Clave& c) {
+  const std::string& e = c.e();
+  const bool entalpia = Tiene(e, "enthalp") || Tiene(e, "&Delta&+IH") || Tiene(c.s(), "&Delta&+IH");
+  if (!entalpia || !NombraUnCalor(e) || Tiene(e, "constant pressure")) return;
+  c.fallos() +=
+      "a heat is asked or given beside an enthalpy change, and the statement does not say at "
+      "constant pressure\n";
+}
 
 // ---- Calorimetry ----
 

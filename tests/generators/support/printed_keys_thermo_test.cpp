@@ -2,7 +2,8 @@
 // problems: each fixture is a statement as the generators print it, with
 // its right key and a key carrying a fault a sheet has shown (a last
 // figure, a figure more or fewer than the data allow, a temperature past
-// a change of state, a question that leaves out the constant pressure).
+// a change of state, a heat asked or given beside an enthalpy change
+// without the constant pressure).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,13 +88,25 @@ TEST(PrintedKeysThermo, EveryFamilyReadsItsAnswersAndFindsTheirFaults) {
       "Standard enthalpies of formation at 25 °C and 1 atm, in kJ/mol:&LF   "
       "&Delta&+IH&-I_f°(Br_2_ _(_g_))& =& +30&.91&,    &Delta&+IH&-I_f°(HBr_ _(_g_))& =& "
       "-36&.2&LF";
+  const std::string datosCombustion =
+      "&LFData: &Delta&+IH&-I_f°(CO_2_ _(_g_)) = -393&.51& kJ/mol;   &Delta&+IH&-I_f°(H_2O_ "
+      "_(_l_)) = -285&.83& kJ/mol.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01";
   const std::string acetico =
-      "The complete combustion of 1 g of ethanoic acid (acetic acid), CH_3COOH_ _(_l_), under "
-      "standard conditions gives out 14&.56& kJ of heat. Calculate: &+Ba)&-B its standard "
-      "enthalpy of combustion; &+Bb)&-B its standard enthalpy of formation.&LFData: "
-      "&Delta&+IH&-I_f°(CO_2_ _(_g_)) = -393&.51& kJ/mol;   &Delta&+IH&-I_f°(H_2O_ _(_l_)) = "
-      "-285&.83& kJ/mol.&LF&+IAtomic masses &-I(g/mol): C = 12&.01,  H = 1&.01,  O = "
-      "16&.00.&LF";
+      "The complete combustion of 1 g of ethanoic acid (acetic acid), CH_3COOH_ _(_l_), at "
+      "constant pressure under standard conditions gives out 14&.56& kJ of heat. Calculate: "
+      "&+Ba)&-B its standard enthalpy of combustion; &+Bb)&-B its standard enthalpy of "
+      "formation." +
+      datosCombustion + ",  O = 16&.00.&LF";
+  std::string aceticoSinPresion = acetico;
+  aceticoSinPresion.erase(aceticoSinPresion.find("at constant pressure "), 21);
+  // The heat of a kilogram of methane: 890.32 kJ/mol over 16.05 g/mol.
+  const std::string metano =
+      "The standard enthalpy of formation of methane, CH_4_ _(_g_), is -74&.85& kJ/mol. "
+      "Calculate: &+Ba)&-B its standard enthalpy of combustion; &+Bb)&-B the heat given out at "
+      "constant pressure when 1 kg of it burns completely." +
+      datosCombustion + ".&LF";
+  std::string metanoSinPresion = metano;
+  metanoSinPresion.erase(metanoSinPresion.find("at constant pressure "), 21);
   const std::string hess =
       "At 25 °C the enthalpy changes of the following reactions are known:&LF  a) H_2S_ _(_g_)  +  "
       "1/2_ O_2_ _(_g_)  &ars  S_ _(_s_)  +  H_2O_ _(_l_)&SP=46:&Delta&+IH&-I° = -265&.2 kJ&LF  "
@@ -149,7 +162,10 @@ TEST(PrintedKeysThermo, EveryFamilyReadsItsAnswersAndFindsTheirFaults) {
       {"reaction enthalpy", bromuro, "&SP=10:&+Ba)&-B -103&.3 kJ;    &+Bb)&-B -1&.458&E4 kJ.&LF",
        "&SP=10:&+Ba)&-B -103&.31 kJ;    &+Bb)&-B -1&.458&E4 kJ.&LF"},
       {"combustion", acetico, "&SP=10:&+Ba)&-B -874&.5& kJ/mol;    &+Bb)&-B -484&.2& kJ/mol.&LF",
-       "&SP=10:&+Ba)&-B -874&.5& kJ/mol;    &+Bb)&-B -484&.24& kJ/mol.&LF"},
+       "&SP=10:&+Ba)&-B -874&.5& kJ/mol;    &+Bb)&-B -484&.24& kJ/mol.&LF", aceticoSinPresion},
+      {"heat of a kilogram burnt", metano,
+       "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 5&.547&E4& kJ.&LF",
+       "&SP=10:&+Ba)&-B -890&.32& kJ/mol;    &+Bb)&-B 5&.5472&E4& kJ.&LF", metanoSinPresion},
       {"Hess's law", hess, "&SP=10:-296&.8 kJ.&LF", "&SP=10:-296&.83 kJ.&LF"},
       {"bond energies", enlaces, "&SP=10:-659 kJ.&LF", "&SP=10:-658 kJ.&LF"},
       {"Born-Haber cycle", bornHaber, "&SP=10:-5985 kJ/mol.&LF", "&SP=10:-5985&.3 kJ/mol.&LF"},

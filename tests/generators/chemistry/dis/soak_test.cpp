@@ -722,18 +722,13 @@ void SolucionReal(const Problema& p, const std::string& d) {
   }
 }
 
-// A difference of two masses is written to the fewest decimals of the two
-// (given as the places of their last figures).
-::testing::AssertionResult DecimalesDeDiferencia(const Numero& r, int a, int b) {
-  if (generator_test::DecimalesLeidos(r.texto) == std::min(a, b))
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << r.texto << " from masses to " << a << " and " << b << " decimals";
-}
-
-// The decimals of a mass not printed, carried to three figures.
-int DecimalesTresCifras(double x) {
-  return 2 - static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-9));
+// The water of a solution is its share, (100 - w) % of the solution's
+// mass, a product of data of three figures (the share, 100 less a
+// percentage of at most 50, has three or four): three figures, however
+// large the solution's mass (54.0 % of 1531 g is 827 g, not 8.3E2 g).
+::testing::AssertionResult AguaTresCifras(const Numero& r) {
+  if (generator_test::CifrasLeidas(r.texto) == 3) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << r.texto << " g of water, not three figures";
 }
 
 // Types 1 to 3 give their data with three figures (densities four), and
@@ -758,9 +753,7 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md * w / 100)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md - md * w / 100)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(g.at(0).texto),
-                                        generator_test::DecimalesLeidos(sol_g[0].texto)))
-          << d;
+      EXPECT_TRUE(AguaTresCifras(sol_g[1])) << d;
       break;
     }
     case 3: {
@@ -769,9 +762,7 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       EXPECT_TRUE(ALaCifra(sol_g[2], V * den)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], V * den * w / 100)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], V * den - V * den * w / 100)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[1], generator_test::DecimalesLeidos(sol_g[2].texto),
-                                        generator_test::DecimalesLeidos(sol_g[0].texto)))
-          << d;
+      EXPECT_TRUE(AguaTresCifras(sol_g[1])) << d;
       EXPECT_TRUE(ALaCifra(Uno(p.solucion, "& g/L"), den * w * 10)) << d;
       break;
     }
@@ -788,9 +779,7 @@ void ConcentracionMasica(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(sol_g.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(sol_g[1], md)) << d;
       EXPECT_TRUE(ALaCifra(sol_g[0], md - g.at(0).valor)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(sol_g[0], generator_test::DecimalesLeidos(sol_g[1].texto),
-                                        generator_test::DecimalesLeidos(g.at(0).texto)))
-          << d;
+      EXPECT_TRUE(AguaTresCifras(sol_g[0])) << d;
       break;
     }
     case 6: {
@@ -853,13 +842,10 @@ void MuestraComercial(const Problema& p, int v, const Disolucion& soluto, const 
 // a litre of a stronger solution made at once would boil.
 constexpr double kHidroxidoAlDisolverMaximo = 6;  // mol/L
 
-// The figures the mole fraction of a solution is printed with: three, or
-// two where the water comes from a mass found by difference to two
-// ("7&.7&E2" g).
-int FraccionMolarCifras(const std::string& solucion) {
-  const size_t x = solucion.find("&+Ix&-I(");
-  return generator_test::CifrasLeidas(generator_test::TextoNumeroTras(solucion, "& =& ", x));
-}
+// The figures of the mole fraction of a solution: the three of the masses
+// of solute and water, given or worked out (the water as its share of the
+// solution).
+constexpr int kCifrasFraccionMolar = 3;
 
 void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
   const std::string& e = p.enunciado;
@@ -918,7 +904,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
           generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("mol/kg") + 6));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_TRUE(Reproduce(xs[0], n / (n + g.at(1) / MasaMolar("H_2O", MasasImpresas(e))),
-                            FraccionMolarCifras(p.solucion)))
+                            kCifrasFraccionMolar))
           << d;
       break;
     }
@@ -938,9 +924,7 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       ASSERT_EQ(masas.size(), 2u) << d;
       EXPECT_TRUE(ALaCifra(masas[0], soluto)) << d;
       EXPECT_TRUE(ALaCifra(masas[1], agua)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(masas[1], DecimalesTresCifras(m),
-                                        generator_test::DecimalesLeidos(masas[0].texto)))
-          << d;
+      EXPECT_TRUE(AguaTresCifras(masas[1])) << d;
       const double n = soluto / M;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/kg"), n / agua * 1000)) << d;
@@ -950,15 +934,13 @@ void ConcentracionMolar(const Problema& p, int v, const std::string& d) {
       const double ms = g.at(0), m = mL * dato("& g/mL"), n = ms / M;
       const Numero agua = respuesta("& g");
       EXPECT_TRUE(ALaCifra(agua, m - ms)) << d;
-      EXPECT_TRUE(DecimalesDeDiferencia(agua, DecimalesTresCifras(m),
-                                        generator_test::DecimalesLeidos(Antes(e, "& g")[0].texto)))
-          << d;
+      EXPECT_TRUE(AguaTresCifras(agua)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& mol/L"), n / mL * 1000)) << d;
       EXPECT_TRUE(ALaCifra(respuesta("& %"), ms / m * 100)) << d;
       const auto xs = generator_test::NumerosSueltos(p.solucion.substr(p.solucion.find("& %") + 3));
       ASSERT_EQ(xs.size(), 1u) << d << p.solucion;
       EXPECT_TRUE(Reproduce(xs[0], n / (n + (m - ms) / MasaMolar("H_2O", MasasImpresas(e))),
-                            FraccionMolarCifras(p.solucion)))
+                            kCifrasFraccionMolar))
           << d;
       break;
     }
