@@ -46,8 +46,9 @@ struct HTFC_Estado {
   // The open collection's own pictures (by upper-cased name): the file of
   // the bytes its collection file carried, looked at before the cache
   // folder, which may hold another collection's picture of that name. An
-  // empty path: the collection's picture could not be stored, and is drawn
-  // missing rather than taken from another collection.
+  // empty path: the collection's picture could not be stored, or its file
+  // named it without holding it whole, and it is drawn missing rather than
+  // taken from another collection.
   std::unordered_map<std::string, std::filesystem::path> ImagenesColeccion;
 
   // Debug switch: outline every box in grey and draw its axis in cyan.

@@ -35,9 +35,9 @@ std::optional<std::filesystem::path> BuscarEnCarpeta(const std::filesystem::path
                                                      std::string_view nombre);
 
 // The picture named `nombre` (Windows-1252): from the "img" folder, else
-// the open collection's own picture of that name, else the cache folder;
-// nullptr when there is none, the name is refused or no loader is
-// installed.
+// the open collection's own picture of that name (none for one its file
+// lost), else the cache folder; nullptr when there is none, the name is
+// refused or no loader is installed.
 std::shared_ptr<const Picture> CargarImagen(std::string_view nombre);
 
 // Forgets the loaded pictures and the folders' listings.

@@ -28,14 +28,29 @@ std::optional<std::string> ReadWholeFile(const Path& path) {
   return bytes;
 }
 
+namespace {
+
+// The uses are locks of the open file, not of the process: each use holds
+// its own, a use that asks about the others keeps its own meanwhile, and
+// two uses in one program count as two. A lock of the whole file.
+bool Bloquear(int fd, short tipo, int orden) {
+  struct flock bloqueo {};
+  bloqueo.l_type = tipo;
+  bloqueo.l_whence = SEEK_SET;
+  while (fcntl(fd, orden, &bloqueo) != 0) {
+    if (errno != EINTR) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 UsoCompartido::UsoCompartido(const Path& archivo) {
   fd_ = open(archivo.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) return;
-  while (flock(fd_, LOCK_SH) != 0) {
-    if (errno == EINTR) continue;
+  if (!Bloquear(fd_, F_RDLCK, F_OFD_SETLKW)) {
     close(fd_);
     fd_ = -1;
-    return;
   }
 }
 
@@ -44,16 +59,21 @@ UsoCompartido::~UsoCompartido() {
 }
 
 bool UsoCompartido::SoloYo() {
-  return fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) == 0;
+  // Turning the shared lock into the only one either happens whole or
+  // leaves the shared lock as it was.
+  return fd_ >= 0 && Bloquear(fd_, F_WRLCK, F_OFD_SETLK);
 }
 
 bool UsoCompartido::OtrosLoUsan() {
   if (fd_ < 0) return false;
-  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK;
-  // Alone for a moment: back to the shared use, which another may now join.
-  while (flock(fd_, LOCK_SH) != 0 && errno == EINTR) {
+  // Asked, not taken: whether a lock of the file alone would meet another's.
+  struct flock bloqueo {};
+  bloqueo.l_type = F_WRLCK;
+  bloqueo.l_whence = SEEK_SET;
+  while (fcntl(fd_, F_OFD_GETLK, &bloqueo) != 0) {
+    if (errno != EINTR) return false;
   }
-  return false;
+  return bloqueo.l_type != F_UNLCK;
 }
 
 Path DestinoFinal(const Path& path) {

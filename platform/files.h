@@ -105,12 +105,12 @@ class UsoCompartido {
   // False when the file could not be made or locked.
   bool Tomado() const { return fd_ >= 0; }
   // Holds the file alone when no other use of it is left, and then stays
-  // the only one until this use ends: true. False, and the use already
-  // given up, while another holds it.
+  // the only one until this use ends: true. False while another holds it;
+  // this use then stays as it was, shared.
   bool SoloYo();
-  // Whether another running program holds a use of the same file now;
-  // this use stays shared either way. A program that ended, however, holds
-  // none.
+  // Whether another use of the same file is held now (another running
+  // program's, or another of this one's); this use stays shared and held
+  // throughout. A program that ended, however, holds none.
   bool OtrosLoUsan();
 
  private:

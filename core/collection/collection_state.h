@@ -96,8 +96,14 @@ struct EstadoColeccion {
   // The collection was read from a damaged file, only in part: Save does
   // not write over that file but asks for a name, as Save As does.
   bool ArchivoDanado = false;
+  // What that damaged file had lost, a line each as the teacher was told
+  // on opening it: a per-student run names it again, since every student's
+  // collection lacks it too.
+  std::vector<std::string> DanosArchivo;
   // Pictures the texts draw that the file read had lost (or never held) and
-  // that this computer lacks: a save leaves them out, naming their problems.
+  // that the program's own pictures lack: they draw missing, whatever the
+  // picture cache holds under their names, and a save leaves them out,
+  // naming their problems.
   std::vector<std::string> ImagenesPerdidas;
   // The pictures the file read carried (Save As and a per-student run
   // keep them: the collection is still the one read).

@@ -1,5 +1,6 @@
 #include "core/collection/picture_folders.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/program_state.h"
@@ -73,6 +74,11 @@ std::optional<std::filesystem::path> BuscarEnCarpetasImagenes(std::string_view n
   return imagenes::BuscarEnCarpeta(CarpetaCacheImagenes(), nombre);
 }
 
+bool EnImagenesPrograma(std::string_view nombre) {
+  return imagenes::NombreSeguro(nombre) &&
+         imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre).has_value();
+}
+
 std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre) {
   if (!imagenes::NombreSeguro(nombre)) return std::nullopt;
   if (auto archivo = imagenes::BuscarEnCarpeta(CarpetaImagenesPrograma(), nombre)) return archivo;
@@ -80,7 +86,9 @@ std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre
     if (propia->Archivo.empty()) return std::nullopt;
     return propia->Archivo;
   }
-  if (Programa().CarpetaTemp.empty()) return std::nullopt;
+  // What the cache holds under a lost picture's name is another
+  // collection's picture.
+  if (Programa().CarpetaTemp.empty() || EsImagenPerdida(nombre)) return std::nullopt;
   return imagenes::BuscarEnCarpeta(CarpetaCacheImagenes(), nombre);
 }
 
@@ -119,11 +127,27 @@ std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombr
   return std::nullopt;
 }
 
-void PonerImagenesPropias(std::vector<ImagenPropia> imagenes) {
+void PonerImagenesColeccion(std::vector<ImagenPropia> imagenes, std::vector<std::string> perdidas) {
+  // The page drawing's own map: a picture of the collection's file, or none
+  // (an empty file) for one it lost, so that the cache is not looked at.
   auto& mapa = EstadoHTFC().ImagenesColeccion;
   mapa.clear();
+  for (const std::string& nombre : perdidas) mapa[cp1252::ToUpper(nombre)];
   for (const ImagenPropia& imagen : imagenes) mapa[cp1252::ToUpper(imagen.Nombre)] = imagen.Archivo;
-  Coleccion().ImagenesPropias = std::move(imagenes);
+  EstadoColeccion& col = Coleccion();
+  col.ImagenesPropias = std::move(imagenes);
+  col.ImagenesPerdidas = std::move(perdidas);
+}
+
+void PonerImagenesPropias(std::vector<ImagenPropia> imagenes) {
+  PonerImagenesColeccion(std::move(imagenes), Coleccion().ImagenesPerdidas);
+}
+
+bool EsImagenPerdida(std::string_view nombre) {
+  const std::string clave = cp1252::ToUpper(nombre);
+  const std::vector<std::string>& perdidas = Coleccion().ImagenesPerdidas;
+  return std::any_of(perdidas.begin(), perdidas.end(),
+                     [&](const std::string& p) { return cp1252::ToUpper(p) == clave; });
 }
 
 const ImagenPropia* BuscarImagenPropia(std::string_view nombre) {

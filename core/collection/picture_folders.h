@@ -24,13 +24,19 @@ std::filesystem::path ArchivoImagen(const std::filesystem::path& carpeta, std::s
 
 // The picture's file, found as the page drawing finds it (any letter case):
 // in "img" first, then among the open collection's own pictures, then in
-// the cache; nothing when it is in none or the name is not a bare file
-// name (imagenes::NombreSeguro).
+// the cache; nothing when it is in none, when the open collection's file
+// named it without holding it whole (EsImagenPerdida), or when the name is
+// not a bare file name (imagenes::NombreSeguro).
 std::optional<std::filesystem::path> BuscarArchivoImagen(std::string_view nombre);
 
 // The picture of that name in one of the two folders, "img" first, as a
-// problem that its collection's file did not carry finds it.
+// problem that its collection's file did not carry (one pasted from
+// another running copy) finds it.
 std::optional<std::filesystem::path> BuscarEnCarpetasImagenes(std::string_view nombre);
+
+// Whether the program's own "img" folder has a picture of that name: the
+// only place a picture that a collection's file lost may come from.
+bool EnImagenesPrograma(std::string_view nombre);
 
 // Stores a picture a collection file carried in the cache, never over a
 // picture that is there: under its own name when no picture of that name
@@ -42,12 +48,22 @@ std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombr
                                                           std::string_view bytes,
                                                           std::string& motivo);
 
-// Makes `imagenes` the open collection's own pictures: the pages draw them
-// and a save writes them, whatever the cache holds under their names.
+// Makes `imagenes` the open collection's own pictures, and `perdidas` the
+// pictures its file named without holding them whole: the pages draw the
+// own ones and a save writes them, whatever the cache holds under their
+// names; a lost one is drawn missing and left out of a save unless the
+// program's "img" folder has it, never taken from another collection's
+// pictures in the cache.
+void PonerImagenesColeccion(std::vector<ImagenPropia> imagenes, std::vector<std::string> perdidas);
+// The same, the lost pictures as they are.
 void PonerImagenesPropias(std::vector<ImagenPropia> imagenes);
 
 // The open collection's own picture of that name (any letter case).
 const ImagenPropia* BuscarImagenPropia(std::string_view nombre);
+
+// Whether the open collection's file named a picture of that name (any
+// letter case) without holding it whole.
+bool EsImagenPerdida(std::string_view nombre);
 
 // Every running copy of the program shares the cache: a problem copied
 // from one copy into another draws the pictures the first unpacked, and a

@@ -29,18 +29,12 @@ constexpr int kAccesoRuta = 75;        // the file or its folder is write-protec
 constexpr int kRutaNoEncontrada = 76;  // the folder does not exist
 constexpr int kErrorDispositivo = 57;  // any other failure to read or write
 
-// Whether the open collection's file had lost a picture of that name.
-bool EsImagenPerdida(const std::string& nombre) {
-  const std::vector<std::string>& perdidas = Coleccion().ImagenesPerdidas;
-  return std::any_of(perdidas.begin(), perdidas.end(), [&](const std::string& p) {
-    return rt::UCase(p) == rt::UCase(nombre);
-  });
-}
-
 // A picture a save writes: the program's own from "img", else the bytes
 // the open collection's file carried (even when they could not be stored
-// on this computer), else the cache's (a problem pasted from another
-// collection), else none.
+// on this computer), else, unless the file named it without holding it
+// whole, the cache's (a problem pasted from another collection), else
+// none. A picture the file lost is never another collection's of that
+// name: the save leaves it out.
 ImagenBuscada BuscarImagen(const std::string& nombre) {
   ImagenBuscada out;
   std::optional<std::filesystem::path> archivo;
@@ -51,7 +45,7 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
         out.Bytes = propia->Bytes;
         return out;
       }
-      archivo = BuscarEnCarpetasImagenes(nombre);
+      if (!EsImagenPerdida(nombre)) archivo = BuscarEnCarpetasImagenes(nombre);
     }
   }
   if (!archivo) {
@@ -216,6 +210,11 @@ void AvisarDanos(const std::filesystem::path& archivo, const std::vector<std::st
 std::unique_ptr<files::UsoCompartido>& UsoArchivo() {
   static std::unique_ptr<files::UsoCompartido> uso;
   return uso;
+}
+// The file that hold is for (as Identidad gives it); empty with none.
+std::filesystem::path& ArchivoDelUso() {
+  static std::filesystem::path archivo;
+  return archivo;
 }
 
 // The file a path names, from the root and with its links followed, so
@@ -401,28 +400,35 @@ bool GuardarColeccion(DestinoGuardado destino) {
     return false;
   }
   col.HayCambios = false;
-  const bool otro_archivo =
-      !col.ArchivoEnDisco || col.ArchivoEnDisco->Archivo != col.ArchivoColeccion;
   col.ArchivoEnDisco = std::move(huella);
   SetBusyPointer(false);
   if (!omitidas.empty()) AvisarGuardadaSinImagenes(omitidas);
-  if (otro_archivo && TomarArchivoAbierto(col.ArchivoColeccion))
+  // The file written is the collection's now, whatever it held before (the
+  // file it was read from, let go when it was drawn again, or none).
+  if (!ArchivoAbiertoTomado(col.ArchivoColeccion) && TomarArchivoAbierto(col.ArchivoColeccion))
     AvisarAbiertoEnOtraCopia(col.ArchivoColeccion);
   return true;
 }
 
 bool TomarArchivoAbierto(const std::filesystem::path& archivo) {
-  UsoArchivo().reset();
+  SoltarArchivoAbierto();
   if (Programa().CarpetaTemp.empty() || !files::CreateFolder(CarpetaArchivosAbiertos()))
     return false;
   auto uso = std::make_unique<files::UsoCompartido>(MarcaArchivo(archivo));
-  const bool otros = uso->Tomado() && uso->OtrosLoUsan();
+  if (!uso->Tomado()) return false;
+  const bool otros = uso->OtrosLoUsan();
   UsoArchivo() = std::move(uso);
+  ArchivoDelUso() = Identidad(archivo);
   return otros;
+}
+
+bool ArchivoAbiertoTomado(const std::filesystem::path& archivo) {
+  return UsoArchivo() && !archivo.empty() && ArchivoDelUso() == Identidad(archivo);
 }
 
 void SoltarArchivoAbierto() {
   UsoArchivo().reset();
+  ArchivoDelUso().clear();
 }
 
 void AvisoArchivoNoValido(const std::filesystem::path& archivo, const std::string& detalle,
@@ -470,7 +476,8 @@ void SinColeccion() {
   col.PaginaActual = 1;
   col.HayCambios = false;
   col.ArchivoDanado = false;
-  col.ImagenesPerdidas.clear();
+  col.DanosArchivo.clear();
+  PonerImagenesColeccion(std::move(col.ImagenesPropias), {});
   col.ArchivoEnDisco.reset();
   SoltarArchivoAbierto();
   col.ArchivoColeccion.clear();
@@ -509,9 +516,11 @@ bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos
     AvisoArchivoNoValido(archivo, error, motivo_lectura);
     return false;
   }
-  LecturaColeccion lectura = LeerBytesColeccion(*bytes, [](const std::string& nombre) {
-    return BuscarEnCarpetasImagenes(nombre).has_value();
-  });
+  // A picture the file names and does not hold whole may come only from
+  // the program's own pictures: the cache's of that name are another
+  // collection's.
+  LecturaColeccion lectura = LeerBytesColeccion(
+      *bytes, [](const std::string& nombre) { return EnImagenesPrograma(nombre); });
   if (!lectura.Coleccion) {
     AvisoArchivoNoValido(archivo, lectura.Error.Detalle(),
                          lectura.Error.NoEsColeccion ? MotivoArchivoNoValido::NoEsColeccion
@@ -523,9 +532,9 @@ bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos
   VentanaColeccion& ventana = Ventana();
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
-  PonerImagenesPropias(std::move(propias));
+  PonerImagenesColeccion(std::move(propias), std::move(lectura.ImagenesPerdidas));
   Coleccion().ArchivoDanado = !lectura.Danos.empty();
-  Coleccion().ImagenesPerdidas = std::move(lectura.ImagenesPerdidas);
+  Coleccion().DanosArchivo = lectura.Danos;
   Coleccion().ArchivoEnDisco = HuellaDe(archivo, *bytes);
   const bool en_otra_copia = TomarArchivoAbierto(archivo);
   // A save of this collection that was cut short (the program killed, the

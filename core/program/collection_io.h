@@ -28,6 +28,8 @@ bool GuardarColeccion(DestinoGuardado destino = DestinoGuardado::Propio);
 // of the one held before; true when another running copy of the program
 // holds it too. A copy that ends, however, holds nothing any more.
 bool TomarArchivoAbierto(const std::filesystem::path& archivo);
+// Whether this copy holds `archivo` so (by whatever path it was reached).
+bool ArchivoAbiertoTomado(const std::filesystem::path& archivo);
 void SoltarArchivoAbierto();
 
 // Writes a copy of the open collection to `archivo` without a message and

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 
 #include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
@@ -196,6 +197,29 @@ TEST(Files, AUseIsAloneOnlyWhenEveryOtherHasEnded) {
   waitpid(otro, nullptr, 0);
   EXPECT_TRUE(mio.SoloYo());
   EXPECT_FALSE(files::UsoCompartido(dir.path() / "no folder" / "uses").Tomado());
+}
+
+// Asking whether others hold a use, or trying to hold it alone, never lets
+// go of one's own: A holds a use, B joins and is told of A, A ends, and C
+// that joins then is told of B. Three uses, each its own open file.
+TEST(Files, AUseThatAskedAboutTheOthersStillHoldsItsOwn) {
+  TempFolder dir;
+  const auto lock = dir.path() / "uses";
+  auto a = std::make_unique<files::UsoCompartido>(lock);
+  files::UsoCompartido b(lock);
+  ASSERT_TRUE(a->Tomado());
+  ASSERT_TRUE(b.Tomado());
+  EXPECT_TRUE(b.OtrosLoUsan());
+  EXPECT_TRUE(a->OtrosLoUsan());
+  a.reset();
+  files::UsoCompartido c(lock);
+  EXPECT_TRUE(c.OtrosLoUsan());
+  EXPECT_FALSE(c.SoloYo());
+  EXPECT_FALSE(b.SoloYo());
+  // Neither failed try gave its use up.
+  EXPECT_TRUE(b.OtrosLoUsan());
+  EXPECT_TRUE(c.OtrosLoUsan());
+  EXPECT_FALSE(files::UsoCompartido(lock).SoloYo());
 }
 
 }  // namespace

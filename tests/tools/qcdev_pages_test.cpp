@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -17,8 +18,10 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "core/collection/collection_format.h"
+#include "core/collection/picture_folders.h"
 #include "core/program_state.h"
 #include "platform/files.h"
 #include "platform/settings_store.h"
@@ -354,6 +357,69 @@ TEST(QcdevPages, ARunRemovesWhatAKilledRunLeftAside) {
   EXPECT_TRUE(std::filesystem::exists(fresh));
   EXPECT_TRUE(std::filesystem::exists(running));
   EXPECT_TRUE(std::filesystem::exists(out / "page-003.png"));
+}
+
+// A run that has no temporary folder of its own works in the program's,
+// whose picture cache every running copy shares: it holds its share there
+// while it draws, so that a window that closes meanwhile (and empties the
+// cache when it holds the only share) leaves the run's pictures alone.
+TEST(QcdevPages, ARunInTheProgramsFolderHoldsItsShareOfThePictures) {
+  testing_support::TempFolder dir;
+  TCabecera c;
+  c.Titulo = "Cells";
+  c.NProb = 1;
+  std::vector<TProblema> problems(1);
+  problems[0].Modulo = "ANEU_QUIM_ETQ";
+  problems[0].NumTipo = 1;
+  problems[0].Enunciado = "The cell: #IMG('only_here.gif'DXmm=40:DYmm=40:#IMG)&LF";
+  const std::string gif(
+      "GIF89a\x01\x00\x01\x00\x80\x00\x00\x20\x40\xA0\xFF\xFF\xFF"
+      "\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
+      35);
+  const auto collection =
+      dir.Write("Cell.COL", EscribirBytesColeccion(c, problems, [&](const std::string&) {
+                              ImagenBuscada found;
+                              found.Bytes = gif;
+                              return found;
+                            }).Bytes);
+  const auto run = dir.path() / "run";
+  std::filesystem::create_directories(run);
+  std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+  const std::string qcdev = (testing_support::ProgramFolder() / "qcdev").string();
+  const auto pages = [&](const std::string& environment, const std::string& out) {
+    const std::string command = environment + " \"" + qcdev + "\" pages \"" + collection.string() +
+                                "\" \"" + (dir.path() / out).string() + "\" > \"" +
+                                (dir.path() / (out + ".log")).string() + "\" 2>&1";
+    return std::system(command.c_str());
+  };
+  ASSERT_EQ(pages("", "alone"), 0);
+
+  // A window of the program, closing again and again while the run goes.
+  const EstadoPrograma saved = Programa();
+  Programa().CarpetaTemp = run / "quillomar";
+  std::atomic<bool> done = false;
+  int status = -1;
+  std::thread other([&] {
+    status = pages("TMPDIR=\"" + (dir.path() / "none").string() + "\" XDG_RUNTIME_DIR=\"" +
+                       run.string() + "\"",
+                   "shared");
+    done = true;
+  });
+  int emptied = 0, refused = 0;
+  while (!done) {
+    if (files::FolderExists(Programa().CarpetaTemp)) {
+      DejarCacheImagenes(UsarCacheImagenes()) ? ++emptied : ++refused;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  other.join();
+  Programa() = saved;
+  ASSERT_EQ(status, 0) << files::ReadWholeFile(dir.path() / "shared.log").value_or("");
+  EXPECT_GT(refused, 0) << emptied << " times emptied, never refused";
+  // The page drew the picture, as a run alone draws it.
+  const auto page = files::ReadWholeFile(dir.path() / "shared/page-001.png");
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page == files::ReadWholeFile(dir.path() / "alone/page-001.png"));
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <vector>
 
+#include "core/collection/picture_folders.h"
 #include "core/program_state.h"
 
+#include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
@@ -70,12 +73,21 @@ int main(int argc, char** argv) {
   static MemorySettingsStore settings;
   Platform().settings = &settings;
   const CarpetaDeLaEjecucion temporal;
-  Programa().CarpetaTemp = temporal.ruta();
+  // Without a folder of its own the run works in the program's, whose
+  // picture cache every running copy shares.
+  Programa().CarpetaTemp = temporal.ruta().empty() ? folders::PrivateTempFolder() : temporal.ruta();
   // Without a session's runtime folder the window system library gets one
   // of this run.
   if (!temporal.ruta().empty()) folders::ProvideRuntimeFolder(temporal.ruta() / "runtime");
   for (const Subcommand& s : Subcommands()) {
-    if (name == s.name) return s.run(Args(argv + 2, argv + argc));
+    if (name != s.name) continue;
+    // The run holds its share of the picture cache while it draws from
+    // it, as a running copy of the program does: a window that closes
+    // meanwhile does not empty it under the run.
+    std::unique_ptr<files::UsoCompartido> uso = UsarCacheImagenes();
+    const int resultado = s.run(Args(argv + 2, argv + argc));
+    DejarCacheImagenes(std::move(uso));
+    return resultado;
   }
   return Usage();
 }

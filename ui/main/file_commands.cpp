@@ -137,6 +137,7 @@ void FormMain::mnu_File_SaveAs_Click() {
     return;
   }
   c.ArchivoDanado = false;
+  c.DanosArchivo.clear();
   PonerTitulo(TituloConArchivo(elegido));
   PonerArchivoReciente(elegido);
   SetBusyPointer(false);

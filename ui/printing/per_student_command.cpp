@@ -50,6 +50,7 @@ struct ColeccionGuardada {
   std::filesystem::path archivo;
   bool hay_cambios = false;
   bool danado = false;
+  std::vector<std::string> danos;
   int16_t pagina = 1;
   // What ties it to its file: the pictures the file carried, those it had
   // lost, and the file as read (printing the students' files opens each).
@@ -71,6 +72,30 @@ std::string Lista(const std::vector<std::string>& nombres) {
   std::string texto;
   for (const std::string& n : nombres) texto += "\r\n    " + n;
   return texto;
+}
+
+// What every student's collection lacks, as the teacher must know before
+// printing: what the damage took from the file the collection was read
+// from (`danos`, as named when it was opened), and the pictures the files
+// were written without. Empty when they lack nothing.
+std::string AvisoFaltasClase(const std::vector<std::string>& danos,
+                             const std::vector<std::string>& sin_imagenes, bool se_imprime) {
+  std::string aviso;
+  if (!danos.empty())
+    aviso = TextoPRI("StudentFilesFromDamaged",
+                     "This collection was opened from a damaged file, so every student's "
+                     "collection lacks what the damage took:") +
+            Lista(danos);
+  if (!sin_imagenes.empty())
+    aviso += (aviso.empty() ? "" : "\r\n\r\n") +
+             TextoPRI("StudentFilesWithoutPictures",
+                      "Written without these pictures, which neither the collection's file nor "
+                      "this computer holds:") +
+             Lista(LineasImagenesOmitidas(sin_imagenes));
+  if (!aviso.empty() && se_imprime)
+    aviso += "\r\n\r\n" + TextoPRI("StudentFilesCancelPrinting",
+                                   "You can cancel the printing in the next window.");
+  return aviso;
 }
 
 }  // namespace
@@ -174,12 +199,22 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->archivo = col.ArchivoColeccion;
   guardada->hay_cambios = col.HayCambios;
   guardada->danado = col.ArchivoDanado;
+  guardada->danos = col.DanosArchivo;
   guardada->pagina = col.PaginaActual;
   guardada->imagenes = col.ImagenesPropias;
   guardada->perdidas = col.ImagenesPerdidas;
   guardada->en_disco = col.ArchivoEnDisco;
 
   const bool detenido = EscribirAlumnos(destino);
+
+  // What every student's collection lacks is named before anything is
+  // printed, as the repeats are: the teacher can still stop at the print
+  // dialog.
+  if (!escritos.empty()) {
+    const std::string aviso = AvisoFaltasClase(
+        guardada->danado ? guardada->danos : std::vector<std::string>{}, sin_imagenes, !detenido);
+    if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
+  }
 
   // Collections whose problems repeat one another are named with the
   // problems they repeat before anything is printed: they must not pass for
@@ -227,15 +262,20 @@ void ComandoPorAlumno::Ejecutar() {
   col.CodigosColeccion = guardada->codigos;
   col.ArchivoColeccion = guardada->archivo;
   col.PaginaActual = guardada->pagina;
-  PonerImagenesPropias(std::move(guardada->imagenes));
-  col.ImagenesPerdidas = std::move(guardada->perdidas);
+  PonerImagenesColeccion(std::move(guardada->imagenes), std::move(guardada->perdidas));
   col.ArchivoEnDisco = std::move(guardada->en_disco);
-  if (col.ArchivoEnDisco) TomarArchivoAbierto(col.ArchivoEnDisco->Archivo);
+  // The collection holds its own file again (printing the students' files
+  // held each in turn); one drawn again since it was read holds none.
+  if (col.ArchivoColeccion.empty())
+    SoltarArchivoAbierto();
+  else if (!ArchivoAbiertoTomado(col.ArchivoColeccion))
+    TomarArchivoAbierto(col.ArchivoColeccion);
   pg.Zoom = zoom;
   ventana_.Form_Resize();
   ComponerBloques(0);
   col.HayCambios = guardada->hay_cambios;
   col.ArchivoDanado = guardada->danado;
+  col.DanosArchivo = std::move(guardada->danos);
   ventana_.PonerTitulo(col.ArchivoColeccion.empty() ? Programa().TituloApp
                                                     : TituloConArchivo(col.ArchivoColeccion));
   if (!col.ArchivoColeccion.empty())
@@ -266,6 +306,12 @@ void ComandoPorAlumno::Ejecutar() {
                         "Written without these pictures, which neither the collection's file nor "
                         "this computer holds:") +
                Lista(LineasImagenesOmitidas(sin_imagenes));
+  // What the damaged file had lost was named before the print dialog.
+  const bool de_danado = col.ArchivoDanado && !col.DanosArchivo.empty() && !escritos.empty();
+  if (de_danado)
+    resumen += "\r\n\r\n" + TextoPRI("StudentFilesDamagedNamed",
+                                     "Every student's collection lacks what the damaged file had "
+                                     "lost, as listed before printing.");
   // The collections that repeat were named before the print dialog.
   if (!con_repeticion.empty())
     resumen += "\r\n\r\n" + TextoPRI("RepeatsStudentsNamed",
@@ -287,8 +333,8 @@ void ComandoPorAlumno::Ejecutar() {
                                      "they print in the closest Latin letters it can keep:")) +
              cambiados;
   if (a.ImpresionAceptada) texto += cp1252::ToUtf8("\r\n\r\n" + ResumenCarpeta(impreso));
-  const bool bien =
-      no_escritos.empty() && con_repeticion.empty() && sin_imagenes.empty() && impreso.Completa();
+  const bool bien = no_escritos.empty() && con_repeticion.empty() && sin_imagenes.empty() &&
+                    !de_danado && impreso.Completa();
   ShowMessageUtf8(texto, bien ? MsgIcon::Information : MsgIcon::Exclamation);
 }
 

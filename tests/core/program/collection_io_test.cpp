@@ -841,6 +841,60 @@ TEST_F(OwnPictures, APictureThatCouldNotBeStoredIsSavedFromTheFileRead) {
   EXPECT_EQ(*files::ReadWholeFile(file_b_), bytes_b_);
 }
 
+// B carries pictures of A's names with other bytes, and its file is cut in
+// the middle of the first: neither picture came through whole. Opened after
+// A in the same program, B draws them missing, never A's from the cache,
+// and saved under a new name it holds none of A's bytes: the pictures are
+// left out, and the teacher is told. Only the program's own "img" folder
+// may stand in. A problem pasted from another running copy still draws
+// and saves the picture that copy unpacked.
+TEST_F(OwnPictures, APictureTheFileLostIsNeverAnotherCollections) {
+  const auto cut = dir_.Write("Bcut.COL", bytes_b_.substr(0, bytes_b_.find(gif_b_) + 10));
+  const std::string shared = collection_test::Gif(7);
+  ASSERT_TRUE(AbrirColeccion(file_a_));
+  ASSERT_EQ(Drawn(), gif_a_);
+  messages_->shown.clear();
+  ASSERT_TRUE(AbrirColeccion(cut));
+  ASSERT_TRUE(Coleccion().ArchivoDanado);
+  EXPECT_EQ(Drawn(), "");
+  EXPECT_FALSE(BuscarArchivoImagen("X_LW_CSe_2.gif"));
+  EXPECT_FALSE(BuscarArchivoImagen("SHARED.GIF"));
+  // Another copy unpacked the picture of a problem pasted from it.
+  const std::string pasted = collection_test::Gif(5);
+  dir_.Write("temp/tbtemp/pasted.gif", pasted);
+  Coleccion().Problemas[1].Solucion = "#IMG('pasted.gif'#IMG)";
+  loader_.loaded.clear();
+  imagenes::VaciarCache();
+  ASSERT_TRUE(imagenes::CargarImagen("PASTED.GIF"));
+  EXPECT_EQ(loader_.loaded, std::vector<std::string>{pasted});
+
+  const auto renamed = dir_.path() / "B saved.COL";
+  Coleccion().ArchivoColeccion = renamed;
+  messages_->shown.clear();
+  ASSERT_TRUE(GuardarColeccion(DestinoGuardado::Elegido));
+  const std::string saved = *files::ReadWholeFile(renamed);
+  EXPECT_EQ(saved.find(gif_a_), std::string::npos);
+  EXPECT_EQ(saved.find(shared), std::string::npos);
+  EXPECT_NE(saved.find(pasted), std::string::npos);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  EXPECT_NE(messages_->shown[0].text.find("Saved without:"), std::string::npos);
+  EXPECT_NE(messages_->shown[0].text.find("Problems 1 and 2: X_LW_CSe_2.gif"), std::string::npos)
+      << messages_->shown[0].text;
+  EXPECT_NE(messages_->shown[0].text.find("Problems 1 and 2: shared.gif"), std::string::npos)
+      << messages_->shown[0].text;
+
+  // The program's own picture of the name stands in, on the page and in
+  // the file saved.
+  const std::string own = collection_test::Gif(9);
+  dir_.Write("program/img/x_lw_cse_2.gif", own);
+  ASSERT_TRUE(AbrirColeccion(cut));
+  EXPECT_EQ(Drawn(), own);
+  ASSERT_TRUE(GuardarColeccion(DestinoGuardado::Elegido));
+  const std::string again = *files::ReadWholeFile(cut);
+  EXPECT_NE(again.find(own), std::string::npos);
+  EXPECT_EQ(again.find(gif_a_), std::string::npos);
+}
+
 TEST_F(CollectionFiles, AFailedOpenLeavesTheOpenCollectionAsItWas) {
   const auto good = Saved("good.COL", 2, "Good ");
   std::string bytes = *files::ReadWholeFile(good);
@@ -1069,6 +1123,37 @@ TEST_F(TwoCopies, TheSecondCopyIsToldAndASaveOverTheOthersAsksFirst) {
   SinColeccion();
   ASSERT_TRUE(AbrirColeccion(file_));
   EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A collection drawn again and saved back over the file it was read from
+// holds that file again: a copy that opens it then is told.
+TEST_F(TwoCopies, ACollectionDrawnAgainHoldsTheFileItIsSavedTo) {
+  ASSERT_TRUE(AbrirColeccion(file_));
+  RecomponerTrasRegenerar(1);
+  Coleccion().ArchivoColeccion = file_;  // Save As, the same name chosen
+  ASSERT_TRUE(GuardarColeccion(DestinoGuardado::Elegido));
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_EQ(OtherCopySaves()->Said(), '+');
+}
+
+// A opens the file; B opens it and is told; A ends; C opens it and is told
+// that B holds it still: asking whether another copy holds the file does
+// not cost B its own hold.
+TEST_F(TwoCopies, AThirdCopyIsToldOfTheSecondAfterTheFirstEnded) {
+  SoltarArchivoAbierto();  // the save that made the file held it
+  const auto opens = [&] {
+    Coleccion() = EstadoColeccion{};
+    messages_->shown.clear();
+    if (!AbrirColeccion(file_)) return '?';
+    return messages_->shown.empty() ? '-' : '+';
+  };
+  RunningCopy a(opens);
+  ASSERT_EQ(a.Said(), '-');
+  RunningCopy b(opens);
+  EXPECT_EQ(b.Said(), '+');
+  a.Kill();
+  EXPECT_EQ(opens(), '+');
+  EXPECT_EQ(messages_->shown.at(0).text, "Open in another copy:\r\nGases.COL");
 }
 
 // Save As onto the file read, changed since: the name was chosen, so the

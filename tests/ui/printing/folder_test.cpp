@@ -1,16 +1,24 @@
 // The folder chooser, File > Print folder and the per-student collections.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressDialog>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "core/collection/collection_window.h"
 #include "core/collection/student_list.h"
 #include "core/modules/module_registry.h"
 #include "core/program/problem_regen.h"
+#include "engine/picture_files.h"
+#include "engine/surface.h"
 #include "generators/registry.h"
 #include "platform/cp1252.h"
 #include "platform/qt/window_title.h"
@@ -869,6 +877,273 @@ TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
   EXPECT_NE(summary.find("Luis"), std::string::npos) << summary;
   EXPECT_EQ(messages_->shown.back().icon, MsgIcon::Exclamation);
   EXPECT_TRUE(Coleccion().HayCambios);
+}
+
+}  // namespace
+
+namespace {
+
+// Reads "GIF" files: records the bytes of each it loads.
+class RecordingLoader : public PictureLoader {
+ public:
+  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
+    const std::optional<std::string> bytes = files::ReadWholeFile(file);
+    if (!bytes || !bytes->starts_with("GIF")) return nullptr;
+    loaded.push_back(*bytes);
+    return std::make_unique<Dot>();
+  }
+  struct Dot : Picture {
+    double WidthPixels() const override { return 1; }
+    double HeightPixels() const override { return 1; }
+  };
+  std::vector<std::string> loaded;
+};
+
+// A small GIF whose palette colour is `tone`.
+std::string Gif(unsigned char tone) {
+  return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
+         std::string{static_cast<char>(tone), 0, 0, '\xFF', '\xFF', '\xFF'} +
+         std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 16);
+}
+
+// Two collections of a folder, A and B, whose problems 1 and 2 draw
+// pictures of the same names, "X.gif" and "shared.gif", with other bytes
+// in each; the program's "img" folder has neither. B's file is damaged:
+// problem 3 holds a byte no text holds, and the file ends in the middle of
+// its first picture, so that neither of its pictures came through whole.
+class DamagedPictureTest : public PerStudentTest {
+ protected:
+  void SetUp() override {
+    PerStudentTest::SetUp();
+    EstadoHTFC().CarpetaImagenes = program_.path() / "img";
+    EstadoHTFC().CarpetaCacheImagenes = temp_.path() / "tbtemp";
+    EstadoHTFC().HTFC_CargadorImagenes = &loader_;
+    imagenes::VaciarCache();
+    a_ = work_.Write("set/A.col", Carrying(gif_a_, shared_a_));
+    std::string b = Carrying(gif_b_, shared_b_);
+    b[b.find("Problem 3") + 2] = '\x01';
+    b.resize(b.find(gif_b_) + 10);
+    b_ = work_.Write("set/B.col", b);
+  }
+  void TearDown() override {
+    EstadoHTFC().HTFC_CargadorImagenes = nullptr;
+    EstadoHTFC().ImagenesColeccion.clear();
+    imagenes::VaciarCache();
+    PerStudentTest::TearDown();
+  }
+
+  static std::string Carrying(const std::string& gif, const std::string& shared) {
+    TCabecera c;
+    c.Titulo = "Cells";
+    c.PosSol = 3;
+    c.NProb = 3;
+    std::vector<TProblema> problems(3);
+    for (int i = 0; i < 3; ++i) {
+      TProblema& p = problems[static_cast<size_t>(i)];
+      p.Modulo = "ANEU_QUIM_CEP";
+      p.NumTipo = 1;
+      p.OpcionA = 1;
+      p.OpcionB = 1;
+      p.Enunciado = "Problem " + std::to_string(i + 1) + ": the cell";
+      if (i < 2)
+        p.Enunciado += " #IMG('X.gif'DXmm=9:DYmm=9:#IMG) #IMG('shared.gif'DXmm=9:DYmm=9:#IMG)";
+      p.Enunciado += "&LF";
+      p.Solucion = "Answer " + std::to_string(i + 1) + "&LF";
+    }
+    return EscribirBytesColeccion(c, problems,
+                                  [&](const std::string& name) {
+                                    ImagenBuscada found;
+                                    found.Bytes = name == "X.gif" ? gif : shared;
+                                    return found;
+                                  })
+        .Bytes;
+  }
+
+  // The bytes the pages draw for the picture; empty when they draw it missing.
+  std::string Drawn(const std::string& name) {
+    loader_.loaded.clear();
+    imagenes::VaciarCache();
+    if (!imagenes::CargarImagen(cp1252::ToUpper(name))) return "";
+    return loader_.loaded.empty() ? "" : loader_.loaded.back();
+  }
+
+  // Whether `bytes` hold any of A's pictures.
+  bool HoldsAs(const std::string& bytes) const {
+    return bytes.find(gif_a_) != std::string::npos || bytes.find(shared_a_) != std::string::npos;
+  }
+
+  // The window with A opened, then B: B draws neither picture.
+  FormMain& AThenB() {
+    FormMain& w = Shown();
+    EXPECT_TRUE(AbrirColeccion(a_));
+    EXPECT_EQ(Drawn("X.gif"), gif_a_);
+    EXPECT_EQ(Drawn("shared.gif"), shared_a_);
+    messages_->shown.clear();
+    EXPECT_TRUE(AbrirColeccion(b_));
+    EXPECT_TRUE(Coleccion().ArchivoDanado);
+    EXPECT_EQ(Coleccion().Cabecera.NProb, 2);  // problem 3 is left out
+    EXPECT_EQ(Drawn("X.gif"), "");
+    EXPECT_EQ(Drawn("shared.gif"), "");
+    return w;
+  }
+
+  const std::string gif_a_ = Gif(1), shared_a_ = Gif(2), gif_b_ = Gif(3), shared_b_ = Gif(4);
+  std::filesystem::path a_, b_;
+  RecordingLoader loader_;
+};
+
+// Saved under a new name, B holds none of A's pictures: the file is
+// written without the two, and the teacher is told which problems lack
+// them. The program's own picture of the name may stand in.
+TEST_F(DamagedPictureTest, SaveAsWritesNoneOfAnotherCollectionsPictures) {
+  FormMain& w = AThenB();
+  const auto renamed = work_.path() / "B again.col";
+  dialogs_.save_answers = {renamed};
+  messages_->shown.clear();
+  w.mnu_File_Save_Click();
+  ASSERT_EQ(Coleccion().ArchivoColeccion, renamed);
+  const std::string saved = *files::ReadWholeFile(renamed);
+  EXPECT_FALSE(HoldsAs(saved));
+  EXPECT_EQ(saved.find("GIF8"), std::string::npos);
+  ASSERT_EQ(messages_->shown.size(), 1u);
+  const std::string& told = messages_->shown[0].text;
+  EXPECT_NE(told.find("Problems 1 and 2: X.gif"), std::string::npos) << told;
+  EXPECT_NE(told.find("Problems 1 and 2: shared.gif"), std::string::npos) << told;
+
+  const std::string own = Gif(9);
+  program_.Write("img/X.gif", own);
+  ASSERT_TRUE(AbrirColeccion(b_));
+  EXPECT_EQ(Drawn("X.gif"), own);
+  EXPECT_EQ(Drawn("shared.gif"), "");
+  const auto third = work_.path() / "B third.col";
+  dialogs_.save_answers = {third};
+  w.mnu_File_Save_Click();
+  const std::string with_own = *files::ReadWholeFile(third);
+  EXPECT_FALSE(HoldsAs(with_own));
+  EXPECT_NE(with_own.find(own), std::string::npos);
+}
+
+// Printing the folder of A and B prints A's pictures on A's pages and none
+// on B's: B's pages draw them missing.
+TEST_F(DamagedPictureTest, FolderPrintingPrintsNoneOfAnotherCollectionsPictures) {
+  FormMain& w = AThenB();
+  const auto owned = PrintingFolder(w, work_.path() / "set");
+  owned->mostrar_dialogo = AcceptAllTo(work_.path() / "set.pdf");
+  std::map<std::string, std::vector<std::string>> drawn;
+  owned->tras_hoja = [&](const std::string& file, int32_t) {
+    auto& mine = drawn[file];
+    mine.insert(mine.end(), loader_.loaded.begin(), loader_.loaded.end());
+    loader_.loaded.clear();
+    imagenes::VaciarCache();  // each sheet loads what it draws
+  };
+  loader_.loaded.clear();
+  imagenes::VaciarCache();
+  w.Menus().mnu_File_Print_folder->trigger();
+
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NE(std::find(drawn["A.col"].begin(), drawn["A.col"].end(), gif_a_), drawn["A.col"].end());
+  EXPECT_EQ(drawn["B.col"], std::vector<std::string>{});
+  EXPECT_EQ(Coleccion().ArchivoColeccion, b_);
+  EXPECT_EQ(Drawn("X.gif"), "");
+}
+
+// A class run from B writes none of A's pictures into the students' files,
+// and before the print dialog the teacher is told what every student's
+// collection lacks: what the damaged file had lost (problem 3 among it)
+// and the pictures the files were written without.
+TEST_F(DamagedPictureTest, AClassRunWritesNoneOfAnotherCollectionsPicturesAndSaysWhatIsLost) {
+  FormMain& w = AThenB();
+  const std::vector<std::string> damage = Coleccion().DanosArchivo;
+  ASSERT_FALSE(damage.empty());
+  const auto command = CommandForList(w, "Ana\nLuis\n");
+  command->mostrar_dialogo_alumnos = [&w] {
+    FormMultiColPer dialog(&w);
+    dialog.Cmd_SEL_Click(1);  // no problem gets new data
+    dialog.CmdOK_Click();
+  };
+  std::vector<std::string> before_printing;
+  command->mostrar_dialogo = [&] {
+    for (const auto& m : messages_->shown) before_printing.push_back(m.text);
+  };
+  messages_->shown.clear();
+  command->Ejecutar();
+
+  ASSERT_EQ(command->escritos.size(), 2u);
+  const std::filesystem::path folder =
+      Impresion().CarpetaColecciones / Resultados().NombreCarpetaNueva;
+  for (const std::string& name : command->escritos) {
+    const std::string written = *files::ReadWholeFile(folder / cp1252::ToUtf8(name));
+    EXPECT_FALSE(HoldsAs(written)) << name;
+    EXPECT_EQ(written.find("GIF8"), std::string::npos) << name;
+  }
+  ASSERT_EQ(before_printing.size(), 1u);
+  const std::string& told = before_printing[0];
+  const std::string heading = IdiomaPRI().GetL_win("StudentFilesFromDamaged", true);
+  ASSERT_FALSE(heading.empty());
+  EXPECT_EQ(told.find(heading), 0u) << told;
+  for (const std::string& line : damage)
+    EXPECT_NE(told.find("\r\n    " + line), std::string::npos) << line << "\n" << told;
+  EXPECT_NE(told.find("Problem 3"), std::string::npos) << told;
+  EXPECT_NE(told.find(IdiomaPRI().GetL_win("StudentFilesWithoutPictures", true) +
+                      "\r\n    Problems 1 and 2: X.gif\r\n    Problems 1 and 2: shared.gif"),
+            std::string::npos)
+      << told;
+  EXPECT_NE(told.find(IdiomaPRI().GetL_win("StudentFilesCancelPrinting", true)), std::string::npos)
+      << told;
+  // The collection is B as it was, still without A's pictures.
+  EXPECT_EQ(Coleccion().ArchivoColeccion, b_);
+  EXPECT_EQ(Coleccion().DanosArchivo, damage);
+  EXPECT_EQ(Drawn("X.gif"), "");
+}
+
+// Whether a copy of the program that opens `file` now is told that another
+// running copy holds it: a process of its own, without a window, opens it.
+bool AnotherCopyIsTold(const std::filesystem::path& file,
+                       testing_support::RecordMessages& messages) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    InstalarVentana(nullptr);
+    messages->shown.clear();
+    if (!AbrirColeccion(file)) _exit(2);
+    const std::string& text = Comunes().TxtOpenInOtherCopy;
+    const bool told = std::any_of(messages->shown.begin(), messages->shown.end(),
+                                  [&](const auto& m) { return m.text.starts_with(text); });
+    _exit(told ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << file;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+// After a class run the collection holds its own file again, not the last
+// student's file printed; a collection drawn again, which has no file,
+// holds none, not the file it was read from.
+TEST_F(PerStudentTest, AfterAClassRunTheCollectionHoldsItsOwnFile) {
+  FormMain& w = WithKinetics();
+  ASSERT_FALSE(Comunes().TxtOpenInOtherCopy.empty());
+  const std::filesystem::path file = Coleccion().ArchivoColeccion;
+  const auto printed = CommandForList(w, "Ana\nLuis\n");
+  printed->mostrar_dialogo = AcceptAllTo(work_.path() / "class.pdf");
+  printed->Ejecutar();
+  ASSERT_EQ(printed->escritos.size(), 2u);
+  const std::filesystem::path folder =
+      Impresion().CarpetaColecciones / Resultados().NombreCarpetaNueva;
+  EXPECT_TRUE(AnotherCopyIsTold(file, messages_));
+  for (const std::string& name : printed->escritos)
+    EXPECT_FALSE(AnotherCopyIsTold(folder / cp1252::ToUtf8(name), messages_)) << name;
+
+  RecomponerTrasRegenerar(1);
+  ASSERT_TRUE(Coleccion().ArchivoColeccion.empty());
+  messages_->answers = {MsgAnswer::No};  // the changes are not saved
+  const auto again = CommandForList(w, "Eva\n");
+  Impresion().CarpetaColecciones = work_.path() / "second run";
+  std::filesystem::create_directories(Impresion().CarpetaColecciones);
+  again->mostrar_dialogo = AcceptAllTo(work_.path() / "again.pdf");
+  again->Ejecutar();
+  ASSERT_EQ(again->escritos.size(), 1u);
+  EXPECT_TRUE(Coleccion().ArchivoColeccion.empty());
+  EXPECT_FALSE(AnotherCopyIsTold(file, messages_));
 }
 
 }  // namespace
