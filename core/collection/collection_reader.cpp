@@ -41,8 +41,7 @@ struct Tramo {
 // Whether a byte shows as a character of its own in a message: not a
 // control code, nor one of the codes Windows-1252 leaves without one.
 bool Imprimible(unsigned char c) {
-  return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 &&
-         c != 0x9D;
+  return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
 }
 
 // A piece of the file quoted in a message, its first characters only; a
@@ -208,7 +207,7 @@ struct Entrada {
   size_t posicion = 0, largo = 0;
   bool buena = false;
   const char* falla = "Col_PicEntryDamaged";  // why not: the key of its message
-  size_t columna = 0;  // where in the entry it fails
+  size_t columna = 0;                         // where in the entry it fails
 };
 
 Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
@@ -781,7 +780,8 @@ class LectorColeccion {
     const Ficha& ultima = t.fichas[n - 1];
     std::vector<Lugar> lugares(n);
     for (size_t k = 0; k < n; ++k) {
-      lugares[k] = {*t.borde[k], k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
+      lugares[k] = {*t.borde[k],
+                    k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
     }
     if (!ultima.largo) {
       // No length to say how far the data moved: the pictures must start
@@ -794,23 +794,26 @@ class LectorColeccion {
         if (firma == true) break;
         if (firma == false) return std::nullopt;
       }
-      Danar(ultima.en + 40, Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                                       {"%NAME%", Citado(ultima.nombre)},
-                                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(lugares[n - 1].largo)}}));
       return lugares;
     }
-    const long delta = static_cast<long>(fin) - static_cast<long>(lugares[n - 1].en + *ultima.largo);
+    const long delta =
+        static_cast<long>(fin) - static_cast<long>(lugares[n - 1].en + *ultima.largo);
     // The last length alone wrong: the last picture whole up to the end.
     if (const Lugar& l = lugares[n - 1];
-        l.en < fin && imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
-                          imagenes::Comprobacion::Entera) {
+        l.en < fin &&
+        imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
+            imagenes::Comprobacion::Entera) {
       lugares[n - 1].largo = fin - l.en;
-      Danar(ultima.en + 40, Texto("Col_PicLengthEnd",
-                                  {{"%N%", Numero(n)},
-                                   {"%NAME%", Citado(ultima.nombre)},
-                                   {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                   {"%M%", Numero(lugares[n - 1].largo)}}));
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(lugares[n - 1].largo)}}));
       return lugares;
     }
     // Where a picture stands moved (0: before the file).
@@ -890,8 +893,8 @@ class LectorColeccion {
     };
     struct Lectura {
       long puntos = -1;
-      size_t desde = 0;            // the first picture that moved
-      bool cambiada = false;       // the one before it holds the change
+      size_t desde = 0;       // the first picture that moved
+      bool cambiada = false;  // the one before it holds the change
     };
     std::vector<Lectura> lecturas;
     for (size_t desde = primera; desde <= ultima_dudosa + 1; ++desde) {
@@ -910,10 +913,10 @@ class LectorColeccion {
         lecturas.push_back(l);
       }
     }
-    const long mas_puntos = std::max_element(lecturas.begin(), lecturas.end(),
-                                        [](const Lectura& a, const Lectura& b) {
-                                          return a.puntos < b.puntos;
-                                        })->puntos;
+    const long mas_puntos =
+        std::max_element(lecturas.begin(), lecturas.end(), [](const Lectura& a, const Lectura& b) {
+          return a.puntos < b.puntos;
+        })->puntos;
     // Where readings are borne out alike, a picture they place apart is
     // left out with the one the change lies in.
     std::vector<int> sitio(n, -1);  // 0 in its place, 1 moved, 2 holds the change, 3 unknown
@@ -932,16 +935,16 @@ class LectorColeccion {
       lugares[k].perdida = true;
       const Ficha& f = t.fichas[k];
       const size_t cuantos = static_cast<size_t>(std::abs(delta));
-      Danar(lugares[k].en,
-            delta > 0 ? Contado(cuantos, "Col_PicBytesIn1", "Col_PicBytesIn",
-                                {{"%N%", Numero(k + 1)},
-                                 {"%NAME%", Citado(f.nombre)},
-                                 {"%LEN%", Numero(lugares[k].largo)},
-                                 {"%M%", Numero(cuantos)}})
-                      : Texto("Col_PicBytesOut", {{"%N%", Numero(k + 1)},
-                                                  {"%NAME%", Citado(f.nombre)},
-                                                  {"%LEN%", Numero(lugares[k].largo)},
-                                                  {"%M%", Numero(cuantos)}}));
+      Danar(lugares[k].en, delta > 0
+                               ? Contado(cuantos, "Col_PicBytesIn1", "Col_PicBytesIn",
+                                         {{"%N%", Numero(k + 1)},
+                                          {"%NAME%", Citado(f.nombre)},
+                                          {"%LEN%", Numero(lugares[k].largo)},
+                                          {"%M%", Numero(cuantos)}})
+                               : Texto("Col_PicBytesOut", {{"%N%", Numero(k + 1)},
+                                                           {"%NAME%", Citado(f.nombre)},
+                                                           {"%LEN%", Numero(lugares[k].largo)},
+                                                           {"%M%", Numero(cuantos)}}));
     }
     if (danadas == 0 && delta != 0) {
       // Every picture whole: the bytes came in between two of them, or
@@ -1014,11 +1017,11 @@ class LectorColeccion {
         return std::nullopt;
       std::vector<Lugar> lugares(n);
       for (size_t k = 0; k < n; ++k) lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
-      Danar(ultima.en + 40, Texto("Col_PicLengthEnd",
-                                  {{"%N%", Numero(n)},
-                                   {"%NAME%", Citado(ultima.nombre)},
-                                   {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                   {"%M%", Numero(fin - en)}}));
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(fin - en)}}));
       return lugares;
     }
     // The layout as the entries have it, the data ending where the last
@@ -1096,18 +1099,18 @@ class LectorColeccion {
         continue;
       }
       if (!t.PosicionBuena(k)) {
-        Danar(f.en + 32, Texto("Col_PicPositionWrong",
-                               {{"%N%", numero},
-                                {"%NAME%", nombre},
-                                {"%TEXT%", Citado(bytes_.substr(f.en + 31, 8))},
-                                {"%M%", Numero(lugares[k].en)}}));
+        Danar(f.en + 32,
+              Texto("Col_PicPositionWrong", {{"%N%", numero},
+                                             {"%NAME%", nombre},
+                                             {"%TEXT%", Citado(bytes_.substr(f.en + 31, 8))},
+                                             {"%M%", Numero(lugares[k].en)}}));
       }
       if (k + 1 < n && !t.LargoBueno(k)) {
-        Danar(f.en + 40, Texto("Col_PicLengthNext",
-                               {{"%N%", numero},
-                                {"%NAME%", nombre},
-                                {"%TEXT%", Citado(bytes_.substr(f.en + 39, 8))},
-                                {"%M%", Numero(lugares[k].largo)}}));
+        Danar(f.en + 40,
+              Texto("Col_PicLengthNext", {{"%N%", numero},
+                                          {"%NAME%", nombre},
+                                          {"%TEXT%", Citado(bytes_.substr(f.en + 39, 8))},
+                                          {"%M%", Numero(lugares[k].largo)}}));
       }
       if (lugares[k].perdida) continue;
       leida_.Imagenes.push_back(
@@ -1155,16 +1158,17 @@ class LectorColeccion {
         return;
       }
     }
-    Danar(f.en, Texto("Col_PicEntryDamaged", {{"%N%", Numero(k + 1)}, {"%NAME%", Citado(f.nombre)}}));
+    Danar(f.en,
+          Texto("Col_PicEntryDamaged", {{"%N%", Numero(k + 1)}, {"%NAME%", Citado(f.nombre)}}));
   }
 
   // The directory read at `inicio`, where the header did not put it.
   void NombrarLugarDirectorio(size_t inicio) {
     if (inicio == directorio_) return;
     if (directorio_ilegible_) {
-      Danar(posicion_directorio_, Texto("Col_DirPlaceNoPositionFound",
-                                        {{"%TEXT%", Citado(*directorio_ilegible_)},
-                                         {"%N%", Numero(inicio)}}));
+      Danar(posicion_directorio_,
+            Texto("Col_DirPlaceNoPositionFound",
+                  {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(inicio)}}));
     } else if (bindir_perdido_) {
       // Named with the header's element.
     } else if (directorio_ == 0) {
@@ -1399,7 +1403,8 @@ class LectorColeccion {
       for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(r.en));
       std::vector<long> desfases = {desfase};
       if (fichas.back().posicion && fichas.back().largo) {
-        const long al_final = total - static_cast<long>(*fichas.back().posicion + *fichas.back().largo);
+        const long al_final =
+            total - static_cast<long>(*fichas.back().posicion + *fichas.back().largo);
         if (al_final != desfase) desfases.push_back(al_final);
       }
       std::optional<Trazado> mejor;
@@ -1436,11 +1441,11 @@ class LectorColeccion {
         if (FirmaImagen(bytes_, tras_directorio - 1 + k)) inicio_datos = tras_directorio + k;
       }
     }
-    size_t primera_real = 0;            // where the first picture found starts
+    size_t primera_real = 0;                // where the first picture found starts
     bool primera_desde_la_primera = false;  // that picture is the first entry's
-    size_t fin_real = 1;                // where the last picture found ends
-    std::set<size_t> otras;             // the declared positions of the entries that read
-    const Entrada* anterior = nullptr;  // the entry just before, when its picture was read
+    size_t fin_real = 1;                    // where the last picture found ends
+    std::set<size_t> otras;                 // the declared positions of the entries that read
+    const Entrada* anterior = nullptr;      // the entry just before, when its picture was read
     for (const Ranura& r : ranuras) {
       if (r.buena) otras.insert(r.entrada.posicion);
     }
@@ -1742,9 +1747,9 @@ class LectorColeccion {
   // is neither in the file nor at hand is lost: its problems are named.
   void ComprobarImagenes() {
     struct Dibujada {
-      std::string nombre;        // as first drawn
-      size_t posicion = 0;       // where it is first drawn (0: in the header)
-      size_t orden = 0;          // how many names the texts draw before it
+      std::string nombre;   // as first drawn
+      size_t posicion = 0;  // where it is first drawn (0: in the header)
+      size_t orden = 0;     // how many names the texts draw before it
       std::vector<size_t> problemas;
     };
     std::map<std::string, Dibujada> dibujadas;  // by upper-case name
@@ -1789,10 +1794,9 @@ class LectorColeccion {
                                                {{"%PROBLEMS%", ListaProblemas(d.problemas)},
                                                 {"%NAME%", Citado(d.nombre)}})});
     }
-    std::stable_sort(perdidas_.begin(), perdidas_.end(),
-                     [](const ErrorLectura& a, const ErrorLectura& b) {
-                       return a.Posicion < b.Posicion;
-                     });
+    std::stable_sort(
+        perdidas_.begin(), perdidas_.end(),
+        [](const ErrorLectura& a, const ErrorLectura& b) { return a.Posicion < b.Posicion; });
   }
 
   // A name the directory holds twice, which the writer never writes: the
@@ -1878,13 +1882,13 @@ class LectorColeccion {
   std::vector<bool> registro_nombrado_;        // by problem number: its record was named lost
   std::vector<TextosProblema> textos_;         // by problem read
   std::vector<EntradaImagen> entrada_imagen_;  // by picture read
-  size_t fin_encabezado_ = 0;       // bytes up to the end of "#CABECERA)"
-  size_t directorio_ = 0;           // 1-based position of the directory; 0: no pictures
+  size_t fin_encabezado_ = 0;                  // bytes up to the end of "#CABECERA)"
+  size_t directorio_ = 0;                      // 1-based position of the directory; 0: no pictures
   std::optional<std::string> directorio_ilegible_;  // its place as it reads, when no position
   bool bindir_perdido_ = false;                     // the header's element of the place is damaged
   bool proini_leido_ = false;                       // the first problem number was read
-  size_t posicion_directorio_ = 0;  // where the "#BINDIR(" value stands
-  size_t fin_problemas_ = 0;        // bytes up to the last problem element
+  size_t posicion_directorio_ = 0;                  // where the "#BINDIR(" value stands
+  size_t fin_problemas_ = 0;                        // bytes up to the last problem element
 };
 
 // A record left out: its message, ending in what is left out.
@@ -2051,8 +2055,8 @@ std::vector<Suceso> SucesosTabla(string_view tabla) {
       std::optional<long> numero;
       falla = LeerRegistro(tabla, s.en, g, !s.entero, s.p, numero);
       if (!falla && !numero) {
-        falla = FallaRegistro{
-            g - 6, Texto("Col_RecNumber", {{"%TEXT%", Citado(tabla.substr(g - 6, 4))}})};
+        falla = FallaRegistro{g - 6,
+                              Texto("Col_RecNumber", {{"%TEXT%", Citado(tabla.substr(g - 6, 4))}})};
       }
       if (falla) break;
       s.numero = *numero;
@@ -2156,7 +2160,8 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
       std::count_if(sucesos.begin(), sucesos.end(), en_rango) * 2 < registros_leidos) {
     std::map<long, size_t> bases;
     for (const Suceso& s : sucesos) {
-      if (s.registro) ++bases[Distancia(static_cast<long>((s.en + kLargo / 2) / kLargo + 1), s.numero)];
+      if (s.registro)
+        ++bases[Distancia(static_cast<long>((s.en + kLargo / 2) / kLargo + 1), s.numero)];
     }
     const auto mayor =
         std::max_element(bases.begin(), bases.end(),

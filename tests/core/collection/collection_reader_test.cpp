@@ -227,8 +227,9 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ", "999999990       "),
        todos,
        {"a.gif", "b.gif"},
-       {byte(dir + 48 + 32) + "Picture 2, \"b.gif\": its position \"99999999\" disagrees with the "
-                              "lengths of the pictures around it: it is read from byte " +
+       {byte(dir + 48 + 32) +
+            "Picture 2, \"b.gif\": its position \"99999999\" disagrees with the "
+            "lengths of the pictures around it: it is read from byte " +
             std::to_string(dir + 96 + 35) + ".",
         byte(dir + 48 + 40) + "Picture 2, \"b.gif\": its length \"0       \" disagrees with where "
                               "the file ends: it is read as 35 bytes."},
@@ -731,8 +732,8 @@ TEST(CollectionReader, APictureIsTheBytesItsEntryGivesWhateverTheyAre) {
   for (const ImagenColeccion& valida : validas) {
     for (const bool al_final : {false, true}) {
       SCOPED_TRACE(valida.Nombre + (al_final ? " at the end" : " in the middle"));
-      std::vector<ImagenColeccion> imagenes = {{"one.gif", DelPrograma("Q_LW_H_2.gif")}, valida,
-                                               {"three.gif", gif}};
+      std::vector<ImagenColeccion> imagenes = {
+          {"one.gif", DelPrograma("Q_LW_H_2.gif")}, valida, {"three.gif", gif}};
       if (al_final) std::swap(imagenes[1], imagenes[2]);
       std::vector<TProblema> problemas;
       // Problem k draws picture k % 3: the directory lists them from the second on.
@@ -761,9 +762,7 @@ struct CincoImagenes {
   std::string bytes;
   size_t directorio = 0;
   size_t Entrada(size_t k) const { return directorio + (k - 1) * kLargoEntradaImagen; }
-  size_t Posicion(size_t k) const {
-    return std::stoul(bytes.substr(Entrada(k) - 1 + 32, 8));
-  }
+  size_t Posicion(size_t k) const { return std::stoul(bytes.substr(Entrada(k) - 1 + 32, 8)); }
   std::string Campo(size_t k, size_t columna) const {
     return bytes.substr(Entrada(k) - 1 + columna, 8);
   }
@@ -831,19 +830,33 @@ TEST(CollectionReader, ADamagedFieldOfTheDirectoryIsNamedAndCostsNoPicture) {
     std::vector<size_t> leidas;  // the pictures read, with their own bytes
     std::function<std::vector<std::string>(const std::string&)> danos;
   } casos[] = {
-      {"a digit of the first position", otro_digito(c.Entrada(1) + 34), {1, 2, 3, 4, 5},
+      {"a digit of the first position",
+       otro_digito(c.Entrada(1) + 34),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{posicion(b, 1)}; }},
-      {"a digit of a middle position", otro_digito(c.Entrada(3) + 34), {1, 2, 3, 4, 5},
+      {"a digit of a middle position",
+       otro_digito(c.Entrada(3) + 34),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{posicion(b, 3)}; }},
-      {"a digit of the last position", otro_digito(c.Entrada(5) + 34), {1, 2, 3, 4, 5},
+      {"a digit of the last position",
+       otro_digito(c.Entrada(5) + 34),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{posicion(b, 5)}; }},
-      {"a letter in a middle position", con(c.Entrada(3) + 32, "x"), {1, 2, 3, 4, 5},
+      {"a letter in a middle position",
+       con(c.Entrada(3) + 32, "x"),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{posicion(b, 3)}; }},
-      {"a digit of a middle length", otro_digito(c.Entrada(2) + 41), {1, 2, 3, 4, 5},
+      {"a digit of a middle length",
+       otro_digito(c.Entrada(2) + 41),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{largo_mal(b, 2)}; }},
-      {"a digit of the last length", otro_digito(c.Entrada(5) + 41), {1, 2, 3, 4, 5},
+      {"a digit of the last length",
+       otro_digito(c.Entrada(5) + 41),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) { return std::vector<std::string>{largo_mal(b, 5)}; }},
-      {"a digit of the directory's place", otro_digito(bindir + 3), {1, 2, 3, 4, 5},
+      {"a digit of the directory's place",
+       otro_digito(bindir + 3),
+       {1, 2, 3, 4, 5},
        [&](const std::string& b) {
          return std::vector<std::string>{
              byte(bindir) + "The pictures' directory should start at byte " +
@@ -851,40 +864,47 @@ TEST(CollectionReader, ADamagedFieldOfTheDirectoryIsNamedAndCostsNoPicture) {
              ", but it follows the last problem at byte " + std::to_string(c.directorio) +
              ": the pictures are read from there."};
        }},
-      {"bytes come in before the directory", mas_titulo, {1, 2, 3, 4, 5},
+      {"bytes come in before the directory",
+       mas_titulo,
+       {1, 2, 3, 4, 5},
        [&](const std::string&) {
-         return std::vector<std::string>{byte(bindir + 5) +
-                                         "The pictures' directory should start at byte " +
-                                         std::to_string(c.directorio) +
-                                         ", but it follows the last problem at byte " +
-                                         std::to_string(c.directorio + 5) +
-                                         ": the pictures are read from there."};
+         return std::vector<std::string>{
+             byte(bindir + 5) + "The pictures' directory should start at byte " +
+             std::to_string(c.directorio) + ", but it follows the last problem at byte " +
+             std::to_string(c.directorio + 5) + ": the pictures are read from there."};
        }},
-      {"bytes gone from a picture", menos_datos, {1, 2, 4, 5},
+      {"bytes gone from a picture",
+       menos_datos,
+       {1, 2, 4, 5},
        [&](const std::string&) {
          return std::vector<std::string>{byte(c.Posicion(3)) + "Picture 3, " + nombre(3) + " (" +
                                          std::to_string(largo(3)) +
                                          " bytes), lacks 3 of its bytes: it is left out."};
        }},
-      {"bytes come into a picture", mas_datos, {1, 2, 4, 5},
+      {"bytes come into a picture",
+       mas_datos,
+       {1, 2, 4, 5},
        [&](const std::string&) {
          return std::vector<std::string>{
              byte(c.Posicion(3)) + "Picture 3, " + nombre(3) + " (" + std::to_string(largo(3)) +
              " bytes), holds 14 bytes more than its entry gives: it is left out."};
        }},
-      {"bytes come in between two pictures", entre, {1, 2, 3, 4, 5},
+      {"bytes come in between two pictures",
+       entre,
+       {1, 2, 3, 4, 5},
        [&](const std::string&) {
          return std::vector<std::string>{
              byte(c.Posicion(4)) +
              "9 bytes before picture 4 belong to no picture: they are passed over."};
        }},
-      {"the file cut short", ok.substr(0, ok.size() - 1), {1, 2, 3, 4},
+      {"the file cut short",
+       ok.substr(0, ok.size() - 1),
+       {1, 2, 3, 4},
        [&](const std::string&) {
          return std::vector<std::string>{byte(c.Entrada(5) + 40) + "Picture 5, " + nombre(5) +
                                          " (" + std::to_string(largo(5)) +
                                          " bytes), runs past the end of the file after " +
-                                         std::to_string(largo(5) - 1) +
-                                         " bytes: it is left out."};
+                                         std::to_string(largo(5) - 1) + " bytes: it is left out."};
        }},
   };
   for (const auto& caso : casos) {
@@ -893,7 +913,8 @@ TEST(CollectionReader, ADamagedFieldOfTheDirectoryIsNamedAndCostsNoPicture) {
     ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
     EXPECT_EQ(leida.Coleccion->Problemas.size(), 6u);
     std::map<std::string, std::string> esperadas;
-    for (const size_t k : caso.leidas) esperadas[c.imagenes[k - 1].Nombre] = c.imagenes[k - 1].Bytes;
+    for (const size_t k : caso.leidas)
+      esperadas[c.imagenes[k - 1].Nombre] = c.imagenes[k - 1].Bytes;
     EXPECT_EQ(Resumen(PorNombre(*leida.Coleccion)), Resumen(esperadas));
     EXPECT_EQ(leida.Danos, caso.danos(caso.bytes));
   }
@@ -934,8 +955,8 @@ TEST(CollectionReader, ADamagedOpeningTagCostsNothing) {
   for (size_t k = 0; k < 10; ++k) {
     std::string b = ok;
     b[k] = 'X';
-    casos.push_back({"byte " + std::to_string(k + 1) + " changed", b,
-                     {linea(b.substr(0, 10), 11)}});
+    casos.push_back(
+        {"byte " + std::to_string(k + 1) + " changed", b, {linea(b.substr(0, 10), 11)}});
   }
   // Bytes gone or come in move the pictures' directory too.
   const size_t dir = std::stoul(ok.substr(ok.find("#BINDIR(") + 8, 8));
@@ -956,7 +977,8 @@ TEST(CollectionReader, ADamagedOpeningTagCostsNothing) {
   // bytes before its line end.
   std::string sin_tabla = ok;
   sin_tabla.erase(1, 15);
-  casos.push_back({"the tag and the table's start tag gone", sin_tabla,
+  casos.push_back({"the tag and the table's start tag gone",
+                   sin_tabla,
                    {linea("#RAM(", 6),
                     "Byte 6: The start of the problem table (\"#PROPARAM(\") is damaged: the "
                     "table is taken to start at the header's start.",
@@ -987,9 +1009,8 @@ TEST(CollectionReader, ADamagedOpeningTagCostsNothing) {
 // the directory written over).
 TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
   std::vector<ImagenColeccion> imagenes;
-  for (const char* nombre :
-       {"Q_LW_H_2.gif", "Q_GM_Br_2.gif", "Q_GM_CO_2.gif", "Q_GM_CH_4.gif", "Q_GM_AlCl_3.gif",
-        "Q_GM_BF_3.gif", "Q_LW_HF.gif", "Q_LW_F_2.gif"})
+  for (const char* nombre : {"Q_LW_H_2.gif", "Q_GM_Br_2.gif", "Q_GM_CO_2.gif", "Q_GM_CH_4.gif",
+                             "Q_GM_AlCl_3.gif", "Q_GM_BF_3.gif", "Q_LW_HF.gif", "Q_LW_F_2.gif"})
     imagenes.push_back({std::string("Z") + nombre, DelPrograma(nombre)});
   const std::set<std::string> propias = [&] {
     std::set<std::string> out;
@@ -999,7 +1020,8 @@ TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
   std::string bmp = DeDatos("small.bmp");
   bmp.replace(2, 4, std::string(4, '\0'));
   imagenes.insert(imagenes.begin() + 2, {"trailer.gif", DelPrograma("Q_GM_SO_2.gif") + "tail"});
-  imagenes.insert(imagenes.begin() + 5, {"camera.jpg", DeDatos("small.jpg") + std::string(9, '\0')});
+  imagenes.insert(imagenes.begin() + 5,
+                  {"camera.jpg", DeDatos("small.jpg") + std::string(9, '\0')});
   imagenes.insert(imagenes.begin() + 7, {"nosize.bmp", bmp + "pad"});
   imagenes.insert(imagenes.begin() + 9, {"note.gif", "no picture"});
   imagenes.push_back({"empty.gif", ""});
@@ -1030,8 +1052,10 @@ TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
     const size_t e = dir + j * kLargoEntradaImagen;
     const std::string nombre = ok.substr(e, ok.find(' ', e) - e);
     const size_t en = std::stoul(ok.substr(e + 32, 8)) - 1;
-    esperadas.push_back(
-        {nombre, leidas.at(nombre), {e, e + kLargoEntradaImagen}, {en, en + leidas.at(nombre).size()}});
+    esperadas.push_back({nombre,
+                         leidas.at(nombre),
+                         {e, e + kLargoEntradaImagen},
+                         {en, en + leidas.at(nombre).size()}});
   }
   const size_t fin_dir = dir + esperadas.size() * kLargoEntradaImagen;
   std::mt19937 rnd(78);
@@ -1071,8 +1095,9 @@ TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
       for (size_t p = z.a; p < z.b; ++p)
         if (ok[p] >= '0' && ok[p] <= '9') digitos.push_back(p);
       if (!digitos.empty()) en = digitos[rnd() % digitos.size()];
-      bytes[en] = ok[en] >= '0' && ok[en] <= '9' ? static_cast<char>('0' + (ok[en] - '0' + 1 + rnd() % 9) % 10)
-                                                 : ruido(1)[0];
+      bytes[en] = ok[en] >= '0' && ok[en] <= '9'
+                      ? static_cast<char>('0' + (ok[en] - '0' + 1 + rnd() % 9) % 10)
+                      : ruido(1)[0];
     } else if (clase == 1) {
       bytes.erase(en, largo);
     } else if (clase == 2) {
@@ -1080,9 +1105,11 @@ TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
     } else {
       bytes.replace(en, largo, ruido(largo));
     }
-    const auto toca = [&](Tramo t) { return clase == 2 ? t.a <= en && en < t.b : en < t.b && t.a < en + largo; };
-    SCOPED_TRACE("round " + std::to_string(ronda) + ", zone " + std::to_string(zona) +
-                 ", kind " + std::to_string(clase) + ", at " + std::to_string(en));
+    const auto toca = [&](Tramo t) {
+      return clase == 2 ? t.a <= en && en < t.b : en < t.b && t.a < en + largo;
+    };
+    SCOPED_TRACE("round " + std::to_string(ronda) + ", zone " + std::to_string(zona) + ", kind " +
+                 std::to_string(clase) + ", at " + std::to_string(en));
     const LecturaColeccion leida = LeerBytesColeccion(bytes);
     ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
     // A problem is told by its statement ("Problem 7 draws ..."), which a

@@ -688,7 +688,8 @@ class AnyBytesLoader : public PictureLoader {
 // As writes the file again byte for byte.
 TEST_F(CollectionFiles, PicturesTheirFormatsAllowAreTheCollectionsAsTheyAre) {
   const auto datos = testing_support::SourceFolder() / "tests/data/core/pictures";
-  const std::string gif = *files::ReadWholeFile(testing_support::SourceFolder() / "img/Q_LW_H_2.gif");
+  const std::string gif =
+      *files::ReadWholeFile(testing_support::SourceFolder() / "img/Q_LW_H_2.gif");
   std::string bmp = *files::ReadWholeFile(datos / "small.bmp");
   bmp.replace(2, 4, std::string(4, '\0'));
   const std::vector<std::pair<std::string, std::string>> validas = {
