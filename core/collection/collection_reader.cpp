@@ -1,12 +1,16 @@
 // Reading the bytes of a collection file into a checked collection.
-// Nothing is taken over here. A file that does not begin as a collection,
+// Nothing is taken over here. A file that holds nothing of a collection,
 // or whose problem table holds no record that reads, is no collection; any
-// other damage (a header element, a number or a problem record that cannot
-// be read, a record gone, come twice or run into its neighbour, a picture
-// or problem cut short or garbled, bytes gone or come in) costs only what
-// is damaged: the rest is read, found again past the damage by the file's
-// tags, the records' own numbers and the pictures' own directory entries
-// and formats, and each damaged part is named.
+// other damage (the opening tag, a header element, a number or a problem
+// record that cannot be read, a record gone, come twice or run into its
+// neighbour, a field of the pictures' directory, a picture or problem cut
+// short or garbled, bytes gone or come in) costs only what is damaged. The
+// file's own layout is followed first: where the pictures' directory
+// agrees with itself, each picture is the bytes its entry gives, whatever
+// they are. Past damage the rest is found again by the file's tags, the
+// records' own numbers, the facts of the directory that still agree, and
+// only last by what the pictures' bytes look like; each damaged part is
+// named.
 #include <algorithm>
 #include <cmath>
 #include <limits>
