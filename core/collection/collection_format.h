@@ -136,11 +136,15 @@ using ImagenAMano = std::function<bool(const std::string& nombre)>;
 LecturaColeccion LeerBytesColeccion(std::string_view bytes, const ImagenAMano& a_mano = {});
 
 // The problem records of a parameter table (the text between "#PROPARAM("
-// and "#PROPARAM)"), whose first byte is at `posicion` in the file. Each
-// record is read from the line end that closes it and checked: its module
-// name has the form of one, its code is in digits, and its own number
-// (columns 97-100) puts it in its place, so that a record gone, come twice
-// or run into its neighbour is told by the numbers around it. Fills the
+// and "#PROPARAM)"), whose first byte is at `posicion` in the file. A
+// table of whole 102-byte records that read, whose own numbers (columns
+// 97-100) go up one by one from whatever the first is, is read in order:
+// the numbers are not read back (a number alone out of step is named).
+// Any other table is read record by record, each from the line end that
+// closes it and checked: its module name has the form of one, its code is
+// in digits, and its own number puts it in its place, so that a record
+// gone, come twice or run into its neighbour is told by the numbers
+// around it. Fills the
 // problems by their numbers (a record left out among them) and the
 // distinct module names of the records read. A record that cannot be read
 // is left out and named; bytes between records that belong to none are

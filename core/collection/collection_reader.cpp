@@ -1,12 +1,16 @@
 // Reading the bytes of a collection file into a checked collection.
-// Nothing is taken over here. A file that does not begin as a collection,
+// Nothing is taken over here. A file that holds nothing of a collection,
 // or whose problem table holds no record that reads, is no collection; any
-// other damage (a header element, a number or a problem record that cannot
-// be read, a record gone, come twice or run into its neighbour, a picture
-// or problem cut short or garbled, bytes gone or come in) costs only what
-// is damaged: the rest is read, found again past the damage by the file's
-// tags, the records' own numbers and the pictures' own directory entries
-// and formats, and each damaged part is named.
+// other damage (the opening tag, a header element, a number or a problem
+// record that cannot be read, a record gone, come twice or run into its
+// neighbour, a field of the pictures' directory, a picture or problem cut
+// short or garbled, bytes gone or come in) costs only what is damaged. The
+// file's own layout is followed first: where the pictures' directory
+// agrees with itself, each picture is the bytes its entry gives, whatever
+// they are. Past damage the rest is found again by the file's tags, the
+// records' own numbers, the facts of the directory that still agree, and
+// only last by what the pictures' bytes look like; each damaged part is
+// named.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -41,8 +45,7 @@ struct Tramo {
 // Whether a byte shows as a character of its own in a message: not a
 // control code, nor one of the codes Windows-1252 leaves without one.
 bool Imprimible(unsigned char c) {
-  return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 &&
-         c != 0x9D;
+  return c >= 0x20 && c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
 }
 
 // A piece of the file quoted in a message, its first characters only; a
@@ -208,7 +211,7 @@ struct Entrada {
   size_t posicion = 0, largo = 0;
   bool buena = false;
   const char* falla = "Col_PicEntryDamaged";  // why not: the key of its message
-  size_t columna = 0;  // where in the entry it fails
+  size_t columna = 0;                         // where in the entry it fails
 };
 
 Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
@@ -279,17 +282,15 @@ class LectorColeccion {
     if (bytes_.size() >= kMaxLargoArchivo) {
       return NoEsColeccion(0, Texto("Col_TooLarge"));
     }
-    const string_view apertura = "#CABECERA(";
-    if (!bytes_.starts_with(apertura)) {
-      return NoEsColeccion(1, Texto("Col_NotCollection"));
-    }
-    size_t cierre = bytes_.find("#CABECERA)");
+    const size_t inicio = InicioEncabezado();
+    if (inicio == string_view::npos) return NoEsColeccion(1, Texto("Col_NotCollection"));
+    size_t cierre = bytes_.find("#CABECERA)", inicio);
     if (cierre == string_view::npos) {
       // The header's end tag damaged: the header ends where the first
       // problem starts, less what is left of the tag.
-      const size_t primero = PrimerElementoProblema(bytes_, apertura.size());
-      if (primero == string_view::npos || primero < apertura.size() + 10) {
-        return Fallar(apertura.size() + 1, Texto("Col_HeaderNoEnd"));
+      const size_t primero = PrimerElementoProblema(bytes_, inicio);
+      if (primero == string_view::npos || primero < inicio + 10) {
+        return Fallar(inicio + 1, Texto("Col_HeaderNoEnd"));
       }
       cierre = bytes_.substr(0, primero).rfind("#BINDIR)");
       cierre = cierre == string_view::npos ? primero : cierre + 8;
@@ -298,13 +299,42 @@ class LectorColeccion {
     } else {
       fin_encabezado_ = cierre + 10;  // bytes up to and including "#CABECERA)"
     }
-    const Tramo encabezado{bytes_.substr(apertura.size(), cierre - apertura.size()),
-                           apertura.size() + 1};
+    const Tramo encabezado{bytes_.substr(inicio, cierre - inicio), inicio + 1};
     if (!LeerEncabezado(encabezado)) return false;
     LeerDirectorio();
     if (!LeerProblemas()) return false;
     ComprobarImagenes();
     return true;
+  }
+
+  // Where (0-based) the header's contents start: after "#CABECERA(", the
+  // file's first 10 bytes. Where those are damaged, at the problem table's
+  // start tag when it stands near, or else 10 bytes on; the damage is
+  // named. A file that neither begins as a collection nor holds the tags
+  // of one is none: npos.
+  size_t InicioEncabezado() {
+    const string_view apertura = "#CABECERA(";
+    if (bytes_.starts_with(apertura)) return apertura.size();
+    // Bytes in, out of or over the first ones move the table's start tag
+    // by a few bytes at most.
+    constexpr size_t kCerca = 64;
+    const size_t tabla = bytes_.substr(0, kCerca).find("#PROPARAM(");
+    if (tabla == string_view::npos && bytes_.find("#CABECERA)") == string_view::npos &&
+        bytes_.find("#PROPARAM)") == string_view::npos) {
+      return string_view::npos;
+    }
+    size_t inicio = tabla != string_view::npos ? tabla : std::min(bytes_.size(), apertura.size());
+    // Bytes gone from the first ones may have taken the table's start tag
+    // too: the first record then starts before byte 11, 100 bytes before
+    // the line end that closes it.
+    const size_t fin_de_linea = bytes_.find("\r\n");
+    if (tabla == string_view::npos && fin_de_linea != string_view::npos &&
+        fin_de_linea >= kLargoRegistroProblema - 2) {
+      inicio = std::min(inicio, fin_de_linea - (kLargoRegistroProblema - 2));
+    }
+    Danar(1, Texto("Col_OpeningDamaged",
+                   {{"%TEXT%", Citado(bytes_.substr(0, inicio))}, {"%N%", Numero(inicio + 1)}}));
+    return inicio;
   }
 
   // The element kElementos[k] at the start of `resto`: its value, and
@@ -413,12 +443,14 @@ class LectorColeccion {
     proini_leido_ = LeerNumero(resto, 11, c.ProIni);
     LeerPosicionDirectorio(resto);
     c.Ordena = ordena == 1;
+    // The records number themselves from the first problem number as the
+    // file has it, whatever it is.
+    TablaProblemas leida =
+        LeerParametrosProblemas(tabla.texto, tabla.posicion, leida_, proini_leido_);
     // Numbers beyond what the options admit would overflow the printed
     // problem and page numbers.
     c.ProIni = std::clamp(c.ProIni, kMinNumeroInicial, kMaxNumeroInicial);
     c.PagIni = std::clamp(c.PagIni, kMinNumeroInicial, kMaxNumeroInicial);
-    TablaProblemas leida =
-        LeerParametrosProblemas(tabla.texto, tabla.posicion, leida_, proini_leido_);
     if (leida.Error) {
       error_ = std::move(*leida.Error);
       return false;
@@ -456,6 +488,701 @@ class LectorColeccion {
     return tras;
   }
 
+  // ---- The pictures by the directory's own layout ---------------------
+  //
+  // The directory says, for each picture, its name, its position and its
+  // length; the pictures follow it one after the other, the first right
+  // after the directory and the last ending the file. Where all of this
+  // agrees, every picture is the bytes its entry gives, whatever they are.
+  // Where it does not, each boundary between two pictures stands where two
+  // of the facts around it agree (a position and the length before it or
+  // after it, two positions and the length between them), and a field that
+  // disagrees with them is named. Only where the pictures' data moved
+  // against the directory (bytes gone or come in among the pictures) is
+  // what the bytes look like asked: to tell in which picture the change
+  // lies.
+
+  // One slot of the directory as it reads, each field on its own.
+  struct Ficha {
+    size_t en = 0;  // 1-based position of the slot
+    std::string nombre;
+    bool llano = false;  // a plain file name from the slot's first byte
+    std::optional<size_t> posicion, largo;
+    bool Leida() const { return posicion || largo; }
+  };
+
+  Ficha LeerFicha(size_t en) const {
+    Ficha f;
+    f.en = en;
+    if (en == 0 || en - 1 + kLargoEntradaImagen > bytes_.size()) return f;
+    const string_view t = bytes_.substr(en - 1, kLargoEntradaImagen);
+    f.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
+    f.llano = t[0] != ' ' && imagenes::NombreSeguro(f.nombre);
+    // A field starts at its first column, as the writer justifies it.
+    const auto campo = [&](size_t columna) -> std::optional<size_t> {
+      if (t[columna] < '0' || t[columna] > '9') return std::nullopt;
+      return CampoDirectorio(t.substr(columna, 8));
+    };
+    f.posicion = campo(32);
+    if (f.posicion == 0u) f.posicion.reset();
+    f.largo = campo(40);
+    return f;
+  }
+
+  // A reading of the layout: where the directory starts, how many entries
+  // it holds and how far the positions it gives are from where the bytes
+  // stand (bytes gone or come in before the directory move them all).
+  struct Hipotesis {
+    size_t inicio = 0, n = 0;
+    long desfase = 0;
+    bool operator==(const Hipotesis&) const = default;
+  };
+
+  // The pictures' bounds the layout fixes: picture k (0-based) is the
+  // bytes from borde[k] up to borde[k + 1] (1-based positions; the first
+  // bound is where the directory ends, the last one past the file's end).
+  struct Trazado {
+    std::vector<Ficha> fichas;
+    long desfase = 0;  // how far the pictures stand from the positions given
+    std::vector<std::optional<size_t>> borde;
+    size_t conflictos = 0;    // facts that bear out different bounds
+    size_t desconocidos = 0;  // pictures a bound of which no two facts fix
+    size_t desacuerdos = 0;   // fields that disagree with the bounds
+    // Where the position a field gives stands in the file, within the
+    // pictures' data.
+    std::optional<size_t> Real(size_t posicion) const {
+      const long v = static_cast<long>(posicion) + desfase;
+      if (v < static_cast<long>(*borde.front()) || v > static_cast<long>(*borde.back()))
+        return std::nullopt;
+      return static_cast<size_t>(v);
+    }
+    bool PosicionBuena(size_t k) const {
+      return fichas[k].posicion && Real(*fichas[k].posicion) == borde[k];
+    }
+    bool LargoBueno(size_t k) const {
+      return fichas[k].largo && *borde[k] + *fichas[k].largo == *borde[k + 1];
+    }
+  };
+
+  // The bounds of the pictures of `fichas` whose data starts at `datos`
+  // and ends before `fin`, their positions off by `desfase`.
+  Trazado Resolver(std::vector<Ficha> fichas, size_t datos, long desfase, size_t fin) const {
+    Trazado t;
+    t.fichas = std::move(fichas);
+    t.desfase = desfase;
+    const size_t n = t.fichas.size();
+    t.borde.assign(n + 1, std::nullopt);
+    t.borde[0] = datos;
+    t.borde[n] = fin;
+    const std::vector<Ficha>& f = t.fichas;
+    auto& borde = t.borde;
+    const auto fijar = [&](size_t k, std::optional<size_t> v) {
+      if (!v) return false;
+      if (borde[k] && *borde[k] != *v) {
+        ++t.conflictos;
+        return false;
+      }
+      const bool nuevo = !borde[k];
+      borde[k] = v;
+      return nuevo;
+    };
+    // Two positions that the length between them joins.
+    for (size_t k = 0; k + 1 < n; ++k) {
+      if (f[k].posicion && f[k].largo && f[k + 1].posicion &&
+          *f[k].posicion + *f[k].largo == *f[k + 1].posicion) {
+        fijar(k, t.Real(*f[k].posicion));
+        fijar(k + 1, t.Real(*f[k + 1].posicion));
+      }
+    }
+    // The last picture's position and length, which end the file.
+    if (f[n - 1].posicion && f[n - 1].largo) {
+      const std::optional<size_t> v = t.Real(*f[n - 1].posicion);
+      if (v && *v + *f[n - 1].largo == fin) fijar(n - 1, v);
+    }
+    // A bound two of the facts around it agree on: its position, the
+    // bound before it and the length between, the bound after it and the
+    // length between.
+    for (bool otra = true; otra && t.conflictos == 0;) {
+      otra = false;
+      for (size_t k = 1; k < n; ++k) {
+        if (borde[k]) continue;
+        std::optional<size_t> w[3];
+        if (f[k].posicion) w[0] = t.Real(*f[k].posicion);
+        if (borde[k - 1] && f[k - 1].largo && *borde[k - 1] + *f[k - 1].largo <= fin)
+          w[1] = *borde[k - 1] + *f[k - 1].largo;
+        if (borde[k + 1] && f[k].largo && *f[k].largo <= *borde[k + 1] - *borde[0])
+          w[2] = *borde[k + 1] - *f[k].largo;
+        for (size_t a = 0; a < 3 && !borde[k]; ++a)
+          for (size_t b = a + 1; b < 3 && !borde[k]; ++b)
+            if (w[a] && w[a] == w[b]) otra = fijar(k, w[a]) || otra;
+      }
+    }
+    // Between two bounds that are fixed, the lengths that fill the gap
+    // exactly.
+    for (size_t a = 0; a < n;) {
+      size_t b = a + 1;
+      while (b < n && !borde[b]) ++b;
+      if (b > a + 1) {
+        size_t v = *borde[a];
+        bool llenan = true;
+        for (size_t k = a; k < b && llenan; ++k) {
+          llenan = f[k].largo.has_value();
+          if (llenan) v += *f[k].largo;
+        }
+        if (llenan && v == *borde[b]) {
+          for (size_t k = a + 1; k < b; ++k) borde[k] = *borde[k - 1] + *f[k - 1].largo;
+        }
+      }
+      a = b;
+    }
+    // A bound alone between two fixed ones, which one fact places (its
+    // entry is damaged, and so is the length before or after it): there,
+    // or where the two pictures it parts are whole.
+    for (size_t k = 1; k < n; ++k) {
+      if (borde[k] || !borde[k - 1] || !borde[k + 1]) continue;
+      std::vector<size_t> w;
+      const auto anotar = [&](std::optional<size_t> v) {
+        if (v && *v >= *borde[k - 1] && *v <= *borde[k + 1] &&
+            std::find(w.begin(), w.end(), *v) == w.end())
+          w.push_back(*v);
+      };
+      if (f[k].posicion) anotar(t.Real(*f[k].posicion));
+      if (f[k - 1].largo) anotar(*borde[k - 1] + *f[k - 1].largo);
+      // Not from the file's end: where the data moved, it is not where the
+      // entries end it.
+      if (k + 1 < n && f[k].largo && *f[k].largo <= *borde[k + 1])
+        anotar(*borde[k + 1] - *f[k].largo);
+      if (w.size() == 1) {
+        borde[k] = w[0];
+        continue;
+      }
+      // The one where the picture after it starts as its kind does, or
+      // else where both pictures are whole.
+      const auto firmadas = std::count_if(w.begin(), w.end(), [&](size_t v) {
+        return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
+      });
+      if (firmadas == 1) {
+        borde[k] = *std::find_if(w.begin(), w.end(), [&](size_t v) {
+          return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
+        });
+        continue;
+      }
+      const auto entera = [&](size_t j, size_t desde, size_t hasta) {
+        return imagenes::ComprobarImagen(f[j].nombre, bytes_.substr(desde - 1, hasta - desde)) ==
+               imagenes::Comprobacion::Entera;
+      };
+      for (const size_t v : w) {
+        if (v <= bytes_.size() + 1 && *borde[k + 1] <= bytes_.size() + 1 &&
+            entera(k - 1, *borde[k - 1], v) && entera(k, v, *borde[k + 1])) {
+          borde[k] = v;
+          break;
+        }
+      }
+    }
+    std::optional<size_t> antes;
+    for (size_t k = 0; k <= n; ++k) {
+      if (!borde[k]) continue;
+      if (antes && *borde[k] < *antes) ++t.conflictos;
+      antes = borde[k];
+    }
+    for (size_t k = 0; k < n; ++k) {
+      if (!borde[k] || !borde[k + 1]) {
+        ++t.desconocidos;
+        continue;
+      }
+      t.desacuerdos += !t.PosicionBuena(k);
+      t.desacuerdos += !t.LargoBueno(k);
+    }
+    return t;
+  }
+
+  // The readings of the layout worth weighing: the directory where the
+  // writer puts it (after the last problem, `tras`) or where the header
+  // puts it; its entries counted from the first position (the Part's own
+  // count), from the second one less the first length, from the lengths
+  // that fill the file to its end, or up to an entry whose picture ends
+  // the file.
+  std::vector<Hipotesis> Lecturas(size_t tras) const {
+    std::vector<Hipotesis> out;
+    const auto anadir = [&](size_t inicio, long desfase, long hasta_datos) {
+      const long l = static_cast<long>(kLargoEntradaImagen);
+      if (hasta_datos <= 0 || hasta_datos % l != 0 ||
+          hasta_datos / l > static_cast<long>(kMaxImagenes))
+        return;
+      const Hipotesis h{inicio, static_cast<size_t>(hasta_datos / l), desfase};
+      if (inicio - 1 + h.n * kLargoEntradaImagen > bytes_.size()) return;
+      if (std::find(out.begin(), out.end(), h) == out.end()) out.push_back(h);
+    };
+    std::vector<size_t> inicios;
+    if (tras != 0 && tras > fin_encabezado_) inicios.push_back(tras);
+    if (directorio_ != 0 && directorio_ != tras && directorio_ > fin_encabezado_)
+      inicios.push_back(directorio_);
+    for (const size_t inicio : inicios) {
+      std::vector<long> desfases = {0};
+      if (directorio_ != 0 && inicio != directorio_)
+        desfases.push_back(static_cast<long>(inicio) - static_cast<long>(directorio_));
+      const long s = static_cast<long>(inicio);
+      const Ficha f1 = LeerFicha(inicio), f2 = LeerFicha(inicio + kLargoEntradaImagen);
+      for (const long c : desfases) {
+        if (f1.posicion) anadir(inicio, c, static_cast<long>(*f1.posicion) + c - s);
+        if (f1.largo && f2.posicion)
+          anadir(inicio, c, static_cast<long>(*f2.posicion) - static_cast<long>(*f1.largo) + c - s);
+      }
+      // Along the slots that read.
+      const long fin = static_cast<long>(bytes_.size()) + 1;
+      long suma = 0;
+      bool sumando = true;
+      for (size_t m = 1; m <= kMaxImagenes; ++m) {
+        const Ficha f = LeerFicha(inicio + (m - 1) * kLargoEntradaImagen);
+        if (!f.Leida()) break;
+        const long l = static_cast<long>(m * kLargoEntradaImagen);
+        sumando = sumando && f.largo;
+        if (sumando) {
+          suma += static_cast<long>(*f.largo);
+          if (s + l + suma == fin) {
+            for (const long c : desfases) anadir(inicio, c, l);
+          }
+        }
+        if (f.posicion && f.largo) {
+          for (const long c : desfases) {
+            if (static_cast<long>(*f.posicion + *f.largo) + c == fin) anadir(inicio, c, l);
+          }
+        }
+      }
+    }
+    return out;
+  }
+
+  // Whether the first bytes at `en` are those of the picture `f` names:
+  // the signature of its format (of any format, for a name that tells
+  // none). None for a picture too short to tell or named by no plain name.
+  std::optional<bool> FirmaEn(const Ficha& f, size_t largo, size_t en) const {
+    if (!f.llano || largo < 8) return std::nullopt;
+    if (en == 0 || en - 1 + 8 > bytes_.size()) return false;
+    const imagenes::Formato firma = imagenes::FormatoPorFirma(bytes_.substr(en - 1, 8));
+    const imagenes::Formato nombre = imagenes::FormatoPorNombre(f.nombre);
+    return nombre == imagenes::Formato::Desconocido ? firma != imagenes::Formato::Desconocido
+                                                    : firma == nombre;
+  }
+
+  // Where each picture stands and how long it is, once the layout is
+  // known; empty when not.
+  struct Lugar {
+    size_t en = 0, largo = 0;
+    bool perdida = false;
+    bool incierta = false;  // a bound of it the layout does not fix
+  };
+
+  // The layout whose only disagreement is where the data ends: a wrong
+  // last length, or the data moved against the directory from one picture
+  // on by bytes gone or come in (`delta`). The pictures' signatures tell
+  // which pictures stand where their entries put them and which moved;
+  // the pictures between, where the change may lie, are kept where they
+  // are whole. Empty when the layout does not hold.
+  std::optional<std::vector<Lugar>> Movidas(const Trazado& t) {
+    const size_t n = t.fichas.size(), fin = bytes_.size() + 1;
+    const Ficha& ultima = t.fichas[n - 1];
+    std::vector<Lugar> lugares(n);
+    for (size_t k = 0; k < n; ++k) {
+      lugares[k] = {*t.borde[k],
+                    k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
+    }
+    if (!ultima.largo) {
+      // No length to say how far the data moved: the pictures must start
+      // as their kinds do in their own places up to the last, which runs
+      // to the file's end (a picture whose bytes start as none does may
+      // stand before one that does).
+      lugares[n - 1].largo = fin - lugares[n - 1].en;
+      for (size_t k = n; k-- > 0;) {
+        const std::optional<bool> firma = FirmaEn(t.fichas[k], lugares[k].largo, lugares[k].en);
+        if (firma == true) break;
+        if (firma == false) return std::nullopt;
+      }
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+      return lugares;
+    }
+    const long delta =
+        static_cast<long>(fin) - static_cast<long>(lugares[n - 1].en + *ultima.largo);
+    // The last length alone wrong: the last picture whole up to the end.
+    if (const Lugar& l = lugares[n - 1];
+        l.en < fin &&
+        imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
+            imagenes::Comprobacion::Entera) {
+      lugares[n - 1].largo = fin - l.en;
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+      return lugares;
+    }
+    // Where a picture stands moved (0: before the file).
+    const auto movido = [&](size_t k) {
+      return static_cast<size_t>(std::max(0L, static_cast<long>(lugares[k].en) + delta));
+    };
+    // Where another picture may stand, in its place or moved, and may
+    // look alike, a picture's looks tell nothing of it.
+    const auto ajeno = [&](size_t k, size_t en) {
+      for (size_t j = 0; j < n; ++j)
+        if (j != k && lugares[j].largo != 0 && (*t.borde[j] == en || movido(j) == en)) return true;
+      return false;
+    };
+    const auto firma_movida = [&](size_t k) {
+      return !ajeno(k, movido(k)) && FirmaEn(t.fichas[k], lugares[k].largo, movido(k)) == true;
+    };
+    const auto firma_en_su_sitio = [&](size_t k) {
+      return !ajeno(k, lugares[k].en) &&
+             FirmaEn(t.fichas[k], lugares[k].largo, lugares[k].en) == true;
+    };
+    // The pictures before `j` stand in place, those from `j` on moved:
+    // the `j` most signatures bear out.
+    std::vector<long> votos(n + 1, 0);
+    for (size_t k = 0; k < n; ++k) votos[0] += firma_movida(k);
+    for (size_t j = 1; j <= n; ++j) {
+      const size_t k = j - 1;
+      votos[j] = votos[j - 1] - firma_movida(k) + firma_en_su_sitio(k);
+    }
+    const long mejor = *std::max_element(votos.begin(), votos.end());
+    size_t j_min = n, j_max = 0;
+    for (size_t j = 0; j <= n; ++j) {
+      if (votos[j] == mejor) j_min = std::min(j_min, j), j_max = std::max(j_max, j);
+    }
+    // Past a few pictures the signatures cannot tell apart, the change is
+    // not found this way.
+    constexpr size_t kDudosas = 8;
+    if (j_max - j_min > kDudosas) return std::nullopt;
+    if (j_max == n && delta < 0) {
+      // Nothing moved: the file is cut short, and the pictures it no
+      // longer holds whole are lost.
+      for (size_t k = 0; k < n; ++k) {
+        if (lugares[k].en + lugares[k].largo <= fin) continue;
+        lugares[k].perdida = true;
+        const Ficha& f = t.fichas[k];
+        const size_t hay = lugares[k].en < fin ? fin - lugares[k].en : 0;
+        Danar(f.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
+                               {{"%N%", Numero(k + 1)},
+                                {"%NAME%", Citado(f.nombre)},
+                                {"%LEN%", Numero(lugares[k].largo)},
+                                {"%M%", Numero(hay)}}));
+      }
+      return lugares;
+    }
+    const size_t primera = j_min > 0 ? j_min - 1 : 0, ultima_dudosa = std::min(j_max, n - 1);
+    for (size_t k = ultima_dudosa + 1; k < n; ++k) lugares[k].en = movido(k);
+    const auto entera = [&](size_t k, size_t en, size_t largo) {
+      return en >= 1 && en <= fin && largo <= fin - en &&
+             imagenes::ComprobarImagen(t.fichas[k].nombre, bytes_.substr(en - 1, largo)) ==
+                 imagenes::Comprobacion::Entera;
+    };
+    // Among the pictures between, the change lies in one (or just before
+    // one, none of them damaged): the pictures before it stand whole in
+    // their places, those after it where they moved to, and the one it
+    // lies in starts in its place as its kind does but is whole nowhere.
+    // The reading that most of their bytes bear out is taken. (A picture
+    // that starts as its kind does in its place but not where it would
+    // have moved to bears out that it did not move.)
+    const auto prueba = [&](size_t k, size_t en) {
+      if (!t.fichas[k].llano || lugares[k].largo == 0) return 0;
+      if (entera(k, en, lugares[k].largo)) return 2;
+      // Where another picture may start, a picture's first bytes tell
+      // nothing of it.
+      if (ajeno(k, en)) return 0;
+      if (FirmaEn(t.fichas[k], lugares[k].largo, en) == true) return 1;
+      const size_t otro = en == lugares[k].en ? movido(k) : lugares[k].en;
+      return !ajeno(k, otro) && FirmaEn(t.fichas[k], lugares[k].largo, otro) == true ? -1 : 0;
+    };
+    struct Lectura {
+      long puntos = -1;
+      size_t desde = 0;       // the first picture that moved
+      bool cambiada = false;  // the one before it holds the change
+    };
+    std::vector<Lectura> lecturas;
+    for (size_t desde = primera; desde <= ultima_dudosa + 1; ++desde) {
+      for (const bool cambiada : {false, true}) {
+        if (cambiada && desde == primera) continue;
+        const size_t c = desde - 1;  // the picture the change lies in
+        Lectura l{0, desde, cambiada};
+        const size_t antes = cambiada ? c : desde;
+        for (size_t k = primera; k < antes; ++k) l.puntos += prueba(k, lugares[k].en) == 2 ? 2 : 0;
+        for (size_t k = desde; k <= ultima_dudosa; ++k) l.puntos += prueba(k, movido(k));
+        if (cambiada) {
+          bool suyo = prueba(c, lugares[c].en) == 1 && prueba(c, movido(c)) <= 0;
+          for (size_t k = desde; k < n && suyo; ++k) suyo = movido(k) != lugares[c].en;
+          l.puntos += suyo;
+        }
+        lecturas.push_back(l);
+      }
+    }
+    const long mas_puntos =
+        std::max_element(lecturas.begin(), lecturas.end(), [](const Lectura& a, const Lectura& b) {
+          return a.puntos < b.puntos;
+        })->puntos;
+    // Where readings are borne out alike, a picture they place apart is
+    // left out with the one the change lies in.
+    std::vector<int> sitio(n, -1);  // 0 in its place, 1 moved, 2 holds the change, 3 unknown
+    for (const Lectura& l : lecturas) {
+      if (l.puntos != mas_puntos) continue;
+      for (size_t k = primera; k <= ultima_dudosa; ++k) {
+        const int aqui = l.cambiada && k + 1 == l.desde ? 2 : k >= l.desde ? 1 : 0;
+        sitio[k] = sitio[k] == -1 || sitio[k] == aqui ? aqui : 3;
+      }
+    }
+    size_t danadas = 0;
+    for (size_t k = primera; k <= ultima_dudosa; ++k) {
+      if (sitio[k] == 1) lugares[k].en = movido(k);
+      if (sitio[k] <= 1 || lugares[k].largo == 0) continue;
+      ++danadas;
+      lugares[k].perdida = true;
+      const Ficha& f = t.fichas[k];
+      const size_t cuantos = static_cast<size_t>(std::abs(delta));
+      Danar(lugares[k].en, delta > 0
+                               ? Contado(cuantos, "Col_PicBytesIn1", "Col_PicBytesIn",
+                                         {{"%N%", Numero(k + 1)},
+                                          {"%NAME%", Citado(f.nombre)},
+                                          {"%LEN%", Numero(lugares[k].largo)},
+                                          {"%M%", Numero(cuantos)}})
+                               : Texto("Col_PicBytesOut", {{"%N%", Numero(k + 1)},
+                                                           {"%NAME%", Citado(f.nombre)},
+                                                           {"%LEN%", Numero(lugares[k].largo)},
+                                                           {"%M%", Numero(cuantos)}}));
+    }
+    if (danadas == 0 && delta != 0) {
+      // Every picture whole: the bytes came in between two of them, or
+      // before the first.
+      size_t j = 0;
+      while (j < n && lugares[j].en == *t.borde[j]) ++j;
+      const size_t en = j == 0 ? *t.borde[0] : lugares[j - 1].en + lugares[j - 1].largo;
+      const size_t cuantos = static_cast<size_t>(std::abs(delta));
+      if (j == n) {
+        Danar(en, Contado(cuantos, "Col_DataTrailing1", "Col_DataTrailing",
+                          {{"%N%", Numero(cuantos)}}));
+        return lugares;
+      }
+      Danar(en, delta > 0 ? Contado(cuantos, "Col_DataNoise1", "Col_DataNoise",
+                                    {{"%N%", Numero(cuantos)}, {"%M%", Numero(j + 1)}})
+                          : Contado(cuantos, "Col_DataGone1", "Col_DataGone",
+                                    {{"%N%", Numero(cuantos)}, {"%M%", Numero(j + 1)}}));
+    }
+    return lugares;
+  }
+
+  // The slots of a directory of `n` entries at `inicio`.
+  std::vector<Ficha> Fichas(size_t inicio, size_t n) const {
+    std::vector<Ficha> out;
+    for (size_t k = 0; k < n; ++k) out.push_back(LeerFicha(inicio + k * kLargoEntradaImagen));
+    return out;
+  }
+
+  // Where the pictures of a layout whose bounds are all fixed stand:
+  // where their bounds put them when the last picture ends the file as
+  // its length says; else, where only that disagrees, where the pictures
+  // are found to have moved. Empty when the layout does not hold.
+  std::optional<std::vector<Lugar>> Ubicar(const Trazado& t) {
+    std::optional<std::vector<Lugar>> lugares = Ubicados(t);
+    if (!lugares) return std::nullopt;
+    for (const Lugar& l : *lugares) {
+      if (!l.perdida && !l.incierta && (l.en == 0 || l.en - 1 + l.largo > bytes_.size()))
+        return std::nullopt;
+    }
+    return lugares;
+  }
+  std::optional<std::vector<Lugar>> Ubicados(const Trazado& t) {
+    const size_t n = t.fichas.size();
+    // The layout as the entries have it, away from the file's end.
+    if (*t.borde[n] != bytes_.size() + 1) return Movidas(t);
+    if (t.borde[n - 1] && t.LargoBueno(n - 1)) {
+      std::vector<Lugar> lugares(n);
+      for (size_t k = 0; k < n; ++k) {
+        if (t.borde[k] && t.borde[k + 1]) {
+          lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
+        } else {
+          lugares[k].incierta = true;
+        }
+      }
+      return lugares;
+    }
+    // Only the last length disagrees (and the last position, its picture
+    // placed by the one before it).
+    const size_t posicion_mala = t.PosicionBuena(n - 1) ? 0 : 1;
+    if (t.desacuerdos != 1 + posicion_mala || t.desconocidos != 0) return std::nullopt;
+    const Ficha& ultima = t.fichas[n - 1];
+    if (!ultima.largo) return Movidas(t);
+    if (posicion_mala) {
+      // Both fields of the last entry disagree: its length cannot say how
+      // far the data moved. Its picture, placed by the one before it,
+      // runs whole to the file's end, or the layout does not hold.
+      const size_t en = *t.borde[n - 1], fin = bytes_.size() + 1;
+      if (en >= fin || imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(en - 1, fin - en)) !=
+                           imagenes::Comprobacion::Entera)
+        return std::nullopt;
+      std::vector<Lugar> lugares(n);
+      for (size_t k = 0; k < n; ++k) lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(fin - en)}}));
+      return lugares;
+    }
+    // The layout as the entries have it, the data ending where the last
+    // one says, and the file's end away from it.
+    const Trazado entradas =
+        Resolver(t.fichas, *t.borde[0], t.desfase, *t.borde[n - 1] + *ultima.largo);
+    if (entradas.conflictos != 0 || entradas.desconocidos != 0 ||
+        entradas.desacuerdos != posicion_mala)
+      return std::nullopt;
+    return Movidas(entradas);
+  }
+
+  // The layout that holds best of the readings `lecturas` (directory
+  // start, entries, how far their positions are off): every bound fixed,
+  // the fewest fields disagreeing. With the end of the data where the
+  // entries put it (`movido`), the one where nothing else disagrees.
+  struct Lectura {
+    Trazado t;
+    size_t inicio = 0;
+  };
+  std::optional<Lectura> MejorLectura(const std::vector<Hipotesis>& lecturas) const {
+    std::optional<Lectura> mejor;
+    for (const Hipotesis& h : lecturas) {
+      Trazado t = Resolver(Fichas(h.inicio, h.n), h.inicio + h.n * kLargoEntradaImagen, h.desfase,
+                           bytes_.size() + 1);
+      if (t.conflictos != 0 || t.desconocidos != 0) continue;
+      if (!mejor || t.desacuerdos < mejor->t.desacuerdos) mejor = Lectura{std::move(t), h.inicio};
+      if (mejor->t.desacuerdos == 0) break;
+    }
+    if (mejor) return mejor;
+    // The data moved against the directory: the entries agree among
+    // themselves and with the directory's end, but not with the file's.
+    for (const Hipotesis& h : lecturas) {
+      std::vector<Ficha> fichas = Fichas(h.inicio, h.n);
+      const Ficha& ultima = fichas.back();
+      if (!ultima.posicion || !ultima.largo) continue;
+      const long fin = static_cast<long>(*ultima.posicion + *ultima.largo) + h.desfase;
+      const size_t datos = h.inicio + h.n * kLargoEntradaImagen;
+      if (fin < static_cast<long>(datos)) continue;
+      Trazado t = Resolver(std::move(fichas), datos, h.desfase, static_cast<size_t>(fin));
+      if (t.conflictos == 0 && t.desconocidos == 0 && t.desacuerdos == 0)
+        return Lectura{std::move(t), h.inicio};
+    }
+    return std::nullopt;
+  }
+
+  // Reads the pictures by the layout of the directory at the last
+  // problem's end (`tras`) or where the header puts it; false when no
+  // reading of the layout holds, and nothing is taken.
+  bool LeerPorTrazado(size_t tras) {
+    const std::optional<Lectura> lectura = MejorLectura(Lecturas(tras));
+    if (!lectura) return false;
+    const std::optional<std::vector<Lugar>> lugares = Ubicar(lectura->t);
+    if (!lugares) return false;
+    NombrarLugarDirectorio(lectura->inicio);
+    fin_problemas_ = lectura->inicio - 1;
+    TomarTrazado(lectura->t, *lugares);
+    return true;
+  }
+
+  // Takes the pictures of a layout from where they stand, each named
+  // field that disagrees with it.
+  void TomarTrazado(const Trazado& t, const std::vector<Lugar>& lugares) {
+    const size_t n = t.fichas.size();
+    for (size_t k = 0; k < n; ++k) {
+      const Ficha& f = t.fichas[k];
+      const std::string numero = Numero(k + 1), nombre = Citado(f.nombre);
+      if (!f.llano) {
+        Danar(f.en, Texto(f.Leida() ? "Col_PicNotPlain" : "Col_PicEntryDamaged",
+                          {{"%N%", numero}, {"%NAME%", nombre}}));
+        continue;
+      }
+      if (lugares[k].incierta) {
+        TomarIncierta(t, k);
+        continue;
+      }
+      if (!t.PosicionBuena(k)) {
+        Danar(f.en + 32,
+              Texto("Col_PicPositionWrong", {{"%N%", numero},
+                                             {"%NAME%", nombre},
+                                             {"%TEXT%", Citado(bytes_.substr(f.en + 31, 8))},
+                                             {"%M%", Numero(lugares[k].en)}}));
+      }
+      if (k + 1 < n && !t.LargoBueno(k)) {
+        Danar(f.en + 40,
+              Texto("Col_PicLengthNext", {{"%N%", numero},
+                                          {"%NAME%", nombre},
+                                          {"%TEXT%", Citado(bytes_.substr(f.en + 39, 8))},
+                                          {"%M%", Numero(lugares[k].largo)}}));
+      }
+      if (lugares[k].perdida) continue;
+      leida_.Imagenes.push_back(
+          {f.nombre, std::string(bytes_.substr(lugares[k].en - 1, lugares[k].largo))});
+      entrada_imagen_.push_back({f.en, k + 1});
+    }
+  }
+
+  // A picture whose bounds the layout does not fix, both its entry and a
+  // neighbour's damaged: where its position or the bound before it puts
+  // it, as long as its length or the bound after it says, whole; else it
+  // is left out.
+  void TomarIncierta(const Trazado& t, size_t k) {
+    const Ficha& f = t.fichas[k];
+    const size_t n = t.fichas.size();
+    // The fixed bounds around it.
+    size_t desde = *t.borde[0], hasta = *t.borde[n];
+    for (size_t j = k + 1; j-- > 0;) {
+      if (t.borde[j]) {
+        desde = *t.borde[j];
+        break;
+      }
+    }
+    for (size_t j = k + 1; j <= n; ++j) {
+      if (t.borde[j]) {
+        hasta = *t.borde[j];
+        break;
+      }
+    }
+    std::vector<size_t> inicios, largos;
+    if (t.borde[k]) inicios.push_back(*t.borde[k]);
+    if (f.posicion) {
+      if (const std::optional<size_t> en = t.Real(*f.posicion)) inicios.push_back(*en);
+    }
+    if (f.largo) largos.push_back(*f.largo);
+    for (const size_t en : inicios) {
+      std::vector<size_t> l = largos;
+      if (t.borde[k + 1] && *t.borde[k + 1] >= en) l.push_back(*t.borde[k + 1] - en);
+      for (const size_t largo : l) {
+        if (en < desde || en + largo > hasta || en + largo > bytes_.size() + 1) continue;
+        const string_view b = bytes_.substr(en - 1, largo);
+        if (imagenes::ComprobarImagen(f.nombre, b) != imagenes::Comprobacion::Entera) continue;
+        leida_.Imagenes.push_back({f.nombre, std::string(b)});
+        entrada_imagen_.push_back({f.en, k + 1});
+        return;
+      }
+    }
+    Danar(f.en,
+          Texto("Col_PicEntryDamaged", {{"%N%", Numero(k + 1)}, {"%NAME%", Citado(f.nombre)}}));
+  }
+
+  // The directory read at `inicio`, where the header did not put it.
+  void NombrarLugarDirectorio(size_t inicio) {
+    if (inicio == directorio_) return;
+    if (directorio_ilegible_) {
+      Danar(posicion_directorio_,
+            Texto("Col_DirPlaceNoPositionFound",
+                  {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(inicio)}}));
+    } else if (bindir_perdido_) {
+      // Named with the header's element.
+    } else if (directorio_ == 0) {
+      Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(inicio)}}));
+    } else {
+      Danar(posicion_directorio_,
+            Texto("Col_DirMoved", {{"%N%", Numero(directorio_)}, {"%M%", Numero(inicio)}}));
+    }
+  }
+
   // Whether a directory can be read from `inicio`: its first entry reads,
   // or its second (the first may be damaged).
   bool HayDirectorio(size_t inicio) const {
@@ -471,6 +1198,7 @@ class LectorColeccion {
   void LeerDirectorio() {
     fin_problemas_ = bytes_.size();
     const size_t tras = TrasUltimoProblema();
+    if (LeerPorTrazado(tras)) return;
     const bool sin_lugar = directorio_ilegible_ || bindir_perdido_;
     if (directorio_ == 0 && !sin_lugar) {
       // The header says the file holds no pictures; so does a file that
@@ -671,6 +1399,34 @@ class LectorColeccion {
     const long total = static_cast<long>(bytes_.size()) + 1;
     long desfase = (declarado != 0 ? static_cast<long>(inicio) - static_cast<long>(declarado) : 0) +
                    desfase_interno;
+    // The entries found again placed by their layout, where it holds:
+    // their positions off by as much as bytes came in or went before
+    // them, or by as much as the last picture's end is off the file's.
+    if (!ranuras.empty()) {
+      std::vector<Ficha> fichas;
+      for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(r.en));
+      std::vector<long> desfases = {desfase};
+      if (fichas.back().posicion && fichas.back().largo) {
+        const long al_final =
+            total - static_cast<long>(*fichas.back().posicion + *fichas.back().largo);
+        if (al_final != desfase) desfases.push_back(al_final);
+      }
+      std::optional<Trazado> mejor;
+      for (const long c : desfases) {
+        Trazado t = Resolver(fichas, ranuras.back().en + kLargoEntradaImagen, c, bytes_.size() + 1);
+        if (t.conflictos == 0 && (!mejor || t.desconocidos * 2 + t.desacuerdos <
+                                                mejor->desconocidos * 2 + mejor->desacuerdos))
+          mejor = std::move(t);
+      }
+      // Entries lost with damage leave their pictures' bounds unknown;
+      // the rest stand where the layout puts them.
+      if (mejor) {
+        if (const std::optional<std::vector<Lugar>> lugares = Ubicar(*mejor)) {
+          TomarTrazado(*mejor, *lugares);
+          return;
+        }
+      }
+    }
     // How far the data's end moved: known only while the last entry reads
     // (its picture ends the file), else no guide.
     const bool final_conocido = !ranuras.empty() && ranuras.back().buena;
@@ -689,11 +1445,11 @@ class LectorColeccion {
         if (FirmaImagen(bytes_, tras_directorio - 1 + k)) inicio_datos = tras_directorio + k;
       }
     }
-    size_t primera_real = 0;            // where the first picture found starts
+    size_t primera_real = 0;                // where the first picture found starts
     bool primera_desde_la_primera = false;  // that picture is the first entry's
-    size_t fin_real = 1;                // where the last picture found ends
-    std::set<size_t> otras;             // the declared positions of the entries that read
-    const Entrada* anterior = nullptr;  // the entry just before, when its picture was read
+    size_t fin_real = 1;                    // where the last picture found ends
+    std::set<size_t> otras;                 // the declared positions of the entries that read
+    const Entrada* anterior = nullptr;      // the entry just before, when its picture was read
     for (const Ranura& r : ranuras) {
       if (r.buena) otras.insert(r.entrada.posicion);
     }
@@ -995,8 +1751,9 @@ class LectorColeccion {
   // is neither in the file nor at hand is lost: its problems are named.
   void ComprobarImagenes() {
     struct Dibujada {
-      std::string nombre;        // as first drawn
-      size_t posicion = 0;       // where it is first drawn (0: in the header)
+      std::string nombre;   // as first drawn
+      size_t posicion = 0;  // where it is first drawn (0: in the header)
+      size_t orden = 0;     // how many names the texts draw before it
       std::vector<size_t> problemas;
     };
     std::map<std::string, Dibujada> dibujadas;  // by upper-case name
@@ -1005,6 +1762,7 @@ class LectorColeccion {
         Dibujada& d = dibujadas[rt::UCase(nombre)];
         if (d.nombre.empty()) {
           d.nombre = nombre;
+          d.orden = dibujadas.size();
           const size_t en = texto.find("'" + nombre + "'");
           d.posicion = posicion == 0 || en == std::string::npos ? posicion : posicion + en + 1;
         }
@@ -1021,6 +1779,7 @@ class LectorColeccion {
       anotar(leida_.Problemas[k].Enunciado, textos_[k].enunciado, k + 1);
       anotar(leida_.Problemas[k].Solucion, textos_[k].solucion, k + 1);
     }
+    QuitarNombresRepetidos(dibujadas);
     std::set<std::string> llevadas;  // upper-case names of the pictures read
     for (size_t k = 0; k < leida_.Imagenes.size(); ++k) {
       const std::string& nombre = leida_.Imagenes[k].Nombre;
@@ -1039,10 +1798,64 @@ class LectorColeccion {
                                                {{"%PROBLEMS%", ListaProblemas(d.problemas)},
                                                 {"%NAME%", Citado(d.nombre)}})});
     }
-    std::stable_sort(perdidas_.begin(), perdidas_.end(),
-                     [](const ErrorLectura& a, const ErrorLectura& b) {
-                       return a.Posicion < b.Posicion;
-                     });
+    std::stable_sort(
+        perdidas_.begin(), perdidas_.end(),
+        [](const ErrorLectura& a, const ErrorLectura& b) { return a.Posicion < b.Posicion; });
+  }
+
+  // A name the directory holds twice, which the writer never writes: the
+  // damage made one of them another picture's. The one that stands in
+  // the directory where the texts first draw that name is kept (the
+  // writer lists the pictures in that order); where that does not tell
+  // them apart, neither is. `dibujadas` are the pictures the texts draw,
+  // by upper-case name, each with the place it is first drawn.
+  template <typename Dibujadas>
+  void QuitarNombresRepetidos(const Dibujadas& dibujadas) {
+    std::map<std::string, std::vector<size_t>> por_nombre;  // picture read, by exact name
+    for (size_t k = 0; k < leida_.Imagenes.size(); ++k)
+      por_nombre[leida_.Imagenes[k].Nombre].push_back(k);
+    std::vector<bool> quitar(leida_.Imagenes.size(), false);
+    // The order in which the texts first draw a name.
+    std::vector<std::pair<size_t, std::string>> orden;
+    for (const auto& [clave, d] : dibujadas) orden.push_back({d.orden, d.nombre});
+    std::sort(orden.begin(), orden.end());
+    const auto puesto = [&](const std::string& nombre) -> std::optional<size_t> {
+      for (size_t k = 0; k < orden.size(); ++k)
+        if (orden[k].second == nombre) return k;
+      return std::nullopt;
+    };
+    for (const auto& [nombre, lista] : por_nombre) {
+      if (lista.size() < 2) continue;
+      const std::optional<size_t> suyo = puesto(nombre);
+      // In its place: the pictures read next to it in the directory are
+      // drawn before and after it.
+      const auto en_su_sitio = [&](size_t k) {
+        if (!suyo) return false;
+        const size_t numero = entrada_imagen_[k].numero;
+        for (size_t j = 0; j < leida_.Imagenes.size(); ++j) {
+          const size_t otro = entrada_imagen_[j].numero;
+          if (otro + 1 != numero && otro != numero + 1) continue;
+          const std::optional<size_t> suyo_otro = puesto(leida_.Imagenes[j].Nombre);
+          if (!suyo_otro || (otro < numero) != (*suyo_otro < *suyo)) return false;
+        }
+        return true;
+      };
+      const auto buenas = std::count_if(lista.begin(), lista.end(), en_su_sitio);
+      for (const size_t k : lista) {
+        if (buenas == 1 && en_su_sitio(k)) continue;
+        quitar[k] = true;
+        const size_t otro = lista[k == lista.front() ? 1 : 0];
+        Danar(entrada_imagen_[k].posicion,
+              Texto("Col_PicNameTwice", {{"%N%", Numero(entrada_imagen_[k].numero)},
+                                         {"%NAME%", Citado(nombre)},
+                                         {"%M%", Numero(entrada_imagen_[otro].numero)}}));
+      }
+    }
+    for (size_t k = quitar.size(); k-- > 0;) {
+      if (!quitar[k]) continue;
+      leida_.Imagenes.erase(leida_.Imagenes.begin() + static_cast<long>(k));
+      entrada_imagen_.erase(entrada_imagen_.begin() + static_cast<long>(k));
+    }
   }
 
   // The name the teacher knows a header element by.
@@ -1073,13 +1886,13 @@ class LectorColeccion {
   std::vector<bool> registro_nombrado_;        // by problem number: its record was named lost
   std::vector<TextosProblema> textos_;         // by problem read
   std::vector<EntradaImagen> entrada_imagen_;  // by picture read
-  size_t fin_encabezado_ = 0;       // bytes up to the end of "#CABECERA)"
-  size_t directorio_ = 0;           // 1-based position of the directory; 0: no pictures
+  size_t fin_encabezado_ = 0;                  // bytes up to the end of "#CABECERA)"
+  size_t directorio_ = 0;                      // 1-based position of the directory; 0: no pictures
   std::optional<std::string> directorio_ilegible_;  // its place as it reads, when no position
   bool bindir_perdido_ = false;                     // the header's element of the place is damaged
   bool proini_leido_ = false;                       // the first problem number was read
-  size_t posicion_directorio_ = 0;  // where the "#BINDIR(" value stands
-  size_t fin_problemas_ = 0;        // bytes up to the last problem element
+  size_t posicion_directorio_ = 0;                  // where the "#BINDIR(" value stands
+  size_t fin_problemas_ = 0;                        // bytes up to the last problem element
 };
 
 // A record left out: its message, ending in what is left out.
@@ -1107,14 +1920,36 @@ struct FallaRegistro {
   std::string que;
 };
 
+// A record's own number (columns 97-100) as the writer fills it: the
+// last four characters of the number, left-padded with "0", so that a
+// number below 0 reads "00-3" and one past 9999 keeps its last digits.
+std::optional<long> NumeroRegistro(string_view texto) {
+  if (SoloDigitos(texto)) return std::stol(std::string(texto));
+  const size_t menos = texto.find('-');
+  if (menos == string_view::npos || !SoloDigitos(texto.substr(menos + 1)) ||
+      texto.find_first_not_of('0') != menos) {
+    return std::nullopt;
+  }
+  return -std::stol(std::string(texto.substr(menos + 1)));
+}
+
+// How many places on `b` stands from `a`, numbers that keep their last
+// four digits: 9999 is one place before 0.
+long Distancia(long a, long b) {
+  constexpr long kVuelta = 10000;
+  return ((b - a) % kVuelta + kVuelta) % kVuelta;
+}
+
 // The record whose bytes end at `fin` in the table (its line end or what
 // stands there not read), starting at `inicio`: the module name in what
 // comes before its 22 bytes of code and number (80 bytes in a whole
 // record), the fields of its code and its own number ("0007", the first
-// problem's number less one plus its place). A record not read from a
-// whole line of its own (`estricto`) must have every digit of its code.
+// problem's number less one plus its place; none when it does not read).
+// A record not read from a whole line of its own (`estricto`) must have
+// every digit of its code.
 std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size_t fin,
-                                          bool estricto, TProblema& p, long& numero) {
+                                          bool estricto, TProblema& p,
+                                          std::optional<long>& numero) {
   struct Campo {
     size_t columna, ancho;
     const char* nombre;
@@ -1149,12 +1984,49 @@ std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size
     }
     p.*campo.destino = *valor;
   }
-  const string_view numero_texto = tabla.substr(fin - 6, 4);
-  if (!SoloDigitos(numero_texto)) {
-    return FallaRegistro{fin - 6, Texto("Col_RecNumber", {{"%TEXT%", Citado(numero_texto)}})};
-  }
-  numero = std::stol(std::string(numero_texto));
+  numero = NumeroRegistro(tabla.substr(fin - 6, 4));
   return std::nullopt;
+}
+
+// A table of whole records in order: every 102 bytes a record that reads
+// (its line end aside), their own numbers going up one by one from
+// whatever the first is. Such a table is read in order; a number alone
+// out of step with the numbers around it is damaged, not the order.
+// None when the numbers show a record gone or come twice, or a record
+// does not read.
+struct TablaOrdenada {
+  std::vector<TProblema> problemas;
+  std::vector<size_t> fuera_de_paso;  // records (0-based) whose number is damaged
+};
+std::optional<TablaOrdenada> TablaEnOrden(string_view tabla) {
+  constexpr size_t kLargo = kLargoRegistroProblema;
+  if (tabla.empty() || tabla.size() % kLargo != 0) return std::nullopt;
+  TablaOrdenada out;
+  const size_t n = tabla.size() / kLargo;
+  out.problemas.resize(n);
+  std::vector<std::optional<long>> numeros(n);
+  std::map<long, size_t> bases;  // the first number less one, as each record has it
+  for (size_t k = 0; k < n; ++k) {
+    const size_t inicio = k * kLargo;
+    const size_t fin_de_linea = tabla.substr(inicio, kLargo).find("\r\n");
+    if (fin_de_linea != string_view::npos && fin_de_linea != kLargo - 2) return std::nullopt;
+    if (LeerRegistro(tabla, inicio, inicio + kLargo, false, out.problemas[k], numeros[k]))
+      return std::nullopt;
+    if (numeros[k]) ++bases[Distancia(static_cast<long>(k + 1), *numeros[k])];
+  }
+  if (bases.empty()) return out;
+  const long base = std::max_element(bases.begin(), bases.end(), [](const auto& a, const auto& b) {
+                      return a.second < b.second;
+                    })->first;
+  const auto en_paso = [&](size_t k) {
+    return numeros[k] && Distancia(static_cast<long>(k + 1), *numeros[k]) == base;
+  };
+  for (size_t k = 0; k < n; ++k) {
+    if (!numeros[k] || en_paso(k)) continue;
+    if (k == 0 || k + 1 == n || !en_paso(k - 1) || !en_paso(k + 1)) return std::nullopt;
+    out.fuera_de_paso.push_back(k);
+  }
+  return out;
 }
 
 // A stretch of the table: a record read, or bytes that read as none.
@@ -1184,8 +2056,14 @@ std::vector<Suceso> SucesosTabla(string_view tabla) {
       s.fin = g;
       s.registro = true;
       s.entero = s.en == a && g == f && g - a == kLargoRegistroProblema;
-      falla = LeerRegistro(tabla, s.en, g, !s.entero, s.p, s.numero);
+      std::optional<long> numero;
+      falla = LeerRegistro(tabla, s.en, g, !s.entero, s.p, numero);
+      if (!falla && !numero) {
+        falla = FallaRegistro{g - 6,
+                              Texto("Col_RecNumber", {{"%TEXT%", Citado(tabla.substr(g - 6, 4))}})};
+      }
       if (falla) break;
+      s.numero = *numero;
       pieza.push_back(std::move(s));
       g = pieza.back().en;
     }
@@ -1240,6 +2118,25 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     out.Error = ErrorLectura{posicion, Texto("Col_NoProblems")};
     return out;
   }
+  if (std::optional<TablaOrdenada> en_orden = TablaEnOrden(tabla)) {
+    for (const size_t k : en_orden->fuera_de_paso) {
+      const size_t en = k * kLargoRegistroProblema + kLargoRegistroProblema - 6;
+      out.Danos.push_back({posicion + en, Texto("Col_RecNumberOutOfStep",
+                                                {{"%N%", Numero(k + 1)},
+                                                 {"%TEXT%", Citado(tabla.substr(en, 4))}})});
+    }
+    coleccion.Problemas = std::move(en_orden->problemas);
+    coleccion.CodigosColeccion.clear();
+    for (const TProblema& p : coleccion.Problemas) {
+      auto& codigos = coleccion.CodigosColeccion;
+      if (std::find(codigos.begin(), codigos.end(), p.Modulo) == codigos.end())
+        codigos.push_back(p.Modulo);
+    }
+    out.Leido.assign(coleccion.Problemas.size(), true);
+    out.Nombrado.assign(coleccion.Problemas.size(), false);
+    coleccion.Cabecera.NProb = static_cast<int32_t>(coleccion.Problemas.size());
+    return out;
+  }
   std::vector<Suceso> sucesos = SucesosTabla(tabla);
   // A record not read from a line of its own may have lost bytes of its
   // module name, or taken some: it stands only with the name of one of the
@@ -1255,9 +2152,11 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
   // the header's is damaged, or most records number themselves from
   // another, from the number most records agree on with their place in
   // the table.
-  long base = coleccion.Cabecera.ProIni - 1;
+  long base = static_cast<long>(coleccion.Cabecera.ProIni) - 1;
+  // A record's number as its place in the collection (1 for the first).
+  const auto lugar = [&](const Suceso& s) { return Distancia(base, s.numero); };
   const auto en_rango = [&](const Suceso& s) {
-    return s.registro && s.numero - base >= 1 && s.numero - base <= kMaxProblemas;
+    return s.registro && lugar(s) >= 1 && lugar(s) <= kMaxProblemas;
   };
   const auto registros_leidos =
       std::count_if(sucesos.begin(), sucesos.end(), [](const Suceso& s) { return s.registro; });
@@ -1265,7 +2164,8 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
       std::count_if(sucesos.begin(), sucesos.end(), en_rango) * 2 < registros_leidos) {
     std::map<long, size_t> bases;
     for (const Suceso& s : sucesos) {
-      if (s.registro) ++bases[s.numero - static_cast<long>((s.en + kLargo / 2) / kLargo + 1)];
+      if (s.registro)
+        ++bases[Distancia(static_cast<long>((s.en + kLargo / 2) / kLargo + 1), s.numero)];
     }
     const auto mayor =
         std::max_element(bases.begin(), bases.end(),
@@ -1302,11 +2202,11 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
       pendientes.push_back(&s);
       continue;
     }
-    const long m = s.numero - base;
+    const long m = lugar(s);
     long siguiente = 0;  // the next record's number, as a check of this one's
     for (size_t j = k + 1; j < sucesos.size(); ++j) {
       if (sucesos[j].registro) {
-        siguiente = sucesos[j].numero - base;
+        siguiente = lugar(sucesos[j]);
         break;
       }
     }

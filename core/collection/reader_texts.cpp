@@ -11,6 +11,9 @@ constexpr TextoLector kTextos[] = {
     // The file as a whole and its header.
     {"Col_TooLarge", "The file is larger than a collection file can be."},
     {"Col_NotCollection", "This is not a collection file: it does not begin with \"#CABECERA(\"."},
+    {"Col_OpeningDamaged",
+     "The file begins with %TEXT% where \"#CABECERA(\" belongs: the header is read from byte "
+     "%N%."},
     {"Col_HeaderNoEnd", "The header has no end (\"#CABECERA)\" is missing)."},
     {"Col_HeaderEndDamaged",
      "The header's end \"#CABECERA)\" is damaged: the problems are read from byte %N%."},
@@ -71,6 +74,38 @@ constexpr TextoLector kTextos[] = {
     {"Col_PicNotPlain", "Picture %N%, %NAME%, is not named as a plain file: it is left out."},
     {"Col_PicNoPosition", "Picture %N%, %NAME%, has no valid position: it is left out."},
     {"Col_PicNoLength", "Picture %N%, %NAME%, has no valid length: it is left out."},
+    {"Col_PicPositionWrong",
+     "Picture %N%, %NAME%: its position %TEXT% disagrees with the lengths of the pictures around "
+     "it: it is read from byte %M%."},
+    {"Col_PicLengthNext",
+     "Picture %N%, %NAME%: its length %TEXT% disagrees with where the next picture starts: it is "
+     "read as %M% bytes."},
+    {"Col_PicLengthEnd",
+     "Picture %N%, %NAME%: its length %TEXT% disagrees with where the file ends: it is read as "
+     "%M% bytes."},
+    {"Col_PicBytesIn1",
+     "Picture %N%, %NAME% (%LEN% bytes), holds %M% byte more than its entry gives: it is left "
+     "out."},
+    {"Col_PicBytesIn",
+     "Picture %N%, %NAME% (%LEN% bytes), holds %M% bytes more than its entry gives: it is left "
+     "out."},
+    {"Col_PicBytesOut",
+     "Picture %N%, %NAME% (%LEN% bytes), lacks %M% of its bytes: it is left out."},
+    {"Col_DataNoise1", "%N% byte before picture %M% belongs to no picture: it is passed over."},
+    {"Col_DataNoise", "%N% bytes before picture %M% belong to no picture: they are passed over."},
+    {"Col_DataTrailing1",
+     "%N% byte after the last picture belongs to no picture: it is passed over."},
+    {"Col_DataTrailing",
+     "%N% bytes after the last picture belong to no picture: they are passed over."},
+    {"Col_DataGone1",
+     "%N% byte is missing before picture %M%: the pictures from there on are read a byte "
+     "earlier."},
+    {"Col_DataGone",
+     "%N% bytes are missing before picture %M%: the pictures from there on are read %N% bytes "
+     "earlier."},
+    {"Col_PicNameTwice",
+     "Picture %N% bears the name %NAME% of picture %M%: one of the two names is damaged, and "
+     "picture %N% is left out."},
     {"Col_PicEntryDamaged",
      "Picture %N%, %NAME%, has a damaged entry in the pictures' directory: it is left out."},
     {"Col_PicPastEnd",
@@ -129,6 +164,9 @@ constexpr TextoLector kTextos[] = {
     {"Col_RecField_ordinal", "ordinal"},
     {"Col_RecNumber", ": its number %TEXT% is not a number"},
     {"Col_RecNumberPlace", ": its number %TEXT% is out of its place"},
+    {"Col_RecNumberOutOfStep",
+     "Problem record %N%: its number %TEXT% is out of step with the records around it: the "
+     "record is read in its place."},
     {"Col_RecTwiceDiffering", " stands twice in the table, the two differing"},
     {"Col_RecLength1", " is %L% bytes long, not %M%"},
     {"Col_RecLength", " are %L% bytes long, not %M%"},

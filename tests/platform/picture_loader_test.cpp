@@ -59,6 +59,28 @@ TEST(QtPictureLoader, ReadsGifJpegPngAndBmp) {
   EXPECT_TRUE(loader.Load(folder.path() / "png_named.gif"));
 }
 
+// Pictures as cameras and editors write them, with bytes after the
+// format's end or a size field left 0, which collections carry as they
+// are: each is drawn.
+TEST(QtPictureLoader, ReadsPicturesWithBytesPastTheirEndOrNoSizeField) {
+  testing_support::TempFolder folder;
+  QtPictureLoader loader;
+  const fs::path datos = testing_support::SourceFolder() / "tests/data/core/pictures";
+  const std::string gif = *files::ReadWholeFile(TestPictures() / "flask.gif");
+  std::string bmp = *files::ReadWholeFile(datos / "small.bmp");
+  bmp.replace(2, 4, std::string(4, '\0'));
+  const std::pair<const char*, std::string> casos[] = {
+      {"trailer.gif", gif + std::string("\0\0 written by an editor", 23)},
+      {"camera.jpg", *files::ReadWholeFile(datos / "small.jpg") + std::string(40, '\0')},
+      {"nosize.bmp", bmp + std::string(6, '\0')},
+  };
+  for (const auto& [nombre, bytes] : casos) {
+    const auto picture = loader.Load(folder.Write(nombre, bytes));
+    ASSERT_TRUE(picture) << nombre;
+    EXPECT_GT(picture->WidthPixels(), 0) << nombre;
+  }
+}
+
 TEST(QtPictureLoader, UnreadableFilesAreNoPictures) {
   testing_support::TempFolder folder;
   QtPictureLoader loader;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "tests/core/collection/collection_test_data.h"
@@ -171,6 +172,55 @@ TEST(CollectionFile, FirstProblemAndPageNumbersComeInTheRangeTheOptionsAdmit) {
     EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, esperado) << texto;
     EXPECT_EQ(leida.Coleccion->Cabecera.PagIni, esperado) << texto;
   }
+}
+
+// The records' own numbers (columns 97-100) are not read back where the
+// table is whole: a first problem number the options would not admit,
+// which the writer fills into them as it is ("00-3" below 0, the last four
+// digits past 9999), pairs every record with its own texts. The numbers
+// still tell a record that stands twice, across 9999 to 0 as well.
+TEST(CollectionFile, RecordsInOrderAreReadInOrderWhateverNumbersTheyCarry) {
+  std::vector<TProblema> problemas;
+  for (int k = 1; k <= 5; ++k) {
+    TProblema p = ProblemaEjemplo("Problem " + std::to_string(k) + "&LF");
+    p.NumTipo = static_cast<int16_t>(k);
+    p.NumVariante = static_cast<int16_t>(100 + k);
+    problemas.push_back(p);
+  }
+  for (const int32_t pro_ini : {1, 0, 2000, 9999, -3}) {
+    SCOPED_TRACE(pro_ini);
+    TCabecera c = CabeceraEjemplo();
+    c.ProIni = pro_ini;
+    const std::string bytes = Escribir(c, problemas);
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Problemas, problemas);
+    EXPECT_EQ(leida.Danos, std::vector<std::string>{});
+    EXPECT_EQ(leida.Coleccion->Cabecera.ProIni, std::clamp(pro_ini, 1, 1999));
+  }
+  TCabecera c = CabeceraEjemplo();
+  c.ProIni = 9998;  // the records number 9998, 9999, 0000, 0001, 0002
+  std::string bytes = Escribir(c, problemas);
+  ASSERT_NE(bytes.find("0000\r\n"), std::string::npos);
+  const size_t tercero = 20 + 2 * kLargoRegistroProblema;
+  bytes.insert(tercero + kLargoRegistroProblema, bytes.substr(tercero, kLargoRegistroProblema));
+  const LecturaColeccion leida = LeerBytesColeccion(bytes);
+  ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+  EXPECT_EQ(leida.Coleccion->Problemas, problemas);
+  ASSERT_FALSE(leida.Danos.empty());
+  EXPECT_EQ(leida.Danos.front(), "Byte " + std::to_string(tercero + kLargoRegistroProblema + 1) +
+                                     ": Problem record 3 stands twice in the table: the second is "
+                                     "passed over.");
+  // One record's number damaged: the record stays in its place.
+  bytes = Escribir(c, problemas);
+  bytes.replace(tercero + 96, 4, "0007");
+  const LecturaColeccion otra = LeerBytesColeccion(bytes);
+  ASSERT_TRUE(otra.Coleccion);
+  EXPECT_EQ(otra.Coleccion->Problemas, problemas);
+  EXPECT_EQ(otra.Danos, std::vector<std::string>{
+                            "Byte " + std::to_string(tercero + 97) +
+                            ": Problem record 3: its number \"0007\" is out of step with the "
+                            "records around it: the record is read in its place."});
 }
 
 // A header text is kept as it is, so one that holds the tag ending its own

@@ -3,13 +3,19 @@
 // past them costs only the damaged parts, each named with its position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
+#include <tuple>
 
 #include "core/collection/collection_format.h"
+#include "platform/files.h"
 #include "tests/core/collection/collection_test_data.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -207,21 +213,27 @@ TEST(CollectionReader, DamagedFilesGiveWhatTheyHoldIntactAndNameTheDamage) {
        {pierde_a,
         byte(dir) + "Picture 1, \"../x.gif\", is not named as a plain file: it is left out."},
        {"a.gif"}},
-      // Each entry is read on its own: the next picture stays.
+      // The next picture's position gives the length.
       {"a picture length that is none",
        Cambiar(ok, "35      b.gif", "3x      b.gif"),
        todos,
-       {"b.gif"},
-       {byte(dir + 40) + "Picture 1, \"a.gif\", has no valid length: it is left out.", pierde_a},
-       {"a.gif"}},
+       {"a.gif", "b.gif"},
+       {byte(dir + 40) + "Picture 1, \"a.gif\": its length \"3x      \" disagrees with where the "
+                         "next picture starts: it is read as 35 bytes."},
+       {}},
+      // Both fields of the last entry damaged: its picture follows the one
+      // before and ends the file, whole.
       {"a picture of no bytes placed past the end",
        Cambiar(ok, std::to_string(dir + 96 + 35) + "     35      ", "999999990       "),
        todos,
-       {"a.gif"},
-       {byte(dir + 48 + 40) +
-            "Picture 2, \"b.gif\" (0 bytes), runs past the end of the file: it is left out.",
-        pierde_b},
-       {"b.gif"}},
+       {"a.gif", "b.gif"},
+       {byte(dir + 48 + 32) +
+            "Picture 2, \"b.gif\": its position \"99999999\" disagrees with the "
+            "lengths of the pictures around it: it is read from byte " +
+            std::to_string(dir + 96 + 35) + ".",
+        byte(dir + 48 + 40) + "Picture 2, \"b.gif\": its length \"0       \" disagrees with where "
+                              "the file ends: it is read as 35 bytes."},
+       {}},
       // Its entry grown by bytes that read as digits: the data after the
       // directory moves, and the first picture is found where it starts,
       // never in the second picture's bytes, as long as they are.
@@ -643,6 +655,492 @@ TEST(CollectionReader, RandomDamageCostsOnlyTheProblemsAndPicturesItHits) {
     }
   }
   EXPECT_GT(leidos, kRondas * (kProblemas - 3));
+}
+
+// ---- The pictures by the directory's own layout ----------------------------
+
+std::string DelPrograma(const std::string& nombre) {
+  return *files::ReadWholeFile(testing_support::SourceFolder() / "img" / nombre);
+}
+std::string DeDatos(const std::string& nombre) {
+  return *files::ReadWholeFile(testing_support::SourceFolder() / "tests/data/core/pictures" /
+                               nombre);
+}
+
+// A collection of `n` problems, problem k drawing picture k % the number
+// of pictures, which the file carries with the bytes given.
+std::string ConImagenes(const std::vector<ImagenColeccion>& imagenes, int n,
+                        std::vector<TProblema>* problemas = nullptr) {
+  TCabecera c = CabeceraEjemplo();
+  c.NProb = n;
+  std::vector<TProblema> lista;
+  for (int k = 1; k <= n; ++k) {
+    const std::string& nombre = imagenes[static_cast<size_t>(k) % imagenes.size()].Nombre;
+    TProblema p = ProblemaEjemplo("Problem " + std::to_string(k) + " draws #IMG('" + nombre +
+                                  "'DXmm=20:DYmm=20:#IMG)&LF");
+    p.NumVariante = static_cast<int16_t>(k);
+    lista.push_back(p);
+  }
+  if (problemas) *problemas = lista;
+  return EscribirBytesColeccion(c, lista,
+                                [&](const std::string& nombre) {
+                                  for (const ImagenColeccion& im : imagenes)
+                                    if (im.Nombre == nombre) return ImagenBuscada{im.Bytes, {}};
+                                  return ImagenBuscada{};
+                                })
+      .Bytes;
+}
+
+// The pictures read, by name.
+std::map<std::string, std::string> PorNombre(const ColeccionLeida& c) {
+  std::map<std::string, std::string> out;
+  for (const ImagenColeccion& im : c.Imagenes) out[im.Nombre] = im.Bytes;
+  return out;
+}
+
+// Pictures by name, each told by its length and a digest of its bytes,
+// for comparisons that print short.
+std::map<std::string, std::string> Resumen(const std::map<std::string, std::string>& imagenes) {
+  std::map<std::string, std::string> out;
+  for (const auto& [nombre, bytes] : imagenes)
+    out[nombre] = std::to_string(bytes.size()) + " bytes, " +
+                  std::to_string(std::hash<std::string>{}(bytes) % 1000000007);
+  return out;
+}
+
+// Pictures as cameras, editors and other programs write them, which their
+// formats allow though a check of a whole picture refuses them: a GIF
+// with bytes after its trailer, a JPEG with bytes after its end marker, a
+// BMP whose size field is 0 and that carries padding, a picture of no
+// bytes, other content under a picture's name. In a file whose directory
+// agrees with itself each is the bytes its entry gives: read as they are,
+// no damage named, written again byte for byte; in the middle of the
+// pictures and at the file's end alike.
+TEST(CollectionReader, APictureIsTheBytesItsEntryGivesWhateverTheyAre) {
+  const std::string gif = DelPrograma("Q_GM_Br_2.gif");
+  std::string bmp = DeDatos("small.bmp");
+  bmp.replace(2, 4, std::string(4, '\0'));
+  const std::vector<ImagenColeccion> validas = {
+      {"trailer.gif", gif + std::string("\0\0 written by an editor", 23)},
+      {"camera.jpg", DeDatos("small.jpg") + std::string(40, '\0')},
+      {"nosize.bmp", bmp + std::string(6, '\0')},
+      {"empty.gif", ""},
+      {"note.gif", "not a picture at all"},
+      {"png_named.gif", DeDatos("small.png")},
+  };
+  const ImagenAMano nada_a_mano = [](const std::string&) { return false; };
+  for (const ImagenColeccion& valida : validas) {
+    for (const bool al_final : {false, true}) {
+      SCOPED_TRACE(valida.Nombre + (al_final ? " at the end" : " in the middle"));
+      std::vector<ImagenColeccion> imagenes = {
+          {"one.gif", DelPrograma("Q_LW_H_2.gif")}, valida, {"three.gif", gif}};
+      if (al_final) std::swap(imagenes[1], imagenes[2]);
+      std::vector<TProblema> problemas;
+      // Problem k draws picture k % 3: the directory lists them from the second on.
+      const std::string bytes = ConImagenes(imagenes, 3, &problemas);
+      const LecturaColeccion leida = LeerBytesColeccion(bytes, nada_a_mano);
+      ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+      EXPECT_EQ(leida.Danos, std::vector<std::string>{});
+      EXPECT_EQ(leida.ImagenesPerdidas, std::vector<std::string>{});
+      EXPECT_EQ(leida.Coleccion->Problemas, problemas);
+      std::map<std::string, std::string> esperadas;
+      for (const ImagenColeccion& im : imagenes) esperadas[im.Nombre] = im.Bytes;
+      EXPECT_EQ(Resumen(PorNombre(*leida.Coleccion)), Resumen(esperadas));
+      const ArchivoEscrito otra = EscribirBytesColeccion(
+          leida.Coleccion->Cabecera, leida.Coleccion->Problemas, [&](const std::string& nombre) {
+            return ImagenBuscada{PorNombre(*leida.Coleccion).at(nombre), {}};
+          });
+      EXPECT_EQ(otra.Bytes, bytes);
+    }
+  }
+}
+
+// Five pictures of different lengths after six problems; where their
+// entries and bytes start (1-based).
+struct CincoImagenes {
+  std::vector<ImagenColeccion> imagenes;
+  std::string bytes;
+  size_t directorio = 0;
+  size_t Entrada(size_t k) const { return directorio + (k - 1) * kLargoEntradaImagen; }
+  size_t Posicion(size_t k) const { return std::stoul(bytes.substr(Entrada(k) - 1 + 32, 8)); }
+  std::string Campo(size_t k, size_t columna) const {
+    return bytes.substr(Entrada(k) - 1 + columna, 8);
+  }
+};
+
+CincoImagenes Cinco() {
+  CincoImagenes c;
+  for (const char* nombre :
+       {"Q_LW_H_2.gif", "Q_GM_Br_2.gif", "Q_GM_CO_2.gif", "Q_GM_CH_4.gif", "Q_GM_AlCl_3.gif"})
+    c.imagenes.push_back({nombre, DelPrograma(nombre)});
+  // Problem k draws picture k % 5: the directory lists them from the second on.
+  std::rotate(c.imagenes.begin(), c.imagenes.end() - 1, c.imagenes.end());
+  c.bytes = ConImagenes(c.imagenes, 6);
+  std::rotate(c.imagenes.begin(), c.imagenes.begin() + 1, c.imagenes.end());
+  c.directorio = std::stoul(c.bytes.substr(c.bytes.find("#BINDIR(") + 8, 8));
+  return c;
+}
+
+// One field of the pictures' directory damaged, or bytes gone or come in
+// before it or among the pictures: the directory's own layout (each
+// picture right after the one before, the first right after the
+// directory, the last ending the file) tells what is wrong, and that is
+// named at its own byte. A position or a length that disagrees with the
+// rest costs no picture; bytes gone or come in within a picture cost that
+// picture alone.
+TEST(CollectionReader, ADamagedFieldOfTheDirectoryIsNamedAndCostsNoPicture) {
+  const CincoImagenes c = Cinco();
+  const std::string& ok = c.bytes;
+  const auto byte = [](size_t p) { return "Byte " + std::to_string(p) + ": "; };
+  const auto nombre = [&](size_t k) { return "\"" + c.imagenes[k - 1].Nombre + "\""; };
+  const auto largo = [&](size_t k) { return c.imagenes[k - 1].Bytes.size(); };
+  // The byte at `en` (1-based), a digit, one more.
+  const auto otro_digito = [&](size_t en) {
+    std::string b = ok;
+    b[en - 1] = static_cast<char>('0' + (b[en - 1] - '0' + 1) % 10);
+    return b;
+  };
+  const auto con = [&](size_t en, const std::string& que) {
+    std::string b = ok;
+    b.replace(en - 1, que.size(), que);
+    return b;
+  };
+  const auto posicion = [&](const std::string& b, size_t k) {
+    return byte(c.Entrada(k) + 32) + "Picture " + std::to_string(k) + ", " + nombre(k) +
+           ": its position \"" + b.substr(c.Entrada(k) - 1 + 32, 8) +
+           "\" disagrees with the lengths of the pictures around it: it is read from byte " +
+           std::to_string(c.Posicion(k)) + ".";
+  };
+  const auto largo_mal = [&](const std::string& b, size_t k) {
+    return byte(c.Entrada(k) + 40) + "Picture " + std::to_string(k) + ", " + nombre(k) +
+           ": its length \"" + b.substr(c.Entrada(k) - 1 + 40, 8) + "\" disagrees with where " +
+           (k == 5 ? "the file ends" : "the next picture starts") + ": it is read as " +
+           std::to_string(largo(k)) + " bytes.";
+  };
+  const size_t bindir = ok.find("#BINDIR(") + 9;
+  std::string mas_titulo = ok, menos_datos = ok, mas_datos = ok, entre = ok;
+  mas_titulo.insert(ok.find("#TITULO)"), "ABCDE");
+  menos_datos.erase(c.Posicion(3) - 1 + 700, 3);
+  mas_datos.insert(c.Posicion(3) - 1 + 700, std::string(14, 'Z'));
+  entre.insert(c.Posicion(4) - 1, std::string(9, 'Z'));
+  const std::vector<std::string> todas = {"1", "2", "3", "4", "5"};
+  const struct {
+    const char* que;
+    std::string bytes;
+    std::vector<size_t> leidas;  // the pictures read, with their own bytes
+    std::function<std::vector<std::string>(const std::string&)> danos;
+  } casos[] = {
+      {"a digit of the first position",
+       otro_digito(c.Entrada(1) + 34),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{posicion(b, 1)}; }},
+      {"a digit of a middle position",
+       otro_digito(c.Entrada(3) + 34),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{posicion(b, 3)}; }},
+      {"a digit of the last position",
+       otro_digito(c.Entrada(5) + 34),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{posicion(b, 5)}; }},
+      {"a letter in a middle position",
+       con(c.Entrada(3) + 32, "x"),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{posicion(b, 3)}; }},
+      {"a digit of a middle length",
+       otro_digito(c.Entrada(2) + 41),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{largo_mal(b, 2)}; }},
+      {"a digit of the last length",
+       otro_digito(c.Entrada(5) + 41),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) { return std::vector<std::string>{largo_mal(b, 5)}; }},
+      {"a digit of the directory's place",
+       otro_digito(bindir + 3),
+       {1, 2, 3, 4, 5},
+       [&](const std::string& b) {
+         return std::vector<std::string>{
+             byte(bindir) + "The pictures' directory should start at byte " +
+             b.substr(bindir - 1, 8).substr(0, std::to_string(c.directorio).size()) +
+             ", but it follows the last problem at byte " + std::to_string(c.directorio) +
+             ": the pictures are read from there."};
+       }},
+      {"bytes come in before the directory",
+       mas_titulo,
+       {1, 2, 3, 4, 5},
+       [&](const std::string&) {
+         return std::vector<std::string>{
+             byte(bindir + 5) + "The pictures' directory should start at byte " +
+             std::to_string(c.directorio) + ", but it follows the last problem at byte " +
+             std::to_string(c.directorio + 5) + ": the pictures are read from there."};
+       }},
+      {"bytes gone from a picture",
+       menos_datos,
+       {1, 2, 4, 5},
+       [&](const std::string&) {
+         return std::vector<std::string>{byte(c.Posicion(3)) + "Picture 3, " + nombre(3) + " (" +
+                                         std::to_string(largo(3)) +
+                                         " bytes), lacks 3 of its bytes: it is left out."};
+       }},
+      {"bytes come into a picture",
+       mas_datos,
+       {1, 2, 4, 5},
+       [&](const std::string&) {
+         return std::vector<std::string>{
+             byte(c.Posicion(3)) + "Picture 3, " + nombre(3) + " (" + std::to_string(largo(3)) +
+             " bytes), holds 14 bytes more than its entry gives: it is left out."};
+       }},
+      {"bytes come in between two pictures",
+       entre,
+       {1, 2, 3, 4, 5},
+       [&](const std::string&) {
+         return std::vector<std::string>{
+             byte(c.Posicion(4)) +
+             "9 bytes before picture 4 belong to no picture: they are passed over."};
+       }},
+      {"the file cut short",
+       ok.substr(0, ok.size() - 1),
+       {1, 2, 3, 4},
+       [&](const std::string&) {
+         return std::vector<std::string>{byte(c.Entrada(5) + 40) + "Picture 5, " + nombre(5) +
+                                         " (" + std::to_string(largo(5)) +
+                                         " bytes), runs past the end of the file after " +
+                                         std::to_string(largo(5) - 1) + " bytes: it is left out."};
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    const LecturaColeccion leida = LeerBytesColeccion(caso.bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Problemas.size(), 6u);
+    std::map<std::string, std::string> esperadas;
+    for (const size_t k : caso.leidas)
+      esperadas[c.imagenes[k - 1].Nombre] = c.imagenes[k - 1].Bytes;
+    EXPECT_EQ(Resumen(PorNombre(*leida.Coleccion)), Resumen(esperadas));
+    EXPECT_EQ(leida.Danos, caso.danos(caso.bytes));
+  }
+  EXPECT_EQ(LeerBytesColeccion(ok).Danos, std::vector<std::string>{});
+}
+
+// A damaged name is no other picture's: of two entries of one name, which
+// the writer never writes, the one out of the order in which the texts
+// first draw the pictures is left out.
+TEST(CollectionReader, APictureNameDamagedIntoAnothersIsLeftOut) {
+  const CincoImagenes c = Cinco();
+  std::string bytes = c.bytes;
+  // "Q_GM_CO_2.gif" (picture 3) made "Q_GM_Br_2.gif", picture 2's name.
+  bytes.replace(c.Entrada(3) - 1, 13, "Q_GM_Br_2.gif");
+  const LecturaColeccion leida = LeerBytesColeccion(bytes);
+  ASSERT_TRUE(leida.Coleccion);
+  std::map<std::string, std::string> esperadas;
+  for (const size_t k : {0, 1, 3, 4}) esperadas[c.imagenes[k].Nombre] = c.imagenes[k].Bytes;
+  EXPECT_EQ(Resumen(PorNombre(*leida.Coleccion)), Resumen(esperadas));
+  EXPECT_EQ(leida.Danos,
+            std::vector<std::string>{
+                "Byte " + std::to_string(c.Entrada(3)) +
+                ": Picture 3 bears the name \"Q_GM_Br_2.gif\" of picture 2: one of the two names "
+                "is damaged, and picture 3 is left out."});
+}
+
+// The opening tag "#CABECERA(" is skipped: damaged, cut or grown, it costs
+// nothing, and is named; a file with nothing of a collection is still none.
+TEST(CollectionReader, ADamagedOpeningTagCostsNothing) {
+  const std::string ok = TresConImagenes();
+  const ColeccionLeida entera = *LeerBytesColeccion(ok).Coleccion;
+  const auto linea = [](const std::string& comienzo, size_t desde) {
+    return "Byte 1: The file begins with \"" + comienzo +
+           "\" where \"#CABECERA(\" belongs: the header is read from byte " +
+           std::to_string(desde) + ".";
+  };
+  std::vector<std::tuple<std::string, std::string, std::vector<std::string>>> casos;
+  for (size_t k = 0; k < 10; ++k) {
+    std::string b = ok;
+    b[k] = 'X';
+    casos.push_back(
+        {"byte " + std::to_string(k + 1) + " changed", b, {linea(b.substr(0, 10), 11)}});
+  }
+  // Bytes gone or come in move the pictures' directory too.
+  const size_t dir = std::stoul(ok.substr(ok.find("#BINDIR(") + 8, 8));
+  const auto movido = [&](const std::string& b, long cuantos) {
+    return "Byte " + std::to_string(b.find("#BINDIR(") + 9) +
+           ": The pictures' directory should start at byte " + std::to_string(dir) +
+           ", but it follows the last problem at byte " + std::to_string(dir + cuantos) +
+           ": the pictures are read from there.";
+  };
+  std::string sin = ok, con = ok, sin_apertura = ok;
+  sin.erase(2, 3);
+  con.insert(5, "1234");
+  sin_apertura.erase(0, 10);
+  casos.push_back({"3 bytes taken out", sin, {linea("#CCERA(", 8), movido(sin, -3)}});
+  casos.push_back({"4 bytes put in", con, {linea("#CABE1234CERA(", 15), movido(con, 4)}});
+  casos.push_back({"the tag gone", sin_apertura, {linea("", 1), movido(sin_apertura, -10)}});
+  // The table's start tag lost with it: the first record stands 100
+  // bytes before its line end.
+  std::string sin_tabla = ok;
+  sin_tabla.erase(1, 15);
+  casos.push_back({"the tag and the table's start tag gone",
+                   sin_tabla,
+                   {linea("#RAM(", 6),
+                    "Byte 6: The start of the problem table (\"#PROPARAM(\") is damaged: the "
+                    "table is taken to start at the header's start.",
+                    movido(sin_tabla, -15)}});
+  for (const auto& [que, bytes, danos] : casos) {
+    SCOPED_TRACE(que);
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    EXPECT_EQ(leida.Coleccion->Problemas, entera.Problemas);
+    EXPECT_EQ(leida.Coleccion->Cabecera, entera.Cabecera);
+    EXPECT_EQ(Resumen(PorNombre(*leida.Coleccion)), Resumen(PorNombre(entera)));
+    EXPECT_EQ(leida.Danos, danos);
+  }
+  for (const std::string& no : {std::string("GIF89a\x01\x02#CABECERA"), std::string(300, 'x')}) {
+    EXPECT_TRUE(LeerBytesColeccion(no).Error.NoEsColeccion);
+  }
+}
+
+// Random damage of the kinds a disk or a transfer does (bytes changed,
+// taken out, put in, 400 bytes of noise, one digit changed) to the first
+// bytes, the problem table, the problems, the directory's positions, the
+// directory and the pictures: no file is refused, every problem the damage
+// leaves alone comes back with its own record and texts and every picture
+// with its own bytes, and none of them is called damaged. The pictures are
+// the program's own, with some that only their formats allow among them;
+// those are kept too wherever the directory's entries and the pictures'
+// data stay in their places (the damage before them, or a few bytes of
+// the directory written over).
+TEST(CollectionReader, RandomDamageOfEveryPartCostsOnlyWhatItHits) {
+  std::vector<ImagenColeccion> imagenes;
+  for (const char* nombre : {"Q_LW_H_2.gif", "Q_GM_Br_2.gif", "Q_GM_CO_2.gif", "Q_GM_CH_4.gif",
+                             "Q_GM_AlCl_3.gif", "Q_GM_BF_3.gif", "Q_LW_HF.gif", "Q_LW_F_2.gif"})
+    imagenes.push_back({std::string("Z") + nombre, DelPrograma(nombre)});
+  const std::set<std::string> propias = [&] {
+    std::set<std::string> out;
+    for (const ImagenColeccion& im : imagenes) out.insert(im.Nombre);
+    return out;
+  }();
+  std::string bmp = DeDatos("small.bmp");
+  bmp.replace(2, 4, std::string(4, '\0'));
+  imagenes.insert(imagenes.begin() + 2, {"trailer.gif", DelPrograma("Q_GM_SO_2.gif") + "tail"});
+  imagenes.insert(imagenes.begin() + 5,
+                  {"camera.jpg", DeDatos("small.jpg") + std::string(9, '\0')});
+  imagenes.insert(imagenes.begin() + 7, {"nosize.bmp", bmp + "pad"});
+  imagenes.insert(imagenes.begin() + 9, {"note.gif", "no picture"});
+  imagenes.push_back({"empty.gif", ""});
+  std::vector<TProblema> problemas;
+  const std::string ok = ConImagenes(imagenes, 40, &problemas);
+  const LecturaColeccion entera = LeerBytesColeccion(ok);
+  ASSERT_TRUE(entera.Coleccion);
+  ASSERT_EQ(entera.Danos, std::vector<std::string>{});
+  // Where each problem's record and element and each picture's entry and
+  // bytes stand (0-based, from the file's own layout).
+  struct Tramo {
+    size_t a, b;
+  };
+  std::vector<Tramo> registros, elementos;
+  for (int k = 1; k <= 40; ++k) {
+    registros.push_back({20 + (k - 1) * kLargoRegistroProblema, 20 + k * kLargoRegistroProblema});
+    const auto [a, b] = ElementoProblema(ok, k);
+    elementos.push_back({a, b});
+  }
+  const size_t dir = std::stoul(ok.substr(ok.find("#BINDIR(") + 8, 8)) - 1;
+  struct Imagen {
+    std::string nombre, bytes;
+    Tramo entrada, datos;
+  };
+  std::vector<Imagen> esperadas;
+  const std::map<std::string, std::string> leidas = PorNombre(*entera.Coleccion);
+  for (size_t j = 0; j < leidas.size(); ++j) {
+    const size_t e = dir + j * kLargoEntradaImagen;
+    const std::string nombre = ok.substr(e, ok.find(' ', e) - e);
+    const size_t en = std::stoul(ok.substr(e + 32, 8)) - 1;
+    esperadas.push_back({nombre,
+                         leidas.at(nombre),
+                         {e, e + kLargoEntradaImagen},
+                         {en, en + leidas.at(nombre).size()}});
+  }
+  const size_t fin_dir = dir + esperadas.size() * kLargoEntradaImagen;
+  std::mt19937 rnd(78);
+  const auto ruido = [&](size_t n) {
+    std::string r;
+    while (r.size() < n) {
+      const char ch = static_cast<char>(rnd());
+      if (ch != '#' && ch != '\r' && ch != '\n' && (ch < '0' || ch > '9')) r += ch;
+    }
+    return r;
+  };
+#if defined(QC_CHECKED_BUILD)
+  constexpr int kRondas = 300;
+#else
+  constexpr int kRondas = 2400;
+#endif
+  int imagenes_vistas = 0;
+  for (int ronda = 0; ronda < kRondas; ++ronda) {
+    // The first bytes, the table, the problems, a position, the directory, the pictures.
+    const int zona = static_cast<int>(rnd() % 6);
+    Tramo z{0, 10};
+    if (zona == 1) z = {20, registros.back().b};
+    if (zona == 2) z = {elementos.front().a, elementos.back().b};
+    if (zona == 3) {
+      const size_t e = esperadas[rnd() % esperadas.size()].entrada.a;
+      z = {e + 32, e + 40};
+    }
+    if (zona == 4) z = {dir, fin_dir};
+    if (zona == 5) z = {fin_dir, ok.size()};
+    const int clase = static_cast<int>(rnd() % 5);  // over, out, in, 400 over, a digit
+    size_t en = z.a + rnd() % (z.b - z.a);
+    size_t largo = clase == 3 ? 400 : clase == 4 ? 1 : 1 + rnd() % 20;
+    largo = std::min(largo, ok.size() - en);
+    std::string bytes = ok;
+    if (clase == 4) {
+      std::vector<size_t> digitos;
+      for (size_t p = z.a; p < z.b; ++p)
+        if (ok[p] >= '0' && ok[p] <= '9') digitos.push_back(p);
+      if (!digitos.empty()) en = digitos[rnd() % digitos.size()];
+      bytes[en] = ok[en] >= '0' && ok[en] <= '9'
+                      ? static_cast<char>('0' + (ok[en] - '0' + 1 + rnd() % 9) % 10)
+                      : ruido(1)[0];
+    } else if (clase == 1) {
+      bytes.erase(en, largo);
+    } else if (clase == 2) {
+      bytes.insert(en, ruido(largo));
+    } else {
+      bytes.replace(en, largo, ruido(largo));
+    }
+    const auto toca = [&](Tramo t) {
+      return clase == 2 ? t.a <= en && en < t.b : en < t.b && t.a < en + largo;
+    };
+    SCOPED_TRACE("round " + std::to_string(ronda) + ", zone " + std::to_string(zona) + ", kind " +
+                 std::to_string(clase) + ", at " + std::to_string(en));
+    const LecturaColeccion leida = LeerBytesColeccion(bytes);
+    ASSERT_TRUE(leida.Coleccion) << leida.Error.Detalle();
+    // A problem is told by its statement ("Problem 7 draws ..."), which a
+    // changed digit of another's record leaves alone.
+    std::map<std::string, const TProblema*> por_enunciado;
+    for (const TProblema& p : leida.Coleccion->Problemas) por_enunciado[p.Enunciado] = &p;
+    for (size_t k = 0; k < registros.size(); ++k) {
+      if (toca(registros[k]) || toca(elementos[k])) continue;
+      ASSERT_TRUE(por_enunciado.contains(problemas[k].Enunciado)) << "problem " << k + 1;
+      EXPECT_EQ(*por_enunciado[problemas[k].Enunciado], problemas[k]) << "problem " << k + 1;
+    }
+    // The directory's entries out of their places (bytes taken out of it,
+    // put into it, or many written over), or the pictures' data moved
+    // against them, are found again by what the pictures' bytes look
+    // like: only the program's own pictures need be kept then.
+    const bool en_su_sitio = zona <= 2 || ((zona == 3 || zona == 4) && (clase == 0 || clase == 4));
+    const std::map<std::string, std::string> vueltas = PorNombre(*leida.Coleccion);
+    for (const Imagen& im : esperadas) {
+      if (toca(im.entrada) || toca(im.datos)) continue;
+      if (!en_su_sitio && !propias.contains(im.nombre)) continue;
+      ++imagenes_vistas;
+      ASSERT_TRUE(vueltas.contains(im.nombre))
+          << im.nombre << " " << ::testing::PrintToString(leida.Danos);
+      EXPECT_EQ(vueltas.at(im.nombre), im.bytes) << im.nombre;
+      for (const std::string& d : leida.Danos) {
+        const bool la_nombra = d.find("\"" + im.nombre + "\"") != std::string::npos;
+        EXPECT_FALSE(la_nombra && d.find("left out") != std::string::npos) << d;
+      }
+    }
+  }
+  EXPECT_GT(imagenes_vistas, kRondas * 8);
 }
 
 TEST(CollectionReader, CrLfOfARecordIsNotRead) {

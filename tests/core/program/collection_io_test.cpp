@@ -20,6 +20,7 @@
 #include "engine/surface.h"
 #include "engine/symbols.h"
 #include "platform/files.h"
+#include "platform/runtime.h"
 #include "tests/core/collection/collection_test_data.h"
 #include "tests/core/collection/recording_window.h"
 #include "tests/support/test_support.h"
@@ -393,48 +394,51 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
                                  "problem 2 is left out."},
        {"a.gif", "b.gif", "c.gif"},
        ""},
-      // Each picture is read from its own entry and checked whole: bytes
-      // come in or gone in one picture's data cost that picture alone.
+      // Bytes come in or gone in one picture's data cost that picture
+      // alone: the pictures before it stand in their places, those after
+      // it as far on as the change moved them.
       {"bytes put into a picture",
        meter(datos + 20, std::string(14, 'Z')),
        {1, 2, 3, 4, 5, 6},
-       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
-                      "picture: it is left out.",
+       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), holds 14 bytes more than its entry "
+                      "gives: it is left out.",
         pierde("Problems 1 and 4 draw", "a.gif")},
        {"b.gif", "c.gif"},
        "Problems 1 and 4: a.gif"},
       {"bytes taken out of a picture",
        quitar(datos_b + 20, 3),
        {1, 2, 3, 4, 5, 6},
-       {byte(datos_b) + "Picture 2, \"b.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
-                        "picture: it is left out.",
+       {byte(datos_b) + "Picture 2, \"b.gif\" (35 bytes), lacks 3 of its bytes: it is left out.",
         pierde("Problem 3 draws", "b.gif")},
        {"a.gif", "c.gif"},
        "Problem 3: b.gif"},
-      // The first picture's signature gone, the data seems to start with
-      // the next picture, as long: it stays where its own entry puts it.
-      {"the first picture's signature damaged",
-       poner(datos, "XXXX"),
+      {"bytes put into the last picture",
+       meter(datos_c + 20, "ZZZ"),
        {1, 2, 3, 4, 5, 6},
-       {byte(datos) + "Picture 1, \"a.gif\" (35 bytes), is damaged: its bytes are no whole GIF "
-                      "picture: it is left out.",
-        pierde("Problems 1 and 4 draw", "a.gif")},
-       {"b.gif", "c.gif"},
-       "Problems 1 and 4: a.gif"},
+       {byte(datos_c) + "Picture 3, \"c.gif\" (35 bytes), holds 3 bytes more than its entry "
+                        "gives: it is left out.",
+        pierde("Problem 6 draws", "c.gif")},
+       {"a.gif", "b.gif"},
+       "Problem 6: c.gif"},
+      // A field of the directory that disagrees with the rest of it costs
+      // no picture: the next position gives a length, the lengths before
+      // a picture its position.
       {"a control byte in a picture's length",
        poner(entrada + 40, "\x01"),
        {1, 2, 3, 4, 5, 6},
-       {byte(entrada + 40) + "Picture 1, \"a.gif\", has no valid length: it is left out.",
-        pierde("Problems 1 and 4 draw", "a.gif")},
-       {"b.gif", "c.gif"},
-       "Problems 1 and 4: a.gif"},
+       {byte(entrada + 40) + "Picture 1, \"a.gif\": its length \"<01>5      \" disagrees with "
+                             "where the next picture starts: it is read as 35 bytes."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
       {"the first picture's position damaged",
        poner(entrada + 32, "x"),
        {1, 2, 3, 4, 5, 6},
-       {byte(entrada + 32) + "Picture 1, \"a.gif\", has no valid position: it is left out.",
-        pierde("Problems 1 and 4 draw", "a.gif")},
-       {"b.gif", "c.gif"},
-       "Problems 1 and 4: a.gif"},
+       {byte(entrada + 32) + "Picture 1, \"a.gif\": its position \"x" +
+        whole.substr(entrada + 32, 7) +
+        "\" disagrees with the lengths of the pictures around it: it is read from byte " +
+        std::to_string(datos) + "."},
+       {"a.gif", "b.gif", "c.gif"},
+       ""},
       // The last entry, no longer like one, is named all the same.
       {"a control byte in the last entry's name",
        poner(entrada + 2 * 48, "\x01"),
@@ -663,6 +667,74 @@ class BytesLoader : public PictureLoader {
   };
   std::vector<std::string> loaded;
 };
+
+// Hands the pages every picture file that holds bytes, recording them;
+// which of them the platform's decoders draw is theirs to tell.
+class AnyBytesLoader : public PictureLoader {
+ public:
+  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
+    const std::optional<std::string> bytes = files::ReadWholeFile(file);
+    if (!bytes || bytes->empty()) return nullptr;
+    loaded.push_back(*bytes);
+    return std::make_unique<BytesLoader::Dot>();
+  }
+  std::vector<std::string> loaded;
+};
+
+// Pictures as cameras, editors and other programs write them, which their
+// formats allow though a check of a whole picture refuses them. A file
+// carrying them opens without a word of damage, its pages are handed each
+// picture's own bytes (a picture of no bytes is drawn missing), and Save
+// As writes the file again byte for byte.
+TEST_F(CollectionFiles, PicturesTheirFormatsAllowAreTheCollectionsAsTheyAre) {
+  const auto datos = testing_support::SourceFolder() / "tests/data/core/pictures";
+  const std::string gif =
+      *files::ReadWholeFile(testing_support::SourceFolder() / "img/Q_LW_H_2.gif");
+  std::string bmp = *files::ReadWholeFile(datos / "small.bmp");
+  bmp.replace(2, 4, std::string(4, '\0'));
+  const std::vector<std::pair<std::string, std::string>> validas = {
+      {"trailer.gif", gif + std::string("\0\0 written by an editor", 23)},
+      {"camera.jpg", *files::ReadWholeFile(datos / "small.jpg") + std::string(40, '\0')},
+      {"nosize.bmp", bmp + std::string(6, '\0')},
+      {"note.gif", "not a picture at all"},
+      {"png_named.gif", *files::ReadWholeFile(datos / "small.png")},
+      {"empty.gif", ""},
+  };
+  std::string dibujos;
+  for (const auto& [nombre, bytes] : validas) {
+    dir_.Write("program/img/" + nombre, bytes);
+    dibujos += "#IMG('" + nombre + "'DXmm=9:DYmm=9:#IMG) ";
+  }
+  const auto file = Saved("Odd.COL", 2, dibujos);
+  std::filesystem::remove_all(dir_.path() / "program/img");
+  const std::string whole = *files::ReadWholeFile(file);
+  AnyBytesLoader loader;
+  EstadoHTFC().CarpetaImagenes = dir_.path() / "program/img";
+  EstadoHTFC().CarpetaCacheImagenes = dir_.path() / "temp/tbtemp";
+  EstadoHTFC().HTFC_CargadorImagenes = &loader;
+  Coleccion() = EstadoColeccion{};
+  messages_->shown.clear();
+
+  ASSERT_TRUE(AbrirColeccion(file));
+  EXPECT_TRUE(messages_->shown.empty()) << messages_->shown.front().text;
+  EXPECT_FALSE(Coleccion().ArchivoDanado);
+  for (const auto& [nombre, bytes] : validas) {
+    SCOPED_TRACE(nombre);
+    loader.loaded.clear();
+    imagenes::VaciarCache();
+    const bool dibujada = imagenes::CargarImagen(rt::UCase(nombre)) != nullptr;
+    EXPECT_EQ(dibujada, !bytes.empty());
+    if (dibujada) {
+      EXPECT_EQ(loader.loaded, std::vector<std::string>{bytes});
+    }
+  }
+  Coleccion().ArchivoColeccion = dir_.path() / "Saved.COL";
+  ASSERT_TRUE(GuardarColeccion());
+  EXPECT_TRUE(messages_->shown.empty());
+  EXPECT_EQ(*files::ReadWholeFile(dir_.path() / "Saved.COL"), whole);
+  EstadoHTFC() = HTFC_Estado{};
+  imagenes::VaciarCache();
+}
 
 // Two collections carry a picture of one name with different bytes, and
 // the program's "img" folder has none of that name.
