@@ -731,10 +731,10 @@ std::string Legible(const ItemLeido& item) {
   return t.empty() ? TextoLegible(item.respuesta) : t;
 }
 
-// The first item of list a that meets an item of list b (b the same list:
-// an item that meets a later one of its own), and how many more of a's
-// items meet one.
-void ItemCompartido(const TProblema& a, const TProblema& b, bool misma, RepeticionEnHoja& r) {
+// Every item of list a that meets an item of list b (b the same list: an
+// item that meets a later one of its own), each with the first item of b
+// it meets: the first in `r` itself, the others in r.masItems.
+void ItemsCompartidos(const TProblema& a, const TProblema& b, bool misma, RepeticionEnHoja& r) {
   const std::vector<ItemLeido> de = LeerItems(a.Enunciado, a.Solucion);
   const std::vector<ItemLeido> con =
       misma ? std::vector<ItemLeido>{} : LeerItems(b.Enunciado, b.Solucion);
@@ -743,15 +743,12 @@ void ItemCompartido(const TProblema& a, const TProblema& b, bool misma, Repetici
   for (size_t i = 0; i < de.size(); ++i) {
     for (size_t j = misma ? i + 1 : 0; j < otros.size(); ++j) {
       if (!Chocan(de[i].pide, de[i].responde, otros[j].pide, otros[j].responde)) continue;
-      if (hallado) {
-        ++r.masItems;
-        break;
-      }
+      ItemRepetido& item = hallado ? r.masItems.emplace_back() : r;
       hallado = true;
-      r.letra = de[i].letra;
-      r.item = Legible(de[i]);
-      r.letraOtro = otros[j].letra;
-      r.itemOtro = Legible(otros[j]);
+      item.letra = de[i].letra;
+      item.item = Legible(de[i]);
+      item.letraOtro = otros[j].letra;
+      item.itemOtro = Legible(otros[j]);
       break;
     }
   }
@@ -815,7 +812,7 @@ std::vector<RepeticionEnHoja> RepeticionesEnHoja(std::span<const TProblema> prob
   for (size_t k = 0; k < repeticiones.size() && k < conItem; ++k) {
     RepeticionEnHoja& r = repeticiones[k];
     const auto a = static_cast<size_t>(r.otro), b = static_cast<size_t>(r.problema);
-    if (esLista[a] && esLista[b]) ItemCompartido(problemas[b], problemas[a], a == b, r);
+    if (esLista[a] && esLista[b]) ItemsCompartidos(problemas[b], problemas[a], a == b, r);
     // Two lists that share no item as printed (a conjugate pair one prints
     // and the other asks), or problems that are no lists.
     if (a != b && r.letra == 0) r.compartido = LoCompartido(problemas[b], problemas[a]);

@@ -173,18 +173,25 @@ bool RegenerarEnHoja(std::span<TProblema> problemas, size_t indice,
                      const GeneradorProblema& generar = GenerarDesdeCodigo,
                      const FuenteAzar& azar = {});
 
+// A list item two problems share (or one list asks twice), as each of
+// them prints it, with its letter: `letra` and `item` in the later
+// problem, `letraOtro` and `itemOtro` in the earlier one. A text is empty
+// where a line of text cannot show the item (a drawing).
+struct ItemRepetido {
+  char letra = 0, letraOtro = 0;
+  std::string item, itemOtro;
+};
+
 // Two problems of a sheet that repeat each other, as the teacher is told
 // of them.
-struct RepeticionEnHoja {
+struct RepeticionEnHoja : ItemRepetido {
   int32_t problema = 0;  // the later of the two (0 the first of the sheet)
   int32_t otro = 0;  // the earlier; `problema` itself for a list that repeats an item of its own
   int32_t daRespuesta = -1;  // the one that gives as data what the other asks, if one does
-  // The list item they share, as each of them prints it, with its letter;
-  // empty where they are no lists, or the item cannot be shown in a line
-  // of text (a drawing).
-  char letra = 0, letraOtro = 0;
-  std::string item, itemOtro;
-  int32_t masItems = 0;  // further items of the later list that the earlier one holds as well
+  // The first list item they share is the ItemRepetido itself (no letter
+  // where they are no lists); the further ones follow, in the order of the
+  // later list.
+  std::vector<ItemRepetido> masItems;
   // Where they are no two lists: the substance, reaction or subject they
   // share, as a line of text names it ("Mg(OH)2", "N2 + H2 -> NH3"); empty
   // where it cannot be named (the same data, the same answer).

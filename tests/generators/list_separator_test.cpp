@@ -1,8 +1,9 @@
 // A teacher who chooses the decimal comma in Options gets the semicolon as
 // the list separator. A sheet that parts the numbers of a list by a bare
 // comma then cannot be read: "H = 1,01, P = 30,97" (where does a number
-// end?). Every list a sheet prints, of data or of answers, is parted by the
-// notation's list separator instead. The sheets are read here as they are
+// end?), nor an answer line that parts its answers so: "a) HCl,
+// hydrochloric acid, b) 1,47 g". Every list a sheet prints, of data or of
+// answers, is parted by the notation's list separator instead. The sheets are read here as they are
 // printed under the decimal comma, with the locale tokens replaced.
 #include <gtest/gtest.h>
 
@@ -231,6 +232,75 @@ std::vector<std::string> NumerosSinSeparador(const std::string& markup) {
   return halladas;
 }
 
+// The lettered answers of a line: where each "a)" stands, and its text.
+struct Respuesta {
+  size_t inicio;
+  std::string_view texto;
+};
+
+std::vector<Respuesta> Respuestas(std::string_view p) {
+  std::vector<size_t> letras;
+  for (size_t i = 0; i + 2 < p.size(); ++i)
+    if (Minuscula(p[i]) && p[i + 1] == ')' && p[i + 2] == ' ' && (i == 0 || p[i - 1] == ' '))
+      letras.push_back(i);
+  std::vector<Respuesta> r;
+  for (size_t k = 0; k < letras.size(); ++k) {
+    const size_t desde = letras[k] + 2;
+    const size_t hasta = k + 1 < letras.size() ? letras[k + 1] : p.size();
+    r.push_back({desde, p.substr(desde, hasta - desde)});
+  }
+  return r;
+}
+
+// An answer that is a sentence ("The equilibrium shifts to the left,
+// towards the reactants."): a capitalised word and two words of small
+// letters, no label or formula among them. Its commas are prose.
+bool EsFrase(std::string_view respuesta) {
+  size_t i = respuesta.find_first_not_of(' ');
+  for (int palabra = 0; palabra < 3; ++palabra) {
+    if (i == std::string_view::npos || i >= respuesta.size()) return false;
+    size_t j = i;
+    while (j < respuesta.size() && Letra(respuesta[j])) ++j;
+    if (j == i || (j < respuesta.size() && respuesta[j] != ' ')) return false;
+    for (size_t k = palabra == 0 ? i + 1 : i; k < j; ++k)
+      if (!Minuscula(respuesta[k])) return false;
+    i = respuesta.find_first_not_of(' ', j);
+  }
+  return true;
+}
+
+// The bare commas of an answer line printed under the decimal comma that
+// part its answers: a comma before the next lettered answer, and one
+// between the parts of an answer ("HCl, hydrochloric acid"; "H2O, bent,
+// polar"; two names of one substance), each shown with what stands around
+// it. A comma with no blank after it is part of a name ("1,2-dimethyl",
+// "N,N-dimethyl"); the commas of an answer that is a sentence are prose.
+std::vector<std::string> PartesSinSeparador(const std::string& markup) {
+  std::vector<std::string> halladas;
+  for (size_t desde = 0; desde <= markup.size();) {
+    const size_t hasta = std::min(markup.find("&LF", desde), markup.size());
+    const std::string p = LineaImpresa(markup.substr(desde, hasta - desde));
+    desde = hasta + 3;
+    const std::vector<Respuesta> respuestas = Respuestas(p);
+    for (size_t k = 0; k < respuestas.size(); ++k) {
+      const Respuesta& r = respuestas[k];
+      const bool frase = EsFrase(r.texto);
+      for (size_t i = 0; i < r.texto.size(); ++i) {
+        if (r.texto[i] != ',' || i + 1 >= r.texto.size() || r.texto[i + 1] != ' ') continue;
+        const bool antesDeOtra = k + 1 < respuestas.size() &&
+                                 r.texto.find_first_not_of(' ', i + 1) == std::string_view::npos;
+        if (frase && !antesDeOtra) continue;
+        const size_t lugar = r.inicio + i;
+        std::string visto;
+        for (char c : p.substr(lugar > 30 ? lugar - 30 : 0, 60))
+          visto += c == kIndice ? '_' : c == kSimbolo ? '@' : c == kPotencia ? 'E' : c;
+        halladas.push_back(visto);
+      }
+    }
+  }
+  return halladas;
+}
+
 class SeparadorDeLista : public PruebaDeHojas {};
 
 // The reader finds the lists the teacher's audit found, and leaves alone
@@ -260,9 +330,35 @@ TEST(LectorDeListas, FindsNumbersPartedByABareCommaAndNothingElse) {
   }
 }
 
+// The reader finds the answers the teacher found parted by a comma, and
+// leaves alone the commas of names and of sentences.
+TEST(LectorDeRespuestas, FindsAnswersPartedByABareCommaAndNothingElse) {
+  for (const char* mal :
+       {"&SP=10:&+Ba)&-B Al(OH)_3, aluminium hydroxide,     &+Bb)&-B 62&.7& g.",
+        "&SP=10:&+Ba)&-B &SP=13:#IMG('Q_LW_H_2O.gif'DXmm=22:DYmm=-22:#IMG)    H_2O, bent, polar.",
+        "&SP=10:&-I&+Bd)&-B sodium hydrogensulfite,  sodium bisulfite",
+        "&SP=10: &+Ba)&-B Oxidising agent: HNO_3,   Reducing agent: Ca.",
+        "&SP=10:&+Ba)&-B The equilibrium shifts to the left,  &+Bb)&-B 0&.5 mol"}) {
+    EXPECT_FALSE(PartesSinSeparador(mal).empty()) << mal;
+    // The same answers parted by the list separator.
+    std::string bien = mal;
+    for (size_t q = bien.find(", "); q != std::string::npos; q = bien.find(", ", q + 3))
+      bien.insert(q, "&");
+    EXPECT_EQ(PartesSinSeparador(bien), std::vector<std::string>{}) << bien;
+  }
+  for (const char* bien :
+       {"&SP=10:&+Ba)&-B  1,2&hydimethylbenzene&SP=50:&+Bb)&-B  2,3,4&hytrimethylpentane",
+        "&SP=10:&+IN,N&-I&hydimethylmethanamine (trimethylamine)",
+        "&SP=10:&+Ba)&-B The equilibrium shifts to the left, towards the reactants.",
+        "&SP=10:Period = 4.  Group = 8, transition metals.",
+        "&SP=10:&+Ba)&-B 1&.47& g&,  &+Bb)&-B 0&.25& mol"}) {
+    EXPECT_EQ(PartesSinSeparador(bien), std::vector<std::string>{}) << bien;
+  }
+}
+
 // Every type of every topic module, and the shared science generators on
 // their own, in the forms its first variants take.
-TEST_F(SeparadorDeLista, EveryTypePartsTheNumbersOfItsListsByTheListSeparator) {
+TEST_F(SeparadorDeLista, EveryTypePartsItsListsAndItsAnswersByTheListSeparator) {
   RegistrarModulosDesarrollo();
   std::vector<TipoCatalogo> tipos = tiposCatalogo;
   for (int tipo = 1; tipo <= static_cast<int>(ModuloComun().Tipos.size()); ++tipo)
@@ -283,6 +379,9 @@ TEST_F(SeparadorDeLista, EveryTypePartsTheNumbersOfItsListsByTheListSeparator) {
         for (const std::string& h : NumerosSinSeparador(*texto))
           fallos += t.modulo + ":" + std::to_string(t.tipo) + " variant " +
                     std::to_string(variante) + ": ..." + h + "...\n";
+      for (const std::string& h : PartesSinSeparador(solucion))
+        fallos += t.modulo + ":" + std::to_string(t.tipo) + " variant " + std::to_string(variante) +
+                  ", answers: ..." + h + "...\n";
     }
   }
   EXPECT_GT(problemas, 900);

@@ -5,7 +5,8 @@
 // drawn again), with a fixed seed so the file is the same on every run.
 // The program's example collections are made with it. --redraws prints how
 // many problems were drawn again and how many still repeat the sheet;
-// --repeats, which problems repeat each other, as the teacher is told.
+// --repeats, which problems repeat each other and what they share, in the
+// words of the program's message to the teacher.
 #include <algorithm>
 #include <iostream>
 #include <map>
@@ -27,6 +28,7 @@
 #include "platform/files.h"
 #include "platform/random_stream.h"
 #include "tools/qcdev/commands.h"
+#include "ui/main/repeat_notice.h"
 
 namespace {
 
@@ -124,20 +126,11 @@ ImagenBuscada BuscarImagen(const std::string& nombre) {
 
 }  // namespace
 
-void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones) {
-  for (const RepeticionEnHoja& r : repeticiones) {
-    std::cout << "  " << r.otro + 1 << " ~ " << r.problema + 1;
-    if (!r.item.empty())
-      std::cout << ": " << r.letraOtro << ") " << cp1252::ToUtf8(r.itemOtro) << " ~ " << r.letra
-                << ") " << cp1252::ToUtf8(r.item);
-    else if (r.letra != 0)  // drawn items, told by their letters
-      std::cout << ": " << r.letraOtro << ") ~ " << r.letra << ")";
-    else if (r.daRespuesta >= 0)
-      std::cout << ": " << r.daRespuesta + 1 << " gives the other's answer";
-    if (!r.compartido.empty())
-      std::cout << (r.daRespuesta >= 0 ? ", " : ": ") << cp1252::ToUtf8(r.compartido);
-    std::cout << '\n';
-  }
+void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero,
+                          size_t maximo) {
+  if (repeticiones.empty()) return;
+  std::cout << "  " << cp1252::ToUtf8(LineasRepeticiones(repeticiones, primero, maximo, "\n  "))
+            << '\n';
 }
 
 namespace {
@@ -257,7 +250,8 @@ int RunCollection(const Args& arguments) {
   if (cuentaRedibujos)
     std::cout << "problems " << problemas.size() << ", drawn again " << redibujados
               << ", still repeating " << agotados << ", generated " << generados << '\n';
-  if (repeticiones) ImprimirRepeticiones(RepeticionesEnHoja(problemas, conRepeticion));
+  if (repeticiones)
+    ImprimirRepeticiones(RepeticionesEnHoja(problemas, conRepeticion), cabecera.ProIni, SIZE_MAX);
   const ArchivoEscrito escrito = EscribirBytesColeccion(cabecera, problemas, BuscarImagen);
   const std::string archivo = args[0];
   if (escrito.Error) {

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/random_stream.h"
 #include "tools/qcdev/commands.h"
+#include "ui/main/repeat_notice.h"
 
 namespace {
 
@@ -93,12 +94,12 @@ int RunRegenerate(const Args& arguments) {
     }
     const bool repite = RegenerarEnHoja(hoja, static_cast<size_t>(n - 1));
     std::cout << "problem " << n << (repite ? ": still repeats the sheet\n" : ": drawn anew\n");
-    // As many as the program's message names.
-    constexpr size_t kNombradas = 12;
+    // As the program's message names them.
     const int32_t indice = n - 1;
     if (repite && repeticiones)
       ImprimirRepeticiones(
-          RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1), kNombradas));
+          RepeticionesEnHoja(hoja, std::span<const int32_t>(&indice, 1), kLineasAviso),
+          coleccion.Cabecera.ProIni, kLineasAviso);
   }
   coleccion.Cabecera.NProb = static_cast<int32_t>(hoja.size());
   // The pictures the file holds go with it; a problem drawn anew may draw

@@ -2,6 +2,8 @@
 // The subcommands of qcdev, one file each. A subcommand gets its own
 // arguments (after its name) and returns the process's exit code.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ const std::vector<Subcommand>& Subcommands();
 bool TakeFlag(Args& args, const std::string& flag);
 bool TakeOption(Args& args, const std::string& option, std::string& value);
 
-// The pairs of problems that repeat each other, a line each, as the
-// program names them: "  3 ~ 7: b) ... ~ d) ..." for two lists (their
-// letters alone for drawn items), what two other problems share, or which
-// one gives the other's answer.
-void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones);
+// The pairs of problems that repeat each other, a line each (at most
+// `maximo`, then one that counts the others), in the program's words, as
+// its message tells the teacher; the first problem is numbered `primero`.
+void ImprimirRepeticiones(const std::vector<RepeticionEnHoja>& repeticiones, int32_t primero,
+                          size_t maximo);

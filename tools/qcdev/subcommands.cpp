@@ -16,7 +16,8 @@ const std::vector<Subcommand>& Subcommands() {
   static const std::vector<Subcommand> table = {
       {"version", "version", RunVersion},
       {"render", "render [--zoom Z] [--utf8] [--boxes] [--img DIR] IN OUT.png|OUT.pdf", RunRender},
-      {"generate", "generate MODULE CODE [--seed N] [--utf8]", RunGenerate},
+      {"generate", "generate MODULE CODE [--seed N] [--utf8] [--notation point|comma]",
+       RunGenerate},
       {"catalogue", "catalogue [--sed FILE] [--utf8]", RunCatalogue},
       {"pages", "pages IN.COL OUTDIR [--pdf | --pdf-only] [--zoom Z]", RunPages},
       {"collection",

@@ -34,8 +34,8 @@ std::string Pregunta(const Item& x) {
 std::string Respuesta(const Item& x, bool vsepr) {
   std::string r = "&SP=13:" + Imagen(ArchivoLewis(x.formula));
   if (vsepr)
-    r += "    " + Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + ", " + x.geometria +
-         ", " + x.polaridad + ".";
+    r += "    " + Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + "&, " + x.geometria +
+         "&, " + x.polaridad + ".";
   return r;
 }
 
@@ -111,8 +111,8 @@ void ListaLewisVSEPR() {
     const Item& x = items[i];
     g.Solucion += std::string("&SP=10:&+B") + kLetras[i] +
                   ")&-B &SP=13:" + Imagen(ArchivoLewis(x.formula)) + "    " +
-                  Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + ", " + x.geometria +
-                  ", " + x.polaridad + ".&LF&LF&LF&LF";
+                  Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + "&, " + x.geometria +
+                  "&, " + x.polaridad + ".&LF&LF&LF&LF";
   }
 }
 

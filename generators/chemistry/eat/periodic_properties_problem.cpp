@@ -260,7 +260,7 @@ void ProblemaPropiedadesPeriodicas() {
 
   std::string s = "&SP=10: &+Ba)&-B  " + lineas + "&LF";
   s += "&SP=10: &+Bb)&-B  " + respuesta + "&LF";
-  s += "&SP=10: &+Bc)&-B  " + formula + ",  " + enlace + ".&LF";
+  s += "&SP=10: &+Bc)&-B  " + formula + "&,  " + enlace + ".&LF";
   s = Poner(s, "EI(", simboloEI + "(");
   s = Poner(s, "AE(", simboloAE + "(");
   s = Poner(s, "EN(", simboloEN + "(");

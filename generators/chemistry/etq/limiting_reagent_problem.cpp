@@ -82,7 +82,7 @@ void ProblemaReactivoLimitante() {
   g.Enunciado = T(kClaves[v - 1]) + "&LF";
   g.Enunciado += T("DCH_Determinar") + ":" + " &+Ba)&-B& " + T("Hallar_ReacLimit") + ". &+Bb)&-B& " +
                  T("Hallar_Masa_IDPROD") + ".&LF";
-  g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + ", " + r.Nombre[limitante] + ",     " +
+  g.Solucion = "&SP=10:&+Ba)&-B " + r.Formula[limitante] + "&, " + r.Nombre[limitante] + "&,     " +
                "&+Bb)&-B " + TextoRespuesta(q.m[k.k1], Magnitud::Masa, kCifrasDato) + ".&LF";
   g.Enunciado = RellenarCantidades(g.Enunciado, r, q, EcuacionConCondiciones(r, r.Ecuacion), k);
   g.Enunciado += LineaMasas(r, g.Enunciado, g.Solucion);

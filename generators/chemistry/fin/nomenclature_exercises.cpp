@@ -335,14 +335,16 @@ std::string NombresMostrados(const std::string& sistematico, const std::string& 
   std::string s = sistematico;
   if (!tresNombres) {
     if (stock != sistematico)
-      s += ",  " + stock;
+      s += "&,  " + stock;
     else if (tradicional != sistematico)
-      s += ",  " + tradicional;
+      s += "&,  " + tradicional;
     return s;
   }
-  if (stock != sistematico) s += ",  " + stock;
-  if (tradicional != sistematico && tradicional != stock && (!limite || s.size() < 60))
-    s += ",  " + tradicional;
+  if (stock != sistematico) s += "&,  " + stock;
+  // The limit counts the characters printed: the list separator is one.
+  const size_t impresos = s.size() - (stock != sistematico ? 1 : 0);
+  if (tradicional != sistematico && tradicional != stock && (!limite || impresos < 60))
+    s += "&,  " + tradicional;
   return s;
 }
 

@@ -358,7 +358,7 @@ void OxidanteReductor(ParametrosGenerador& g) {
   g.Enunciado = rt::Replace(e, "%REAC%", ConCondiciones(r.sinAjustar, r));
   // Both pairs oxidised form first, written with the species that change
   // (NO3- / NO, Cu2+ / Cu), as every redox pair of a sheet is.
-  std::string s = "&SP=10: &+Ba)&-B " + Capitalizar(T("oxidante")) + ": " + oxidante + ",   ";
+  std::string s = "&SP=10: &+Ba)&-B " + Capitalizar(T("oxidante")) + ": " + oxidante + "&,   ";
   s += Capitalizar(T("reductor")) + ": " + reductor + ".&LF&SP=10: &+Bb)&-B " + r.ox1.par +
        " / " + r.rd1.par + ";    &+Bc)&-B " + r.ox2.par + " / " + r.rd2.par + ".&LF";
   g.Solucion = s;
@@ -485,8 +485,8 @@ void ParRedox(ParametrosGenerador& g) {
   en += ".&LF    &+Bd)&-B ";
   en += T("Espacie_RED_Especie_OXI");
   en += ".&LF";
-  g.Solucion = "&SP=10: &+Ba)&-B " + h + ".&LF&SP=10: &+Bb)&-B " + tipo + ",    &+Bc)&-B " + e1 +
-               ": " + papel + ".&LF&SP=10: &+Bd)&-B " + forma1 + ": " + e1 + ",      " + forma2 +
+  g.Solucion = "&SP=10: &+Ba)&-B " + h + ".&LF&SP=10: &+Bb)&-B " + tipo + "&,    &+Bc)&-B " + e1 +
+               ": " + papel + ".&LF&SP=10: &+Bd)&-B " + forma1 + ": " + e1 + "&,      " + forma2 +
                ": " + e2 + ".&LF";
   en = rt::Replace(en, "%E1E2%", par);
   g.Enunciado = rt::Replace(en, "%E1%", e1);

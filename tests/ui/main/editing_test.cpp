@@ -405,8 +405,9 @@ TEST_F(RegeneratingInASheet, AnInsertThatMustRepeatNamesTheSaltItShares) {
 
 // ---- The teacher is told of what repeats -------------------------------------------
 
-// A list type whose table holds three gases, and lists of two drawn around
-// what the sheet holds, as the module generators draw theirs.
+// A list type whose table holds three gases (or `gases_` of eight), and
+// lists of two (or `items_`) drawn around what the sheet holds, as the
+// module generators draw theirs.
 class TellingTheTeacher : public EditingTest {
  protected:
   void SetUp() override {
@@ -421,20 +422,22 @@ class TellingTheTeacher : public EditingTest {
         record.replace(232, 3, "001");
         return "ANEU_QUIM_DIS:" + record;
       }
-      static const char* const kGases[3][2] = {
-          {"CO_2", "carbon dioxide"}, {"SO_2", "sulfur dioxide"}, {"NO_2", "nitrogen dioxide"}};
+      static const char* const kGases[8][2] = {
+          {"CO_2", "carbon dioxide"},  {"SO_2", "sulfur dioxide"},  {"NO_2", "nitrogen dioxide"},
+          {"CO", "carbon monoxide"},   {"NO", "nitrogen monoxide"}, {"N_2O", "dinitrogen oxide"},
+          {"SO_3", "sulfur trioxide"}, {"NH_3", "ammonia"}};
       // Drawn, each gas is a picture that no line of text can show.
       const std::string drawing = drawn_ ? "#UDB(CXX#R2( &aus#R2)#UDB)" : "";
       ItemsSinRepetir list;
       statement = "Name these gases:&LF";
       answer.clear();
       size_t k = 0;
-      for (const char letter : {'a', 'b'}) {
+      for (char letter = 'a'; letter < 'a' + items_; ++letter) {
         size_t taken = 0;
         for (;; ++k) {
           const ItemsSinRepetir::Peso weight =
-              list.Pesar(drawing + kGases[k % 3][0], drawing + kGases[k % 3][1]);
-          if (weight != ItemsSinRepetir::Peso::Peor) taken = k % 3;
+              list.Pesar(drawing + kGases[k % gases_][0], drawing + kGases[k % gases_][1]);
+          if (weight != ItemsSinRepetir::Peso::Peor) taken = k % gases_;
           if (weight == ItemsSinRepetir::Peso::Libre || list.Agotado()) break;
         }
         ++k;
@@ -468,6 +471,8 @@ class TellingTheTeacher : public EditingTest {
     return messages_->shown.empty() ? std::string() : messages_->shown.back().text;
   }
   int lists_ = 2;
+  size_t gases_ = 3;
+  int items_ = 2;
   bool drawn_ = false;
 };
 
@@ -481,7 +486,40 @@ TEST_F(TellingTheTeacher, NewSaysWhichProblemsShareAnItemWhenTheTableRunsOut) {
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " +
-                               "Problems 1 and 2 both ask for CO2 (items 1 a and 2 b).");
+                               "Problems 1 and 2 share one item: 1 a) CO2 and 2 b) CO2.");
+}
+
+// Lists that share many items, or one that asks some twice, name each in
+// one sentence, as each place prints it; past four, the rest are counted.
+TEST_F(TellingTheTeacher, EverySharedItemIsNamedOrTheFirstFewAndTheRestCounted) {
+  struct Case {
+    int lists, items;
+    size_t gases;
+    const char* line;
+  };
+  const Case cases[] = {
+      // Two lists of six from seven gases share five: all five are named.
+      {2, 6, 7,
+       "Problems 1 and 2 share 5 items: 1 a) CO2 and 2 b) CO2; 1 b) SO2 and 2 c) SO2; "
+       "1 e) NO and 2 d) NO; 1 c) NO2 and 2 e) NO2; 1 d) CO and 2 f) CO."},
+      // Two lists of all eight share eight: four named, four counted. The
+      // second, drawn around the first, takes one gas twice as well.
+      {2, 8, 8,
+       "Problems 1 and 2 share 8 items: 1 a) CO2 and 2 a) CO2; 1 b) SO2 and 2 b) SO2; "
+       "1 d) CO and 2 c) CO; 1 g) SO3 and 2 d) SO3; and 4 more.\r\n    "
+       "Problem 2 repeats one of its items: 2 e) NO2 and 2 h) NO2."},
+      // One list of five from three gases: d) and e) repeat.
+      {1, 5, 3, "Problem 1 repeats 2 of its items: 1 a) CO2 and 1 d) CO2; 1 d) CO2 and 1 e) CO2."},
+  };
+  for (const Case& c : cases) {
+    lists_ = c.lists, items_ = c.items, gases_ = c.gases;
+    messages_->shown.clear();
+    Coleccion().HayCambios = false;
+    FormMain& w = Shown();
+    w.mnu_File_New_Click();
+    ASSERT_EQ(messages_->shown.size(), 1u) << c.line;
+    EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " + c.line);
+  }
 }
 
 // Items drawn as pictures cannot be named in a message: their letters say
@@ -492,7 +530,7 @@ TEST_F(TellingTheTeacher, DrawnItemsAreToldByTheirLetters) {
   w.mnu_File_New_Click();
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(LastMessage(), GetL_win("RepeatsCollection") + "\r\n\r\n    " +
-                               "Problems 1 and 2 share an item (items 1 a and 2 b).");
+                               "Problems 1 and 2 share one item: 1 a) and 2 b).");
 }
 
 TEST_F(TellingTheTeacher, ACollectionTheTablesHoldIsMadeWithoutAWord) {
@@ -513,13 +551,13 @@ TEST_F(TellingTheTeacher, RegenerateAndInsertSayWhichProblemTheNewOneRepeats) {
   w.mnu_Edicion_REGEN1_Click();
   ASSERT_EQ(messages_->shown.size(), 1u);
   EXPECT_EQ(LastMessage(), GetL_win("RepeatsProblem") + "\r\n\r\n    " +
-                               "Problems 1 and 2 both ask for CO2 (items 1 a and 2 b).");
+                               "Problems 1 and 2 share one item: 1 a) CO2 and 2 b) CO2.");
   Select(w, 1);
   w.mnu_Edicion_INS_Click();
   ASSERT_EQ(Coleccion().Cabecera.NProb, 3);
   ASSERT_EQ(messages_->shown.size(), 2u);
   EXPECT_NE(LastMessage().find(GetL_win("RepeatsProblem")), std::string::npos);
-  EXPECT_NE(LastMessage().find("Problems 1 and 2 both ask for"), std::string::npos)
+  EXPECT_NE(LastMessage().find("Problems 1 and 2 share one item: 1 "), std::string::npos)
       << LastMessage();
 }
 

@@ -482,7 +482,7 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
     // common charges, a compound that exists, and its bonding by the
     // electronegativity difference and what the compound is.
     const size_t c = p.solucion.find("c)&-B  ") + 7;
-    const size_t coma = p.solucion.find(",  ", c);
+    const size_t coma = p.solucion.find("&,  ", c);
     const std::string formula = p.solucion.substr(c, coma - c);
     EXPECT_FALSE(kSinCompuesto.count(formula)) << formula;
     EXPECT_TRUE(comun::quimica::ConsultarFormula(formula).Existe()) << formula;
@@ -500,7 +500,7 @@ TEST_F(SoakEat, PeriodicPropertiesFollowTheMeasuredValues) {
       EXPECT_EQ(x * (metal ? g2 : 8 - g2), y * (8 - g3)) << formula;
     }
     const std::string enlace =
-        p.solucion.substr(coma + 3, p.solucion.find(".&LF", coma) - coma - 3);
+        p.solucion.substr(coma + 4, p.solucion.find(".&LF", coma) - coma - 4);
     EXPECT_EQ(enlace, EnlaceEsperado(formula, f[1], f[3])) << formula;
     enlaces.insert(enlace);
     if (HasFailure()) FAIL() << p.enunciado << "\n" << p.solucion;
@@ -926,8 +926,9 @@ void ComprobarLista(int tipo, const Problema& p) {
     if (tipo == 5) {
       EXPECT_NE(p.solucion.find("#IMG('" + eat::ArchivoGeometria(formula) + "'"),
                 std::string::npos);
-      EXPECT_NE(p.solucion.find("    " + formula + ", " + Geometria(m) + ", " + Polaridad(m) + "."),
-                std::string::npos)
+      EXPECT_NE(
+          p.solucion.find("    " + formula + "&, " + Geometria(m) + "&, " + Polaridad(m) + "."),
+          std::string::npos)
           << formula;
     }
   }

@@ -387,7 +387,7 @@ TEST_F(ModuloEtq, WorkedExamples) {
          EXPECT_TRUE(
              Tiene(p.enunciado, "99&.5& mL of a 3&.30& mol/L solution of lithium hydroxide"));
          EXPECT_EQ(p.solucion,
-                   "&SP=10:&+Ba)&-B LiOH, lithium hydroxide,     &+Bb)&-B 34&.9& g.&LF");
+                   "&SP=10:&+Ba)&-B LiOH&, lithium hydroxide&,     &+Bb)&-B 34&.9& g.&LF");
        }},
       {"Yield from the aluminium sulfate obtained", 2, 50, 5,
        [](const Problema& p) {

@@ -561,8 +561,8 @@ TEST_F(SoakEtq, LimitingReagentProblems) {
       EXPECT_LT(exceso, 2.02);
       EXPECT_EQ(limitante, l.s.Limitante);
       const etq::EspecieEtq& r = l.fila->Especie[limitante - 1];
-      EXPECT_EQ(p.solucion.find(std::string("&SP=10:&+Ba)&-B ") + r.Formula + ", " +
-                                GetL_QUI(r.Clave, 0) + ","),
+      EXPECT_EQ(p.solucion.find(std::string("&SP=10:&+Ba)&-B ") + r.Formula + "&, " +
+                                GetL_QUI(r.Clave, 0) + "&,"),
                 0u);
       ASSERT_GT(l.fila->Especie[l.s.K1 - 1].Coef, 0);
     });

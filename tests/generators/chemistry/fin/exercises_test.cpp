@@ -100,24 +100,25 @@ TEST_F(EjerciciosFin, NamingListsSayWhatTheyHold) {
 
 TEST_F(EjerciciosFin, ShownNamesDropRepeatsAndLongTraditionalNames) {
   using fin::NombresMostrados;
-  // Two names: the Stock name when it differs, else the traditional one.
+  // Two names: the Stock name when it differs, else the traditional one,
+  // parted by the list separator.
   EXPECT_EQ(
       NombresMostrados("atomic hydrogen", "nascent hydrogen", "nascent hydrogen", false, false),
-      "atomic hydrogen,  nascent hydrogen");
+      "atomic hydrogen&,  nascent hydrogen");
   EXPECT_EQ(NombresMostrados("iron(III) ion", "iron(III) ion", "iron(III) ion", false, false),
             "iron(III) ion");
   // Three names, each only once.
   EXPECT_EQ(NombresMostrados("dichlorine heptaoxide", "perchloric anhydride", "chlorine(VII) oxide",
                              true, false),
-            "dichlorine heptaoxide,  chlorine(VII) oxide,  perchloric anhydride");
+            "dichlorine heptaoxide&,  chlorine(VII) oxide&,  perchloric anhydride");
   EXPECT_EQ(NombresMostrados("sodium hydrogencarbonate", "sodium bicarbonate",
                              "sodium hydrogencarbonate", true, true),
-            "sodium hydrogencarbonate,  sodium bicarbonate");
+            "sodium hydrogencarbonate&,  sodium bicarbonate");
   // With the limit, no traditional name after 60 characters.
   const std::string largo = "mercury(II) trihydrogen diantimonate";
   const std::string stock = "mercury(II) trihydrogen diantimonate(V)";
-  EXPECT_EQ(NombresMostrados(largo, "x", stock, true, true), largo + ",  " + stock);
-  EXPECT_EQ(NombresMostrados(largo, "x", stock, true, false), largo + ",  " + stock + ",  x");
+  EXPECT_EQ(NombresMostrados(largo, "x", stock, true, true), largo + "&,  " + stock);
+  EXPECT_EQ(NombresMostrados(largo, "x", stock, true, false), largo + "&,  " + stock + "&,  x");
 }
 
 TEST_F(EjerciciosFin, ATypeBeyondTwentyHasNoRoutine) {

@@ -157,7 +157,7 @@ std::vector<Item> ItemsSolucion(const std::string& markup) {
 std::vector<std::string> Nombres(const std::string& mostrados) {
   std::vector<std::string> nombres;
   size_t p = 0;
-  for (size_t q; (q = mostrados.find(",  ", p)) != std::string::npos; p = q + 3)
+  for (size_t q; (q = mostrados.find("&,  ", p)) != std::string::npos; p = q + 4)
     nombres.push_back(mostrados.substr(p, q - p));
   nombres.push_back(mostrados.substr(p));
   return nombres;

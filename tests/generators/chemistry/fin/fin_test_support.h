@@ -51,7 +51,8 @@ struct Item {
 std::vector<Item> ItemsEnunciado(const std::string& markup);
 std::vector<Item> ItemsSolucion(const std::string& markup);
 
-// The names of a shown-names text ("a,  b,  c").
+// The names of a shown-names text ("a&,  b&,  c", parted by the list
+// separator).
 std::vector<std::string> Nombres(const std::string& mostrados);
 
 using testing_support::ParserNombres;

@@ -639,7 +639,7 @@ TEST(InorganicNames, EveryClassHasAFixedSpeciesThatExists) {
     ASSERT_TRUE(fin_test::LeerFormula(r.formula).has_value());
     EXPECT_EQ(comun::quimica::ConsultarFormula(r.formula).existencia,
               comun::quimica::Existencia::Existe);
-    EXPECT_EQ(fin_test::DefectoSegunManual(r.sistematico + ",  " + r.stock), "");
+    EXPECT_EQ(fin_test::DefectoSegunManual(r.sistematico + "&,  " + r.stock), "");
   }
 }
 
@@ -683,7 +683,7 @@ TEST(InorganicNames, DrawsGiveRealSpeciesWithCurrentNames) {
       }
       for (const char* inexistente : {"ClF_7", "NCl_5", "SCl_6", "AsBr_5", "PI_5", "BeO_2"})
         EXPECT_NE(f, inexistente);
-      EXPECT_EQ(fin_test::DefectoSegunManual(s + ",  " + t + ",  " + k), "");
+      EXPECT_EQ(fin_test::DefectoSegunManual(s + "&,  " + t + "&,  " + k), "");
       if (std::string(clase) == "MH" || std::string(clase) == "AH") hidruros.insert(f);
     }
   }

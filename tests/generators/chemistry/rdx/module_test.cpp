@@ -88,7 +88,7 @@ TEST_F(ModuloRdx, WorkedExamplesHoldForEverySeed) {
     const bool directa = p.solucion.find("&+Ba)&-B " + dicromato + ".&LF") != std::string::npos;
     const bool inversa = p.solucion.find("&+Ba)&-B " + alReves + ".&LF") != std::string::npos;
     EXPECT_TRUE(directa != inversa) << p.solucion;
-    EXPECT_NE(p.solucion.find(directa ? "&+Bb)&-B reduction," : "&+Bb)&-B oxidation,"),
+    EXPECT_NE(p.solucion.find(directa ? "&+Bb)&-B reduction&," : "&+Bb)&-B oxidation&,"),
               std::string::npos)
         << p.solucion;
     EXPECT_NE(p.enunciado.find("in acid medium"), std::string::npos);

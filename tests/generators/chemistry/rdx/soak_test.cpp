@@ -256,7 +256,7 @@ void NumerosOxidacion(const Problema& p, int v) {
       ADD_FAILURE() << f << " not in " << e;
       return 0;
     };
-    const std::string ox = Entre(s, "Oxidising agent: ", ",");
+    const std::string ox = Entre(s, "Oxidising agent: ", "&,");
     const std::string red = Entre(s, "Reducing agent: ", ".&LF");
     EXPECT_EQ(lado(ox), -1);
     EXPECT_EQ(lado(red), -1);
@@ -328,7 +328,7 @@ void NumerosOxidacion(const Problema& p, int v) {
     const std::string h = Entre(s, "&+Ba)&-B ", ".&LF");
     EXPECT_EQ(Desequilibrio(h), "") << h;
     const bool reduccion = h.find("e#SPB") < h.find("&ars");
-    EXPECT_EQ(Entre(s, "&+Bb)&-B ", ","), reduccion ? "reduction" : "oxidation") << s;
+    EXPECT_EQ(Entre(s, "&+Bb)&-B ", "&,"), reduccion ? "reduction" : "oxidation") << s;
     const std::string e1 = Entre(s, "&+Bc)&-B ", ": ");
     EXPECT_LT(h.find(e1), h.find("&ars")) << h;  // the asked species on the left
     // Neither water nor dioxygen is the reducing agent of a pair: water is
@@ -341,7 +341,7 @@ void NumerosOxidacion(const Problema& p, int v) {
       EXPECT_TRUE(e1 != "H_2O" && e1 != "O_2") << e1 << " as a reducing agent: " << h;
     }
     std::string oxidada = Entre(s, "oxidised form: ", ".&LF");
-    oxidada = oxidada.substr(0, oxidada.find(",  "));
+    oxidada = oxidada.substr(0, oxidada.find("&,  "));
     // The pair is written oxidised form first, whichever species the
     // questions are about.
     EXPECT_EQ(Entre(e, "For the redox pair ", "& /& "), oxidada) << e << s;
