@@ -17,7 +17,14 @@ LecturaDeLinea::LecturaDeLinea(std::string_view linea) : largo_(linea.size()) {
     desplazamiento += static_cast<long>(m.largo_sustituto) - static_cast<long>(m.largo);
     desplazamientos_.push_back(desplazamiento);
   }
-  dos_puntos_ = leida.rfind(':');
+  for (size_t i = leida.find_first_of(":&"); i != std::string::npos;
+       i = leida.find_first_of(":&", i + 1)) {
+    if (leida[i] == ':') {
+      dos_puntos_.push_back(i);
+    } else if (EsCodigoValor(std::string_view(leida).substr(i))) {
+      codigos_.push_back(i);
+    }
+  }
   sangria_ = leida.rfind("&LSAN=");
   // Tags are found as the cutting of a block finds them: as text, wherever
   // they stand.
@@ -50,7 +57,15 @@ bool LecturaDeLinea::NadaCambiaTras(size_t corte) const {
   if (k > 0 && fines_[k - 1] > corte) return false;
   const size_t corte_leido =
       static_cast<size_t>(static_cast<long>(corte) + (k > 0 ? desplazamientos_[k - 1] : 0));
-  if (dos_puntos_ != std::string::npos && dos_puntos_ >= corte_leido) return false;
+  // A value code before the cut without a ":" after it before the cut.
+  const auto antes = [corte_leido](const std::vector<size_t>& v) {
+    const auto it = std::lower_bound(v.begin(), v.end(), corte_leido);
+    return it == v.begin() ? std::string::npos : *std::prev(it);
+  };
+  const size_t codigo = antes(codigos_), dos_puntos = antes(dos_puntos_);
+  if (codigo != std::string::npos && (dos_puntos == std::string::npos || dos_puntos < codigo) &&
+      !dos_puntos_.empty() && dos_puntos_.back() >= corte_leido)
+    return false;
   if (sangria_ != std::string::npos && sangria_ + 6 > corte_leido) return false;
   // A construct left open before the cut is closed after it when a
   // closing tag after the cut finds no opening of its own after the cut:

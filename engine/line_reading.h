@@ -6,8 +6,8 @@
 // the rest of the line holds
 // - a closing tag that closes a construct the start opened (the start
 //   alone draws it as an error),
-// - a ":" (it ends a value code the start left without one, which the
-//   start alone takes to run to the end of the line),
+// - a ":" that ends a value code the start left without one (the start
+//   alone takes it to run to the end of the line),
 // - an "&LSAN=" (the indent of the whole line), or
 // - a CR or LF (which the layout drops, joining what stands around it).
 // The rest is read after its locale tokens are replaced, as the layout
@@ -46,8 +46,10 @@ class LecturaDeLinea {
   // written, and how much longer the line as laid out is after it.
   std::vector<size_t> inicios_, fines_;
   std::vector<long> desplazamientos_;
-  // In the line as laid out: the last ":" and the last "&LSAN=" (npos when
-  // there is none), and the tags of every construct.
-  size_t dos_puntos_ = std::string::npos, sangria_ = std::string::npos;
+  // In the line as laid out: where each ":" and each value code ("&FS",
+  // "&SP", ...) stands, the last "&LSAN=" (npos when there is none), and
+  // the tags of every construct.
+  std::vector<size_t> dos_puntos_, codigos_;
+  size_t sangria_ = std::string::npos;
   std::map<std::string, Etiquetas, std::less<>> etiquetas_;
 };

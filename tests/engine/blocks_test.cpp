@@ -73,14 +73,16 @@ Leidas LeerCortada(const std::string& linea, size_t corte) {
 }
 
 // Whether the start of the line up to `corte` reads as the whole line
-// does: every construct it opens is cut alike from both, and a value code
-// it leaves without its ":" finds none in the whole line either.
+// does: every construct it opens is cut alike from both, and every value
+// code it leaves without its ":" finds none in the whole line either.
 bool LeeIgual(const std::string& linea, size_t corte) {
   const Leidas l = LeerCortada(linea, corte);
   if (!l.entera.starts_with(l.parte)) return false;
   if (l.entera.find_first_of("\r\n") != std::string::npos) return false;
-  if (l.entera.find(':', l.parte.size()) != std::string::npos) return false;
   for (size_t i = 0; i < l.parte.size(); ++i) {
+    if (EsCodigoValor(std::string_view(l.parte).substr(i)) &&
+        l.parte.find(':', i) == std::string::npos && l.entera.find(':', i) != std::string::npos)
+      return false;
     const EtiquetaConstruccion* tag = BuscarEtiqueta(std::string_view(l.parte).substr(i));
     if (!tag) continue;
     const std::string abre = tag->abre, cierra = abre.substr(0, 4) + ")";
@@ -111,9 +113,11 @@ TEST(LecturaDeLinea, SaysWhetherTheRestOfALineChangesTheReadingOfItsStart) {
       {"#SQR(x#SQR)", 9, false},
       // Another construct's closing tag closes nothing of this one.
       {"#SQR(x y#COC)", 7, true},
-      // A ":" after the cut may end a code's value.
+      // A ":" after the cut may end a code's value, unless every code's
+      // value ended before the cut.
       {"&FS=14x y:", 7, false},
       {"&FS=14x y&:", 7, false},
+      {"&FS=14:x y&SP=5:", 8, true},
       // A cut inside a locale token.
       {"a&NSMb", 3, false},
       {"a&NSMb", 5, true},

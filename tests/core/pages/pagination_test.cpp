@@ -199,9 +199,10 @@ Cortado CortarEnunciado(const std::string& enunciado, size_t ventana) {
 // A long line of constructs left open, or closed only at its end: a try
 // cut in it stands once its page overflowed well before the cut and the
 // rest of the line closes nothing opened before the cut, so each page costs
-// about what it holds. A construct closed past the cut (also by a locale
-// token that prints the closing bracket), or a code's value ended there,
-// still has the try offered more. The cuts are those of the whole text
+// about what it holds, whatever codes with their values follow. A
+// construct closed past the cut (also by a locale token that prints the
+// closing bracket), or a code's value ended there, still has the try
+// offered more. The cuts are those of the whole text
 // offered at once.
 TEST(Pagination, ConstructsLeftOpenInALongLineCostEachPageWhatItHolds) {
   std::string abiertas;
@@ -213,6 +214,7 @@ TEST(Pagination, ConstructsLeftOpenInALongLineCostEachPageWhatItHolds) {
   } casos[] = {{"left open", abiertas, true},
                {"the last one closed", abiertas + "#IMG)", true},
                {"the last one closed by a token", abiertas + "#IMG&)", true},
+               {"codes after the last one", abiertas + "#IMG)&SP=10:x&FS=9:y", true},
                {"inside a construct closed at the end", "#SQR(" + abiertas + "#SQR)", false},
                {"inside one a token closes at the end", "#SQR(" + abiertas + "#SQR&)", false},
                {"a value ended at the end", "&FS=14" + abiertas + ":end", false}};
