@@ -37,12 +37,11 @@ const Tokens::value_type* TokenAlPrincipio(const Tokens& tokens, std::string_vie
   return nullptr;
 }
 
-}  // namespace
-
 // One pass from left to right: a replacement is put in as it stands and
 // never read again for tokens, so the result grows with the text, whatever
-// the replacement texts hold.
-std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNotacion& n) {
+// the replacement texts hold. The tokens replaced go to `marcas` when given.
+std::string Sustituir(const std::string& texto, const AjustesNotacion& n,
+                      std::vector<MarcaSustituida>* marcas) {
   const size_t primero = texto.find('&');
   if (primero == std::string::npos) return texto;
   const Tokens tokens = TablaTokens(n);
@@ -51,6 +50,7 @@ std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNo
   for (size_t i = primero; i < t.size();) {
     if (const auto* token = TokenAlPrincipio(tokens, t.substr(i))) {
       out += *token->second;
+      if (marcas) marcas->push_back({i, token->first.size(), token->second->size()});
       i += token->first.size();
     } else {
       const size_t siguiente = std::min(t.find('&', i + 1), t.size());
@@ -59,6 +59,18 @@ std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNo
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNotacion& n) {
+  return Sustituir(texto, n, nullptr);
+}
+
+std::string HTFC_SustituirMarcasIdioma(const std::string& texto,
+                                       std::vector<MarcaSustituida>& marcas) {
+  marcas.clear();
+  return Sustituir(texto, Notacion(), &marcas);
 }
 
 size_t HTFC_LargoMarcaIdioma(std::string_view texto) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct AjustesNotacion;
 
@@ -13,6 +14,16 @@ struct AjustesNotacion;
 // (it may hold markup, as "&sigma", which the line then draws).
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto);
 std::string HTFC_SustituirMarcasIdioma(const std::string& texto, const AjustesNotacion& notacion);
+
+// A token that the replacement above replaced: where it stood in the text,
+// how long it was and how long its replacement is.
+struct MarcaSustituida {
+  size_t inicio = 0, largo = 0, largo_sustituto = 0;
+};
+// The same replacement with the notation in force, listing the tokens it
+// replaced in `marcas`, in order.
+std::string HTFC_SustituirMarcasIdioma(const std::string& texto,
+                                       std::vector<MarcaSustituida>& marcas);
 
 // The shortest start of `texto` whose replacement above is at least
 // `sustituidos` characters long. It reads no further than that start.

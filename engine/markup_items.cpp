@@ -141,6 +141,12 @@ const EtiquetaConstruccion* BuscarEtiqueta(std::string_view text) {
   return nullptr;
 }
 
+bool EsCodigoValor(std::string_view text) {
+  return std::any_of(std::begin(kCodigos3), std::end(kCodigos3), [&](const char* code) {
+    return code[1] != '+' && code[1] != '-' && text.starts_with(code);
+  });
+}
+
 Elemento SiguienteElemento(std::string_view linea, size_t i) {
   switch (linea[i]) {
     case '#':

@@ -20,6 +20,10 @@ struct EtiquetaConstruccion {
 };
 const EtiquetaConstruccion* BuscarEtiqueta(std::string_view text);
 
+// Whether `text` begins with a value code ("&FS", "&SP", ...), whose value
+// runs to the next ":".
+bool EsCodigoValor(std::string_view text);
+
 enum class TipoElemento {
   Marca,         // "#MARK=" and three digits: a problem block starts
   Construccion,  // a construct block, cut with HTFC_ExtraerBloque
@@ -42,9 +46,9 @@ struct Elemento {
   // How far the reading looked: past fin only for a construct whose closing
   // tag, or a value code whose ":", was searched for to the end of the line.
   size_t alcance = 0;
-  std::string texto;           // the character(s), value, exponent or block
-  std::string codigo;          // code letters; the entity's font; the construct's tag
-  bool activo = false;         // style switched on; subscript (not superscript)
+  std::string texto;    // the character(s), value, exponent or block
+  std::string codigo;   // code letters; the entity's font; the construct's tag
+  bool activo = false;  // style switched on; subscript (not superscript)
   Colocacion colocacion = Colocacion::AlturaTexto;
 };
 

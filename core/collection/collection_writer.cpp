@@ -1,5 +1,6 @@
 // Turning a collection into the bytes of its file.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/collection/collection_format.h"
 #include "platform/runtime.h"
@@ -129,20 +130,26 @@ std::string TextoColeccion(const TCabecera& cabecera, std::span<const TProblema>
 NombresImagenes BuscarNombresImagenes(std::string_view texto, long desde) {
   NombresImagenes out;
   const std::string mayusculas = rt::UCase(texto);
+  // Each search goes on from where the one before found its tag: the
+  // closing tag and the apostrophes found for one picture serve the next
+  // ones that start before them, so that a text is read once however many
+  // pictures it opens (and closes once, at its end).
+  long fin = 0, a1 = 0, a2 = 0;
+  std::unordered_set<std::string> vistos;
   for (long p = rt::InStr(mayusculas, "#IMG(", desde); p > 0;
        p = rt::InStr(mayusculas, "#IMG(", p + 10)) {
-    const long fin = rt::InStr(mayusculas, "#IMG)", p + 6);
-    const long a1 = fin ? rt::InStr(texto, "'", p) : 0;
-    const long a2 = a1 ? rt::InStr(texto, "'", a1 + 1) : 0;
+    if (fin < p + 6) fin = rt::InStr(mayusculas, "#IMG)", p + 6);
+    if (fin != 0 && a1 < p) {
+      a1 = rt::InStr(texto, "'", p);
+      a2 = a1 ? rt::InStr(texto, "'", a1 + 1) : 0;
+    }
     if (fin == 0 || a1 == 0 || a2 == 0 || a2 > fin) {
       out.Error = ErrorGeneral("A picture at character " + rt::NumTextTrim(p) +
                                " has no end or no file name between apostrophes.");
       return out;
     }
     std::string nombre = rt::Mid(texto, a1 + 1, a2 - a1 - 1);
-    if (std::find(out.Nombres.begin(), out.Nombres.end(), nombre) == out.Nombres.end()) {
-      out.Nombres.push_back(std::move(nombre));
-    }
+    if (vistos.insert(nombre).second) out.Nombres.push_back(std::move(nombre));
   }
   return out;
 }

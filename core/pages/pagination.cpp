@@ -1,9 +1,12 @@
 #include "core/pages/pagination.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "core/pages/page_composition.h"
+#include "engine/line_reading.h"
 #include "platform/services.h"
 
 namespace {
@@ -80,21 +83,6 @@ void Asignar(std::span<TBloque> bloques, int32_t desde, int32_t hasta, int32_t p
 // text follows (a token cut in two).
 constexpr size_t kCercaDelFin = 64;
 
-// Where the reading of a line in `texto` may depend on what follows: a
-// line's end ("&LF"), a ":" (which ends a code's value), a closing tag ("#",
-// three characters and ")", which ends a construct opened before) and a CR
-// or LF (which the layout drops, joining what stands around it).
-std::vector<size_t> LecturasDeLinea(const std::string& texto) {
-  std::vector<size_t> out;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    const char c = texto[i];
-    if (c == ':' || c == '\r' || c == '\n' || (c == ')' && i >= 4 && texto[i - 4] == '#') ||
-        (c == '&' && texto.compare(i, 3, "&LF") == 0))
-      out.push_back(i);
-  }
-  return out;
-}
-
 struct Fase {
   std::span<TBloque> bloques;
   std::span<const size_t> ultima_sangria;  // of every block: where its last "&LSAN=" is
@@ -118,8 +106,8 @@ struct Fase {
       i.prueba = TextoPrueba(bloques, ultima_sangria, cursor, hasta, continua, limite);
       i.texto = TextoPagina(cabecera, i.prueba.texto);
       i.resultado = maquetar(i.texto);
-      if (!i.prueba.cortada ||
-          (i.prueba.cortada_sin_sangria && (!i.resultado.fin_leido || NadaCambiaTrasCorte(i))))
+      if (!i.prueba.cortada || (i.prueba.cortada_sin_sangria &&
+                                (!i.resultado.fin_leido || NadaCambiaTrasCorte(i, hasta))))
         return i;
     }
   }
@@ -127,28 +115,54 @@ struct Fase {
   // A layout that read to the end of its line (a construct whose closing
   // tag it looked for there, or a code's value whose ":") stands for the
   // whole text when the page overflowed well before the cut and the rest of
-  // the cut line holds nothing that could end either: then more text would
-  // only be read to find the same. So a line of thousands of constructs
-  // left open costs each page what the page holds, not the rest of the line.
-  bool NadaCambiaTrasCorte(const Intento& i) const {
+  // the cut line holds nothing that could end either (LecturaDeLinea): then
+  // more text would only be read to find the same. So a line of thousands
+  // of constructs left open, or closed only at its end, costs each page
+  // what the page holds, not the rest of the line.
+  bool NadaCambiaTrasCorte(const Intento& i, int32_t hasta) const {
     const Prueba& p = i.prueba;
     const size_t desborde =
         PosicionDesborde(i.texto, i.resultado.linea_desborde, i.resultado.columna_desborde);
     if (desborde == std::string::npos || desborde + kCercaDelFin >= i.texto.size()) return false;
-    const TBloque& b = bloques[static_cast<size_t>(p.bloque_cortado - 1)];
-    if (p.fin_cortado >= b.Texto.size()) return false;
-    std::vector<size_t>& lecturas = lecturas_[static_cast<size_t>(p.bloque_cortado - 1)];
-    if (lecturas.empty()) {
-      lecturas = LecturasDeLinea(b.Texto);
-      lecturas.push_back(std::string::npos);  // read: even a text without any
+    const std::string& texto = bloques[static_cast<size_t>(p.bloque_cortado - 1)].Texto;
+    const size_t corte = p.fin_cortado;
+    if (corte >= texto.size()) return false;
+    // The cut line: from the "&LF" before the cut to the one at or after
+    // it (one the cut splits ends the line there). A block that ends
+    // without one runs on into the next block offered, when there is one.
+    const std::vector<size_t>& saltos = Saltos(p.bloque_cortado);
+    const auto siguiente =
+        std::lower_bound(saltos.begin(), saltos.end(), corte >= 2 ? corte - 2 : 0);
+    size_t fin = texto.size();
+    if (siguiente != saltos.end()) {
+      fin = *siguiente;
+    } else if (p.bloque_cortado < hasta) {
+      return false;
     }
-    const size_t siguiente = *std::lower_bound(lecturas.begin(), lecturas.end(), p.fin_cortado);
-    return siguiente != std::string::npos && b.Texto.compare(siguiente, 3, "&LF") == 0;
+    if (fin < corte) return true;
+    const size_t inicio = siguiente == saltos.begin() ? 0 : *std::prev(siguiente) + 3;
+    auto [it, nueva] = lecturas_.try_emplace({p.bloque_cortado, inicio});
+    if (nueva)
+      it->second =
+          std::make_unique<LecturaDeLinea>(std::string_view(texto).substr(inicio, fin - inicio));
+    return it->second->NadaCambiaTras(corte - inicio);
   }
 
-  // Of each block, the places LecturasDeLinea finds, once a try is cut in it.
-  mutable std::vector<std::vector<size_t>> lecturas_ =
-      std::vector<std::vector<size_t>>(bloques.size());
+  // Where block `k`'s text holds "&LF", read once.
+  const std::vector<size_t>& Saltos(int32_t k) const {
+    auto [it, nuevo] = saltos_.try_emplace(k);
+    if (nuevo) {
+      const std::string& texto = bloques[static_cast<size_t>(k - 1)].Texto;
+      for (size_t i = texto.find("&LF"); i != std::string::npos; i = texto.find("&LF", i + 3))
+        it->second.push_back(i);
+    }
+    return it->second;
+  }
+
+  // The cut lines read so far, by block and where the line starts in it,
+  // and the line ends of the blocks cut.
+  mutable std::map<std::pair<int32_t, size_t>, std::unique_ptr<LecturaDeLinea>> lecturas_ = {};
+  mutable std::map<int32_t, std::vector<size_t>> saltos_ = {};
 
   // What a fresh page starting at block `cursor` (from character
   // `continua` of it) holds: the blocks up to `hasta` whole, or, when the

@@ -69,6 +69,14 @@ void SmallDisk::Fill(std::uintmax_t leave) const {
   close(fd);
 }
 
+std::string SmallDisk::MakeReadOnly() const {
+  if (!mounted_) return "there is no disk: " + reason_;
+  if (mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+            nullptr) != 0)
+    return std::string("mount -o remount,ro: ") + std::strerror(errno);
+  return "";
+}
+
 bool RanAgainAsNamespaceRoot() {
   if (geteuid() == 0) return false;
   if (std::system("unshare -rm true > /dev/null 2>&1") != 0) return false;

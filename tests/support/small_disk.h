@@ -27,6 +27,9 @@ class SmallDisk {
   // Fills it with a file of its own until no byte is left, then gives
   // `leave` bytes back (rounded to whole pages of memory).
   void Fill(std::uintmax_t leave = 0) const;
+  // Mounts it again read-only: nothing on it can be written any more, by
+  // root neither. "" when done, else why not.
+  std::string MakeReadOnly() const;
 
  private:
   std::filesystem::path folder_;

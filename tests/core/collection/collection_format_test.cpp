@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <optional>
+#include <random>
 
 #include "tests/core/collection/collection_test_data.h"
 
@@ -85,6 +88,48 @@ TEST(CollectionFile, PictureNamesAreGatheredOnceInOrderOfFirstUse) {
   EXPECT_FALSE(n.Error);
   EXPECT_TRUE(BuscarNombresImagenes(pre + "#IMG('open.gif'").Error);
   EXPECT_TRUE(BuscarNombresImagenes(pre + "#IMG(noquotes#IMG) 'x'").Error);
+}
+
+// The names as the file format gathers them, each search made afresh: the
+// first "#IMG(" (in any case) from the start, after a find at p the
+// closing tag from p + 6 and the next "#IMG(" from p + 10, the name between
+// the first two apostrophes from p on, and a picture without a closing tag
+// or a name before it an error.
+std::optional<std::vector<std::string>> NombresUnoAUno(const std::string& texto) {
+  std::string mayusculas = texto;
+  for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::vector<std::string> nombres;
+  for (size_t p = mayusculas.find("#IMG("); p != std::string::npos;
+       p = mayusculas.find("#IMG(", p + 10)) {
+    const size_t fin = mayusculas.find("#IMG)", p + 6);
+    const size_t a1 = texto.find('\'', p);
+    const size_t a2 = a1 == std::string::npos ? a1 : texto.find('\'', a1 + 1);
+    if (fin == std::string::npos || a2 == std::string::npos || a2 > fin) return std::nullopt;
+    const std::string nombre = texto.substr(a1 + 1, a2 - a1 - 1);
+    if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
+      nombres.push_back(nombre);
+  }
+  return nombres;
+}
+
+// A text read once (each search going on from where the one before found
+// its tag) gives what searching afresh for each picture gives, over texts
+// put together from tags, apostrophes and names.
+TEST(CollectionFile, PictureNamesAreGatheredInOneReading) {
+  const char* piezas[] = {"#IMG(", "#img(", "#IMG)", "#Img)", "'", "a.gif", "B.gif",
+                          "b.gif", " ",     "x",     "#IMG",  "(", ")",     "''"};
+  std::mt19937 azar(11);
+  for (int n = 0; n < 20000; ++n) {
+    std::string texto;
+    const int largo = 1 + static_cast<int>(azar() % 14);
+    for (int k = 0; k < largo; ++k) texto += piezas[azar() % std::size(piezas)];
+    const NombresImagenes leidos = BuscarNombresImagenes(texto, 1);
+    const auto esperados = NombresUnoAUno(texto);
+    ASSERT_EQ(!leidos.Error, esperados.has_value()) << texto;
+    if (esperados) {
+      ASSERT_EQ(leidos.Nombres, *esperados) << texto;
+    }
+  }
 }
 
 TEST(CollectionFile, AMissingPictureIsNamedAndNothingIsMade) {

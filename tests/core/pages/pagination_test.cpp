@@ -196,24 +196,28 @@ Cortado CortarEnunciado(const std::string& enunciado, size_t ventana) {
   return out;
 }
 
-// A long line of constructs left open: a try cut in it stands once its page
-// overflowed well before the cut and the rest of the line holds nothing that
-// could close them, so each page costs about what it holds. A construct
-// closed past the cut, or a code's value ended there, still has the try
-// offered more. The cuts are those of the whole text offered at once.
+// A long line of constructs left open, or closed only at its end: a try
+// cut in it stands once its page overflowed well before the cut and the
+// rest of the line closes nothing opened before the cut, so each page costs
+// about what it holds, whatever codes with their values follow. A
+// construct closed past the cut (also by a locale token that prints the
+// closing bracket), or a code's value ended there, still has the try
+// offered more. The cuts are those of the whole text
+// offered at once.
 TEST(Pagination, ConstructsLeftOpenInALongLineCostEachPageWhatItHolds) {
-  std::string abiertas, cerrada, valor;
-  for (int i = 0; i < 3000; ++i) abiertas += "#IMG('a.gif'";
-  cerrada = "#SQR(" + abiertas + "#SQR)";
-  valor = "&FS=14" + abiertas + ":end";
+  std::string abiertas;
+  for (int i = 0; i < 3000; ++i) abiertas += "#IMG('a.gif' ";
   const struct {
     const char* caso;
     std::string enunciado;
     bool barato;
   } casos[] = {{"left open", abiertas, true},
-               {"closed after the cut", abiertas + "#IMG)", false},
-               {"inside a construct closed at the end", cerrada, false},
-               {"a value ended at the end", valor, false}};
+               {"the last one closed", abiertas + "#IMG)", true},
+               {"the last one closed by a token", abiertas + "#IMG&)", true},
+               {"codes after the last one", abiertas + "#IMG)&SP=10:x&FS=9:y", true},
+               {"inside a construct closed at the end", "#SQR(" + abiertas + "#SQR)", false},
+               {"inside one a token closes at the end", "#SQR(" + abiertas + "#SQR&)", false},
+               {"a value ended at the end", "&FS=14" + abiertas + ":end", false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     const Cortado entero = CortarEnunciado(c.enunciado, 100'000'000);

@@ -23,6 +23,7 @@
 #include "platform/runtime.h"
 #include "tests/core/collection/collection_test_data.h"
 #include "tests/core/collection/recording_window.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -1082,10 +1083,20 @@ TEST_F(CollectionFiles, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   }
 }
 
+// The file is write-protected and lies on a disk mounted read-only, which
+// no one may write to, root included (run as another user, the test runs
+// again as root of a user namespace; where it cannot, the protection of
+// the file alone holds for that user).
 TEST_F(CollectionFiles, AWriteProtectedFileOffersSaveAs) {
-  if (geteuid() == 0) GTEST_SKIP() << "write protection does not hold for root";
-  const auto file = dir_.Write("ro.COL", "old");
+  if (testing_support::RanAgainAsNamespaceRoot()) return;
+  const testing_support::SmallDisk disk(dir_.path() / "disk", 64);
+  ASSERT_TRUE(disk.ok() || geteuid() != 0) << "no read-only disk for root: " << disk.reason();
+  const auto file = disk.ok() ? disk.path() / "ro.COL" : dir_.path() / "ro.COL";
+  ASSERT_TRUE(files::WriteFileAtomic(file, "old"));
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  if (disk.ok()) {
+    ASSERT_EQ(disk.MakeReadOnly(), "");
+  }
   Open(1);
   Coleccion().ArchivoColeccion = file;
   EXPECT_FALSE(GuardarColeccion());
