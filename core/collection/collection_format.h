@@ -60,6 +60,7 @@ struct ErrorEscritura {
 // the apostrophes around its name.
 struct NombresImagenes {
   std::vector<std::string> Nombres;
+  std::vector<long> Posiciones;  // 1-based, where each name is first written
   std::optional<ErrorEscritura> Error;
 };
 // The search starts at character `desde` (1-based): a whole file's text

@@ -1758,13 +1758,17 @@ class LectorColeccion {
     };
     std::map<std::string, Dibujada> dibujadas;  // by upper-case name
     const auto anotar = [&](const std::string& texto, size_t posicion, size_t problema) {
-      for (const std::string& nombre : BuscarNombresImagenes(texto, 1).Nombres) {
+      const NombresImagenes nombres = BuscarNombresImagenes(texto, 1);
+      for (size_t i = 0; i < nombres.Nombres.size(); ++i) {
+        const std::string& nombre = nombres.Nombres[i];
         Dibujada& d = dibujadas[rt::UCase(nombre)];
         if (d.nombre.empty()) {
           d.nombre = nombre;
           d.orden = dibujadas.size();
-          const size_t en = texto.find("'" + nombre + "'");
-          d.posicion = posicion == 0 || en == std::string::npos ? posicion : posicion + en + 1;
+          // Where its name is first written, as the search found it: looking
+          // each name up again would read the text once per picture.
+          d.posicion =
+              posicion == 0 ? 0 : posicion + static_cast<size_t>(nombres.Posiciones[i]) - 1;
         }
         if (problema != 0 && (d.problemas.empty() || d.problemas.back() != problema))
           d.problemas.push_back(problema);

@@ -149,7 +149,10 @@ NombresImagenes BuscarNombresImagenes(std::string_view texto, long desde) {
       return out;
     }
     std::string nombre = rt::Mid(texto, a1 + 1, a2 - a1 - 1);
-    if (vistos.insert(nombre).second) out.Nombres.push_back(std::move(nombre));
+    if (vistos.insert(nombre).second) {
+      out.Nombres.push_back(std::move(nombre));
+      out.Posiciones.push_back(a1 + 1);
+    }
   }
   return out;
 }

@@ -94,11 +94,12 @@ TEST(CollectionFile, PictureNamesAreGatheredOnceInOrderOfFirstUse) {
 // first "#IMG(" (in any case) from the start, after a find at p the
 // closing tag from p + 6 and the next "#IMG(" from p + 10, the name between
 // the first two apostrophes from p on, and a picture without a closing tag
-// or a name before it an error.
-std::optional<std::vector<std::string>> NombresUnoAUno(const std::string& texto) {
+// or a name before it an error. With each name, the 1-based position where
+// it is first written.
+std::optional<std::vector<std::pair<std::string, long>>> NombresUnoAUno(const std::string& texto) {
   std::string mayusculas = texto;
   for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::vector<std::string> nombres;
+  std::vector<std::pair<std::string, long>> nombres;
   for (size_t p = mayusculas.find("#IMG("); p != std::string::npos;
        p = mayusculas.find("#IMG(", p + 10)) {
     const size_t fin = mayusculas.find("#IMG)", p + 6);
@@ -106,8 +107,9 @@ std::optional<std::vector<std::string>> NombresUnoAUno(const std::string& texto)
     const size_t a2 = a1 == std::string::npos ? a1 : texto.find('\'', a1 + 1);
     if (fin == std::string::npos || a2 == std::string::npos || a2 > fin) return std::nullopt;
     const std::string nombre = texto.substr(a1 + 1, a2 - a1 - 1);
-    if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end())
-      nombres.push_back(nombre);
+    if (std::none_of(nombres.begin(), nombres.end(),
+                     [&](const auto& n) { return n.first == nombre; }))
+      nombres.emplace_back(nombre, static_cast<long>(a1) + 2);
   }
   return nombres;
 }
@@ -127,7 +129,11 @@ TEST(CollectionFile, PictureNamesAreGatheredInOneReading) {
     const auto esperados = NombresUnoAUno(texto);
     ASSERT_EQ(!leidos.Error, esperados.has_value()) << texto;
     if (esperados) {
-      ASSERT_EQ(leidos.Nombres, *esperados) << texto;
+      std::vector<std::pair<std::string, long>> leidas;
+      ASSERT_EQ(leidos.Posiciones.size(), leidos.Nombres.size()) << texto;
+      for (size_t k = 0; k < leidos.Nombres.size(); ++k)
+        leidas.emplace_back(leidos.Nombres[k], leidos.Posiciones[k]);
+      ASSERT_EQ(leidas, *esperados) << texto;
     }
   }
 }
