@@ -333,7 +333,8 @@ void PedirConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
 }
 
 ClaveEntidad ClaveNucleido(int z, int a) {
-  return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
+  // Named as a message to the teacher names it: "the nuclide Al-27".
+  return EntidadNombrada("nuclide " + std::string(SimboloElemento(z)) + "-" + std::to_string(a));
 }
 
 ClaveEntidad NucleidoImpreso(std::string_view notacion) {
@@ -347,17 +348,152 @@ ClaveEntidad NucleidoImpreso(std::string_view notacion) {
   return a > 0 && z >= 0 ? ClaveNucleido(z, a) : 0;
 }
 
-ClaveAsunto NucleonesDe(ClaveEntidad nuclido, int carga) {
-  return Asunto(carga == 0 ? std::string("p,n") : "p,n " + std::to_string(carga), nuclido);
+ClaveAsunto MasicoDe(ClaveEntidad nuclido) {
+  return Asunto("A", nuclido);
+}
+
+ClaveAsunto NeutronesDe(ClaveEntidad nuclido) {
+  return Asunto("N", nuclido);
 }
 
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
   const ClaveEntidad nuclido = NucleidoImpreso(notacion);
   if (nuclido == 0) return;
-  asuntos.Dar(NucleonesDe(nuclido, 0));
-  const std::string_view simbolo = notacion.substr(notacion.rfind("#SPB)") + 5);
-  for (int carga : quimica::CargasIonesMonoatomicos(simbolo))
-    asuntos.Dar(NucleonesDe(nuclido, carga));
+  asuntos.Dar(MasicoDe(nuclido));
+  asuntos.Dar(NeutronesDe(nuclido));
+}
+
+void DarMasicoDeIsotopo(std::string_view nombre, AsuntosProblema& asuntos) {
+  const size_t guion = nombre.find("&hy");
+  if (guion == std::string_view::npos) return;
+  const int z = NumeroAtomico(nombre.substr(0, guion));
+  const int a = std::atoi(std::string(nombre.substr(guion + 3)).c_str());
+  if (z >= 1 && a >= z) asuntos.Dar(MasicoDe(ClaveNucleido(z, a)));
+}
+
+namespace {
+
+// One term of a printed nuclear equation: its mass number and charge, and
+// whether it is a nuclide (not a particle), the blank, or unreadable.
+struct TerminoImpreso {
+  int a = 0, z = 0;
+  bool nucleido = false, blanco = false, leido = true;
+};
+
+// A whole number of a notation, signed; none where it holds anything else.
+std::optional<int> EnteroDe(std::string_view t) {
+  int signo = 1;
+  if (t.starts_with('-')) {
+    signo = -1;
+    t.remove_prefix(1);
+  }
+  if (t.empty() || t.size() > 3) return std::nullopt;
+  int n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return signo * n;
+}
+
+TerminoImpreso LeerTerminoImpreso(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  TerminoImpreso r;
+  if (t.find("......") != std::string_view::npos || t.find(".....#T)") != std::string_view::npos) {
+    r.blanco = true;
+    return r;
+  }
+  // Photons and neutrinos carry neither mass number nor charge.
+  if (t == "&gamma" || t.starts_with("&nu") || t.starts_with("#SEG(&nu")) return r;
+  int veces = 1;
+  if (const size_t p = t.find("& "); p != std::string_view::npos && p > 0) {
+    const std::optional<int> v = EnteroDe(t.substr(0, p));
+    if (!v || *v < 1) {
+      r.leido = false;
+      return r;
+    }
+    veces = *v;
+    t.remove_prefix(p + 2);
+  }
+  constexpr std::string_view kArriba = "#SPB(R";
+  const size_t medio = t.find("#T)("), fin = t.find("#SPB)");
+  if (!t.starts_with(kArriba) || medio == std::string_view::npos || fin == std::string_view::npos ||
+      fin < medio) {
+    r.leido = false;
+    return r;
+  }
+  const std::optional<int> a = EnteroDe(t.substr(kArriba.size(), medio - kArriba.size()));
+  const std::optional<int> z = EnteroDe(t.substr(medio + 4, fin - medio - 4));
+  if (!a || !z) {
+    r.leido = false;
+    return r;
+  }
+  r.a = *a * veces;
+  r.z = *z * veces;
+  const std::string_view simbolo = t.substr(fin + 5);
+  const bool particula = (*z == 1 && *a == 1) || (*z == 2 && *a == 4);
+  r.nucleido = *z >= 1 && *a >= *z && !particula && NumeroAtomico(simbolo) == *z;
+  return r;
+}
+
+// The terms of one side of a printed equation.
+std::vector<TerminoImpreso> LadoImpreso(std::string_view lado) {
+  std::vector<TerminoImpreso> terminos;
+  for (size_t desde = 0;;) {
+    const size_t mas = lado.find(" + ", desde);
+    terminos.push_back(LeerTerminoImpreso(lado.substr(desde, mas - desde)));
+    if (mas == std::string_view::npos) return terminos;
+    desde = mas + 3;
+  }
+}
+
+// The subjects of one printed equation.
+void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
+  constexpr std::string_view kFlecha = "&ars";
+  const size_t flecha = ecuacion.find(kFlecha);
+  if (flecha == std::string_view::npos) return;
+  const std::vector<TerminoImpreso> lados[2] = {LadoImpreso(ecuacion.substr(0, flecha)),
+                                                LadoImpreso(ecuacion.substr(flecha + kFlecha.size()))};
+  int a[2] = {0, 0}, z[2] = {0, 0}, blancos = 0, ladoBlanco = 0;
+  for (int l = 0; l < 2; ++l)
+    for (const TerminoImpreso& t : lados[l]) {
+      if (!t.leido) return;
+      if (t.blanco) {
+        ++blancos;
+        ladoBlanco = l;
+        continue;
+      }
+      a[l] += t.a;
+      z[l] += t.z;
+      if (t.nucleido) {
+        const ClaveEntidad n = ClaveNucleido(t.z, t.a);
+        asuntos.Dar(MasicoDe(n));
+        asuntos.Dar(NeutronesDe(n));
+      }
+    }
+  if (blancos != 1) return;
+  const int otro = 1 - ladoBlanco;
+  const int aBlanco = a[otro] - a[ladoBlanco], zBlanco = z[otro] - z[ladoBlanco];
+  const bool particula = (zBlanco == 1 && aBlanco == 1) || (zBlanco == 2 && aBlanco == 4);
+  if (zBlanco < 1 || aBlanco < zBlanco || particula || SimboloElemento(zBlanco).empty()) return;
+  const ClaveEntidad n = ClaveNucleido(zBlanco, aBlanco);
+  asuntos.Pedir(MasicoDe(n));
+  asuntos.Pedir(NeutronesDe(n));
+}
+
+}  // namespace
+
+void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos) {
+  // Each item runs from its letter to the next item's tab or the line's end.
+  constexpr std::string_view kLetra = ")&-B  ";
+  for (size_t p = enunciado.find(kLetra); p != std::string_view::npos;
+       p = enunciado.find(kLetra, p + 1)) {
+    const size_t desde = p + kLetra.size();
+    const size_t fin = std::min({enunciado.find("&SP=", desde), enunciado.find("&LF", desde),
+                                 enunciado.size()});
+    NucleosDeEcuacion(enunciado.substr(desde, fin - desde), asuntos);
+  }
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

@@ -450,6 +450,7 @@ void ProblemaReaccionesNucleares() {
   g.Enunciado = GetL_FIS("CompletarReacNucleares", -1) + ":&LF";
   std::array<std::string, 28> respuestas;
   ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     int k = Resto(static_cast<long long>(g.NumVariante) + i, 9) + 1;
     if (RndMayorQue(0.9)) k = SorteoEntero(1, 9);
@@ -470,8 +471,11 @@ void ProblemaReaccionesNucleares() {
         repetida = repetida || respuestas[static_cast<size_t>(j)] == respuesta;
       if (repetida) continue;
       if (!lista.HayHoja()) break;
+      // The nuclides the equation prints and the one its blank asks.
+      asuntos.Vaciar();
+      NucleosDeEcuaciones(")&-B  " + SinEstrellas(enunciado), asuntos);
       const ItemsSinRepetir::Peso peso =
-          lista.Pesar(SinEstrellas(enunciado), SinEstrellas(respuesta));
+          lista.Pesar(SinEstrellas(enunciado), SinEstrellas(respuesta), asuntos);
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       if (peso == ItemsSinRepetir::Peso::Mejor) {
         guardada = respuesta;
@@ -496,6 +500,7 @@ void ProblemaReaccionesNucleares() {
       g.Solucion += "&LF";
     }
   }
+  DeclararLeyendo(&NucleosDeEcuaciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace comun

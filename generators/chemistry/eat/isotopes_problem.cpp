@@ -195,6 +195,8 @@ void ProblemaMasaAtomicaMedia() {
   const ClaveAsunto abundancias = Asunto(magnitud::kAbundancia, elemento);
   const ClaveAsunto masaMedia = Asunto(magnitud::kMasaAtomica, elemento);
   g.Asuntos.TratarDe(elemento);
+  // Each isotope's name prints its mass number.
+  for (int i = 0; i < n; ++i) DeclararLeyendo(&comun::DarMasicoDeIsotopo, nuclido(i), g.Asuntos);
   g.Asuntos.Dar(forma == 1 ? abundancias : masaMedia);
   g.Asuntos.Pedir(forma == 1 ? masaMedia : abundancias);
 }
