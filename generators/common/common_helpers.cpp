@@ -356,11 +356,16 @@ ClaveAsunto NeutronesDe(ClaveEntidad nuclido) {
   return Asunto("N", nuclido);
 }
 
+ClaveAsunto ProtonesDe(ClaveEntidad nuclido) {
+  return Asunto("Z", nuclido);
+}
+
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
   const ClaveEntidad nuclido = NucleidoImpreso(notacion);
   if (nuclido == 0) return;
   asuntos.Dar(MasicoDe(nuclido));
   asuntos.Dar(NeutronesDe(nuclido));
+  asuntos.Dar(ProtonesDe(nuclido));
 }
 
 void DarMasicoDeIsotopo(std::string_view nombre, AsuntosProblema& asuntos) {
@@ -470,6 +475,7 @@ void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
         const ClaveEntidad n = ClaveNucleido(t.z, t.a);
         asuntos.Dar(MasicoDe(n));
         asuntos.Dar(NeutronesDe(n));
+        asuntos.Dar(ProtonesDe(n));
       }
     }
   if (blancos != 1) return;
@@ -480,6 +486,7 @@ void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
   const ClaveEntidad n = ClaveNucleido(zBlanco, aBlanco);
   asuntos.Pedir(MasicoDe(n));
   asuntos.Pedir(NeutronesDe(n));
+  asuntos.Pedir(ProtonesDe(n));
 }
 
 }  // namespace

@@ -156,23 +156,23 @@ inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a 
 }  // namespace magnitud_comun
 
 // What a problem prints or asks of a nucleus, atom or ion alike: its mass
-// number and its neutrons (its protons are its element's, which every
-// problem that names it prints). A table's row that asks the mass number
+// number, its neutrons and its protons. A table's row that asks the mass number
 // of aluminium-27 is given away by an equation that prints the nuclide,
 // or by a row of another table that prints it; a row that prints the
 // neutrons of potassium-39 gives away a row that asks them.
 ClaveAsunto MasicoDe(ClaveEntidad nuclido);
 ClaveAsunto NeutronesDe(ClaveEntidad nuclido);
+ClaveAsunto ProtonesDe(ClaveEntidad nuclido);
 // A reader for DeclararLeyendo: the nuclide printed with its symbol
 // ("#SPB(R22#T)(10#SPB)Ne") in a sentence that prints its protons and
-// neutrons, its mass number and neutrons given.
+// neutrons, its mass number, neutrons and protons given.
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos);
 // A reader for DeclararLeyendo: an isotope named by its symbol and mass
 // number ("Cl&hy35"), its mass number given.
 void DarMasicoDeIsotopo(std::string_view nombre, AsuntosProblema& asuntos);
 // A reader for DeclararLeyendo of nuclear equations to complete, one a
 // lettered item: every nuclide an equation prints is given, its mass
-// number and neutrons, and the one its blank stands for (the balance of
+// number, neutrons and protons, and the one its blank stands for (the balance of
 // mass numbers and charges, as the pupil finds it) is asked. The proton
 // and the alpha particle are particles there, not nuclides.
 void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos);

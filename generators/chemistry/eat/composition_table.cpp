@@ -135,6 +135,7 @@ void DeclararFila(const FilaTabla& f, int z, int masico, AsuntosProblema& asunto
   const ClaveEntidad nucleo = comun::ClaveNucleido(z, masico);
   asuntos.Pedir(comun::MasicoDe(nucleo));
   asuntos.Pedir(comun::NeutronesDe(nucleo));
+  asuntos.Pedir(comun::ProtonesDe(nucleo));
 }
 
 bool EsNumero(std::string_view t) {
@@ -177,9 +178,9 @@ void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
   }
 }
 
-// The rows of the printed table to complete: each prints the mass number
-// and the neutrons of its nucleus that it fills in, and asks those it
-// leaves empty. Its element gives Z; its mass number or its neutrons,
+// The rows of the printed table to complete: each prints the mass number,
+// the neutrons and the protons (or the atomic number) of its nucleus that
+// it fills in, and asks those it leaves empty. Its element gives Z; its mass number or its neutrons,
 // whichever it prints, the nucleus.
 void NucleosDeFilas(std::string_view tabla, AsuntosProblema& asuntos) {
   for (size_t desde = 0; desde < tabla.size();) {
@@ -202,6 +203,11 @@ void NucleosDeFilas(std::string_view tabla, AsuntosProblema& asuntos) {
       asuntos.Dar(comun::NeutronesDe(nucleo));
     } else {
       asuntos.Pedir(comun::NeutronesDe(nucleo));
+    }
+    if (EsNumero(celdas[0]) || EsNumero(celdas[2])) {
+      asuntos.Dar(comun::ProtonesDe(nucleo));
+    } else {
+      asuntos.Pedir(comun::ProtonesDe(nucleo));
     }
   }
 }

@@ -68,12 +68,51 @@ int Sortear(int primera, int ultima) {
   return SorteoEntero(primera, ultima);
 }
 
-// What an item of row r puts to the student and answers: a structure to
-// draw from its name (`formular`), or a name for the structure drawn.
-void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
-  const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
+// The other name a list prints for a compound, after " or " or " / "
+// ("2-methylpropane or isobutane", "ethanoic / acetic acid"); empty for
+// none. An isomer problem that names the compound so meets it there.
+std::string_view OtroNombre(std::string_view nombre) {
+  for (std::string_view otro : {" or ", " / "}) {
+    const size_t p = nombre.find(otro);
+    if (p != std::string_view::npos) return nombre.substr(p + otro.size());
+  }
+  return {};
+}
+
+// What an item puts to the student and answers, by the name it prints: a
+// structure to draw from its name (`formular`), or a name for the
+// structure drawn.
+void AsuntosDeNombre(std::string_view nombre, bool formular, AsuntosProblema& asuntos) {
+  const ClaveEntidad compuesto = CompuestoOrganico(nombre);
   asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
   asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(formular ? kNombre : kEstructura, mismo));
+    asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, mismo));
+  }
+}
+
+// Readers for DeclararLeyendo of a list's printed name, with its other
+// name: drawn from the name, or named.
+void OtroNombreDado(std::string_view nombre, AsuntosProblema& asuntos) {
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(kNombre, mismo));
+    asuntos.Pedir(Asunto(kEstructura, mismo));
+  }
+}
+
+void OtroNombrePedido(std::string_view nombre, AsuntosProblema& asuntos) {
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(kEstructura, mismo));
+    asuntos.Pedir(Asunto(kNombre, mismo));
+  }
+}
+
+void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
+  AsuntosDeNombre(f.nombre, formular, asuntos);
 }
 
 // Draws the pick list: n rows of distinct names, each from `sorteo`
@@ -159,6 +198,9 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     const ClaveEntidad compuesto = CompuestoOrganico(nombre);
     g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
     g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+    // Every item's name is read, so that a list read from a file reads the
+    // other name of each item it shows, whatever its scratch list drew.
+    DeclararLeyendo(formular ? &OtroNombreDado : &OtroNombrePedido, nombre, g.Asuntos);
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";

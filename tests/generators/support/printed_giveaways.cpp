@@ -14,8 +14,8 @@ namespace {
 
 // ---- Nuclides ------------------------------------------------------------------
 
-// What a problem prints or asks of a nucleus: its mass number ('A') or its
-// neutrons ('N'), and in which row or item of the problem (a row that
+// What a problem prints or asks of a nucleus: its mass number ('A'), its
+// neutrons ('N') or its protons ('Z'), and in which row or item of the problem (a row that
 // prints what another row of its own table asks gives it away too).
 struct Cifra {
   int z = 0, a = 0;
@@ -71,11 +71,13 @@ void Pedir(std::vector<Cifra>& v, int z, int a, int fila, const std::string& can
 }
 
 // The nuclides of a problem: every notation its statement prints (its mass
-// number, and its neutrons, A - Z, as the notation is read); the one a
+// number, its protons, and its neutrons, A - Z, as the notation is read); the one a
 // blank of an equation stands for, read off the same item of the answer;
 // an isotope's name ("Cl&hy35"); the rows of a composition table, each
-// printing the cells its statement fills of the mass number and the
-// neutrons and asking those it leaves empty.
+// printing the cells its statement fills of the mass number, the
+// neutrons and the protons (or the atomic number) and asking those it
+// leaves empty. A sentence that prints a nucleus's protons and neutrons
+// prints its notation as well.
 std::vector<Cifra> Nucleos(const TProblema& p) {
   std::vector<Cifra> v;
   const std::map<char, std::string> enunciado = PorLetra(p.Enunciado);
@@ -84,7 +86,7 @@ std::vector<Cifra> Nucleos(const TProblema& p) {
   for (const auto& [letra, texto] : enunciado) {
     ++fila;
     const std::vector<Notacion> impresas = Notaciones(texto);
-    for (const Notacion& n : impresas) Imprimir(v, n.z, n.a, fila, "AN");
+    for (const Notacion& n : impresas) Imprimir(v, n.z, n.a, fila, "ANZ");
     const bool blanco = texto.find("......") != std::string::npos ||
                         texto.find("#SPB(R.....#T)(.....#SPB)") != std::string::npos;
     const auto r = solucion.find(letra);
@@ -95,7 +97,7 @@ std::vector<Cifra> Nucleos(const TProblema& p) {
                                    [&](const Notacion& x) { return x.z == n.z && x.a == n.a; });
       if (it != faltan.end()) faltan.erase(it);
     }
-    for (const Notacion& n : faltan) Pedir(v, n.z, n.a, fila, "AN");
+    for (const Notacion& n : faltan) Pedir(v, n.z, n.a, fila, "ANZ");
   }
   static const std::regex kIsotopo("(^|[^A-Za-z])([A-Z][a-z]?)(?:&hy|-)([0-9]{1,3})(?![0-9])");
   for (auto it = std::sregex_iterator(p.Enunciado.begin(), p.Enunciado.end(), kIsotopo);
@@ -119,6 +121,7 @@ std::vector<Cifra> Nucleos(const TProblema& p) {
     ++fila;
     (dadas[k][3].length() > 0 ? Imprimir : Pedir)(v, z, a, fila, "A");
     (dadas[k][5].length() > 0 ? Imprimir : Pedir)(v, z, a, fila, "N");
+    (dadas[k][2].length() > 0 || dadas[k][4].length() > 0 ? Imprimir : Pedir)(v, z, a, fila, "Z");
   }
   return v;
 }

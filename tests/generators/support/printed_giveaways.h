@@ -1,7 +1,7 @@
 #pragma once
 // A reader of a sheet's printed text that finds what one problem prints
 // and another asks, where the two print it in other forms than the
-// sheet's other finders read: a nuclide's mass number or neutrons printed
+// sheet's other finders read: a nuclide's mass number, neutrons or protons printed
 // by a nuclear equation, a sentence, an isotope's name or a composition
 // table's row, and asked by a table's row or a blank of an equation; an
 // organic compound an isomer problem draws and names, printed by a list.
@@ -23,7 +23,7 @@ namespace generator_test {
 // another of its own), and what it is.
 struct RegaloImpreso {
   enum class Clase {
-    kNucleo,  // a nuclide's mass number or neutrons
+    kNucleo,  // a nuclide's mass number, neutrons or protons
     kIsomero,  // an organic compound an isomer problem asks
   };
   Clase clase = Clase::kNucleo;

@@ -1,0 +1,167 @@
+// Sheets read by a reader of their printed text (tests/generators/support/
+// printed_giveaways.h): no problem prints the mass number or neutrons of a
+// nuclide that another asks (a nuclear equation, an isotope's name or a
+// table's row beside a table's row or an equation's blank), and no list
+// prints a compound an isomer problem asks, on every road a sheet takes:
+// creation, Regenerate problem and Insert on a sheet opened from its file,
+// and a class run's new problems.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/collection/collection_creation.h"
+#include "core/collection/collection_format.h"
+#include "core/collection/picture_folders.h"
+#include "core/program/class_collections.h"
+#include "platform/files.h"
+#include "platform/random_stream.h"
+#include "tests/generators/support/printed_giveaways.h"
+#include "tests/generators/wizard_sheet.h"
+#include "tests/support/test_support.h"
+
+namespace regalos {
+
+using generator_test::Describir;
+using generator_test::RegalosImpresos;
+
+// qcdev with `argumentos`; its exit code.
+int Qcdev(const std::string& argumentos, const testing_support::TempFolder& dir) {
+  const std::string orden = "\"" + (testing_support::ProgramFolder() / "qcdev").string() + "\" " +
+                            argumentos + " > \"" + (dir.path() / "qcdev.txt").string() + "\" 2>&1";
+  const int estado = std::system(orden.c_str());
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+std::vector<TProblema> Leer(const std::filesystem::path& archivo) {
+  const std::optional<std::string> bytes = files::ReadWholeFile(archivo);
+  if (!bytes) return {};
+  LecturaColeccion l = LeerBytesColeccion(*bytes);
+  return l.Coleccion ? std::move(l.Coleccion->Problemas) : std::vector<TProblema>{};
+}
+
+// The sheets of the report, as qcdev makes them from the command line, and
+// each opened again from its file with a problem of each kind that gave
+// one away inserted and drawn anew: a table's row beside the equation that
+// prints its nuclide, a table that prints what another asks, an isomer
+// problem whose key a list prints.
+TEST(PrintedGiveaways, TheSheetsOfTheReportAsQcdevMakesThem) {
+  const struct {
+    const char* semilla;
+    const char* tipos;
+    const char* insertados;  // problems inserted afterwards, in turn
+  } casos[] = {
+      {"475512",
+       "ANEU_QUIM_EAT:5:2:8 ANEU_QUIM_EAT:6:2:8 ANEU_QUIM_EAT:7:2:8 ANEU_QUIM_EAT:12:2:8 "
+       "ANEU_QUIM_EAT:13:2:8",
+       "5 3"},
+      {"839266",
+       "ANEU_QUIM_EAT:7:1:8 ANEU_QUIM_EAT:12:1:8 ANEU_QUIM_EAT:9:3 ANEU_QUIM_EAT:10:3 "
+       "ANEU_QUIM_EAT:2:2",
+       "2 1"},
+      {"9004",
+       "ANEU_QUIM_FOR:1:2 ANEU_QUIM_FOR:2:2 ANEU_QUIM_FOR:3:2 ANEU_QUIM_FOR:4:2 ANEU_QUIM_FOR:5:2 "
+       "ANEU_QUIM_FOR:6:2 ANEU_QUIM_FOR:7:2 ANEU_QUIM_FOR:8:2 ANEU_QUIM_FOR:9:2 ANEU_QUIM_FOR:10:2 "
+       "ANEU_QUIM_FOR:11:3 ANEU_QUIM_FOR:12:3 ANEU_QUIM_FOR:13:3",
+       "23 17"},
+  };
+  for (const auto& caso : casos) {
+    testing_support::TempFolder dir;
+    const std::string hoja = (dir.path() / "sheet.col").string();
+    const std::string otra = (dir.path() / "inserted.col").string();
+    ASSERT_EQ(Qcdev("collection \"" + hoja + "\" --seed " + caso.semilla + " --answers 1 " + caso.tipos, dir), 0);
+    const std::vector<TProblema> hecha = Leer(hoja);
+    ASSERT_FALSE(hecha.empty()) << caso.semilla;
+    EXPECT_EQ(Describir(RegalosImpresos(hecha)), "") << "seed " << caso.semilla;
+    ASSERT_EQ(Qcdev("regenerate \"" + hoja + "\" \"" + otra + "\" --seed 1 --insert " + caso.insertados, dir), 0);
+    const std::vector<TProblema> insertada = Leer(otra);
+    EXPECT_EQ(insertada.size(), hecha.size() + 2);
+    EXPECT_EQ(Describir(RegalosImpresos(insertada)), "") << "seed " << caso.semilla << ", inserted";
+  }
+}
+
+class PrintedGiveawaysOnSheets : public PruebaDeHojas {
+ protected:
+  std::vector<TipoCatalogo> Tipos(const std::string& modulo, int desde, int hasta) {
+    std::vector<TipoCatalogo> v;
+    for (const TipoCatalogo& t : tiposCatalogo)
+      if (t.modulo == modulo && t.tipo >= desde && t.tipo <= hasta) v.push_back(t);
+    return v;
+  }
+};
+
+// A sheet saved to its file, the program closed and the file opened again.
+std::vector<TProblema> GuardadaYAbierta(const std::vector<TProblema>& hoja) {
+  TCabecera cabecera;
+  cabecera.NProb = static_cast<int32_t>(hoja.size());
+  const ArchivoEscrito archivo =
+      EscribirBytesColeccion(cabecera, hoja, [](const std::string& nombre) {
+        ImagenBuscada imagen;
+        if (const auto archivo = BuscarArchivoImagen(nombre)) imagen.Bytes = files::ReadWholeFile(*archivo);
+        return imagen;
+      });
+  EXPECT_FALSE(archivo.Error);
+  OlvidarAsuntosAnotados();
+  LecturaColeccion leida = LeerBytesColeccion(archivo.Bytes);
+  return leida.Coleccion ? std::move(leida.Coleccion->Problemas) : std::vector<TProblema>{};
+}
+
+// Sheets of every atomic-structure type three times over with lists of
+// eight, and of every organic type, made, then opened from their files
+// with the problems that print or ask nuclides and isomers drawn again
+// (Regenerate problem) and copies of some inserted, then given to a class
+// whose students get new problems in place of every other one.
+TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
+  const struct {
+    std::vector<TipoCatalogo> tipos;
+    int cantidad, items;
+    std::set<int> redibujados;  // types drawn again and inserted
+    uint64_t semillas;
+  } casos[] = {
+      {Tipos("ANEU_QUIM_EAT", 1, 13), 3, 8, {6, 7, 9, 11, 12}, 3},
+      {Tipos("ANEU_QUIM_FOR", 1, 11), 2, 6, {1, 2, 9, 10, 11}, 3},
+  };
+  for (const auto& caso : casos) {
+    ASSERT_FALSE(caso.tipos.empty());
+    for (uint64_t semilla = 18101; semilla < 18101 + caso.semillas; ++semilla) {
+      CuentaRedibujos cuenta;
+      std::vector<TProblema> hoja = HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, caso.items);
+      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "made, seed " << semilla;
+      hoja = GuardadaYAbierta(hoja);
+      ASSERT_FALSE(hoja.empty());
+      SharedRandom().UseFixedSeed(semilla);
+      for (size_t i = 0; i < hoja.size(); ++i)
+        if (caso.redibujados.contains(hoja[i].NumTipo)) RegenerarEnHoja(hoja, i);
+      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "drawn again, seed " << semilla;
+      for (size_t i = 0; i < hoja.size(); i += 3) {
+        if (!caso.redibujados.contains(hoja[i].NumTipo)) continue;
+        hoja.insert(hoja.begin() + static_cast<std::ptrdiff_t>(i), hoja[i]);
+        RegenerarEnHoja(hoja, i);
+        i += 1;
+      }
+      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "inserted, seed " << semilla;
+      // A class run: the students' new problems drawn around the ones
+      // they all share, as EscribirColeccionesClase draws them.
+      const TiposDeLista listas;
+      HojaSinRepetir compartida;
+      for (size_t j = 1; j < hoja.size(); j += 2)
+        compartida.Anotar(HuellaCompleta(hoja[j], listas.Es(hoja[j].Modulo, hoja[j].NumTipo), true));
+      std::vector<std::unordered_set<size_t>> vistos(hoja.size());
+      for (int alumno = 1; alumno <= 3; ++alumno) {
+        std::vector<TProblema> suya = hoja;
+        HojaSinRepetir delAlumno(&compartida);
+        for (size_t j = 0; j < suya.size(); j += 2)
+          RegenerarDistintoDe(suya[j], static_cast<int>(j) + 1, vistos[j], delAlumno,
+                              listas.Es(suya[j].Modulo, suya[j].NumTipo));
+        EXPECT_EQ(Describir(RegalosImpresos(suya)), "") << "student " << alumno << ", seed " << semilla;
+      }
+    }
+  }
+}
+
+}  // namespace regalos
