@@ -368,12 +368,24 @@ void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
   asuntos.Dar(ProtonesDe(nuclido));
 }
 
-void DarMasicoDeIsotopo(std::string_view nombre, AsuntosProblema& asuntos) {
-  const size_t guion = nombre.find("&hy");
-  if (guion == std::string_view::npos) return;
-  const int z = NumeroAtomico(nombre.substr(0, guion));
-  const int a = std::atoi(std::string(nombre.substr(guion + 3)).c_str());
-  if (z >= 1 && a >= z) asuntos.Dar(MasicoDe(ClaveNucleido(z, a)));
+void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kGuion = "&hy";
+  const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  for (size_t p = texto.find(kGuion); p != std::string_view::npos; p = texto.find(kGuion, p + 1)) {
+    // The symbol: a capital and at most one small letter, a word of its own.
+    size_t desde = p;
+    while (desde > 0 && letra(texto[desde - 1]) && p - desde < 3) --desde;
+    if (desde > 0 && letra(texto[desde - 1])) continue;
+    size_t hasta = p + kGuion.size();
+    int a = 0;
+    while (hasta < texto.size() && hasta - p - kGuion.size() < 4 && texto[hasta] >= '0' &&
+           texto[hasta] <= '9')
+      a = a * 10 + (texto[hasta++] - '0');
+    const size_t cifras = hasta - p - kGuion.size();
+    if (cifras == 0 || cifras > 3) continue;
+    const int z = NumeroAtomico(texto.substr(desde, p - desde));
+    if (z >= 1 && a >= z) asuntos.Dar(MasicoDe(ClaveNucleido(z, a)));
+  }
 }
 
 namespace {

@@ -167,9 +167,11 @@ ClaveAsunto ProtonesDe(ClaveEntidad nuclido);
 // ("#SPB(R22#T)(10#SPB)Ne") in a sentence that prints its protons and
 // neutrons, its mass number, neutrons and protons given.
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos);
-// A reader for DeclararLeyendo: an isotope named by its symbol and mass
-// number ("Cl&hy35"), its mass number given.
-void DarMasicoDeIsotopo(std::string_view nombre, AsuntosProblema& asuntos);
+// A reader for DeclararLeyendo: every isotope a text names by its symbol
+// and mass number ("Cl&hy35"), its mass number given. A whole statement is
+// read, so that one read from a file gives every isotope it names, however
+// many the scratch problem of its code names.
+void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos);
 // A reader for DeclararLeyendo of nuclear equations to complete, one a
 // lettered item: every nuclide an equation prints is given, its mass
 // number, neutrons and protons, and the one its blank stands for (the balance of

@@ -9,7 +9,9 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -18,9 +20,13 @@
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
 #include "core/collection/picture_folders.h"
+#include "core/modules/module_dispatch.h"
+#include "core/modules/problem_code.h"
 #include "core/program/class_collections.h"
+#include "generators/common/common_helpers.h"
 #include "platform/files.h"
 #include "platform/random_stream.h"
+#include "tests/generators/support/handbook_tables.h"
 #include "tests/generators/support/printed_giveaways.h"
 #include "tests/generators/wizard_sheet.h"
 #include "tests/support/test_support.h"
@@ -83,6 +89,28 @@ TEST(PrintedGiveaways, TheSheetsOfTheReportAsQcdevMakesThem) {
     EXPECT_EQ(insertada.size(), hecha.size() + 2);
     EXPECT_EQ(Describir(RegalosImpresos(insertada)), "") << "seed " << caso.semilla << ", inserted";
   }
+}
+
+// A sheet of every atomic-structure type three times over, lists of
+// eight, with a table drawn again after it is opened from its file: the
+// isotope problem it reads there names magnesium-25 between two other
+// isotopes, as the scratch problem of its code does not, and the table
+// must not ask its mass number.
+TEST(PrintedGiveaways, ATableDrawnAgainOnAReopenedSheetMeetsEveryIsotopeItShows) {
+  std::string tipos;
+  for (int t = 1; t <= 13; ++t) {
+    const bool lista = t == 5 || t == 6 || t == 7 || t == 12 || t == 13;
+    tipos += " ANEU_QUIM_EAT:" + std::to_string(t) + ":3" + (lista ? ":8" : "");
+  }
+  testing_support::TempFolder dir;
+  const std::string hoja = (dir.path() / "sheet.col").string();
+  const std::string otra = (dir.path() / "again.col").string();
+  ASSERT_EQ(Qcdev("collection \"" + hoja + "\" --seed 18103 --answers 1" + tipos, dir), 0);
+  ASSERT_EQ(Qcdev("regenerate \"" + hoja + "\" \"" + otra + "\" --seed 18103 20", dir), 0);
+  const std::vector<TProblema> hecha = Leer(otra);
+  ASSERT_EQ(hecha.size(), 39u);
+  EXPECT_EQ(hecha[19].NumTipo, 7);
+  EXPECT_EQ(Describir(RegalosImpresos(hecha)), "");
 }
 
 class PrintedGiveawaysOnSheets : public PruebaDeHojas {
@@ -162,6 +190,87 @@ TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
       }
     }
   }
+}
+
+// A problem read from a file is read as it shows, whatever the scratch
+// problem of its code draws: the subjects read back off its texts are
+// those its generator declared. Sorted, as the reading finds them in
+// another order.
+AsuntosProblema Ordenados(AsuntosProblema a) {
+  for (auto* v : {&a.Pedidos, &a.Dados, &a.Tratados, &a.Variados}) std::sort(v->begin(), v->end());
+  return a;
+}
+
+// A problem of `modulo`:`tipo` drawn with variant `variante` (the seed on
+// `semilla`) and its subjects as declared; the file then holds `codigo`
+// as its variant.
+TProblema Guardado(const std::string& modulo, int tipo, int items, uint64_t semilla, int variante,
+                   int codigo, AsuntosProblema& declarados) {
+  SharedRandom().UseFixedSeed(semilla);
+  TProblema p;
+  p.Modulo = modulo;
+  p.NumTipo = static_cast<int16_t>(tipo);
+  p.NumApartados = static_cast<int16_t>(items);
+  p.OpcionA = p.OpcionB = 1;
+  SemillasNuevas(p);
+  p.NumVariante = static_cast<int16_t>(variante);
+  EjecutarModulo(p.Modulo, CodigoProblema(p.NumTipo, p.Aux, p.NumVariante, p.NumApartados, 1, 1),
+                 p.Enunciado, p.Solucion, declarados);
+  p.NumVariante = static_cast<int16_t>(codigo);
+  OlvidarAsuntosAnotados();
+  return p;
+}
+
+// An isotope problem gives the mass number of every isotope it names,
+// read from a file as well where the scratch problem of its code is the
+// next variant's element: two isotopes where the file shows three or
+// four, or the reverse.
+TEST_F(PrintedGiveawaysOnSheets, AnIsotopeProblemFromAFileGivesEveryIsotopeItNames) {
+  static const std::regex kIsotopo("([A-Z][a-z]?)&hy([0-9]{1,3})");
+  for (const int otro : {1, -1}) {
+    for (int elemento = 1; elemento <= 27; ++elemento) {
+      AsuntosProblema declarados;
+      const TProblema p = Guardado("ANEU_QUIM_EAT", 11, 0, static_cast<uint64_t>(31000 + elemento),
+                                   elemento, elemento + otro, declarados);
+      const AsuntosProblema leidos = AsuntosDe(p);
+      int nombrados = 0;
+      for (auto it = std::sregex_iterator(p.Enunciado.begin(), p.Enunciado.end(), kIsotopo);
+           it != std::sregex_iterator(); ++it, ++nombrados) {
+        const int z = generator_test::NumeroAtomicoDe((*it)[1]), a = std::stoi((*it)[2]);
+        ASSERT_GT(z, 0) << (*it)[0];
+        EXPECT_NE(std::find(leidos.Dados.begin(), leidos.Dados.end(), comun::MasicoDe(comun::ClaveNucleido(z, a))),
+                  leidos.Dados.end())
+            << (*it)[0] << " of variant " << elemento << " read with the code of " << p.NumVariante
+            << ":\n" << p.Enunciado;
+      }
+      EXPECT_GE(nombrados, 2) << p.Enunciado;
+      EXPECT_TRUE(Ordenados(leidos) == Ordenados(declarados))
+          << "read back other subjects than declared: " << p.Enunciado;
+    }
+  }
+}
+
+// A sheet's further problems of a type take the variant of the one before
+// plus one, past the range new seeds are drawn from (0 to 8999): such a
+// problem read from a file is read with the scratch problem of its own
+// code, and counts with the subjects it was drawn with, every type.
+TEST_F(PrintedGiveawaysOnSheets, AProblemFromAFileWithAVariantPastTheSeedsReadsWithItsOwnCode) {
+  std::string distintos;
+  int leidos = 0;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    for (int i = 0; i < 12; ++i) {
+      const int variante = kSemillasVariante + i * 83;
+      AsuntosProblema declarados;
+      const TProblema p = Guardado(t.modulo, t.tipo, t.lista ? std::min(t.maxItems, 6) : 0,
+                                   static_cast<uint64_t>(5000 + i), variante, variante, declarados);
+      if (declarados.Vacio()) continue;
+      ++leidos;
+      if (Ordenados(AsuntosDe(p)) != Ordenados(declarados))
+        distintos += " " + t.modulo + ":" + std::to_string(t.tipo) + " v" + std::to_string(variante);
+    }
+  }
+  EXPECT_GT(leidos, 500);
+  EXPECT_EQ(distintos, "");
 }
 
 }  // namespace regalos

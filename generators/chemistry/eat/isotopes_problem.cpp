@@ -196,7 +196,7 @@ void ProblemaMasaAtomicaMedia() {
   const ClaveAsunto masaMedia = Asunto(magnitud::kMasaAtomica, elemento);
   g.Asuntos.TratarDe(elemento);
   // Each isotope's name prints its mass number.
-  for (int i = 0; i < n; ++i) DeclararLeyendo(&comun::DarMasicoDeIsotopo, nuclido(i), g.Asuntos);
+  DeclararLeyendo(&comun::DarMasicosDeIsotopos, g.Enunciado, g.Asuntos);
   g.Asuntos.Dar(forma == 1 ? abundancias : masaMedia);
   g.Asuntos.Pedir(forma == 1 ? masaMedia : abundancias);
 }
