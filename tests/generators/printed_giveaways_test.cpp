@@ -1,25 +1,29 @@
 // Sheets read by a reader of their printed text (tests/generators/support/
-// printed_giveaways.h): no problem prints the mass number or neutrons of a
-// nuclide that another asks (a nuclear equation, an isotope's name or a
-// table's row beside a table's row or an equation's blank), and no list
-// prints a compound an isomer problem asks, on every road a sheet takes:
-// creation, Regenerate problem and Insert on a sheet opened from its file,
-// and a class run's new problems.
+// printed_giveaways.h): no problem prints the mass number, neutrons or
+// protons of a nuclide that another asks (a nuclear equation, an isotope's
+// name or a table's row beside a table's row or an equation's blank), and
+// no list prints a compound an isomer problem asks, on every road a sheet
+// takes: creation, Regenerate problem and Insert on a sheet opened from
+// its file, and a class run's files; and a problem read from a file counts
+// with what it shows, as a reopened sheet draws around it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
+#include "core/collection/collection_state.h"
 #include "core/collection/picture_folders.h"
+#include "core/collection/sheet_repeats.h"
 #include "core/modules/module_dispatch.h"
 #include "core/modules/problem_code.h"
 #include "core/program/class_collections.h"
@@ -139,11 +143,75 @@ std::vector<TProblema> GuardadaYAbierta(const std::vector<TProblema>& hoja) {
   return leida.Coleccion ? std::move(leida.Coleccion->Problemas) : std::vector<TProblema>{};
 }
 
+// The give-aways a sheet's printed text shows (RegalosImpresos) that no
+// repeat the teacher is told of names: the repeats of the problems
+// `repiten`, as the program names them (RepeticionesEnHoja). A table that
+// cannot avoid one, its sheet asking more than the tables hold, is named;
+// `nombrados` counts those.
+std::string SinNombrar(std::span<const TProblema> hoja, const std::vector<RepeticionEnHoja>& dichas,
+                       int& nombrados) {
+  std::vector<generator_test::RegaloImpreso> sin;
+  for (const generator_test::RegaloImpreso& r : RegalosImpresos(hoja)) {
+    const auto da = static_cast<int32_t>(r.da), pide = static_cast<int32_t>(r.pide);
+    const bool dicho = std::any_of(dichas.begin(), dichas.end(), [&](const RepeticionEnHoja& x) {
+      return (x.problema == da && x.otro == pide) || (x.problema == pide && x.otro == da);
+    });
+    if (dicho) {
+      ++nombrados;
+    } else {
+      sin.push_back(r);
+    }
+  }
+  return Describir(sin);
+}
+
+std::string SinNombrar(std::span<const TProblema> hoja, const std::vector<int32_t>& repiten,
+                       int& nombrados) {
+  return SinNombrar(hoja, RepeticionesEnHoja(hoja, repiten, 0), nombrados);
+}
+
+// A class run (EscribirColeccionesClase) on `hoja` for three students,
+// every other problem drawn anew for each: each student's file read back,
+// with the repeats the run names for that student.
+struct SuyaDeClase {
+  std::vector<TProblema> hoja;
+  std::vector<RepeticionEnHoja> repeticiones;
+};
+std::vector<SuyaDeClase> CorridaDeClase(const std::vector<TProblema>& hoja) {
+  testing_support::TempFolder dir;
+  EstadoColeccion& col = Coleccion();
+  col = EstadoColeccion{};
+  col.Cabecera.NProb = static_cast<int32_t>(hoja.size());
+  std::copy(hoja.begin(), hoja.end(), col.Problemas.begin());
+  EncargoClase encargo;
+  encargo.carpeta = dir.path() / "class";
+  std::filesystem::create_directories(encargo.carpeta);
+  encargo.alumnos = {"Ann", "Ben", "Cy"};
+  encargo.prefijo = "Student: ";
+  encargo.elegidos.assign(hoja.size() + 1, false);
+  for (size_t j = 1; j <= hoja.size(); j += 2) encargo.elegidos[j] = true;
+  const ResultadoClase r = EscribirColeccionesClase(encargo, {});
+  col = EstadoColeccion{};
+  EXPECT_EQ(r.escritos.size(), encargo.alumnos.size());
+  std::vector<SuyaDeClase> suyas;
+  for (const std::string& alumno : encargo.alumnos) {
+    SuyaDeClase s;
+    s.hoja = Leer(encargo.carpeta / (alumno + ".col"));
+    EXPECT_EQ(s.hoja.size(), hoja.size()) << alumno;
+    for (const RepeticionesAlumno& x : r.con_repeticion)
+      if (x.alumno == alumno) s.repeticiones = x.repeticiones;
+    suyas.push_back(std::move(s));
+  }
+  return suyas;
+}
+
 // Sheets of every atomic-structure type three times over with lists of
 // eight, and of every organic type, made, then opened from their files
 // with the problems that print or ask nuclides and isomers drawn again
 // (Regenerate problem) and copies of some inserted, then given to a class
-// whose students get new problems in place of every other one.
+// whose students get new problems in place of every other one: on each
+// road no problem prints what another asks, but where the teacher is told
+// that the two repeat (a sheet that asks more rows than its tables hold).
 TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
   const struct {
     std::vector<TipoCatalogo> tipos;
@@ -151,45 +219,49 @@ TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
     std::set<int> redibujados;  // types drawn again and inserted
     uint64_t semillas;
   } casos[] = {
-      {Tipos("ANEU_QUIM_EAT", 1, 13), 3, 8, {6, 7, 9, 11, 12}, 3},
-      {Tipos("ANEU_QUIM_FOR", 1, 11), 2, 6, {1, 2, 9, 10, 11}, 3},
+      {Tipos("ANEU_QUIM_EAT", 1, 13), 3, 8, {6, 7, 9, 11, 12}, 20},
+      {Tipos("ANEU_QUIM_FOR", 1, 11), 2, 6, {1, 2, 9, 10, 11}, 10},
   };
+  int nombrados = 0, caminos = 0;
   for (const auto& caso : casos) {
     ASSERT_FALSE(caso.tipos.empty());
     for (uint64_t semilla = 18101; semilla < 18101 + caso.semillas; ++semilla) {
       CuentaRedibujos cuenta;
       std::vector<TProblema> hoja = HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, caso.items);
-      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "made, seed " << semilla;
+      EXPECT_EQ(SinNombrar(hoja, cuenta.conRepeticion, nombrados), "") << "made, seed " << semilla;
       hoja = GuardadaYAbierta(hoja);
       ASSERT_FALSE(hoja.empty());
       SharedRandom().UseFixedSeed(semilla);
+      std::vector<int32_t> repiten;
       for (size_t i = 0; i < hoja.size(); ++i)
-        if (caso.redibujados.contains(hoja[i].NumTipo)) RegenerarEnHoja(hoja, i);
-      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "drawn again, seed " << semilla;
+        if (caso.redibujados.contains(hoja[i].NumTipo) && RegenerarEnHoja(hoja, i))
+          repiten.push_back(static_cast<int32_t>(i));
+      EXPECT_EQ(SinNombrar(hoja, repiten, nombrados), "") << "drawn again, seed " << semilla;
+      std::vector<bool> repite(hoja.size(), false);
       for (size_t i = 0; i < hoja.size(); i += 3) {
         if (!caso.redibujados.contains(hoja[i].NumTipo)) continue;
         hoja.insert(hoja.begin() + static_cast<std::ptrdiff_t>(i), hoja[i]);
-        RegenerarEnHoja(hoja, i);
+        repite.insert(repite.begin() + static_cast<std::ptrdiff_t>(i), RegenerarEnHoja(hoja, i));
         i += 1;
       }
-      EXPECT_EQ(Describir(RegalosImpresos(hoja)), "") << "inserted, seed " << semilla;
-      // A class run: the students' new problems drawn around the ones
-      // they all share, as EscribirColeccionesClase draws them.
-      const TiposDeLista listas;
-      HojaSinRepetir compartida;
-      for (size_t j = 1; j < hoja.size(); j += 2)
-        compartida.Anotar(HuellaCompleta(hoja[j], listas.Es(hoja[j].Modulo, hoja[j].NumTipo), true));
-      std::vector<std::unordered_set<size_t>> vistos(hoja.size());
-      for (int alumno = 1; alumno <= 3; ++alumno) {
-        std::vector<TProblema> suya = hoja;
-        HojaSinRepetir delAlumno(&compartida);
-        for (size_t j = 0; j < suya.size(); j += 2)
-          RegenerarDistintoDe(suya[j], static_cast<int>(j) + 1, vistos[j], delAlumno,
-                              listas.Es(suya[j].Modulo, suya[j].NumTipo));
-        EXPECT_EQ(Describir(RegalosImpresos(suya)), "") << "student " << alumno << ", seed " << semilla;
-      }
+      repiten.clear();
+      for (size_t i = 0; i < repite.size(); ++i)
+        if (repite[i]) repiten.push_back(static_cast<int32_t>(i));
+      EXPECT_EQ(SinNombrar(hoja, repiten, nombrados), "") << "inserted, seed " << semilla;
+      // A class run reads every student's whole sheet, as the file each
+      // student gets holds it.
+      const std::vector<SuyaDeClase> suyas = CorridaDeClase(hoja);
+      caminos += 3 + static_cast<int>(suyas.size());
+      for (size_t alumno = 0; alumno < suyas.size(); ++alumno)
+        EXPECT_EQ(SinNombrar(suyas[alumno].hoja, suyas[alumno].repeticiones, nombrados), "")
+            << "student " << alumno + 1 << ", seed " << semilla;
     }
   }
+  // A sheet has room for every row but seldom: one whose inserted tables
+  // ask more rows than the 93 nuclides a table draws from leave beside
+  // its equations and isotopes names the rest (11 give-aways on the one
+  // sheet of 30, in the tables inserted and the class run).
+  EXPECT_LE(nombrados * 10, caminos);
 }
 
 // A problem read from a file is read as it shows, whatever the scratch
