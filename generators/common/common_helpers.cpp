@@ -1,6 +1,7 @@
 #include "generators/common/common_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cctype>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -360,6 +362,31 @@ ClaveAsunto ProtonesDe(ClaveEntidad nuclido) {
   return Asunto("Z", nuclido);
 }
 
+namespace {
+
+ClavesNucleido HacerClavesNucleido(int z, int a) {
+  ClavesNucleido c;
+  c.nuclido = ClaveNucleido(z, a);
+  c.masico = MasicoDe(c.nuclido);
+  c.neutrones = NeutronesDe(c.nuclido);
+  c.protones = ProtonesDe(c.nuclido);
+  return c;
+}
+
+}  // namespace
+
+ClavesNucleido ClavesDeNucleido(int z, int a) {
+  // Kept only for nuclides that can be: a damaged file may print any
+  // numbers, which are made each time they are read.
+  constexpr int kMayorMasico = 300;
+  if (Recetario::Abierto() != nullptr || z < 1 || z > 118 || a < z || a > kMayorMasico)
+    return HacerClavesNucleido(z, a);
+  thread_local std::unordered_map<int, ClavesNucleido> hechas;
+  const int clave = z * (kMayorMasico + 1) + a;
+  if (const auto it = hechas.find(clave); it != hechas.end()) return it->second;
+  return hechas.emplace(clave, HacerClavesNucleido(z, a)).first->second;
+}
+
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
   const ClaveEntidad nuclido = NucleidoImpreso(notacion);
   if (nuclido == 0) return;
@@ -384,7 +411,7 @@ void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos) {
     const size_t cifras = hasta - p - kGuion.size();
     if (cifras == 0 || cifras > 3) continue;
     const int z = NumeroAtomico(texto.substr(desde, p - desde));
-    if (z >= 1 && a >= z) asuntos.Dar(MasicoDe(ClaveNucleido(z, a)));
+    if (z >= 1 && a >= z) asuntos.Dar(ClavesDeNucleido(z, a).masico);
   }
 }
 
@@ -417,14 +444,18 @@ TerminoImpreso LeerTerminoImpreso(std::string_view t) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
   TerminoImpreso r;
-  if (t.find("......") != std::string_view::npos || t.find(".....#T)") != std::string_view::npos) {
+  // The blank: "......", or the dots over the symbol a heavy nuclide keeps
+  // ("#SPB(R.....#T)(.....#SPB)Fe").
+  if (t.find(".....") != std::string_view::npos) {
     r.blanco = true;
     return r;
   }
   // Photons and neutrinos carry neither mass number nor charge.
   if (t == "&gamma" || t.starts_with("&nu") || t.starts_with("#SEG(&nu")) return r;
   int veces = 1;
-  if (const size_t p = t.find("& "); p != std::string_view::npos && p > 0) {
+  // A count before the term ("3& #SPB(R1#T)(0#SPB)n").
+  if (const size_t p = t.empty() || t[0] == '#' ? std::string_view::npos : t.find("& ");
+      p != std::string_view::npos && p > 0) {
     const std::optional<int> v = EnteroDe(t.substr(0, p));
     if (!v || *v < 1) {
       r.leido = false;
@@ -448,33 +479,55 @@ TerminoImpreso LeerTerminoImpreso(std::string_view t) {
   }
   r.a = *a * veces;
   r.z = *z * veces;
-  const std::string_view simbolo = t.substr(fin + 5);
   const bool particula = (*z == 1 && *a == 1) || (*z == 2 && *a == 4);
-  r.nucleido = *z >= 1 && *a >= *z && !particula && NumeroAtomico(simbolo) == *z;
+  // The symbol is its element's (SimboloElemento is "" past the table).
+  r.nucleido = *z >= 1 && *a >= *z && !particula && SimboloElemento(*z) == t.substr(fin + 5);
   return r;
 }
 
-// The terms of one side of a printed equation.
-std::vector<TerminoImpreso> LadoImpreso(std::string_view lado) {
-  std::vector<TerminoImpreso> terminos;
+// The terms of one side of a printed equation; none where it holds more
+// than a side can (a text that is no equation).
+struct LadoImpreso {
+  static constexpr size_t kMaximo = 8;
+  std::array<TerminoImpreso, kMaximo> terminos;
+  size_t n = 0;
+};
+
+bool LeerLado(std::string_view lado, LadoImpreso& l) {
   for (size_t desde = 0;;) {
+    if (l.n == LadoImpreso::kMaximo) return false;
     const size_t mas = lado.find(" + ", desde);
-    terminos.push_back(LeerTerminoImpreso(lado.substr(desde, mas - desde)));
-    if (mas == std::string_view::npos) return terminos;
+    l.terminos[l.n++] = LeerTerminoImpreso(lado.substr(desde, mas - desde));
+    if (mas == std::string_view::npos) return true;
     desde = mas + 3;
   }
 }
 
+void Dar(const ClavesNucleido& c, AsuntosProblema& asuntos) {
+  asuntos.Dar(c.masico);
+  asuntos.Dar(c.neutrones);
+  asuntos.Dar(c.protones);
+}
+
+void Pedir(const ClavesNucleido& c, AsuntosProblema& asuntos) {
+  asuntos.Pedir(c.masico);
+  asuntos.Pedir(c.neutrones);
+  asuntos.Pedir(c.protones);
+}
+
 // The subjects of one printed equation.
-void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
+void LeerEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
   constexpr std::string_view kFlecha = "&ars";
   const size_t flecha = ecuacion.find(kFlecha);
   if (flecha == std::string_view::npos) return;
-  const std::vector<TerminoImpreso> lados[2] = {LadoImpreso(ecuacion.substr(0, flecha)),
-                                                LadoImpreso(ecuacion.substr(flecha + kFlecha.size()))};
+  LadoImpreso lados[2];
+  if (!LeerLado(ecuacion.substr(0, flecha), lados[0]) ||
+      !LeerLado(ecuacion.substr(flecha + kFlecha.size()), lados[1]))
+    return;
   int a[2] = {0, 0}, z[2] = {0, 0}, blancos = 0, ladoBlanco = 0;
   for (int l = 0; l < 2; ++l)
-    for (const TerminoImpreso& t : lados[l]) {
+    for (size_t k = 0; k < lados[l].n; ++k) {
+      const TerminoImpreso& t = lados[l].terminos[k];
       if (!t.leido) return;
       if (t.blanco) {
         ++blancos;
@@ -483,25 +536,23 @@ void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
       }
       a[l] += t.a;
       z[l] += t.z;
-      if (t.nucleido) {
-        const ClaveEntidad n = ClaveNucleido(t.z, t.a);
-        asuntos.Dar(MasicoDe(n));
-        asuntos.Dar(NeutronesDe(n));
-        asuntos.Dar(ProtonesDe(n));
-      }
+      if (t.nucleido) Dar(ClavesDeNucleido(t.z, t.a), asuntos);
     }
   if (blancos != 1) return;
   const int otro = 1 - ladoBlanco;
   const int aBlanco = a[otro] - a[ladoBlanco], zBlanco = z[otro] - z[ladoBlanco];
   const bool particula = (zBlanco == 1 && aBlanco == 1) || (zBlanco == 2 && aBlanco == 4);
   if (zBlanco < 1 || aBlanco < zBlanco || particula || SimboloElemento(zBlanco).empty()) return;
-  const ClaveEntidad n = ClaveNucleido(zBlanco, aBlanco);
-  asuntos.Pedir(MasicoDe(n));
-  asuntos.Pedir(NeutronesDe(n));
-  asuntos.Pedir(ProtonesDe(n));
+  Pedir(ClavesDeNucleido(zBlanco, aBlanco), asuntos);
 }
 
 }  // namespace
+
+void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
+  // The items of a sheet's lists come from a table of a few hundred
+  // reactions: each is read once.
+  LeerGuardado(&LeerEcuacion, ecuacion, asuntos);
+}
 
 void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos) {
   // Each item runs from its letter to the next item's tab or the line's end.

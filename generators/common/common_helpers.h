@@ -163,6 +163,16 @@ inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a 
 ClaveAsunto MasicoDe(ClaveEntidad nuclido);
 ClaveAsunto NeutronesDe(ClaveEntidad nuclido);
 ClaveAsunto ProtonesDe(ClaveEntidad nuclido);
+// The four keys of the nuclide of atomic number z and mass number a:
+// ClaveNucleido and its mass number, neutrons and protons. Each nuclide's
+// are made once and kept, as a sheet's equations and tables read the same
+// few dozen nuclides over and over; made afresh while a problem is read
+// off a file (a Recetario open), so that each notes its recipe.
+struct ClavesNucleido {
+  ClaveEntidad nuclido = 0;
+  ClaveAsunto masico = 0, neutrones = 0, protones = 0;
+};
+ClavesNucleido ClavesDeNucleido(int z, int a);
 // A reader for DeclararLeyendo: the nuclide printed with its symbol
 // ("#SPB(R22#T)(10#SPB)Ne") in a sentence that prints its protons and
 // neutrons, its mass number, neutrons and protons given.
@@ -178,6 +188,8 @@ void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos);
 // mass numbers and charges, as the pupil finds it) is asked. The proton
 // and the alpha particle are particles there, not nuclides.
 void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos);
+// The same for one equation as an item prints it after its letter.
+void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos);
 
 // Every redraw loop stops after this many attempts and takes a fixed valid
 // value: in practice a loop ends within a handful of attempts.

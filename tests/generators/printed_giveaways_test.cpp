@@ -345,4 +345,39 @@ TEST_F(PrintedGiveawaysOnSheets, AProblemFromAFileWithAVariantPastTheSeedsReadsW
   EXPECT_EQ(distintos, "");
 }
 
+// A generator that declares what a reader of its printed text finds
+// without reading it (the nuclides of the equations and tables it writes,
+// each reading kept for the next time its text comes back) declares what
+// the reading finds: the subjects of a problem are the same whether or not
+// a problem is being read off a file, when every text is read afresh.
+// Every type, lists of six items and of twenty-six.
+TEST_F(PrintedGiveawaysOnSheets, ASubjectIsTheSameReadOrKnownAsWritten) {
+  std::string distintos;
+  int problemas = 0;
+  for (const TipoCatalogo& t : tiposCatalogo) {
+    for (const int items : {6, 26}) {
+      if (!t.lista && items > 6) continue;
+      for (int i = 0; i < 8; ++i) {
+        const uint64_t semilla = static_cast<uint64_t>(7700 + i);
+        AsuntosProblema sabidos, leidos;
+        const TProblema p = Guardado(t.modulo, t.tipo, t.lista ? std::min(t.maxItems, items) : 0,
+                                     semilla, 100 + i * 37, 0, sabidos);
+        TProblema q;
+        {
+          const Recetario recetas;
+          q = Guardado(t.modulo, t.tipo, t.lista ? std::min(t.maxItems, items) : 0, semilla,
+                       100 + i * 37, 0, leidos);
+        }
+        ASSERT_EQ(p.Enunciado, q.Enunciado) << t.modulo << ":" << t.tipo;
+        ++problemas;
+        if (Ordenados(sabidos) != Ordenados(leidos))
+          distintos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(items) +
+                       " items, seed " + std::to_string(semilla) + ")";
+      }
+    }
+  }
+  EXPECT_GT(problemas, 1000);
+  EXPECT_EQ(distintos, "");
+}
+
 }  // namespace regalos

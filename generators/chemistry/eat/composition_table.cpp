@@ -84,10 +84,13 @@ std::string Fila(const std::string& especie, const std::string c[5]) {
 // One row of the table: the species as markup and the five numbers.
 struct FilaTabla {
   std::string especie, celdas[5];
+  int z = 0, masico = 0;
 };
 
 FilaTabla Componer(const ElementoTabla& e, int masico, int q) {
   FilaTabla f;
+  f.z = e.z;
+  f.masico = masico;
   f.celdas[0] = Celda(e.z);
   f.celdas[1] = Celda(masico);
   f.celdas[2] = Celda(e.z);
@@ -132,10 +135,10 @@ ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
 // row of the sheet asks or prints them.
 void DeclararFila(const FilaTabla& f, int z, int masico, AsuntosProblema& asuntos) {
   asuntos.TratarDe(NucleidoDeFila(f));
-  const ClaveEntidad nucleo = comun::ClaveNucleido(z, masico);
-  asuntos.Pedir(comun::MasicoDe(nucleo));
-  asuntos.Pedir(comun::NeutronesDe(nucleo));
-  asuntos.Pedir(comun::ProtonesDe(nucleo));
+  const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
+  asuntos.Pedir(nucleo.masico);
+  asuntos.Pedir(nucleo.neutrones);
+  asuntos.Pedir(nucleo.protones);
 }
 
 bool EsNumero(std::string_view t) {
@@ -143,10 +146,26 @@ bool EsNumero(std::string_view t) {
          std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The cells of a printed row: the species and the texts at the tabs of Z,
-// A, protons, neutrons and electrons, trimmed; false for a line that is no
-// row of the table.
-bool LeerFila(std::string_view fila, std::string& especie, std::string celdas[5]) {
+int Numero(std::string_view t) {
+  int n = 0;
+  for (char c : t) n = n * 10 + (c - '0');
+  return n;
+}
+
+std::string_view SinBlancos(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// A printed row of the table: the species and the texts at the tabs of Z,
+// A, protons, neutrons and electrons, without their blanks.
+struct FilaLeida {
+  std::string_view especie, celdas[5];
+};
+
+// The row a line prints; false for a line that is no row of the table.
+bool LeerFila(std::string_view fila, FilaLeida& leida) {
   constexpr std::string_view kEspecie = "&SP=10:";
   constexpr std::string_view kTabs[5] = {"&SP=22:", "&SP=36:", "&SP=50:", "&SP=64:", "&SP=78:"};
   if (!fila.starts_with(kEspecie)) return false;
@@ -156,60 +175,63 @@ bool LeerFila(std::string_view fila, std::string& especie, std::string celdas[5]
     if (lugar[k] == std::string_view::npos) return false;
   }
   lugar[5] = fila.size();
-  especie = rt::Trim(fila.substr(kEspecie.size(), lugar[0] - kEspecie.size()));
+  leida.especie = SinBlancos(fila.substr(kEspecie.size(), lugar[0] - kEspecie.size()));
   for (size_t k = 0; k < 5; ++k) {
     const size_t desde = lugar[k] + kTabs[k].size();
-    celdas[k] = rt::Trim(fila.substr(desde, lugar[k + 1] - desde));
+    leida.celdas[k] = SinBlancos(fila.substr(desde, lugar[k + 1] - desde));
   }
-  return !especie.empty();
+  return !leida.especie.empty();
+}
+
+// Each row a printed table prints, in turn.
+template <typename F>
+void CadaFila(std::string_view tabla, F&& hacer) {
+  for (size_t desde = 0; desde < tabla.size();) {
+    const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
+    FilaLeida leida;
+    if (LeerFila(tabla.substr(desde, fin - desde), leida)) hacer(leida);
+    desde = fin + 3;
+  }
 }
 
 // The rows of a printed table of answers, each the nuclide it is about: a
 // table read from a file counts with the rows it prints.
 void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
-  for (size_t desde = 0; desde < tabla.size();) {
-    const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
-    const std::string_view fila = tabla.substr(desde, fin - desde);
-    desde = fin + 3;
-    std::string especie, celdas[5];
+  CadaFila(tabla, [&asuntos](const FilaLeida& f) {
     // The heading's rows name the columns.
-    if (!LeerFila(fila, especie, celdas) || !EsNumero(celdas[1])) continue;
-    asuntos.TratarDe(NucleidoDeFila(especie, celdas[1]));
-  }
+    if (EsNumero(f.celdas[1])) asuntos.TratarDe(NucleidoDeFila(f.especie, f.celdas[1]));
+  });
 }
 
-// The rows of the printed table to complete: each prints the mass number,
-// the neutrons and the protons (or the atomic number) of its nucleus that
-// it fills in, and asks those it leaves empty. Its element gives Z; its mass number or its neutrons,
-// whichever it prints, the nucleus.
+// A row of the table to complete prints the mass number, the neutrons and
+// the protons (or the atomic number) of its nucleus that it fills in, and
+// asks those it leaves empty.
+void NucleoDeFila(int z, int masico, bool conMasico, bool conNeutrones, bool conProtones,
+                  AsuntosProblema& asuntos) {
+  const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
+  const auto poner = [&asuntos](bool dado, ClaveAsunto k) {
+    if (dado) {
+      asuntos.Dar(k);
+    } else {
+      asuntos.Pedir(k);
+    }
+  };
+  poner(conMasico, nucleo.masico);
+  poner(conNeutrones, nucleo.neutrones);
+  poner(conProtones, nucleo.protones);
+}
+
+// The rows of the printed table to complete, read so: its element gives
+// Z; its mass number or its neutrons, whichever it prints, the nucleus.
 void NucleosDeFilas(std::string_view tabla, AsuntosProblema& asuntos) {
-  for (size_t desde = 0; desde < tabla.size();) {
-    const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
-    const std::string_view fila = tabla.substr(desde, fin - desde);
-    desde = fin + 3;
-    std::string especie, celdas[5];
-    if (!LeerFila(fila, especie, celdas)) continue;
-    const int z = comun::NumeroAtomico(especie.substr(0, especie.find('#')));
-    const bool conMasico = EsNumero(celdas[1]), conNeutrones = EsNumero(celdas[3]);
-    if (z < 1 || (!conMasico && !conNeutrones)) continue;
-    const int masico = conMasico ? std::stoi(celdas[1]) : z + std::stoi(celdas[3]);
-    const ClaveEntidad nucleo = comun::ClaveNucleido(z, masico);
-    if (conMasico) {
-      asuntos.Dar(comun::MasicoDe(nucleo));
-    } else {
-      asuntos.Pedir(comun::MasicoDe(nucleo));
-    }
-    if (conNeutrones) {
-      asuntos.Dar(comun::NeutronesDe(nucleo));
-    } else {
-      asuntos.Pedir(comun::NeutronesDe(nucleo));
-    }
-    if (EsNumero(celdas[0]) || EsNumero(celdas[2])) {
-      asuntos.Dar(comun::ProtonesDe(nucleo));
-    } else {
-      asuntos.Pedir(comun::ProtonesDe(nucleo));
-    }
-  }
+  CadaFila(tabla, [&asuntos](const FilaLeida& f) {
+    const int z = comun::NumeroAtomico(f.especie.substr(0, f.especie.find('#')));
+    const bool conMasico = EsNumero(f.celdas[1]), conNeutrones = EsNumero(f.celdas[3]);
+    if (z < 1 || (!conMasico && !conNeutrones)) return;
+    const int masico = conMasico ? Numero(f.celdas[1]) : z + Numero(f.celdas[3]);
+    NucleoDeFila(z, masico, conMasico, conNeutrones, EsNumero(f.celdas[0]) || EsNumero(f.celdas[2]),
+                 asuntos);
+  });
 }
 
 // Draws rows until one is valid: a neutral atom or (with `conIones`) an
@@ -323,11 +345,17 @@ void TablaComposicionAtomica(bool conIones) {
     }
     g.Enunciado += Fila(especie, celdas);
     especies.push_back(especie);
+    // What the row's answers are about, and what its cells print and ask,
+    // as TratarFilas and NucleosDeFilas read them off the two tables.
+    if (especie.empty() || fila.z < 1) continue;
+    g.Asuntos.TratarDe(NucleidoDeFila(especie, std::to_string(fila.masico)));
+    NucleoDeFila(fila.z, fila.masico, !celdas[1].empty(), !celdas[3].empty(),
+                 !celdas[0].empty() || !celdas[2].empty(), g.Asuntos);
   }
   g.Enunciado += kR2;
   g.Solucion += kR2;
-  DeclararLeyendo(&TratarFilas, g.Solucion, g.Asuntos);
-  DeclararLeyendo(&NucleosDeFilas, g.Enunciado, g.Asuntos);
+  DeclararLeido(&TratarFilas, g.Solucion, g.Asuntos);
+  DeclararLeido(&NucleosDeFilas, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace

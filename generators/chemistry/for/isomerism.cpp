@@ -342,7 +342,8 @@ void IsomeriaOrganica() {
            "&LF";
       break;
   }
-  DeclararLeyendo(&PedirIsomeros, g.Solucion, g.Asuntos);
+  // The answers of the fixed questions come back whole: each is read once.
+  DeclararLeyendoGuardado(&PedirIsomeros, g.Solucion, g.Asuntos);
 }
 
 }  // namespace organica
