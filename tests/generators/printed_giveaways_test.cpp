@@ -261,8 +261,8 @@ TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
   }
   // A sheet has room for every row but seldom: one whose inserted tables
   // ask more rows than the 93 nuclides a table draws from leave beside
-  // its equations and isotopes names the rest (11 give-aways on the one
-  // sheet of 30, in the tables inserted and the class run).
+  // its equations and isotopes names the rest (a few give-aways, all on
+  // one sheet of the thirty).
   EXPECT_LE(nombrados * 10, caminos);
 }
 
