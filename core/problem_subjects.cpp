@@ -529,7 +529,8 @@ void LeerGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema&
   Sumar(it->second, asuntos);
 }
 
-void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos) {
+void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto,
+                             AsuntosProblema& asuntos) {
   if (Recetario::Abierto() != nullptr) {
     DeclararLeyendo(lector, texto, asuntos);
   } else {

@@ -216,7 +216,8 @@ void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProble
 // adds the reading and notes nothing; DeclararLeyendoGuardado is
 // DeclararLeyendo so.
 void LeerGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
-void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
+void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto,
+                             AsuntosProblema& asuntos);
 // For a text whose pieces the generator has read into `asuntos` already,
 // as it wrote them (each item of a list as it was drawn), so that what
 // `lector` reads off the whole `texto` is there: the reading is noted

@@ -155,8 +155,8 @@ GenerarBorrador BorradorDe(const TProblema& problema) {
         // Its own code first, whatever its variant: a sheet's further
         // problems of a type take variants past the range seeds are drawn
         // from.
-        const int variante =
-            intento == 0 ? problema.NumVariante : (problema.NumVariante + intento) % kSemillasVariante;
+        const int variante = intento == 0 ? problema.NumVariante
+                                          : (problema.NumVariante + intento) % kSemillasVariante;
         EjecutarModulo(problema.Modulo,
                        CodigoProblema(problema.NumTipo, problema.Aux, variante,
                                       problema.NumApartados, problema.OpcionA, problema.OpcionB),

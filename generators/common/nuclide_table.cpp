@@ -539,8 +539,8 @@ constexpr std::array<uint8_t, 26 * kSegundas> kPorLetras = [] {
   std::array<uint8_t, 26 * kSegundas> t{};
   for (size_t z = 1; z < kSimbolos.size(); ++z) {
     const std::string_view s = kSimbolos[z];
-    t[static_cast<size_t>(s[0] - 'A') * kSegundas + (s.size() > 1 ? static_cast<size_t>(s[1] - 'a') + 1 : 0)] =
-        static_cast<uint8_t>(z);
+    t[static_cast<size_t>(s[0] - 'A') * kSegundas +
+      (s.size() > 1 ? static_cast<size_t>(s[1] - 'a') + 1 : 0)] = static_cast<uint8_t>(z);
   }
   return t;
 }();

@@ -312,10 +312,12 @@ TEST_F(PrintedGiveawaysOnSheets, AnIsotopeProblemFromAFileGivesEveryIsotopeItNam
            it != std::sregex_iterator(); ++it, ++nombrados) {
         const int z = generator_test::NumeroAtomicoDe((*it)[1]), a = std::stoi((*it)[2]);
         ASSERT_GT(z, 0) << (*it)[0];
-        EXPECT_NE(std::find(leidos.Dados.begin(), leidos.Dados.end(), comun::MasicoDe(comun::ClaveNucleido(z, a))),
+        EXPECT_NE(std::find(leidos.Dados.begin(), leidos.Dados.end(),
+                            comun::MasicoDe(comun::ClaveNucleido(z, a))),
                   leidos.Dados.end())
             << (*it)[0] << " of variant " << elemento << " read with the code of " << p.NumVariante
-            << ":\n" << p.Enunciado;
+            << ":\n"
+            << p.Enunciado;
       }
       EXPECT_GE(nombrados, 2) << p.Enunciado;
       EXPECT_TRUE(Ordenados(leidos) == Ordenados(declarados))
@@ -340,7 +342,8 @@ TEST_F(PrintedGiveawaysOnSheets, AProblemFromAFileWithAVariantPastTheSeedsReadsW
       if (declarados.Vacio()) continue;
       ++leidos;
       if (Ordenados(AsuntosDe(p)) != Ordenados(declarados))
-        distintos += " " + t.modulo + ":" + std::to_string(t.tipo) + " v" + std::to_string(variante);
+        distintos +=
+            " " + t.modulo + ":" + std::to_string(t.tipo) + " v" + std::to_string(variante);
     }
   }
   EXPECT_GT(leidos, 500);
@@ -373,8 +376,8 @@ TEST_F(PrintedGiveawaysOnSheets, ASubjectIsTheSameReadOrKnownAsWritten) {
         ASSERT_EQ(p.Enunciado, q.Enunciado) << t.modulo << ":" << t.tipo;
         ++problemas;
         if (Ordenados(sabidos) != Ordenados(leidos))
-          distintos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" + std::to_string(items) +
-                       " items, seed " + std::to_string(semilla) + ")";
+          distintos += " " + t.modulo + ":" + std::to_string(t.tipo) + " (" +
+                       std::to_string(items) + " items, seed " + std::to_string(semilla) + ")";
       }
     }
   }

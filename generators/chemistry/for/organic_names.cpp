@@ -78,7 +78,8 @@ std::string_view OtroNombre(std::string_view nombre) {
   for (size_t p = nombre.find(' '); p != std::string_view::npos; p = nombre.find(' ', p + 1)) {
     if (p + 3 < n && nombre[p + 1] == 'o' && nombre[p + 2] == 'r' && nombre[p + 3] == ' ')
       return nombre.substr(p + 4);
-    if (barra == std::string_view::npos && p + 2 < n && nombre[p + 1] == '/' && nombre[p + 2] == ' ')
+    if (barra == std::string_view::npos && p + 2 < n && nombre[p + 1] == '/' &&
+        nombre[p + 2] == ' ')
       barra = p;
   }
   return barra == std::string_view::npos ? std::string_view() : nombre.substr(barra + 3);
