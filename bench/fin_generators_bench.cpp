@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/generator_params.h"
 #include "core/modules/generator_module.h"
 #include "generators/chemistry/fin/fin_module.h"
 #include "platform/random_stream.h"
@@ -19,6 +20,7 @@ void BM_TipoFin(benchmark::State& state) {
   std::snprintf(codigo, sizeof codigo, "%03d000000026%04d", tipo, 0);
   std::string enunciado, solucion;
   for (auto _ : state) {
+    Generador().Asuntos.Vaciar();
     GenerarProblemaRespaldo(ModuloRespaldoFIN(), codigo, enunciado, solucion);
     benchmark::DoNotOptimize(solucion);
   }

@@ -10,6 +10,7 @@
 #include "bench/generator_bench_support.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_state.h"
+#include "core/generator_params.h"
 #include "core/modules/generator_module.h"
 #include "core/modules/topic_tree.h"
 #include "core/program_state.h"
@@ -26,6 +27,7 @@ void BM_TipoFor(benchmark::State& state) {
   std::snprintf(codigo, sizeof codigo, "%03d000000020%04d", tipo, 0);
   std::string enunciado, solucion;
   for (auto _ : state) {
+    Generador().Asuntos.Vaciar();
     GenerarProblemaRespaldo(ModuloRespaldoFOR(), codigo, enunciado, solucion);
     benchmark::DoNotOptimize(solucion);
   }

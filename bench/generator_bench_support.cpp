@@ -19,7 +19,10 @@ void GenerarPorVuelta(benchmark::State& state, const Despachador& despachar, int
   for (auto _ : state) {
     char codigo[40];
     std::snprintf(codigo, sizeof codigo, "%03d000%04d%.6s", tipo, variante++ % variantes, resto);
+    // Each generation starts with its flags set and its subjects block
+    // empty, as the program's dispatch starts it.
     Generador().TextosOK = true;
+    Generador().Asuntos.Vaciar();
     despachar(codigo, enunciado, solucion, false);
     benchmark::DoNotOptimize(solucion);
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -37,6 +39,24 @@ constexpr bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c
 
 void AnadirUnico(std::vector<uint64_t>& v, uint64_t x) {
   if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+}
+
+// The keys of `x` added to `v`, each once: copied whole into an empty list
+// (each list holds each key once already).
+void AnadirUnicos(std::vector<uint64_t>& v, const std::vector<uint64_t>& x) {
+  if (v.empty()) {
+    v = x;
+    return;
+  }
+  for (uint64_t k : x) AnadirUnico(v, k);
+}
+
+// The subjects of `de` added to `a`.
+void Sumar(const AsuntosProblema& de, AsuntosProblema& a) {
+  AnadirUnicos(a.Pedidos, de.Pedidos);
+  AnadirUnicos(a.Dados, de.Dados);
+  AnadirUnicos(a.Tratados, de.Tratados);
+  AnadirUnicos(a.Variados, de.Variados);
 }
 
 // The formula as plain characters: markup read, the superscripts after the
@@ -481,11 +501,45 @@ void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProble
   lectura.lector = lector;
   lectura.texto = texto;
   lector(texto, lectura.asuntos);
-  for (ClaveAsunto a : lectura.asuntos.Pedidos) asuntos.Pedir(a);
-  for (ClaveAsunto a : lectura.asuntos.Dados) asuntos.Dar(a);
-  for (ClaveEntidad e : lectura.asuntos.Tratados) asuntos.TratarDe(e);
-  for (ClaveEntidad e : lectura.asuntos.Variados) asuntos.Variar(e);
+  Sumar(lectura.asuntos, asuntos);
   r->AnotarLectura(std::move(lectura));
+}
+
+void LeerGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos) {
+  if (Recetario::Abierto() != nullptr) {
+    lector(texto, asuntos);
+    return;
+  }
+  struct PorTexto {
+    using is_transparent = void;
+    size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+  };
+  using Lecturas = std::unordered_map<std::string, AsuntosProblema, PorTexto, std::equal_to<>>;
+  // A file may print any texts: each reader keeps this many at most.
+  constexpr size_t kGuardadas = 4096;
+  thread_local std::unordered_map<LectorAsuntos, Lecturas> guardadas;
+  Lecturas& suyas = guardadas[lector];
+  auto it = suyas.find(texto);
+  if (it == suyas.end()) {
+    if (suyas.size() >= kGuardadas) suyas.clear();
+    AsuntosProblema leidos;
+    lector(texto, leidos);
+    it = suyas.emplace(std::string(texto), std::move(leidos)).first;
+  }
+  Sumar(it->second, asuntos);
+}
+
+void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto,
+                             AsuntosProblema& asuntos) {
+  if (Recetario::Abierto() != nullptr) {
+    DeclararLeyendo(lector, texto, asuntos);
+  } else {
+    LeerGuardado(lector, texto, asuntos);
+  }
+}
+
+void DeclararLeido(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos) {
+  if (Recetario::Abierto() != nullptr) DeclararLeyendo(lector, texto, asuntos);
 }
 
 ClaveEntidad EntidadNombrada(std::string_view texto) {

@@ -208,6 +208,22 @@ inline ClaveEntidad Compuesta(std::string_view clase, std::initializer_list<Clav
 // text a file shows in its place.
 using LectorAsuntos = void (*)(std::string_view texto, AsuntosProblema& asuntos);
 void DeclararLeyendo(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
+// For a reader dear to run on a text that comes back often (an item drawn
+// from a table, the answer of a fixed question): what it reads off each
+// text is kept, one thread's own, and added again where the same text
+// comes back. While a problem is read off a file (a Recetario open) the
+// text is read afresh, so that its keys note their recipes. LeerGuardado
+// adds the reading and notes nothing; DeclararLeyendoGuardado is
+// DeclararLeyendo so.
+void LeerGuardado(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
+void DeclararLeyendoGuardado(LectorAsuntos lector, std::string_view texto,
+                             AsuntosProblema& asuntos);
+// For a text whose pieces the generator has read into `asuntos` already,
+// as it wrote them (each item of a list as it was drawn), so that what
+// `lector` reads off the whole `texto` is there: the reading is noted
+// while a problem is read off a file, and the text is not read again
+// otherwise.
+void DeclararLeido(LectorAsuntos lector, std::string_view texto, AsuntosProblema& asuntos);
 
 // How much of one wording of a language text (a "@@" alternative, its
 // placeholders "%X%" left out) the lower-case text `minusculas` holds:

@@ -152,7 +152,11 @@ namespace {
 GenerarBorrador BorradorDe(const TProblema& problema) {
   return
       [&problema](int intento, std::string& enunciado, std::string& solucion, AsuntosProblema& a) {
-        const int variante = (problema.NumVariante + intento) % kSemillasVariante;
+        // Its own code first, whatever its variant: a sheet's further
+        // problems of a type take variants past the range seeds are drawn
+        // from.
+        const int variante = intento == 0 ? problema.NumVariante
+                                          : (problema.NumVariante + intento) % kSemillasVariante;
         EjecutarModulo(problema.Modulo,
                        CodigoProblema(problema.NumTipo, problema.Aux, variante,
                                       problema.NumApartados, problema.OpcionA, problema.OpcionB),

@@ -1,6 +1,7 @@
 #include "generators/common/common_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cctype>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -333,7 +335,8 @@ void PedirConcentraciones(std::string_view texto, AsuntosProblema& asuntos) {
 }
 
 ClaveEntidad ClaveNucleido(int z, int a) {
-  return EntidadNombrada("nuclide " + std::to_string(z) + "-" + std::to_string(a));
+  // Named as a message to the teacher names it: "the nuclide Al-27".
+  return EntidadNombrada("nuclide " + std::string(SimboloElemento(z)) + "-" + std::to_string(a));
 }
 
 ClaveEntidad NucleidoImpreso(std::string_view notacion) {
@@ -347,17 +350,220 @@ ClaveEntidad NucleidoImpreso(std::string_view notacion) {
   return a > 0 && z >= 0 ? ClaveNucleido(z, a) : 0;
 }
 
-ClaveAsunto NucleonesDe(ClaveEntidad nuclido, int carga) {
-  return Asunto(carga == 0 ? std::string("p,n") : "p,n " + std::to_string(carga), nuclido);
+ClaveAsunto MasicoDe(ClaveEntidad nuclido) {
+  return Asunto("A", nuclido);
+}
+
+ClaveAsunto NeutronesDe(ClaveEntidad nuclido) {
+  return Asunto("N", nuclido);
+}
+
+ClaveAsunto ProtonesDe(ClaveEntidad nuclido) {
+  return Asunto("Z", nuclido);
+}
+
+namespace {
+
+ClavesNucleido HacerClavesNucleido(int z, int a) {
+  ClavesNucleido c;
+  c.nuclido = ClaveNucleido(z, a);
+  c.masico = MasicoDe(c.nuclido);
+  c.neutrones = NeutronesDe(c.nuclido);
+  c.protones = ProtonesDe(c.nuclido);
+  return c;
+}
+
+}  // namespace
+
+ClavesNucleido ClavesDeNucleido(int z, int a) {
+  // Kept only for nuclides that can be: a damaged file may print any
+  // numbers, which are made each time they are read.
+  constexpr int kMayorMasico = 300;
+  if (Recetario::Abierto() != nullptr || z < 1 || z > 118 || a < z || a > kMayorMasico)
+    return HacerClavesNucleido(z, a);
+  thread_local std::unordered_map<int, ClavesNucleido> hechas;
+  const int clave = z * (kMayorMasico + 1) + a;
+  if (const auto it = hechas.find(clave); it != hechas.end()) return it->second;
+  return hechas.emplace(clave, HacerClavesNucleido(z, a)).first->second;
 }
 
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos) {
   const ClaveEntidad nuclido = NucleidoImpreso(notacion);
   if (nuclido == 0) return;
-  asuntos.Dar(NucleonesDe(nuclido, 0));
-  const std::string_view simbolo = notacion.substr(notacion.rfind("#SPB)") + 5);
-  for (int carga : quimica::CargasIonesMonoatomicos(simbolo))
-    asuntos.Dar(NucleonesDe(nuclido, carga));
+  asuntos.Dar(MasicoDe(nuclido));
+  asuntos.Dar(NeutronesDe(nuclido));
+  asuntos.Dar(ProtonesDe(nuclido));
+}
+
+void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos) {
+  constexpr std::string_view kGuion = "&hy";
+  const auto letra = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  for (size_t p = texto.find(kGuion); p != std::string_view::npos; p = texto.find(kGuion, p + 1)) {
+    // The symbol: a capital and at most one small letter, a word of its own.
+    size_t desde = p;
+    while (desde > 0 && letra(texto[desde - 1]) && p - desde < 3) --desde;
+    if (desde > 0 && letra(texto[desde - 1])) continue;
+    size_t hasta = p + kGuion.size();
+    int a = 0;
+    while (hasta < texto.size() && hasta - p - kGuion.size() < 4 && texto[hasta] >= '0' &&
+           texto[hasta] <= '9')
+      a = a * 10 + (texto[hasta++] - '0');
+    const size_t cifras = hasta - p - kGuion.size();
+    if (cifras == 0 || cifras > 3) continue;
+    const int z = NumeroAtomico(texto.substr(desde, p - desde));
+    if (z >= 1 && a >= z) asuntos.Dar(ClavesDeNucleido(z, a).masico);
+  }
+}
+
+namespace {
+
+// One term of a printed nuclear equation: its mass number and charge, and
+// whether it is a nuclide (not a particle), the blank, or unreadable.
+struct TerminoImpreso {
+  int a = 0, z = 0;
+  bool nucleido = false, blanco = false, leido = true;
+};
+
+// A whole number of a notation, signed; none where it holds anything else.
+std::optional<int> EnteroDe(std::string_view t) {
+  int signo = 1;
+  if (t.starts_with('-')) {
+    signo = -1;
+    t.remove_prefix(1);
+  }
+  if (t.empty() || t.size() > 3) return std::nullopt;
+  int n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return signo * n;
+}
+
+TerminoImpreso LeerTerminoImpreso(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  TerminoImpreso r;
+  // The blank: "......", or the dots over the symbol a heavy nuclide keeps
+  // ("#SPB(R.....#T)(.....#SPB)Fe").
+  if (t.find(".....") != std::string_view::npos) {
+    r.blanco = true;
+    return r;
+  }
+  // Photons and neutrinos carry neither mass number nor charge.
+  if (t == "&gamma" || t.starts_with("&nu") || t.starts_with("#SEG(&nu")) return r;
+  int veces = 1;
+  // A count before the term ("3& #SPB(R1#T)(0#SPB)n").
+  if (const size_t p = t.empty() || t[0] == '#' ? std::string_view::npos : t.find("& ");
+      p != std::string_view::npos && p > 0) {
+    const std::optional<int> v = EnteroDe(t.substr(0, p));
+    if (!v || *v < 1) {
+      r.leido = false;
+      return r;
+    }
+    veces = *v;
+    t.remove_prefix(p + 2);
+  }
+  constexpr std::string_view kArriba = "#SPB(R";
+  const size_t medio = t.find("#T)("), fin = t.find("#SPB)");
+  if (!t.starts_with(kArriba) || medio == std::string_view::npos || fin == std::string_view::npos ||
+      fin < medio) {
+    r.leido = false;
+    return r;
+  }
+  const std::optional<int> a = EnteroDe(t.substr(kArriba.size(), medio - kArriba.size()));
+  const std::optional<int> z = EnteroDe(t.substr(medio + 4, fin - medio - 4));
+  if (!a || !z) {
+    r.leido = false;
+    return r;
+  }
+  r.a = *a * veces;
+  r.z = *z * veces;
+  const bool particula = (*z == 1 && *a == 1) || (*z == 2 && *a == 4);
+  // The symbol is its element's (SimboloElemento is "" past the table).
+  r.nucleido = *z >= 1 && *a >= *z && !particula && SimboloElemento(*z) == t.substr(fin + 5);
+  return r;
+}
+
+// The terms of one side of a printed equation; none where it holds more
+// than a side can (a text that is no equation).
+struct LadoImpreso {
+  static constexpr size_t kMaximo = 8;
+  std::array<TerminoImpreso, kMaximo> terminos;
+  size_t n = 0;
+};
+
+bool LeerLado(std::string_view lado, LadoImpreso& l) {
+  for (size_t desde = 0;;) {
+    if (l.n == LadoImpreso::kMaximo) return false;
+    const size_t mas = lado.find(" + ", desde);
+    l.terminos[l.n++] = LeerTerminoImpreso(lado.substr(desde, mas - desde));
+    if (mas == std::string_view::npos) return true;
+    desde = mas + 3;
+  }
+}
+
+void Dar(const ClavesNucleido& c, AsuntosProblema& asuntos) {
+  asuntos.Dar(c.masico);
+  asuntos.Dar(c.neutrones);
+  asuntos.Dar(c.protones);
+}
+
+void Pedir(const ClavesNucleido& c, AsuntosProblema& asuntos) {
+  asuntos.Pedir(c.masico);
+  asuntos.Pedir(c.neutrones);
+  asuntos.Pedir(c.protones);
+}
+
+// The subjects of one printed equation.
+void LeerEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
+  constexpr std::string_view kFlecha = "&ars";
+  const size_t flecha = ecuacion.find(kFlecha);
+  if (flecha == std::string_view::npos) return;
+  LadoImpreso lados[2];
+  if (!LeerLado(ecuacion.substr(0, flecha), lados[0]) ||
+      !LeerLado(ecuacion.substr(flecha + kFlecha.size()), lados[1]))
+    return;
+  int a[2] = {0, 0}, z[2] = {0, 0}, blancos = 0, ladoBlanco = 0;
+  for (int l = 0; l < 2; ++l)
+    for (size_t k = 0; k < lados[l].n; ++k) {
+      const TerminoImpreso& t = lados[l].terminos[k];
+      if (!t.leido) return;
+      if (t.blanco) {
+        ++blancos;
+        ladoBlanco = l;
+        continue;
+      }
+      a[l] += t.a;
+      z[l] += t.z;
+      if (t.nucleido) Dar(ClavesDeNucleido(t.z, t.a), asuntos);
+    }
+  if (blancos != 1) return;
+  const int otro = 1 - ladoBlanco;
+  const int aBlanco = a[otro] - a[ladoBlanco], zBlanco = z[otro] - z[ladoBlanco];
+  const bool particula = (zBlanco == 1 && aBlanco == 1) || (zBlanco == 2 && aBlanco == 4);
+  if (zBlanco < 1 || aBlanco < zBlanco || particula || SimboloElemento(zBlanco).empty()) return;
+  Pedir(ClavesDeNucleido(zBlanco, aBlanco), asuntos);
+}
+
+}  // namespace
+
+void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos) {
+  // The items of a sheet's lists come from a table of a few hundred
+  // reactions: each is read once.
+  LeerGuardado(&LeerEcuacion, ecuacion, asuntos);
+}
+
+void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos) {
+  // Each item runs from its letter to the next item's tab or the line's end.
+  constexpr std::string_view kLetra = ")&-B  ";
+  for (size_t p = enunciado.find(kLetra); p != std::string_view::npos;
+       p = enunciado.find(kLetra, p + 1)) {
+    const size_t desde = p + kLetra.size();
+    const size_t fin = std::min({enunciado.find("&SP=", desde), enunciado.find("&LF", desde),
+                                 enunciado.size()});
+    NucleosDeEcuacion(enunciado.substr(desde, fin - desde), asuntos);
+  }
 }
 
 std::string QuitarCoeficientes(std::string_view ecuacion, int mayor) {

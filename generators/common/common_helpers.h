@@ -155,16 +155,41 @@ inline constexpr std::string_view kMasaIsotopica = "m";                 // of a 
 inline constexpr std::string_view kEnergiaEnlace = "Eb";                // of a nuclide
 }  // namespace magnitud_comun
 
-// The protons and neutrons of the nucleus of a nuclide's atom (carga 0) or
-// of one of its monatomic ions, as a row of a composition table asks them.
-// One subject per charge, so that a table may set an atom beside its ion
-// (Na and Na+, told apart by their electrons), while a sentence that prints
-// a nucleus's protons and neutrons answers every row of that nuclide.
-ClaveAsunto NucleonesDe(ClaveEntidad nuclido, int carga);
+// What a problem prints or asks of a nucleus, atom or ion alike: its mass
+// number, its neutrons and its protons. A table's row that asks the mass number
+// of aluminium-27 is given away by an equation that prints the nuclide,
+// or by a row of another table that prints it; a row that prints the
+// neutrons of potassium-39 gives away a row that asks them.
+ClaveAsunto MasicoDe(ClaveEntidad nuclido);
+ClaveAsunto NeutronesDe(ClaveEntidad nuclido);
+ClaveAsunto ProtonesDe(ClaveEntidad nuclido);
+// The four keys of the nuclide of atomic number z and mass number a:
+// ClaveNucleido and its mass number, neutrons and protons. Each nuclide's
+// are made once and kept, as a sheet's equations and tables read the same
+// few dozen nuclides over and over; made afresh while a problem is read
+// off a file (a Recetario open), so that each notes its recipe.
+struct ClavesNucleido {
+  ClaveEntidad nuclido = 0;
+  ClaveAsunto masico = 0, neutrones = 0, protones = 0;
+};
+ClavesNucleido ClavesDeNucleido(int z, int a);
 // A reader for DeclararLeyendo: the nuclide printed with its symbol
 // ("#SPB(R22#T)(10#SPB)Ne") in a sentence that prints its protons and
-// neutrons, given for its atom and for every monatomic ion of its element.
+// neutrons, its mass number, neutrons and protons given.
 void DarNucleones(std::string_view notacion, AsuntosProblema& asuntos);
+// A reader for DeclararLeyendo: every isotope a text names by its symbol
+// and mass number ("Cl&hy35"), its mass number given. A whole statement is
+// read, so that one read from a file gives every isotope it names, however
+// many the scratch problem of its code names.
+void DarMasicosDeIsotopos(std::string_view texto, AsuntosProblema& asuntos);
+// A reader for DeclararLeyendo of nuclear equations to complete, one a
+// lettered item: every nuclide an equation prints is given, its mass
+// number, neutrons and protons, and the one its blank stands for (the balance of
+// mass numbers and charges, as the pupil finds it) is asked. The proton
+// and the alpha particle are particles there, not nuclides.
+void NucleosDeEcuaciones(std::string_view enunciado, AsuntosProblema& asuntos);
+// The same for one equation as an item prints it after its letter.
+void NucleosDeEcuacion(std::string_view ecuacion, AsuntosProblema& asuntos);
 
 // Every redraw loop stops after this many attempts and takes a fixed valid
 // value: in practice a loop ends within a handful of attempts.

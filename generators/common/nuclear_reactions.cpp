@@ -18,7 +18,6 @@
 #include "generators/common/common_helpers.h"
 #include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
-#include "platform/runtime.h"
 
 namespace comun {
 namespace {
@@ -406,13 +405,17 @@ int Oculto(const Escrita& r, bool izquierda) {
 // A fission, with five terms, takes two blanks on each side of its signs
 // instead of three, so that it fits its column.
 std::string Texto(const Escrita& r) {
-  const std::string blancos = r.terminos < 5 ? "   " : "  ";
-  const std::string mas = blancos + "+" + blancos;
-  std::string s = r.t[0];
-  if (!r.t[1].empty()) s += mas + r.t[1];
-  s += blancos + "&ars" + blancos + r.t[2];
-  if (!r.t[3].empty()) s += mas + r.t[3];
-  if (!r.tercero.empty()) s += mas + r.tercero;
+  const std::string_view blancos = r.terminos < 5 ? "   " : "  ";
+  std::string s;
+  s.reserve(r.t[0].size() + r.t[1].size() + r.t[2].size() + r.t[3].size() + r.tercero.size() + 40);
+  const auto poner = [&](std::string_view entre, const std::string& termino) {
+    s.append(blancos).append(entre).append(blancos).append(termino);
+  };
+  s = r.t[0];
+  if (!r.t[1].empty()) poner("+", r.t[1]);
+  poner("&ars", r.t[2]);
+  if (!r.t[3].empty()) poner("+", r.t[3]);
+  if (!r.tercero.empty()) poner("+", r.tercero);
   return s;
 }
 
@@ -438,8 +441,9 @@ std::string EnBlanco(const std::string& termino) {
   return "......";
 }
 
-std::string SinEstrellas(const std::string& s) {
-  return rt::Replace(s, "*", "");
+std::string SinEstrellas(std::string s) {
+  std::erase(s, '*');
+  return s;
 }
 
 }  // namespace
@@ -450,6 +454,7 @@ void ProblemaReaccionesNucleares() {
   g.Enunciado = GetL_FIS("CompletarReacNucleares", -1) + ":&LF";
   std::array<std::string, 28> respuestas;
   ItemsSinRepetir lista;
+  AsuntosProblema asuntos;
   for (int i = 1; i <= n; ++i) {
     int k = Resto(static_cast<long long>(g.NumVariante) + i, 9) + 1;
     if (RndMayorQue(0.9)) k = SorteoEntero(1, 9);
@@ -470,8 +475,11 @@ void ProblemaReaccionesNucleares() {
         repetida = repetida || respuestas[static_cast<size_t>(j)] == respuesta;
       if (repetida) continue;
       if (!lista.HayHoja()) break;
-      const ItemsSinRepetir::Peso peso =
-          lista.Pesar(SinEstrellas(enunciado), SinEstrellas(respuesta));
+      // The nuclides the equation prints and the one its blank asks.
+      const std::string impresa = SinEstrellas(enunciado);
+      asuntos.Vaciar();
+      NucleosDeEcuacion(impresa, asuntos);
+      const ItemsSinRepetir::Peso peso = lista.Pesar(impresa, SinEstrellas(respuesta), asuntos);
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       if (peso == ItemsSinRepetir::Peso::Mejor) {
         guardada = respuesta;
@@ -489,13 +497,17 @@ void ProblemaReaccionesNucleares() {
     const bool par = i % 2 == 0;
     const bool finLinea = par || i == n;
     const std::string letra = std::string("&+B") + Letra(i) + ")&-B  ";
-    g.Enunciado += (par ? "&SP=52:" : "&SP=3:") + letra + SinEstrellas(enunciado);
+    // The nuclides each equation prints and asks, as it is written.
+    const std::string impresa = SinEstrellas(enunciado);
+    NucleosDeEcuacion(impresa, g.Asuntos);
+    g.Enunciado += (par ? "&SP=52:" : "&SP=3:") + letra + impresa;
     g.Solucion += (par ? "&SP=55:" : "&SP=10:") + letra + SinEstrellas(respuesta);
     if (finLinea) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
     }
   }
+  DeclararLeido(&NucleosDeEcuaciones, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace comun

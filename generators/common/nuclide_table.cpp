@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -528,11 +529,33 @@ std::string_view SimboloElemento(int z) {
                                                           : std::string_view();
 }
 
-int NumeroAtomico(std::string_view simbolo) {
+namespace {
+
+// The atomic number of each symbol by its letters: its capital, and its
+// small letter or none. Built once, as the readers of printed nuclides ask
+// for a symbol at every row and term they read.
+constexpr size_t kSegundas = 27;  // none, then 'a' .. 'z'
+constexpr std::array<uint8_t, 26 * kSegundas> kPorLetras = [] {
+  std::array<uint8_t, 26 * kSegundas> t{};
   for (size_t z = 1; z < kSimbolos.size(); ++z) {
-    if (kSimbolos[z] == simbolo) return static_cast<int>(z);
+    const std::string_view s = kSimbolos[z];
+    t[static_cast<size_t>(s[0] - 'A') * kSegundas +
+      (s.size() > 1 ? static_cast<size_t>(s[1] - 'a') + 1 : 0)] = static_cast<uint8_t>(z);
   }
-  return -1;
+  return t;
+}();
+
+}  // namespace
+
+int NumeroAtomico(std::string_view simbolo) {
+  if (simbolo.empty() || simbolo.size() > 2 || simbolo[0] < 'A' || simbolo[0] > 'Z') return -1;
+  size_t segunda = 0;
+  if (simbolo.size() == 2) {
+    if (simbolo[1] < 'a' || simbolo[1] > 'z') return -1;
+    segunda = static_cast<size_t>(simbolo[1] - 'a') + 1;
+  }
+  const int z = kPorLetras[static_cast<size_t>(simbolo[0] - 'A') * kSegundas + segunda];
+  return z > 0 ? z : -1;
 }
 
 bool EsEstable(const Nucleido& n) {

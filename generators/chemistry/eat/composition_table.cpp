@@ -84,10 +84,13 @@ std::string Fila(const std::string& especie, const std::string c[5]) {
 // One row of the table: the species as markup and the five numbers.
 struct FilaTabla {
   std::string especie, celdas[5];
+  int z = 0, masico = 0;
 };
 
 FilaTabla Componer(const ElementoTabla& e, int masico, int q) {
   FilaTabla f;
+  f.z = e.z;
+  f.masico = masico;
   f.celdas[0] = Celda(e.z);
   f.celdas[1] = Celda(masico);
   f.celdas[2] = Celda(e.z);
@@ -126,62 +129,109 @@ ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
   return NucleidoDeFila(f.especie, rt::Trim(f.celdas[1]));
 }
 
-// What a row asks of its nucleus: its protons and neutrons (the atomic and
-// mass numbers follow from them). A sentence that prints them for that
-// nuclide gives the row away.
-ClaveAsunto NucleonesDeFila(int z, int masico, int carga) {
-  return comun::NucleonesDe(comun::ClaveNucleido(z, masico), carga);
-}
-
-void DeclararFila(const FilaTabla& f, int z, int masico, int carga, AsuntosProblema& asuntos) {
+// What a row puts to the sheet while it is drawn, before its cells are
+// chosen: its nucleus, asked whichever of its mass number and neutrons its
+// cells leave empty, so that no other problem prints either and no other
+// row of the sheet asks or prints them.
+void DeclararFila(const FilaTabla& f, int z, int masico, AsuntosProblema& asuntos) {
   asuntos.TratarDe(NucleidoDeFila(f));
-  asuntos.Pedir(NucleonesDeFila(z, masico, carga));
+  const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
+  asuntos.Pedir(nucleo.masico);
+  asuntos.Pedir(nucleo.neutrones);
+  asuntos.Pedir(nucleo.protones);
 }
 
-// The charge of a row's species as printed ("P#SPB(L3-#T)( #SPB)" is -3),
-// 0 for an atom.
-int CargaDeEspecie(std::string_view especie) {
-  const size_t p = especie.find("#SPB(L");
-  if (p == std::string_view::npos) return 0;
-  std::string_view c = especie.substr(p + 6);
-  c = c.substr(0, c.find('#'));
-  if (c.empty() || (c.back() != '+' && c.back() != '-')) return 0;
-  const int signo = c.back() == '+' ? 1 : -1;
-  c.remove_suffix(1);
-  if (c.empty()) return signo;
-  if (c.size() > 1 || c[0] < '1' || c[0] > '9') return 0;
-  return signo * (c[0] - '0');
+bool EsNumero(std::string_view t) {
+  return !t.empty() && t.size() <= 3 &&
+         std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The rows of a printed table of answers, each the nuclide it is about and
-// the nucleus it asks: a table read from a file counts with the rows it
-// prints.
-void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
-  constexpr std::string_view kEspecie = "&SP=10:", kAtomico = "&SP=22:", kMasico = "&SP=36:",
-                             kProtones = "&SP=50:";
-  const auto numero = [](const std::string& t) {
-    return !t.empty() &&
-           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  // A number a nucleus can have (a damaged file may print any).
-  const auto nucleones = [&numero](const std::string& t) { return numero(t) && t.size() <= 3; };
+int Numero(std::string_view t) {
+  int n = 0;
+  for (char c : t) n = n * 10 + (c - '0');
+  return n;
+}
+
+std::string_view SinBlancos(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  return t;
+}
+
+// A printed row of the table: the species and the texts at the tabs of Z,
+// A, protons, neutrons and electrons, without their blanks.
+struct FilaLeida {
+  std::string_view especie, celdas[5];
+};
+
+// The row a line prints; false for a line that is no row of the table.
+bool LeerFila(std::string_view fila, FilaLeida& leida) {
+  constexpr std::string_view kEspecie = "&SP=10:";
+  constexpr std::string_view kTabs[5] = {"&SP=22:", "&SP=36:", "&SP=50:", "&SP=64:", "&SP=78:"};
+  if (!fila.starts_with(kEspecie)) return false;
+  size_t lugar[6];
+  for (size_t k = 0; k < 5; ++k) {
+    lugar[k] = fila.find(kTabs[k], k == 0 ? kEspecie.size() : lugar[k - 1]);
+    if (lugar[k] == std::string_view::npos) return false;
+  }
+  lugar[5] = fila.size();
+  leida.especie = SinBlancos(fila.substr(kEspecie.size(), lugar[0] - kEspecie.size()));
+  for (size_t k = 0; k < 5; ++k) {
+    const size_t desde = lugar[k] + kTabs[k].size();
+    leida.celdas[k] = SinBlancos(fila.substr(desde, lugar[k + 1] - desde));
+  }
+  return !leida.especie.empty();
+}
+
+// Each row a printed table prints, in turn.
+template <typename F>
+void CadaFila(std::string_view tabla, F&& hacer) {
   for (size_t desde = 0; desde < tabla.size();) {
     const size_t fin = std::min(tabla.find("&LF", desde), tabla.size());
-    const std::string_view fila = tabla.substr(desde, fin - desde);
+    FilaLeida leida;
+    if (LeerFila(tabla.substr(desde, fin - desde), leida)) hacer(leida);
     desde = fin + 3;
-    const size_t e = fila.find(kEspecie), z = fila.find(kAtomico), a = fila.find(kMasico),
-                 p = fila.find(kProtones);
-    if (e != 0 || z == std::string_view::npos || a < z || p < a) continue;
-    const std::string especie = rt::Trim(fila.substr(kEspecie.size(), z - kEspecie.size()));
-    const std::string atomico = rt::Trim(fila.substr(z + kAtomico.size(), a - z - kAtomico.size()));
-    const std::string masico = rt::Trim(fila.substr(a + kMasico.size(), p - a - kMasico.size()));
-    // The heading's rows name the columns.
-    if (especie.empty() || !numero(masico)) continue;
-    asuntos.TratarDe(NucleidoDeFila(especie, masico));
-    if (nucleones(atomico) && nucleones(masico))
-      asuntos.Pedir(
-          NucleonesDeFila(std::stoi(atomico), std::stoi(masico), CargaDeEspecie(especie)));
   }
+}
+
+// The rows of a printed table of answers, each the nuclide it is about: a
+// table read from a file counts with the rows it prints.
+void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
+  CadaFila(tabla, [&asuntos](const FilaLeida& f) {
+    // The heading's rows name the columns.
+    if (EsNumero(f.celdas[1])) asuntos.TratarDe(NucleidoDeFila(f.especie, f.celdas[1]));
+  });
+}
+
+// A row of the table to complete prints the mass number, the neutrons and
+// the protons (or the atomic number) of its nucleus that it fills in, and
+// asks those it leaves empty.
+void NucleoDeFila(int z, int masico, bool conMasico, bool conNeutrones, bool conProtones,
+                  AsuntosProblema& asuntos) {
+  const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
+  const auto poner = [&asuntos](bool dado, ClaveAsunto k) {
+    if (dado) {
+      asuntos.Dar(k);
+    } else {
+      asuntos.Pedir(k);
+    }
+  };
+  poner(conMasico, nucleo.masico);
+  poner(conNeutrones, nucleo.neutrones);
+  poner(conProtones, nucleo.protones);
+}
+
+// The rows of the printed table to complete, read so: its element gives
+// Z; its mass number or its neutrons, whichever it prints, the nucleus.
+void NucleosDeFilas(std::string_view tabla, AsuntosProblema& asuntos) {
+  CadaFila(tabla, [&asuntos](const FilaLeida& f) {
+    const int z = comun::NumeroAtomico(f.especie.substr(0, f.especie.find('#')));
+    const bool conMasico = EsNumero(f.celdas[1]), conNeutrones = EsNumero(f.celdas[3]);
+    if (z < 1 || (!conMasico && !conNeutrones)) return;
+    const int masico = conMasico ? Numero(f.celdas[1]) : z + Numero(f.celdas[3]);
+    NucleoDeFila(z, masico, conMasico, conNeutrones, EsNumero(f.celdas[0]) || EsNumero(f.celdas[2]),
+                 asuntos);
+  });
 }
 
 // Draws rows until one is valid: a neutral atom or (with `conIones`) an
@@ -217,7 +267,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
     if (Repetida(especies, f.especie)) continue;
     if (!lista.HayHoja()) return f;
     asuntos.Vaciar();
-    DeclararFila(f, e.z, m, q, asuntos);
+    DeclararFila(f, e.z, m, asuntos);
     const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
     if (peso == ItemsSinRepetir::Peso::Libre) return f;
     if (peso == ItemsSinRepetir::Peso::Mejor) guardada = f;
@@ -236,7 +286,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
           FilaTabla otra = Componer(x, masa, carga);
           if (Repetida(especies, otra.especie)) continue;
           asuntos.Vaciar();
-          DeclararFila(otra, x.z, masa, carga, asuntos);
+          DeclararFila(otra, x.z, masa, asuntos);
           const ItemsSinRepetir::Peso p = lista.Pesar({}, {}, asuntos);
           if (p == ItemsSinRepetir::Peso::Libre) return otra;
           if (p == ItemsSinRepetir::Peso::Mejor) guardada = otra;
@@ -295,10 +345,17 @@ void TablaComposicionAtomica(bool conIones) {
     }
     g.Enunciado += Fila(especie, celdas);
     especies.push_back(especie);
+    // What the row's answers are about, and what its cells print and ask,
+    // as TratarFilas and NucleosDeFilas read them off the two tables.
+    if (especie.empty() || fila.z < 1) continue;
+    g.Asuntos.TratarDe(NucleidoDeFila(especie, std::to_string(fila.masico)));
+    NucleoDeFila(fila.z, fila.masico, !celdas[1].empty(), !celdas[3].empty(),
+                 !celdas[0].empty() || !celdas[2].empty(), g.Asuntos);
   }
   g.Enunciado += kR2;
   g.Solucion += kR2;
-  DeclararLeyendo(&TratarFilas, g.Solucion, g.Asuntos);
+  DeclararLeido(&TratarFilas, g.Solucion, g.Asuntos);
+  DeclararLeido(&NucleosDeFilas, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace

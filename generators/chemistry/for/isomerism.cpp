@@ -1,12 +1,14 @@
 // The organic isomerism exercise (type 11 of ANEU_QUIM_FOR): seventeen
 // variants chosen by the variant number, fourteen fixed questions answered
 // with every isomer drawn and named, and three quizzes built at random.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "core/generator_params.h"
+#include "core/problem_subjects.h"
 #include "core/modules/generator_services.h"
 #include "core/texts/language_files.h"
 #include "generators/chemistry/for/for_module.h"
@@ -187,6 +189,45 @@ void Posicion(int variante) {
   g.Solucion = b + "&SP=10:" + T("Iso_SON_3_isom_posici") + ".&LF";
 }
 
+// Whether a piece of an answer between its tabs is the name of one of the
+// isomers it draws: no drawing, formula, item or sentence.
+bool EsNombre(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  for (std::string_view no : {"#", "_", "&+B", ":", "isomer"})
+    if (t.find(no) != std::string_view::npos) return false;
+  constexpr long kPalabrasDeUnNombre = 4;
+  return !t.empty() && std::count(t.begin(), t.end(), ' ') <= kPalabrasDeUnNombre &&
+         std::any_of(t.begin(), t.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A reader for DeclararLeyendo: the isomers an answer draws and names are
+// what the problem asks, the name and the structure of each, by its name
+// and by the other name it prints in brackets ("methoxymethane (dimethyl
+// ether)"), so that no list of the sheet prints one of them.
+void PedirIsomeros(std::string_view solucion, AsuntosProblema& asuntos) {
+  const auto pedir = [&asuntos](std::string_view nombre) {
+    const ClaveEntidad compuesto = CompuestoOrganico(nombre);
+    asuntos.Pedir(Asunto(kNombre, compuesto));
+    asuntos.Pedir(Asunto(kEstructura, compuesto));
+  };
+  for (size_t desde = 0; desde < solucion.size();) {
+    size_t fin = std::min(solucion.find("&SP=", desde), solucion.find("&LF", desde));
+    fin = std::min(fin, solucion.size());
+    const std::string_view pieza = solucion.substr(desde, fin - desde);
+    desde = fin + 3;
+    if (solucion.compare(fin, 4, "&SP=") == 0) {
+      const size_t dos = solucion.find(':', fin);
+      desde = dos == std::string_view::npos ? solucion.size() : dos + 1;
+    }
+    if (!EsNombre(pieza)) continue;
+    pedir(pieza);
+    const size_t abre = pieza.find(" ("), cierra = pieza.rfind(')');
+    if (abre != std::string_view::npos && cierra != std::string_view::npos && cierra > abre)
+      pedir(pieza.substr(abre + 2, cierra - abre - 2));
+  }
+}
+
 void Formula(const char* clave, const char* formula) {
   ParametrosGenerador& g = Generador();
   g.Enunciado = T(clave) + ".&LF";
@@ -301,6 +342,8 @@ void IsomeriaOrganica() {
            "&LF";
       break;
   }
+  // The answers of the fixed questions come back whole: each is read once.
+  DeclararLeyendoGuardado(&PedirIsomeros, g.Solucion, g.Asuntos);
 }
 
 }  // namespace organica

@@ -68,12 +68,57 @@ int Sortear(int primera, int ultima) {
   return SorteoEntero(primera, ultima);
 }
 
-// What an item of row r puts to the student and answers: a structure to
-// draw from its name (`formular`), or a name for the structure drawn.
-void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
-  const ClaveEntidad compuesto = CompuestoOrganico(f.nombre);
+// The other name a list prints for a compound, after " or " or " / "
+// ("2-methylpropane or isobutane", "ethanoic / acetic acid"); empty for
+// none. An isomer problem that names the compound so meets it there.
+std::string_view OtroNombre(std::string_view nombre) {
+  // One look at each blank: most names have none or one.
+  const size_t n = nombre.size();
+  size_t barra = std::string_view::npos;
+  for (size_t p = nombre.find(' '); p != std::string_view::npos; p = nombre.find(' ', p + 1)) {
+    if (p + 3 < n && nombre[p + 1] == 'o' && nombre[p + 2] == 'r' && nombre[p + 3] == ' ')
+      return nombre.substr(p + 4);
+    if (barra == std::string_view::npos && p + 2 < n && nombre[p + 1] == '/' &&
+        nombre[p + 2] == ' ')
+      barra = p;
+  }
+  return barra == std::string_view::npos ? std::string_view() : nombre.substr(barra + 3);
+}
+
+// What an item puts to the student and answers, by the name it prints: a
+// structure to draw from its name (`formular`), or a name for the
+// structure drawn.
+void AsuntosDeNombre(std::string_view nombre, bool formular, AsuntosProblema& asuntos) {
+  const ClaveEntidad compuesto = CompuestoOrganico(nombre);
   asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
   asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(formular ? kNombre : kEstructura, mismo));
+    asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, mismo));
+  }
+}
+
+// Readers for DeclararLeyendo of a list's printed name, with its other
+// name: drawn from the name, or named.
+void OtroNombreDado(std::string_view nombre, AsuntosProblema& asuntos) {
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(kNombre, mismo));
+    asuntos.Pedir(Asunto(kEstructura, mismo));
+  }
+}
+
+void OtroNombrePedido(std::string_view nombre, AsuntosProblema& asuntos) {
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
+    const ClaveEntidad mismo = CompuestoOrganico(otro);
+    asuntos.Dar(Asunto(kEstructura, mismo));
+    asuntos.Pedir(Asunto(kNombre, mismo));
+  }
+}
+
+void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
+  AsuntosDeNombre(f.nombre, formular, asuntos);
 }
 
 // Draws the pick list: n rows of distinct names, each from `sorteo`
@@ -153,12 +198,15 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     }
     const std::string letra = std::string("&+B") + "abcdefghijklmnopqrstuvwxyz"[i - 1] + ")&-B  ";
     const std::string nombre = NombreConGuiones(f.nombre);
-    g.Enunciado += letra + (formular ? nombre : f.estructura);
-    g.Solucion += letra + (formular ? f.estructura : nombre);
+    g.Enunciado.append(letra).append(formular ? nombre : f.estructura);
+    g.Solucion.append(letra).append(formular ? f.estructura : nombre);
     // A structure to draw from its name, or a name for the structure drawn.
     const ClaveEntidad compuesto = CompuestoOrganico(nombre);
     g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
     g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+    // Every item's name is read, so that a list read from a file reads the
+    // other name of each item it shows, whatever its scratch list drew.
+    DeclararLeyendo(formular ? &OtroNombreDado : &OtroNombrePedido, nombre, g.Asuntos);
     if (i % 2 == 0 || i == n) {
       g.Enunciado += "&LF";
       g.Solucion += "&LF";
@@ -242,12 +290,13 @@ ClaveEntidad CompuestoOrganico(std::string_view nombre) {
 std::string NombreConGuiones(const std::string& nombre) {
   std::string t;
   t.reserve(nombre.size() + 16);
-  for (size_t i = 0; i < nombre.size(); ++i) {
-    if (nombre[i] == '-' && (i == 0 || nombre[i - 1] != '&'))
-      t += "&hy";
-    else
-      t += nombre[i];
+  size_t desde = 0;
+  for (size_t i = nombre.find('-'); i != std::string::npos; i = nombre.find('-', i + 1)) {
+    if (i > 0 && nombre[i - 1] == '&') continue;
+    t.append(nombre, desde, i - desde).append("&hy");
+    desde = i + 1;
   }
+  t.append(nombre, desde);
   return t;
 }
 

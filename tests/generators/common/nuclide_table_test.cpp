@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "generators/common/nuclide_table.h"
 #include "tests/generators/common/nuclear_checks.h"
@@ -55,6 +56,11 @@ TEST(TablaNucleidos, SymbolsAndDaughters) {
   EXPECT_EQ(comun::SimboloElemento(114), "");
   EXPECT_EQ(comun::NumeroAtomico("Nh"), 113);
   EXPECT_EQ(comun::NumeroAtomico("Xx"), -1);
+  // Every symbol back to its element; the neutron, a symbol in other
+  // letters or with more of them is none.
+  for (int z = 1; z <= 113; ++z) EXPECT_EQ(comun::NumeroAtomico(comun::SimboloElemento(z)), z);
+  for (std::string_view otro : {"n", "", "h", "CL", "Hee", "Na+", "1", "Q"})
+    EXPECT_EQ(comun::NumeroAtomico(otro), -1) << otro;
   const comun::Nucleido* u238 = comun::BuscarNucleido(92, 238);
   ASSERT_NE(u238, nullptr);
   const comun::ZA torio = comun::Hija(*u238, comun::kAlfa);
