@@ -15,10 +15,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <chrono>
@@ -28,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/pdf_printing.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_state.h"
 #include "core/collection/collection_window.h"
@@ -42,7 +39,6 @@
 #include "generators/registry.h"
 #include "platform/pdf/pdf_compact.h"
 #include "platform/qt/painter_surface.h"
-#include "platform/qt/pdf_output.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -251,24 +247,6 @@ BENCHMARK(BM_PaginateUnclosedConstructs)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// Prints every page of the open collection into the PDF file `archivo`, as
-// the program prints: through a file that takes its place whole.
-void ImprimirEnPdf(const std::string& archivo) {
-  DocumentoPdf documento(archivo);
-  QPdfWriter& escritor = documento.Writer();
-  escritor.setResolution(600);
-  escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
-                                     QPageLayout::Point));
-  PagedSurface impresora(&escritor);
-  PaginaHTFC().HayImpresora = true;
-  EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
-  for (int p = 1; p <= Coleccion().NumPaginas; ++p) ImprimirPagina(p);
-  TerminarImpresion();
-  impresora.EndDoc();
-  documento.Terminar(false);
-}
-
 double Segundos(std::chrono::steady_clock::time_point desde) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
@@ -385,7 +363,6 @@ void BM_LewisSheetToPdf(benchmark::State& state) {
     imagenes::VaciarCache();
     ComponerBloques(1);
     ImprimirEnPdf(carpeta.filePath("pages.pdf").toStdString());
-    PaginaHTFC().HayImpresora = false;
     const imagenes::Contadores c = imagenes::LeerContadores();
     cargas += static_cast<double>(c.cargas);
     listados += static_cast<double>(c.listados);

@@ -12,13 +12,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <string>
 
+#include "bench/pdf_printing.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
 #include "core/collection/collection_state.h"
@@ -32,7 +29,6 @@
 #include "engine/symbols.h"
 #include "generators/registry.h"
 #include "platform/qt/painter_surface.h"
-#include "platform/qt/pdf_output.h"
 #include "platform/random_stream.h"
 
 namespace {
@@ -171,20 +167,7 @@ void BM_PrintEveryPage(benchmark::State& state) {
   ComponerBloques(1);
   QTemporaryDir carpeta;
   for (auto _ : state) {
-    DocumentoPdf documento(carpeta.filePath("pages.pdf").toStdString());
-    QPdfWriter& escritor = documento.Writer();
-    escritor.setResolution(600);
-    escritor.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                       QMarginsF(348 / 20.0, 287 / 20.0, 148 / 20.0, 286 / 20.0),
-                                       QPageLayout::Point));
-    PagedSurface impresora(&escritor);
-    PaginaHTFC().HayImpresora = true;
-    EmpezarImpresion(impresora, [&] { impresora.NewPage(); });
-    for (int p = 1; p <= Coleccion().NumPaginas; ++p) ImprimirPagina(p);
-    TerminarImpresion();
-    impresora.EndDoc();
-    documento.Terminar(false);
-    PaginaHTFC().HayImpresora = false;
+    ImprimirEnPdf(carpeta.filePath("pages.pdf").toStdString());
   }
   state.counters["pages"] = Coleccion().NumPaginas;
   InstalarVentana(nullptr);

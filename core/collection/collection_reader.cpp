@@ -787,6 +787,14 @@ class LectorColeccion {
       lugares[k] = {*t.borde[k],
                     k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
     }
+    // The last length named: the last picture runs to the file's end.
+    const auto danarLargoFinal = [&] {
+      Danar(ultima.en + 40,
+            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                       {"%NAME%", Citado(ultima.nombre)},
+                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+    };
     if (!ultima.largo) {
       // No length to say how far the data moved: the pictures must start
       // as their kinds do in their own places up to the last, which runs
@@ -798,11 +806,7 @@ class LectorColeccion {
         if (firma == true) break;
         if (firma == false) return std::nullopt;
       }
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+      danarLargoFinal();
       return lugares;
     }
     const long delta =
@@ -813,11 +817,7 @@ class LectorColeccion {
         imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
             imagenes::Comprobacion::Entera) {
       lugares[n - 1].largo = fin - l.en;
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(lugares[n - 1].largo)}}));
+      danarLargoFinal();
       return lugares;
     }
     // Where a picture stands moved (0: before the file).

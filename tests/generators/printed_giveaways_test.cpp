@@ -8,10 +8,7 @@
 // with what it shows, as a reopened sheet draws around it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -42,10 +39,7 @@ using generator_test::RegalosImpresos;
 
 // qcdev with `argumentos`; its exit code.
 int Qcdev(const std::string& argumentos, const testing_support::TempFolder& dir) {
-  const std::string orden = "\"" + (testing_support::ProgramFolder() / "qcdev").string() + "\" " +
-                            argumentos + " > \"" + (dir.path() / "qcdev.txt").string() + "\" 2>&1";
-  const int estado = std::system(orden.c_str());
-  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return testing_support::RunQcdev(argumentos, dir).code;
 }
 
 std::vector<TProblema> Leer(const std::filesystem::path& archivo) {

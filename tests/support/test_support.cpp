@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -98,6 +99,16 @@ std::filesystem::path ProgramFolder() {
 }
 std::filesystem::path SourceFolder() {
   return QC_SOURCE_DIR;
+}
+
+QcdevRun RunQcdev(const std::string& arguments, const TempFolder& folder) {
+  const std::filesystem::path log = folder.path() / "qcdev.txt";
+  const std::string command = "\"" + (ProgramFolder() / "qcdev").string() + "\" " + arguments +
+                              " > \"" + log.string() + "\" 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(log, std::ios::binary);
+  std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::move(output)};
 }
 
 std::string CrLf(std::initializer_list<std::string_view> lines) {

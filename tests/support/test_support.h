@@ -67,6 +67,15 @@ std::filesystem::path ProgramFolder();
 // The source tree.
 std::filesystem::path SourceFolder();
 
+// A run of the built qcdev with `arguments` (split as the shell splits
+// them): its exit code (-1 when it did not exit) and all it printed, kept
+// in a file of `folder`.
+struct QcdevRun {
+  int code = -1;
+  std::string output;
+};
+QcdevRun RunQcdev(const std::string& arguments, const TempFolder& folder);
+
 // Lines joined with CR LF, as the program's text files hold them.
 std::string CrLf(std::initializer_list<std::string_view> lines);
 

@@ -3,8 +3,6 @@
 // the parts of an answer can be read as the teacher reads it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <string>
 
 #include "platform/files.h"
@@ -13,18 +11,8 @@
 // Named: the tests of this folder are built as one unit.
 namespace qcdev_generate {
 
-struct Salida {
-  int codigo = -1;
-  std::string texto;
-};
-
-Salida Qcdev(const std::string& argumentos, const testing_support::TempFolder& dir) {
-  const auto log = dir.path() / "qcdev.txt";
-  const std::string orden = "\"" + (testing_support::ProgramFolder() / "qcdev").string() + "\" " +
-                            argumentos + " > \"" + log.string() + "\" 2>&1";
-  const int estado = std::system(orden.c_str());
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, files::ReadWholeFile(log).value_or("")};
-}
+using Salida = testing_support::QcdevRun;
+constexpr auto Qcdev = testing_support::RunQcdev;
 
 // The line after "== solution".
 std::string Solucion(const std::string& salida) {
@@ -41,7 +29,7 @@ TEST(QcdevGenerate, ANotationPrintsItsSeparatorsInPlaceOfTheTokens) {
   testing_support::TempFolder dir;
   const std::string problema = "generate ANEU_QUIM_ETQ 0030000001000000 --seed 5";
   // Without a notation, the markup with its tokens.
-  const std::string marcas = Solucion(Qcdev(problema, dir).texto);
+  const std::string marcas = Solucion(Qcdev(problema, dir).output);
   EXPECT_NE(marcas.find("&+Ba)&-B "), std::string::npos) << marcas;
   EXPECT_NE(marcas.find("&, "), std::string::npos) << marcas;
   struct Caso {
@@ -50,8 +38,8 @@ TEST(QcdevGenerate, ANotationPrintsItsSeparatorsInPlaceOfTheTokens) {
   };
   for (const Caso& c : {Caso{"comma", ";", ","}, Caso{"point", ",", "."}}) {
     const Salida s = Qcdev(problema + " --notation " + c.notacion, dir);
-    ASSERT_EQ(s.codigo, 0) << s.texto;
-    const std::string linea = Solucion(s.texto);
+    ASSERT_EQ(s.code, 0) << s.output;
+    const std::string linea = Solucion(s.output);
     // "a) O_2; oxygen;     b) 66,4& g." under the comma.
     const size_t a = linea.find("&+Ba)&-B "), b = linea.find("&+Bb)&-B ");
     ASSERT_NE(a, std::string::npos) << linea;
@@ -66,7 +54,7 @@ TEST(QcdevGenerate, ANotationPrintsItsSeparatorsInPlaceOfTheTokens) {
     EXPECT_NE(masa.find(c.decimal), std::string::npos) << linea;
     EXPECT_EQ(linea.find("&,"), std::string::npos) << linea;
   }
-  EXPECT_EQ(Qcdev(problema + " --notation semicolon", dir).codigo, 2);
+  EXPECT_EQ(Qcdev(problema + " --notation semicolon", dir).code, 2);
 }
 
 }  // namespace qcdev_generate

@@ -4,8 +4,6 @@
 // collection of 500 problems does nothing and says so.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <regex>
 #include <set>
 #include <string>
@@ -16,19 +14,8 @@
 
 namespace {
 
-struct Salida {
-  int codigo = -1;
-  std::string texto;
-};
-
-// qcdev with `argumentos`, its exit code and what it printed.
-Salida Qcdev(const std::string& argumentos, const testing_support::TempFolder& dir) {
-  const auto log = dir.path() / "qcdev.txt";
-  const std::string orden = "\"" + (testing_support::ProgramFolder() / "qcdev").string() + "\" " +
-                            argumentos + " > \"" + log.string() + "\" 2>&1";
-  const int estado = std::system(orden.c_str());
-  return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, files::ReadWholeFile(log).value_or("")};
-}
+using Salida = testing_support::QcdevRun;
+constexpr auto Qcdev = testing_support::RunQcdev;
 
 ColeccionLeida Leer(const std::filesystem::path& archivo) {
   const std::optional<std::string> bytes = files::ReadWholeFile(archivo);
@@ -55,11 +42,11 @@ TEST(QcdevRegenerate, AProblemDrawnAnewTakesItsNewPicturesIntoTheFile) {
   ASSERT_EQ(Qcdev("collection \"" + hoja +
                       "\" --seed 3 --answers 1 ANEU_QUIM_EAT:5:2:6 ANEU_QUIM_EAT:13:2:6",
                   dir)
-                .codigo,
+                .code,
             0);
   const Salida s = Qcdev("regenerate \"" + hoja + "\" \"" + nueva + "\" --seed 1 1 3", dir);
-  EXPECT_EQ(s.codigo, 0) << s.texto;
-  EXPECT_EQ(s.texto, "problem 1: drawn anew\nproblem 3: drawn anew\n");
+  EXPECT_EQ(s.code, 0) << s.output;
+  EXPECT_EQ(s.output, "problem 1: drawn anew\nproblem 3: drawn anew\n");
   const ColeccionLeida antes = Leer(hoja), despues = Leer(nueva);
   ASSERT_EQ(despues.Problemas.size(), 4u) << nueva << " was not written";
   ASSERT_EQ(antes.Problemas.size(), 4u);
@@ -81,17 +68,17 @@ TEST(QcdevRegenerate, InsertOnAFullCollectionDoesNothingAndSaysSo) {
   ASSERT_EQ(Qcdev("collection \"" + hoja +
                       "\" --seed 2 --answers 1 ANEU_QUIM_CEP:1:250 ANEU_QUIM_CEP:3:249",
                   dir)
-                .codigo,
+                .code,
             0);
   // The first insert fills the collection; the second finds it full.
   const Salida s =
       Qcdev("regenerate \"" + hoja + "\" \"" + nueva + "\" --seed 1 --insert 3 7", dir);
-  EXPECT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_EQ(s.code, 0) << s.output;
   EXPECT_TRUE(
-      std::regex_match(s.texto, std::regex("problem 3: (drawn anew|still repeats the sheet)\n"
-                                           "problem 7: nothing inserted, the collection "
-                                           "holds 500 problems\n")))
-      << s.texto;
+      std::regex_match(s.output, std::regex("problem 3: (drawn anew|still repeats the sheet)\n"
+                                            "problem 7: nothing inserted, the collection "
+                                            "holds 500 problems\n")))
+      << s.output;
   const ColeccionLeida antes = Leer(hoja), despues = Leer(nueva);
   ASSERT_EQ(antes.Problemas.size(), 499u);
   ASSERT_EQ(despues.Problemas.size(), 500u);

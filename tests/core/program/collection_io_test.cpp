@@ -24,6 +24,7 @@
 #include "tests/core/collection/collection_test_data.h"
 #include "tests/core/collection/recording_window.h"
 #include "tests/support/small_disk.h"
+#include "tests/support/recording_loader.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -653,34 +654,7 @@ TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
             1);
 }
 
-// Reads "GIF" files: records the bytes of each it loads.
-class BytesLoader : public PictureLoader {
- public:
-  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
-    const std::optional<std::string> bytes = files::ReadWholeFile(file);
-    if (!bytes || !bytes->starts_with("GIF")) return nullptr;
-    loaded.push_back(*bytes);
-    return std::make_unique<Dot>();
-  }
-  struct Dot : Picture {
-    double WidthPixels() const override { return 1; }
-    double HeightPixels() const override { return 1; }
-  };
-  std::vector<std::string> loaded;
-};
-
-// Hands the pages every picture file that holds bytes, recording them;
-// which of them the platform's decoders draw is theirs to tell.
-class AnyBytesLoader : public PictureLoader {
- public:
-  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
-    const std::optional<std::string> bytes = files::ReadWholeFile(file);
-    if (!bytes || bytes->empty()) return nullptr;
-    loaded.push_back(*bytes);
-    return std::make_unique<BytesLoader::Dot>();
-  }
-  std::vector<std::string> loaded;
-};
+using testing_support::RecordingLoader;
 
 // Pictures as cameras, editors and other programs write them, which their
 // formats allow though a check of a whole picture refuses them. A file
@@ -709,7 +683,7 @@ TEST_F(CollectionFiles, PicturesTheirFormatsAllowAreTheCollectionsAsTheyAre) {
   const auto file = Saved("Odd.COL", 2, dibujos);
   std::filesystem::remove_all(dir_.path() / "program/img");
   const std::string whole = *files::ReadWholeFile(file);
-  AnyBytesLoader loader;
+  RecordingLoader loader(/*anyBytes=*/true);
   EstadoHTFC().CarpetaImagenes = dir_.path() / "program/img";
   EstadoHTFC().CarpetaCacheImagenes = dir_.path() / "temp/tbtemp";
   EstadoHTFC().HTFC_CargadorImagenes = &loader;
@@ -800,7 +774,7 @@ class OwnPictures : public CollectionFiles {
   const std::string gif_b_ = collection_test::Gif(2);
   std::filesystem::path file_a_, file_b_;
   std::string bytes_a_, bytes_b_;
-  BytesLoader loader_;
+  RecordingLoader loader_;
 };
 
 TEST_F(OwnPictures, EachCollectionDrawsAndSavesItsOwnInOneProgram) {

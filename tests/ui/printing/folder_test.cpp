@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
+#include "tests/support/recording_loader.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/printing/folder_print.h"
 #include "ui/printing/form_busca_carpeta.h"
@@ -883,21 +884,7 @@ TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
 
 namespace {
 
-// Reads "GIF" files: records the bytes of each it loads.
-class RecordingLoader : public PictureLoader {
- public:
-  std::unique_ptr<Picture> Load(const std::filesystem::path& file) override {
-    const std::optional<std::string> bytes = files::ReadWholeFile(file);
-    if (!bytes || !bytes->starts_with("GIF")) return nullptr;
-    loaded.push_back(*bytes);
-    return std::make_unique<Dot>();
-  }
-  struct Dot : Picture {
-    double WidthPixels() const override { return 1; }
-    double HeightPixels() const override { return 1; }
-  };
-  std::vector<std::string> loaded;
-};
+using testing_support::RecordingLoader;
 
 // A small GIF whose palette colour is `tone`.
 std::string Gif(unsigned char tone) {
