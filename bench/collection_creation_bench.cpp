@@ -4,10 +4,10 @@
 // paginated on the page view at zoom 1.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <span>
 #include <string>
 
+#include "bench/qt_bench_support.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_window.h"
 #include "core/texts/common_texts.h"
@@ -130,11 +130,5 @@ BENCHMARK(BM_CreateAndPaginateFiveHundredProblems)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancoQt(argc, argv);
 }

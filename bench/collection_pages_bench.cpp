@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <chrono>
@@ -24,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/pdf_printing.h"
+#include "bench/qt_bench_support.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_state.h"
 #include "core/collection/collection_window.h"
@@ -379,12 +378,6 @@ BENCHMARK(BM_LewisSheetToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   GuardarMemoriaEntrePaginas();
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancoQt(argc, argv);
 }

@@ -11,11 +11,10 @@
 // give the fit, and the same length of plain words is the yardstick.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <string>
 
-#include "bench/pdf_printing.h"
+#include "bench/qt_bench_support.h"
 #include "core/collection/collection_creation.h"
 #include "core/collection/collection_format.h"
 #include "core/collection/collection_state.h"
@@ -220,12 +219,6 @@ POR_LONGITUD(BM_ReadSheetSubjects);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   GuardarMemoriaEntrePaginas();
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return EjecutarBancoQt(argc, argv);
 }

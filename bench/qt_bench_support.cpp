@@ -1,5 +1,8 @@
-#include "bench/pdf_printing.h"
+#include "bench/qt_bench_support.h"
 
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +13,16 @@
 #include "engine/engine_state.h"
 #include "platform/qt/painter_surface.h"
 #include "platform/qt/pdf_output.h"
+
+int EjecutarBancoQt(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 void ImprimirEnPdf(const std::string& archivo) {
   DocumentoPdf documento(archivo);
