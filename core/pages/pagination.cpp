@@ -139,6 +139,12 @@ struct Fase {
       return false;
     }
     if (fin < corte) return true;
+    // A line that starts in the cut block may have begun in the block
+    // before it, which runs on into it when it ends without "&LF" (a
+    // gathered answer): what that block opened is not read here.
+    if (siguiente == saltos.begin() && p.inicios.size() > 1 &&
+        !bloques[static_cast<size_t>(p.bloque_cortado - 2)].Texto.ends_with("&LF"))
+      return false;
     const size_t inicio = siguiente == saltos.begin() ? 0 : *std::prev(siguiente) + 3;
     const auto lectura = lecturas_.try_emplace(
         {p.bloque_cortado, inicio}, std::string_view(texto).substr(inicio, fin - inicio));
