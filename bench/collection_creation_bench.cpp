@@ -17,7 +17,6 @@
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "generators/registry.h"
-#include "platform/qt/painter_surface.h"
 #include "platform/random_stream.h"
 
 namespace {
@@ -106,12 +105,6 @@ void BM_CreateFiveHundredProblemsWithoutRepeatCheck(benchmark::State& state) {
   state.counters["problems"] = Coleccion().Cabecera.NProb;
 }
 BENCHMARK(BM_CreateFiveHundredProblemsWithoutRepeatCheck)->Unit(benchmark::kMillisecond);
-
-class VentanaBanco : public VentanaColeccion {
- public:
-  Surface* VistaPagina() override { return &vista; }
-  ImageSurface vista{796, 1125};
-};
 
 void BM_CreateAndPaginateFiveHundredProblems(benchmark::State& state) {
   Preparar();

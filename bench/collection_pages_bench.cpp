@@ -91,12 +91,6 @@ TProblema ProblemaRealista(int i) {
   return p;
 }
 
-class VentanaBanco : public VentanaColeccion {
- public:
-  Surface* VistaPagina() override { return &vista; }
-  ImageSurface vista{796, 1125};
-};
-
 // A fresh page state, as the program has before its first page.
 void PaginaNueva() {
   HTFC_IniciarSimbolos();

@@ -27,7 +27,6 @@
 #include "engine/engine_state.h"
 #include "engine/symbols.h"
 #include "generators/registry.h"
-#include "platform/qt/painter_surface.h"
 #include "platform/random_stream.h"
 
 namespace {
@@ -48,12 +47,6 @@ const std::string kGif(
     "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00\x21\xf9\x04\x01\x00\x00\x00\x00"
     "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3b",
     43);
-
-class VentanaBanco : public VentanaColeccion {
- public:
-  Surface* VistaPagina() override { return &vista; }
-  ImageSurface vista{796, 1125};
-};
 
 // 500 problems of the solutions and thermochemistry modules, generated
 // from a fixed seed, answers after each problem; problem 250's statement

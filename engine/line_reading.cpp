@@ -37,12 +37,11 @@ LecturaDeLinea::LecturaDeLinea(std::string_view linea) : largo_(linea.size()) {
     Etiquetas& e = etiquetas_[abre];
     e.fines.push_back(i + 4);
     const long paso = ultimo == '(' ? 1 : -1;
-    e.suma.push_back((e.suma.empty() ? 0 : e.suma.back()) + paso);
     // A closing tag with nothing open closes nothing.
     e.abiertas.push_back(std::max(0L, (e.abiertas.empty() ? 0 : e.abiertas.back()) + paso));
   }
   for (auto& [abre, e] : etiquetas_) {
-    e.minimo = e.suma;
+    e.minimo = e.abiertas;
     for (size_t j = e.minimo.size() - 1; j-- > 0;)
       e.minimo[j] = std::min(e.minimo[j], e.minimo[j + 1]);
   }
@@ -69,12 +68,11 @@ bool LecturaDeLinea::NadaCambiaTras(size_t corte) const {
   if (sangria_ != std::string::npos && sangria_ + 6 > corte_leido) return false;
   // A construct left open before the cut is closed after it when a
   // closing tag after the cut finds no opening of its own after the cut:
-  // the running count of its tags falls below where it stood at the cut.
+  // fewer constructs are open after it than were open at the cut.
   for (const auto& [abre, e] : etiquetas_) {
     const auto j = static_cast<size_t>(
         std::lower_bound(e.fines.begin(), e.fines.end(), corte_leido) - e.fines.begin());
-    if (j == 0 || j == e.fines.size() || e.abiertas[j - 1] == 0) continue;
-    if (e.minimo[j] < e.suma[j - 1]) return false;
+    if (j > 0 && j < e.fines.size() && e.minimo[j] < e.abiertas[j - 1]) return false;
   }
   return true;
 }

@@ -36,9 +36,8 @@ class LecturaDeLinea {
   // The tags of one construct in the line as laid out, in order.
   struct Etiquetas {
     std::vector<size_t> fines;   // where each tag's last character stands
-    std::vector<long> suma;      // openings less closings up to each tag
     std::vector<long> abiertas;  // openings still open after each tag
-    std::vector<long> minimo;    // the least of `suma` from each tag on
+    std::vector<long> minimo;    // the least of `abiertas` from each tag on
   };
   size_t largo_ = 0;
   bool saltos_ = false;  // it holds a CR or LF

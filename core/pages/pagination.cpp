@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "core/pages/page_composition.h"
@@ -140,12 +139,16 @@ struct Fase {
       return false;
     }
     if (fin < corte) return true;
+    // A line that starts in the cut block may have begun in the block
+    // before it, which runs on into it when it ends without "&LF" (a
+    // gathered answer): what that block opened is not read here.
+    if (siguiente == saltos.begin() && p.inicios.size() > 1 &&
+        !bloques[static_cast<size_t>(p.bloque_cortado - 2)].Texto.ends_with("&LF"))
+      return false;
     const size_t inicio = siguiente == saltos.begin() ? 0 : *std::prev(siguiente) + 3;
-    auto [it, nueva] = lecturas_.try_emplace({p.bloque_cortado, inicio});
-    if (nueva)
-      it->second =
-          std::make_unique<LecturaDeLinea>(std::string_view(texto).substr(inicio, fin - inicio));
-    return it->second->NadaCambiaTras(corte - inicio);
+    const auto lectura = lecturas_.try_emplace(
+        {p.bloque_cortado, inicio}, std::string_view(texto).substr(inicio, fin - inicio));
+    return lectura.first->second.NadaCambiaTras(corte - inicio);
   }
 
   // Where block `k`'s text holds "&LF", read once.
@@ -161,7 +164,7 @@ struct Fase {
 
   // The cut lines read so far, by block and where the line starts in it,
   // and the line ends of the blocks cut.
-  mutable std::map<std::pair<int32_t, size_t>, std::unique_ptr<LecturaDeLinea>> lecturas_ = {};
+  mutable std::map<std::pair<int32_t, size_t>, LecturaDeLinea> lecturas_ = {};
   mutable std::map<int32_t, std::vector<size_t>> saltos_ = {};
 
   // What a fresh page starting at block `cursor` (from character

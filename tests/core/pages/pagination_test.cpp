@@ -230,4 +230,23 @@ TEST(Pagination, ConstructsLeftOpenInALongLineCostEachPageWhatItHolds) {
   }
 }
 
+// A line may run on from one block into the next: a gathered answer ends
+// without "&LF". A construct the earlier block opens and the later one
+// closes past the cut still has the try offered more, as a construct
+// opened in the cut block itself does: the pages and cuts are those of the
+// whole text offered at once.
+TEST(Pagination, AConstructOpenedInTheBlockBeforeKeepsTheLineWhole) {
+  std::string abiertas;
+  for (int i = 0; i < 3000; ++i) abiertas += "#IMG('a.gif' ";
+  const auto paginar = [&](size_t ventana) {
+    HTFC_IniciarSimbolos();
+    PaginaHTFC() = HTFC_Pagina{};
+    std::vector<TBloque> b = {{MarcaBloque(1) + "x #SQR(", 0, 1, {}},
+                              {MarcaBloque(2) + abiertas + "#SQR)&LF", 0, 2, {}}};
+    AsignarPaginas(b, TCabecera{}, MaquetarEnVista, {}, ventana);
+    return std::make_pair(Paginas(b), b[1].Cortes);
+  };
+  EXPECT_EQ(paginar(1024), paginar(100'000'000));
+}
+
 }  // namespace
