@@ -110,6 +110,7 @@ inline constexpr std::string_view kTransicion = "dE";         // of an atom (con
 inline constexpr std::string_view kMasaAtomica = "Ar";        // average atomic mass of an element
 inline constexpr std::string_view kAbundancia = "x%";         // isotope abundances of an element
 inline constexpr std::string_view kConcentracion = "c";       // of a solution (condition: CondicionValor)
+inline constexpr std::string_view kFormula = "formula";       // of a substance, as written
 }  // namespace magnitud
 
 // ---- Canonical texts ----------------------------------------------------------------

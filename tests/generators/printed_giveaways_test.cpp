@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -78,11 +79,17 @@ TEST(PrintedGiveaways, TheSheetsOfTheReportAsQcdevMakesThem) {
     testing_support::TempFolder dir;
     const std::string hoja = (dir.path() / "sheet.col").string();
     const std::string otra = (dir.path() / "inserted.col").string();
-    ASSERT_EQ(Qcdev("collection \"" + hoja + "\" --seed " + caso.semilla + " --answers 1 " + caso.tipos, dir), 0);
+    ASSERT_EQ(
+        Qcdev("collection \"" + hoja + "\" --seed " + caso.semilla + " --answers 1 " + caso.tipos,
+              dir),
+        0);
     const std::vector<TProblema> hecha = Leer(hoja);
     ASSERT_FALSE(hecha.empty()) << caso.semilla;
     EXPECT_EQ(Describir(RegalosImpresos(hecha)), "") << "seed " << caso.semilla;
-    ASSERT_EQ(Qcdev("regenerate \"" + hoja + "\" \"" + otra + "\" --seed 1 --insert " + caso.insertados, dir), 0);
+    ASSERT_EQ(
+        Qcdev("regenerate \"" + hoja + "\" \"" + otra + "\" --seed 1 --insert " + caso.insertados,
+              dir),
+        0);
     const std::vector<TProblema> insertada = Leer(otra);
     EXPECT_EQ(insertada.size(), hecha.size() + 2);
     EXPECT_EQ(Describir(RegalosImpresos(insertada)), "") << "seed " << caso.semilla << ", inserted";
@@ -128,7 +135,8 @@ std::vector<TProblema> GuardadaYAbierta(const std::vector<TProblema>& hoja) {
   const ArchivoEscrito archivo =
       EscribirBytesColeccion(cabecera, hoja, [](const std::string& nombre) {
         ImagenBuscada imagen;
-        if (const auto archivo = BuscarArchivoImagen(nombre)) imagen.Bytes = files::ReadWholeFile(*archivo);
+        if (const auto archivo = BuscarArchivoImagen(nombre))
+          imagen.Bytes = files::ReadWholeFile(*archivo);
         return imagen;
       });
   EXPECT_FALSE(archivo.Error);
@@ -221,7 +229,8 @@ TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
     ASSERT_FALSE(caso.tipos.empty());
     for (uint64_t semilla = 18101; semilla < 18101 + caso.semillas; ++semilla) {
       CuentaRedibujos cuenta;
-      std::vector<TProblema> hoja = HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, caso.items);
+      std::vector<TProblema> hoja =
+          HojaDelAsistente(caso.tipos, caso.cantidad, semilla, &cuenta, caso.items);
       EXPECT_EQ(SinNombrar(hoja, cuenta.conRepeticion, nombrados), "") << "made, seed " << semilla;
       hoja = GuardadaYAbierta(hoja);
       ASSERT_FALSE(hoja.empty());
@@ -258,6 +267,85 @@ TEST_F(PrintedGiveawaysOnSheets, NoRoadLeavesAGiveAwayOnASheet) {
   // its equations and isotopes names the rest (a few give-aways, all on
   // one sheet of the thirty).
   EXPECT_LE(nombrados * 10, caminos);
+}
+
+// A formula as plain letters and digits: "Sr_3P_2" as "Sr3P2".
+std::string Letras(std::string_view markup) {
+  std::string f;
+  for (const char c : markup)
+    if (std::isalnum(static_cast<unsigned char>(c))) f += c;
+  return f;
+}
+
+// The formula a problem about three elements asks of the compound two of
+// them form, as its answer prints it ("c)&-B  Sr_3P_2&,  ionic bonding");
+// empty for a problem of another kind.
+std::string FormulaPedida(const TProblema& p) {
+  constexpr std::string_view kParte = "&+Bc)&-B";
+  const size_t c = p.Solucion.find(kParte);
+  if (p.NumTipo != 8 || c == std::string::npos) return {};
+  const size_t desde = c + kParte.size(), hasta = p.Solucion.find("&,", desde);
+  return Letras(std::string_view(p.Solucion).substr(desde, hasta - desde));
+}
+
+// The molecules a list of Lewis structures prints ("a)&-B Cl_2O  (O: Z=8, ...").
+std::vector<std::string> MoleculasImpresas(const TProblema& p) {
+  std::vector<std::string> v;
+  if (p.NumTipo != 5 && p.NumTipo != 13) return v;
+  for (size_t at = p.Enunciado.find(")&-B "); at != std::string::npos;
+       at = p.Enunciado.find(")&-B ", at + 1)) {
+    const size_t desde = at + 5;
+    v.push_back(Letras(
+        std::string_view(p.Enunciado).substr(desde, p.Enunciado.find("  (", desde) - desde)));
+  }
+  return v;
+}
+
+// The problems about three elements whose compound's formula a list of
+// Lewis structures on the sheet prints, as "problem 4 (SiCl4) in problem 9"
+// (1 the first problem), but for those the teacher is told repeat.
+std::string FormulasDadas(std::span<const TProblema> hoja, const std::vector<int32_t>& repiten) {
+  std::string dadas;
+  for (size_t i = 0; i < hoja.size(); ++i) {
+    const std::string pedida = FormulaPedida(hoja[i]);
+    if (pedida.empty()) continue;
+    for (size_t j = 0; j < hoja.size(); ++j) {
+      const std::vector<std::string> impresas = MoleculasImpresas(hoja[j]);
+      const bool dicha =
+          std::find(repiten.begin(), repiten.end(), static_cast<int32_t>(i)) != repiten.end() ||
+          std::find(repiten.begin(), repiten.end(), static_cast<int32_t>(j)) != repiten.end();
+      if (!dicha && std::find(impresas.begin(), impresas.end(), pedida) != impresas.end())
+        dadas += " problem " + std::to_string(i + 1) + " (" + pedida + ") in problem " +
+                 std::to_string(j + 1);
+    }
+  }
+  return dadas;
+}
+
+// A problem about three elements asks the formula of the compound two of
+// them form: no list of Lewis structures on its sheet prints it, on a sheet
+// as made and after its problems are drawn again off its file.
+TEST_F(PrintedGiveawaysOnSheets, NoListOfMoleculesPrintsTheFormulaOfACompoundAsked) {
+  std::vector<TipoCatalogo> tipos;
+  for (const TipoCatalogo& t : tiposCatalogo)
+    if (t.modulo == "ANEU_QUIM_EAT" && (t.tipo == 5 || t.tipo == 8 || t.tipo == 13))
+      tipos.push_back(t);
+  ASSERT_EQ(tipos.size(), 3u);
+  int preguntas = 0;
+  for (uint64_t semilla = 18101; semilla < 18121; ++semilla) {
+    CuentaRedibujos cuenta;
+    std::vector<TProblema> hoja = HojaDelAsistente(tipos, 4, semilla, &cuenta, 8);
+    for (const TProblema& p : hoja) preguntas += !FormulaPedida(p).empty();
+    EXPECT_EQ(FormulasDadas(hoja, cuenta.conRepeticion), "") << "made, seed " << semilla;
+    hoja = GuardadaYAbierta(hoja);
+    ASSERT_FALSE(hoja.empty());
+    SharedRandom().UseFixedSeed(semilla);
+    std::vector<int32_t> repiten;
+    for (size_t i = 0; i < hoja.size(); ++i)
+      if (RegenerarEnHoja(hoja, i)) repiten.push_back(static_cast<int32_t>(i));
+    EXPECT_EQ(FormulasDadas(hoja, repiten), "") << "drawn again, seed " << semilla;
+  }
+  EXPECT_EQ(preguntas, 80);
 }
 
 // A problem read from a file is read as it shows, whatever the scratch

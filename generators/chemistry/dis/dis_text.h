@@ -109,7 +109,7 @@ ClaveEntidad ComposicionCentesimal(std::string_view formula);
 inline constexpr std::string_view kPorcentajes = "%";  // a compound's composition by mass
 // A compound whose mass, amount or particles a list item converts.
 inline constexpr std::string_view kConversion = "mass-amount";
-inline constexpr std::string_view kFormula = "formula";
+using magnitud::kFormula;
 // The formulas an answer gives, parted by commas ("C_3H_7,   C_6H_1_4"),
 // asked (for DeclararLeyendo).
 void PedirFormulas(std::string_view formulas, AsuntosProblema& asuntos);

@@ -3,6 +3,8 @@
 // show the molecules' pictures.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/generator_params.h"
@@ -29,6 +31,38 @@ std::string Imagen(const std::string& archivo) {
 // for type 5 the shape and polarity.
 std::string Pregunta(const Item& x) {
   return x.formula + "  (" + x.numeros + ").";
+}
+
+// What an item gives another problem: the molecule's formula, printed.
+// Each molecule's key is made once and kept, as lists draw the same few
+// dozen over and over; made afresh while a problem is read off a file (a
+// Recetario open), so that it notes its recipe.
+ClaveAsunto FormulaImpresa(const Item& x) {
+  if (Recetario::Abierto() != nullptr) return Asunto(magnitud::kFormula, Sustancia(x.formula));
+  thread_local std::unordered_map<std::string, ClaveAsunto> hechas;
+  if (const auto it = hechas.find(x.formula); it != hechas.end()) return it->second;
+  return hechas.emplace(x.formula, Asunto(magnitud::kFormula, Sustancia(x.formula))).first->second;
+}
+
+// A reader for DeclararLeido: the molecule each item of a list's
+// statement prints ("&+Ba)&-B Cl_2O  (O: Z=8,   Cl: Z=17)."), its formula
+// given, as FormulaImpresa gives it.
+void DarMoleculas(std::string_view enunciado, AsuntosProblema& asuntos) {
+  constexpr std::string_view kLetra = ")&-B ", kNumeros = "  (";
+  for (size_t at = enunciado.find(kLetra); at != std::string_view::npos;
+       at = enunciado.find(kLetra, at + 1)) {
+    const size_t desde = at + kLetra.size(), hasta = enunciado.find(kNumeros, desde);
+    if (hasta == std::string_view::npos) return;
+    const std::string_view formula = enunciado.substr(desde, hasta - desde);
+    if (!formula.empty() && formula.find('&') == std::string_view::npos)
+      asuntos.Dar(Asunto(magnitud::kFormula, Sustancia(formula)));
+  }
+}
+
+AsuntosProblema Dados(const Item& x) {
+  AsuntosProblema a;
+  a.Dar(FormulaImpresa(x));
+  return a;
 }
 
 std::string Respuesta(const Item& x, bool vsepr) {
@@ -61,7 +95,8 @@ std::vector<Item> SortearMoleculas(int n, bool vsepr) {
       DatosGeometriaMolecular(k, item.formula, item.geometria, item.polaridad, item.numeros);
       if (repetida(item) && intento < kMaxSorteos) continue;
       if (!lista.HayHoja()) break;
-      const ItemsSinRepetir::Peso peso = lista.Pesar(Pregunta(item), Respuesta(item, vsepr));
+      const ItemsSinRepetir::Peso peso =
+          lista.Pesar(Pregunta(item), Respuesta(item, vsepr), Dados(item));
       if (peso == ItemsSinRepetir::Peso::Libre) break;
       if (peso == ItemsSinRepetir::Peso::Mejor) guardado = item;
       if (!lista.Agotado()) continue;
@@ -72,7 +107,8 @@ std::vector<Item> SortearMoleculas(int n, bool vsepr) {
         for (int j = 1; j <= MoleculasDelGrupo(grupo) && !libre; ++j) {
           DatosMolecula(grupo, j, item.formula, item.geometria, item.polaridad, item.numeros);
           if (repetida(item)) continue;
-          const ItemsSinRepetir::Peso p = lista.Pesar(Pregunta(item), Respuesta(item, vsepr));
+          const ItemsSinRepetir::Peso p =
+              lista.Pesar(Pregunta(item), Respuesta(item, vsepr), Dados(item));
           if (p != ItemsSinRepetir::Peso::Peor) guardado = item;
           libre = p == ItemsSinRepetir::Peso::Libre;
         }
@@ -95,9 +131,11 @@ void EnunciadoLista(const char* clave, const std::vector<Item>& items) {
     const Item& x = items[static_cast<size_t>(i - 1)];
     g.Enunciado += (i % 2 == 1 ? "&SP=3:" : "&SP=52:");
     g.Enunciado += std::string("&+B") + kLetras[i - 1] + ")&-B " + Pregunta(x);
+    g.Asuntos.Dar(FormulaImpresa(x));
     if (i % 2 == 0 || i == n) g.Enunciado += "&LF";
   }
   g.Enunciado += "&LF";
+  DeclararLeido(&DarMoleculas, g.Enunciado, g.Asuntos);
 }
 
 }  // namespace

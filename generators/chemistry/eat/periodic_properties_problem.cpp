@@ -7,6 +7,7 @@
 
 #include "core/generator_params.h"
 #include "core/modules/generator_services.h"
+#include "core/problem_subjects.h"
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
 #include "generators/chemistry/eat/periodic_properties.h"
@@ -252,6 +253,9 @@ void ProblemaPropiedadesPeriodicas() {
   }
   const std::string formula = Formula(*e2, q2, *e3, q3);
   const std::string enlace = T(ClaveEnlace(formula));
+  // The compound's formula is asked: no list of molecules on the sheet
+  // may print it.
+  g.Asuntos.Pedir(Asunto(magnitud::kFormula, Sustancia(formula)));
 
   g.Enunciado = Poner(T("Sean_elem_ABC_hallar") + "&LF", "%LE%", lista);
   g.Enunciado += "&SP=5:&+Ba)&-B " + T("Config_SIMB_ELEMENTOS") + ".&LF";
