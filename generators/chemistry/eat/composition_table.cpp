@@ -16,7 +16,6 @@
 #include "generators/common/facts/ions.h"
 #include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
-#include "platform/runtime.h"
 
 namespace eat {
 namespace {
@@ -126,19 +125,35 @@ ClaveEntidad NucleidoDeFila(std::string_view especie, std::string_view masico) {
 }
 
 ClaveEntidad NucleidoDeFila(const FilaTabla& f) {
-  return NucleidoDeFila(f.especie, rt::Trim(f.celdas[1]));
+  return NucleidoDeFila(f.especie, std::to_string(f.masico));
 }
 
-// What a row puts to the sheet while it is drawn, before its cells are
-// chosen: its nucleus, asked whichever of its mass number and neutrons its
-// cells leave empty, so that no other problem prints either and no other
-// row of the sheet asks or prints them.
-void DeclararFila(const FilaTabla& f, int z, int masico, AsuntosProblema& asuntos) {
-  asuntos.TratarDe(NucleidoDeFila(f));
+// A row of the table to complete prints the mass number, the neutrons and
+// the protons (or the atomic number) of its nucleus that it fills in, and
+// asks those it leaves empty.
+void NucleoDeFila(int z, int masico, bool conMasico, bool conNeutrones, bool conProtones,
+                  AsuntosProblema& asuntos) {
   const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
-  asuntos.Pedir(nucleo.masico);
-  asuntos.Pedir(nucleo.neutrones);
-  asuntos.Pedir(nucleo.protones);
+  const auto poner = [&asuntos](bool dado, ClaveAsunto k) {
+    if (dado) {
+      asuntos.Dar(k);
+    } else {
+      asuntos.Pedir(k);
+    }
+  };
+  poner(conMasico, nucleo.masico);
+  poner(conNeutrones, nucleo.neutrones);
+  poner(conProtones, nucleo.protones);
+}
+
+// What a row is about, and what its cells print and ask of its nucleus.
+// While it is drawn, before its cells are chosen, all of them are asked,
+// whichever its cells leave empty, so that no other problem prints any
+// and no other row of the sheet asks or prints them.
+void DeclararFila(const FilaTabla& f, bool conMasico, bool conNeutrones, bool conProtones,
+                  AsuntosProblema& asuntos) {
+  asuntos.TratarDe(NucleidoDeFila(f));
+  NucleoDeFila(f.z, f.masico, conMasico, conNeutrones, conProtones, asuntos);
 }
 
 bool EsNumero(std::string_view t) {
@@ -203,24 +218,6 @@ void TratarFilas(std::string_view tabla, AsuntosProblema& asuntos) {
   });
 }
 
-// A row of the table to complete prints the mass number, the neutrons and
-// the protons (or the atomic number) of its nucleus that it fills in, and
-// asks those it leaves empty.
-void NucleoDeFila(int z, int masico, bool conMasico, bool conNeutrones, bool conProtones,
-                  AsuntosProblema& asuntos) {
-  const comun::ClavesNucleido nucleo = comun::ClavesDeNucleido(z, masico);
-  const auto poner = [&asuntos](bool dado, ClaveAsunto k) {
-    if (dado) {
-      asuntos.Dar(k);
-    } else {
-      asuntos.Pedir(k);
-    }
-  };
-  poner(conMasico, nucleo.masico);
-  poner(conNeutrones, nucleo.neutrones);
-  poner(conProtones, nucleo.protones);
-}
-
 // The rows of the printed table to complete, read so: its element gives
 // Z; its mass number or its neutrons, whichever it prints, the nucleus.
 void NucleosDeFilas(std::string_view tabla, AsuntosProblema& asuntos) {
@@ -267,7 +264,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
     if (Repetida(especies, f.especie)) continue;
     if (!lista.HayHoja()) return f;
     asuntos.Vaciar();
-    DeclararFila(f, e.z, m, asuntos);
+    DeclararFila(f, false, false, false, asuntos);
     const ItemsSinRepetir::Peso peso = lista.Pesar({}, {}, asuntos);
     if (peso == ItemsSinRepetir::Peso::Libre) return f;
     if (peso == ItemsSinRepetir::Peso::Mejor) guardada = f;
@@ -286,7 +283,7 @@ FilaTabla SortearFila(bool conIones, const std::vector<std::string>& especies,
           FilaTabla otra = Componer(x, masa, carga);
           if (Repetida(especies, otra.especie)) continue;
           asuntos.Vaciar();
-          DeclararFila(otra, x.z, masa, asuntos);
+          DeclararFila(otra, false, false, false, asuntos);
           const ItemsSinRepetir::Peso p = lista.Pesar({}, {}, asuntos);
           if (p == ItemsSinRepetir::Peso::Libre) return otra;
           if (p == ItemsSinRepetir::Peso::Mejor) guardada = otra;
@@ -348,8 +345,7 @@ void TablaComposicionAtomica(bool conIones) {
     // What the row's answers are about, and what its cells print and ask,
     // as TratarFilas and NucleosDeFilas read them off the two tables.
     if (especie.empty() || fila.z < 1) continue;
-    g.Asuntos.TratarDe(NucleidoDeFila(especie, std::to_string(fila.masico)));
-    NucleoDeFila(fila.z, fila.masico, !celdas[1].empty(), !celdas[3].empty(),
+    DeclararFila(fila, !celdas[1].empty(), !celdas[3].empty(),
                  !celdas[0].empty() || !celdas[2].empty(), g.Asuntos);
   }
   g.Enunciado += kR2;

@@ -13,7 +13,6 @@
 #include "generators/chemistry/eat/eat_module.h"
 #include "generators/chemistry/eat/eat_text.h"
 #include "generators/common/common_helpers.h"
-#include "generators/common/nuclide_table.h"
 #include "platform/random_stream.h"
 #include "platform/runtime.h"
 
@@ -196,12 +195,8 @@ void ProblemaMasaAtomicaMedia() {
   const ClaveAsunto abundancias = Asunto(magnitud::kAbundancia, elemento);
   const ClaveAsunto masaMedia = Asunto(magnitud::kMasaAtomica, elemento);
   g.Asuntos.TratarDe(elemento);
-  // Each isotope's name prints its mass number, as DarMasicosDeIsotopos
-  // reads it off the statement.
-  const int z = comun::NumeroAtomico(simbolo);
-  for (int i = 0; i < n; ++i)
-    g.Asuntos.Dar(comun::ClavesDeNucleido(z, NumeroMasico(e.isotopos[i].masa)).masico);
-  DeclararLeido(&comun::DarMasicosDeIsotopos, g.Enunciado, g.Asuntos);
+  // Each isotope's name prints its mass number.
+  DeclararLeyendo(&comun::DarMasicosDeIsotopos, g.Enunciado, g.Asuntos);
   g.Asuntos.Dar(forma == 1 ? abundancias : masaMedia);
   g.Asuntos.Pedir(forma == 1 ? masaMedia : abundancias);
 }

@@ -145,13 +145,9 @@ void ListaLewisVSEPR() {
   ParametrosGenerador& g = Generador();
   const std::vector<Item> items = SortearMoleculas(NumeroApartados(), true);
   EnunciadoLista("Hallar_LWGeomMolec_TREPEV", items);
-  for (size_t i = 0; i < items.size(); ++i) {
-    const Item& x = items[i];
-    g.Solucion += std::string("&SP=10:&+B") + kLetras[i] +
-                  ")&-B &SP=13:" + Imagen(ArchivoLewis(x.formula)) + "    " +
-                  Imagen(ArchivoGeometria(x.formula)) + "    " + x.formula + "&, " + x.geometria +
-                  "&, " + x.polaridad + ".&LF&LF&LF&LF";
-  }
+  for (size_t i = 0; i < items.size(); ++i)
+    g.Solucion += std::string("&SP=10:&+B") + kLetras[i] + ")&-B " + Respuesta(items[i], true) +
+                  "&LF&LF&LF&LF";
 }
 
 void ListaEstructurasLewis() {

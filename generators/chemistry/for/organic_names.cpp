@@ -85,40 +85,36 @@ std::string_view OtroNombre(std::string_view nombre) {
   return barra == std::string_view::npos ? std::string_view() : nombre.substr(barra + 3);
 }
 
-// What an item puts to the student and answers, by the name it prints: a
+// What an item puts to the student and answers of its compound: a
 // structure to draw from its name (`formular`), or a name for the
 // structure drawn.
-void AsuntosDeNombre(std::string_view nombre, bool formular, AsuntosProblema& asuntos) {
-  const ClaveEntidad compuesto = CompuestoOrganico(nombre);
+void AsuntosDeCompuesto(ClaveEntidad compuesto, bool formular, AsuntosProblema& asuntos) {
   asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
   asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
-  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
-    const ClaveEntidad mismo = CompuestoOrganico(otro);
-    asuntos.Dar(Asunto(formular ? kNombre : kEstructura, mismo));
-    asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, mismo));
-  }
+}
+
+// The same of the compound a list's printed name names by its other name
+// ("isobutane" in "2-methylpropane or isobutane"), where it gives one.
+void AsuntosDeOtroNombre(std::string_view nombre, bool formular, AsuntosProblema& asuntos) {
+  if (const std::string_view otro = OtroNombre(nombre); !otro.empty())
+    AsuntosDeCompuesto(CompuestoOrganico(otro), formular, asuntos);
 }
 
 // Readers for DeclararLeyendo of a list's printed name, with its other
 // name: drawn from the name, or named.
 void OtroNombreDado(std::string_view nombre, AsuntosProblema& asuntos) {
-  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
-    const ClaveEntidad mismo = CompuestoOrganico(otro);
-    asuntos.Dar(Asunto(kNombre, mismo));
-    asuntos.Pedir(Asunto(kEstructura, mismo));
-  }
+  AsuntosDeOtroNombre(nombre, true, asuntos);
 }
 
 void OtroNombrePedido(std::string_view nombre, AsuntosProblema& asuntos) {
-  if (const std::string_view otro = OtroNombre(nombre); !otro.empty()) {
-    const ClaveEntidad mismo = CompuestoOrganico(otro);
-    asuntos.Dar(Asunto(kEstructura, mismo));
-    asuntos.Pedir(Asunto(kNombre, mismo));
-  }
+  AsuntosDeOtroNombre(nombre, false, asuntos);
 }
 
+// What an item of a row puts to the student and answers, by its name and
+// its other name.
 void AsuntosDeFila(const FilaNombre& f, bool formular, AsuntosProblema& asuntos) {
-  AsuntosDeNombre(f.nombre, formular, asuntos);
+  AsuntosDeCompuesto(CompuestoOrganico(f.nombre), formular, asuntos);
+  AsuntosDeOtroNombre(f.nombre, formular, asuntos);
 }
 
 // Draws the pick list: n rows of distinct names, each from `sorteo`
@@ -200,10 +196,7 @@ void EscribirLista(const std::string& modo, const std::vector<FilaNombre>& tabla
     const std::string nombre = NombreConGuiones(f.nombre);
     g.Enunciado.append(letra).append(formular ? nombre : f.estructura);
     g.Solucion.append(letra).append(formular ? f.estructura : nombre);
-    // A structure to draw from its name, or a name for the structure drawn.
-    const ClaveEntidad compuesto = CompuestoOrganico(nombre);
-    g.Asuntos.Dar(Asunto(formular ? kNombre : kEstructura, compuesto));
-    g.Asuntos.Pedir(Asunto(formular ? kEstructura : kNombre, compuesto));
+    AsuntosDeCompuesto(CompuestoOrganico(nombre), formular, g.Asuntos);
     // Every item's name is read, so that a list read from a file reads the
     // other name of each item it shows, whatever its scratch list drew.
     DeclararLeyendo(formular ? &OtroNombreDado : &OtroNombrePedido, nombre, g.Asuntos);
