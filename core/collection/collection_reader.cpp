@@ -204,6 +204,35 @@ bool FirmaImagen(string_view bytes, size_t en) {
          imagenes::FormatoPorFirma(bytes.substr(en, 8)) != imagenes::Formato::Desconocido;
 }
 
+// One slot of the pictures' directory as it reads, each field on its own.
+struct Ficha {
+  size_t en = 0;  // 1-based position of the slot
+  std::string nombre;
+  bool llano = false;  // a plain file name from the slot's first byte
+  std::optional<size_t> posicion, largo;
+  bool Leida() const { return posicion || largo; }
+};
+
+Ficha LeerFicha(string_view bytes, size_t en /* 1-based */) {
+  Ficha f;
+  f.en = en;
+  if (en == 0 || en - 1 + kLargoEntradaImagen > bytes.size()) return f;
+  const string_view t = bytes.substr(en - 1, kLargoEntradaImagen);
+  f.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
+  f.llano = t[0] != ' ' && imagenes::NombreSeguro(f.nombre);
+  // A field starts at its first column, as the writer justifies it: read
+  // a few bytes off its place, an entry whose fields end in blanks would
+  // still read.
+  const auto campo = [&](size_t columna) -> std::optional<size_t> {
+    if (t[columna] < '0' || t[columna] > '9') return std::nullopt;
+    return CampoDirectorio(t.substr(columna, 8));
+  };
+  f.posicion = campo(32);
+  if (f.posicion == 0u) f.posicion.reset();
+  f.largo = campo(40);
+  return f;
+}
+
 // One entry of the pictures' directory as it reads: name, position and
 // length, and what is wrong with it when it does not read.
 struct Entrada {
@@ -219,23 +248,17 @@ Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
   if (inicio == 0 || inicio - 1 + kLargoEntradaImagen > bytes.size()) {
     return e;
   }
-  const string_view t = bytes.substr(inicio - 1, kLargoEntradaImagen);
-  e.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
-  // Each field starts at its first column, as the writer justifies them:
-  // read a few bytes off its place, an entry whose fields end in blanks
-  // would still read.
-  const auto digito = [&](size_t k) { return t[k] >= '0' && t[k] <= '9'; };
-  const std::optional<size_t> posicion = CampoDirectorio(t.substr(32, 8));
-  const std::optional<size_t> largo = CampoDirectorio(t.substr(40, 8));
-  if (!imagenes::NombreSeguro(e.nombre) || t[0] == ' ') {
+  Ficha f = LeerFicha(bytes, inicio);
+  e.nombre = std::move(f.nombre);
+  if (!f.llano) {
     e.falla = "Col_PicNotPlain";
-  } else if (!posicion || *posicion == 0 || !digito(32)) {
+  } else if (!f.posicion) {
     e.falla = "Col_PicNoPosition", e.columna = 32;
-  } else if (!largo || !digito(40)) {
+  } else if (!f.largo) {
     e.falla = "Col_PicNoLength", e.columna = 40;
   } else {
-    e.posicion = *posicion;
-    e.largo = *largo;
+    e.posicion = *f.posicion;
+    e.largo = *f.largo;
     e.buena = true;
   }
   return e;
@@ -502,33 +525,6 @@ class LectorColeccion {
   // what the bytes look like asked: to tell in which picture the change
   // lies.
 
-  // One slot of the directory as it reads, each field on its own.
-  struct Ficha {
-    size_t en = 0;  // 1-based position of the slot
-    std::string nombre;
-    bool llano = false;  // a plain file name from the slot's first byte
-    std::optional<size_t> posicion, largo;
-    bool Leida() const { return posicion || largo; }
-  };
-
-  Ficha LeerFicha(size_t en) const {
-    Ficha f;
-    f.en = en;
-    if (en == 0 || en - 1 + kLargoEntradaImagen > bytes_.size()) return f;
-    const string_view t = bytes_.substr(en - 1, kLargoEntradaImagen);
-    f.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
-    f.llano = t[0] != ' ' && imagenes::NombreSeguro(f.nombre);
-    // A field starts at its first column, as the writer justifies it.
-    const auto campo = [&](size_t columna) -> std::optional<size_t> {
-      if (t[columna] < '0' || t[columna] > '9') return std::nullopt;
-      return CampoDirectorio(t.substr(columna, 8));
-    };
-    f.posicion = campo(32);
-    if (f.posicion == 0u) f.posicion.reset();
-    f.largo = campo(40);
-    return f;
-  }
-
   // A reading of the layout: where the directory starts, how many entries
   // it holds and how far the positions it gives are from where the bytes
   // stand (bytes gone or come in before the directory move them all).
@@ -722,7 +718,8 @@ class LectorColeccion {
       if (directorio_ != 0 && inicio != directorio_)
         desfases.push_back(static_cast<long>(inicio) - static_cast<long>(directorio_));
       const long s = static_cast<long>(inicio);
-      const Ficha f1 = LeerFicha(inicio), f2 = LeerFicha(inicio + kLargoEntradaImagen);
+      const Ficha f1 = LeerFicha(bytes_, inicio),
+                  f2 = LeerFicha(bytes_, inicio + kLargoEntradaImagen);
       for (const long c : desfases) {
         if (f1.posicion) anadir(inicio, c, static_cast<long>(*f1.posicion) + c - s);
         if (f1.largo && f2.posicion)
@@ -733,7 +730,7 @@ class LectorColeccion {
       long suma = 0;
       bool sumando = true;
       for (size_t m = 1; m <= kMaxImagenes; ++m) {
-        const Ficha f = LeerFicha(inicio + (m - 1) * kLargoEntradaImagen);
+        const Ficha f = LeerFicha(bytes_, inicio + (m - 1) * kLargoEntradaImagen);
         if (!f.Leida()) break;
         const long l = static_cast<long>(m * kLargoEntradaImagen);
         sumando = sumando && f.largo;
@@ -973,7 +970,8 @@ class LectorColeccion {
   // The slots of a directory of `n` entries at `inicio`.
   std::vector<Ficha> Fichas(size_t inicio, size_t n) const {
     std::vector<Ficha> out;
-    for (size_t k = 0; k < n; ++k) out.push_back(LeerFicha(inicio + k * kLargoEntradaImagen));
+    for (size_t k = 0; k < n; ++k)
+      out.push_back(LeerFicha(bytes_, inicio + k * kLargoEntradaImagen));
     return out;
   }
 
@@ -1404,7 +1402,7 @@ class LectorColeccion {
     // them, or by as much as the last picture's end is off the file's.
     if (!ranuras.empty()) {
       std::vector<Ficha> fichas;
-      for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(r.en));
+      for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(bytes_, r.en));
       std::vector<long> desfases = {desfase};
       if (fichas.back().posicion && fichas.back().largo) {
         const long al_final =
