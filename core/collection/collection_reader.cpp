@@ -770,6 +770,27 @@ class LectorColeccion {
     bool incierta = false;  // a bound of it the layout does not fix
   };
 
+  // The last picture's length, `n`th of the directory, named: it is read
+  // as `largo` bytes, up to the file's end.
+  void LargoFinalDanado(const Ficha& ultima, size_t n, size_t largo) {
+    Danar(ultima.en + 40,
+          Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                     {"%NAME%", Citado(ultima.nombre)},
+                                     {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                     {"%M%", Numero(largo)}}));
+  }
+
+  // Picture `numero` (its entry at `entrada`), `largo` bytes long, of
+  // which the file holds only `hay` before it ends: named, and left out.
+  void MasAllaDelFinal(size_t entrada, size_t numero, const std::string& nombre, size_t largo,
+                       size_t hay) {
+    Danar(entrada + 40,
+          Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter", {{"%N%", Numero(numero)},
+                                                                      {"%NAME%", Citado(nombre)},
+                                                                      {"%LEN%", Numero(largo)},
+                                                                      {"%M%", Numero(hay)}}));
+  }
+
   // The layout whose only disagreement is where the data ends: a wrong
   // last length, or the data moved against the directory from one picture
   // on by bytes gone or come in (`delta`). The pictures' signatures tell
@@ -784,14 +805,6 @@ class LectorColeccion {
       lugares[k] = {*t.borde[k],
                     k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
     }
-    // The last length named: the last picture runs to the file's end.
-    const auto danarLargoFinal = [&] {
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(lugares[n - 1].largo)}}));
-    };
     if (!ultima.largo) {
       // No length to say how far the data moved: the pictures must start
       // as their kinds do in their own places up to the last, which runs
@@ -803,7 +816,7 @@ class LectorColeccion {
         if (firma == true) break;
         if (firma == false) return std::nullopt;
       }
-      danarLargoFinal();
+      LargoFinalDanado(ultima, n, lugares[n - 1].largo);
       return lugares;
     }
     const long delta =
@@ -814,7 +827,7 @@ class LectorColeccion {
         imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
             imagenes::Comprobacion::Entera) {
       lugares[n - 1].largo = fin - l.en;
-      danarLargoFinal();
+      LargoFinalDanado(ultima, n, lugares[n - 1].largo);
       return lugares;
     }
     // Where a picture stands moved (0: before the file).
@@ -858,13 +871,8 @@ class LectorColeccion {
       for (size_t k = 0; k < n; ++k) {
         if (lugares[k].en + lugares[k].largo <= fin) continue;
         lugares[k].perdida = true;
-        const Ficha& f = t.fichas[k];
         const size_t hay = lugares[k].en < fin ? fin - lugares[k].en : 0;
-        Danar(f.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
-                               {{"%N%", Numero(k + 1)},
-                                {"%NAME%", Citado(f.nombre)},
-                                {"%LEN%", Numero(lugares[k].largo)},
-                                {"%M%", Numero(hay)}}));
+        MasAllaDelFinal(t.fichas[k].en, k + 1, t.fichas[k].nombre, lugares[k].largo, hay);
       }
       return lugares;
     }
@@ -1019,11 +1027,7 @@ class LectorColeccion {
         return std::nullopt;
       std::vector<Lugar> lugares(n);
       for (size_t k = 0; k < n; ++k) lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(fin - en)}}));
+      LargoFinalDanado(ultima, n, fin - en);
       return lugares;
     }
     // The layout as the entries have it, the data ending where the last
@@ -1480,11 +1484,7 @@ class LectorColeccion {
         const bool dentro = donde >= 1 && donde < total;
         const size_t hay = dentro ? std::min<size_t>(e.largo, total - donde) : 0;
         if (!dentro || hay < e.largo) {
-          Danar(r.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
-                                 {{"%N%", Numero(numero)},
-                                  {"%NAME%", Citado(e.nombre)},
-                                  {"%LEN%", Numero(e.largo)},
-                                  {"%M%", Numero(hay)}}));
+          MasAllaDelFinal(r.en, numero, e.nombre, e.largo, hay);
         } else {
           const imagenes::Formato formato =
               imagenes::FormatoPorNombre(e.nombre) != imagenes::Formato::Desconocido
