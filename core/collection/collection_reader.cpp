@@ -654,22 +654,16 @@ class LectorColeccion {
       }
       // The one where the picture after it starts as its kind does, or
       // else where both pictures are whole.
-      const auto firmadas = std::count_if(w.begin(), w.end(), [&](size_t v) {
+      const auto firmada = [&](size_t v) {
         return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
-      });
-      if (firmadas == 1) {
-        borde[k] = *std::find_if(w.begin(), w.end(), [&](size_t v) {
-          return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
-        });
+      };
+      if (std::count_if(w.begin(), w.end(), firmada) == 1) {
+        borde[k] = *std::find_if(w.begin(), w.end(), firmada);
         continue;
       }
-      const auto entera = [&](size_t j, size_t desde, size_t hasta) {
-        return imagenes::ComprobarImagen(f[j].nombre, bytes_.substr(desde - 1, hasta - desde)) ==
-               imagenes::Comprobacion::Entera;
-      };
       for (const size_t v : w) {
-        if (v <= bytes_.size() + 1 && *borde[k + 1] <= bytes_.size() + 1 &&
-            entera(k - 1, *borde[k - 1], v) && entera(k, v, *borde[k + 1])) {
+        if (Entera(f[k - 1].nombre, *borde[k - 1], v - *borde[k - 1]) &&
+            Entera(f[k].nombre, v, *borde[k + 1] - v)) {
           borde[k] = v;
           break;
         }
@@ -762,6 +756,15 @@ class LectorColeccion {
                                                     : firma == nombre;
   }
 
+  // Whether the `largo` bytes at `en` (1-based) are the picture `nombre`
+  // names, whole; bytes the file does not hold are not.
+  bool Entera(const std::string& nombre, size_t en, size_t largo) const {
+    const size_t fin = bytes_.size() + 1;
+    return en >= 1 && en <= fin && largo <= fin - en &&
+           imagenes::ComprobarImagen(nombre, bytes_.substr(en - 1, largo)) ==
+               imagenes::Comprobacion::Entera;
+  }
+
   // Where each picture stands and how long it is, once the layout is
   // known; empty when not.
   struct Lugar {
@@ -822,10 +825,7 @@ class LectorColeccion {
     const long delta =
         static_cast<long>(fin) - static_cast<long>(lugares[n - 1].en + *ultima.largo);
     // The last length alone wrong: the last picture whole up to the end.
-    if (const Lugar& l = lugares[n - 1];
-        l.en < fin &&
-        imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
-            imagenes::Comprobacion::Entera) {
+    if (const Lugar& l = lugares[n - 1]; l.en < fin && Entera(ultima.nombre, l.en, fin - l.en)) {
       lugares[n - 1].largo = fin - l.en;
       LargoFinalDanado(ultima, n, lugares[n - 1].largo);
       return lugares;
@@ -841,20 +841,16 @@ class LectorColeccion {
         if (j != k && lugares[j].largo != 0 && (*t.borde[j] == en || movido(j) == en)) return true;
       return false;
     };
-    const auto firma_movida = [&](size_t k) {
-      return !ajeno(k, movido(k)) && FirmaEn(t.fichas[k], lugares[k].largo, movido(k)) == true;
-    };
-    const auto firma_en_su_sitio = [&](size_t k) {
-      return !ajeno(k, lugares[k].en) &&
-             FirmaEn(t.fichas[k], lugares[k].largo, lugares[k].en) == true;
+    const auto firmada = [&](size_t k, size_t en) {
+      return !ajeno(k, en) && FirmaEn(t.fichas[k], lugares[k].largo, en) == true;
     };
     // The pictures before `j` stand in place, those from `j` on moved:
     // the `j` most signatures bear out.
     std::vector<long> votos(n + 1, 0);
-    for (size_t k = 0; k < n; ++k) votos[0] += firma_movida(k);
+    for (size_t k = 0; k < n; ++k) votos[0] += firmada(k, movido(k));
     for (size_t j = 1; j <= n; ++j) {
       const size_t k = j - 1;
-      votos[j] = votos[j - 1] - firma_movida(k) + firma_en_su_sitio(k);
+      votos[j] = votos[j - 1] - firmada(k, movido(k)) + firmada(k, lugares[k].en);
     }
     const long mejor = *std::max_element(votos.begin(), votos.end());
     size_t j_min = n, j_max = 0;
@@ -878,11 +874,6 @@ class LectorColeccion {
     }
     const size_t primera = j_min > 0 ? j_min - 1 : 0, ultima_dudosa = std::min(j_max, n - 1);
     for (size_t k = ultima_dudosa + 1; k < n; ++k) lugares[k].en = movido(k);
-    const auto entera = [&](size_t k, size_t en, size_t largo) {
-      return en >= 1 && en <= fin && largo <= fin - en &&
-             imagenes::ComprobarImagen(t.fichas[k].nombre, bytes_.substr(en - 1, largo)) ==
-                 imagenes::Comprobacion::Entera;
-    };
     // Among the pictures between, the change lies in one (or just before
     // one, none of them damaged): the pictures before it stand whole in
     // their places, those after it where they moved to, and the one it
@@ -892,13 +883,12 @@ class LectorColeccion {
     // have moved to bears out that it did not move.)
     const auto prueba = [&](size_t k, size_t en) {
       if (!t.fichas[k].llano || lugares[k].largo == 0) return 0;
-      if (entera(k, en, lugares[k].largo)) return 2;
+      if (Entera(t.fichas[k].nombre, en, lugares[k].largo)) return 2;
       // Where another picture may start, a picture's first bytes tell
       // nothing of it.
       if (ajeno(k, en)) return 0;
       if (FirmaEn(t.fichas[k], lugares[k].largo, en) == true) return 1;
-      const size_t otro = en == lugares[k].en ? movido(k) : lugares[k].en;
-      return !ajeno(k, otro) && FirmaEn(t.fichas[k], lugares[k].largo, otro) == true ? -1 : 0;
+      return firmada(k, en == lugares[k].en ? movido(k) : lugares[k].en) ? -1 : 0;
     };
     struct Lectura {
       long puntos = -1;
@@ -1022,9 +1012,7 @@ class LectorColeccion {
       // far the data moved. Its picture, placed by the one before it,
       // runs whole to the file's end, or the layout does not hold.
       const size_t en = *t.borde[n - 1], fin = bytes_.size() + 1;
-      if (en >= fin || imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(en - 1, fin - en)) !=
-                           imagenes::Comprobacion::Entera)
-        return std::nullopt;
+      if (en >= fin || !Entera(ultima.nombre, en, fin - en)) return std::nullopt;
       std::vector<Lugar> lugares(n);
       for (size_t k = 0; k < n; ++k) lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
       LargoFinalDanado(ultima, n, fin - en);
@@ -1156,10 +1144,8 @@ class LectorColeccion {
       std::vector<size_t> l = largos;
       if (t.borde[k + 1] && *t.borde[k + 1] >= en) l.push_back(*t.borde[k + 1] - en);
       for (const size_t largo : l) {
-        if (en < desde || en + largo > hasta || en + largo > bytes_.size() + 1) continue;
-        const string_view b = bytes_.substr(en - 1, largo);
-        if (imagenes::ComprobarImagen(f.nombre, b) != imagenes::Comprobacion::Entera) continue;
-        leida_.Imagenes.push_back({f.nombre, std::string(b)});
+        if (en < desde || en + largo > hasta || !Entera(f.nombre, en, largo)) continue;
+        leida_.Imagenes.push_back({f.nombre, std::string(bytes_.substr(en - 1, largo))});
         entrada_imagen_.push_back({f.en, k + 1});
         return;
       }
