@@ -1192,7 +1192,7 @@ class LectorColeccion {
       // The header says the file holds no pictures; so does a file that
       // ends with its last problem.
       if (tras == 0 || !HayDirectorio(tras)) return;
-      Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(tras)}}));
+      NombrarLugarDirectorio(tras);
       LeerImagenes(tras, 0);
       return;
     }
@@ -1206,14 +1206,7 @@ class LectorColeccion {
       return;
     }
     if (tras_lee) {
-      if (directorio_ilegible_) {
-        Danar(posicion_directorio_,
-              Texto("Col_DirPlaceNoPositionFound",
-                    {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(tras)}}));
-      } else if (directorio_ != 0) {
-        Danar(posicion_directorio_,
-              Texto("Col_DirMoved", {{"%N%", Numero(directorio_)}, {"%M%", Numero(tras)}}));
-      }
+      NombrarLugarDirectorio(tras);
       LeerImagenes(tras, directorio_);
       return;
     }
