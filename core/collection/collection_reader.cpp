@@ -1730,7 +1730,7 @@ class LectorColeccion {
     struct Dibujada {
       std::string nombre;   // as first drawn
       size_t posicion = 0;  // where it is first drawn (0: in the header)
-      size_t orden = 0;     // how many names the texts draw before it
+      size_t orden = 0;     // its place among the names the texts draw (1 for the first)
       std::vector<size_t> problemas;
     };
     std::map<std::string, Dibujada> dibujadas;  // by upper-case name
@@ -1796,14 +1796,12 @@ class LectorColeccion {
     for (size_t k = 0; k < leida_.Imagenes.size(); ++k)
       por_nombre[leida_.Imagenes[k].Nombre].push_back(k);
     std::vector<bool> quitar(leida_.Imagenes.size(), false);
-    // The order in which the texts first draw a name.
-    std::vector<std::pair<size_t, std::string>> orden;
-    for (const auto& [clave, d] : dibujadas) orden.push_back({d.orden, d.nombre});
-    std::sort(orden.begin(), orden.end());
+    // Where among the names the texts draw they first draw this one, as
+    // it is written there.
     const auto puesto = [&](const std::string& nombre) -> std::optional<size_t> {
-      for (size_t k = 0; k < orden.size(); ++k)
-        if (orden[k].second == nombre) return k;
-      return std::nullopt;
+      const auto d = dibujadas.find(rt::UCase(nombre));
+      if (d == dibujadas.end() || d->second.nombre != nombre) return std::nullopt;
+      return d->second.orden;
     };
     for (const auto& [nombre, lista] : por_nombre) {
       if (lista.size() < 2) continue;
