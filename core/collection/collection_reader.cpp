@@ -1974,8 +1974,8 @@ std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size
 // None when the numbers show a record gone or come twice, or a record
 // does not read.
 struct TablaOrdenada {
-  std::vector<TProblema> problemas;
-  std::vector<size_t> fuera_de_paso;  // records (0-based) whose number is damaged
+  std::vector<std::optional<TProblema>> problemas;  // every one read
+  std::vector<size_t> fuera_de_paso;                // records (0-based) whose number is damaged
 };
 std::optional<TablaOrdenada> TablaEnOrden(string_view tabla) {
   constexpr size_t kLargo = kLargoRegistroProblema;
@@ -1989,7 +1989,7 @@ std::optional<TablaOrdenada> TablaEnOrden(string_view tabla) {
     const size_t inicio = k * kLargo;
     const size_t fin_de_linea = tabla.substr(inicio, kLargo).find("\r\n");
     if (fin_de_linea != string_view::npos && fin_de_linea != kLargo - 2) return std::nullopt;
-    if (LeerRegistro(tabla, inicio, inicio + kLargo, false, out.problemas[k], numeros[k]))
+    if (LeerRegistro(tabla, inicio, inicio + kLargo, false, out.problemas[k].emplace(), numeros[k]))
       return std::nullopt;
     if (numeros[k]) ++bases[Distancia(static_cast<long>(k + 1), *numeros[k])];
   }
@@ -2062,6 +2062,27 @@ std::vector<Suceso> SucesosTabla(string_view tabla) {
   return out;
 }
 
+// The problems of the records taken, by their numbers (an empty one where
+// a record is left out, `nombrado` where that was named), and the
+// distinct modules they come from in the order they first come.
+void TomarRegistros(std::vector<std::optional<TProblema>> registros, std::vector<bool> nombrado,
+                    ColeccionLeida& coleccion, TablaProblemas& out) {
+  nombrado.resize(registros.size(), false);
+  coleccion.Problemas.assign(registros.size(), TProblema{});
+  coleccion.CodigosColeccion.clear();
+  out.Leido.assign(registros.size(), false);
+  for (size_t k = 0; k < registros.size(); ++k) {
+    if (!registros[k]) continue;
+    coleccion.Problemas[k] = std::move(*registros[k]);
+    out.Leido[k] = true;
+    auto& codigos = coleccion.CodigosColeccion;
+    if (std::find(codigos.begin(), codigos.end(), coleccion.Problemas[k].Modulo) == codigos.end())
+      codigos.push_back(coleccion.Problemas[k].Modulo);
+  }
+  out.Nombrado = std::move(nombrado);
+  coleccion.Cabecera.NProb = static_cast<int32_t>(registros.size());
+}
+
 }  // namespace
 
 std::string ListaProblemas(const std::vector<size_t>& numeros) {
@@ -2104,16 +2125,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
                                                 {{"%N%", Numero(k + 1)},
                                                  {"%TEXT%", Citado(tabla.substr(en, 4))}})});
     }
-    coleccion.Problemas = std::move(en_orden->problemas);
-    coleccion.CodigosColeccion.clear();
-    for (const TProblema& p : coleccion.Problemas) {
-      auto& codigos = coleccion.CodigosColeccion;
-      if (std::find(codigos.begin(), codigos.end(), p.Modulo) == codigos.end())
-        codigos.push_back(p.Modulo);
-    }
-    out.Leido.assign(coleccion.Problemas.size(), true);
-    out.Nombrado.assign(coleccion.Problemas.size(), false);
-    coleccion.Cabecera.NProb = static_cast<int32_t>(coleccion.Problemas.size());
+    TomarRegistros(std::move(en_orden->problemas), {}, coleccion, out);
     return out;
   }
   std::vector<Suceso> sucesos = SucesosTabla(tabla);
@@ -2283,20 +2295,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     out.Danos.clear();
     return out;
   }
-  nombrado.resize(registros.size(), false);
-  coleccion.Problemas.assign(registros.size(), TProblema{});
-  coleccion.CodigosColeccion.clear();
-  out.Leido.assign(registros.size(), false);
-  for (size_t k = 0; k < registros.size(); ++k) {
-    if (!registros[k]) continue;
-    coleccion.Problemas[k] = std::move(*registros[k]);
-    out.Leido[k] = true;
-    auto& codigos = coleccion.CodigosColeccion;
-    if (std::find(codigos.begin(), codigos.end(), coleccion.Problemas[k].Modulo) == codigos.end())
-      codigos.push_back(coleccion.Problemas[k].Modulo);
-  }
-  out.Nombrado = std::move(nombrado);
-  coleccion.Cabecera.NProb = static_cast<int32_t>(registros.size());
+  TomarRegistros(std::move(registros), std::move(nombrado), coleccion, out);
   return out;
 }
 
