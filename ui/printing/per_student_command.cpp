@@ -49,7 +49,6 @@ struct ColeccionGuardada {
   std::vector<std::string> codigos;
   std::filesystem::path archivo;
   bool hay_cambios = false;
-  bool danado = false;
   std::vector<std::string> danos;
   int16_t pagina = 1;
   // What ties it to its file: the pictures the file carried, those it had
@@ -198,7 +197,6 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->codigos = col.CodigosColeccion;
   guardada->archivo = col.ArchivoColeccion;
   guardada->hay_cambios = col.HayCambios;
-  guardada->danado = col.ArchivoDanado;
   guardada->danos = col.DanosArchivo;
   guardada->pagina = col.PaginaActual;
   guardada->imagenes = col.ImagenesPropias;
@@ -211,8 +209,7 @@ void ComandoPorAlumno::Ejecutar() {
   // printed, as the repeats are: the teacher can still stop at the print
   // dialog.
   if (!escritos.empty()) {
-    const std::string aviso = AvisoFaltasClase(
-        guardada->danado ? guardada->danos : std::vector<std::string>{}, sin_imagenes, !detenido);
+    const std::string aviso = AvisoFaltasClase(guardada->danos, sin_imagenes, !detenido);
     if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
   }
 
@@ -274,7 +271,6 @@ void ComandoPorAlumno::Ejecutar() {
   ventana_.Form_Resize();
   ComponerBloques(0);
   col.HayCambios = guardada->hay_cambios;
-  col.ArchivoDanado = guardada->danado;
   col.DanosArchivo = std::move(guardada->danos);
   ventana_.PonerTitulo(col.ArchivoColeccion.empty() ? Programa().TituloApp
                                                     : TituloConArchivo(col.ArchivoColeccion));
@@ -307,7 +303,7 @@ void ComandoPorAlumno::Ejecutar() {
                         "this computer holds:") +
                Lista(LineasImagenesOmitidas(sin_imagenes));
   // What the damaged file had lost was named before the print dialog.
-  const bool de_danado = col.ArchivoDanado && !col.DanosArchivo.empty() && !escritos.empty();
+  const bool de_danado = col.ArchivoDanado() && !escritos.empty();
   if (de_danado)
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesDamagedNamed",
                                      "Every student's collection lacks what the damaged file had "

@@ -215,7 +215,7 @@ TEST_F(FolderTest, ADamagedFilePrintsWhatItHoldsAndTheSummaryNamesTheDamage) {
       << summary;
   EXPECT_NE(summary.find("Problem 2 is missing or cut short"), std::string::npos) << summary;
   EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
-  EXPECT_TRUE(Coleccion().ArchivoDanado);
+  EXPECT_TRUE(Coleccion().ArchivoDanado());
 }
 
 // Pages no file has print nothing of that file, and when no file has them
@@ -967,7 +967,7 @@ class DamagedPictureTest : public PerStudentTest {
     EXPECT_EQ(Drawn("shared.gif"), shared_a_);
     messages_->shown.clear();
     EXPECT_TRUE(AbrirColeccion(b_));
-    EXPECT_TRUE(Coleccion().ArchivoDanado);
+    EXPECT_TRUE(Coleccion().ArchivoDanado());
     EXPECT_EQ(Coleccion().Cabecera.NProb, 2);  // problem 3 is left out
     EXPECT_EQ(Drawn("X.gif"), "");
     EXPECT_EQ(Drawn("shared.gif"), "");
