@@ -73,6 +73,15 @@ std::string Lista(const std::vector<std::string>& nombres) {
   return texto;
 }
 
+// The pictures the students' files were written without, as a save of the
+// collection names them.
+std::string SinImagenes(const std::vector<std::string>& sin_imagenes) {
+  return TextoPRI("StudentFilesWithoutPictures",
+                  "Written without these pictures, which neither the collection's file nor "
+                  "this computer holds:") +
+         Lista(LineasImagenesOmitidas(sin_imagenes));
+}
+
 // What every student's collection lacks, as the teacher must know before
 // printing: what the damage took from the file the collection was read
 // from (`danos`, as named when it was opened), and the pictures the files
@@ -85,12 +94,7 @@ std::string AvisoFaltasClase(const std::vector<std::string>& danos,
                      "This collection was opened from a damaged file, so every student's "
                      "collection lacks what the damage took:") +
             Lista(danos);
-  if (!sin_imagenes.empty())
-    aviso += (aviso.empty() ? "" : "\r\n\r\n") +
-             TextoPRI("StudentFilesWithoutPictures",
-                      "Written without these pictures, which neither the collection's file nor "
-                      "this computer holds:") +
-             Lista(LineasImagenesOmitidas(sin_imagenes));
+  if (!sin_imagenes.empty()) aviso += (aviso.empty() ? "" : "\r\n\r\n") + SinImagenes(sin_imagenes);
   if (!aviso.empty() && se_imprime)
     aviso += "\r\n\r\n" + TextoPRI("StudentFilesCancelPrinting",
                                    "You can cancel the printing in the next window.");
@@ -295,13 +299,7 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
-  // As a save of the collection names them.
-  if (!sin_imagenes.empty())
-    resumen += "\r\n\r\n" +
-               TextoPRI("StudentFilesWithoutPictures",
-                        "Written without these pictures, which neither the collection's file nor "
-                        "this computer holds:") +
-               Lista(LineasImagenesOmitidas(sin_imagenes));
+  if (!sin_imagenes.empty()) resumen += "\r\n\r\n" + SinImagenes(sin_imagenes);
   // What the damaged file had lost was named before the print dialog.
   const bool de_danado = col.ArchivoDanado() && !escritos.empty();
   if (de_danado)
