@@ -688,10 +688,10 @@ class LectorColeccion {
 
   // The readings of the layout worth weighing: the directory where the
   // writer puts it (after the last problem, `tras`) or where the header
-  // puts it; its entries counted from the first position (the Part's own
-  // count), from the second one less the first length, from the lengths
-  // that fill the file to its end, or up to an entry whose picture ends
-  // the file.
+  // puts it; its entries counted from the first position (the first
+  // picture follows the directory), from the second one less the first
+  // length, from the lengths that fill the file to its end, or up to an
+  // entry whose picture ends the file.
   std::vector<Hipotesis> Lecturas(size_t tras) const {
     std::vector<Hipotesis> out;
     const auto anadir = [&](size_t inicio, long desfase, long hasta_datos) {
@@ -1031,7 +1031,7 @@ class LectorColeccion {
   // The layout that holds best of the readings `lecturas` (directory
   // start, entries, how far their positions are off): every bound fixed,
   // the fewest fields disagreeing. With the end of the data where the
-  // entries put it (`movido`), the one where nothing else disagrees.
+  // entries put it, the one where nothing else disagrees.
   struct Lectura {
     Trazado t;
     size_t inicio = 0;
