@@ -746,7 +746,7 @@ class OwnPictures : public CollectionFiles {
   // The state of a program just started (the cache on disk stays).
   void NewProgram() {
     Coleccion() = EstadoColeccion{};
-    PonerImagenesPropias({});
+    PonerImagenesColeccion({}, {});
     SoltarArchivoAbierto();
     imagenes::VaciarCache();
   }
