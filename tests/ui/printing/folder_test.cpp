@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
+#include "tests/core/collection/collection_test_data.h"
 #include "tests/support/recording_loader.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/printing/folder_print.h"
@@ -884,14 +885,8 @@ TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
 
 namespace {
 
+using collection_test::Gif;
 using testing_support::RecordingLoader;
-
-// A small GIF whose palette colour is `tone`.
-std::string Gif(unsigned char tone) {
-  return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
-         std::string{static_cast<char>(tone), 0, 0, '\xFF', '\xFF', '\xFF'} +
-         std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 16);
-}
 
 // Two collections of a folder, A and B, whose problems 1 and 2 draw
 // pictures of the same names, "X.gif" and "shared.gif", with other bytes
