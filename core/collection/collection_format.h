@@ -145,11 +145,10 @@ LecturaColeccion LeerBytesColeccion(std::string_view bytes, const ImagenAMano& a
 // closes it and checked: its module name has the form of one, its code is
 // in digits, and its own number puts it in its place, so that a record
 // gone, come twice or run into its neighbour is told by the numbers
-// around it. Fills the
-// problems by their numbers (a record left out among them) and the
-// distinct module names of the records read. A record that cannot be read
-// is left out and named; bytes between records that belong to none are
-// passed over and named. The records' numbers count from the header's
+// around it. Fills the problems by their numbers (a record left out among
+// them) and the distinct module names of the records read. A record that
+// cannot be read is left out and named; bytes between records that belong
+// to none are passed over and named. The records' numbers count from the header's
 // first problem number; without `base_segura` (that number was damaged)
 // from the one most records agree on. The table cannot be read at all
 // when none of its records reads.

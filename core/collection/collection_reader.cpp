@@ -204,6 +204,35 @@ bool FirmaImagen(string_view bytes, size_t en) {
          imagenes::FormatoPorFirma(bytes.substr(en, 8)) != imagenes::Formato::Desconocido;
 }
 
+// One slot of the pictures' directory as it reads, each field on its own.
+struct Ficha {
+  size_t en = 0;  // 1-based position of the slot
+  std::string nombre;
+  bool llano = false;  // a plain file name from the slot's first byte
+  std::optional<size_t> posicion, largo;
+  bool Leida() const { return posicion || largo; }
+};
+
+Ficha LeerFicha(string_view bytes, size_t en /* 1-based */) {
+  Ficha f;
+  f.en = en;
+  if (en == 0 || en - 1 + kLargoEntradaImagen > bytes.size()) return f;
+  const string_view t = bytes.substr(en - 1, kLargoEntradaImagen);
+  f.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
+  f.llano = t[0] != ' ' && imagenes::NombreSeguro(f.nombre);
+  // A field starts at its first column, as the writer justifies it: read
+  // a few bytes off its place, an entry whose fields end in blanks would
+  // still read.
+  const auto campo = [&](size_t columna) -> std::optional<size_t> {
+    if (t[columna] < '0' || t[columna] > '9') return std::nullopt;
+    return CampoDirectorio(t.substr(columna, 8));
+  };
+  f.posicion = campo(32);
+  if (f.posicion == 0u) f.posicion.reset();
+  f.largo = campo(40);
+  return f;
+}
+
 // One entry of the pictures' directory as it reads: name, position and
 // length, and what is wrong with it when it does not read.
 struct Entrada {
@@ -219,23 +248,17 @@ Entrada LeerEntrada(string_view bytes, size_t inicio /* 1-based */) {
   if (inicio == 0 || inicio - 1 + kLargoEntradaImagen > bytes.size()) {
     return e;
   }
-  const string_view t = bytes.substr(inicio - 1, kLargoEntradaImagen);
-  e.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
-  // Each field starts at its first column, as the writer justifies them:
-  // read a few bytes off its place, an entry whose fields end in blanks
-  // would still read.
-  const auto digito = [&](size_t k) { return t[k] >= '0' && t[k] <= '9'; };
-  const std::optional<size_t> posicion = CampoDirectorio(t.substr(32, 8));
-  const std::optional<size_t> largo = CampoDirectorio(t.substr(40, 8));
-  if (!imagenes::NombreSeguro(e.nombre) || t[0] == ' ') {
+  Ficha f = LeerFicha(bytes, inicio);
+  e.nombre = std::move(f.nombre);
+  if (!f.llano) {
     e.falla = "Col_PicNotPlain";
-  } else if (!posicion || *posicion == 0 || !digito(32)) {
+  } else if (!f.posicion) {
     e.falla = "Col_PicNoPosition", e.columna = 32;
-  } else if (!largo || !digito(40)) {
+  } else if (!f.largo) {
     e.falla = "Col_PicNoLength", e.columna = 40;
   } else {
-    e.posicion = *posicion;
-    e.largo = *largo;
+    e.posicion = *f.posicion;
+    e.largo = *f.largo;
     e.buena = true;
   }
   return e;
@@ -502,33 +525,6 @@ class LectorColeccion {
   // what the bytes look like asked: to tell in which picture the change
   // lies.
 
-  // One slot of the directory as it reads, each field on its own.
-  struct Ficha {
-    size_t en = 0;  // 1-based position of the slot
-    std::string nombre;
-    bool llano = false;  // a plain file name from the slot's first byte
-    std::optional<size_t> posicion, largo;
-    bool Leida() const { return posicion || largo; }
-  };
-
-  Ficha LeerFicha(size_t en) const {
-    Ficha f;
-    f.en = en;
-    if (en == 0 || en - 1 + kLargoEntradaImagen > bytes_.size()) return f;
-    const string_view t = bytes_.substr(en - 1, kLargoEntradaImagen);
-    f.nombre = rt::Trim(t.substr(0, kLargoNombreImagen));
-    f.llano = t[0] != ' ' && imagenes::NombreSeguro(f.nombre);
-    // A field starts at its first column, as the writer justifies it.
-    const auto campo = [&](size_t columna) -> std::optional<size_t> {
-      if (t[columna] < '0' || t[columna] > '9') return std::nullopt;
-      return CampoDirectorio(t.substr(columna, 8));
-    };
-    f.posicion = campo(32);
-    if (f.posicion == 0u) f.posicion.reset();
-    f.largo = campo(40);
-    return f;
-  }
-
   // A reading of the layout: where the directory starts, how many entries
   // it holds and how far the positions it gives are from where the bytes
   // stand (bytes gone or come in before the directory move them all).
@@ -658,22 +654,16 @@ class LectorColeccion {
       }
       // The one where the picture after it starts as its kind does, or
       // else where both pictures are whole.
-      const auto firmadas = std::count_if(w.begin(), w.end(), [&](size_t v) {
+      const auto firmada = [&](size_t v) {
         return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
-      });
-      if (firmadas == 1) {
-        borde[k] = *std::find_if(w.begin(), w.end(), [&](size_t v) {
-          return v < *borde[k + 1] && FirmaEn(f[k], *borde[k + 1] - v, v) == true;
-        });
+      };
+      if (std::count_if(w.begin(), w.end(), firmada) == 1) {
+        borde[k] = *std::find_if(w.begin(), w.end(), firmada);
         continue;
       }
-      const auto entera = [&](size_t j, size_t desde, size_t hasta) {
-        return imagenes::ComprobarImagen(f[j].nombre, bytes_.substr(desde - 1, hasta - desde)) ==
-               imagenes::Comprobacion::Entera;
-      };
       for (const size_t v : w) {
-        if (v <= bytes_.size() + 1 && *borde[k + 1] <= bytes_.size() + 1 &&
-            entera(k - 1, *borde[k - 1], v) && entera(k, v, *borde[k + 1])) {
+        if (Entera(f[k - 1].nombre, *borde[k - 1], v - *borde[k - 1]) &&
+            Entera(f[k].nombre, v, *borde[k + 1] - v)) {
           borde[k] = v;
           break;
         }
@@ -698,10 +688,10 @@ class LectorColeccion {
 
   // The readings of the layout worth weighing: the directory where the
   // writer puts it (after the last problem, `tras`) or where the header
-  // puts it; its entries counted from the first position (the Part's own
-  // count), from the second one less the first length, from the lengths
-  // that fill the file to its end, or up to an entry whose picture ends
-  // the file.
+  // puts it; its entries counted from the first position (the first
+  // picture follows the directory), from the second one less the first
+  // length, from the lengths that fill the file to its end, or up to an
+  // entry whose picture ends the file.
   std::vector<Hipotesis> Lecturas(size_t tras) const {
     std::vector<Hipotesis> out;
     const auto anadir = [&](size_t inicio, long desfase, long hasta_datos) {
@@ -722,7 +712,8 @@ class LectorColeccion {
       if (directorio_ != 0 && inicio != directorio_)
         desfases.push_back(static_cast<long>(inicio) - static_cast<long>(directorio_));
       const long s = static_cast<long>(inicio);
-      const Ficha f1 = LeerFicha(inicio), f2 = LeerFicha(inicio + kLargoEntradaImagen);
+      const Ficha f1 = LeerFicha(bytes_, inicio),
+                  f2 = LeerFicha(bytes_, inicio + kLargoEntradaImagen);
       for (const long c : desfases) {
         if (f1.posicion) anadir(inicio, c, static_cast<long>(*f1.posicion) + c - s);
         if (f1.largo && f2.posicion)
@@ -733,7 +724,7 @@ class LectorColeccion {
       long suma = 0;
       bool sumando = true;
       for (size_t m = 1; m <= kMaxImagenes; ++m) {
-        const Ficha f = LeerFicha(inicio + (m - 1) * kLargoEntradaImagen);
+        const Ficha f = LeerFicha(bytes_, inicio + (m - 1) * kLargoEntradaImagen);
         if (!f.Leida()) break;
         const long l = static_cast<long>(m * kLargoEntradaImagen);
         sumando = sumando && f.largo;
@@ -765,6 +756,15 @@ class LectorColeccion {
                                                     : firma == nombre;
   }
 
+  // Whether the `largo` bytes at `en` (1-based) are the picture `nombre`
+  // names, whole; bytes the file does not hold are not.
+  bool Entera(const std::string& nombre, size_t en, size_t largo) const {
+    const size_t fin = bytes_.size() + 1;
+    return en >= 1 && en <= fin && largo <= fin - en &&
+           imagenes::ComprobarImagen(nombre, bytes_.substr(en - 1, largo)) ==
+               imagenes::Comprobacion::Entera;
+  }
+
   // Where each picture stands and how long it is, once the layout is
   // known; empty when not.
   struct Lugar {
@@ -772,6 +772,27 @@ class LectorColeccion {
     bool perdida = false;
     bool incierta = false;  // a bound of it the layout does not fix
   };
+
+  // The last picture's length, `n`th of the directory, named: it is read
+  // as `largo` bytes, up to the file's end.
+  void LargoFinalDanado(const Ficha& ultima, size_t n, size_t largo) {
+    Danar(ultima.en + 40,
+          Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
+                                     {"%NAME%", Citado(ultima.nombre)},
+                                     {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
+                                     {"%M%", Numero(largo)}}));
+  }
+
+  // Picture `numero` (its entry at `entrada`), `largo` bytes long, of
+  // which the file holds only `hay` before it ends: named, and left out.
+  void MasAllaDelFinal(size_t entrada, size_t numero, const std::string& nombre, size_t largo,
+                       size_t hay) {
+    Danar(entrada + 40,
+          Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter", {{"%N%", Numero(numero)},
+                                                                      {"%NAME%", Citado(nombre)},
+                                                                      {"%LEN%", Numero(largo)},
+                                                                      {"%M%", Numero(hay)}}));
+  }
 
   // The layout whose only disagreement is where the data ends: a wrong
   // last length, or the data moved against the directory from one picture
@@ -787,14 +808,6 @@ class LectorColeccion {
       lugares[k] = {*t.borde[k],
                     k + 1 < n ? *t.borde[k + 1] - *t.borde[k] : ultima.largo.value_or(0)};
     }
-    // The last length named: the last picture runs to the file's end.
-    const auto danarLargoFinal = [&] {
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(lugares[n - 1].largo)}}));
-    };
     if (!ultima.largo) {
       // No length to say how far the data moved: the pictures must start
       // as their kinds do in their own places up to the last, which runs
@@ -806,18 +819,15 @@ class LectorColeccion {
         if (firma == true) break;
         if (firma == false) return std::nullopt;
       }
-      danarLargoFinal();
+      LargoFinalDanado(ultima, n, lugares[n - 1].largo);
       return lugares;
     }
     const long delta =
         static_cast<long>(fin) - static_cast<long>(lugares[n - 1].en + *ultima.largo);
     // The last length alone wrong: the last picture whole up to the end.
-    if (const Lugar& l = lugares[n - 1];
-        l.en < fin &&
-        imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(l.en - 1, fin - l.en)) ==
-            imagenes::Comprobacion::Entera) {
+    if (const Lugar& l = lugares[n - 1]; l.en < fin && Entera(ultima.nombre, l.en, fin - l.en)) {
       lugares[n - 1].largo = fin - l.en;
-      danarLargoFinal();
+      LargoFinalDanado(ultima, n, lugares[n - 1].largo);
       return lugares;
     }
     // Where a picture stands moved (0: before the file).
@@ -831,20 +841,16 @@ class LectorColeccion {
         if (j != k && lugares[j].largo != 0 && (*t.borde[j] == en || movido(j) == en)) return true;
       return false;
     };
-    const auto firma_movida = [&](size_t k) {
-      return !ajeno(k, movido(k)) && FirmaEn(t.fichas[k], lugares[k].largo, movido(k)) == true;
-    };
-    const auto firma_en_su_sitio = [&](size_t k) {
-      return !ajeno(k, lugares[k].en) &&
-             FirmaEn(t.fichas[k], lugares[k].largo, lugares[k].en) == true;
+    const auto firmada = [&](size_t k, size_t en) {
+      return !ajeno(k, en) && FirmaEn(t.fichas[k], lugares[k].largo, en) == true;
     };
     // The pictures before `j` stand in place, those from `j` on moved:
     // the `j` most signatures bear out.
     std::vector<long> votos(n + 1, 0);
-    for (size_t k = 0; k < n; ++k) votos[0] += firma_movida(k);
+    for (size_t k = 0; k < n; ++k) votos[0] += firmada(k, movido(k));
     for (size_t j = 1; j <= n; ++j) {
       const size_t k = j - 1;
-      votos[j] = votos[j - 1] - firma_movida(k) + firma_en_su_sitio(k);
+      votos[j] = votos[j - 1] - firmada(k, movido(k)) + firmada(k, lugares[k].en);
     }
     const long mejor = *std::max_element(votos.begin(), votos.end());
     size_t j_min = n, j_max = 0;
@@ -861,23 +867,13 @@ class LectorColeccion {
       for (size_t k = 0; k < n; ++k) {
         if (lugares[k].en + lugares[k].largo <= fin) continue;
         lugares[k].perdida = true;
-        const Ficha& f = t.fichas[k];
         const size_t hay = lugares[k].en < fin ? fin - lugares[k].en : 0;
-        Danar(f.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
-                               {{"%N%", Numero(k + 1)},
-                                {"%NAME%", Citado(f.nombre)},
-                                {"%LEN%", Numero(lugares[k].largo)},
-                                {"%M%", Numero(hay)}}));
+        MasAllaDelFinal(t.fichas[k].en, k + 1, t.fichas[k].nombre, lugares[k].largo, hay);
       }
       return lugares;
     }
     const size_t primera = j_min > 0 ? j_min - 1 : 0, ultima_dudosa = std::min(j_max, n - 1);
     for (size_t k = ultima_dudosa + 1; k < n; ++k) lugares[k].en = movido(k);
-    const auto entera = [&](size_t k, size_t en, size_t largo) {
-      return en >= 1 && en <= fin && largo <= fin - en &&
-             imagenes::ComprobarImagen(t.fichas[k].nombre, bytes_.substr(en - 1, largo)) ==
-                 imagenes::Comprobacion::Entera;
-    };
     // Among the pictures between, the change lies in one (or just before
     // one, none of them damaged): the pictures before it stand whole in
     // their places, those after it where they moved to, and the one it
@@ -887,13 +883,12 @@ class LectorColeccion {
     // have moved to bears out that it did not move.)
     const auto prueba = [&](size_t k, size_t en) {
       if (!t.fichas[k].llano || lugares[k].largo == 0) return 0;
-      if (entera(k, en, lugares[k].largo)) return 2;
+      if (Entera(t.fichas[k].nombre, en, lugares[k].largo)) return 2;
       // Where another picture may start, a picture's first bytes tell
       // nothing of it.
       if (ajeno(k, en)) return 0;
       if (FirmaEn(t.fichas[k], lugares[k].largo, en) == true) return 1;
-      const size_t otro = en == lugares[k].en ? movido(k) : lugares[k].en;
-      return !ajeno(k, otro) && FirmaEn(t.fichas[k], lugares[k].largo, otro) == true ? -1 : 0;
+      return firmada(k, en == lugares[k].en ? movido(k) : lugares[k].en) ? -1 : 0;
     };
     struct Lectura {
       long puntos = -1;
@@ -973,7 +968,8 @@ class LectorColeccion {
   // The slots of a directory of `n` entries at `inicio`.
   std::vector<Ficha> Fichas(size_t inicio, size_t n) const {
     std::vector<Ficha> out;
-    for (size_t k = 0; k < n; ++k) out.push_back(LeerFicha(inicio + k * kLargoEntradaImagen));
+    for (size_t k = 0; k < n; ++k)
+      out.push_back(LeerFicha(bytes_, inicio + k * kLargoEntradaImagen));
     return out;
   }
 
@@ -1016,16 +1012,10 @@ class LectorColeccion {
       // far the data moved. Its picture, placed by the one before it,
       // runs whole to the file's end, or the layout does not hold.
       const size_t en = *t.borde[n - 1], fin = bytes_.size() + 1;
-      if (en >= fin || imagenes::ComprobarImagen(ultima.nombre, bytes_.substr(en - 1, fin - en)) !=
-                           imagenes::Comprobacion::Entera)
-        return std::nullopt;
+      if (en >= fin || !Entera(ultima.nombre, en, fin - en)) return std::nullopt;
       std::vector<Lugar> lugares(n);
       for (size_t k = 0; k < n; ++k) lugares[k] = {*t.borde[k], *t.borde[k + 1] - *t.borde[k]};
-      Danar(ultima.en + 40,
-            Texto("Col_PicLengthEnd", {{"%N%", Numero(n)},
-                                       {"%NAME%", Citado(ultima.nombre)},
-                                       {"%TEXT%", Citado(bytes_.substr(ultima.en + 39, 8))},
-                                       {"%M%", Numero(fin - en)}}));
+      LargoFinalDanado(ultima, n, fin - en);
       return lugares;
     }
     // The layout as the entries have it, the data ending where the last
@@ -1041,7 +1031,7 @@ class LectorColeccion {
   // The layout that holds best of the readings `lecturas` (directory
   // start, entries, how far their positions are off): every bound fixed,
   // the fewest fields disagreeing. With the end of the data where the
-  // entries put it (`movido`), the one where nothing else disagrees.
+  // entries put it, the one where nothing else disagrees.
   struct Lectura {
     Trazado t;
     size_t inicio = 0;
@@ -1154,10 +1144,8 @@ class LectorColeccion {
       std::vector<size_t> l = largos;
       if (t.borde[k + 1] && *t.borde[k + 1] >= en) l.push_back(*t.borde[k + 1] - en);
       for (const size_t largo : l) {
-        if (en < desde || en + largo > hasta || en + largo > bytes_.size() + 1) continue;
-        const string_view b = bytes_.substr(en - 1, largo);
-        if (imagenes::ComprobarImagen(f.nombre, b) != imagenes::Comprobacion::Entera) continue;
-        leida_.Imagenes.push_back({f.nombre, std::string(b)});
+        if (en < desde || en + largo > hasta || !Entera(f.nombre, en, largo)) continue;
+        leida_.Imagenes.push_back({f.nombre, std::string(bytes_.substr(en - 1, largo))});
         entrada_imagen_.push_back({f.en, k + 1});
         return;
       }
@@ -1204,7 +1192,7 @@ class LectorColeccion {
       // The header says the file holds no pictures; so does a file that
       // ends with its last problem.
       if (tras == 0 || !HayDirectorio(tras)) return;
-      Danar(posicion_directorio_, Texto("Col_DirUndeclared", {{"%N%", Numero(tras)}}));
+      NombrarLugarDirectorio(tras);
       LeerImagenes(tras, 0);
       return;
     }
@@ -1218,14 +1206,7 @@ class LectorColeccion {
       return;
     }
     if (tras_lee) {
-      if (directorio_ilegible_) {
-        Danar(posicion_directorio_,
-              Texto("Col_DirPlaceNoPositionFound",
-                    {{"%TEXT%", Citado(*directorio_ilegible_)}, {"%N%", Numero(tras)}}));
-      } else if (directorio_ != 0) {
-        Danar(posicion_directorio_,
-              Texto("Col_DirMoved", {{"%N%", Numero(directorio_)}, {"%M%", Numero(tras)}}));
-      }
+      NombrarLugarDirectorio(tras);
       LeerImagenes(tras, directorio_);
       return;
     }
@@ -1404,7 +1385,7 @@ class LectorColeccion {
     // them, or by as much as the last picture's end is off the file's.
     if (!ranuras.empty()) {
       std::vector<Ficha> fichas;
-      for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(r.en));
+      for (const Ranura& r : ranuras) fichas.push_back(LeerFicha(bytes_, r.en));
       std::vector<long> desfases = {desfase};
       if (fichas.back().posicion && fichas.back().largo) {
         const long al_final =
@@ -1482,11 +1463,7 @@ class LectorColeccion {
         const bool dentro = donde >= 1 && donde < total;
         const size_t hay = dentro ? std::min<size_t>(e.largo, total - donde) : 0;
         if (!dentro || hay < e.largo) {
-          Danar(r.en + 40, Texto(hay == 0 ? "Col_PicPastEnd" : "Col_PicPastEndAfter",
-                                 {{"%N%", Numero(numero)},
-                                  {"%NAME%", Citado(e.nombre)},
-                                  {"%LEN%", Numero(e.largo)},
-                                  {"%M%", Numero(hay)}}));
+          MasAllaDelFinal(r.en, numero, e.nombre, e.largo, hay);
         } else {
           const imagenes::Formato formato =
               imagenes::FormatoPorNombre(e.nombre) != imagenes::Formato::Desconocido
@@ -1753,7 +1730,7 @@ class LectorColeccion {
     struct Dibujada {
       std::string nombre;   // as first drawn
       size_t posicion = 0;  // where it is first drawn (0: in the header)
-      size_t orden = 0;     // how many names the texts draw before it
+      size_t orden = 0;     // its place among the names the texts draw (1 for the first)
       std::vector<size_t> problemas;
     };
     std::map<std::string, Dibujada> dibujadas;  // by upper-case name
@@ -1819,14 +1796,12 @@ class LectorColeccion {
     for (size_t k = 0; k < leida_.Imagenes.size(); ++k)
       por_nombre[leida_.Imagenes[k].Nombre].push_back(k);
     std::vector<bool> quitar(leida_.Imagenes.size(), false);
-    // The order in which the texts first draw a name.
-    std::vector<std::pair<size_t, std::string>> orden;
-    for (const auto& [clave, d] : dibujadas) orden.push_back({d.orden, d.nombre});
-    std::sort(orden.begin(), orden.end());
+    // Where among the names the texts draw they first draw this one, as
+    // it is written there.
     const auto puesto = [&](const std::string& nombre) -> std::optional<size_t> {
-      for (size_t k = 0; k < orden.size(); ++k)
-        if (orden[k].second == nombre) return k;
-      return std::nullopt;
+      const auto d = dibujadas.find(rt::UCase(nombre));
+      if (d == dibujadas.end() || d->second.nombre != nombre) return std::nullopt;
+      return d->second.orden;
     };
     for (const auto& [nombre, lista] : por_nombre) {
       if (lista.size() < 2) continue;
@@ -1999,8 +1974,8 @@ std::optional<FallaRegistro> LeerRegistro(string_view tabla, size_t inicio, size
 // None when the numbers show a record gone or come twice, or a record
 // does not read.
 struct TablaOrdenada {
-  std::vector<TProblema> problemas;
-  std::vector<size_t> fuera_de_paso;  // records (0-based) whose number is damaged
+  std::vector<std::optional<TProblema>> problemas;  // every one read
+  std::vector<size_t> fuera_de_paso;                // records (0-based) whose number is damaged
 };
 std::optional<TablaOrdenada> TablaEnOrden(string_view tabla) {
   constexpr size_t kLargo = kLargoRegistroProblema;
@@ -2014,7 +1989,7 @@ std::optional<TablaOrdenada> TablaEnOrden(string_view tabla) {
     const size_t inicio = k * kLargo;
     const size_t fin_de_linea = tabla.substr(inicio, kLargo).find("\r\n");
     if (fin_de_linea != string_view::npos && fin_de_linea != kLargo - 2) return std::nullopt;
-    if (LeerRegistro(tabla, inicio, inicio + kLargo, false, out.problemas[k], numeros[k]))
+    if (LeerRegistro(tabla, inicio, inicio + kLargo, false, out.problemas[k].emplace(), numeros[k]))
       return std::nullopt;
     if (numeros[k]) ++bases[Distancia(static_cast<long>(k + 1), *numeros[k])];
   }
@@ -2087,6 +2062,27 @@ std::vector<Suceso> SucesosTabla(string_view tabla) {
   return out;
 }
 
+// The problems of the records taken, by their numbers (an empty one where
+// a record is left out, `nombrado` where that was named), and the
+// distinct modules they come from in the order they first come.
+void TomarRegistros(std::vector<std::optional<TProblema>> registros, std::vector<bool> nombrado,
+                    ColeccionLeida& coleccion, TablaProblemas& out) {
+  nombrado.resize(registros.size(), false);
+  coleccion.Problemas.assign(registros.size(), TProblema{});
+  coleccion.CodigosColeccion.clear();
+  out.Leido.assign(registros.size(), false);
+  for (size_t k = 0; k < registros.size(); ++k) {
+    if (!registros[k]) continue;
+    coleccion.Problemas[k] = std::move(*registros[k]);
+    out.Leido[k] = true;
+    auto& codigos = coleccion.CodigosColeccion;
+    if (std::find(codigos.begin(), codigos.end(), coleccion.Problemas[k].Modulo) == codigos.end())
+      codigos.push_back(coleccion.Problemas[k].Modulo);
+  }
+  out.Nombrado = std::move(nombrado);
+  coleccion.Cabecera.NProb = static_cast<int32_t>(registros.size());
+}
+
 }  // namespace
 
 std::string ListaProblemas(const std::vector<size_t>& numeros) {
@@ -2129,16 +2125,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
                                                 {{"%N%", Numero(k + 1)},
                                                  {"%TEXT%", Citado(tabla.substr(en, 4))}})});
     }
-    coleccion.Problemas = std::move(en_orden->problemas);
-    coleccion.CodigosColeccion.clear();
-    for (const TProblema& p : coleccion.Problemas) {
-      auto& codigos = coleccion.CodigosColeccion;
-      if (std::find(codigos.begin(), codigos.end(), p.Modulo) == codigos.end())
-        codigos.push_back(p.Modulo);
-    }
-    out.Leido.assign(coleccion.Problemas.size(), true);
-    out.Nombrado.assign(coleccion.Problemas.size(), false);
-    coleccion.Cabecera.NProb = static_cast<int32_t>(coleccion.Problemas.size());
+    TomarRegistros(std::move(en_orden->problemas), {}, coleccion, out);
     return out;
   }
   std::vector<Suceso> sucesos = SucesosTabla(tabla);
@@ -2308,20 +2295,7 @@ TablaProblemas LeerParametrosProblemas(string_view tabla, size_t posicion,
     out.Danos.clear();
     return out;
   }
-  nombrado.resize(registros.size(), false);
-  coleccion.Problemas.assign(registros.size(), TProblema{});
-  coleccion.CodigosColeccion.clear();
-  out.Leido.assign(registros.size(), false);
-  for (size_t k = 0; k < registros.size(); ++k) {
-    if (!registros[k]) continue;
-    coleccion.Problemas[k] = std::move(*registros[k]);
-    out.Leido[k] = true;
-    auto& codigos = coleccion.CodigosColeccion;
-    if (std::find(codigos.begin(), codigos.end(), coleccion.Problemas[k].Modulo) == codigos.end())
-      codigos.push_back(coleccion.Problemas[k].Modulo);
-  }
-  out.Nombrado = std::move(nombrado);
-  coleccion.Cabecera.NProb = static_cast<int32_t>(registros.size());
+  TomarRegistros(std::move(registros), std::move(nombrado), coleccion, out);
   return out;
 }
 

@@ -93,12 +93,11 @@ struct EstadoColeccion {
   int32_t NumPaginas = 1;
   int16_t PaginaActual = 1;
   bool HayCambios = false;
-  // The collection was read from a damaged file, only in part: Save does
-  // not write over that file but asks for a name, as Save As does.
-  bool ArchivoDanado = false;
-  // What that damaged file had lost, a line each as the teacher was told
-  // on opening it: a per-student run names it again, since every student's
-  // collection lacks it too.
+  // What the damaged file the collection was read from, only in part, had
+  // lost: a line each as the teacher was told on opening it, none for a
+  // whole file. Save does not write over such a file but asks for a name,
+  // as Save As does; a per-student run names the damage again, since every
+  // student's collection lacks it too.
   std::vector<std::string> DanosArchivo;
   // Pictures the texts draw that the file read had lost (or never held) and
   // that the program's own pictures lack: they draw missing, whatever the
@@ -115,6 +114,8 @@ struct EstadoColeccion {
   // Recent collection files, most recent first; an empty path is a free entry.
   std::array<std::filesystem::path, kMaxRecientes> ArchivosRecientes;
 
+  // The collection was read from a damaged file.
+  bool ArchivoDanado() const { return !DanosArchivo.empty(); }
   TProblema& Problema(int i) { return Problemas[static_cast<size_t>(i - 1)]; }
   TBloque& Bloque(int k) { return Bloques[static_cast<size_t>(k - 1)]; }
 };

@@ -139,10 +139,6 @@ void PonerImagenesColeccion(std::vector<ImagenPropia> imagenes, std::vector<std:
   col.ImagenesPerdidas = std::move(perdidas);
 }
 
-void PonerImagenesPropias(std::vector<ImagenPropia> imagenes) {
-  PonerImagenesColeccion(std::move(imagenes), Coleccion().ImagenesPerdidas);
-}
-
 bool EsImagenPerdida(std::string_view nombre) {
   const std::string clave = cp1252::ToUpper(nombre);
   const std::vector<std::string>& perdidas = Coleccion().ImagenesPerdidas;

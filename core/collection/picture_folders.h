@@ -55,8 +55,6 @@ std::optional<std::filesystem::path> GuardarImagenEnCache(std::string_view nombr
 // program's "img" folder has it, never taken from another collection's
 // pictures in the cache.
 void PonerImagenesColeccion(std::vector<ImagenPropia> imagenes, std::vector<std::string> perdidas);
-// The same, the lost pictures as they are.
-void PonerImagenesPropias(std::vector<ImagenPropia> imagenes);
 
 // The open collection's own picture of that name (any letter case).
 const ImagenPropia* BuscarImagenPropia(std::string_view nombre);

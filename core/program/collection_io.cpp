@@ -475,7 +475,6 @@ void SinColeccion() {
   col.NumPaginas = 1;
   col.PaginaActual = 1;
   col.HayCambios = false;
-  col.ArchivoDanado = false;
   col.DanosArchivo.clear();
   PonerImagenesColeccion(std::move(col.ImagenesPropias), {});
   col.ArchivoEnDisco.reset();
@@ -533,7 +532,6 @@ bool AbrirColeccion(const std::filesystem::path& archivo, AvisosApertura* avisos
   ventana.HabilitarMandos(false);
   TomarColeccion(std::move(*lectura.Coleccion), archivo);
   PonerImagenesColeccion(std::move(propias), std::move(lectura.ImagenesPerdidas));
-  Coleccion().ArchivoDanado = !lectura.Danos.empty();
   Coleccion().DanosArchivo = lectura.Danos;
   Coleccion().ArchivoEnDisco = HuellaDe(archivo, *bytes);
   const bool en_otra_copia = TomarArchivoAbierto(archivo);

@@ -77,7 +77,7 @@ void FormMain::mnu_File_Save_Click() {
   if (Vacia(c) || c.AppOcupada) return;
   // A collection without a file, or read in part from a damaged one, gets
   // a name first: the damaged file is not written over unasked.
-  if (c.ArchivoColeccion.empty() || c.ArchivoDanado) {
+  if (c.ArchivoColeccion.empty() || c.ArchivoDanado()) {
     mnu_File_SaveAs_Click();
     return;
   }
@@ -88,7 +88,7 @@ void FormMain::mnu_File_Save_Click() {
 
 std::filesystem::path FormMain::NombrePropuesto() const {
   const EstadoColeccion& c = Coleccion();
-  if (c.ArchivoDanado && !c.ArchivoColeccion.empty()) {
+  if (c.ArchivoDanado() && !c.ArchivoColeccion.empty()) {
     // Beside the damaged file, under its name numbered: never the damaged
     // file's own name.
     const std::filesystem::path danado = Absoluta(c.ArchivoColeccion);
@@ -103,7 +103,7 @@ std::filesystem::path FormMain::NombrePropuesto() const {
 // Save As starts in the last folder used, or beside a damaged file.
 std::filesystem::path FormMain::CarpetaGuardar() const {
   const EstadoColeccion& c = Coleccion();
-  if (c.ArchivoDanado && !c.ArchivoColeccion.empty()) {
+  if (c.ArchivoDanado() && !c.ArchivoColeccion.empty()) {
     return Absoluta(c.ArchivoColeccion).parent_path();
   }
   return UltimaCarpeta_;
@@ -136,7 +136,6 @@ void FormMain::mnu_File_SaveAs_Click() {
     SetBusyPointer(false);
     return;
   }
-  c.ArchivoDanado = false;
   c.DanosArchivo.clear();
   PonerTitulo(TituloConArchivo(elegido));
   PonerArchivoReciente(elegido);

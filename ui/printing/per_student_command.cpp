@@ -49,7 +49,6 @@ struct ColeccionGuardada {
   std::vector<std::string> codigos;
   std::filesystem::path archivo;
   bool hay_cambios = false;
-  bool danado = false;
   std::vector<std::string> danos;
   int16_t pagina = 1;
   // What ties it to its file: the pictures the file carried, those it had
@@ -74,6 +73,15 @@ std::string Lista(const std::vector<std::string>& nombres) {
   return texto;
 }
 
+// The pictures the students' files were written without, as a save of the
+// collection names them.
+std::string SinImagenes(const std::vector<std::string>& sin_imagenes) {
+  return TextoPRI("StudentFilesWithoutPictures",
+                  "Written without these pictures, which neither the collection's file nor "
+                  "this computer holds:") +
+         Lista(LineasImagenesOmitidas(sin_imagenes));
+}
+
 // What every student's collection lacks, as the teacher must know before
 // printing: what the damage took from the file the collection was read
 // from (`danos`, as named when it was opened), and the pictures the files
@@ -86,12 +94,7 @@ std::string AvisoFaltasClase(const std::vector<std::string>& danos,
                      "This collection was opened from a damaged file, so every student's "
                      "collection lacks what the damage took:") +
             Lista(danos);
-  if (!sin_imagenes.empty())
-    aviso += (aviso.empty() ? "" : "\r\n\r\n") +
-             TextoPRI("StudentFilesWithoutPictures",
-                      "Written without these pictures, which neither the collection's file nor "
-                      "this computer holds:") +
-             Lista(LineasImagenesOmitidas(sin_imagenes));
+  if (!sin_imagenes.empty()) aviso += (aviso.empty() ? "" : "\r\n\r\n") + SinImagenes(sin_imagenes);
   if (!aviso.empty() && se_imprime)
     aviso += "\r\n\r\n" + TextoPRI("StudentFilesCancelPrinting",
                                    "You can cancel the printing in the next window.");
@@ -198,7 +201,6 @@ void ComandoPorAlumno::Ejecutar() {
   guardada->codigos = col.CodigosColeccion;
   guardada->archivo = col.ArchivoColeccion;
   guardada->hay_cambios = col.HayCambios;
-  guardada->danado = col.ArchivoDanado;
   guardada->danos = col.DanosArchivo;
   guardada->pagina = col.PaginaActual;
   guardada->imagenes = col.ImagenesPropias;
@@ -211,8 +213,7 @@ void ComandoPorAlumno::Ejecutar() {
   // printed, as the repeats are: the teacher can still stop at the print
   // dialog.
   if (!escritos.empty()) {
-    const std::string aviso = AvisoFaltasClase(
-        guardada->danado ? guardada->danos : std::vector<std::string>{}, sin_imagenes, !detenido);
+    const std::string aviso = AvisoFaltasClase(guardada->danos, sin_imagenes, !detenido);
     if (!aviso.empty()) ShowMessage(aviso, MsgIcon::Exclamation);
   }
 
@@ -274,7 +275,6 @@ void ComandoPorAlumno::Ejecutar() {
   ventana_.Form_Resize();
   ComponerBloques(0);
   col.HayCambios = guardada->hay_cambios;
-  col.ArchivoDanado = guardada->danado;
   col.DanosArchivo = std::move(guardada->danos);
   ventana_.PonerTitulo(col.ArchivoColeccion.empty() ? Programa().TituloApp
                                                     : TituloConArchivo(col.ArchivoColeccion));
@@ -299,15 +299,9 @@ void ComandoPorAlumno::Ejecutar() {
                                      "folder; the other students have none.");
   if (!no_escritos.empty())
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesNotWritten", "Not written:") + Lista(no_escritos);
-  // As a save of the collection names them.
-  if (!sin_imagenes.empty())
-    resumen += "\r\n\r\n" +
-               TextoPRI("StudentFilesWithoutPictures",
-                        "Written without these pictures, which neither the collection's file nor "
-                        "this computer holds:") +
-               Lista(LineasImagenesOmitidas(sin_imagenes));
+  if (!sin_imagenes.empty()) resumen += "\r\n\r\n" + SinImagenes(sin_imagenes);
   // What the damaged file had lost was named before the print dialog.
-  const bool de_danado = col.ArchivoDanado && !col.DanosArchivo.empty() && !escritos.empty();
+  const bool de_danado = col.ArchivoDanado() && !escritos.empty();
   if (de_danado)
     resumen += "\r\n\r\n" + TextoPRI("StudentFilesDamagedNamed",
                                      "Every student's collection lacks what the damaged file had "

@@ -598,7 +598,7 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
     for (size_t i = 0; i < c.problems.size(); ++i)
       EXPECT_EQ(col.Problemas[i], written.Problemas[c.problems[i] - 1]);
     EXPECT_EQ(col.ArchivoColeccion, file);
-    EXPECT_TRUE(col.ArchivoDanado);
+    EXPECT_TRUE(col.ArchivoDanado());
     EXPECT_FALSE(col.HayCambios);
     ASSERT_EQ(messages_->shown.size(), 1u);
     // The damage is named in the order of the file, the pictures it costs
@@ -637,7 +637,7 @@ TEST_F(CollectionFiles, ADamagedCollectionOpensWithWhatItHoldsAndNamesTheDamage)
   // A whole file clears the mark.
   files::WriteFileAtomic(file, whole);
   ASSERT_TRUE(AbrirColeccion(file));
-  EXPECT_FALSE(Coleccion().ArchivoDanado);
+  EXPECT_FALSE(Coleccion().ArchivoDanado());
 }
 
 TEST_F(CollectionFiles, APictureAlreadyAtHandIsNotWrittenAgain) {
@@ -692,7 +692,7 @@ TEST_F(CollectionFiles, PicturesTheirFormatsAllowAreTheCollectionsAsTheyAre) {
 
   ASSERT_TRUE(AbrirColeccion(file));
   EXPECT_TRUE(messages_->shown.empty()) << messages_->shown.front().text;
-  EXPECT_FALSE(Coleccion().ArchivoDanado);
+  EXPECT_FALSE(Coleccion().ArchivoDanado());
   for (const auto& [nombre, bytes] : validas) {
     SCOPED_TRACE(nombre);
     loader.loaded.clear();
@@ -746,7 +746,7 @@ class OwnPictures : public CollectionFiles {
   // The state of a program just started (the cache on disk stays).
   void NewProgram() {
     Coleccion() = EstadoColeccion{};
-    PonerImagenesPropias({});
+    PonerImagenesColeccion({}, {});
     SoltarArchivoAbierto();
     imagenes::VaciarCache();
   }
@@ -902,7 +902,7 @@ TEST_F(OwnPictures, APictureTheFileLostIsNeverAnotherCollections) {
   ASSERT_EQ(Drawn(), gif_a_);
   messages_->shown.clear();
   ASSERT_TRUE(AbrirColeccion(cut));
-  ASSERT_TRUE(Coleccion().ArchivoDanado);
+  ASSERT_TRUE(Coleccion().ArchivoDanado());
   EXPECT_EQ(Drawn(), "");
   EXPECT_FALSE(BuscarArchivoImagen("X_LW_CSe_2.gif"));
   EXPECT_FALSE(BuscarArchivoImagen("SHARED.GIF"));

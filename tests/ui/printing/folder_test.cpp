@@ -23,6 +23,7 @@
 #include "platform/cp1252.h"
 #include "platform/qt/window_title.h"
 #include "platform/random_stream.h"
+#include "tests/core/collection/collection_test_data.h"
 #include "tests/support/recording_loader.h"
 #include "tests/ui/printing/print_fixture.h"
 #include "ui/printing/folder_print.h"
@@ -215,7 +216,7 @@ TEST_F(FolderTest, ADamagedFilePrintsWhatItHoldsAndTheSummaryNamesTheDamage) {
       << summary;
   EXPECT_NE(summary.find("Problem 2 is missing or cut short"), std::string::npos) << summary;
   EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
-  EXPECT_TRUE(Coleccion().ArchivoDanado);
+  EXPECT_TRUE(Coleccion().ArchivoDanado());
 }
 
 // Pages no file has print nothing of that file, and when no file has them
@@ -884,14 +885,8 @@ TEST_F(PerStudentTest, StudentFilesThatCannotBeWrittenAreListedInTheSummary) {
 
 namespace {
 
+using collection_test::Gif;
 using testing_support::RecordingLoader;
-
-// A small GIF whose palette colour is `tone`.
-std::string Gif(unsigned char tone) {
-  return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00", 13) +
-         std::string{static_cast<char>(tone), 0, 0, '\xFF', '\xFF', '\xFF'} +
-         std::string("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B", 16);
-}
 
 // Two collections of a folder, A and B, whose problems 1 and 2 draw
 // pictures of the same names, "X.gif" and "shared.gif", with other bytes
@@ -967,7 +962,7 @@ class DamagedPictureTest : public PerStudentTest {
     EXPECT_EQ(Drawn("shared.gif"), shared_a_);
     messages_->shown.clear();
     EXPECT_TRUE(AbrirColeccion(b_));
-    EXPECT_TRUE(Coleccion().ArchivoDanado);
+    EXPECT_TRUE(Coleccion().ArchivoDanado());
     EXPECT_EQ(Coleccion().Cabecera.NProb, 2);  // problem 3 is left out
     EXPECT_EQ(Drawn("X.gif"), "");
     EXPECT_EQ(Drawn("shared.gif"), "");
