@@ -6,8 +6,10 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <span>
+#include <utility>
 
 #include "core/collection/collection_creation.h"
+#include "core/collection/picture_folders.h"
 #include "core/modules/topic_tree.h"
 #include "core/program/problem_regen.h"
 #include "platform/random_stream.h"
@@ -104,7 +106,10 @@ void FormMain::CrearColeccion(int IDProb) {
   }
   // A collection made anew is no file yet, as one drawn again in part: the
   // file the old one was read from is let go, so another running copy may
-  // open it without a word.
+  // open it without a word. Nor is anything that file lost this
+  // collection's to warn of; the pictures it carried stay at hand.
+  c.DanosArchivo.clear();
+  PonerImagenesColeccion(std::move(c.ImagenesPropias), {});
   RecomponerTrasRegenerar(IDProb);
   // A collection whose problems repeat one another must not pass for a
   // good one: the teacher is told which, and what they share.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "core/collection/collection_creation.h"
+#include "core/collection/picture_folders.h"
 #include "core/modules/catalogue.h"
 #include "core/modules/module_registry.h"
 #include "core/modules/problem_code.h"
@@ -539,6 +540,20 @@ TEST_F(TellingTheTeacher, ACollectionTheTablesHoldIsMadeWithoutAWord) {
   w.mnu_File_New_Click();
   ASSERT_EQ(Coleccion().Cabecera.NProb, 1);
   EXPECT_TRUE(messages_->shown.empty());
+}
+
+// A collection made anew after one read from a damaged file is not that
+// file's: a class run or a save has nothing it lost to warn of.
+TEST_F(TellingTheTeacher, ACollectionMadeAnewLeavesTheDamagedFilesLossesBehind) {
+  lists_ = 1;
+  Coleccion().DanosArchivo = {"Byte 12: the table of problems is cut short."};
+  PonerImagenesColeccion({}, {"LOST.GIF"});
+  ASSERT_TRUE(Coleccion().ArchivoDanado());
+  FormMain& w = Shown();
+  w.mnu_File_New_Click();
+  ASSERT_EQ(Coleccion().Cabecera.NProb, 1);
+  EXPECT_FALSE(Coleccion().ArchivoDanado());
+  EXPECT_EQ(Coleccion().ImagenesPerdidas, std::vector<std::string>{});
 }
 
 // Regenerate problem and Insert draw the problem against the rest of the
